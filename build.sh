@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Set-up, build and run of wykdesk on Debian 12.
+#   ./build.sh run    install what is missing, build, start the tool
+#   ./build.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+mode=${1:-run}
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-charts-dev qt6-serialport-dev libgl-dev
+  libcurl4-openssl-dev libgtest-dev libgmock-dev googletest
+  tftpd-hpa tftp-hpa socat clang libclang-rt-14-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc)
+
+build_fuzz() {
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DWYK_FUZZ=ON -DWYK_GUI=OFF -DWYK_TESTS=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs"
+}
+
+build_main() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build build -j "$jobs"
+}
+
+install_missing
+case "$mode" in
+  run)
+    build_main
+    exec build/bin/wykdesk
+    ;;
+  test)
+    build_fuzz
+    build_main -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
+    cd build
+    exec ctest --output-on-failure -j "$jobs" --timeout 600
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
