@@ -1,0 +1,35 @@
+#include "lang/FormatText.h"
+
+#include <gtest/gtest.h>
+
+TEST(FormatText, FillsPlaceholdersInOrder)
+{
+    struct Case { std::string text; std::vector<TFormatArg> args; std::string expected; };
+    const std::vector<Case> cases = {
+        {"[RR] Error code : 0001 (%d)", {5}, "[RR] Error code : 0001 (5)"},
+        {"%s: %04X", {std::string("ID"), 0x1Au}, "ID: 001A"},
+        {"%d-%02d-%02d_%02d-%02d", {2026, 1, 7, 9, 5}, "2026-01-07_09-05"},
+        {"100%% done of %lu", {7u}, "100% done of 7"},
+        {"%.1f C", {36.55}, "36.5 C"},
+        {"no placeholders", {}, "no placeholders"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatText(c.text, c.args), c.expected) << c.text;
+}
+
+TEST(FormatText, MismatchLeavesTheTextUnfilled)
+{
+    // Too few, too many, a string for a number, a number for a string, %n.
+    EXPECT_EQ(FormatText("%s and %s", {std::string("a")}), "%s and %s");
+    EXPECT_EQ(FormatText("%d", {1, 2}), "%d");
+    EXPECT_EQ(FormatText("%d", {std::string("x")}), "%d");
+    EXPECT_EQ(FormatText("%s", {3}), "%s");
+    EXPECT_EQ(FormatText("%n%s", {std::string("x")}), "%n%s");
+    EXPECT_EQ(FormatText("50%", {}), "50%");
+}
+
+TEST(FormatText, LongStringsAreNotCut)
+{
+    const std::string big(5000, 'a');
+    EXPECT_EQ(FormatText("<%s>", {big}), "<" + big + ">");
+}
