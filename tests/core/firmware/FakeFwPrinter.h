@@ -29,6 +29,8 @@ public:
         fwimage::WriteBe32(b.data(), id);
         Serve(file, b);
     }
+    // Contents the next gets of this file return, in order, before Serve's.
+    void ServeNext(const std::string& file, std::vector<uint8_t> bytes) { queued_[file].push_back(std::move(bytes)); }
     // Results the next transfers of this file give, in order, before it is
     // served normally (kFwTransferBusy, kFwTransferRefused, ...).
     void Answer(const std::string& file, int result, int times = 1)
@@ -51,7 +53,7 @@ public:
             s->second.pop_front();
         } else if (auto a = always_.find(printerFile); a != always_.end()) {
             result = a->second;
-        } else if (job != kFwJobPut && !files_.count(printerFile)) {
+        } else if (job != kFwJobPut && !files_.count(printerFile) && !queued_.count(printerFile)) {
             result = kFwTransferRefused;
         }
         if (result == kFwTransferCommFailure && cancelOnFailure)
@@ -60,8 +62,12 @@ public:
             return result;
         if (job == kFwJobPut)
             puts_.push_back({printerFile, buffer_});
-        else
+        else if (auto q = queued_.find(printerFile); q != queued_.end() && !q->second.empty()) {
+            buffer_ = q->second.front();
+            q->second.pop_front();
+        } else {
             buffer_ = files_[printerFile];
+        }
         return kFwTransferDone;
     }
     std::vector<uint8_t>& GeneralBuffer() override { return buffer_; }
@@ -162,6 +168,7 @@ public:
 private:
     std::map<std::string, std::vector<uint8_t>> files_;
     std::map<std::string, std::deque<int>> scripted_;
+    std::map<std::string, std::deque<std::vector<uint8_t>>> queued_;
     std::map<std::string, int> always_;
     std::vector<TCall> calls_;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> puts_;
