@@ -4,6 +4,7 @@
 #pragma once
 
 #include "firmware/FwCtrlInstallKind.h"
+#include "models/MachineTypeRecord.h"
 
 #include <cstdint>
 #include <string>
@@ -26,11 +27,25 @@ public:
     virtual std::string Folder(TFwFolder folder) const = 0;
     virtual void SetFolder(TFwFolder folder, const std::string& path) = 0;
 
-    // Model tables.
-    virtual uint32_t GetModuleIdByName(const std::string& model) const = 0;
-    virtual void GetSubCtrlModuleIds(const std::string& model, uint32_t& first, uint32_t& second) const = 0;
-    virtual uint32_t GetRx210ModuleId(const std::string& model) const = 0;
-    virtual std::vector<uint32_t> ListModuleIdsByName(const std::string& model) const = 0;
+    // Model tables: the built-in machine-type table unless replaced.
+    virtual uint32_t GetModuleIdByName(const std::string& model) const
+    {
+        return TMachineTypeRecord().GetModuleIdByName(model);
+    }
+    virtual void GetSubCtrlModuleIds(const std::string& model, uint32_t& first, uint32_t& second) const
+    {
+        TMachineTypeRecord().GetSubCtrlModuleIds(model, first, second);
+    }
+    virtual uint32_t GetRx210ModuleId(const std::string& model) const
+    {
+        return TMachineTypeRecord().GetRx210ModuleId(model);
+    }
+    virtual std::vector<uint32_t> ListModuleIdsByName(const std::string& model) const
+    {
+        std::vector<uint32_t> ids;
+        TMachineTypeRecord().ListModuleIdsByName(model, ids);
+        return ids;
+    }
 
     // Main window: the automatic printer-information backup follows an install
     // (the backup entry is shown and its menu option is hidden or checked),

@@ -1,5 +1,7 @@
 #include "firmware/FwInstallFunction.h"
 
+#include "common/ByteConv.h"
+#include "common/PcHelpers.h"
 #include "firmware/FwImageFormat.h"
 #include "firmware/FwVersion.h"
 #include "lang/FormatText.h"
@@ -18,8 +20,6 @@ namespace {
 
 std::atomic<TFwInstallFunction::TMessageSource> g_messageSource{nullptr};
 
-constexpr int kMsgNullPosError = 1623;     // text after a zero byte
-constexpr int kTtlChangeError = 1624;
 constexpr int kMsgInstIqProgress = 531;
 constexpr int kMsgFileNotOpen = 1690;
 constexpr int kTtlFirmwareOpenDialog = 795;
@@ -32,18 +32,14 @@ constexpr int kMsgFinishCheckError = 1304;
 constexpr int kProcessPut = 8;
 constexpr int kMsgBackupFailed = 1323;
 
-// The bytes up to the first zero byte as text. A non-zero byte after a zero
-// byte is a malformed field: the engineer is told, and the text formed so far
-// is kept.
+// The bytes up to the first zero byte as text; a malformed field (a non-zero
+// byte after a zero byte) has told the engineer and gives an empty text.
 bool FieldText(std::string& text, const std::vector<uint8_t>& bytes)
 {
-    const auto zero = std::find(bytes.begin(), bytes.end(), uint8_t(0));
-    text.assign(bytes.begin(), zero);
-    if (std::any_of(zero, bytes.end(), [](uint8_t b) { return b != 0; })) {
-        ShowMessageBox(TFwInstallFunction::MessageText(kMsgNullPosError), TFwInstallFunction::MessageText(kTtlChangeError),
-                       MB_OK | MB_ICONERROR);
+    text.clear();
+    if (!BytesToText(text, bytes))
         return false;
-    }
+    text = TextUpToNul(text);
     return true;
 }
 
@@ -241,9 +237,8 @@ bool TFwInstallFunction::ChooseFile(TFwFolder folder, const std::string& filter,
         path.clear();
         if (!AskOpenFile(TFwInstallFunction::MessageText(kTtlFirmwareOpenDialog), filter, path, initial) || path.empty())
             return false;
-        if (std::filesystem::is_regular_file(path, ec))
+        if (FileExistsOrWarn(path))
             return true;
-        ShowMessageBox(FormatText(TFwInstallFunction::MessageText(kMsgFileNotOpen), {path}), "", MB_OK | MB_ICONWARNING);
     }
 }
 

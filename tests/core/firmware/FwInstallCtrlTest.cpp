@@ -307,7 +307,8 @@ TEST_F(CtrlInstall, VanishedFileIsAskedForAgain)
 {
     prompt.QueuePath((dir / "gone.mfl").string());
     install.InstallHeaterCtrlFw();  // then the dialog is cancelled
-    EXPECT_EQ(Texts(), std::vector<std::string>{"<1690:" + (dir / "gone.mfl").string() + ">"});
+    ASSERT_EQ(prompt.Boxes().size(), 1u);
+    EXPECT_EQ(LastIcon(), unsigned(MB_ICONWARNING));
     EXPECT_EQ(prompt.Dialogs().size(), 2u);
     EXPECT_TRUE(printer.Puts().empty());
 }
