@@ -1,7 +1,7 @@
 #include "config/ConfigRules.h"
+#include "config/WholeNumber.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 
 int TftpPortForModel(const std::string& modelName)
@@ -50,22 +50,6 @@ bool AllDigits(const std::string& text)
     return true;
 }
 
-bool ReadInt(const std::string& text, int& value)
-{
-    std::size_t b = 0;
-    while (b < text.size() && text[b] == ' ')
-        ++b;
-    if (b == text.size())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text.c_str() + b, &end, 10);
-    if (errno != 0 || *end != '\0' || v < -2147483647L - 1 || v > 2147483647L)
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
 } // namespace
 
 bool IpOctetKeyAccepted(const std::string& text, int caret, int selStart, int selLength, char key)
@@ -99,7 +83,7 @@ bool CheckIpOctets(TIpOctets& octets)
     TIpOctets plain;
     for (std::size_t i = 0; i < octets.size(); ++i) {
         int value = 0;
-        if (octets[i].empty() || !ReadInt(octets[i], value) || value < 0 || value > 255)
+        if (octets[i].empty() || !ReadWholeNumber(octets[i], value) || value < 0 || value > 255)
             return false;
         plain[i] = std::to_string(value);
     }
@@ -143,11 +127,11 @@ TSerialChoice ReadSerialChoice(const std::string& baudText, int parityIndex,
 {
     TSerialChoice choice;
     int value = 0;
-    if (ReadInt(baudText, value) && value > 0)
+    if (ReadWholeNumber(baudText, value) && value > 0)
         choice.BaudRate = value;
     if (parityIndex >= 0 && parityIndex <= 2)
         choice.Parity = parityIndex;
-    if (ReadInt(timeoutText, value) && value > 0)
+    if (ReadWholeNumber(timeoutText, value) && value > 0)
         choice.Timeout = value;
     if (!blockText.empty())
         choice.BlockNum = blockText;
