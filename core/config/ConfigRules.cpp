@@ -4,16 +4,6 @@
 #include <cctype>
 #include <cstdlib>
 
-int TftpPortForModel(const std::string& modelName)
-{
-    static const char* const port55611Models[] = {"KX-212JB_100V", "KX-212JB_200V", "KX-216JB_100V",
-                                                  "KX-216JB_200V", "KZ-234Y"};
-    for (const char* name : port55611Models)
-        if (modelName == name)
-            return 55611;
-    return 69;
-}
-
 TIpOctets SplitIpAddress(const std::string& address)
 {
     TIpOctets octets;

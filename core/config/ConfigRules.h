@@ -1,5 +1,5 @@
 // Rules of the options dialog that need no widget: the printer address in four
-// octet boxes, the TFTP port of a model, the model text as the dialog reads it,
+// octet boxes, the model text as the dialog reads it,
 // and the serial-link choices with their defaults.
 #pragma once
 
@@ -8,10 +8,6 @@
 #include <vector>
 
 using TIpOctets = std::array<std::string, 4>;
-
-// TFTP port of the printer: 55611 for the models that serve TFTP there, 69 for
-// every other name (exact comparison).
-int TftpPortForModel(const std::string& modelName);
 
 // Splits a stored dotted address into the four octet boxes: at most the first
 // 50 characters, each part up to 9 characters; missing parts stay empty.

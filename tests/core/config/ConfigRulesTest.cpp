@@ -3,14 +3,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(ConfigRules, PortRuleIsExact)
-{
-    for (const char* m : {"KX-212JB_100V", "KX-212JB_200V", "KX-216JB_100V", "KX-216JB_200V", "KZ-234Y"})
-        EXPECT_EQ(TftpPortForModel(m), 55611) << m;
-    for (const char* m : {"unknown", "kz-234y", "KZ-234Y ", "", "disconnect"})
-        EXPECT_EQ(TftpPortForModel(m), 69) << m;
-}
-
 TEST(ConfigRules, AddressSplitsIntoFourBoxes)
 {
     EXPECT_EQ(SplitIpAddress("192.168.1.253"), (TIpOctets{"192", "168", "1", "253"}));
