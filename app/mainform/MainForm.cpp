@@ -617,7 +617,7 @@ void TMainForm::MaximizeSpdBtnClick()
         ScreenFillFlag = 0;
         return;
     }
-    SavedBounds = {y(), x(), width(), height()};
+    SavedBounds = {geometry().top(), geometry().left(), width(), height()};
     const TScreenInfo s = ScreenInfo();
     TWinRect bounds;
     if (ScreenFillBounds(s.Width, s.Height, s.BarLeft, s.BarTop, s.BarRight, s.BarBottom, bounds))

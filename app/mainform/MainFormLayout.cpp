@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -439,12 +440,23 @@ void TMainForm::BuildSideMenu(QWidget* parent)
         top += MenuEntryHeight;
     }
     menuBase_->setFixedHeight(top);
-    v->addWidget(menuBase_);
+    // The entries scroll when the window is lower than the menu, so the menu
+    // never forces the window's height.
+    auto* scroll = new QScrollArea(menuPanel_);
+    scroll->setObjectName("MainMenu_ScrollBox");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setStyleSheet("QScrollArea{background:#252221;} QScrollBar:vertical{width:6px;background:#252221;}"
+                          "QScrollBar::handle:vertical{background:#4B4543;border-radius:3px;}");
+    scroll->setWidget(menuBase_);
+    scroll->setMinimumHeight(MenuEntryHeight * 3);
+    v->addWidget(scroll, 1);
 
     auto* sample = new TPanel("MainMenu_SamplePanel", menuPanel_, HeaderColour);
     sample->setFixedHeight(40);
     v->addWidget(sample);
-    v->addStretch(1);
 }
 
 QWidget* TMainForm::BuildTabRow(QWidget* parent, const char* prefix, bool paramRow)
@@ -641,6 +653,7 @@ void TMainForm::BuildParamEditSheet(QWidget* sheet)
     peListView_->setRootIsDecorated(false);
     peListView_->setAlternatingRowColors(true);
     peListView_->setUniformRowHeights(true);
+    peListView_->header()->setStretchLastSection(false);
     const int widths[] = {60, 220, 50, 260, 110, 90, 90};
     for (int i = 0; i < 7; ++i)
         peListView_->setColumnWidth(i, widths[i]);
