@@ -27,11 +27,24 @@ void TPanel::SetCaptionColour(const QColor& colour)
     update();
 }
 
+void TPanel::SetRound(bool round)
+{
+    round_ = round;
+    update();
+}
+
 void TPanel::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (colour_.isValid())
-        p.fillRect(rect(), isEnabled() ? colour_ : colour_.darker(115));
+    const QColor fill = isEnabled() ? colour_ : colour_.darker(115);
+    if (colour_.isValid() && round_) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0x60, 0x5A, 0x56));
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else if (colour_.isValid()) {
+        p.fillRect(rect(), fill);
+    }
     if (!caption_.isEmpty()) {
         p.setPen(captionColour_);
         p.setFont(font());

@@ -16,6 +16,8 @@ public:
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     void SetCaptionColour(const QColor& colour);
+    // Draws the colour as a circle (the status lamp) instead of filling the panel.
+    void SetRound(bool round);
 
 signals:
     void Clicked();
@@ -30,6 +32,7 @@ private:
     QColor colour_;
     QString caption_;
     QColor captionColour_{0x30, 0x30, 0x30};
+    bool round_ = false;
 };
 
 // Sets a widget's text colour through its palette.

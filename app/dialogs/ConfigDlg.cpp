@@ -160,7 +160,9 @@ void TConfigDlg::BuildForm()
     }
     ip->addStretch(1);
     body->addLayout(ip);
+    // The mode and port of the link are fixed: their captions stay out of sight.
     body->addWidget(NamedLabel("Label11", lan));
+    lan->findChild<QLabel*>("Label11")->hide();
     left->addWidget(lan);
     top->addLayout(left, 1);
 
@@ -195,7 +197,7 @@ void TConfigDlg::BuildForm()
 
     QFrame* folder = Group("GroupBox4", this, body);
     auto* fh = new QHBoxLayout;
-    fh->addWidget(NamedLabel("CfgFolderPathLabel", folder));
+    fh->addWidget(NamedLabel("CfgFolderPathLabel", folder, "Folder"));
     cfgFolder_ = new QLineEdit(folder);
     cfgFolder_->setObjectName("CfgFolderPathEdit");
     cfgFolder_->setReadOnly(true);
@@ -207,6 +209,8 @@ void TConfigDlg::BuildForm()
     fh->addWidget(browse);
     body->addLayout(fh);
     body->addWidget(NamedLabel("Label12", folder));
+    folder->findChild<QLabel*>("Label12")->hide();
+    folder->findChild<QLabel*>("GroupBox4Label")->setText("Model file folder");
     root->addWidget(folder);
 
     auto* buttons = new QHBoxLayout;

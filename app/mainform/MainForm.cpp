@@ -536,8 +536,19 @@ void TMainForm::SetMaximiseButton(bool on)
         show();
 }
 
+void TMainForm::SetHeaderCompact(bool compact)
+{
+    // At 280 pixels the header keeps the model label and the three icons.
+    for (const char* n : {"MainHeaderInfoPanel", "ToolNameHeaderLabel", "OV_StbLogo_Image"})
+        if (auto* w = findChild<QWidget*>(n))
+            w->setVisible(!compact);
+    if (auto* v = findChild<QWidget*>("VersionUnderLabel"))
+        v->setVisible(!compact);
+}
+
 void TMainForm::ApplyLayoutMode(bool tabArea)
 {
+    SetHeaderCompact(!tabArea);
     if (tabArea) {
         tabPagePanel_->show();
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -632,6 +643,7 @@ void TMainForm::MainUnderPanelDblClick()
     if (FullLayoutFlag == 1) {
         SavedBounds.Width = width();
         SavedBounds.Height = height();
+        SetHeaderCompact(true);
         tabPagePanel_->hide();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -644,6 +656,7 @@ void TMainForm::MainUnderPanelDblClick()
         return;
     }
     menuPanel_->setFixedWidth(MenuWidth);
+    SetHeaderCompact(false);
     tabPagePanel_->show();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

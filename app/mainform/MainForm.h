@@ -185,6 +185,7 @@ private:
     void ChangeLanguage(const char* language);
     void ApplyLayoutMode(bool tabArea);
     int CompactClientHeight() const;
+    void SetHeaderCompact(bool compact);
     void SetMaximiseButton(bool on);
     void SelectFirstTabs(const TTabFlags& tabFlags);
     void PaintTab(const char* prefix, const char* code, QColor face, QColor caption, bool selected);

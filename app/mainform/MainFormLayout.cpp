@@ -337,7 +337,7 @@ void TMainForm::BuildSideMenu(QWidget* parent)
     sts->setFixedSize(16, 16);
     auto* lamp = new TPanel("ProcessShape", sts, QColor(0xFF, 0xFF, 0xFF));
     lamp->setGeometry(2, 2, 12, 12);
-    lamp->setStyleSheet("border-radius:6px;");
+    lamp->SetRound(true);
     pg->addWidget(sts, 0, 0);
     auto* processLabel = NamedLabel("ProcessLabel", processPanel_);
     SetFontColour(processLabel, QColor(0xE0, 0xE0, 0xE0));
@@ -684,6 +684,9 @@ void TMainForm::BuildFooter(QWidget* parent)
     statusLabel_ = NamedLabel("StatusLabel", underPanel_);
     SetFontColour(statusLabel_, QColor(0xC0, 0xC0, 0xC0));
     h->addWidget(statusLabel_, 1);
+    auto* version = NamedLabel("VersionUnderLabel", underPanel_, QString("v") + WYK_VERSION);
+    SetFontColour(version, QColor(0x80, 0x7A, 0x76));
+    h->addWidget(version);
 }
 
 void TMainForm::FillControlArrays()
