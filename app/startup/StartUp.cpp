@@ -50,6 +50,10 @@ int RunForms(QApplication& app)
         MainForm = main.get();
         version = std::make_unique<TVersionDlg>(main.get());
         VersionDlg = version.get();
+        main->ShowVersionDialog = [] {
+            if (VersionDlg)
+                VersionDlg->exec();
+        };
         // A start-up measurement may ask the program to end as soon as its
         // main window is on screen.
         if (std::getenv("WYKDESK_QUIT_WHEN_SHOWN")) {
