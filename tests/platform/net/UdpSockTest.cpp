@@ -4,37 +4,13 @@
 #include "InTftpd.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TestBytes.h"
 #include "transport/TransferRoutine.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace {
-
-std::vector<uint8_t> Pattern(size_t n, unsigned seed)
-{
-    std::vector<uint8_t> v(n);
-    uint32_t x = seed * 2654435761u + 1;
-    for (auto& b : v) {
-        x = x * 1103515245u + 12345u;
-        b = static_cast<uint8_t>(x >> 24);
-    }
-    return v;
-}
-
-void WriteFile(const std::filesystem::path& p, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> ReadFile(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class UdpSockTest : public ::testing::Test {
 protected:
@@ -65,7 +41,7 @@ TEST_F(UdpSockTest, GetsAreByteExact)
 {
     for (size_t size : {0u, 511u, 512u, 513u, 3u * 1024 * 1024 + 17}) {
         const std::string name = "get" + std::to_string(size);
-        WriteFile(dir / name, Pattern(size, static_cast<unsigned>(size)));
+        WriteBytes(dir / name, Pattern(size, static_cast<unsigned>(size)));
         std::filesystem::permissions(dir / name, std::filesystem::perms::all);
         EXPECT_EQ(transfer.TransferFile(false, name, 530, 22), TR_DONE) << size;
         EXPECT_EQ(ctx.Buffer(TJobBuffer::Transfer), Pattern(size, static_cast<unsigned>(size))) << size;
@@ -79,7 +55,7 @@ TEST_F(UdpSockTest, PutsAreByteExact)
         const std::string name = "put" + std::to_string(size);
         ctx.Buffer(TJobBuffer::Transfer) = Pattern(size, static_cast<unsigned>(size) + 7);
         EXPECT_EQ(transfer.TransferFile(false, name, 531, 23), TR_DONE) << size;
-        EXPECT_EQ(ReadFile(dir / name), Pattern(size, static_cast<unsigned>(size) + 7)) << size;
+        EXPECT_EQ(ReadBytes(dir / name), Pattern(size, static_cast<unsigned>(size) + 7)) << size;
     }
     EXPECT_TRUE(prompt.Boxes().empty());
 }

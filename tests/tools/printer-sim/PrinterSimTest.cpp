@@ -7,38 +7,14 @@
 #include "net/UdpSock.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TestBytes.h"
 #include "transport/TransferRoutine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace {
-
-std::vector<uint8_t> Pattern(size_t n, unsigned seed)
-{
-    std::vector<uint8_t> v(n);
-    uint32_t x = seed * 2654435761u + 3;
-    for (auto& b : v) {
-        x = x * 1103515245u + 12345u;
-        b = static_cast<uint8_t>(x >> 24);
-    }
-    return v;
-}
-
-void WriteFile(const std::filesystem::path& p, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> ReadFile(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Our client (the transfer routine on POSIX sockets) against one port.
 struct TClient {
@@ -86,13 +62,13 @@ TEST_F(PrinterSimTest, ServesAndAcceptsFilesByteExact)
     TClient client(sim.Port());
     for (size_t size : {0u, 511u, 512u, 513u, 700u * 1024}) {
         const std::string name = "f" + std::to_string(size);
-        WriteFile(dir / name, Pattern(size, 1));
+        WriteBytes(dir / name, Pattern(size, 1));
         EXPECT_EQ(client.transfer.TransferFile(false, name, 530, 22), TR_DONE) << size;
         EXPECT_EQ(client.ctx.Buffer(TJobBuffer::Transfer), Pattern(size, 1)) << size;
 
         client.ctx.Buffer(TJobBuffer::Transfer) = Pattern(size, 2);
         EXPECT_EQ(client.transfer.TransferFile(false, "up" + name, 531, 23), TR_DONE) << size;
-        EXPECT_EQ(ReadFile(dir / ("up" + name)), Pattern(size, 2)) << size;
+        EXPECT_EQ(ReadBytes(dir / ("up" + name)), Pattern(size, 2)) << size;
     }
 }
 
@@ -104,8 +80,8 @@ TEST_F(PrinterSimTest, ScriptedAnswersGiveTheirResults)
     script.busy["Main.ver"] = 2;
     script.silent["Ope.mod"] = true;
     sim.SetScript(script);
-    WriteFile(dir / "Main.ver", {'1', '.', '0'});
-    WriteFile(dir / "Sys.rpt", {1});
+    WriteBytes(dir / "Main.ver", {'1', '.', '0'});
+    WriteBytes(dir / "Sys.rpt", {1});
     TClient client(sim.Port());
 
     EXPECT_EQ(client.transfer.TransferFile(false, "param.prm", 528, 12), TR_REFUSED);
@@ -131,7 +107,7 @@ TEST_F(PrinterSimTest, DelayedAndFaultyAnswersStillCompleteExactly)
         {0, {0, 0.3, 0, 3, 8}},                     // duplication
         {0, {0, 0, 0.3, 3, 9}},                     // reordering
     };
-    WriteFile(dir / "data.bin", Pattern(60 * 1024 + 3, 5));
+    WriteBytes(dir / "data.bin", Pattern(60 * 1024 + 3, 5));
     for (const Case& c : cases) {
         TSimScript script;
         script.delayMs = c.delayMs;
@@ -143,7 +119,7 @@ TEST_F(PrinterSimTest, DelayedAndFaultyAnswersStillCompleteExactly)
         EXPECT_EQ(client.ctx.Buffer(TJobBuffer::Transfer), Pattern(60 * 1024 + 3, 5));
         client.ctx.Buffer(TJobBuffer::Transfer) = Pattern(30 * 1024, 6);
         EXPECT_EQ(client.transfer.TransferFile(false, "in.bin", 531, 23), TR_DONE);
-        EXPECT_EQ(ReadFile(dir / "in.bin"), Pattern(30 * 1024, 6));
+        EXPECT_EQ(ReadBytes(dir / "in.bin"), Pattern(30 * 1024, 6));
     }
 }
 
@@ -152,7 +128,7 @@ TEST_F(PrinterSimTest, CancelReachesThePrinter)
     TSimScript script;
     script.delayMs = 5;
     sim.SetScript(script);
-    WriteFile(dir / "big.bin", Pattern(512 * 1024, 3));
+    WriteBytes(dir / "big.bin", Pattern(512 * 1024, 3));
     TClient client(sim.Port());
     std::thread canceller([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -173,12 +149,12 @@ TEST_F(PrinterSimTest, DebianTftpClientGetsAndPuts)
     TTempDir local;
     for (size_t size : {0u, 512u, 1000u, 200u * 1024}) {
         const std::string name = "d" + std::to_string(size);
-        WriteFile(dir / name, Pattern(size, 9));
+        WriteBytes(dir / name, Pattern(size, 9));
         const std::filesystem::path out = local / name;
         ASSERT_EQ(RunTftp(sim.Port(), "get " + name + " " + out.string()), 0) << size;
-        EXPECT_EQ(ReadFile(out), Pattern(size, 9)) << size;
+        EXPECT_EQ(ReadBytes(out), Pattern(size, 9)) << size;
         ASSERT_EQ(RunTftp(sim.Port(), "put " + out.string() + " back" + name), 0) << size;
-        EXPECT_EQ(ReadFile(dir / ("back" + name)), Pattern(size, 9)) << size;
+        EXPECT_EQ(ReadBytes(dir / ("back" + name)), Pattern(size, 9)) << size;
     }
 }
 
@@ -187,7 +163,7 @@ TEST(PrinterSimExecutableTest, ServesAFolderOnTheGivenPort)
     if (!HaveTftpClient())
         GTEST_SKIP() << "tftp-hpa is not installed";
     TTempDir root, local;
-    WriteFile(root / "serialnum", {'A', 'B', 'C', '1', '2', '3'});
+    WriteBytes(root / "serialnum", {'A', 'B', 'C', '1', '2', '3'});
     const uint16_t port = FreeLoopbackPort();
     const std::string cmd = std::string(WYK_BIN_DIR) + "/printer-sim --root " + root.Path().string() +
                             " --port " + std::to_string(port);
@@ -197,7 +173,7 @@ TEST(PrinterSimExecutableTest, ServesAFolderOnTheGivenPort)
     ASSERT_NE(std::fgets(line, sizeof line, sim), nullptr);
     EXPECT_EQ(std::string(line), "printer-sim listening on 127.0.0.1:" + std::to_string(port) + "\n");
     EXPECT_EQ(RunTftp(port, "get serialnum " + (local / "s").string()), 0);
-    EXPECT_EQ(ReadFile(local / "s"), (std::vector<uint8_t>{'A', 'B', 'C', '1', '2', '3'}));
+    EXPECT_EQ(ReadBytes(local / "s"), (std::vector<uint8_t>{'A', 'B', 'C', '1', '2', '3'}));
     std::system(("pkill -TERM -f -- '--root " + root.Path().string() + "'").c_str());
     EXPECT_EQ(::pclose(sim), 0);
 }
@@ -221,7 +197,7 @@ TEST(LossyRelayTest, TransfersEndExactOrFailCleanly)
     TClient client(relay.Port(), 20);
 
     const auto file = Pattern(1024 * 1024, 21);
-    WriteFile(dir / "param.prm", file);
+    WriteBytes(dir / "param.prm", file);
     const std::vector<uint8_t> sentinel{0xEE};
     client.ctx.Buffer(TJobBuffer::ParamSet2) = sentinel;
     const int got = client.transfer.TransferFile(false, "param.prm", 528, 19);
@@ -238,7 +214,7 @@ TEST(LossyRelayTest, TransfersEndExactOrFailCleanly)
     const int put = client.transfer.TransferFile(false, "new.prm", 529, 20);
     if (put == TR_DONE) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(ReadFile(dir / "new.prm"), upload);
+        EXPECT_EQ(ReadBytes(dir / "new.prm"), upload);
     } else {
         EXPECT_EQ(put, TR_FAILED);
         EXPECT_FALSE(std::filesystem::exists(dir / "new.prm"));
