@@ -107,6 +107,9 @@ void ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows)
         QObject* control = FindControl(root, row.Control);
         if (!control)
             continue;
+        SetControlFont(control, row.Font);
+        if (row.MessageId < 0 && !row.Prefix && !row.Suffix && row.SuffixId < 0)
+            continue;  // a font-only row: the control keeps its text
         QString text = row.Prefix ? QString::fromUtf8(row.Prefix) : QString();
         if (row.MessageId >= 0)
             text += MessageQText(row.MessageId);
@@ -115,7 +118,6 @@ void ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows)
         if (row.SuffixId >= 0)
             text += MessageQText(row.SuffixId);
         SetControlCaption(control, text);
-        SetControlFont(control, row.Font);
     }
 }
 

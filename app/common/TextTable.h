@@ -20,7 +20,7 @@ enum : int { FontNone = -2, FontCharset = -1 };
 
 struct TTextRow {
     const char* Control;  // "" names the form itself (its window title)
-    int MessageId;        // -1: the text is Prefix alone
+    int MessageId;        // -1: the text is Prefix alone; with no Prefix or Suffix, font only
     int Font = FontNone;
     const char* Prefix = nullptr;  // literal put in front of the message text
     const char* Suffix = nullptr;  // literal put behind it
