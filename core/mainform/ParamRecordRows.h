@@ -60,8 +60,8 @@ std::string LimitText(int64_t limit, size_t dataSize);
 TRangeState GetRangeState(const std::vector<uint8_t>& data, const TFormat& format);
 
 // The serial number of the set, up to its first zero byte, from the model's
-// serial-number record; "" when
-// the set has none (the conversion's box shows a text that is not one).
+// serial-number record; "" when the set has none (the conversion's box shows a
+// text that is not one).
 std::string ListingSerialText(const TParamRecordList& records, const TModelData& model);
 
 // backupIds: the backup IDs of the model family named by the serial number
