@@ -1,0 +1,68 @@
+#include "common/Panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TPanel::TPanel(const QString& name, QWidget* parent, QColor colour) : QFrame(parent), colour_(colour)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void TPanel::SetColour(const QColor& colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void TPanel::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void TPanel::SetCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    if (colour_.isValid())
+        p.fillRect(rect(), isEnabled() ? colour_ : colour_.darker(115));
+    if (!caption_.isEmpty()) {
+        p.setPen(captionColour_);
+        p.setFont(font());
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    }
+    QFrame::paintEvent(event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+void TPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DoubleClicked();
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+void SetFontColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(pal);
+}
+
+QColor RgbColour(unsigned rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
