@@ -8,6 +8,7 @@
 #include "dialogs/PrinterModelListDlg.h"
 #include "dialogs/SerialTagListDlg.h"
 #include "lang/CharSet.h"
+#include "param/BackupParamControl.h"
 #include "lang/MessageText.h"
 #include "mainform/MainFormTexts.h"
 #include "mainform/TabNavigation.h"
@@ -132,6 +133,12 @@ void TMainForm::FormCreate()
             hold->setFixedWidth(holdLabel->width() + 16);
 
     formatData_ = std::make_unique<TZUFFormatData>();
+    backupParamControl_ = std::make_unique<TBackupParamControl>();
+    BackupIdLists = [this](const std::string& serial, std::vector<std::uint16_t>& backupIds,
+                           std::vector<std::uint16_t>& commonIds) {
+        backupParamControl_->GetBackupIdList(backupIds, serial);
+        backupParamControl_->GetCommonBackupIdList(commonIds);
+    };
     if (!ini.CFGPass.empty())
         for (const char* n : {"PC_ModelComboBox_Prm1", "PC_ModelComboBox_Prm2", "CfgSelectCmbBox"})
             if (auto* w = findChild<QWidget*>(n))
