@@ -11,6 +11,10 @@
 
 namespace {
 
+constexpr int MSGBOX_MODEL_NAME_NOT_FOUND = 1691;
+constexpr int MSGBOX_MODEL_FILE_READ_ERROR = 1692;
+constexpr int TTL_MODEL_FILE_OPEN_ERROR = 1693;
+
 const char* const kReadFailCaption = "error";
 const char* const kReadFailText = "機種ファイルの読み込みに失敗しました。";
 

@@ -20,11 +20,6 @@
 #include <unordered_map>
 #include <vector>
 
-constexpr int MSGBOX_MODEL_FILE_NOT_OPEN = 1690;
-constexpr int MSGBOX_MODEL_NAME_NOT_FOUND = 1691;
-constexpr int MSGBOX_MODEL_FILE_READ_ERROR = 1692;
-constexpr int TTL_MODEL_FILE_OPEN_ERROR = 1693;
-
 // Raised by a failed load after its error box; what() is "FileReadError".
 class TFileReadError : public std::runtime_error {
 public:

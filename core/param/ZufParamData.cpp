@@ -1,6 +1,7 @@
 #include "param/ZufParamData.h"
 
 #include "common/AtomicFile.h"
+#include "common/ByteConv.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "param/IntText.h"
@@ -12,6 +13,16 @@
 const char* const PARAM_IMAGE_OVERFLOW_TEXT = "[PI] Parameter data exceeds the image size";
 
 namespace {
+
+constexpr int MSGBOX_BIN_DATA_NOT_FOUND = 1700;
+constexpr int MSGBOX_OS_MAGIC_NOT_ACCORD = 1701;
+constexpr int MSGBOX_INIT_MARK_NOT_ACCORD = 1702;
+constexpr int MSGBOX_SYSTEM_NAME_NOT_ACCORD = 1703;
+constexpr int MSGBOX_OPT_SOFT_CNT_UNJUST = 1704;
+constexpr int MSGBOX_PARAM_CHKSUM_ERROR = 1705;
+constexpr int MSGBOX_PARAM_DATA_NOT_FOUND = 1706;
+constexpr int MSGBOX_SINGLE_PARAM_TYPE_ERR = 1707;
+constexpr int TTL_PARAM_DATA_ERROR = 1708;
 
 constexpr size_t kMinImageSize = 512;
 constexpr size_t kHeaderSize = 32;
@@ -154,11 +165,11 @@ void TZUFParamData::ShowError(int textId)
     ShowErrorText(GetMessageText(textId));
 }
 
-std::string TZUFParamData::ErrorDataFileName(const std::tm& t, size_t offset)
+std::string TZUFParamData::ErrorDataFileName(const TSystemTime& t, size_t offset)
 {
     char name[96];
-    std::snprintf(name, sizeof name, "%d-%02d-%02d_%02d-%02d-%02d_%04zX.err", t.tm_year + 1900, t.tm_mon + 1,
-                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, offset);
+    std::snprintf(name, sizeof name, "%d-%02d-%02d_%02d-%02d-%02d_%04zX.err", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second, offset);
     return name;
 }
 
@@ -167,13 +178,10 @@ void TZUFParamData::ReportBadRecord(size_t offset)
     MsgFormat = GetMessageText(MSGBOX_PARAM_CHKSUM_ERROR);
     ShowErrorText(FormatText(MsgFormat, {static_cast<unsigned long long>(offset)}));
 
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::string path = ErrorDataFileName(local, offset);
+    std::string path = ErrorDataFileName(GetLocalSystemTime(), offset);
     if (!AskSaveFile({}, kErrorFileFilter, path, {}, "err"))
         return;
-    if (!WriteFileAtomic(path, Image))
+    if (WriteFileAtomic(path, std::string(Image.begin(), Image.end())) != TWriteResult::Written)
         ShowMessageBox(kErrorFileWriteText, MsgTitle, MB_OK | MB_ICONERROR);
 }
 
@@ -305,12 +313,35 @@ bool TZUFParamData::WriteHeaderAndTable(std::vector<uint8_t>& buf) const
 
 bool TZUFParamData::BuildImage()
 {
+    return WriteImage(Records);
+}
+
+bool TZUFParamData::BuildImageFromEditList(const std::vector<TEditRow>& rows)
+{
+    if (ImageSize < kMinImageSize) {
+        ShowError(MSGBOX_PARAM_DATA_NOT_FOUND);
+        return false;
+    }
+    // Every row is read before anything is written, so a bad text leaves Image.
+    TParamRecordList records(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        records[k].ID = static_cast<uint16_t>(StrToInt("0x" + rows[k].IdHex) & 0xFFFF);
+        const size_t n = rows[k].DataHex.size() / 2;
+        records[k].Data.resize(n);
+        if (n)
+            HexTextToBytes(records[k].Data.begin(), rows[k].DataHex, static_cast<int>(n));
+    }
+    return WriteImage(records);
+}
+
+bool TZUFParamData::WriteImage(const TParamRecordList& records)
+{
     if (ImageSize < kMinImageSize) {
         ShowError(MSGBOX_PARAM_DATA_NOT_FOUND);
         return false;
     }
     size_t needed = kHeaderSize + 3 * kSlotSize * OptSoftCount;
-    for (const TParamRecord& r : Records) {
+    for (const TParamRecord& r : records) {
         if (r.Data.size() > kMaxRecordData) {
             ShowErrorText(PARAM_IMAGE_OVERFLOW_TEXT);
             return false;
@@ -324,7 +355,7 @@ bool TZUFParamData::BuildImage()
     std::vector<uint8_t> buf(ImageSize, 0);
     WriteHeaderAndTable(buf);
     size_t pos = kHeaderSize + 3 * kSlotSize * OptSoftCount;
-    for (const TParamRecord& r : Records)
+    for (const TParamRecord& r : records)
         pos += EncodeRecord(buf.data() + pos, r.ID, r.Data);
     std::fill(buf.begin() + static_cast<std::ptrdiff_t>(pos), buf.end(), kFill);
     Image.swap(buf);

@@ -17,28 +17,17 @@
 //         stored and the data bytes.
 #pragma once
 
+#include "common/SystemTime.h"
 #include "param/OptCount.h"
 #include "param/ParamRecord.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
 class TZUFIniFile;
 class TZUFFormatData;
-
-// Message IDs of the parameter set's boxes.
-constexpr int MSGBOX_BIN_DATA_NOT_FOUND = 1700;
-constexpr int MSGBOX_OS_MAGIC_NOT_ACCORD = 1701;
-constexpr int MSGBOX_INIT_MARK_NOT_ACCORD = 1702;
-constexpr int MSGBOX_SYSTEM_NAME_NOT_ACCORD = 1703;
-constexpr int MSGBOX_OPT_SOFT_CNT_UNJUST = 1704;
-constexpr int MSGBOX_PARAM_CHKSUM_ERROR = 1705;
-constexpr int MSGBOX_PARAM_DATA_NOT_FOUND = 1706;
-constexpr int MSGBOX_SINGLE_PARAM_TYPE_ERR = 1707;
-constexpr int TTL_PARAM_DATA_ERROR = 1708;
 
 // Shown when a set does not fit the image it is to be written into.
 extern const char* const PARAM_IMAGE_OVERFLOW_TEXT;
@@ -52,6 +41,13 @@ public:
         std::string OsMagic;   // image tag, "josL"
         std::string InitMark;  // image magic text in plain form, "OrvikNvm"
         std::string SystemName;  // platform name, "QUILN"
+    };
+
+    // One row of the parameter edit list: the caption (ID as hexadecimal text)
+    // and the data cell (two hexadecimal digits per byte).
+    struct TEditRow {
+        std::string IdHex;
+        std::string DataHex;
     };
 
     using TRecordIter = TParamRecordList::iterator;
@@ -68,6 +64,10 @@ public:
     // Writes the set into a new Image of ImageSize bytes. False after the error
     // box when ImageSize is under 512 or the set does not fit; Image unchanged.
     bool BuildImage();
+    // As BuildImage, with the records taken from the edit list's rows in row
+    // order instead of Records (which stays untouched). A caption or data text
+    // that is not hexadecimal throws std::invalid_argument, Image unchanged.
+    bool BuildImageFromEditList(const std::vector<TEditRow>& rows);
 
     // --- record lookups and edits ---
     TRecordIter FindRecord(uint16_t id);
@@ -92,7 +92,7 @@ public:
 
     // Name proposed for saving a damaged image: local date and time, "_", the
     // offset of the bad record ("%04X") and ".err".
-    static std::string ErrorDataFileName(const std::tm& localTime, size_t offset);
+    static std::string ErrorDataFileName(const TSystemTime& localTime, size_t offset);
 
     std::string MsgTitle;
     std::string MsgText;
@@ -119,6 +119,8 @@ private:
     void ShowErrorText(const std::string& text);
     // The record-sum box with the offset, then the offer to save Image.
     void ReportBadRecord(size_t offset);
+    // The image of the header, the slot table and the given records.
+    bool WriteImage(const TParamRecordList& records);
     // Header and slot table into the first bytes of buf; false when they do
     // not fit in it.
     bool WriteHeaderAndTable(std::vector<uint8_t>& buf) const;

@@ -6,6 +6,18 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+constexpr int MSGBOX_MAGIC_NUM_UNJUST = 1633;
+constexpr int MSGBOX_DATA_SIZE_UNJUST = 1694;
+constexpr int MSGBOX_CHECK_SUM_UNJUST = 1695;
+constexpr int MSGBOX_VER_LAST_NOT_NULL = 1696;
+constexpr int MSGBOX_MODEL_LAST_NOT_NULL = 1697;
+constexpr int MSGBOX_SNUM_LAST_NOT_NULL = 1698;
+constexpr int TTL_RIPPLE_DATA_ERROR = 1699;
+
+}  // namespace
+
 uint32_t TZUFRippleData::ReadUInt32(size_t& pos, uint32_t& sum) const
 {
     uint32_t v = 0;

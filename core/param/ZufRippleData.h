@@ -13,14 +13,6 @@
 #include <string>
 #include <vector>
 
-constexpr int MSGBOX_MAGIC_NUM_UNJUST = 1633;
-constexpr int MSGBOX_DATA_SIZE_UNJUST = 1694;
-constexpr int MSGBOX_CHECK_SUM_UNJUST = 1695;
-constexpr int MSGBOX_VER_LAST_NOT_NULL = 1696;
-constexpr int MSGBOX_MODEL_LAST_NOT_NULL = 1697;
-constexpr int MSGBOX_SNUM_LAST_NOT_NULL = 1698;
-constexpr int TTL_RIPPLE_DATA_ERROR = 1699;
-
 class TZUFRippleData {
 public:
     static constexpr size_t BlockSize = 8192;

@@ -348,8 +348,8 @@ TEST(ZufParamDataParse, InitHeaderAfterParseClearsSlotsAndRecords)
 
 TEST(ZufParamDataParse, ErrorDataFileName)
 {
-    std::tm t{};
-    t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 16, t.tm_hour = 3, t.tm_min = 5, t.tm_sec = 9;
+    TSystemTime t;
+    t.year = 2026, t.month = 12, t.day = 16, t.hour = 3, t.minute = 5, t.second = 9;
     EXPECT_EQ(TZUFParamData::ErrorDataFileName(t, 0x1A2), "2026-12-16_03-05-09_01A2.err");
     EXPECT_EQ(TZUFParamData::ErrorDataFileName(t, 0x1A2C), "2026-12-16_03-05-09_1A2C.err");
     EXPECT_EQ(TZUFParamData::ErrorDataFileName(t, 0x12345), "2026-12-16_03-05-09_12345.err");
@@ -533,4 +533,44 @@ TEST(ZufParamDataPid, SingleRecordStream)
     EXPECT_FALSE(TZUFParamData::BuildPidRecordStream(5, Bytes(128, 1), keep));
     EXPECT_FALSE(TZUFParamData::BuildPidRecordStream(5, {}, keep));
     EXPECT_EQ(keep, Bytes{0xAB});
+}
+
+// ---------------------------------------------------------------- image from the edit list
+
+TEST(ZufParamDataEditList, RowsBecomeRecordsInRowOrder)
+{
+    TZUFParamData set = NewSet(1024);
+    set.Records = {{0x7777, {7}}};
+    const std::vector<TZUFParamData::TEditRow> rows{
+        {"0005", "4142"}, {"1ABCD", ""}, {"0010", "ABC"}, {"0002", std::string(256, 'F')}, {"0003", "010203"}};
+    ASSERT_TRUE(set.BuildImageFromEditList(rows));
+    Bytes expect = ImageHeader(5, 1024);
+    size_t at = 512;
+    for (const auto& r : {RecordBytes(5, {0x41, 0x42}), RecordBytes(0xABCD, {}), RecordBytes(0x10, {0xBC}),
+                          RecordBytes(2, Bytes(128, 0xFF)), RecordBytes(3, {1, 2, 3})}) {
+        Put(expect, at, r);
+        at += r.size();
+    }
+    EXPECT_EQ(set.Image, expect);
+    ASSERT_EQ(set.Records.size(), 1u);  // the set's own list is not touched
+
+    ASSERT_TRUE(set.BuildImageFromEditList({}));
+    EXPECT_EQ(set.Image, ImageHeader(5, 1024));
+}
+
+TEST(ZufParamDataEditList, BadTextOrSmallImageLeavesTheImage)
+{
+    TScriptedPrompt prompt;
+    TZUFParamData set = NewSet(1024);
+    set.Image = {9};
+    EXPECT_THROW(set.BuildImageFromEditList({{"00G5", "00"}}), std::invalid_argument);
+    EXPECT_THROW(set.BuildImageFromEditList({{"0005", "0X"}}), std::invalid_argument);
+    EXPECT_EQ(set.Image, Bytes{9});
+    set.ImageSize = 0;
+    EXPECT_FALSE(set.BuildImageFromEditList({{"0005", "00"}}));
+    EXPECT_EQ(set.Image, Bytes{9});
+    EXPECT_EQ(prompt.Boxes().size(), 1u);
+    set.ImageSize = 600;
+    EXPECT_FALSE(set.BuildImageFromEditList({{"0005", std::string(200, '0')}}));
+    EXPECT_EQ(set.Image, Bytes{9});
 }
