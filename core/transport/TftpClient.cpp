@@ -220,30 +220,57 @@ int TTftpClient::ReceiveData()
 
 int TTftpClient::ReceiveAck()
 {
-    const int n = Receive(RecvBuffer.data(), RecvBuffer.size());
-    if (n < 0)
-        return TFTP_RECEIVE_FAILED;
-    if (n > static_cast<int>(kTftpMaxPacket))
-        return TFTP_DATAGRAM_TOO_LONG;
-    if (n < 4)
-        return TFTP_NO_VALID_ACK;
-    const uint16_t op = TftpWord(RecvBuffer.data());
-    if (op == TFTP_ACK) {
+    using Clock = std::chrono::steady_clock;
+    const int fullWait = WaitTime;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(fullWait);
+    int result = TFTP_NO_VALID_ACK;
+    for (;;) {
+        const int n = Receive(RecvBuffer.data(), RecvBuffer.size());
+        if (n < 0) {
+            result = TFTP_RECEIVE_FAILED;
+            break;
+        }
+        if (n > static_cast<int>(kTftpMaxPacket)) {
+            result = TFTP_DATAGRAM_TOO_LONG;
+            break;
+        }
+        if (n < 4) {
+            result = TFTP_NO_VALID_ACK;
+            break;
+        }
+        const uint16_t op = TftpWord(RecvBuffer.data());
+        if (op == TFTP_ERROR) {
+            ErrorMessage = TftpErrorText(RecvBuffer.data(), static_cast<size_t>(n));
+            result = TFTP_PRINTER_ERROR;
+            break;
+        }
+        if (op != TFTP_ACK) {
+            result = TFTP_NO_VALID_ACK;
+            break;
+        }
         AckBlock = TftpWord(RecvBuffer.data() + 2);
         if (AckBlock == Block) {
             if (FirstPacket == 0)
                 LastSent = PacketLength - 4;
-            return TFTP_OK;
+            result = TFTP_OK;
+            break;
         }
-        if (AckBlock == static_cast<uint16_t>(Block + 1))
-            return TFTP_ACK_AHEAD;
-        return TFTP_NO_VALID_ACK;
+        if (AckBlock == static_cast<uint16_t>(Block + 1)) {
+            result = TFTP_ACK_AHEAD;
+            break;
+        }
+        // A late repeat of an earlier acknowledgement: answering it with a
+        // resend would double every later block (and again with every further
+        // repeat). Wait on for the current one within the same wait.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            result = TFTP_NO_VALID_ACK;
+            break;
+        }
+        WaitTime = static_cast<int>(left);
     }
-    if (op == TFTP_ERROR) {
-        ErrorMessage = TftpErrorText(RecvBuffer.data(), static_cast<size_t>(n));
-        return TFTP_PRINTER_ERROR;
-    }
-    return TFTP_NO_VALID_ACK;
+    WaitTime = fullWait;
+    return result;
 }
 
 int TTftpClient::SendCancel()

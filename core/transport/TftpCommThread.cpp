@@ -169,14 +169,14 @@ bool TTftpCommThread::OpenSocket(bool quiet)
 
 bool TTftpCommThread::CheckCancel()
 {
-    if (Terminated()) {
+    FetchState();
+    if (State != CJS_CANCEL) {
+        if (!Terminated())
+            return true;
         // The starter is going away after the job has ended (a repeated read).
         socket_->Close();
         return false;
     }
-    FetchState();
-    if (State != CJS_CANCEL)
-        return true;
     if (socket_->SendCancel() != TFTP_OK)
         ShowMessageBox("Communication error", "ERROR!", MB_OK | MB_ICONERROR);
     RunOnUi([this] { ctx_.State.store(CJS_CANCEL); });

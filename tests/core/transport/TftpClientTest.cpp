@@ -171,3 +171,20 @@ TEST(TftpClientTest, CancelGoesToTheTransferPortOnceFixed)
     EXPECT_EQ(f.net->SentTo().back(), kPrinter);
     EXPECT_EQ(f.net->Sent().back(), BuildTftpError(0, "User cancelled transfer"));
 }
+
+TEST(TftpClientTest, LateRepeatOfAnOldAckIsPassedOver)
+{
+    Fixture f;
+    f.client.FileBytes.assign(1024, 1);
+    f.client.SendTotal = 1024;
+    f.client.PrepareWriteRequest("f");
+    f.client.Block = 5;
+    f.client.FirstPacket = 0;
+    f.client.PacketLength = 516;
+    f.net->Deliver(kPrinter, BuildTftpAck(4));
+    f.net->Deliver(kPrinter, BuildTftpAck(5));
+    EXPECT_EQ(f.client.ReceiveAck(), TFTP_OK);
+    EXPECT_EQ(f.client.LastSent, 512);
+    f.net->Deliver(kPrinter, BuildTftpAck(4));
+    EXPECT_EQ(f.client.ReceiveAck(), TFTP_NO_VALID_ACK);  // nothing current within the wait
+}

@@ -2,6 +2,7 @@
 
 #include "support/FakeNet.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestBytes.h"
 #include "transport/TftpPacket.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +41,6 @@ struct Fixture {
     }
 };
 
-std::vector<uint8_t> Pattern(size_t n)
-{
-    std::vector<uint8_t> v(n);
-    for (size_t i = 0; i < n; ++i)
-        v[i] = static_cast<uint8_t>((i * 31) ^ (i >> 8));
-    return v;
-}
-
 }  // namespace
 
 TEST(TransferRoutineTest, GetJobsFillTheirBuffer)
@@ -57,9 +50,9 @@ TEST(TransferRoutineTest, GetJobsFillTheirBuffer)
                          Case{16, TJobBuffer::SpeedRipple}, Case{19, TJobBuffer::ParamSet2},
                          Case{22, TJobBuffer::Transfer}}) {
         Fixture f;
-        f.printer.Files["f.bin"] = Pattern(1500);
+        f.printer.Files["f.bin"] = Pattern(1500, 0);
         EXPECT_EQ(f.transfer.TransferFile(false, "f.bin", 530, c.job), TR_DONE) << c.job;
-        EXPECT_EQ(f.ctx.Buffer(c.buffer), Pattern(1500)) << c.job;
+        EXPECT_EQ(f.ctx.Buffer(c.buffer), Pattern(1500, 0)) << c.job;
         EXPECT_EQ(f.ctx.State.load(), CJS_DONE);
         EXPECT_EQ(f.ctx.ErrorHistoryReceived, c.job == 14 ? 1 : 0);
         EXPECT_EQ(f.ctx.SpeedRippleReceived, c.job == 16 ? 1 : 0);
@@ -75,9 +68,9 @@ TEST(TransferRoutineTest, PutJobsSendTheirBuffer)
     for (const Case c : {Case{10, TJobBuffer::Transfer}, Case{13, TJobBuffer::ParamSet1},
                          Case{20, TJobBuffer::ParamSet2}, Case{23, TJobBuffer::Transfer}}) {
         Fixture f;
-        f.ctx.Buffer(c.buffer) = Pattern(1024);
+        f.ctx.Buffer(c.buffer) = Pattern(1024, 0);
         EXPECT_EQ(f.transfer.TransferFile(false, "up.bin", 531, c.job), TR_DONE) << c.job;
-        EXPECT_EQ(f.printer.Received["up.bin"], Pattern(1024)) << c.job;
+        EXPECT_EQ(f.printer.Received["up.bin"], Pattern(1024, 0)) << c.job;
     }
 }
 
@@ -86,7 +79,7 @@ TEST(TransferRoutineTest, FirmwareSendDrawsItsProgressBar)
     Fixture f;
     TRecordingView view;
     f.ctx.View = &view;
-    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(2000);
+    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(2000, 0);
     ASSERT_EQ(f.transfer.TransferFile(false, "engine.jfl", 524, 10), TR_DONE);
     // Acks of 0, 512, 1024, 1536 and 2000 bytes; then the bar is put away.
     EXPECT_EQ(view.bars, (std::vector<int>{0, 50, 102, 152, 200, 0}));
@@ -131,11 +124,11 @@ TEST(TransferRoutineTest, BusyAnswersAreRetriedUpToTenAttempts)
     }
     {
         Fixture f;
-        f.printer.Files["param.prm"] = Pattern(600);
+        f.printer.Files["param.prm"] = Pattern(600, 0);
         f.printer.Errors["param.prm"] = {"Sorry. Occupied", "Sorry. Occupied"};
         EXPECT_EQ(f.transfer.TransferFile(false, "param.prm", 528, 19), TR_DONE);
         EXPECT_EQ(f.printer.Requests("param.prm"), 3);
-        EXPECT_EQ(f.ctx.Buffer(TJobBuffer::ParamSet2), Pattern(600));
+        EXPECT_EQ(f.ctx.Buffer(TJobBuffer::ParamSet2), Pattern(600, 0));
     }
     {
         Fixture f;
@@ -177,15 +170,15 @@ TEST(TransferRoutineTest, LostAcksAreResentAndTheWriteCompletes)
     Fixture f;
     int dropped = 0;
     f.printer.AcceptData = [&](uint16_t block) { return !(block == 2 && dropped++ < 3); };
-    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(3000);
+    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(3000, 0);
     EXPECT_EQ(f.transfer.TransferFile(false, "up", 531, 23), TR_DONE);
-    EXPECT_EQ(f.printer.Received["up"], Pattern(3000));
+    EXPECT_EQ(f.printer.Received["up"], Pattern(3000, 0));
 }
 
 TEST(TransferRoutineTest, CancelDuringAWriteTellsThePrinterOnce)
 {
     Fixture f;
-    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(512 * 40);
+    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(512 * 40, 0);
     f.printer.AcceptData = [&](uint16_t block) {
         if (block == 5)
             f.routine.Cancel();
@@ -237,13 +230,13 @@ TEST(TransferRoutineTest, OutcomeOfADirectRun)
 TEST(TransferRoutineTest, RepeatedReadDeliversAndStops)
 {
     Fixture f;
-    f.printer.Files["Sys.rpt"] = Pattern(700);
+    f.printer.Files["Sys.rpt"] = Pattern(700, 0);
     f.ctx.LinkKind = 1;
     f.ctx.TransferFileName = "Sys.rpt";
     f.routine.SetJob(21);
     f.routine.Run();
     EXPECT_EQ(f.ctx.State.load(), CJS_DONE);
-    EXPECT_EQ(f.ctx.Buffer(TJobBuffer::ParamSet1), Pattern(700));
+    EXPECT_EQ(f.ctx.Buffer(TJobBuffer::ParamSet1), Pattern(700, 0));
 }
 
 TEST(TransferRoutineTest, CountdownFollowsTheSerialTimeOut)
