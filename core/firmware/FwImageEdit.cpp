@@ -1,5 +1,6 @@
 #include "firmware/FwImageEdit.h"
 
+#include "common/PcHelpers.h"
 #include "firmware/FwImageFormat.h"
 
 using namespace fwimage;
@@ -25,10 +26,12 @@ bool AdaptImageToPrinterVariant(std::vector<uint8_t>& image, uint32_t printerMod
     if (image.size() < kHeaderSize)
         return false;
     const uint32_t imageId = ReadBe32(&image[kModuleIdOffset]);
-    const unsigned fH = ModuleVariantHigh(imageId);
-    const unsigned fL = ModuleVariantLow(imageId);
-    const unsigned pH = ModuleVariantHigh(printerModuleId);
-    const unsigned pL = ModuleVariantLow(printerModuleId);
+    uint8_t fH = 0;
+    uint8_t fL = 0;
+    uint8_t pH = 0;
+    uint8_t pL = 0;
+    SplitModuleIdVariant(imageId, fH, fL);
+    SplitModuleIdVariant(printerModuleId, pH, pL);
     if (!((fH != 0 && pH == 0) || (fL != 0 && pL == 0)))
         return false;
     // The digits sit in whole nibbles, so each byte changes by exactly the

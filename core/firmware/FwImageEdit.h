@@ -4,17 +4,14 @@
 #pragma once
 
 #include "firmware/FwfBinaryRecord.h"
+#include "models/MachineTypeRecord.h"
 
 #include <cstdint>
 #include <vector>
 
 // The family of a module identifier: the two variant digits (bits 24-27 and
 // 20-23) cleared.
-inline constexpr uint32_t kModuleFamilyMask = 0xF00FFFFF;
-
-inline uint32_t ModuleFamily(uint32_t moduleId) { return moduleId & kModuleFamilyMask; }
-inline unsigned ModuleVariantHigh(uint32_t moduleId) { return (moduleId >> 24) & 0xF; }
-inline unsigned ModuleVariantLow(uint32_t moduleId) { return (moduleId >> 20) & 0xF; }
+inline uint32_t ModuleFamily(uint32_t moduleId) { return moduleId & kModuleIdMask; }
 
 // The record's module identifier, most significant byte first (0 for a record
 // that has not been parsed into).

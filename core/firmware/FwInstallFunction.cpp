@@ -1,31 +1,45 @@
 #include "firmware/FwInstallFunction.h"
 
+#include "common/ByteConv.h"
+#include "common/PcHelpers.h"
 #include "firmware/FwImageFormat.h"
+#include "firmware/FwVersion.h"
+#include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace fwimage;
 
 namespace {
 
-constexpr int kMsgNullPosError = 1623;     // text after a zero byte
-constexpr int kTtlChangeError = 1624;
-constexpr int kMsgInstIqProgress = 531;
+std::atomic<TFwInstallFunction::TMessageSource> g_messageSource{nullptr};
 
-// The bytes up to the first zero byte as text. A non-zero byte after a zero
-// byte is a malformed field: the engineer is told, and the text formed so far
-// is kept.
+constexpr int kMsgInstIqProgress = 531;
+constexpr int kMsgFileNotOpen = 1690;
+constexpr int kTtlFirmwareOpenDialog = 795;
+constexpr int kTtlCommError = 1395;
+constexpr int kMsgCommError = 1301;
+constexpr int kMsgRefused = 1302;
+constexpr int kMsgInstallProgress = 531;
+constexpr int kProcessInstall = 5;
+constexpr int kMsgFinishCheckError = 1304;
+constexpr int kProcessPut = 8;
+constexpr int kMsgBackupFailed = 1323;
+
+// The bytes up to the first zero byte as text; a malformed field (a non-zero
+// byte after a zero byte) has told the engineer and gives an empty text.
 bool FieldText(std::string& text, const std::vector<uint8_t>& bytes)
 {
-    const auto zero = std::find(bytes.begin(), bytes.end(), uint8_t(0));
-    text.assign(bytes.begin(), zero);
-    if (std::any_of(zero, bytes.end(), [](uint8_t b) { return b != 0; })) {
-        ShowMessageBox(GetMessageText(kMsgNullPosError), GetMessageText(kTtlChangeError),
-                       MB_OK | MB_ICONERROR);
+    text.clear();
+    if (!BytesToText(text, bytes))
         return false;
-    }
+    text = TextUpToNul(text);
     return true;
 }
 
@@ -179,4 +193,138 @@ int TFwInstallFunction::ReadInstIq(TFwPrinterAccess& printer, instiq_entry_data&
     if (result != kFwTransferDone)
         return result;
     return ParseInstIq(printer.GeneralBuffer(), entry);
+}
+
+std::string TFwInstallFunction::MessageText(int id)
+{
+    const auto source = g_messageSource.load();
+    return source ? source(id) : GetMessageText(id);
+}
+
+void TFwInstallFunction::SetMessageSource(TMessageSource source)
+{
+    g_messageSource.store(source);
+}
+
+TFwInstallFunction::TFwInstallFunction(TFwPrinterAccess& printer, TFwInstallContext& context)
+    : printer_(printer), context_(context)
+{
+}
+
+void TFwInstallFunction::SetCaption(int id)
+{
+    caption_ = TFwInstallFunction::MessageText(id);
+}
+
+int TFwInstallFunction::Box(unsigned flags)
+{
+    return ShowMessageBox(text_, caption_, flags);
+}
+
+int TFwInstallFunction::Box(int textId, unsigned flags)
+{
+    text_ = TFwInstallFunction::MessageText(textId);
+    return Box(flags);
+}
+
+bool TFwInstallFunction::ChooseFile(TFwFolder folder, const std::string& filter, std::string& path)
+{
+    std::error_code ec;
+    std::string initial = context_.Folder(folder);
+    if (initial.empty() || !std::filesystem::is_directory(initial, ec))
+        initial.clear();
+    for (;;) {
+        path.clear();
+        if (!AskOpenFile(TFwInstallFunction::MessageText(kTtlFirmwareOpenDialog), filter, path, initial) || path.empty())
+            return false;
+        if (FileExistsOrWarn(path))
+            return true;
+    }
+}
+
+bool TFwInstallFunction::ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.bad())
+            return true;
+    }
+    text_ = FormatText(TFwInstallFunction::MessageText(kMsgFileNotOpen), {path});
+    Box(MB_OK | MB_ICONERROR);
+    return false;
+}
+
+void TFwInstallFunction::ReportIdReadFailure(int result)
+{
+    SetCaption(kTtlCommError);
+    Box(result == kFwTransferRefused ? kMsgRefused : kMsgCommError, MB_OK | MB_ICONERROR);
+}
+
+int TFwInstallFunction::WaitUntilReady()
+{
+    const auto start = printer_.Now();
+    int result;
+    do {
+        printer_.SetShowTransferErrors(false);
+        result = printer_.TransferFile(kFwJobGeneralGet, kMsgInstallProgress, "Ope.mod");
+    } while (result == kFwTransferBusy && printer_.Now() - start < kReadyWaitLimit);
+    return result;
+}
+
+bool TFwInstallFunction::ImageVersion(int dataWrongId, TFwVersion& version)
+{
+    std::string text;
+    if (!FieldText(text, imageRecord_.version_text))
+        return false;
+    if (ParseFwVersion(text, version))
+        return true;
+    text_ = FormatText(TFwInstallFunction::MessageText(dataWrongId), {kFwVersionTextError});
+    Box(MB_OK | MB_ICONERROR);
+    return false;
+}
+
+void TFwInstallFunction::FinishWithBackup(int captionId, const char* actionTag, int finishedId,
+                                          int backupFailCaptionId)
+{
+    SetCaption(captionId);
+    printer_.BeginProcess(kProcessInstall);
+    const int ready = WaitUntilReady();
+    printer_.EndProcess();
+    if (ready != kFwTransferDone) {
+        Box(kMsgFinishCheckError, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (printer_.RunPrinterInfoBackup(actionTag)) {
+        Box(finishedId, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    SetCaption(backupFailCaptionId);
+    text_ = FormatText(TFwInstallFunction::MessageText(kMsgBackupFailed), {std::string(actionTag)});
+    Box(MB_OK | MB_ICONWARNING);
+}
+
+bool TFwInstallFunction::ParseChosenImage(const std::vector<uint8_t>& image, int dataWrongId)
+{
+    const int parsed = ParseInstallFile(image, imageRecord_);
+    if (parsed == kParseOk)
+        return true;
+    text_ = FormatText(MessageText(dataWrongId), {parsed});
+    Box(MB_OK | MB_ICONERROR);
+    return false;
+}
+
+bool TFwInstallFunction::PutGeneralBuffer(int progressMessageId, const std::string& printerFile, bool quietOnCancel)
+{
+    printer_.BeginProcess(kProcessPut);
+    printer_.SetShowTransferErrors(true);
+    const int sent = printer_.TransferFile(kFwJobPut, progressMessageId, printerFile);
+    printer_.EndProcess();
+    if (sent == kFwTransferDone)
+        return true;
+    if (sent == kFwTransferRefused)
+        Box(kMsgRefused, MB_OK | MB_ICONERROR);
+    else if (!(quietOnCancel && printer_.TransferCancelled()))
+        Box(kMsgCommError, MB_OK | MB_ICONERROR);
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "param/IntText.h"
+#include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
@@ -183,6 +184,24 @@ void TZUFParamData::ReportBadRecord(size_t offset)
         return;
     if (WriteFileAtomic(path, std::string(Image.begin(), Image.end())) != TWriteResult::Written)
         ShowMessageBox(kErrorFileWriteText, MsgTitle, MB_OK | MB_ICONERROR);
+}
+
+TZUFParamData::TModelTexts TZUFParamData::CurrentModelTexts() const
+{
+    if (!IniFile)
+        return {};
+    const TModelData& m = IniFile->CurrentModel;
+    return {IniFile->CurrentModelName, m.OsMagic, m.InitMark, m.SystemName};
+}
+
+void TZUFParamData::InitHeader(uint32_t imageSize)
+{
+    InitHeader(imageSize, CurrentModelTexts());
+}
+
+bool TZUFParamData::Parse()
+{
+    return Parse(CurrentModelTexts());
 }
 
 void TZUFParamData::InitHeader(uint32_t imageSize, const TModelTexts& model)

@@ -56,6 +56,11 @@ public:
     TZUFParamData(TZUFIniFile* iniFile, TZUFFormatData* formatData) : IniFile(iniFile), FormatData(formatData) {}
 
     // --- whole image ---
+    // As below, for the current model of the settings object (IniFile); a set
+    // without one checks against empty texts and refuses every image.
+    void InitHeader(uint32_t imageSize);
+    bool Parse();
+    TModelTexts CurrentModelTexts() const;
     // Prepares a new, empty set for the given model: header texts, version 1,
     // header bytes 2 and 0, five zeroed slots per row, no records. Image stays.
     void InitHeader(uint32_t imageSize, const TModelTexts& model);

@@ -73,8 +73,6 @@ TEST(FwImageEdit, ImageWithoutItsTrailerIsAPlainImage)
 TEST(FwImageEdit, ModuleFamilyClearsTheVariantDigits)
 {
     EXPECT_EQ(ModuleFamily(0x3AB60100), 0x30060100u);
-    EXPECT_EQ(ModuleVariantHigh(0x3AB60100), 0xAu);
-    EXPECT_EQ(ModuleVariantLow(0x3AB60100), 0xBu);
     fwf_binary_record rec;
     EXPECT_EQ(RecordModuleId(rec), 0u);
     rec.module_id = {0x30, 0x06, 0x01, 0x00};

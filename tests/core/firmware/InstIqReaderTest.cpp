@@ -71,14 +71,14 @@ TEST(InstIqReader, WrongSizesLeaveTheEntryUntouched)
     }
 }
 
-TEST(InstIqReader, TextAfterAZeroIsReportedAndCut)
+TEST(InstIqReader, TextAfterAZeroIsReported)
 {
     TScriptedPrompt prompt;
     std::vector<uint8_t> file = TFwImageBuilder::InstIq("1.2", "", 0);
     file[4] = 'x';  // "1.2", zero, 'x'
     instiq_entry_data e;
     ASSERT_EQ(TFwInstallFunction::ParseInstIq(file, e), 0);
-    EXPECT_EQ(e.main_version, "12");
+    EXPECT_EQ(e.main_version, "");
     ASSERT_EQ(prompt.Boxes().size(), 1u);
     EXPECT_EQ(prompt.Boxes()[0].flags, unsigned(MB_OK | MB_ICONERROR));
 }

@@ -1,5 +1,7 @@
 #include "param/ZufFormatData.h"
 
+#include "core/param/ParamImageFixture.h"
+#include "lang/MessageText.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -51,11 +53,14 @@ void ExpectFormats(const TZUFFormatData& d, const std::vector<TExpect>& expect)
 }
 
 // The load fails with a box and the load error.
-void ExpectRefused(const std::string& plain, size_t boxes = 1)
+void ExpectRefused(const std::string& plain, int message = 1692)
 {
+    paramtest::TEnglishTexts texts;
     TScriptedPrompt prompt;
     EXPECT_THROW(Load(plain), TFileReadError) << plain;
-    EXPECT_EQ(prompt.Boxes().size(), boxes) << plain;
+    ASSERT_EQ(prompt.Boxes().size(), 1u) << plain;
+    EXPECT_EQ(prompt.Boxes()[0].caption, GetMessageText(1693)) << plain;
+    EXPECT_EQ(prompt.Boxes()[0].text.substr(0, 12), GetMessageText(message).substr(0, 12)) << plain;
 }
 
 }  // namespace
@@ -65,9 +70,9 @@ TEST(ZufFormatData, HeaderRules)
     EXPECT_EQ(Load("config:Sample").Name, "Sample");
     EXPECT_TRUE(Load("config:Sample\r\n").Formats.empty());
     EXPECT_EQ(Load("Xconfig:Sample").Name, ":Sample");
-    ExpectRefused("config:");
-    ExpectRefused("model:Sample\n1,,1,X");
-    ExpectRefused("");
+    ExpectRefused("config:", 1691);
+    ExpectRefused("model:Sample\n1,,1,X", 1691);
+    ExpectRefused("", 1691);
 }
 
 TEST(ZufFormatData, EntryLines)

@@ -1,6 +1,7 @@
 #include "param/ZufParamData.h"
 
 #include "core/param/ParamImageFixture.h"
+#include "lang/FormatText.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -51,6 +52,7 @@ TEST(ZufParamDataBuild, ImageOf512HasNoTailAnd511IsRefused)
     ASSERT_TRUE(set.BuildImage());
     EXPECT_EQ(set.Image, ImageHeader());
 
+    TEnglishTexts texts;
     TScriptedPrompt prompt;
     TZUFParamData small = NewSet(511);
     small.Image = {1, 2, 3};
@@ -58,7 +60,8 @@ TEST(ZufParamDataBuild, ImageOf512HasNoTailAnd511IsRefused)
     EXPECT_EQ(small.Image, (Bytes{1, 2, 3}));
     ASSERT_EQ(prompt.Boxes().size(), 1u);
     EXPECT_EQ(prompt.Boxes()[0].flags, unsigned(MB_OK | MB_ICONERROR));
-    EXPECT_EQ(small.MsgTitle, prompt.Boxes()[0].caption);
+    EXPECT_EQ(prompt.Boxes()[0].text, GetMessageText(1706));
+    EXPECT_EQ(small.MsgTitle, GetMessageText(1708));
 }
 
 TEST(ZufParamDataBuild, RecordSumExample)
@@ -213,8 +216,10 @@ TEST(ZufParamDataParse, FillRunsAndDuplicateIdsAreRead)
 // the failure left it.
 TEST(ZufParamDataParse, DamagedHeadersStopAtTheirCheck)
 {
+    TEnglishTexts texts;
     enum Stop { Size, Tag, Mark, System, Count };
     struct Case { const char* name; Bytes image; Stop stop; };
+    const int message[] = {1700, 1701, 1702, 1703, 1704};
     Bytes badTag = ImageHeader();
     badTag[3] = 'X';
     Bytes badMark = ImageHeader();
@@ -243,6 +248,8 @@ TEST(ZufParamDataParse, DamagedHeadersStopAtTheirCheck)
         EXPECT_FALSE(set.Parse(StandardModel())) << c.name;
         ASSERT_EQ(prompt.Boxes().size(), 1u) << c.name;
         EXPECT_EQ(prompt.Boxes()[0].flags, unsigned(MB_OK | MB_ICONERROR));
+        EXPECT_EQ(prompt.Boxes()[0].text, GetMessageText(message[c.stop])) << c.name;
+        EXPECT_EQ(prompt.Boxes()[0].caption, GetMessageText(1708)) << c.name;
         EXPECT_TRUE(prompt.Dialogs().empty()) << c.name;
         EXPECT_EQ(set.Records.size(), c.stop == Size ? 1u : 0u) << c.name;
         EXPECT_EQ(set.InitMark, c.stop <= Tag ? "old" : c.stop == Mark ? "OrvikNvl" : "OrvikNvm") << c.name;
@@ -264,6 +271,7 @@ TEST(ZufParamDataParse, UnknownModelRefusesTheTag)
 
 TEST(ZufParamDataParse, BadRecordSumKeepsEarlierRecordsAndOffersTheImage)
 {
+    TEnglishTexts texts;
     TTempDir dir;
     // One slot per row: records from 128, the failing one at 0x1A2.
     Bytes image = ImageHeader(1, 512);
@@ -282,6 +290,10 @@ TEST(ZufParamDataParse, BadRecordSumKeepsEarlierRecordsAndOffersTheImage)
     EXPECT_EQ(set.Records[0].ID, 1);
     ASSERT_EQ(prompt.Boxes().size(), 1u);
     EXPECT_EQ(set.MsgText, prompt.Boxes()[0].text);
+    EXPECT_EQ(set.MsgText, FormatText(GetMessageText(1705), {0x1A2}));
+    if (texts.Loaded()) {
+        EXPECT_NE(set.MsgText.find("418"), std::string::npos);
+    }
     ASSERT_EQ(prompt.Dialogs().size(), 1u);
     const TFileDialogRequest d = prompt.Dialogs()[0];
     EXPECT_EQ(d.kind, TFileDialogKind::Save);
@@ -436,6 +448,7 @@ TEST(ZufParamDataPid, RepliesAndTheirResults)
     Bytes twoByteLen{0xFF, 0x7E, 0x00, 0x09, 0, 0x80, 0x05, 1, 2, 3, 4, 5};
     twoByteLen[4] = uint8_t(0x09 + 0x80 + 0x05 + 15);
     Bytes badSecond = with({0xFF, 0x00, 0x00, 0x07, 0x00, 0x01, 0x42});
+    TEnglishTexts texts;
     struct Case { const char* name; Bytes reply; int result; size_t records; uint32_t size; };
     const Case cases[] = {
         {"six bytes", Bytes(6, 0xFF), -1, 0, 99},
@@ -458,7 +471,12 @@ TEST(ZufParamDataPid, RepliesAndTheirResults)
         EXPECT_EQ(set.ParsePidReply(true), c.result) << c.name;
         EXPECT_EQ(set.Records.size(), c.records) << c.name;
         EXPECT_EQ(set.ImageSize, c.size) << c.name;
-        EXPECT_EQ(prompt.Boxes().size(), c.result == 0 ? 0u : 1u) << c.name;
+        ASSERT_EQ(prompt.Boxes().size(), c.result == 0 ? 0u : 1u) << c.name;
+        if (c.result != 0) {
+            EXPECT_EQ(prompt.Boxes()[0].text.substr(0, 20),
+                      GetMessageText(c.result == -1 ? 1700 : c.result == -2 ? 1707 : 1705).substr(0, 20))
+                << c.name;
+        }
         EXPECT_EQ(prompt.Dialogs().size(), c.result == -3 ? 1u : 0u) << c.name;
     }
 }

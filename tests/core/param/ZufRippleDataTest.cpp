@@ -1,5 +1,6 @@
 #include "param/ZufRippleData.h"
 
+#include "core/param/ParamImageFixture.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,8 @@ TEST(ZufRippleData, ZeroBlockWithMagicSumIsSound)
 
 TEST(ZufRippleData, EveryCheckRefuses)
 {
-    struct Case { const char* name; Bytes block; };
+    paramtest::TEnglishTexts texts;
+    struct Case { const char* name; Bytes block; int message; };
     Bytes sum312 = ZeroBlock();
     sum312[7] = 0x38;
     Bytes magic = ZeroBlock();
@@ -57,9 +59,9 @@ TEST(ZufRippleData, EveryCheckRefuses)
     Bytes serial = ZeroBlock();
     std::fill(serial.begin() + 32, serial.begin() + 52, '9');
     SetSum(ver), SetSum(model), SetSum(serial);
-    const Case cases[] = {{"8191", Bytes(8191, 0)}, {"8193", Bytes(8193, 0)}, {"empty", {}},
-                          {"sum", sum312},        {"magic", magic},           {"version", ver},
-                          {"model", model},       {"serial", serial}};
+    const Case cases[] = {{"8191", Bytes(8191, 0), 1694}, {"8193", Bytes(8193, 0), 1694}, {"empty", {}, 1694},
+                          {"sum", sum312, 1695},          {"magic", magic, 1633},          {"version", ver, 1696},
+                          {"model", model, 1697},         {"serial", serial, 1698}};
     for (const Case& c : cases) {
         TScriptedPrompt prompt;
         TZUFRippleData r;
@@ -68,7 +70,9 @@ TEST(ZufRippleData, EveryCheckRefuses)
         ASSERT_EQ(prompt.Boxes().size(), 1u) << c.name;
         EXPECT_EQ(prompt.Boxes()[0].flags, unsigned(MB_OK | MB_ICONERROR));
         EXPECT_EQ(r.MessageText, prompt.Boxes()[0].text);
+        EXPECT_EQ(r.MessageText, GetMessageText(c.message)) << c.name;
         EXPECT_EQ(r.MessageCaption, prompt.Boxes()[0].caption);
+        EXPECT_EQ(r.MessageCaption, GetMessageText(1699));
     }
 }
 
