@@ -18,6 +18,17 @@ TPtyPair::TPtyPair()
     if (slave_ < 0)
         throw std::runtime_error("pseudo-terminal slave cannot be opened");
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    termios t{};
+    ::tcgetattr(slave_, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave_, TCSANOW, &t);
+}
+
+void TPtyPair::Flush()
+{
+    ::tcflush(slave_, TCIOFLUSH);
+    if (master_ >= 0)
+        ::tcflush(master_, TCIOFLUSH);
 }
 
 TPtyPair::~TPtyPair()

@@ -10,7 +10,10 @@
 
 class TPtyPair {
 public:
-    TPtyPair();  // throws std::runtime_error when no pseudo-terminal can be had
+    // The line starts raw, so that bytes the peer sends before the program
+    // has configured the port arrive unchanged. Throws std::runtime_error
+    // when no pseudo-terminal can be had.
+    TPtyPair();
     ~TPtyPair();
     TPtyPair(const TPtyPair&) = delete;
     TPtyPair& operator=(const TPtyPair&) = delete;
@@ -20,6 +23,8 @@ public:
     const std::string& SlavePath() const { return slavePath_; }
     // The slave's current line settings.
     termios SlaveSettings() const;
+    // Drops whatever waits on the line in both directions.
+    void Flush();
     // Hangs the line up, as a device that is unplugged.
     void CloseMaster();
 

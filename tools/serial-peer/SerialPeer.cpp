@@ -59,6 +59,15 @@ TSerialPeer::~TSerialPeer()
 void TSerialPeer::Start(TPeerRole role, const TPeerScript& script)
 {
     Stop();
+    {
+        std::lock_guard lock(mutex_);
+        received_.clear();
+        errors_.clear();
+        events_.clear();
+        written_.clear();
+        flash_.clear();
+    }
+    confirmationSpeed_ = 0;
     script_ = script;
     stop_ = false;
     running_ = true;
@@ -70,6 +79,10 @@ void TSerialPeer::Stop()
     stop_ = true;
     if (thread_.joinable())
         thread_.join();
+    // What the host sent last may still wait on the line.
+    uint8_t b = 0;
+    while (TryReadByte(b)) {
+    }
 }
 
 std::vector<uint8_t> TSerialPeer::Received() const
@@ -129,14 +142,19 @@ void TSerialPeer::Run(TPeerRole role)
 
 uint8_t TSerialPeer::ReadByte()
 {
+    // Bytes already on the line are still read after a stop, so that
+    // Received() holds everything the host sent before the job ended.
     const auto deadline = TClock::now() + std::chrono::milliseconds(script_.IdleTimeoutMs);
-    while (!stop_ && TClock::now() < deadline) {
+    while (TClock::now() < deadline) {
         const int fd = pty_.Master();
         if (fd < 0)
             throw TStop{};
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0)
+        if (::poll(&p, 1, stop_ ? 0 : 20) <= 0) {
+            if (stop_)
+                throw TStop{};
             continue;
+        }
         uint8_t b = 0;
         const ssize_t n = ::read(fd, &b, 1);
         if (n == 1) {
@@ -146,8 +164,9 @@ uint8_t TSerialPeer::ReadByte()
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR && errno != EIO)
             throw TStop{};
-        if (n <= 0)
-            ::usleep(2000);  // EIO while no one holds the slave side
+        if (stop_)
+            throw TStop{};
+        ::usleep(2000);  // EIO while no one holds the slave side
     }
     throw TStop{};
 }
@@ -451,8 +470,9 @@ void TSerialPeer::RunBootMode()
 void TSerialPeer::RunQrReader()
 {
     Sleep(script_.StartDelayMs);
-    for (uint8_t b : script_.QrLine) {
+    for (size_t i = 0; i < script_.QrLine.size(); ++i) {
         Sleep(script_.ByteDelayMs);
-        WriteByte(b);
+        if (!Send("qr." + std::to_string(i + 1), script_.QrLine[i]))
+            return;
     }
 }

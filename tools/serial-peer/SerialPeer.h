@@ -42,7 +42,7 @@ struct TPeerScript {
     // kPeerSilent / kPeerVanish. Steps are named "<exchange>.<what>", such as
     // "PU.ready", "PU.len2", "PU.data5", "PU.sum", "PD.echo3", "PD.final",
     // "FD.ack2", "boot.handshake", "boot.erase", "boot.echo1", "boot.sum3",
-    // "boot.final", "bm.00", "bm.E6", "bm.device", "bm.clock", "bm.bitrate1",
+    // "boot.final", "qr.5", "bm.00", "bm.E6", "bm.device", "bm.clock", "bm.bitrate1",
     // "bm.bitrate2", "bm.26", "bm.blank", "bm.select", "bm.write2", "bm.finish".
     std::map<std::string, int> Replies;
     // How long the peer waits for the host's next byte before it gives up.
@@ -56,9 +56,11 @@ public:
     TSerialPeer(const TSerialPeer&) = delete;
     TSerialPeer& operator=(const TSerialPeer&) = delete;
 
-    // Plays the role on its own thread until the host falls silent.
+    // Plays the role on its own thread until the host falls silent. What the
+    // peer recorded of an earlier role is dropped.
     void Start(TPeerRole role, const TPeerScript& script);
-    // Stops the role (at once) and waits for its thread.
+    // Stops the role (at once) and waits for its thread; bytes still on the
+    // line are added to Received().
     void Stop();
     // True while the role plays.
     bool Running() const { return running_.load(); }

@@ -1,7 +1,7 @@
 #include "transport/serial/CommThread.h"
 
 #include "lang/MessageText.h"
-#include "transport/serial/SerialJobCodes.h"
+#include "transport/CommJob.h"
 #include "transport/serial/SerialJobHost.h"
 #include "ui/UiDispatcher.h"
 #include "ui/UserPrompt.h"
@@ -24,6 +24,7 @@ constexpr uint32_t kColourLime = 0x00FF00;
 constexpr uint32_t kColourSilver = 0xC0C0C0;
 
 constexpr size_t kScanMaxLength = 128;
+constexpr int kEraseSteps = 6000;
 constexpr uint8_t kCarriageReturn = 0x0D;
 
 // Message IDs shared by every serial job.
@@ -42,40 +43,31 @@ constexpr int kCaptionWarning = 1590;
 CommThread::CommThread(TSerialJobHost& host, const TSerialJobConfig& config)
     : host_(host), config_(config)
 {
-    thread_ = std::thread([this] {
-        Execute();
-        finished_.store(true);
-    });
+    Start();
 }
 
 CommThread::~CommThread()
 {
-    WaitFor();
-}
-
-void CommThread::WaitFor()
-{
-    if (thread_.joinable())
-        thread_.join();
+    Stop();
 }
 
 void CommThread::Execute()
 {
     TakeRequest();
     switch (Job) {
-    case SerialJob::ReceiveParamImage: ReceiveParamImage(); break;
-    case SerialJob::SendParamImage: SendParamImage(); break;
-    case SerialJob::SendBootImage: SendBootImage(); break;
-    case SerialJob::ReceiveErrorHistory: ReceiveErrorHistory(); break;
-    case SerialJob::EraseErrorHistory: EraseErrorHistory(); break;
-    case SerialJob::ReceiveSpeedRipple: ReceiveSpeedRipple(); break;
-    case SerialJob::ScanQrCode: ScanQrCode(); break;
-    case SerialJob::InstallBootCode: InstallBootCode(); break;
-    case SerialJob::EraseBootCode: EraseBootCode(); break;
-    case SerialJob::WriteFlashBootMode: WriteFlashBootMode(); break;
+    case CJ_SERIAL_PARAM_READ: ReceiveParamImage(); break;
+    case CJ_SERIAL_PARAM_WRITE: SendParamImage(); break;
+    case CJ_SERIAL_FLASH_DATA: SendBootImage(); break;
+    case CJ_SERIAL_HISTORY_READ: ReceiveErrorHistory(); break;
+    case CJ_SERIAL_HISTORY_ERASE: EraseErrorHistory(); break;
+    case CJ_SERIAL_RIPPLE_READ: ReceiveSpeedRipple(); break;
+    case CJ_QR_SCAN: ScanQrCode(); break;
+    case CJ_BOOT_INSTALL: InstallBootCode(); break;
+    case CJ_BOOT_ERASE: EraseBootCode(); break;
+    case CJ_BOOT_FLASH_WRITE: WriteFlashBootMode(); break;
     default:
         // No serial job behind the code: end it so the dialog stops waiting.
-        RunOnUi([&] { host_.SetState(SerialJobState::Error); });
+        RunOnUi([&] { host_.SetState(CJS_ERROR); });
         break;
     }
 }
@@ -93,7 +85,10 @@ void CommThread::TakeRequest()
 
 void CommThread::ShowStatus()
 {
-    RunOnUi([&] { host_.ShowStatus(StatusText); });
+    RunOnUi([&] {
+        host_.NoteMessageId(messageId_);
+        host_.ShowStatus(StatusText);
+    });
 }
 
 void CommThread::ShowProgress()
@@ -109,7 +104,7 @@ void CommThread::FetchState()
 bool CommThread::CheckCancel()
 {
     FetchState();
-    if (State == SerialJobState::Cancelled) {
+    if (State == CJS_CANCEL) {
         if (Port)
             Port->Close();
         return false;
@@ -119,13 +114,14 @@ bool CommThread::CheckCancel()
 
 void CommThread::ReportDone()
 {
-    RunOnUi([&] { host_.SetState(SerialJobState::Done); });
+    RunOnUi([&] { host_.SetState(CJS_DONE); });
 }
 
 void CommThread::ReportError()
 {
     RunOnUi([&] {
-        host_.SetState(SerialJobState::Error);
+        host_.NoteMessageId(messageId_);
+        host_.SetState(CJS_ERROR);
         Caption = GetMessageText(kCaptionError);
         ShowMessageBox(StatusText, Caption, MB_OK | MB_ICONERROR);
     });
@@ -134,26 +130,29 @@ void CommThread::ReportError()
 void CommThread::ReportCancelled()
 {
     RunOnUi([&] {
+        host_.NoteMessageId(messageId_);
         Caption = GetMessageText(kCaptionInformation);
         ShowMessageBox(StatusText, Caption, MB_OK | MB_ICONINFORMATION);
-        host_.SetState(SerialJobState::Error);
+        host_.SetState(CJS_ERROR);
     });
 }
 
 void CommThread::ReportScanTimeout()
 {
     RunOnUi([&] {
+        host_.NoteMessageId(messageId_);
         Caption = GetMessageText(kCaptionWarning);
         ShowMessageBox(StatusText, Caption, MB_OK | MB_ICONWARNING);
-        host_.SetState(SerialJobState::Error);
+        host_.SetState(CJS_ERROR);
     });
 }
 
 void CommThread::ReportScanFormatError()
 {
-    messageId_.store(1663);
+    messageId_ = 1663;
     RunOnUi([&] {
-        host_.SetState(SerialJobState::Error);
+        host_.NoteMessageId(messageId_);
+        host_.SetState(CJS_ERROR);
         ShowMessageBox(GetMessageText(1663), GetMessageText(1671), MB_OK | MB_ICONERROR);
     });
 }
@@ -176,7 +175,7 @@ void CommThread::PutParamImage()
 {
     RunOnUi([&] {
         host_.PutParamImage(Data);
-        host_.SetState(SerialJobState::Done);
+        host_.SetState(CJS_DONE);
     });
 }
 
@@ -192,7 +191,7 @@ void CommThread::PutErrorHistory()
     RunOnUi([&] {
         host_.PutErrorHistory(Data);
         Data.clear();
-        host_.SetState(SerialJobState::Done);
+        host_.SetState(CJS_DONE);
     });
 }
 
@@ -201,7 +200,7 @@ void CommThread::PutSpeedRipple()
     RunOnUi([&] {
         host_.PutSpeedRipple(Data);
         Data.clear();
-        host_.SetState(SerialJobState::Done);
+        host_.SetState(CJS_DONE);
     });
 }
 
@@ -209,7 +208,7 @@ void CommThread::PutScanData()
 {
     RunOnUi([&] {
         host_.PutScanData(ScanData);
-        host_.SetState(SerialJobState::Done);
+        host_.SetState(CJS_DONE);
     });
 }
 
@@ -222,7 +221,7 @@ void CommThread::SetLabelColour(uint32_t colour)
 
 void CommThread::SetStatus(const TMsg& msg)
 {
-    messageId_.store(msg.id);
+    messageId_ = msg.id;
     if (msg.id == 0) {
         StatusText = msg.fixed;
         return;
@@ -273,15 +272,20 @@ void CommThread::Wait(int ms)
 
 // ---- The two-letter framed exchanges ------------------------------------------
 
+bool CommThread::OpenPort()
+{
+    if (Port && Port->Open())
+        return true;
+    // Nothing to close.
+    SetStatus(kMsgOpenFailed);
+    ReportError();
+    return false;
+}
+
 bool CommThread::FrameStart()
 {
     SetStatusShown(kMsgStarting);
-    if (!Port || !Port->Open()) {
-        SetStatus(kMsgOpenFailed);
-        ReportError();
-        return false;
-    }
-    return CheckCancel();
+    return OpenPort() && CheckCancel();
 }
 
 bool CommThread::FrameCommand(const char* command, int statusId, int timeoutId, int badReplyId)
@@ -290,7 +294,7 @@ bool CommThread::FrameCommand(const char* command, int statusId, int timeoutId, 
     const uint8_t letters[2] = {static_cast<uint8_t>(command[0]), static_cast<uint8_t>(command[1])};
     if (!WriteBytes(letters, 2) || !CheckCancel())
         return false;
-    if (Job == SerialJob::EraseErrorHistory) {
+    if (Job == CJ_SERIAL_HISTORY_ERASE) {
         // The erase has no data: the bar shows full.
         ProgressMin = 0;
         ProgressMax = 100;
@@ -301,7 +305,7 @@ bool CommThread::FrameCommand(const char* command, int statusId, int timeoutId, 
     uint8_t reply = 0;
     if (!ReadReply(reply, timeoutId))
         return false;
-    if (Job == SerialJob::ReceiveSpeedRipple && reply == kRefused)
+    if (Job == CJ_SERIAL_RIPPLE_READ && reply == kRefused)
         return Fail(1586);
     if (reply != kReady)
         return Fail(TMsg(badReplyId, {static_cast<int>(reply)}));
@@ -354,13 +358,13 @@ bool CommThread::FrameLengthToPrinter(uint32_t& length)
     return true;
 }
 
-void CommThread::FrameProgress(uint32_t length, int dataStatusId)
+void CommThread::StartProgress(size_t max, const TMsg& status)
 {
     ProgressMin = 0;
-    ProgressMax = static_cast<int>(length);
+    ProgressMax = static_cast<int>(max);
     ProgressPos = 0;
     ShowProgress();
-    SetStatusShown(dataStatusId);
+    SetStatusShown(status);
 }
 
 bool CommThread::FrameDataFromPrinter(uint32_t length, int timeoutId, bool moveBar, bool withSumByte)
@@ -374,15 +378,21 @@ bool CommThread::FrameDataFromPrinter(uint32_t length, int timeoutId, bool moveB
         ProgressPos = static_cast<int>(i);
         if (moveBar)
             ShowProgress();
-        FetchState();
-        if (State == SerialJobState::Cancelled) {
-            // Tell the printer to stop sending; the cancel ends as an error.
-            if (Port->Write(&kAbort, 1) != 1)
-                return Fail(kMsgWriteFailed);
-            return Fail(kMsgCancelled);
-        }
+        if (!ContinueUnlessCancelled())
+            return false;
     }
     return true;
+}
+
+bool CommThread::ContinueUnlessCancelled()
+{
+    FetchState();
+    if (State != CJS_CANCEL)
+        return true;
+    // Tell the printer to stop; the cancel ends as an error.
+    if (Port->Write(&kAbort, 1) != 1)
+        return Fail(kMsgWriteFailed);
+    return Fail(kMsgCancelled);
 }
 
 bool CommThread::FrameSumFromPrinter(uint32_t length, bool intoData)
@@ -407,7 +417,7 @@ bool CommThread::FrameReceive(const char* command, int statusId, int timeoutId, 
 {
     uint32_t length = 0;
     return FrameCommand(command, statusId, timeoutId, badReplyId) && FrameGo() &&
-           FrameLengthFromPrinter(length, maxLength) && (FrameProgress(length, dataStatusId), true) &&
+           FrameLengthFromPrinter(length, maxLength) && (StartProgress(length, dataStatusId), true) &&
            FrameDataFromPrinter(length, dataTimeoutId, moveBar, withSumByte) &&
            FrameSumFromPrinter(length, withSumByte);
 }
@@ -442,7 +452,7 @@ void CommThread::ReceiveParamImage()
         uint32_t length = 0;
         if (!CheckCancel() || !FrameGo() || !FrameLengthFromPrinter(length, config_.MaxTextLength))
             return;
-        FrameProgress(length, 1529);
+        StartProgress(length, 1529);
         if (!FrameDataFromPrinter(length, 1560, false, false) || !FrameSumFromPrinter(length, false))
             return;
         PutParamText();
@@ -459,7 +469,7 @@ void CommThread::SendParamImage()
     uint32_t length = 0;
     if (!FrameStart() || !FrameCommand("PD", 1523, 1550, 1573) || !FrameLengthToPrinter(length))
         return;
-    FrameProgress(length, 1537);
+    StartProgress(length, 1537);
     uint8_t sum = 0;
     for (uint32_t i = 0; i < length; ++i) {
         if (!WriteByte(Data[i]))
@@ -491,7 +501,7 @@ void CommThread::SendBootImage()
     uint32_t length = 0;
     if (!FrameStart() || !FrameCommand("FD", 1524, 1551, 1574) || !FrameLengthToPrinter(length))
         return;
-    FrameProgress(length, 1538);
+    StartProgress(length, 1538);
     size_t remaining = length;
     size_t offset = 0;
     while (remaining > 0) {
@@ -509,14 +519,8 @@ void CommThread::SendBootImage()
             Fail(TMsg(1580, {static_cast<int>(ack)}));
             return;
         }
-        FetchState();
-        if (State == SerialJobState::Cancelled) {
-            if (Port->Write(&kAbort, 1) != 1)
-                Fail(kMsgWriteFailed);
-            else
-                Fail(kMsgCancelled);
+        if (!ContinueUnlessCancelled())
             return;
-        }
     }
     Port->Close();
     ReportDone();
@@ -565,13 +569,10 @@ void CommThread::ScanQrCode()
 {
     SetLabelColour(kColourRed);
     SetStatusShown(kMsgStarting);
-    if (!Port || !Port->Open()) {
-        SetStatus(kMsgOpenFailed);
-        ReportError();
+    if (!OpenPort())
         return;
-    }
     FetchState();
-    if (State == SerialJobState::Cancelled)
+    if (State == CJS_CANCEL)
         return ScanCancel();
     Wait(config_.ScanArmWaitMs);
     SetLabelColour(kColourLime);
@@ -589,7 +590,7 @@ void CommThread::ScanQrCode()
     size_t length = 0;
     while (length < kScanMaxLength) {
         FetchState();
-        if (State == SerialJobState::Cancelled)
+        if (State == CJS_CANCEL)
             return ScanCancel();
         if (Port->Read(&ScanData[length], 1) != 1) {
             if (Port->LastStatus() == COMM_STATUS_TIMEOUT) {
@@ -613,7 +614,7 @@ void CommThread::ScanQrCode()
     if (dotCheck) {
         for (size_t i = 0; i < ScanData.size(); ++i) {
             FetchState();
-            if (State == SerialJobState::Cancelled)
+            if (State == CJS_CANCEL)
                 return ScanCancel();
             if (ScanData[i] == '.') {
                 if (static_cast<long long>(i) != rankLength) {
@@ -625,7 +626,7 @@ void CommThread::ScanQrCode()
         }
     }
     FetchState();
-    if (State == SerialJobState::Cancelled)
+    if (State == CJS_CANCEL)
         return ScanCancel();
     PutScanData();
     SetLabelColour(kColourSilver);
@@ -657,12 +658,7 @@ int BootCodeBlockSize(uint8_t reply, bool install)
 bool CommThread::BootHandshake(int& blockSize, bool install)
 {
     SetStatusShown(kMsgStarting);
-    if (!Port || !Port->Open()) {
-        SetStatus(kMsgOpenFailed);
-        ReportError();
-        return false;
-    }
-    if (!CheckCancel())
+    if (!OpenPort() || !CheckCancel())
         return false;
     SetStatusShown(1528);
     if (!WriteByte(kGo) || !CheckCancel())
@@ -690,44 +686,11 @@ void CommThread::InstallBootCode()
         return;
     Wait(config_.BootEraseRequestWaitMs);
     SetStatusShown(kMsgWaitingReply);
-    uint8_t reply = 0;
-    if (!ReadReply(reply, 1556))
-        return;
-    if (reply == 0x01) {
-        Fail(TMsg(1547, {static_cast<int>(reply)}));
-        return;
-    }
-    if (reply != kReady) {
-        Fail(TMsg(1582, {static_cast<int>(reply)}));
-        return;
-    }
-    if (!CheckCancel())
+    uint32_t size = 0;
+    if (!ReadEraseReply() || !CheckCancel() || !FrameLengthToPrinter(size))
         return;
 
-    // The image size, most significant byte first; the board echoes each byte.
-    SetStatusShown(1534);
-    uint32_t size = static_cast<uint32_t>(Data.size());
-    for (int n = 1; n <= 4; ++n) {
-        const uint8_t b = static_cast<uint8_t>(size >> 24);
-        if (!WriteByte(b))
-            return;
-        uint8_t echo = 0;
-        if (!ReadReply(echo, TMsg(1566, {n})))
-            return;
-        if (echo != b) {
-            Fail(1578);
-            return;
-        }
-        size <<= 8;
-        if (!CheckCancel())
-            return;
-    }
-
-    ProgressMin = 0;
-    ProgressMax = static_cast<int>(Data.size());
-    ProgressPos = 0;
-    ShowProgress();
-    SetStatusShown(1540);
+    StartProgress(Data.size(), 1540);
     size_t offset = 0;
     while (offset < Data.size()) {
         ShowStatus();
@@ -742,6 +705,7 @@ void CommThread::InstallBootCode()
         ShowProgress();
         if (!CheckCancel())
             return;
+        uint8_t reply = 0;
         if (!ReadReply(reply, TMsg(1567, {static_cast<long long>(offset)})) || !CheckCancel())
             return;
         if (reply != sum) {
@@ -753,6 +717,7 @@ void CommThread::InstallBootCode()
     }
 
     SetStatusShown(kMsgWaitingReply);
+    uint8_t reply = 0;
     if (!ReadReply(reply, 1557))
         return;
     if (reply == 0x04) {
@@ -783,10 +748,10 @@ void CommThread::EraseBootCode()
     // The board is given a fixed time to erase; its reply is read after it.
     SetStatusShown(1531);
     ProgressMin = 0;
-    ProgressMax = config_.EraseSteps;
+    ProgressMax = kEraseSteps;
     ProgressPos = 0;
     ShowProgress();
-    for (int step = 0; step < config_.EraseSteps; ++step) {
+    for (int step = 0; step < kEraseSteps; ++step) {
         Wait(config_.EraseStepMs);
         ++ProgressPos;
         ShowProgress();
@@ -794,21 +759,22 @@ void CommThread::EraseBootCode()
         if (!CheckCancel())
             return;
     }
-    uint8_t reply = 0;
-    if (!ReadReply(reply, 1556))
-        return;
-    if (reply == 0x01) {
-        Fail(TMsg(1547, {static_cast<int>(reply)}));
-        return;
-    }
-    if (reply != kReady) {
-        Fail(TMsg(1582, {static_cast<int>(reply)}));
-        return;
-    }
-    if (!CheckCancel())
+    if (!ReadEraseReply() || !CheckCancel())
         return;
     Port->Close();
     ReportDone();
+}
+
+bool CommThread::ReadEraseReply()
+{
+    uint8_t reply = 0;
+    if (!ReadReply(reply, 1556))
+        return false;
+    if (reply == 0x01)
+        return Fail(TMsg(1547, {static_cast<int>(reply)}));
+    if (reply != kReady)
+        return Fail(TMsg(1582, {static_cast<int>(reply)}));
+    return true;
 }
 
 // ---- Boot-mode flash write (job 9) --------------------------------------------
@@ -855,12 +821,7 @@ void CommThread::WriteFlashBootMode()
 {
     TakeBootImage();
     SetStatusShown(kMsgStarting);
-    if (!Port || !Port->Open()) {
-        SetStatus(kMsgOpenFailed);
-        ReportError();
-        return;
-    }
-    if (!CheckCancel())
+    if (!OpenPort() || !CheckCancel())
         return;
 
     // Bit-rate adjustment: the controller measures the rate from 0x00 bytes.
@@ -921,11 +882,7 @@ void CommThread::WriteFlashBootMode()
 
     // Programming in 256-byte units. A last unit that the image does not fill
     // is padded with 0xFF, the value of erased flash.
-    ProgressMin = 0;
-    ProgressMax = static_cast<int>(Data.size());
-    ProgressPos = 0;
-    ShowProgress();
-    SetStatusShown("F/W image sending...");
+    StartProgress(Data.size(), "F/W image sending...");
     uint32_t address = Address;
     size_t offset = 0;
     while (offset < Data.size()) {

@@ -6,37 +6,32 @@
 // The thread never touches the dialog, a window or a main-window buffer
 // itself: every such access is a short step handed to the user-interface
 // thread through RunOnUi (core/ui/UiDispatcher.h), during which the worker
-// waits. The dialog must therefore keep running those hand-offs until
+// waits. The job routine therefore keeps running those hand-offs until
 // Finished() is true before it destroys the thread (the destructor joins).
+// The thread runs its one job to the end and does not look at a termination
+// request: a cancel reaches it through the state word.
 #pragma once
 
 #include "lang/FormatText.h"
+#include "transport/CommWorker.h"
 #include "transport/serial/CommPort.h"
 #include "transport/serial/SerialJobConfig.h"
 
-#include <atomic>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 class TSerialJobHost;
 
-class CommThread {
+class CommThread final : public TCommWorker {
 public:
     // Starts the thread at once.
     explicit CommThread(TSerialJobHost& host, const TSerialJobConfig& config = {});
     // Waits for the thread's end; never touches the port.
-    ~CommThread();
-    CommThread(const CommThread&) = delete;
-    CommThread& operator=(const CommThread&) = delete;
+    ~CommThread() override;
 
-    // True once the job has returned (its last hand-off has run).
-    bool Finished() const { return finished_.load(); }
-    // Waits for the thread's end.
-    void WaitFor();
-    // Message ID behind the last status text (0 for a fixed text).
-    int MessageId() const { return messageId_.load(); }
+protected:
+    void Execute() override;
 
 private:
     // A status text: a message ID, optionally formatted with values, or a fixed text.
@@ -49,7 +44,6 @@ private:
         TMsg(const char* text) : fixed(text) {}
     };
 
-    void Execute();
     void TakeRequest();
 
     // Steps run on the user-interface thread.
@@ -84,13 +78,20 @@ private:
     bool ReadReply(uint8_t& byte, const TMsg& timeoutMsg);
     void Wait(int ms);
 
+    // Opens the port; a port that cannot be opened ends the job (1542).
+    bool OpenPort();
+    // After the data byte or block just exchanged: a cancel sends the abort
+    // byte and ends the job as an error (1546).
+    bool ContinueUnlessCancelled();
+
     // Pieces of the two-letter framed exchanges (jobs 0 to 5).
     bool FrameStart();
     bool FrameCommand(const char* command, int statusId, int timeoutId, int badReplyId);
     bool FrameGo();
     bool FrameLengthFromPrinter(uint32_t& length, uint32_t maxLength);
     bool FrameLengthToPrinter(uint32_t& length);
-    void FrameProgress(uint32_t length, int dataStatusId);
+    // The bar from 0 to max at 0, then the status shown.
+    void StartProgress(size_t max, const TMsg& status);
     bool FrameDataFromPrinter(uint32_t length, int timeoutId, bool moveBar, bool withSumByte);
     bool FrameSumFromPrinter(uint32_t length, bool intoData);
     bool FrameReceive(const char* command, int statusId, int timeoutId, int badReplyId, uint32_t maxLength,
@@ -110,6 +111,8 @@ private:
 
     // Pieces of the boot-code and boot-mode jobs.
     bool BootHandshake(int& blockSize, bool install);
+    // The board's reply to an erase request: 0xAA, else the job ends.
+    bool ReadEraseReply();
     bool FlashSendAndAwait(const std::vector<uint8_t>& bytes, const char* status, uint8_t expected,
                            const char* timeoutText, const char* dataErrorText);
     bool FlashAwait(uint8_t expected, const char* timeoutText, const char* dataErrorText, bool showWaiting);
@@ -131,7 +134,6 @@ private:
     int ProgressMax = 0;
     int ProgressPos = 0;
 
-    std::atomic<int> messageId_{0};
-    std::atomic<bool> finished_{false};
-    std::thread thread_;
+    // Message ID behind StatusText (0 for a fixed text).
+    int messageId_ = 0;
 };

@@ -9,8 +9,7 @@ struct TSerialJobConfig {
     int VuRetryWaitMs = 500;
     // Boot-code installation: pause between the erase request and its reply.
     int BootEraseRequestWaitMs = 7500;
-    // Boot-code erase: the board is given EraseSteps x EraseStepMs to finish.
-    int EraseSteps = 6000;
+    // Boot-code erase: the board is given 6000 steps of this length to finish.
     int EraseStepMs = 10;
     // QR-code scan: pause between opening the port and asking for the scan.
     int ScanArmWaitMs = 500;

@@ -23,6 +23,9 @@ public:
     virtual void ShowProgress(int min, int max, int pos) = 0;
     // Label1's colour as a Windows colour value (0x00BBGGRR).
     virtual void SetStatusColour(uint32_t colour) = 0;
+    // The message ID behind the status text about to be shown or reported
+    // (0 for a fixed text); for the log.
+    virtual void NoteMessageId(int /*id*/) {}
 
     // The main window's boot image buffer and address: both are moved out
     // (the buffer is left empty, the address 0).

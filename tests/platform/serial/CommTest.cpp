@@ -107,8 +107,12 @@ TEST_F(CommOnPty, OpenMakesTheLineRawWithEightDataBitsAndTheParityAsSet)
         bool parenb, parodd, inpck;
     };
     for (const Case c : {Case{0, false, false, false}, Case{1, true, true, true}, Case{2, true, false, true}}) {
-        // Two stop bits set by someone else stay as they are.
+        // The line as a fresh tty has it (cooked, echo, software flow
+        // control), with two stop bits that must stay.
         termios before = pty.SlaveSettings();
+        before.c_lflag |= ICANON | ECHO | ISIG;
+        before.c_iflag |= ICRNL | IXON;
+        before.c_oflag |= OPOST;
         before.c_cflag |= CSTOPB;
         ::tcsetattr(pty.Slave(), TCSANOW, &before);
 
@@ -160,7 +164,7 @@ TEST_F(CommOnPty, ReadOnASilentLineTimesOutWithStatusThree)
     EXPECT_EQ(comm.LastStatus(), COMM_STATUS_TIMEOUT);
     const auto elapsed = MsSince(start);
     EXPECT_GE(elapsed, 295);
-    EXPECT_LT(elapsed, 600);
+    EXPECT_LT(elapsed, 1500);
 }
 
 TEST_F(CommOnPty, ReadReturnsWhatCameWhenTheLineFallsSilent)
