@@ -6,6 +6,7 @@
 #include "SerialPeer.h"
 #include "serial/Comm.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestApp.h"
 #include "ui/QtUiDispatcher.h"
 
 #include <QApplication>
@@ -15,17 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QApplication& SerialApp()
-{
-    static int argc = 1;
-    static char name[] = "wyk_app_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        app = new QApplication(argc, argv);
-    return *app;
-}
 
 class CommDlgSerialTest : public ::testing::Test {
 protected:
@@ -47,7 +37,7 @@ protected:
         SetUiDispatcher(previous);
     }
 
-    QApplication& app = SerialApp();  // before any widget
+    QApplication& app = TestApp();  // before any widget
     TQtUiDispatcher dispatcher;
     TUiDispatcher* previous = nullptr;
     TPtyPair pty;
