@@ -100,13 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TFuzzPort port(data + 1, size - 1);
     TFuzzHost host(&port);
     host.state = job;
-    TSerialJobConfig config;
-    config.VuRetryWaitMs = 0;
-    config.BootEraseRequestWaitMs = 0;
-    config.EraseStepMs = 0;
-    config.ScanArmWaitMs = 0;
-    config.FlashBitRateWaitMs = 0;
-    config.FlashTransitionWaitMs = 0;
+    TSerialJobConfig config = TSerialJobConfig::WithoutWaits();
     config.MaxTextLength = config.MaxParamImageLength = config.MaxHistoryLength = config.MaxRippleLength = 4096;
     {
         CommThread thread(host, config);

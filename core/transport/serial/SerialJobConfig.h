@@ -23,4 +23,13 @@ struct TSerialJobConfig {
     uint32_t MaxParamImageLength = 0x1000000; // "PU"
     uint32_t MaxHistoryLength = 0x1000000;   // "HU"
     uint32_t MaxRippleLength = 0x100000;     // "RU"
+
+    // The same bounds with every fixed wait set to 0 (simulated lines).
+    static TSerialJobConfig WithoutWaits()
+    {
+        TSerialJobConfig c;
+        c.VuRetryWaitMs = c.BootEraseRequestWaitMs = c.EraseStepMs = c.ScanArmWaitMs = 0;
+        c.FlashBitRateWaitMs = c.FlashTransitionWaitMs = 0;
+        return c;
+    }
 };

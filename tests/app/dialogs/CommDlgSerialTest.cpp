@@ -26,9 +26,7 @@ protected:
         comm.TimeoutMs = 300;
         ctx.LinkKind = 0;
         host.View = &dlg;
-        TSerialJobConfig config;
-        config.ScanArmWaitMs = 0;
-        InstallSerialLink(&host, config);
+        InstallSerialLink(&host, TSerialJobConfig::WithoutWaits());
     }
     void TearDown() override
     {

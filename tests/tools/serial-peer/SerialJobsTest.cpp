@@ -83,12 +83,6 @@ protected:
         ctx.LinkKind = 0;
         ctx.View = &view;
         host.View = &view;
-        config.VuRetryWaitMs = 0;
-        config.BootEraseRequestWaitMs = 0;
-        config.EraseStepMs = 0;
-        config.ScanArmWaitMs = 0;
-        config.FlashBitRateWaitMs = 0;
-        config.FlashTransitionWaitMs = 0;
         InstallSerialLink(&host, config);
     }
     void TearDown() override
@@ -130,7 +124,7 @@ protected:
     TRecordingView view;
     TCommJobRoutine routine{ctx};
     TScriptedPrompt prompt;
-    TSerialJobConfig config;
+    TSerialJobConfig config = TSerialJobConfig::WithoutWaits();
     Bytes sent;  // what the host sent during the last Run
 };
 
