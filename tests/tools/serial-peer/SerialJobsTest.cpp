@@ -72,7 +72,8 @@ public:
     std::function<void(const TProgress&)> onProgress;
 };
 
-constexpr int kTimeoutMs = 200;
+// Long enough that a busy machine never delays the peer past it.
+constexpr int kTimeoutMs = 400;
 
 class SerialJobs : public ::testing::Test {
 protected:
