@@ -1,11 +1,16 @@
-#include "mainform/MainForm.h"
+#include "startup/StartUp.h"
 
-#include <QApplication>
+#include <cstdio>
+#include <exception>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    TMainForm form;
-    form.show();
-    return app.exec();
+    try {
+        return WykMain(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "wykdesk: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "wykdesk: unexpected error\n");
+    }
+    return 1;
 }

@@ -1,6 +1,6 @@
 #include "dialogs/CommDlg.h"
 
-#include "dialogs/DialogTexts.h"
+#include "common/TextTable.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -64,12 +64,12 @@ TCommDlg::TCommDlg(TTransferContext& context, QWidget* parent) : QDialog(parent)
 
 void TCommDlg::SetCommDlgTexts()
 {
-    ApplyControlTexts(this, {
-        {"", 523, kNoFont},
+    ApplyTextRows(this, {
+        {"", 523, FontNone},
         {"Button1", 538, 3},
-        {"StaticText1", kNoText, kCharsetOnly},
-        {"Label1", kNoText, kCharsetOnly},
-        {"Label2", kNoText, kCharsetOnly},
+        {"StaticText1", -1, FontCharset},
+        {"Label1", -1, FontCharset},
+        {"Label2", -1, FontCharset},
     });
 }
 

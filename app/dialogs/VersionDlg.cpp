@@ -1,0 +1,112 @@
+#include "dialogs/VersionDlg.h"
+
+#include "common/PcHelpers.h"
+#include "common/TextTable.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
+TVersionDlg* VersionDlg = nullptr;
+
+namespace {
+
+// The build's release date, year/month/day.
+QString ReleaseDate()
+{
+    const QDate d = QLocale(QLocale::C).toDate(QString(__DATE__).simplified(), "MMM d yyyy");
+    return d.isValid() ? d.toString("yyyy/MM/dd") : QString();
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+const std::vector<TTextRow> kVersionDlgTexts = {
+    {"", 731, FontNone},
+    {"Label3", 734, FontNone},
+    {"ToolNameLabel", -1, 3},
+    {"ReleaseDateLabel", -1, 3},
+    {"VersionLabel", -1, 3},
+    {"Button1", -1, 3},
+};
+
+}  // namespace
+
+TVersionDlg::TVersionDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("VersionDlg");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(410, 120);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName("Bevel1");
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setGeometry(12, 12, 44, 44);
+    auto* icon = AddLabel(this, "OV_ExeIcon_Image", {}, {18, 18, 32, 32});
+    auto* logo = AddLabel(this, "OV_Logo_Image", "wykdesk", {8, 64, 56, 20});
+    // The other editions' pictures exist but are never shown.
+    for (const char* name : {"HS_ExeIcon_Image", "QN_ExeIcon_Image", "TW_ExeIcon_Image", "QN_Logo_Image", "TW_Logo_Image"})
+        AddLabel(this, name, {}, {18, 18, 32, 32})->hide();
+    icon->raise();
+    logo->raise();
+    ToolNameLabel = AddLabel(this, "ToolNameLabel", "wykdesk", {76, 12, 320, 20});
+    VersionLabel = AddLabel(this, "VersionLabel", "Version *.*.*.*", {76, 36, 200, 18});
+    ReleaseDateLabel = AddLabel(this, "ReleaseDateLabel", ReleaseDate(), {286, 36, 110, 18});
+    AddLabel(this, "Label5", {}, {76, 58, 320, 18});
+    AddLabel(this, "SampleLabel", "SAMPLE", {300, 12, 96, 20});
+    AddLabel(this, "Label3", {}, {76, 80, 200, 18})->hide();
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Button1");
+    ok->setGeometry(316, 86, 80, 26);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    FormCreate();
+}
+
+void TVersionDlg::SetVersionDlgTexts()
+{
+    ApplyTextRows(this, kVersionDlgTexts);
+}
+
+void TVersionDlg::FormCreate()
+{
+    if (parentWidget())
+        setWindowIcon(parentWidget()->windowIcon());
+    SetVersionDlgTexts();
+    findChild<QLabel*>("SampleLabel")->hide();
+    QIcon appIcon = QApplication::windowIcon();
+    if (appIcon.isNull())
+        appIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
+    auto* icon = findChild<QLabel*>("OV_ExeIcon_Image");
+    icon->setPixmap(appIcon.pixmap(32, 32));
+    icon->show();
+    findChild<QLabel*>("OV_Logo_Image")->show();
+    VersionLabel->setText("Version " + QString::fromStdString(GetAppFileVersion()));
+    findChild<QLabel*>("Label5")->setText("Service tool for large-format inkjet printers.");
+}
+
+void TVersionDlg::FormShow()
+{
+    if (QWidget* main = parentWidget()) {
+        const QRect m = main->geometry();
+        move(m.left() + m.width() / 2 - width() / 2, m.top() + m.height() / 2 - height() / 2);
+    }
+    ToolNameLabel->setText(QApplication::applicationName());
+}
+
+void TVersionDlg::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}

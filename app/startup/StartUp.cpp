@@ -1,0 +1,106 @@
+#include "startup/StartUp.h"
+
+#include "common/ProgramFolder.h"
+#include "dialogs/VersionDlg.h"
+#include "lang/CharSet.h"
+#include "mainform/MainForm.h"
+#include "net/UdpSock.h"
+#include "process/PosixProcessRunner.h"
+#include "process/SingleInstance.h"
+#include "startup/WykApplication.h"
+#include "ui/QtUiDispatcher.h"
+#include "ui/QtUserPrompt.h"
+#include "ui/UiDispatcher.h"
+#include "transport/ArpCache.h"
+#include "ui/UserPrompt.h"
+
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& programFolder)
+{
+    if (guard.Acquire() == TSingleInstance::AlreadyRunning) {
+        ShowMessageBox("I cannot do multiplex start.", "error", MB_OK | MB_ICONERROR);
+        return StartUpFailed;
+    }
+    const std::filesystem::path path = programFolder / ResourceFileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        ShowMessageBox("The Resource File is not found.", "error", MB_OK | MB_ICONERROR);
+        guard.Release();
+        return StartUpFailed;
+    }
+    // Two check reads: the language object shows the format box itself when
+    // the file cannot be read; the second read only decides.
+    TCharSet check("English", path);
+    TLineList lines;
+    if (!TCharSet::LoadResourceFile(path, lines)) {
+        guard.Release();
+        return StartUpFailed;
+    }
+    return 0;
+}
+
+int RunForms(QApplication& app)
+{
+    std::unique_ptr<TMainForm> main;
+    std::unique_ptr<TVersionDlg> version;
+    try {
+        main = std::make_unique<TMainForm>();
+        MainForm = main.get();
+        version = std::make_unique<TVersionDlg>(main.get());
+        VersionDlg = version.get();
+        main->ShowVersionDialog = [] {
+            if (VersionDlg)
+                VersionDlg->exec();
+        };
+        // A start-up measurement may ask the program to end as soon as its
+        // main window is on screen.
+        if (std::getenv("WYKDESK_QUIT_WHEN_SHOWN")) {
+            QObject::connect(main.get(), &TMainForm::FirstShown, &app, [&app] {
+                std::printf("wykdesk: main window shown\n");
+                std::fflush(stdout);
+                QTimer::singleShot(0, &app, &QApplication::quit);
+            });
+        }
+        main->show();
+        app.exec();
+    } catch (...) {
+        ShowException(std::current_exception());
+        VersionDlg = nullptr;
+        MainForm = nullptr;
+        return 1;
+    }
+    VersionDlg = nullptr;
+    version.reset();
+    MainForm = nullptr;
+    main.reset();
+    return 0;
+}
+
+int WykMain(int argc, char** argv)
+{
+    TWykApplication app(argc, argv);
+    QApplication::setApplicationName("wykdesk");
+    TQtUserPrompt prompt;
+    SetUserPrompt(&prompt);
+    TQtUiDispatcher dispatcher;
+    SetUiDispatcher(&dispatcher);
+    // Transfers open POSIX UDP sockets; the address-resolution cache flush runs
+    // the system's command where this user may.
+    CUdpSock::Install();
+    TPosixProcessRunner arpRunner;
+    SetArpFlushRunner(&arpRunner);
+
+    TSingleInstance guard;
+    int result = CheckStartUp(guard, ProgramFolder());
+    if (result == 0)
+        result = RunForms(app);
+    SetArpFlushRunner(nullptr);
+    SetUiDispatcher(nullptr);
+    SetUserPrompt(nullptr);
+    return result;
+}

@@ -1,0 +1,23 @@
+// The program entry: single instance, the language file's presence and check
+// reads, creation of the forms (the main window first) and the event loop.
+#pragma once
+
+#include <filesystem>
+
+class TSingleInstance;
+class QApplication;
+
+// Exit code when start-up stops at a check.
+constexpr int StartUpFailed = -1;
+
+// Steps before any window: the single-instance guard, resource.rcm in
+// programFolder and its two check reads. 0 to go on; -1 after the check's box.
+int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& programFolder);
+
+// Creates every form once, the main window first, shows the main window and
+// runs the event loop. 0 when the main window has closed; 1 when an exception
+// escaped form creation or the loop (after the standard exception box).
+int RunForms(QApplication& app);
+
+// The whole entry: what main() runs.
+int WykMain(int argc, char** argv);

@@ -1,0 +1,271 @@
+#include "common/ByteConv.h"
+
+#include "lang/MessageText.h"
+#include "ui/UserPrompt.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+void RequireCount(int n)
+{
+    if (n < 0)
+        throw std::out_of_range("byte count " + std::to_string(n) + " is negative");
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The last 2n characters of text, padded on the left with '0', as n bytes.
+TBytes HexPairsToBytes(const std::string& text, int n)
+{
+    const size_t width = 2 * static_cast<size_t>(n);
+    std::string digits = text.size() >= width ? text.substr(text.size() - width)
+                                              : std::string(width - text.size(), '0') + text;
+    TBytes bytes(static_cast<size_t>(n));
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const int hi = HexDigitValue(digits[2 * i]);
+        const int lo = HexDigitValue(digits[2 * i + 1]);
+        if (hi < 0 || lo < 0)
+            throw std::invalid_argument("'" + digits.substr(2 * i, 2) +
+                                        "' is not a valid hexadecimal value");
+        bytes[i] = static_cast<uint8_t>(hi * 16 + lo);
+    }
+    return bytes;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A signed 64-bit integer the way the system's string-to-integer conversion
+// reads it: leading blanks, an optional sign, then decimal digits, or hexadecimal
+// digits after "$", "x" or "0x". Anything else throws.
+int64_t ParseInt64(const std::string& text)
+{
+    const auto fail = [&text](const char* why) {
+        return std::invalid_argument("'" + text + "' is not a valid integer value (" + why + ")");
+    };
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    bool hex = false;
+    if (i < text.size() && text[i] == '$') {
+        hex = true;
+        ++i;
+    } else if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i == text.size())
+        throw fail("no digits");
+    uint64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (hex) {
+            const int d = HexDigitValue(text[i]);
+            if (d < 0)
+                throw fail("not a hexadecimal digit");
+            if (magnitude > (UINT64_MAX >> 4))
+                throw fail("out of range");
+            magnitude = magnitude * 16 + static_cast<uint64_t>(d);
+        } else {
+            if (text[i] < '0' || text[i] > '9')
+                throw fail("not a digit");
+            const auto d = static_cast<uint64_t>(text[i] - '0');
+            if (magnitude > (UINT64_MAX - d) / 10)
+                throw fail("out of range");
+            magnitude = magnitude * 10 + d;
+        }
+    }
+    if (!hex) {
+        // Decimal text must fit the signed range; hexadecimal digits give the
+        // two's complement bits directly.
+        const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+        if (magnitude > limit)
+            throw fail("out of range");
+    }
+    const uint64_t bits = negative ? ~magnitude + 1 : magnitude;
+    return static_cast<int64_t>(bits);
+}
+
+void ShowConversionError(int messageId)
+{
+    ShowMessageBox(GetMessageText(messageId), GetMessageText(TTL_MISC_CHANGE_ERROR), MB_OK | MB_ICONERROR);
+}
+
+bool IsGraphic(char key)
+{
+    const auto c = static_cast<unsigned char>(key);
+    return c >= 0x21 && c <= 0x7E;
+}
+
+constexpr char kEnter = 13;
+
+}  // namespace
+
+bool HexTextToBytes(TBytes::iterator pos, const std::string& text, int n)
+{
+    RequireCount(n);
+    const TBytes bytes = HexPairsToBytes(text, n);
+    std::copy(bytes.begin(), bytes.end(), pos);
+    return true;
+}
+
+bool DecTextToBytes(TBytes::iterator pos, const std::string& text, int n)
+{
+    RequireCount(n);
+    const int64_t value = ParseInt64(text);
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llX", static_cast<unsigned long long>(value));
+    const TBytes bytes = HexPairsToBytes(hex, n);
+    std::copy(bytes.begin(), bytes.end(), pos);
+    return true;
+}
+
+bool TextToBytes(TBytes::iterator pos, const std::string& text, int n)
+{
+    RequireCount(n);
+    if (text.size() > static_cast<size_t>(n))
+        throw std::out_of_range("text of " + std::to_string(text.size()) + " characters does not fit in " +
+                                std::to_string(n) + " bytes");
+    TBytes bytes(static_cast<size_t>(n), 0);
+    std::copy(text.begin(), text.end(), bytes.begin());
+    std::copy(bytes.begin(), bytes.end(), pos);
+    return true;
+}
+
+bool BytesToHexText(std::string& out, const TBytes& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (uint8_t b : bytes) {
+        text += digits[b >> 4];
+        text += digits[b & 0xF];
+    }
+    out = std::move(text);
+    return true;
+}
+
+bool BytesToDecText(std::string& out, const TBytes& bytes)
+{
+    if (bytes.size() > 8) {
+        ShowConversionError(MSG_MISC_DATASZ_ERROR);
+        return false;
+    }
+    uint64_t value = 0;
+    for (uint8_t b : bytes)
+        value = (value << 8) | b;
+    out = std::to_string(static_cast<int64_t>(value));
+    return true;
+}
+
+bool BytesToText(std::string& out, const TBytes& bytes)
+{
+    const auto firstZero = std::find(bytes.begin(), bytes.end(), uint8_t{0});
+    if (std::any_of(firstZero, bytes.end(), [](uint8_t b) { return b != 0; })) {
+        ShowConversionError(MSG_MISC_NULLPOS_ERROR);
+        return false;
+    }
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+std::string TextUpToNul(const std::string& text)
+{
+    return text.substr(0, text.find('\0'));
+}
+
+bool AllBytesEqual(const TBytes& bytes, uint8_t value)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [value](uint8_t b) { return b == value; });
+}
+
+void FillBytes(TBytes& bytes, uint8_t value)
+{
+    std::fill(bytes.begin(), bytes.end(), value);
+}
+
+int CompareBytes(const TBytes& a, const TBytes& b)
+{
+    if (a.size() != b.size())
+        return 3;
+    return a == b ? 0 : 1;
+}
+
+std::string CopyText(const std::string& text)
+{
+    return text;
+}
+
+bool ParseSlotLayoutCode(TSlotLayout& out, const std::string& code)
+{
+    if (code.size() < out.size())
+        throw std::out_of_range("slot layout code '" + code + "' has fewer than 12 characters");
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = code[i];
+        if (c >= '0' && c <= '9')
+            out[i] = c - '0';
+        else if (c >= 'A' && c <= 'Z')
+            out[i] = c - 55;
+        else
+            return false;
+    }
+    return true;
+}
+
+void UnpackLogDateTime(TLogDateTime& out, uint32_t packed)
+{
+    out.year = static_cast<uint16_t>(packed >> 24);
+    out.month = static_cast<uint16_t>((packed >> 20) & 0xF);
+    out.day = static_cast<uint16_t>((packed >> 14) & 0x3F);
+    out.hour = static_cast<uint16_t>((packed >> 8) & 0x3F);
+    out.minute = static_cast<uint16_t>(packed & 0xFF);
+}
+
+char FilterDecimalKey(char key)
+{
+    if (key == kEnter)
+        return 0;
+    if (!IsGraphic(key))
+        return key;
+    return (key >= '0' && key <= '9') || key == '-' ? key : 0;
+}
+
+char FilterDigitKey(char key)
+{
+    if (key == kEnter)
+        return 0;
+    if (!IsGraphic(key))
+        return key;
+    return key >= '0' && key <= '9' ? key : 0;
+}
+
+char FilterHexKey(char key)
+{
+    if (key == kEnter)
+        return 0;
+    if (!IsGraphic(key))
+        return key;
+    const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+    return (upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'F') ? upper : 0;
+}

@@ -1,0 +1,160 @@
+#include "common/PcHelpers.h"
+
+#include "common/AtomicFile.h"
+#include "common/ByteConv.h"
+#include "common/SafeName.h"
+#include "lang/FormatText.h"
+#include "lang/MessageText.h"
+#include "ui/UserPrompt.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder of an XDG variable (absolute paths only), else home + fallback;
+// created when missing; "" when neither gives a folder.
+std::string XdgFolder(const char* variable, const char* homeFallback)
+{
+    fs::path folder;
+    const char* value = std::getenv(variable);
+    if (value && *value && fs::path(value).is_absolute()) {
+        folder = value;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home)
+            return "";
+        folder = fs::path(home) / homeFallback;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec))
+        return "";
+    std::string text = folder.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// A decimal text as a number; 0 when it is not one.
+long DecimalOrZero(const std::string& text)
+{
+    try {
+        size_t used = 0;
+        const long v = std::stol(text, &used, 10);
+        return used == text.size() ? v : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::string GetAppFileVersion()
+{
+#ifdef WYK_VERSION
+    return WYK_VERSION;
+#else
+    return "";
+#endif
+}
+
+void SplitModuleIdVariant(uint32_t moduleId, uint8_t& high, uint8_t& low)
+{
+    high = static_cast<uint8_t>((moduleId >> 24) & 15);
+    low = static_cast<uint8_t>((moduleId >> 20) & 15);
+}
+
+bool SelectFolder(const std::string& caption, std::string& folder)
+{
+    std::error_code ec;
+    std::string chosen = folder.empty() || !fs::is_directory(folder, ec) ? std::string() : folder;
+    if (!AskFolder(caption, chosen, chosen))
+        return false;
+    folder = chosen;
+    return true;
+}
+
+std::string GetAppDataFolder()
+{
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string GetLocalAppDataFolder()
+{
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
+void ListFilesByExtension(std::vector<std::string>& names, const std::string& folder, const std::string& extension)
+{
+    names.clear();
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return;
+    const std::string wanted = "." + Lower(extension);
+    for (const fs::directory_entry& entry : it) {
+        std::error_code fec;
+        if (!entry.is_regular_file(fec))
+            continue;
+        const std::string name = entry.path().filename().string();
+        if (extension.empty() || Lower(entry.path().extension().string()) == wanted)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+}
+
+bool FileExistsOrWarn(const std::string& path)
+{
+    std::error_code ec;
+    if (!path.empty() && fs::is_regular_file(path, ec))
+        return true;
+    ShowMessageBox(FormatText(GetMessageText(MSGBOX_MODEL_FILE_NOT_OPEN), {path}), "", MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+int WriteHeadRankLog(const THeadRankLogInput& input)
+{
+    const TSystemTime t = input.time ? *input.time : GetLocalSystemTime();
+    const fs::path folder = fs::path(input.logFolder) / "HeadRankLog";
+    std::error_code ec;
+    if (input.logFolder.empty() || (!fs::is_directory(folder, ec) && !fs::create_directory(folder, ec)))
+        return -1;
+    const std::string serial = TextUpToNul(input.serialNumber);
+    fs::path file;
+    if (!MakeSafePathInFolder(folder, serial, ".hrlm", file))
+        return -1;
+
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    std::string line = stamp;
+    line += ",";
+    line += input.versionCaption.size() > 8 ? input.versionCaption.substr(8) : std::string();
+    line += ",";
+    line += input.modelLabel;
+    line += ",";
+    line += serial;
+    const long positions = DecimalOrZero(input.headCountText);
+    const long mask = DecimalOrZero(input.headMaskText);
+    for (long i = 0; i < positions && i < 31; ++i) {
+        if ((mask >> i) & 1) {
+            line += ",";
+            if (static_cast<size_t>(i) < input.rankTexts.size())
+                line += input.rankTexts[static_cast<size_t>(i)];
+        }
+    }
+    line += "\n";
+    return static_cast<int>(WriteFileAtomic(file, line));
+}

@@ -1,0 +1,111 @@
+#include "listup/DateText.h"
+
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+std::string PadPart(const std::string& part)
+{
+    return part.size() == 1 ? "0" + part : part;
+}
+
+// A decimal number as the platform's text-to-integer conversion reads it.
+uint16_t ToNumber(const std::string& text)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i == text.size())
+        throw std::invalid_argument("'" + text + "' is not a valid integer value");
+    long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9' || value > std::numeric_limits<int>::max() / 10)
+            throw std::invalid_argument("'" + text + "' is not a valid integer value");
+        value = value * 10 + (text[i] - '0');
+    }
+    return static_cast<uint16_t>(negative ? -value : value);
+}
+
+// Cuts the text before the first sep out of rest, removing the separator too;
+// without sep the whole rest would be left, so the part is empty.
+std::string TakeBefore(std::string& rest, char sep)
+{
+    const size_t at = rest.find(sep);
+    if (at == std::string::npos)
+        return "";
+    std::string part = rest.substr(0, at);
+    rest.erase(0, at + 1);
+    return part;
+}
+
+}  // namespace
+
+std::string NormalizeDateText(const std::string& date)
+{
+    char sep;
+    if (date.find('-') != std::string::npos)
+        sep = '-';
+    else if (date.find('/') != std::string::npos)
+        sep = '/';
+    else if (date.find('.') != std::string::npos)
+        sep = '.';
+    else
+        return date;
+    const size_t first = date.find(sep);
+    const size_t second = date.find(sep, first + 1);
+    const std::string p1 = date.substr(0, first);
+    std::string p2, p3;
+    if (second == std::string::npos) {
+        p3 = date.substr(first + 1);
+    } else {
+        p2 = date.substr(first + 1, second - first - 1);
+        p3 = date.substr(second + 1);
+    }
+    return PadPart(p1) + sep + PadPart(p2) + sep + PadPart(p3);
+}
+
+std::string FormatDateTimeText(const TSystemTime& time)
+{
+    char date[32];
+    std::snprintf(date, sizeof date, "%d/%d/%d", time.year, time.month, time.day);
+    char clock[16];
+    std::snprintf(clock, sizeof clock, " %02d:%02d", time.hour, time.minute);
+    return NormalizeDateText(date) + clock;
+}
+
+TSystemTime ParseDateTimeText(const std::string& text)
+{
+    std::string rest = text;
+    TSystemTime t;
+    t.year = ToNumber(TakeBefore(rest, '/'));
+    t.month = ToNumber(TakeBefore(rest, '/'));
+    t.day = ToNumber(TakeBefore(rest, ' '));
+    t.hour = ToNumber(TakeBefore(rest, ':'));
+    if (rest.find(':') != std::string::npos) {
+        t.minute = ToNumber(TakeBefore(rest, ':'));
+        t.second = ToNumber(rest);
+    } else {
+        t.minute = ToNumber(rest);
+        t.second = 0;
+    }
+    return t;
+}
+
+std::string InsertThousandsSeparators(const std::string& digits)
+{
+    // A comma goes before the third-last character, the sixth-last and so on,
+    // never in front of the first.
+    const size_t len = digits.size();
+    std::string out;
+    out.reserve(len + len / 3);
+    for (size_t i = 0; i < len; ++i) {
+        const size_t fromRight = len - i;
+        if (i > 0 && fromRight % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
+}

@@ -1,0 +1,18 @@
+// Date and number texts of the list-ups and the temperature logs.
+#pragma once
+
+#include "common/SystemTime.h"
+
+#include <string>
+
+// Pads one-character parts of a date of three parts to two ("2024/1/5" ->
+// "2024/01/05"). The separator is "-" when the text holds one, else "/", else
+// "."; a text with none of them comes back unchanged.
+std::string NormalizeDateText(const std::string& date);
+// "yyyy/mm/dd hh:mm" of a local time.
+std::string FormatDateTimeText(const TSystemTime& time);
+// "year/month/day hour:minute[:second]" to a time; a part that is empty or not a
+// decimal number throws std::invalid_argument.
+TSystemTime ParseDateTimeText(const std::string& text);
+// "," between groups of three characters from the right ("1234567" -> "1,234,567").
+std::string InsertThousandsSeparators(const std::string& digits);

@@ -1,0 +1,105 @@
+#include "settings/QtSettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// "SOFTWARE\ORVIK\WYK\InitInfo" becomes the section "SOFTWARE/ORVIK/WYK/InitInfo".
+QString Section(const std::string& key)
+{
+    return QString::fromStdString(key).replace('\\', '/');
+}
+
+QString Path(const std::string& key, const std::string& name)
+{
+    return Section(key) + '/' + QString::fromStdString(name);
+}
+
+}  // namespace
+
+TQtSettingsStore::TQtSettingsStore(const QString& iniPath) : settings_(iniPath, QSettings::IniFormat) {}
+
+QString TQtSettingsStore::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/wykdesk/wykdesk.ini";
+}
+
+bool TQtSettingsStore::KeyExists(const std::string& key)
+{
+    const QString section = Section(key);
+    if (created_.contains(section))
+        return true;
+    settings_.beginGroup(section);
+    const bool any = !settings_.childKeys().isEmpty();
+    settings_.endGroup();
+    return any;
+}
+
+bool TQtSettingsStore::CreateKey(const std::string& key)
+{
+    if (!settings_.isWritable())
+        return false;
+    created_.insert(Section(key));
+    return true;
+}
+
+bool TQtSettingsStore::ValueExists(const std::string& key, const std::string& name)
+{
+    return settings_.contains(Path(key, name));
+}
+
+bool TQtSettingsStore::ReadString(const std::string& key, const std::string& name, std::string& value)
+{
+    const QVariant v = settings_.value(Path(key, name));
+    if (!v.isValid())
+        return false;
+    // An unquoted comma makes QSettings read a list; the text is the whole.
+    value = (v.typeId() == QMetaType::QStringList ? v.toStringList().join(", ") : v.toString()).toStdString();
+    return true;
+}
+
+bool TQtSettingsStore::ReadInteger(const std::string& key, const std::string& name, int32_t& value)
+{
+    const QVariant v = settings_.value(Path(key, name));
+    if (!v.isValid())
+        return false;
+    bool ok = false;
+    const int n = v.toString().trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    value = n;
+    return true;
+}
+
+bool TQtSettingsStore::WriteString(const std::string& key, const std::string& name, const std::string& value)
+{
+    if (!settings_.isWritable())
+        return false;
+    settings_.setValue(Path(key, name), QString::fromStdString(value));
+    return true;
+}
+
+bool TQtSettingsStore::WriteInteger(const std::string& key, const std::string& name, int32_t value)
+{
+    if (!settings_.isWritable())
+        return false;
+    settings_.setValue(Path(key, name), static_cast<int>(value));
+    return true;
+}
+
+bool TQtSettingsStore::DeleteValue(const std::string& key, const std::string& name)
+{
+    if (!settings_.isWritable())
+        return false;
+    settings_.remove(Path(key, name));
+    return true;
+}
+
+bool TQtSettingsStore::Flush()
+{
+    QDir().mkpath(QFileInfo(settings_.fileName()).absolutePath());
+    settings_.sync();
+    return settings_.status() == QSettings::NoError;
+}

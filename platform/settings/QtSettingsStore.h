@@ -1,0 +1,33 @@
+// The settings store over QSettings: an INI file under the user's config folder
+// (~/.config/wykdesk/wykdesk.ini), one section per key path, keeping the key
+// paths and value names of the settings unchanged. QSettings writes the file
+// whole through a temporary file when Flush is called.
+#pragma once
+
+#include "settings/SettingsStore.h"
+
+#include <QSet>
+#include <QSettings>
+#include <QString>
+
+class TQtSettingsStore final : public TSettingsStore {
+public:
+    explicit TQtSettingsStore(const QString& iniPath = DefaultPath());
+
+    // The INI file of the current user.
+    static QString DefaultPath();
+
+    bool KeyExists(const std::string& key) override;
+    bool CreateKey(const std::string& key) override;
+    bool ValueExists(const std::string& key, const std::string& name) override;
+    bool ReadString(const std::string& key, const std::string& name, std::string& value) override;
+    bool ReadInteger(const std::string& key, const std::string& name, int32_t& value) override;
+    bool WriteString(const std::string& key, const std::string& name, const std::string& value) override;
+    bool WriteInteger(const std::string& key, const std::string& name, int32_t value) override;
+    bool DeleteValue(const std::string& key, const std::string& name) override;
+    bool Flush() override;
+
+private:
+    QSettings settings_;
+    QSet<QString> created_;
+};

@@ -1,0 +1,88 @@
+#include "lang/CharSet.h"
+#include "lang/MessageKeyTable.h"
+#include "lang/MessageTable.h"
+#include "lang/ResourceCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// A complete table: every key with its own name as English text.
+std::string FullTable(const std::string& extraRows = {}, const std::string& skipKey = {})
+{
+    std::string t = "# texts\nkey\ten\tja\tko\tzh\n";
+    for (size_t i = 0; i < message_key_count; ++i) {
+        const std::string key = message_key_record[i].Key;
+        if (key != skipKey)
+            t += key + "\t" + key + "\n";
+    }
+    return t + extraRows;
+}
+
+bool HasProblem(const std::vector<std::string>& problems, const std::string& part)
+{
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(part) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST(MessageTable, ChecksFindMissingUnknownAndUnwritableTexts)
+{
+    TMessageTable table;
+    ASSERT_TRUE(table.Parse(FullTable()));
+    EXPECT_TRUE(table.Check().empty());
+
+    ASSERT_TRUE(table.Parse(FullTable("NO_SUCH_KEY\tx\n", "UNKNOWN_MENU")));
+    const auto problems = table.Check();
+    EXPECT_TRUE(HasProblem(problems, "message 2037 (UNKNOWN_MENU) has no row"));
+    EXPECT_TRUE(HasProblem(problems, "(NO_SUCH_KEY): no message has this key"));
+
+    ASSERT_TRUE(table.Parse("key\ten\tja\tko\tzh\nGP_COLON_CAP\ta;b\nGP_LBLBKT_CAP\t%d items\t%s\n"
+                            "GP_RBLBKT_CAP\t100%\n"));
+    const auto bad = table.Check();
+    EXPECT_TRUE(HasProblem(bad, "(GP_COLON_CAP): English text holds a semicolon"));
+    EXPECT_TRUE(HasProblem(bad, "(GP_LBLBKT_CAP): Japanese text has other placeholders"));
+    EXPECT_TRUE(HasProblem(bad, "(GP_RBLBKT_CAP): a '%' that is not a placeholder"));
+
+    EXPECT_FALSE(table.Parse("key\ten\nGP_COLON_CAP\ta\n"));
+    EXPECT_FALSE(table.Parse("key\ten\tja\tko\tzh\nGP_COLON_CAP\ta\nGP_COLON_CAP\tb\n"));
+}
+
+TEST(MessageTable, BuiltFileReadsBackEveryLanguageColumn)
+{
+    TMessageTable table;
+    ASSERT_TRUE(table.Parse("key\ten\tja\tko\tzh\n"
+                            "GP_COLON_CAP\tColon\t\xE3\x82\xB3\xE3\x83\xAD\xE3\x83\xB3\t\tColon zh\n"
+                            "GP_LBLBKT_CAP\tSee https://example.invalid/a\n"
+                            "GP_RBLBKT_CAP\tTwo\\nlines\n"
+                            "UNKNOWN_MENU\tUnknown menu\n"));
+    const std::vector<uint8_t> stored = EncodeResourceFile(table.BuildResourceText());
+    TLineList lines;
+    ASSERT_TRUE(TCharSet::LoadResourceData(stored.data(), stored.size(), lines));
+    EXPECT_EQ(TCharSet::GetText(lines, 0, 1), "\xE3\x82\xB3\xE3\x83\xAD\xE3\x83\xB3");
+    EXPECT_EQ(TCharSet::GetText(lines, 0, 2), "Colon");
+    EXPECT_EQ(TCharSet::GetText(lines, 0, 3), "Colon");  // empty cell: English
+    EXPECT_EQ(TCharSet::GetText(lines, 0, 4), "Colon zh");
+    // A text holding "//" still reads back: its entry spreads over several lines.
+    for (int column = 1; column <= 4; ++column)
+        EXPECT_EQ(TCharSet::GetText(lines, 1, column), "See https://example.invalid/a");
+    EXPECT_EQ(TCharSet::GetText(lines, 2, 2), "Two\nlines");
+    EXPECT_EQ(TCharSet::GetText(lines, 2037, 2), "Unknown menu");
+    EXPECT_EQ(TCharSet::GetText(lines, 3, 2), "[ 001 ]");
+}
+
+TEST(MessageTable, RepositoryTablePassesItsChecks)
+{
+    std::ifstream in(std::filesystem::path(WYK_SOURCE_DIR) / "resources/lang/messages.tsv", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TMessageTable table;
+    EXPECT_TRUE(table.Parse(text));
+    const auto problems = table.Check();
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
