@@ -5,6 +5,7 @@
 #include "PrinterSim.h"
 #include "net/UdpSock.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestApp.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
 #include "transport/TransferRoutine.h"
@@ -41,7 +42,7 @@ protected:
     }
     void TearDown() override { SetUiDispatcher(previous); }
 
-    QApplication& app = App();  // before any widget
+    QApplication& app = TestApp();  // before any widget
     TQtUiDispatcher dispatcher;
     TUiDispatcher* previous = nullptr;
     TTempDir dir;
