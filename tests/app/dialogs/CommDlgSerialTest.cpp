@@ -6,7 +6,7 @@
 #include "SerialPeer.h"
 #include "serial/Comm.h"
 #include "support/ScriptedPrompt.h"
-#include "support/TestApp.h"
+#include "support/GuiTestApp.h"
 #include "ui/QtUiDispatcher.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ protected:
         SetUiDispatcher(previous);
     }
 
-    QApplication& app = TestApp();  // before any widget
+    QApplication& app = GuiTestApp();  // before any widget
     TQtUiDispatcher dispatcher;
     TUiDispatcher* previous = nullptr;
     TPtyPair pty;

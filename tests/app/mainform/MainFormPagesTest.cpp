@@ -1,4 +1,4 @@
-#include "../support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 
 #include "core/param/ParamImageFixture.h"
 #include "mainform/MainForm.h"
