@@ -1,7 +1,7 @@
 #include "dialogs/PrmRecordEditDlg.h"
 
 #include "common/ByteConv.h"
-#include "common/TextSetter.h"
+#include "common/TextTable.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "pages/RecordEditData.h"
@@ -50,7 +50,7 @@ enum : int {
     TTL_RECORD_ERASE_ERROR = 1689,
 };
 
-constexpr std::array<TControlText, 13> PrmRecordEditDlgTexts = {{
+const std::vector<TTextRow> PrmRecordEditDlgTexts = {
     {"GroupBox1", 541, 4},
     {"GroupBox2", 542, 4},
     {"GroupBox3", 543, 4},
@@ -62,9 +62,9 @@ constexpr std::array<TControlText, 13> PrmRecordEditDlgTexts = {{
     {"RadioBtn3", 549, 3},
     {"DelButton", 552, 3},
     {"CancelButton", 553, 3},
-    {"Label2", NoText, 3},
-    {"AdRnwButton", NoText, 3},
-}};
+    {"Label2", -1, 3},
+    {"AdRnwButton", -1, 3},
+};
 
 int Box(int textId, int captionId, unsigned flags)
 {
@@ -117,7 +117,7 @@ bool SizeNumber(const std::string& text, int& v)
 
 void SetPrmRecordEditDlgTexts(TPrmRecordEditDlg* dialog)
 {
-    ApplyControlTexts(dialog, PrmRecordEditDlgTexts);
+    ApplyTextRows(dialog, PrmRecordEditDlgTexts);
 }
 
 TPrmRecordEditDlg::TPrmRecordEditDlg(QWidget* parent) : QDialog(parent)

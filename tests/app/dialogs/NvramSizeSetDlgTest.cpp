@@ -1,4 +1,4 @@
-#include "app/support/QtApp.h"
+#include "app/support/GuiTestApp.h"
 #include "dialogs/NvramSizeSetDlg.h"
 #include "support/ScriptedPrompt.h"
 
@@ -9,7 +9,7 @@
 
 TEST(NvramSizeSetDlg, RefusalsAndAcceptedSizes)
 {
-    TestApp();
+    GuiTestApp();
     TScriptedPrompt prompt;
     uint32_t size = 0;
     TNvramSizeSetDlg dlg;
@@ -50,7 +50,7 @@ TEST(NvramSizeSetDlg, RefusalsAndAcceptedSizes)
 
 TEST(NvramSizeSetDlg, ShowingDimsTheOwnerAndClosingRestoresIt)
 {
-    TestApp();
+    GuiTestApp();
     TNvramSizeSetDlg dlg;
     std::vector<bool> calls;
     dlg.DimOwner = [&](bool dim) { calls.push_back(dim); };

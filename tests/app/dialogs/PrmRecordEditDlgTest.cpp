@@ -1,4 +1,4 @@
-#include "app/support/QtApp.h"
+#include "app/support/GuiTestApp.h"
 #include "core/param/ParamImageFixture.h"
 #include "dialogs/PrmRecordEditDlg.h"
 #include "lang/MessageText.h"
@@ -23,7 +23,7 @@ TZUFFormatData Formats()
 }
 
 struct TDlgFixture {
-    bool app = (TestApp(), true);  // before any widget
+    bool app = (GuiTestApp(), true);  // before any widget
     paramtest::TEnglishTexts texts;
     TScriptedPrompt prompt;
     TZUFParamData set;

@@ -1,4 +1,4 @@
-#include "app/support/QtApp.h"
+#include "app/support/GuiTestApp.h"
 #include "core/param/ParamImageFixture.h"
 #include "lang/MessageText.h"
 #include "dialogs/NvramSizeSetDlg.h"
@@ -55,7 +55,7 @@ TParamRecordList PrinterRecords()
 
 struct TPageFixture {
     TPageFixture() : sheet(new QWidget), page(host, sheet.get()) {}
-    bool app = (TestApp(), true);  // before any widget
+    bool app = (GuiTestApp(), true);  // before any widget
     paramtest::TEnglishTexts texts;
     TFakeParamHost host;
     std::unique_ptr<QWidget> sheet;
@@ -69,7 +69,7 @@ struct TPageFixture {
 
 TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
 {
-    TestApp();
+    GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
     f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
@@ -111,7 +111,7 @@ TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
 
 TEST(ParamRecordEditTabPage, ReceiveFailureLeavesThePageClearedAndAsksNothingNextTime)
 {
-    TestApp();
+    GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
     f.host.TransferResult = 1;
@@ -125,7 +125,7 @@ TEST(ParamRecordEditTabPage, ReceiveFailureLeavesThePageClearedAndAsksNothingNex
 
 TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
 {
-    TestApp();
+    GuiTestApp();
     TScriptedPrompt prompt;
     TTempDir dir;
     TPageFixture f;
@@ -230,7 +230,7 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
 
 TEST(ParamRecordEditTabPage, OpenRefusesOtherModelsAndUnreadableKinds)
 {
-    TestApp();
+    GuiTestApp();
     TScriptedPrompt prompt;
     TTempDir dir;
     TPageFixture f;
@@ -256,7 +256,7 @@ TEST(ParamRecordEditTabPage, OpenRefusesOtherModelsAndUnreadableKinds)
 
 TEST(ParamRecordEditTabPage, NewMakesAnEmptySetOfTheChosenSize)
 {
-    TestApp();
+    GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
     f.page.RunDialog = [](QDialog& d) {
@@ -276,7 +276,7 @@ TEST(ParamRecordEditTabPage, NewMakesAnEmptySetOfTheChosenSize)
 
 TEST(ParamRecordEditTabPage, EraseRemovesCheckedOrUncheckedRecords)
 {
-    TestApp();
+    GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
     f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
@@ -296,7 +296,7 @@ TEST(ParamRecordEditTabPage, EraseRemovesCheckedOrUncheckedRecords)
 
 TEST(ParamRecordEditTabPage, SaveAsCsvWritesTheListedRows)
 {
-    TestApp();
+    GuiTestApp();
     TScriptedPrompt prompt;
     TTempDir dir;
     TPageFixture f;
