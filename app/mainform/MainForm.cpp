@@ -12,6 +12,7 @@
 #include "mainform/MainFormTexts.h"
 #include "mainform/TabNavigation.h"
 #include "models/PrinterInfoRecord.h"
+#include "pages/TabPageControl.h"
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "settings/QtSettingsStore.h"
@@ -61,6 +62,7 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store) : QMainWindow(paren
     setObjectName("MainForm");
     BuildForm();
     BuildMenuPages();
+    new TTabPageControl(this);  // focus and sizes on each change of the shown page
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     ProgramFolder = QDir::toNativeSeparators(dir + "/").toStdString();
     TimeoutResendPermission = 1;

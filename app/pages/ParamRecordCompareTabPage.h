@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pages/ParamCompare.h"
+#include "pages/TabPage.h"
 
 #include <QObject>
 
@@ -20,12 +21,17 @@ class QTreeWidget;
 class QWidget;
 class TParamPageHost;
 
-class TParamRecordCompareTabPage : public QObject {
+class TParamRecordCompareTabPage : public QObject, public TTabPage {
     Q_OBJECT
 public:
     TParamRecordCompareTabPage(TParamPageHost& host, QWidget* sheet);
 
     void Clear();
+    // The main window's page interface: Clear, and a file opened on a side
+    // (side 1 when none is given).
+    void Clear(bool) override { Clear(); }
+    void Open(const std::string& path) override { Open(path, 1); }
+    void OpenSide(const std::string& path, int side) override { Open(path, side); }
     // 0 listed, 1 refused (file kind or report), -1 the image did not parse.
     int Open(const std::string& path, int side);
     bool ListRecords(int side);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/SystemTime.h"
+#include "pages/TabPage.h"
 
 #include <QObject>
 #include <QString>
@@ -28,17 +29,17 @@ class TParamListView;
 class TParamPageHost;
 class TPrmRecordEditDlg;
 
-class TParamRecordEditTabPage : public QObject {
+class TParamRecordEditTabPage : public QObject, public TTabPage {
     Q_OBJECT
 public:
     TParamRecordEditTabPage(TParamPageHost& host, QWidget* sheet);
     ~TParamRecordEditTabPage() override;
 
     // ---- the page's operations ----
-    void Clear(bool receivedLayout);
+    void Clear(bool receivedLayout) override;
     void New();
     void Recv();
-    void Open(const std::string& path);
+    void Open(const std::string& path) override;
     void Send();
     void Erase();
     // True while a receive or send runs: every command that would change the
