@@ -13,6 +13,7 @@
 #include "mainform/MainFormTexts.h"
 #include "mainform/TabNavigation.h"
 #include "models/PrinterInfoRecord.h"
+#include "pages/TabPageControl.h"
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "settings/QtSettingsStore.h"
@@ -62,6 +63,7 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store) : QMainWindow(paren
     setObjectName("MainForm");
     BuildForm();
     BuildMenuPages();
+    new TTabPageControl(this);  // focus and sizes on each change of the shown page
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     ProgramFolder = QDir::toNativeSeparators(dir + "/").toStdString();
     TimeoutResendPermission = 1;
