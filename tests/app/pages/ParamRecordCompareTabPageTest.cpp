@@ -1,5 +1,5 @@
 #include "app/pages/FakeParamHost.h"
-#include "app/support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 #include "core/param/ParamImageFixture.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"

@@ -1,4 +1,4 @@
-#include "app/support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 #include "core/param/ParamImageFixture.h"
 #include "lang/MessageText.h"
 #include "dialogs/NvramSizeSetDlg.h"
