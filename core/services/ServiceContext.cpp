@@ -5,24 +5,10 @@
 #include "models/PrinterInfoRecord.h"
 #include "param/IntText.h"
 #include "settings/ZufIniFile.h"
+#include "transport/CommJob.h"
 #include "ui/UserPrompt.h"
 
 namespace {
-
-// The firmware object's view of the printer: the service context's transfers.
-class TServiceFwAccess final : public TFwPrinterAccess {
-public:
-    explicit TServiceFwAccess(TServiceContext& ctx) : ctx_(ctx) {}
-    int TransferFile(int job, int progressMessageId, const std::string& printerFile) override
-    {
-        return ctx_.TransferFile(printerFile, progressMessageId, job);
-    }
-    std::vector<uint8_t>& GeneralBuffer() override { return ctx_.TransferBuffer(); }
-    void SetShowTransferErrors(bool show) override { ctx_.Comm.ShowTransferErrors = show ? 1 : 0; }
-
-private:
-    TServiceContext& ctx_;
-};
 
 TServiceHost& NoHost()
 {
@@ -65,8 +51,10 @@ int TServiceContext::QuietTransfer(const std::string& fileName, int progressMess
 
 int TServiceContext::ReadInstIq(instiq_entry_data& entry)
 {
-    TServiceFwAccess access(*this);
-    return TFwInstallFunction::ReadInstIq(access, entry);
+    const int r = QuietTransfer("inst.iq", COMM_STEXT_TFTP_DATAUL_CAP, CJ_LAN_DATA_GET);
+    if (r != TR_DONE)
+        return r;
+    return TFwInstallFunction::ParseInstIq(TransferBuffer(), entry);
 }
 
 std::vector<uint8_t>& TServiceContext::TransferBuffer()

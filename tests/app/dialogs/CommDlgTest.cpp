@@ -10,7 +10,7 @@
 #include "transport/TransferRoutine.h"
 #include "ui/QtUiDispatcher.h"
 
-#include "app/TestApp.h"
+#include "app/support/GuiTestApp.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override { SetUiDispatcher(previous); }
 
-    QApplication& app = App();  // before any widget
+    QApplication& app = GuiTestApp();  // before any widget
     TQtUiDispatcher dispatcher;
     TUiDispatcher* previous = nullptr;
     TTempDir dir;
