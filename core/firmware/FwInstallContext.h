@@ -5,7 +5,7 @@
 
 #include "firmware/FwCtrlInstallKind.h"
 #include "models/MachineTypeRecord.h"
-#include "models/PrinterInfoRecord.h"
+#include "models/PrinterInfoRecord.h"  // kModelNumberUnknown
 
 #include <cstdint>
 #include <string>

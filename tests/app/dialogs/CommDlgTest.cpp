@@ -5,12 +5,12 @@
 #include "PrinterSim.h"
 #include "net/UdpSock.h"
 #include "support/ScriptedPrompt.h"
+#include "support/GuiTestApp.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
 #include "transport/TransferRoutine.h"
 #include "ui/QtUiDispatcher.h"
 
-#include "app/support/GuiTestApp.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 
 #include "common/Panel.h"
 #include "dialogs/InstSubContFwSelDlg.h"

@@ -1,4 +1,4 @@
-#include "app/support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 
 #include "dialogs/ModelSwitchDlg.h"
 #include "mainform/MainForm.h"

@@ -5,7 +5,7 @@
 #include "services/ServiceMessages.h"
 #include "tools/printer-sim/ServiceFixture.h"
 
-#include "app/support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
