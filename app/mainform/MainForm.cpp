@@ -4,7 +4,9 @@
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "dialogs/ConfigDlg.h"
+#include "dialogs/InstSubContFwSelDlg.h"
 #include "dialogs/LoggingSetupDlg.h"
+#include "dialogs/ModelSwitchDlg.h"
 #include "dialogs/PrinterModelListDlg.h"
 #include "dialogs/SerialTagListDlg.h"
 #include "lang/CharSet.h"
@@ -186,6 +188,8 @@ void TMainForm::FormCreate()
     loggingSetupDlg_ = new TLoggingSetupDlg(this);
     serialTagListDlg_ = new TSerialTagListDlg(this);
     printerModelListDlg_ = new TPrinterModelListDlg(this);
+    instSubContFwSelDlg_ = new TInstSubContFwSelDlg(this);
+    modelSwitchDlg_ = new TModelSwitchDlg(this);
 }
 
 void TMainForm::SetSortStatusText()

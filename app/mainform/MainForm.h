@@ -33,6 +33,8 @@ class TTabPage;
 class TPanel;
 class TCharSet;
 class TConfigDlg;
+class TInstSubContFwSelDlg;
+class TModelSwitchDlg;
 class TLoggingSetupDlg;
 class TPrinterModelListDlg;
 class TSerialTagListDlg;
@@ -85,6 +87,8 @@ public:
     TLoggingSetupDlg* LoggingSetupDialog() const { return loggingSetupDlg_; }
     TSerialTagListDlg* SerialTagListDialog() const { return serialTagListDlg_; }
     TPrinterModelListDlg* PrinterModelListDialog() const { return printerModelListDlg_; }
+    TInstSubContFwSelDlg* InstSubContFwSelDialog() const { return instSubContFwSelDlg_; }
+    TModelSwitchDlg* ModelSwitchDialog() const { return modelSwitchDlg_; }
 
     // ---- shared state (see the field table of the main window) ----
     int LinkState = 1;                    // -1 no link, 0 serial, 1 LAN
@@ -286,6 +290,8 @@ private:
     TLoggingSetupDlg* loggingSetupDlg_ = nullptr;
     TSerialTagListDlg* serialTagListDlg_ = nullptr;
     TPrinterModelListDlg* printerModelListDlg_ = nullptr;
+    TInstSubContFwSelDlg* instSubContFwSelDlg_ = nullptr;
+    TModelSwitchDlg* modelSwitchDlg_ = nullptr;
 
     bool shownOnce_ = false;
     bool destroyed_ = false;

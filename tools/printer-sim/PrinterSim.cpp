@@ -246,14 +246,19 @@ void TPrinterSim::ServeWrite(TSimSocket& socket, TFaultyLink& link, const TSimPe
         block = want;
         file.insert(file.end(), d.begin() + 4, d.end());
         ack = BuildTftpAck(block);
+        // The printer takes the file before it acknowledges the last block, so
+        // the sender's next request already meets it.
+        const bool last = d.size() - 4 < kTftpBlockSize;
+        if (last) {
+            if (behaviour_)
+                behaviour_->Written(name, file);
+            else
+                WriteWholeFile(root_ / name, file);
+        }
         SendPacket(socket, link, client, ack, script);
-        if (d.size() - 4 < kTftpBlockSize)
+        if (last)
             break;
     }
-    if (behaviour_)
-        behaviour_->Written(name, file);
-    else
-        WriteWholeFile(root_ / name, file);
     // Dally: a repeated last block means our last acknowledgement was lost.
     TSimScript dally = script;
     dally.resendLimit = 0;
