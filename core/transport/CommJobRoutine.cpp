@@ -1,0 +1,124 @@
+#include "transport/CommJobRoutine.h"
+
+#include "lang/FormatText.h"
+#include "lang/MessageText.h"
+#include "transport/TftpCommThread.h"
+#include "ui/UserPrompt.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::mutex g_starterMutex;
+TSerialWorkerStarter g_serialStarter;
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+void TCommDlgView::ProcessMessages()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void SetSerialWorkerStarter(TSerialWorkerStarter starter)
+{
+    std::lock_guard lock(g_starterMutex);
+    g_serialStarter = std::move(starter);
+}
+
+TCommJobRoutine::TCommJobRoutine(TTransferContext& context, TCommDlgView* view)
+    : ctx_(context), view_(view)
+{
+}
+
+TCommDlgView& TCommJobRoutine::View()
+{
+    static TCommDlgView none;
+    return view_ ? *view_ : none;
+}
+
+std::unique_ptr<TCommWorker> TCommJobRoutine::StartWorker()
+{
+    if (ctx_.LinkKind == 1) {
+        if (!IsRunnableJob(Job, TCommLink::Lan) || Job == CJ_LAN_PANEL_FRAME || Job == CJ_LAN_REMOTE_KEY)
+            return nullptr;
+        return std::make_unique<TTftpCommThread>(ctx_);
+    }
+    if (!IsRunnableJob(Job, TCommLink::Serial))
+        return nullptr;
+    TSerialWorkerStarter starter;
+    {
+        std::lock_guard lock(g_starterMutex);
+        starter = g_serialStarter;
+    }
+    return starter ? starter(ctx_) : nullptr;
+}
+
+void TCommJobRoutine::PumpFor(int ms)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end)
+        View().ProcessMessages();
+}
+
+void TCommJobRoutine::Run()
+{
+    View().StartAnimation();
+    ctx_.State.store(Job);
+    std::unique_ptr<TCommWorker> worker = StartWorker();
+    if (!worker) {
+        // No job behind the code on this link: nothing would ever end the wait.
+        ctx_.State.store(CJS_ERROR);
+        View().CloseDialog();
+        return;
+    }
+    PumpFor(100);
+    RemainSeconds = ctx_.SerialTimeoutMs / 1000;
+    auto nextTick = Clock::now() + std::chrono::seconds(1);
+    while (ctx_.State.load() == Job) {
+        View().ProcessMessages();
+        if (Clock::now() >= nextTick) {
+            CountdownTick();
+            nextTick += std::chrono::seconds(1);
+        }
+        if (worker->Finished() && ctx_.State.load() == Job) {
+            // A worker that ended without an outcome counts as an error.
+            ctx_.State.store(CJS_ERROR);
+        }
+    }
+    View().SetCountdownText({});
+    // The worker may still have UI steps to run: keep servicing them until it ends.
+    worker->RequestTerminate();
+    while (!worker->Finished())
+        View().ProcessMessages();
+    worker.reset();
+    if (ctx_.State.load() == CJS_CANCEL) {
+        ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
+                       MB_OK | MB_ICONINFORMATION);
+    }
+    View().CloseDialog();
+}
+
+void TCommJobRoutine::Cancel()
+{
+    if (ctx_.LinkKind == 1 && CancelDelayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(CancelDelayMs));
+    // Only a running job is cancelled: an outcome already written stays.
+    int current = ctx_.State.load();
+    while (current != CJS_DONE && current != CJS_ERROR && current != CJS_CANCEL &&
+           !ctx_.State.compare_exchange_weak(current, CJS_CANCEL)) {
+    }
+}
+
+void TCommJobRoutine::CountdownTick()
+{
+    if (RemainSeconds > 0) {
+        --RemainSeconds;
+        View().SetCountdownText(FormatText(GetMessageText(MSG_COMM_COUNTDOWN), {RemainSeconds}));
+    } else {
+        View().SetCountdownText({});
+    }
+}

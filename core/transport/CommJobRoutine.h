@@ -1,0 +1,77 @@
+// The communication dialog's job routine, below the GUI: runs one numbered
+// job on a worker thread and waits, keeping the UI thread serviced, until the
+// worker has written the outcome into the state word. The dialog in app/
+// forwards its timer and abort button here; a hidden requester calls Run.
+#pragma once
+
+#include "transport/CommWorker.h"
+#include "transport/TransferContext.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// Message IDs of the job routine.
+enum TCommDlgMessage : int {
+    MSG_COMM_COUNTDOWN = 537,
+    MSGBOX_TFTP_COMM_CANCEL = 1601,
+    TTL_TFTP_CANCEL = 1603,
+};
+
+// The communication dialog's controls as the routine drives them; every call
+// comes on the UI thread. The default shows nothing and sleeps briefly for
+// ProcessMessages.
+class TCommDlgView {
+public:
+    virtual ~TCommDlgView() = default;
+    // The LAN animation starts playing.
+    virtual void StartAnimation() {}
+    // The countdown label.
+    virtual void SetCountdownText(const std::string& /*text*/) {}
+    // Services pending window events (the workers' UI steps run here).
+    virtual void ProcessMessages();
+    // The dialog closes itself (a hidden dialog stays hidden).
+    virtual void CloseDialog() {}
+    // The caption of the running job and the abort button's visibility.
+    virtual void SetJobCaption(const std::string& /*text*/) {}
+    virtual void ShowCancelButton(bool /*visible*/) {}
+    // Shows the dialog modally; its start timer runs the job. false when
+    // there is no dialog to show (the routine then runs the job itself).
+    virtual bool RunModal() { return false; }
+};
+
+// Starts the serial job thread for a job; installed by the serial link.
+using TSerialWorkerStarter = std::function<std::unique_ptr<TCommWorker>(TTransferContext&)>;
+void SetSerialWorkerStarter(TSerialWorkerStarter starter);
+
+class TCommJobRoutine {
+public:
+    explicit TCommJobRoutine(TTransferContext& context, TCommDlgView* view = nullptr);
+
+    TTransferContext& Context() { return ctx_; }
+    TCommDlgView& View();
+    void SetView(TCommDlgView* view) { view_ = view; }
+
+    // Stores the job code for the next run.
+    void SetJob(int job) { Job = job; }
+    // The job routine: runs the stored job and returns when the state word
+    // has left the job code. A code with no job on the current link is
+    // refused with 40 before any worker starts.
+    void Run();
+    // Cancels the running job (the abort button and the header's cancel).
+    void Cancel();
+    // Once a second while a job runs: the countdown.
+    void CountdownTick();
+
+    int Job = 0;
+    int RemainSeconds = 0;
+    // Pause of a LAN cancel before the state word changes.
+    int CancelDelayMs = 1000;
+
+private:
+    std::unique_ptr<TCommWorker> StartWorker();
+    void PumpFor(int ms);
+
+    TTransferContext& ctx_;
+    TCommDlgView* view_;
+};

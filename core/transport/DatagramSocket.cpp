@@ -1,0 +1,62 @@
+#include "transport/DatagramSocket.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex g_mutex;
+TDatagramSocketFactory g_factory;
+
+}  // namespace
+
+std::string AddressText(uint32_t ip)
+{
+    return std::to_string((ip >> 24) & 0xFF) + "." + std::to_string((ip >> 16) & 0xFF) + "." +
+           std::to_string((ip >> 8) & 0xFF) + "." + std::to_string(ip & 0xFF);
+}
+
+bool ParseDottedAddress(const std::string& text, uint32_t& ip)
+{
+    uint32_t value = 0;
+    int parts = 0;
+    size_t i = 0;
+    while (parts < 4) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9')
+            return false;
+        uint32_t part = 0;
+        size_t digits = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            part = part * 10 + static_cast<uint32_t>(text[i] - '0');
+            if (++digits > 3 || part > 255)
+                return false;
+            ++i;
+        }
+        value = (value << 8) | part;
+        ++parts;
+        if (parts < 4) {
+            if (i >= text.size() || text[i] != '.')
+                return false;
+            ++i;
+        }
+    }
+    if (i != text.size())
+        return false;
+    ip = value;
+    return true;
+}
+
+void SetDatagramSocketFactory(TDatagramSocketFactory factory)
+{
+    std::lock_guard lock(g_mutex);
+    g_factory = std::move(factory);
+}
+
+std::unique_ptr<TDatagramSocket> MakeDatagramSocket()
+{
+    TDatagramSocketFactory factory;
+    {
+        std::lock_guard lock(g_mutex);
+        factory = g_factory;
+    }
+    return factory ? factory() : nullptr;
+}

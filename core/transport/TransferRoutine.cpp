@@ -1,0 +1,95 @@
+#include "transport/TransferRoutine.h"
+
+#include "lang/MessageText.h"
+#include "ui/UserPrompt.h"
+
+#include <array>
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+namespace {
+
+bool StartsWith(const std::string& text, std::string_view prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+TPrinterAnswer ClassifyPrinterError(const std::string& text)
+{
+    if (text.empty())
+        return TPrinterAnswer::None;
+    if (StartsWith(text, "Sorry. Occ"))
+        return TPrinterAnswer::Occupied;
+    if (StartsWith(text, "Transfer not"))
+        return TPrinterAnswer::NotReady;
+    // "Invalid request", "Not allowed to", "Could not open", "File Not Found"
+    // and every other error the printer sends: the file was refused.
+    return TPrinterAnswer::Refused;
+}
+
+int TransferOutcome(int state, const std::string& printerErrorText)
+{
+    switch (ClassifyPrinterError(printerErrorText)) {
+    case TPrinterAnswer::None:
+        return state == CJS_DONE ? TR_DONE : TR_FAILED;
+    case TPrinterAnswer::Refused:
+        return TR_REFUSED;
+    default:
+        return TR_BUSY;
+    }
+}
+
+TTransferRoutine::TTransferRoutine(TCommJobRoutine& routine) : routine_(routine)
+{
+    Pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+}
+
+void TTransferRoutine::RunAttempt(bool modal)
+{
+    if (!modal || !routine_.View().RunModal())
+        routine_.Run();
+}
+
+int TTransferRoutine::TransferFile(bool modal, const std::string& fileName, int progressMessageId, int job)
+{
+    TTransferContext& ctx = routine_.Context();
+    if (fileName.empty()) {
+        ShowMessageBox(GetMessageText(MSGBOX_PACKET_NAME_NONE), GetMessageText(TTL_SET_CONT_ERROR),
+                       MB_OK | MB_ICONERROR);
+        ctx.ShowTransferErrors = 1;
+        return TR_FAILED;
+    }
+    ctx.TransferIdle.store(0);
+    ctx.TransferFileName = fileName;
+    ctx.PrinterErrorText.clear();
+    ctx.LinkKind = 1;
+    routine_.View().ShowCancelButton(true);
+    routine_.View().SetJobCaption(GetMessageText(progressMessageId));
+    routine_.SetJob(job);
+
+    int result = TR_FAILED;
+    for (int attempt = 1;; ++attempt) {
+        RunAttempt(modal);
+        const TPrinterAnswer answer = ClassifyPrinterError(ctx.PrinterErrorText);
+        if (answer == TPrinterAnswer::None || answer == TPrinterAnswer::Refused) {
+            result = TransferOutcome(ctx.State.load(), ctx.PrinterErrorText);
+            break;
+        }
+        if (answer == TPrinterAnswer::Occupied && fileName == "Sys.rpt") {
+            result = TR_BUSY;
+            break;
+        }
+        ctx.PrinterErrorText.clear();
+        if (attempt >= MaxAttempts) {
+            result = TR_BUSY;
+            break;
+        }
+        Pause(BusyPauseMs);
+    }
+    ctx.ShowTransferErrors = 1;
+    ctx.TransferIdle.store(1);
+    return result;
+}

@@ -1,0 +1,257 @@
+#include "transport/TransferRoutine.h"
+
+#include "support/FakeNet.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TestBytes.h"
+#include "transport/TftpPacket.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+struct TRecordingView : TTransferView {
+    std::vector<int> bars;
+    std::vector<std::pair<int, int>> widths;
+    std::vector<uint32_t> lamps;
+    void SetProgressBarWidth(int px) override { bars.push_back(px); }
+    void SetHeaderWidths(int a, int b) override { widths.emplace_back(a, b); }
+    void SetProcessLamp(uint32_t c) override { lamps.push_back(c); }
+};
+
+struct Fixture {
+    std::shared_ptr<TFakeNet> net = std::make_shared<TFakeNet>();
+    TFakePrinter printer{net};
+    TLanTarget target;
+    TTransferContext ctx;
+    TCommJobRoutine routine{ctx};
+    TTransferRoutine transfer{routine};
+    TScriptedPrompt prompt;
+    std::vector<int> pauses;
+
+    Fixture()
+    {
+        target.Set("10.0.0.2", 69);
+        ctx.Target = &target;
+        ctx.SocketFactory = net->Factory();
+        ctx.ReceiveWaitMs = 40;
+        routine.CancelDelayMs = 0;
+        transfer.Pause = [this](int ms) { pauses.push_back(ms); };
+    }
+};
+
+}  // namespace
+
+TEST(TransferRoutineTest, GetJobsFillTheirBuffer)
+{
+    struct Case { int job; TJobBuffer buffer; };
+    for (const Case c : {Case{12, TJobBuffer::ParamSet1}, Case{14, TJobBuffer::ErrorHistory},
+                         Case{16, TJobBuffer::SpeedRipple}, Case{19, TJobBuffer::ParamSet2},
+                         Case{22, TJobBuffer::Transfer}}) {
+        Fixture f;
+        f.printer.Files["f.bin"] = Pattern(1500, 0);
+        EXPECT_EQ(f.transfer.TransferFile(false, "f.bin", 530, c.job), TR_DONE) << c.job;
+        EXPECT_EQ(f.ctx.Buffer(c.buffer), Pattern(1500, 0)) << c.job;
+        EXPECT_EQ(f.ctx.State.load(), CJS_DONE);
+        EXPECT_EQ(f.ctx.ErrorHistoryReceived, c.job == 14 ? 1 : 0);
+        EXPECT_EQ(f.ctx.SpeedRippleReceived, c.job == 16 ? 1 : 0);
+        EXPECT_EQ(f.ctx.TransferIdle.load(), 1);
+        EXPECT_EQ(f.ctx.ShowTransferErrors, 1);
+        EXPECT_EQ(f.ctx.LinkKind, 1);
+    }
+}
+
+TEST(TransferRoutineTest, PutJobsSendTheirBuffer)
+{
+    struct Case { int job; TJobBuffer buffer; };
+    for (const Case c : {Case{10, TJobBuffer::Transfer}, Case{13, TJobBuffer::ParamSet1},
+                         Case{20, TJobBuffer::ParamSet2}, Case{23, TJobBuffer::Transfer}}) {
+        Fixture f;
+        f.ctx.Buffer(c.buffer) = Pattern(1024, 0);
+        EXPECT_EQ(f.transfer.TransferFile(false, "up.bin", 531, c.job), TR_DONE) << c.job;
+        EXPECT_EQ(f.printer.Received["up.bin"], Pattern(1024, 0)) << c.job;
+    }
+}
+
+TEST(TransferRoutineTest, FirmwareSendDrawsItsProgressBar)
+{
+    Fixture f;
+    TRecordingView view;
+    f.ctx.View = &view;
+    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(2000, 0);
+    ASSERT_EQ(f.transfer.TransferFile(false, "engine.jfl", 524, 10), TR_DONE);
+    // Acks of 0, 512, 1024, 1536 and 2000 bytes; then the bar is put away.
+    EXPECT_EQ(view.bars, (std::vector<int>{0, 50, 102, 152, 200, 0}));
+    EXPECT_EQ(view.widths.front(), (std::pair<int, int>{240, 0}));
+    EXPECT_EQ(view.widths.back(), (std::pair<int, int>{0, 240}));
+    EXPECT_EQ(view.lamps, (std::vector<uint32_t>{kLampBusy, kLampIdle}));
+}
+
+TEST(TransferRoutineTest, PrinterErrorTextsGiveTheirResults)
+{
+    struct Case { const char* text; int result; };
+    const Case cases[] = {
+        {"File Not Found", TR_REFUSED},
+        {"Invalid request code", TR_REFUSED},
+        {"Not allowed to write", TR_REFUSED},
+        {"Could not open file", TR_REFUSED},
+        {"not allowed to write", TR_REFUSED},  // unlisted: still a refusal, never success
+        {"Disk full", TR_REFUSED},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.ctx.Buffer(TJobBuffer::Transfer) = {1, 2, 3};
+        f.printer.Errors["x"].push_back(c.text);
+        EXPECT_EQ(f.transfer.TransferFile(false, "x", 530, 22), c.result) << c.text;
+        EXPECT_EQ(f.ctx.PrinterErrorText, c.text);
+        EXPECT_EQ(f.ctx.Buffer(TJobBuffer::Transfer), (std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_EQ(f.printer.Requests("x"), 1);
+        EXPECT_TRUE(f.pauses.empty());
+    }
+}
+
+TEST(TransferRoutineTest, BusyAnswersAreRetriedUpToTenAttempts)
+{
+    {
+        Fixture f;
+        for (int i = 0; i < 12; ++i)
+            f.printer.Errors["param.prm"].push_back(i % 2 ? "Transfer not ready" : "Sorry. Occupied");
+        EXPECT_EQ(f.transfer.TransferFile(false, "param.prm", 528, 19), TR_BUSY);
+        EXPECT_EQ(f.printer.Requests("param.prm"), 10);
+        EXPECT_EQ(f.pauses, std::vector<int>(9, 1000));
+        EXPECT_TRUE(f.ctx.PrinterErrorText.empty());
+    }
+    {
+        Fixture f;
+        f.printer.Files["param.prm"] = Pattern(600, 0);
+        f.printer.Errors["param.prm"] = {"Sorry. Occupied", "Sorry. Occupied"};
+        EXPECT_EQ(f.transfer.TransferFile(false, "param.prm", 528, 19), TR_DONE);
+        EXPECT_EQ(f.printer.Requests("param.prm"), 3);
+        EXPECT_EQ(f.ctx.Buffer(TJobBuffer::ParamSet2), Pattern(600, 0));
+    }
+    {
+        Fixture f;
+        f.printer.Errors["Sys.rpt"] = {"Sorry. Occupied", "Sorry. Occupied"};
+        EXPECT_EQ(f.transfer.TransferFile(false, "Sys.rpt", 530, 22), TR_BUSY);
+        EXPECT_EQ(f.printer.Requests("Sys.rpt"), 1);
+        EXPECT_TRUE(f.pauses.empty());
+    }
+}
+
+TEST(TransferRoutineTest, UnansweredReadTimesOutAfterNineSends)
+{
+    Fixture f;
+    f.printer.Silent["param.prm"] = true;
+    f.ctx.ShowTransferErrors = 1;
+    EXPECT_EQ(f.transfer.TransferFile(false, "param.prm", 528, 12), TR_FAILED);
+    EXPECT_EQ(f.printer.Requests("param.prm"), 9);
+    EXPECT_EQ(f.ctx.State.load(), CJS_ERROR);
+    ASSERT_EQ(f.prompt.Boxes().size(), 1u);  // the thread's 1598 box
+    EXPECT_EQ(f.prompt.Boxes()[0].flags & MB_ICONMASK, MB_ICONERROR);
+}
+
+TEST(TransferRoutineTest, ProbesAndQuickProbesFailAfterOneWait)
+{
+    for (const char* name : {"Ope.mod", "OrvikModuleId", "Main.ver"}) {
+        Fixture f;
+        f.printer.Silent[name] = true;
+        f.ctx.RetryOnTimeout = std::string(name) == "Main.ver" ? 0 : 1;
+        f.ctx.ShowTransferErrors = 0;
+        EXPECT_EQ(f.transfer.TransferFile(false, name, 530, 22), TR_FAILED);
+        EXPECT_EQ(f.printer.Requests(name), 1) << name;
+        EXPECT_EQ(f.ctx.RetryOnTimeout, 1);
+        EXPECT_TRUE(f.prompt.Boxes().empty());  // quiet: the caller cleared the notice
+    }
+}
+
+TEST(TransferRoutineTest, LostAcksAreResentAndTheWriteCompletes)
+{
+    Fixture f;
+    int dropped = 0;
+    f.printer.AcceptData = [&](uint16_t block) { return !(block == 2 && dropped++ < 3); };
+    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(3000, 0);
+    EXPECT_EQ(f.transfer.TransferFile(false, "up", 531, 23), TR_DONE);
+    EXPECT_EQ(f.printer.Received["up"], Pattern(3000, 0));
+}
+
+TEST(TransferRoutineTest, CancelDuringAWriteTellsThePrinterOnce)
+{
+    Fixture f;
+    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(512 * 40, 0);
+    f.printer.AcceptData = [&](uint16_t block) {
+        if (block == 5)
+            f.routine.Cancel();
+        return true;
+    };
+    f.ctx.ShowTransferErrors = 1;
+    EXPECT_EQ(f.transfer.TransferFile(false, "up", 531, 23), TR_FAILED);
+    EXPECT_EQ(f.ctx.State.load(), CJS_CANCEL);
+    const auto sent = f.net->Sent();
+    const auto cancel = BuildTftpError(0, "User cancelled transfer");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), cancel), 1);
+    ASSERT_EQ(f.prompt.Boxes().size(), 1u);  // the routine's cancel notice only
+    EXPECT_EQ(f.prompt.Boxes()[0].flags & MB_ICONMASK, MB_ICONINFORMATION);
+}
+
+TEST(TransferRoutineTest, EmptyNameAndCodesWithoutAJobStartNothing)
+{
+    Fixture f;
+    EXPECT_EQ(f.transfer.TransferFile(false, "", 530, 22), TR_FAILED);
+    EXPECT_EQ(f.prompt.Boxes().size(), 1u);
+    EXPECT_TRUE(f.net->Sent().empty());
+    for (int job : {17, 18, 24, 25, 26, 6, -1, 27, 1000}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(f.transfer.TransferFile(false, "x", 530, job), TR_FAILED) << job;
+        EXPECT_EQ(f.ctx.State.load(), CJS_ERROR);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    }
+    EXPECT_TRUE(f.net->Sent().empty());
+}
+
+TEST(TransferRoutineTest, SocketSetUpFailureReportsAnError)
+{
+    Fixture f;
+    f.net->CreateResult = TSocketSetup::CreateFailed;
+    f.ctx.ShowTransferErrors = 1;
+    EXPECT_EQ(f.transfer.TransferFile(false, "x", 530, 22), TR_FAILED);
+    EXPECT_EQ(f.prompt.Boxes().size(), 2u);  // the socket's box and the thread's
+}
+
+TEST(TransferRoutineTest, OutcomeOfADirectRun)
+{
+    EXPECT_EQ(TransferOutcome(CJS_DONE, ""), TR_DONE);
+    EXPECT_EQ(TransferOutcome(CJS_ERROR, ""), TR_FAILED);
+    EXPECT_EQ(TransferOutcome(CJS_CANCEL, ""), TR_FAILED);
+    EXPECT_EQ(TransferOutcome(CJS_DONE, "Whatever"), TR_REFUSED);
+    EXPECT_EQ(TransferOutcome(CJS_DONE, "Sorry. Occupied"), TR_BUSY);
+}
+
+TEST(TransferRoutineTest, RepeatedReadDeliversAndStops)
+{
+    Fixture f;
+    f.printer.Files["Sys.rpt"] = Pattern(700, 0);
+    f.ctx.LinkKind = 1;
+    f.ctx.TransferFileName = "Sys.rpt";
+    f.routine.SetJob(21);
+    f.routine.Run();
+    EXPECT_EQ(f.ctx.State.load(), CJS_DONE);
+    EXPECT_EQ(f.ctx.Buffer(TJobBuffer::ParamSet1), Pattern(700, 0));
+}
+
+TEST(TransferRoutineTest, CountdownFollowsTheSerialTimeOut)
+{
+    struct TView : TCommDlgView {
+        std::vector<std::string> texts;
+        void SetCountdownText(const std::string& t) override { texts.push_back(t); }
+    } view;
+    TTransferContext ctx;
+    TCommJobRoutine routine(ctx, &view);
+    routine.RemainSeconds = 5000 / 1000;
+    for (int i = 0; i < 6; ++i)
+        routine.CountdownTick();
+    EXPECT_EQ(routine.RemainSeconds, 0);
+    ASSERT_EQ(view.texts.size(), 6u);
+    EXPECT_FALSE(view.texts[4].empty());
+    EXPECT_TRUE(view.texts[5].empty());
+}

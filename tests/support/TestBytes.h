@@ -1,0 +1,11 @@
+// Byte patterns and whole-file reads and writes for tests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+// n pseudo-random bytes; the same seed gives the same bytes.
+std::vector<uint8_t> Pattern(size_t n, unsigned seed);
+void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);

@@ -1,0 +1,96 @@
+// printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]
+//             [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N]
+// Serves and accepts the files of DIR over TFTP on 127.0.0.1 the way the
+// printer answers, until it is stopped.
+#include "PrinterSim.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnSignal(int)
+{
+    g_stop = 1;
+}
+
+int Usage()
+{
+    std::cerr << "usage: printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]\n"
+                 "                   [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N]\n";
+    return 2;
+}
+
+bool SplitPair(const std::string& arg, std::string& key, std::string& value)
+{
+    const size_t eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0)
+        return false;
+    key = arg.substr(0, eq);
+    value = arg.substr(eq + 1);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string root;
+    long port = -1;
+    TSimScript script;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string opt = argv[i];
+            if (i + 1 >= argc)
+                return Usage();
+            const std::string arg = argv[++i];
+            std::string key, value;
+            if (opt == "--root")
+                root = arg;
+            else if (opt == "--port")
+                port = std::stol(arg);
+            else if (opt == "--refuse" && SplitPair(arg, key, value))
+                script.refuse[key] = value;
+            else if (opt == "--busy" && SplitPair(arg, key, value))
+                script.busy[key] = std::stoi(value);
+            else if (opt == "--silent")
+                script.silent[arg] = true;
+            else if (opt == "--delay")
+                script.delayMs = std::stoi(arg);
+            else if (opt == "--drop")
+                script.faults.drop = std::stod(arg);
+            else if (opt == "--duplicate")
+                script.faults.duplicate = std::stod(arg);
+            else if (opt == "--reorder")
+                script.faults.reorder = std::stod(arg);
+            else if (opt == "--seed")
+                script.faults.seed = static_cast<unsigned>(std::stoul(arg));
+            else
+                return Usage();
+        }
+    } catch (const std::exception&) {
+        return Usage();
+    }
+    if (root.empty() || port < 0 || port > 65535)
+        return Usage();
+
+    TPrinterSim sim(root, static_cast<uint16_t>(port));
+    sim.SetScript(script);
+    if (!sim.Start()) {
+        std::cerr << "printer-sim: cannot listen on 127.0.0.1:" << port << "\n";
+        return 1;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::cout << "printer-sim listening on 127.0.0.1:" << sim.Port() << std::endl;
+    while (!g_stop)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sim.Stop();
+    return 0;
+}
