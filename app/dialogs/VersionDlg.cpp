@@ -1,7 +1,7 @@
 #include "dialogs/VersionDlg.h"
 
 #include "common/PcHelpers.h"
-#include "common/TextSetter.h"
+#include "common/TextTable.h"
 
 #include <QApplication>
 #include <QDate>
@@ -31,13 +31,13 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect g
     return label;
 }
 
-const TControlText kVersionDlgTexts[] = {
-    {"", 731, NoFont},
-    {"Label3", 734, NoFont},
-    {"ToolNameLabel", NoText, 3},
-    {"ReleaseDateLabel", NoText, 3},
-    {"VersionLabel", NoText, 3},
-    {"Button1", NoText, 3},
+const std::vector<TTextRow> kVersionDlgTexts = {
+    {"", 731, FontNone},
+    {"Label3", 734, FontNone},
+    {"ToolNameLabel", -1, 3},
+    {"ReleaseDateLabel", -1, 3},
+    {"VersionLabel", -1, 3},
+    {"Button1", -1, 3},
 };
 
 }  // namespace
@@ -76,7 +76,7 @@ TVersionDlg::TVersionDlg(QWidget* parent) : QDialog(parent)
 
 void TVersionDlg::SetVersionDlgTexts()
 {
-    ApplyControlTexts(this, kVersionDlgTexts);
+    ApplyTextRows(this, kVersionDlgTexts);
 }
 
 void TVersionDlg::FormCreate()

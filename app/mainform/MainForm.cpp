@@ -1,81 +1,718 @@
 #include "mainform/MainForm.h"
 
-#include "common/TextSetter.h"
-#include "dialogs/VersionDlg.h"
+#include "common/ClickLabel.h"
+#include "common/Panel.h"
+#include "common/TextTable.h"
+#include "dialogs/ConfigDlg.h"
+#include "dialogs/LoggingSetupDlg.h"
+#include "dialogs/PrinterModelListDlg.h"
+#include "dialogs/SerialTagListDlg.h"
 #include "lang/CharSet.h"
 #include "lang/MessageText.h"
+#include "mainform/MainFormTexts.h"
+#include "models/PrinterInfoRecord.h"
+#include "param/ZufFormatData.h"
+#include "param/ZufParamData.h"
 #include "settings/QtSettingsStore.h"
 #include "settings/ZufIniFile.h"
+#include "shell/ShellTables.h"
+#include "ui/UserPrompt.h"
 
-#include <QLabel>
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
-#include <QStatusBar>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
 
 TMainForm* MainForm = nullptr;
 
 namespace {
 
-const TControlText kMainFormTexts[] = {
-    {"Help1", 46, CharsetOnly},
-    {"Ver1", 49, CharsetOnly},
-};
+constexpr int FullWidth = 1200;
+constexpr int FullHeight = 730;
+constexpr int MenuWidth = 280;
 
-}  // namespace
+// Window states as the settings keep them.
+enum : int { StateNormal = 0, StateMinimised = 1, StateMaximised = 2 };
 
-TMainForm::TMainForm(QWidget* parent, std::unique_ptr<TSettingsStore> store)
-    : QMainWindow(parent), store_(std::move(store))
+int ToInt(const std::string& text)
 {
+    try {
+        std::size_t used = 0;
+        const int v = std::stoi(text, &used);
+        return used == text.size() ? v : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent, TSettingsStore* store) : QMainWindow(parent), store_(store)
+{
+    if (!store_) {
+        ownStore_ = std::make_unique<TQtSettingsStore>();
+        store_ = ownStore_.get();
+    }
     setObjectName("MainForm");
-    setWindowTitle("wykdesk");
-    resize(1024, 700);
-
-    QMenu* help = menuBar()->addMenu("Help");
-    help->setObjectName("Help1");
-    QAction* version = help->addAction("Version", this, &TMainForm::VersionClick);
-    version->setObjectName("Ver1");
-    auto* com = new QLabel(this);
-    com->setObjectName("PE_COM_StatusBarPanel");
-    statusBar()->addWidget(com);
-
+    BuildForm();
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    ProgramFolder = QDir::toNativeSeparators(dir + "/").toStdString();
+    TimeoutResendPermission = 1;
+    FillControlArrays();
+    CompareLayoutFlag = 1;
+    ScreenInfo = [this] { return DefaultScreenInfo(); };
     FormCreate();
 }
 
 TMainForm::~TMainForm()
 {
-    iniFile_.reset();  // writes the settings
-    FreeMessageList();
+    FormDestroy();
 }
+
+// ---------------------------------------------------------------- start-up
 
 void TMainForm::FormCreate()
 {
-    if (!store_)
-        store_ = std::make_unique<TQtSettingsStore>();
+    // Working folders below the user's data folder, one level at a time.
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString product = appData + "/Orvik/wykdesk";
+    const QString backup = product + "/Backup Files";
+    const QString log = product + "/Log";
+    for (const QString& folder : {appData + "/Orvik", product, backup, log})
+        if (!QDir(folder).exists())
+            QDir().mkdir(folder);
+    BackupFolder = backup.toStdString();
+    LogFolder = log.toStdString();
+
     iniFile_ = std::make_unique<TZUFIniFile>(*store_);
-    language_ = std::make_unique<TCharSet>(iniFile_->Language);
-    iniFile_->Language = language_->LanguageName;
-    LoadMessageGlobals(*language_);
-    SetMainFormTexts();
+    TZUFIniFile& ini = *iniFile_;
+    charSet_ = std::make_unique<TCharSet>(ini.Language);
+    ini.Language = charSet_->LanguageName;
+
+    LoadMessageGlobals(*charSet_);
+    SetMainFormTexts(this);
+
+    findChild<QWidget*>("MainMenu_SamplePanel")->hide();
+    pageControl1_->setTabVisible(pageControl1_->indexOf(findChild<QWidget*>("TabSheet6")), false);
+    if (auto* logo = findChild<QLabel*>("OV_StbLogo_Image"))
+        setWindowIcon(QIcon(logo->pixmap()));
+    findChild<QWidget*>("OV_StbLogo_Image")->show();
+    findChild<QWidget*>("QN_StbLogo_Image")->hide();
+    findChild<QWidget*>("TW_StbLogo_Image")->hide();
+    ipAddLabel_->setText(QString::fromStdString(ini.IpAddress));
+    tabPagePanel_->hide();
+
+    resize(FullWidth, FullHeight);
+    int top = y(), left = x();
+    const TScreenInfo screen = ScreenInfo();
+    ApplyStoredPosition(ini.Top, ini.Left, screen.Width, screen.Height, top, left);
+    move(left, top);
+    if (ini.State == StateMaximised)
+        setWindowState(Qt::WindowMaximized);
+    else if (ini.State == StateMinimised)
+        setWindowState(Qt::WindowMinimized);
+
+    std::vector<int> widths;
+    if (ParseColumnWidths(ini.ColSize, static_cast<std::size_t>(peListView_->columnCount()), widths))
+        for (int i = 0; i < static_cast<int>(widths.size()); ++i)
+            peListView_->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
+    SortDirection = ini.SortState;
+    SortColumn = ini.ColumnToSort;
+    SetSortStatusText();
+    menuPanel_->setFixedWidth(MenuWidth);
+
+    if (auto* hold = findChild<QWidget*>("BC_OpeHoldCheckBox"))
+        if (auto* holdLabel = findChild<QWidget*>("BC_OpeHoldCheckBoxLabel"))
+            hold->setFixedWidth(holdLabel->width() + 16);
+
+    formatData_ = std::make_unique<TZUFFormatData>();
+    if (!ini.CFGPass.empty())
+        for (const char* n : {"PC_ModelComboBox_Prm1", "PC_ModelComboBox_Prm2", "CfgSelectCmbBox"})
+            if (auto* w = findChild<QWidget*>(n))
+                w->setEnabled(true);
+
+    LinkState = 1;
+    TftpSetup();
+    ApplySerialSettings();
+    for (std::size_t i = 0; i < 4; ++i)
+        paramSets_[i] = std::make_unique<TZUFParamData>(iniFile_.get(), formatData_.get());
+    for (std::size_t i = 4; i < 6; ++i)
+        paramSets_[i] = std::make_unique<TZUFParamData>(iniFile_.get(), nullptr);
+
+    fwrtc_->setChecked(ini.RtcSetAuto);
+    prninfobu_->setChecked(ini.PriInfoBuAuto);
+
+    // Window title and the Setup-menu entries shown from the start.
+    LinkState = 1;
+    setWindowTitle(QString("WYK for Specialist v") + WYK_VERSION);
+    fwrtc_->setVisible(true);
+    prninfobu_->setVisible(true);
+    findChild<QAction*>("SerialTagList")->setVisible(true);
+    findChild<QAction*>("AutoModelSelect")->setVisible(true);
+    setAcceptDrops(true);
+
+    modelLabel_->setText(QString::fromStdString(ini.FileName));
+    statusLabel_->clear();
+    FullLayoutFlag = 1;
+    IdleFlag = 1;
+
+    auto* searchTarget = findChild<QComboBox*>("SearchTgtCmbBox");
+    searchTarget->clear();
+    for (int i = 0; i <= 4; ++i)
+        searchTarget->addItem(peListView_->headerItem()->text(i));
+    searchTarget->setCurrentIndex(0);
+    findChild<QLineEdit*>("PrmRecordSearchBox")->setMaxLength(4);
+
+    findChild<QLabel*>("Main_SerialLabel")->setText("-");
+    findChild<QLabel*>("Main_FwVerLabel")->setText("-");
+
+    // The dialogs of the window, each made once and shown on demand.
+    configDlg_ = new TConfigDlg(this);
+    loggingSetupDlg_ = new TLoggingSetupDlg(this);
+    serialTagListDlg_ = new TSerialTagListDlg(this);
+    printerModelListDlg_ = new TPrinterModelListDlg(this);
 }
 
-void TMainForm::SetMainFormTexts()
+void TMainForm::SetSortStatusText()
 {
-    ApplyControlTexts(this, kMainFormTexts);
-    // The link kind in the status bar.
-    const int linkText = iniFile_->CommKind == "Serial" ? 115 : 116;
-    findChild<QLabel*>("PE_COM_StatusBarPanel")->setText(QString::fromStdString(GetMessageText(linkText)));
-}
-
-void TMainForm::VersionClick()
-{
-    if (VersionDlg)
-        VersionDlg->exec();
+    auto* status = findChild<QLabel*>("PE_SRT_StatusBarPanel");
+    if (!status)
+        return;
+    if (SortDirection == 2) {
+        status->setText(MessageQText(117));
+        return;
+    }
+    const QString column = SortColumn >= 0 && SortColumn < peListView_->columnCount()
+                               ? peListView_->headerItem()->text(SortColumn)
+                               : QString();
+    status->setText(column + MessageQText(SortDirection == 0 ? 118 : 119));
 }
 
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
         emit FirstShown();
     }
+}
+
+void TMainForm::FormShow()
+{
+    prnInfoFileCheckTimer_->start();
+    if (auto* erase = findChild<QWidget*>("EraseButton"))
+        erase->setEnabled(true);
+    const std::string name = iniFile_->FileName;
+    SelectModel(name.empty() ? std::string("unknown") : name);
+}
+
+// ---------------------------------------------------------------- close
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+std::vector<int> TMainForm::ParamListWidths() const
+{
+    std::vector<int> widths;
+    for (int i = 0; i < peListView_->columnCount(); ++i)
+        widths.push_back(peListView_->columnWidth(i));
+    return widths;
+}
+
+void TMainForm::FormClose()
+{
+    TZUFIniFile& ini = *iniFile_;
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    ini.Top = normal.top();
+    ini.Left = normal.left();
+    ini.Width = normal.width();
+    ini.Height = normal.height();
+    ini.State = static_cast<std::uint8_t>(
+        isMaximized() ? StateMaximised : isMinimized() ? StateMinimised : StateNormal);
+    ini.SortState = SortDirection;
+    ini.ColumnToSort = SortColumn;
+    ini.ColSize = JoinColumnWidths(ParamListWidths());
+}
+
+void TMainForm::FormDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    prnInfoFileCheckTimer_->stop();
+    paramSets_[0].reset();
+    paramSets_[1].reset();
+    // Freeing the settings object writes every setting back.
+    iniFile_.reset();
+    formatData_.reset();
+    paramSets_[2].reset();
+    paramSets_[4].reset();
+    paramSets_[5].reset();
+    CompareFormat1.reset();
+    CompareFormat2.reset();
+    paramSets_[3].reset();
+    FreeMessageList();
+}
+
+// ---------------------------------------------------------------- resize and drops
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::FormResize()
+{
+    static const char* const infoPanels[][3] = {
+        {"TabSheet_BPE", "BP_InfoPanel", "BP_Info_OpenImage"}, {"TabSheet_SIR", "SU_InfoPanel", "SU_Info_OpenImage"},
+        {"TabSheet_APR", "AP_InfoPanel", "AP_Info_OpenImage"}, {"TabSheet_LGA", "LA_InfoPanel", "LA_Info_OpenImage"},
+        {"TabSheet_ELR", "EL_InfoPanel", "EL_Info_OpenImage"}, {"TabSheet_PNR", "PN_InfoPanel", "PN_Info_OpenImage"},
+        {"TabSheet_MON", "MN_InfoPanel", "MN_Info_OpenImage"}, {"TabSheet_RPL", "SR_InfoPanel", "SR_Info_OpenImage"},
+    };
+    if (!prPageControl_)
+        return;
+    for (const auto& row : infoPanels) {
+        QWidget* sheet = findChild<QWidget*>(row[0]);
+        QWidget* active = prPageControl_->currentWidget();
+        if (!sheet || sheet != active)
+            continue;
+        QWidget* panel = findChild<QWidget*>(row[1]);
+        QWidget* openImage = findChild<QWidget*>(row[2]);
+        if (panel && openImage && openImage->isHidden())
+            emit InfoPanelRelayout(panel);
+    }
+    if (pageControl1_->currentWidget() && pageControl1_->currentWidget()->objectName() == "TabSheet_MBC") {
+        QWidget* group = findChild<QWidget*>("BC_HstGroupBox");
+        QWidget* body = findChild<QWidget*>("BC_OpltBodyPanel");
+        if (group && body)
+            group->setFixedHeight(body->height() - 10);
+    }
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (acceptDrops() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    event->acceptProposedAction();
+    HandleDroppedFiles(files);
+}
+
+void TMainForm::HandleDroppedFiles(const QStringList& files)
+{
+    // A drop while a transfer runs would touch the buffers the transfer fills.
+    if (IdleFlag == 0 || files.isEmpty() || !dropHandler_)
+        return;
+    dropHandler_(files);
+}
+
+void TMainForm::SetDropHandler(std::function<void(const QStringList&)> fn)
+{
+    dropHandler_ = std::move(fn);
+}
+
+void TMainForm::ClearWorkParamSet()
+{
+    if (!paramSets_[1])
+        return;
+    paramSets_[1]->Image.clear();
+    paramSets_[1]->Records.clear();
+}
+
+// ---------------------------------------------------------------- model and busy state
+
+QColor TMainForm::CurrentModelColour() const
+{
+    return modelColour_.isValid() ? modelColour_ : RgbColour(ModelColour(0));
+}
+
+void TMainForm::SelectModel(const std::string& name)
+{
+    TZUFIniFile& ini = *iniFile_;
+    ini.FileName = name;
+    ini.CurrentModelName = name;
+    // A name outside the model map takes an empty record without adding the
+    // name to the map.
+    const auto found = ini.ModelMap.find(name);
+    ini.CurrentModel = found != ini.ModelMap.end() ? found->second : TModelData{};
+    SetFontColour(modelLabel_, QColor(0xF0, 0xF0, 0xF0));
+
+    if (FindModelDefine(name)) {
+        modelLabel_->setText(QString::fromStdString(name));
+        modelColour_ = RgbColour(ModelColour(ini.CurrentModel.ColorIndex));
+        colourPanel_->SetColour(modelColour_);
+        BuildFunctionMenu();
+        emit ModelSelected(QString::fromStdString(name));
+        return;
+    }
+    modelLabel_->setText("-");
+    SelectModel("unknown");
+}
+
+void TMainForm::SetUiEnabled(bool enabled)
+{
+    setup1_->menuAction()->setEnabled(enabled);
+    help1_->menuAction()->setEnabled(enabled);
+    header_->setEnabled(enabled);
+    menuBase_->setEnabled(enabled);
+    tabPagePanel_->setEnabled(enabled);
+}
+
+void TMainForm::TftpSetup()
+{
+    if (auto* com = findChild<QLabel*>("PE_COM_StatusBarPanel"))
+        com->setText(MessageQText(116));
+    LinkState = 1;
+    iniFile_->CommKind = "TFTP";
+}
+
+// ---------------------------------------------------------------- side menu and tabs
+
+void TMainForm::SetMenuHandler(const QString& base, std::function<void()> fn)
+{
+    menuHandlers_[base] = std::move(fn);
+}
+
+void TMainForm::MenuClicked(const QString& base)
+{
+    const auto it = menuHandlers_.find(base);
+    if (it != menuHandlers_.end() && it->second) {
+        it->second();
+        return;
+    }
+    if (base == "Exit")
+        close();
+}
+
+void TMainForm::BuildFunctionMenu()
+{
+    const TModelData& model = iniFile_->CurrentModel;
+    const int series = ToInt(model.SeriesCode);
+    TFunctionFlags f{};
+    guiControlRecord_.GetFunctionFlags(static_cast<std::uint8_t>(model.ModelNumber), f);
+    f[FUNC_MENTE_INFO] = 0;
+    for (const TMenuEntryDef& def : MenuEntryDefs) {
+        auto* button = findChild<QPushButton*>(QString::fromLatin1(def.Base) + "Button");
+        button->setProperty("Tag", f[static_cast<std::size_t>(def.Flag)] == 1 ? 1 : 0);
+        button->setEnabled(true);
+        findChild<QWidget*>(QString::fromLatin1(def.Base) + "Label")->setEnabled(true);
+    }
+    TTabFlags t{};
+    guiControlRecord_.GetTabFlags(static_cast<std::uint8_t>(model.ModelNumber), t);
+    tabPagePanel_->setVisible(t[1] == 1);
+    SelectFirstTabs(t);
+
+    LinkState = series == 1 ? -1 : 1;
+    for (const char* n : {"RecvButton", "SU_RecvButton", "AP_RecvButton", "LA_RecvButton",
+                          "EL_RecvButton", "PN_RecvButton", "MN_RecvButton"})
+        if (auto* w = findChild<QWidget*>(n))
+            w->setEnabled(LinkState != -1);
+    if (LinkState == -1)
+        if (auto* w = findChild<QWidget*>("SendButton"))
+            w->setEnabled(false);
+
+    // Stack the offered entries from the top, 28 pixels each.
+    int top = 1;
+    for (const TMenuEntryDef& def : MenuEntryDefs) {
+        const QString base = QString::fromLatin1(def.Base);
+        auto* button = findChild<QPushButton*>(base + "Button");
+        auto* panel = findChild<QWidget*>(base + "Panel");
+        const bool offered = button->property("Tag").toInt() == 1;
+        button->setVisible(offered);
+        panel->setVisible(offered);
+        if (!offered)
+            continue;
+        button->move(0, top);
+        panel->move(0, top);
+        top += MenuEntryHeight;
+    }
+    menuBase_->setFixedHeight(top);
+    ApplyLayoutMode(tabPagePanel_->isVisibleTo(this));
+}
+
+void TMainForm::SelectFirstTabs(const TTabFlags& t)
+{
+    // Lines up the offered tabs of both rows and selects the leftmost of each.
+    auto lineUp = [this](const char* prefix, const TTabDef* defs, std::size_t count, const TTabFlags& flags,
+                         int x0) -> QString {
+        QString first;
+        int x = x0;
+        QLabel* gauge = findChild<QLabel*>(QString::fromLatin1(prefix) == "PC1_TS_" ? "TabWidthGgLabel"
+                                                                                     : "PC1_PR_TabWidthGgLabel");
+        for (std::size_t i = 0; i < count; ++i) {
+            const QString key = QString::fromLatin1(prefix) + defs[i].Code + "_";
+            auto* face = findChild<QWidget*>(key + "DummyPanel");
+            auto* label = findChild<QLabel*>(key + "DummyLabel");
+            auto* button = findChild<QWidget*>(key + "DummyButton");
+            const bool offered = flags[static_cast<std::size_t>(defs[i].Flag)] == 1;
+            button->setEnabled(offered);
+            face->setVisible(offered);
+            if (!offered)
+                continue;
+            gauge->setFont(label->font());
+            const int width = gauge->fontMetrics().horizontalAdvance(label->text()) + 36;
+            face->setGeometry(x, 0, width, face->parentWidget()->height() > 0 ? 30 : 30);
+            label->setGeometry(0, 0, width, 29);
+            if (auto* btm = findChild<QWidget*>(key + "BtmPanel"))
+                btm->setGeometry(0, 29, width, 1);
+            if (auto* l = findChild<QWidget*>(key + "TabImageL"))
+                l->setGeometry(0, 0, 12, 30);
+            if (auto* r = findChild<QWidget*>(key + "TabImageR"))
+                r->setGeometry(width - 12, 0, 12, 30);
+            x += width;
+            if (first.isEmpty())
+                first = QString::fromLatin1(defs[i].Code);
+        }
+        return first;
+    };
+    const QString page = lineUp("PC1_TS_", PageTabDefs, std::size(PageTabDefs), t, 0);
+    for (const TTabDef& d : PageTabDefs)
+        PaintTab("PC1_TS_", d.Code, QColor(0x25, 0x22, 0x21), QColor(0xE0, 0xE0, 0xE0), false);
+    if (!page.isEmpty()) {
+        const bool prm = page == "PRM";
+        PaintTab("PC1_TS_", page.toLatin1().constData(), prm ? QColor(0x4B, 0x45, 0x43) : QColor(0xF0, 0xF0, 0xF0),
+                 prm ? QColor(0xE0, 0xE0, 0xE0) : QColor(0x30, 0x30, 0x30), true);
+        pageControl1_->setCurrentWidget(findChild<QWidget*>("TabSheet_" + page));
+    }
+    auto* prmFace = findChild<QWidget*>("PC1_TS_PRM_DummyPanel");
+    const int x0 = prmFace && prmFace->isVisibleTo(this) ? prmFace->width() - 12 : 0;
+    if (auto* sep = findChild<QWidget*>("PC_PR_TS_L_SepPanel"))
+        sep->setGeometry(0, 0, x0, 30);
+    const QString param = lineUp("PC1_PR_TS_", ParamTabDefs, std::size(ParamTabDefs), t, x0);
+    for (const TTabDef& d : ParamTabDefs)
+        PaintTab("PC1_PR_TS_", d.Code, QColor(0x4B, 0x45, 0x43), QColor(0xE0, 0xE0, 0xE0), false);
+    if (!param.isEmpty()) {
+        PaintTab("PC1_PR_TS_", param.toLatin1().constData(), QColor(0xF0, 0xF0, 0xF0), QColor(0x30, 0x30, 0x30),
+                 true);
+        prPageControl_->setCurrentWidget(findChild<QWidget*>("TabSheet_" + param));
+    }
+    const bool prmShown = page == "PRM";
+    for (const char* n : {"PC1_PR_TS_DmyPnlBasePanel", "PC1_PR_TS_DmyBtnToolBar"})
+        findChild<QWidget*>(n)->setVisible(prmShown);
+}
+
+int TMainForm::CompactClientHeight() const
+{
+    int h = 0;
+    for (const char* n : {"ModelImgColorPanel", "MainHeaderPanel", "MainMenu_SepPanel", "MainMenu_ProcessPanel",
+                          "MainMenu_BasePanel", "MainUnderPanel"})
+        h += findChild<QWidget*>(n)->height();
+    if (auto* sample = findChild<QWidget*>("MainMenu_SamplePanel"); sample && sample->isVisibleTo(this))
+        h += sample->height();
+    return h + menuBar()->sizeHint().height();
+}
+
+void TMainForm::SetMaximiseButton(bool on)
+{
+    if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == on)
+        return;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+    if (visible)
+        show();
+}
+
+void TMainForm::SetHeaderCompact(bool compact)
+{
+    // At 280 pixels the header keeps the model label and the three icons.
+    for (const char* n : {"MainHeaderInfoPanel", "ToolNameHeaderLabel", "OV_StbLogo_Image"})
+        if (auto* w = findChild<QWidget*>(n))
+            w->setVisible(!compact);
+    if (auto* v = findChild<QWidget*>("VersionUnderLabel"))
+        v->setVisible(!compact);
+}
+
+void TMainForm::ApplyLayoutMode(bool tabArea)
+{
+    SetHeaderCompact(!tabArea);
+    if (tabArea) {
+        tabPagePanel_->show();
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(FullWidth, FullHeight);
+        SetMaximiseButton(true);
+        setAcceptDrops(true);
+        menuPanel_->setFixedWidth(MenuWidth);
+        return;
+    }
+    tabPagePanel_->hide();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (isMaximized())
+        showNormal();
+    resize(MenuWidth, CompactClientHeight());
+    setFixedSize(size());
+    SetMaximiseButton(false);
+    setAcceptDrops(false);
+    menuPanel_->setFixedWidth(MenuWidth);
+}
+
+void TMainForm::DimForDialog(bool dim)
+{
+    colourPanel_->SetColour(dim ? QColor(0x70, 0x70, 0x70) : CurrentModelColour());
+    setWindowOpacity(dim ? 192.0 / 255.0 : 1.0);
+}
+
+// ---------------------------------------------------------------- menu commands
+
+void TMainForm::ChangeLanguage(const char* language)
+{
+    if (ShowMessageBox(GetMessageText(1224), GetMessageText(1363), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    iniFile_->Language = language;
+    close();
+}
+
+void TMainForm::Menu_Setup_FwrtcClick()
+{
+    // The menu has already toggled the mark; the setting follows it.
+    iniFile_->RtcSetAuto = fwrtc_->isChecked();
+}
+
+void TMainForm::Menu_Setup_PrninfobuClick()
+{
+    iniFile_->PriInfoBuAuto = prninfobu_->isChecked();
+}
+
+TMainForm::TScreenInfo TMainForm::DefaultScreenInfo() const
+{
+    TScreenInfo info;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return info;
+    const QRect full = screen->geometry();
+    const QRect avail = screen->availableGeometry();
+    info.Width = full.width();
+    info.Height = full.height();
+    // The taskbar is the strip of the screen outside the available area.
+    if (avail.top() > full.top())
+        info = {info.Width, info.Height, 0, 0, full.width(), avail.top() - full.top()};
+    else if (avail.bottom() < full.bottom())
+        info = {info.Width, info.Height, 0, avail.bottom() + 1 - full.top(), full.width(), full.height()};
+    else if (avail.left() > full.left())
+        info = {info.Width, info.Height, 0, 0, avail.left() - full.left(), full.height()};
+    else if (avail.right() < full.right())
+        info = {info.Width, info.Height, avail.right() + 1 - full.left(), 0, full.width(), full.height()};
+    else
+        info = {info.Width, info.Height, 0, full.height(), full.width(), full.height()};
+    return info;
+}
+
+void TMainForm::MaximizeSpdBtnClick()
+{
+    if (ScreenFillFlag == 1) {
+        setGeometry(SavedBounds.Left, SavedBounds.Top, SavedBounds.Width, SavedBounds.Height);
+        ScreenFillFlag = 0;
+        return;
+    }
+    SavedBounds = {geometry().top(), geometry().left(), width(), height()};
+    const TScreenInfo s = ScreenInfo();
+    TWinRect bounds;
+    if (ScreenFillBounds(s.Width, s.Height, s.BarLeft, s.BarTop, s.BarRight, s.BarBottom, bounds))
+        setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    ScreenFillFlag = 1;
+}
+
+void TMainForm::MainUnderPanelDblClick()
+{
+    if (!splitView_->isVisibleTo(this))
+        return;
+    if (FullLayoutFlag == 1) {
+        SavedBounds.Width = width();
+        SavedBounds.Height = height();
+        SetHeaderCompact(true);
+        tabPagePanel_->hide();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(MenuWidth, CompactClientHeight());
+        setFixedSize(size());
+        SetMaximiseButton(false);
+        setAcceptDrops(false);
+        menuPanel_->setFixedWidth(MenuWidth);
+        FullLayoutFlag = 0;
+        return;
+    }
+    menuPanel_->setFixedWidth(MenuWidth);
+    SetHeaderCompact(false);
+    tabPagePanel_->show();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(FullWidth, FullHeight);
+    setMinimumSize(FullWidth, FullHeight);
+    setAcceptDrops(true);
+    FullLayoutFlag = 1;
+}
+
+void TMainForm::MainUnderPanelClick()
+{
+    if (width() == 288) {
+        resize(SavedBounds.Width, height());
+        return;
+    }
+    SavedBounds.Width = width();
+    resize(288, height());
+}
+
+void TMainForm::SplitMenuImageClick()
+{
+    if (width() == MenuWidth)
+        return;
+    const bool open = splitView_->isVisibleTo(this);
+    splitView_->setVisible(!open);
+    QWidget* host = open ? processHostClose_ : processHostOpen_;
+    host->layout()->addWidget(processPanel_);
+    processHostClose_->setVisible(open);
+    if (auto* lamp = findChild<QWidget*>("ProcessShape"))
+        if (auto* sts = findChild<QWidget*>("MMPP_CommStsPanel"))
+            lamp->move(lamp->x(), (sts->height() - lamp->height()) / 2);
+}
+
+void TMainForm::CommOptionClick()
+{
+    configDlg_->exec();
+}
+
+void TMainForm::SerialTagListClick()
+{
+    serialTagListDlg_->exec();
+}
+
+void TMainForm::Ver1Click()
+{
+    if (ShowVersionDialog)
+        ShowVersionDialog();
+}
+
+void TMainForm::PrinterModelDropDownImageClick()
+{
+    const QPoint bottomLeft = modelLabel_->mapToGlobal(QPoint(0, modelLabel_->height()));
+    printerModelListDlg_->move(bottomLeft);
+    printerModelListDlg_->resize(modelLabel_->width(), 400);
+    printerModelListDlg_->exec();
 }

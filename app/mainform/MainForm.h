@@ -1,46 +1,250 @@
-// The main window. For now it holds what every run needs from the start: the
-// settings object and the language object with the message globals, a Help
-// menu with the version dialog and a status bar showing the link kind.
+// The main window: owns the long-lived objects of the run, builds its header,
+// side menu and tab area, keeps the selected printer model and the shared state
+// through which the service functions, the pages and the transfers work together.
 #pragma once
 
-#include "settings/SettingsStore.h"
+#include "models/GuiControlRecord.h"
+#include "shell/WindowRules.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <array>
+
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class TClickLabel;
+class TPanel;
 class TCharSet;
+class TConfigDlg;
+class TLoggingSetupDlg;
+class TPrinterModelListDlg;
+class TSerialTagListDlg;
+class TSettingsStore;
 class TZUFIniFile;
+class TZUFFormatData;
+class TZUFParamData;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Reads the settings from store (the user's INI file when null).
-    explicit TMainForm(QWidget* parent = nullptr, std::unique_ptr<TSettingsStore> store = nullptr);
-    // Writes the settings back and frees the message texts.
+    // store: where the settings live between runs; none means the user's own
+    // settings file.
+    explicit TMainForm(QWidget* parent = nullptr, TSettingsStore* store = nullptr);
     ~TMainForm() override;
 
-    // Gives the main window its texts in the current language.
-    void SetMainFormTexts();
+    // ---- operations other parts call ----
+    // Makes a model current; a name that is no known model selects "unknown".
+    void SelectModel(const std::string& name);
+    // false enters the busy state (menus and panels disabled), true leaves it.
+    void SetUiEnabled(bool enabled);
+    // Puts the window on the LAN link.
+    void TftpSetup();
+    // Rebuilds the side menu and the tab rows for the current model.
+    void BuildFunctionMenu();
+    // Empties parameter set 2.
+    void ClearWorkParamSet();
+
+    // The side-menu entry of base name (table of the function menu) runs fn
+    // when its button or label is clicked. Exit closes the window until set.
+    void SetMenuHandler(const QString& base, std::function<void()> fn);
+    // Files dropped on the window go to fn (the active page's open), except
+    // while a transfer runs.
+    void SetDropHandler(std::function<void(const QStringList&)> fn);
+
+    // The colour of the current model, as the model colour panel shows it.
+    QColor CurrentModelColour() const;
+    // The dialog dimming of small modal dialogs: grey panel and translucency on.
+    void DimForDialog(bool dim);
 
     TZUFIniFile* IniFile() const { return iniFile_.get(); }
+    // Parameter sets 1 to 6 and the record-format definition of the run.
+    TZUFParamData* ParamSet(int n) const { return n >= 1 && n <= 6 ? paramSets_[static_cast<std::size_t>(n - 1)].get() : nullptr; }
+    TZUFFormatData* FormatData() const { return formatData_.get(); }
+    // Record-format definitions of the two compare sides (made by the compare page).
+    std::unique_ptr<TZUFFormatData> CompareFormat1, CompareFormat2;
+    TConfigDlg* ConfigDialog() const { return configDlg_; }
+    TLoggingSetupDlg* LoggingSetupDialog() const { return loggingSetupDlg_; }
+    TSerialTagListDlg* SerialTagListDialog() const { return serialTagListDlg_; }
+    TPrinterModelListDlg* PrinterModelListDialog() const { return printerModelListDlg_; }
+
+    // ---- shared state (see the field table of the main window) ----
+    int LinkState = 1;                    // -1 no link, 0 serial, 1 LAN
+    std::uint8_t IdleFlag = 1;            // 1 while no transfer runs
+    std::uint8_t TransferFailureNotice = 0;
+    std::uint8_t TimeoutResendPermission = 1;
+    std::string TransferFileName;
+    std::string PrinterErrorText;
+    std::string PrinterSerialNumber;
+    std::string ProgramFolder;            // ends in a path separator
+    std::string BackupFolder;
+    std::string LogFolder;
+    int SortDirection = 2;                // 0 ascending, 1 descending, 2 unsorted
+    int SortColumn = 0;
+    int LastClickedColumn = 0;
+    std::uint8_t CompareLayoutFlag = 1;
+    std::uint8_t FullLayoutFlag = 1;
+    std::uint8_t ScreenFillFlag = 0;
+    std::uint8_t MonitoringSourceFlag = 0;
+    std::uint32_t PrinterModuleId = 0;
+    std::string NewSerialText;
+    std::vector<std::uint8_t> BootImageBuffer;
+    std::uint8_t DigitSelectFlag = 0;
+    std::uint8_t SecondRankLayoutFlag = 0;
+    int CurrentDigitCount = 0;
+    int ChosenDigitCount = 0;
+    std::vector<std::uint8_t> RankImageCopy;
+    std::string ActionTag;
+    int BackupJob = 0;
+    int BackupResult = 0;
+    std::vector<std::uint8_t> GeneralBuffer;  // put jobs 10, 11, 23 send it, get job 22 fills it
+    TWinRect SavedBounds;                     // shared by the three window switches
+
+    // Panel-information control arrays (filled from the controls by name).
+    std::vector<QLabel*> LcdLabels, LcdCursors, G2LcdLabels, G2LcdCursors;
+    std::vector<QWidget*> LedShapes;
+
+    // ---- handlers of the menus and the header ----
+    void CommOptionClick();
+    void SetJapClick() { ChangeLanguage("Japanese"); }
+    void SetEngClick() { ChangeLanguage("English"); }
+    void SetKorClick() { ChangeLanguage("Korean"); }
+    void SetChiClick() { ChangeLanguage("Chinese"); }
+    void Menu_Setup_FwrtcClick();
+    void Menu_Setup_PrninfobuClick();
+    void SerialTagListClick();
+    void Ver1Click();
+    void MaximizeSpdBtnClick();
+    void MainUnderPanelDblClick();
+    void MainUnderPanelClick();
+    void SplitMenuImageClick();
+    void PrinterModelDropDownImageClick();
+
+    // The available screen and taskbar rectangle (left, top, right, bottom) the
+    // window-size switch works with; tests replace it.
+    struct TScreenInfo {
+        int Width = 0;
+        int Height = 0;
+        int BarLeft = 0, BarTop = 0, BarRight = 0, BarBottom = 0;
+    };
+    std::function<TScreenInfo()> ScreenInfo;
+
+    // Shows the version dialog (set by the program entry).
+    std::function<void()> ShowVersionDialog;
+
+    // The serial settings changed (options dialog): the serial port takes them.
+    void ApplySerialSettings() { emit SerialSettingsChanged(); }
+
+    // Routes dropped files to the drop handler (nothing while a transfer runs).
+    void HandleDroppedFiles(const QStringList& files);
 
 signals:
     // Emitted once, when the window has been shown for the first time.
     void FirstShown();
+    // Emitted at each model change, after the side menu and tabs are rebuilt.
+    void ModelSelected(const QString& name);
+    // The information panel of the shown page is expanded and the window was
+    // resized: the panel lays itself out again.
+    void InfoPanelRelayout(QWidget* infoPanel);
+    void SerialSettingsChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    void FormCreate();
-    void VersionClick();
+    void BuildForm();
+    void BuildMenus();
+    void BuildHeader(QWidget* parent);
+    void BuildSideMenu(QWidget* parent);
+    void BuildTabArea(QWidget* parent);
+    void BuildFooter(QWidget* parent);
+    QWidget* BuildTabRow(QWidget* parent, const char* prefix, bool paramRow);
+    void BuildParamEditSheet(QWidget* sheet);
+    void FillControlArrays();
 
-    std::unique_ptr<TSettingsStore> store_;
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FormDestroy();
+    void FormResize();
+
+    void ChangeLanguage(const char* language);
+    void ApplyLayoutMode(bool tabArea);
+    int CompactClientHeight() const;
+    void SetHeaderCompact(bool compact);
+    void SetMaximiseButton(bool on);
+    void SelectFirstTabs(const TTabFlags& tabFlags);
+    void PaintTab(const char* prefix, const char* code, QColor face, QColor caption, bool selected);
+    void SetSortStatusText();
+    std::vector<int> ParamListWidths() const;
+    TScreenInfo DefaultScreenInfo() const;
+    void MenuClicked(const QString& base);
+    void HeaderIconHover(const char* which);
+
+    // Embedded members (constructed in order, destroyed in reverse)
+    TGuiControlRecord guiControlRecord_;
+    std::map<QString, std::function<void()>> menuHandlers_;
+    std::function<void(const QStringList&)> dropHandler_;
+
+    // Heap objects of the run (made by FormCreate, freed by FormDestroy)
+    TSettingsStore* store_ = nullptr;
+    std::unique_ptr<TSettingsStore> ownStore_;
     std::unique_ptr<TZUFIniFile> iniFile_;
-    std::unique_ptr<TCharSet> language_;
-    bool shown_ = false;
+    std::unique_ptr<TCharSet> charSet_;
+    std::unique_ptr<TZUFFormatData> formatData_;
+    std::array<std::unique_ptr<TZUFParamData>, 6> paramSets_;
+
+    // The dialogs the window opens, made once after the window's texts.
+    TConfigDlg* configDlg_ = nullptr;
+    TLoggingSetupDlg* loggingSetupDlg_ = nullptr;
+    TSerialTagListDlg* serialTagListDlg_ = nullptr;
+    TPrinterModelListDlg* printerModelListDlg_ = nullptr;
+
+    bool shownOnce_ = false;
+    bool destroyed_ = false;
+
+    // Controls used often
+    QMenu* setup1_ = nullptr;
+    QMenu* help1_ = nullptr;
+    QMenu* file1_ = nullptr;
+    QAction* fwrtc_ = nullptr;
+    QAction* prninfobu_ = nullptr;
+    TPanel* header_ = nullptr;
+    TPanel* colourPanel_ = nullptr;
+    TPanel* menuPanel_ = nullptr;
+    TPanel* menuBase_ = nullptr;
+    TPanel* tabPagePanel_ = nullptr;
+    TPanel* underPanel_ = nullptr;
+    QWidget* splitView_ = nullptr;
+    TPanel* processPanel_ = nullptr;
+    QWidget* processHostOpen_ = nullptr;
+    QWidget* processHostClose_ = nullptr;
+    TPanel* headerLeft_ = nullptr;
+    QLabel* modelLabel_ = nullptr;
+    QLabel* ipAddLabel_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QTabWidget* pageControl1_ = nullptr;
+    QTabWidget* prPageControl_ = nullptr;
+    QTreeWidget* peListView_ = nullptr;
+    QTimer* prnInfoFileCheckTimer_ = nullptr;
+    QColor modelColour_;
 };
 
-// The one main window of the run.
+// The main window of the run (set by the program entry).
 extern TMainForm* MainForm;

@@ -4,11 +4,14 @@
 #include "dialogs/VersionDlg.h"
 #include "lang/CharSet.h"
 #include "mainform/MainForm.h"
+#include "net/UdpSock.h"
+#include "process/PosixProcessRunner.h"
 #include "process/SingleInstance.h"
 #include "startup/WykApplication.h"
 #include "ui/QtUiDispatcher.h"
 #include "ui/QtUserPrompt.h"
 #include "ui/UiDispatcher.h"
+#include "transport/ArpCache.h"
 #include "ui/UserPrompt.h"
 
 #include <QTimer>
@@ -50,6 +53,10 @@ int RunForms(QApplication& app)
         MainForm = main.get();
         version = std::make_unique<TVersionDlg>(main.get());
         VersionDlg = version.get();
+        main->ShowVersionDialog = [] {
+            if (VersionDlg)
+                VersionDlg->exec();
+        };
         // A start-up measurement may ask the program to end as soon as its
         // main window is on screen.
         if (std::getenv("WYKDESK_QUIT_WHEN_SHOWN")) {
@@ -82,11 +89,17 @@ int WykMain(int argc, char** argv)
     SetUserPrompt(&prompt);
     TQtUiDispatcher dispatcher;
     SetUiDispatcher(&dispatcher);
+    // Transfers open POSIX UDP sockets; the address-resolution cache flush runs
+    // the system's command where this user may.
+    CUdpSock::Install();
+    TPosixProcessRunner arpRunner;
+    SetArpFlushRunner(&arpRunner);
 
     TSingleInstance guard;
     int result = CheckStartUp(guard, ProgramFolder());
     if (result == 0)
         result = RunForms(app);
+    SetArpFlushRunner(nullptr);
     SetUiDispatcher(nullptr);
     SetUserPrompt(nullptr);
     return result;

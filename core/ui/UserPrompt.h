@@ -48,7 +48,7 @@ struct TFileDialogRequest {
     std::string caption;
     std::string initialDir;
     std::string fileName;    // proposed name (save) or preselected file
-    std::string filter;      // "Parameter files (*.prm *.bin);;All files (*)"
+    std::string filter;      // "Parameter files (*.prm *.bin);;All files (*)" or "Parameter files|*.prm;*.bin"
     std::string defaultExt;  // without the dot; appended to a save name that has none
 };
 

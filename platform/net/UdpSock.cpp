@@ -5,7 +5,7 @@
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <poll.h>
+#include <sys/time.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -77,6 +77,7 @@ void CUdpSock::Close()
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
+        timeoutMs_ = -1;
     }
 }
 
@@ -97,25 +98,28 @@ int CUdpSock::ReceiveFrom(uint8_t* buffer, size_t size, TNetAddress& from, int t
     from = TNetAddress{};
     if (fd_ < 0)
         return -1;
-    pollfd p{fd_, POLLIN, 0};
-    int r;
-    do {
-        r = ::poll(&p, 1, timeoutMs);
-    } while (r < 0 && errno == EINTR);
-    if (r < 0)
-        return -1;
-    if (r == 0)
-        return 0;
+    // One blocking receive with the wait as the socket's receive time-out
+    // (set again only when it changes). MSG_TRUNC gives the datagram's full
+    // length, so an oversized one is seen as such.
+    if (timeoutMs != timeoutMs_) {
+        timeval tv{};
+        tv.tv_sec = timeoutMs / 1000;
+        tv.tv_usec = (timeoutMs % 1000) * 1000;
+        if (timeoutMs <= 0)
+            tv.tv_usec = 1;  // zero would mean "wait for ever"
+        if (::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0)
+            return -1;
+        timeoutMs_ = timeoutMs;
+    }
     sockaddr_in sa{};
     socklen_t len = sizeof sa;
-    // MSG_TRUNC: the datagram's full length, so an oversized one is seen as such.
-    ssize_t n;
-    do {
-        n = ::recvfrom(fd_, buffer, size, MSG_TRUNC, reinterpret_cast<sockaddr*>(&sa), &len);
-    } while (n < 0 && errno == EINTR);
+    const ssize_t n = ::recvfrom(fd_, buffer, size, MSG_TRUNC, reinterpret_cast<sockaddr*>(&sa), &len);
     if (n < 0) {
-        // An ICMP "port unreachable" from an earlier send: nothing arrived.
-        return errno == ECONNREFUSED ? 0 : -1;
+        // Nothing within the wait, an interrupted wait, or an ICMP "port
+        // unreachable" from an earlier send: nothing arrived.
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNREFUSED)
+            return 0;
+        return -1;
     }
     from.ip = ntohl(sa.sin_addr.s_addr);
     from.port = ntohs(sa.sin_port);

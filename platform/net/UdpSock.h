@@ -1,4 +1,5 @@
-// The transfers' datagram socket over a POSIX IPv4 UDP socket; waits with poll.
+// The transfers' datagram socket over a POSIX IPv4 UDP socket; a receive
+// waits in the kernel with the socket's receive time-out.
 #pragma once
 
 #include "transport/DatagramSocket.h"
@@ -28,4 +29,5 @@ public:
 
 private:
     int fd_ = -1;
+    int timeoutMs_ = -1;  // the receive time-out set on the socket
 };

@@ -51,6 +51,24 @@ std::vector<TButtonDef> ButtonsOf(unsigned flags)
 
 }  // namespace
 
+QString QtFileFilter(const std::string& filter)
+{
+    const QString f = QString::fromStdString(filter);
+    if (!f.contains('|'))
+        return f;
+    // "Text files|*.txt;*.log|All|*.*" -> "Text files (*.txt *.log);;All (*.*)"
+    const QStringList parts = f.split('|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        out << QString("%1 (%2)").arg(parts[i], patterns.simplified());
+    }
+    if (parts.size() % 2)
+        out << parts.back();
+    return out.join(";;");
+}
+
 int TQtUserPrompt::MessageBox(const TMessageBoxRequest& request)
 {
     return OnGuiThread([&]() -> int {
@@ -83,7 +101,7 @@ bool TQtUserPrompt::FileDialog(const TFileDialogRequest& request, std::string& p
             const QString name = QString::fromStdString(request.fileName);
             start = start.isEmpty() || QFileInfo(name).isAbsolute() ? name : start + "/" + name;
         }
-        const QString filter = QString::fromStdString(request.filter);
+        const QString filter = QtFileFilter(request.filter);
         switch (request.kind) {
         case TFileDialogKind::Open: return QFileDialog::getOpenFileName(parent, caption, start, filter);
         case TFileDialogKind::Folder: return QFileDialog::getExistingDirectory(parent, caption, start);

@@ -4,7 +4,10 @@
 
 #include "ui/UserPrompt.h"
 
-class QWidget;
+#include <QString>
+
+// A filter in either form, "Text (*.txt);;All (*)" or "Text|*.txt;*.log|All|*.*", as Qt takes it.
+QString QtFileFilter(const std::string& filter);
 
 class TQtUserPrompt final : public TUserPrompt {
 public:

@@ -1,4 +1,4 @@
-#include "app/support/QtApp.h"
+#include "app/support/GuiTestApp.h"
 #include "common/ProgramFolder.h"
 #include "dialogs/VersionDlg.h"
 #include "mainform/MainForm.h"
@@ -12,10 +12,11 @@
 
 TEST(VersionDlg, ControlsCarryTheirNamesAndTexts)
 {
-    TestApp();
+    GuiTestApp();
     SetProgramFolder(WYK_BIN_DIR);
     TScriptedPrompt prompt;
-    TMainForm main(nullptr, std::make_unique<TMemorySettingsStore>());
+    TMemorySettingsStore store;
+    TMainForm main(nullptr, &store);
     main.setGeometry(100, 100, 1000, 600);
     TVersionDlg dlg(&main);
     EXPECT_EQ(dlg.windowTitle(), "Version");

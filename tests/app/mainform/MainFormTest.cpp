@@ -1,8 +1,7 @@
-#include "app/support/QtApp.h"
-#include "common/ProgramFolder.h"
-#include "dialogs/VersionDlg.h"
-#include "lang/MessageText.h"
+#include "../support/GuiTestApp.h"
+
 #include "mainform/MainForm.h"
+#include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "support/ScriptedPrompt.h"
@@ -10,57 +9,248 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
-// A store that outlives the main window, so a test can look at what it wrote.
-class TSharedStore final : public TSettingsStore {
-public:
-    explicit TSharedStore(TMemorySettingsStore& s) : s_(s) {}
-    bool KeyExists(const std::string& k) override { return s_.KeyExists(k); }
-    bool CreateKey(const std::string& k) override { return s_.CreateKey(k); }
-    bool ValueExists(const std::string& k, const std::string& n) override { return s_.ValueExists(k, n); }
-    bool ReadString(const std::string& k, const std::string& n, std::string& v) override { return s_.ReadString(k, n, v); }
-    bool ReadInteger(const std::string& k, const std::string& n, int32_t& v) override { return s_.ReadInteger(k, n, v); }
-    bool WriteString(const std::string& k, const std::string& n, const std::string& v) override { return s_.WriteString(k, n, v); }
-    bool WriteInteger(const std::string& k, const std::string& n, int32_t v) override { return s_.WriteInteger(k, n, v); }
-    bool DeleteValue(const std::string& k, const std::string& n) override { return s_.DeleteValue(k, n); }
-
-private:
-    TMemorySettingsStore& s_;
-};
-
-}  // namespace
-
-TEST(MainForm, ShowsTextsFromTheLanguageFileAndWritesSettingsAtExit)
+// Settings in memory, prepared through a settings object as a previous run left them.
+void Prepare(TMemorySettingsStore& store, const std::function<void(TZUFIniFile&)>& edit)
 {
-    TestApp();
-    SetProgramFolder(WYK_BIN_DIR);
+    TZUFIniFile ini(store);
+    edit(ini);
+}
+
+std::unique_ptr<TMainForm> ShownForm(TMemorySettingsStore& store)
+{
+    GuiTestApp();
+    auto form = std::make_unique<TMainForm>(nullptr, &store);
+    form->show();
+    QApplication::processEvents();
+    return form;
+}
+
+QString ModelLabel(TMainForm& f)
+{
+    return f.findChild<QLabel*>("PModelLabel")->text();
+}
+
+} // namespace
+
+TEST(MainForm, FirstShowingSelectsTheConfiguredModel)
+{
+    struct Case { const char* stored; const char* selected; };
+    const Case cases[] = {{"KZ-234Y", "KZ-234Y"}, {"no such model", "unknown"}, {"kz-234y", "unknown"},
+                          {"disconnect", "disconnect"}};
+    for (const auto& c : cases) {
+        TMemorySettingsStore store;
+        Prepare(store, [&](TZUFIniFile& ini) { ini.FileName = c.stored; });
+        auto form = ShownForm(store);
+        EXPECT_EQ(ModelLabel(*form).toStdString(), c.selected) << c.stored;
+        EXPECT_EQ(form->IniFile()->FileName, c.selected) << c.stored;
+        EXPECT_EQ(form->IniFile()->CurrentModelName, c.selected) << c.stored;
+        EXPECT_EQ(form->LinkState, std::string(c.selected) == "disconnect" ? -1 : 1) << c.stored;
+    }
+}
+
+TEST(MainForm, SelectingAnUnknownNameAddsNothingToTheModelMap)
+{
     TMemorySettingsStore store;
+    auto form = ShownForm(store);
+    const std::size_t before = form->IniFile()->ModelMap.size();
+    int rebuilds = 0;
+    QObject::connect(form.get(), &TMainForm::ModelSelected, [&] { ++rebuilds; });
+    form->SelectModel("");
+    EXPECT_EQ(form->IniFile()->FileName, "unknown");
+    EXPECT_EQ(ModelLabel(*form), "unknown");
+    EXPECT_EQ(form->IniFile()->ModelMap.size(), before);
+    EXPECT_EQ(rebuilds, 1);
+}
+
+TEST(MainForm, ModelChangeRebuildsTheSideMenu)
+{
+    TMemorySettingsStore store;
+    auto form = ShownForm(store);
+    auto offered = [&] {
+        int n = 0;
+        for (QPushButton* b : form->findChildren<QPushButton*>())
+            if (b->objectName().endsWith("Button") && b->parentWidget()->objectName() == "MainMenu_BasePanel" &&
+                b->property("Tag").toInt() == 1)
+                ++n;
+        return n;
+    };
+    form->SelectModel("KZ-234Y");
+    const int kz = offered();
+    EXPECT_GT(kz, 1);
+    EXPECT_EQ(form->findChild<QWidget*>("MainMenu_BasePanel")->height(), 1 + 28 * kz);
+    EXPECT_EQ(form->findChild<QPushButton*>("ExitButton")->property("Tag").toInt(), 1);
+    EXPECT_EQ(form->findChild<QPushButton*>("GetMenteInfoButton")->property("Tag").toInt(), 0);
+}
+
+TEST(MainForm, BusyStateFollowsTheLastCall)
+{
+    TMemorySettingsStore store;
+    auto form = ShownForm(store);
+    form->SetUiEnabled(false);
+    form->SetUiEnabled(false);
+    EXPECT_FALSE(form->findChild<QMenu*>("Setup1")->menuAction()->isEnabled());
+    EXPECT_FALSE(form->findChild<QWidget*>("MainMenu_BasePanel")->isEnabled());
+    EXPECT_FALSE(form->findChild<QWidget*>("TabPagePanel")->isEnabled());
+    EXPECT_TRUE(form->findChild<QMenu*>("File1")->isEnabled());
+    form->SetUiEnabled(true);
+    for (const char* n : {"MainHeaderPanel", "MainMenu_BasePanel", "TabPagePanel"})
+        EXPECT_TRUE(form->findChild<QWidget*>(n)->isEnabledTo(form.get())) << n;
+    EXPECT_TRUE(form->findChild<QMenu*>("Help1")->menuAction()->isEnabled());
+}
+
+TEST(MainForm, PlacementAndColumnWidthsSurviveARun)
+{
+    TMemorySettingsStore store;
+    Prepare(store, [](TZUFIniFile& ini) {
+        ini.Top = 120;
+        ini.Left = 140;
+        ini.ColSize = "61,201,51,241,101,81,71";
+        ini.SortState = 0;
+        ini.ColumnToSort = 1;
+    });
     {
-        TZUFIniFile previousRun(store);
-        previousRun.Language = "French";
+        auto form = ShownForm(store);
+        auto* list = form->findChild<QTreeWidget*>("PE_ListView");
+        EXPECT_EQ(list->columnWidth(1), 201);
+        EXPECT_EQ(form->width(), 1200);
+        EXPECT_EQ(form->height(), 730);
+        EXPECT_EQ(form->pos(), QPoint(140, 120));
+        EXPECT_TRUE(form->findChild<QLabel*>("PE_SRT_StatusBarPanel")->text().startsWith(list->headerItem()->text(1)));
+        list->setColumnWidth(3, 300);
+        form->SortDirection = 1;
+        form->close();
     }
-    TScriptedPrompt prompt;
+    TZUFIniFile after(store);
+    EXPECT_EQ(after.ColSize, "61,201,51,300,101,81,71");
+    EXPECT_EQ(after.SortState, 1);
+    EXPECT_EQ(after.Width, 1200);
+}
+
+TEST(MainForm, ColumnWidthsWithAMissingEntryKeepTheDesignedWidths)
+{
+    TMemorySettingsStore store;
+    Prepare(store, [](TZUFIniFile& ini) { ini.ColSize = "10,10,10,10,10,10"; ini.Top = 5000; });
+    auto form = ShownForm(store);
+    auto* list = form->findChild<QTreeWidget*>("PE_ListView");
+    EXPECT_NE(list->columnWidth(0), 10);
+    EXPECT_EQ(form->pos(), QPoint(100, 100));
+}
+
+TEST(MainForm, LanguageChangeAsksAndClosesOnOk)
+{
+    TMemorySettingsStore store;
+    Prepare(store, [](TZUFIniFile& ini) { ini.Language = "English"; });
+    auto form = ShownForm(store);
     {
-        TMainForm form(nullptr, std::make_unique<TSharedStore>(store));
-        EXPECT_EQ(form.windowTitle(), "wykdesk");
-        EXPECT_EQ(form.IniFile()->Language, "English");  // resolved name written back
-        EXPECT_EQ(MessageColumn, 2);
-        auto* link = form.findChild<QLabel*>("PE_COM_StatusBarPanel");
-        ASSERT_NE(link, nullptr);
-        EXPECT_EQ(link->text().toStdString(), GetMessageText(116));
-        EXPECT_EQ(link->text(), "Link TFTP");
-        EXPECT_EQ(form.findChild<QMenu*>("Help1")->title(), "Help");
-        EXPECT_EQ(form.findChild<QAction*>("Ver1")->text(), "Version");
-        form.IniFile()->IpAddress = "10.9.8.7";
+        TScriptedPrompt prompt;
+        prompt.QueueAnswer(IDCANCEL);
+        form->SetJapClick();
+        EXPECT_EQ(form->IniFile()->Language, "English");
+        EXPECT_TRUE(form->isVisible());
+        prompt.QueueAnswer(IDOK);
+        form->SetJapClick();
+        EXPECT_EQ(prompt.Boxes().size(), 2u);
     }
-    EXPECT_EQ(GetMessageText(116), "[ 000 ]");  // freed at exit
-    std::string language, ip;
-    store.ReadString(InitInfoKeyPath, "Language", language);
-    store.ReadString(InitInfoKeyPath, "IpAddress", ip);
-    EXPECT_EQ(language, "English");
-    EXPECT_EQ(ip, "10.9.8.7");
-    EXPECT_TRUE(prompt.Boxes().empty());
+    EXPECT_EQ(form->IniFile()->Language, "Japanese");
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST(MainForm, AutomaticBehaviourTogglesKeepMarkAndSettingTogether)
+{
+    TMemorySettingsStore store;
+    auto form = ShownForm(store);
+    QAction* rtc = form->findChild<QAction*>("Menu_Setup_Fwrtc");
+    const bool start = form->IniFile()->RtcSetAuto;
+    EXPECT_EQ(rtc->isChecked(), start);
+    rtc->trigger();
+    EXPECT_EQ(form->IniFile()->RtcSetAuto, !start);
+    EXPECT_EQ(rtc->isChecked(), !start);
+    rtc->trigger();
+    EXPECT_EQ(form->IniFile()->RtcSetAuto, start);
+    QAction* backup = form->findChild<QAction*>("Menu_Setup_Prninfobu");
+    backup->trigger();
+    EXPECT_EQ(form->IniFile()->PriInfoBuAuto, backup->isChecked());
+}
+
+TEST(MainForm, ScreenFillSwitchUsesTheTaskbarAndRestores)
+{
+    TMemorySettingsStore store;
+    auto form = ShownForm(store);
+    form->ScreenInfo = [] { return TMainForm::TScreenInfo{1920, 1080, 0, 1040, 1920, 1080}; };
+    form->setMinimumSize(0, 0);
+    const QRect before = form->geometry();
+    form->MaximizeSpdBtnClick();
+    EXPECT_EQ(form->geometry(), QRect(0, 0, 1920, 1040));
+    EXPECT_EQ(form->ScreenFillFlag, 1);
+    form->MaximizeSpdBtnClick();
+    EXPECT_EQ(form->geometry(), before);
+    EXPECT_EQ(form->ScreenFillFlag, 0);
+}
+
+TEST(MainForm, CompactLayoutToggleAndBack)
+{
+    TMemorySettingsStore store;
+    Prepare(store, [](TZUFIniFile& ini) { ini.FileName = "GV-787T"; });
+    auto form = ShownForm(store);
+    ASSERT_TRUE(form->findChild<QWidget*>("TabPagePanel")->isVisible());
+    form->MainUnderPanelDblClick();
+    EXPECT_EQ(form->FullLayoutFlag, 0);
+    EXPECT_EQ(form->width(), 280);
+    EXPECT_EQ(form->minimumWidth(), form->maximumWidth());
+    EXPECT_FALSE(form->acceptDrops());
+    form->MainUnderPanelDblClick();
+    EXPECT_EQ(form->FullLayoutFlag, 1);
+    EXPECT_EQ(form->size(), QSize(1200, 730));
+    EXPECT_EQ(form->minimumSize(), QSize(1200, 730));
+    EXPECT_TRUE(form->acceptDrops());
+}
+
+TEST(MainForm, DroppedFilesReachThePageOnlyWhileIdle)
+{
+    TMemorySettingsStore store;
+    auto form = ShownForm(store);
+    QStringList got;
+    form->SetDropHandler([&](const QStringList& files) { got = files; });
+    const QString longPath = "/tmp/" + QString(400, 'a') + ".prm";
+    form->IdleFlag = 0;
+    form->HandleDroppedFiles({longPath});
+    EXPECT_TRUE(got.isEmpty());
+    form->IdleFlag = 1;
+    form->HandleDroppedFiles({longPath});
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got[0], longPath);
+}
+
+TEST(MainForm, SideMenuEntriesRunTheirRegisteredFunction)
+{
+    TMemorySettingsStore store;
+    Prepare(store, [](TZUFIniFile& ini) { ini.FileName = "KZ-234Y"; });
+    auto form = ShownForm(store);
+    int runs = 0;
+    form->SetMenuHandler("Exit", [&] { ++runs; });
+    form->findChild<QPushButton*>("ExitButton")->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST(MainForm, ClearWorkParamSetEmptiesOnlySetTwo)
+{
+    TMemorySettingsStore store;
+    auto form = ShownForm(store);
+    form->ParamSet(2)->Image = {1, 2, 3};
+    form->ParamSet(1)->Image = {4};
+    form->ClearWorkParamSet();
+    EXPECT_TRUE(form->ParamSet(2)->Image.empty());
+    EXPECT_TRUE(form->ParamSet(2)->Records.empty());
+    EXPECT_EQ(form->ParamSet(1)->Image.size(), 1u);
 }

@@ -1,4 +1,4 @@
-#include "app/support/QtApp.h"
+#include "app/support/GuiTestApp.h"
 #include "lang/ResourceCodec.h"
 #include "process/SingleInstance.h"
 #include "startup/StartUp.h"
@@ -94,7 +94,7 @@ TEST(StartUp, SecondCopyIsRefusedWhileTheFirstRuns)
 
 TEST(StartUp, ProgramStartsFromAnyFolderShowsItsWindowAndEndsWithZero)
 {
-    TestApp();
+    GuiTestApp();
     TTempDir dir;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,0 +1,81 @@
+#include "common/Panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TPanel::TPanel(const QString& name, QWidget* parent, QColor colour) : QFrame(parent), colour_(colour)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void TPanel::SetColour(const QColor& colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void TPanel::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void TPanel::SetCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
+void TPanel::SetRound(bool round)
+{
+    round_ = round;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const QColor fill = isEnabled() ? colour_ : colour_.darker(115);
+    if (colour_.isValid() && round_) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0x60, 0x5A, 0x56));
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else if (colour_.isValid()) {
+        p.fillRect(rect(), fill);
+    }
+    if (!caption_.isEmpty()) {
+        p.setPen(captionColour_);
+        p.setFont(font());
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    }
+    QFrame::paintEvent(event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+void TPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DoubleClicked();
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+void SetFontColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(pal);
+}
+
+QColor RgbColour(unsigned rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}

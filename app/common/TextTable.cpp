@@ -1,0 +1,154 @@
+#include "common/TextTable.h"
+
+#include "common/FileDlgInfo.h"
+#include "common/Panel.h"
+#include "lang/MessageText.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+QString MessageQText(int id)
+{
+    return QString::fromStdString(GetMessageText(id));
+}
+
+QObject* FindControl(QWidget* root, const char* name)
+{
+    if (!root)
+        return nullptr;
+    if (!name || !*name)
+        return root;
+    return root->findChild<QObject*>(QString::fromLatin1(name));
+}
+
+namespace {
+
+// The tab widget that holds a sheet, when the sheet is one.
+QTabWidget* SheetOwner(QWidget* sheet)
+{
+    QWidget* stack = sheet->parentWidget();
+    if (!qobject_cast<QStackedWidget*>(stack))
+        return nullptr;
+    return qobject_cast<QTabWidget*>(stack->parentWidget());
+}
+
+} // namespace
+
+void SetControlCaption(QObject* control, const QString& text)
+{
+    if (!control)
+        return;
+    if (auto* a = qobject_cast<QAction*>(control)) {
+        a->setText(text);
+    } else if (auto* m = qobject_cast<QMenu*>(control)) {
+        m->setTitle(text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(control)) {
+        g->setTitle(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+        b->setText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(control)) {
+        l->setText(text);
+    } else if (auto* p = qobject_cast<TPanel*>(control)) {
+        p->SetCaption(text);
+    } else if (auto* f = qobject_cast<TFileDlgInfo*>(control)) {
+        f->Title = text;
+    } else if (auto* w = qobject_cast<QWidget*>(control)) {
+        if (w->isWindow()) {
+            w->setWindowTitle(text);
+        } else if (QTabWidget* tabs = SheetOwner(w)) {
+            tabs->setTabText(tabs->indexOf(w), text);
+        }
+        w->setProperty("Caption", text);
+    }
+}
+
+void SetControlHint(QObject* control, const QString& text)
+{
+    if (auto* a = qobject_cast<QAction*>(control))
+        a->setToolTip(text);
+    else if (auto* w = qobject_cast<QWidget*>(control))
+        w->setToolTip(text);
+}
+
+QFont LanguageFont(int slot, const QFont& base)
+{
+    QFont font = base;
+    if (slot == 1) {
+        // The language's fixed-pitch font.
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        font.setStyleHint(QFont::TypeWriter);
+    } else if (slot == 4 || slot == 6) {
+        // The semibold face of the language's interface font.
+        font.setWeight(QFont::DemiBold);
+    }
+    return font;
+}
+
+void SetControlFont(QObject* control, int font)
+{
+    auto* w = qobject_cast<QWidget*>(control);
+    if (!w || font < 0)
+        return;
+    w->setFont(LanguageFont(font, w->font()));
+}
+
+void ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows)
+{
+    for (const TTextRow& row : rows) {
+        QObject* control = FindControl(root, row.Control);
+        if (!control)
+            continue;
+        SetControlFont(control, row.Font);
+        if (row.MessageId < 0 && !row.Prefix && !row.Suffix && row.SuffixId < 0)
+            continue;  // a font-only row: the control keeps its text
+        QString text = row.Prefix ? QString::fromUtf8(row.Prefix) : QString();
+        if (row.MessageId >= 0)
+            text += MessageQText(row.MessageId);
+        if (row.Suffix)
+            text += QString::fromUtf8(row.Suffix);
+        if (row.SuffixId >= 0)
+            text += MessageQText(row.SuffixId);
+        SetControlCaption(control, text);
+    }
+}
+
+void ApplyHintRows(QWidget* root, const std::vector<THintRow>& rows)
+{
+    for (const THintRow& row : rows)
+        if (QObject* control = FindControl(root, row.Control.c_str()))
+            SetControlHint(control, MessageQText(row.MessageId));
+}
+
+void ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows)
+{
+    for (const TColumnRow& row : rows) {
+        auto* list = qobject_cast<QTreeWidget*>(FindControl(root, row.Control));
+        if (!list)
+            continue;
+        QTreeWidgetItem* header = list->headerItem();
+        const int count = std::min<int>(list->columnCount(), static_cast<int>(row.Columns.size()));
+        for (int i = 0; i < count; ++i) {
+            const TColumnText& c = row.Columns[static_cast<std::size_t>(i)];
+            QString text = c.MessageId >= 0 ? MessageQText(c.MessageId)
+                                            : QString::fromUtf8(c.Literal ? c.Literal : "");
+            if (c.Suffix)
+                text += QString::fromUtf8(c.Suffix);
+            header->setText(i, text);
+        }
+    }
+}
+
+void ApplyFonts(QWidget* root, const std::vector<const char*>& controls, int font)
+{
+    for (const char* name : controls)
+        SetControlFont(FindControl(root, name), font);
+}

@@ -1,0 +1,63 @@
+// Table-driven text setters: every form's setter is a list of rows
+// {control name, message ID, font treatment} applied by name to the form's
+// controls. A control the form lacks is skipped, so pages that are built later
+// receive their texts as soon as their controls exist.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+// Font treatment of a row: none, the language's character set only (Qt fonts
+// carry every script, so this keeps the form's font), or a font slot 0..6.
+enum : int { FontNone = -2, FontCharset = -1 };
+
+struct TTextRow {
+    const char* Control;  // "" names the form itself (its window title)
+    int MessageId;        // -1: the text is Prefix alone; with no Prefix or Suffix, font only
+    int Font = FontNone;
+    const char* Prefix = nullptr;  // literal put in front of the message text
+    const char* Suffix = nullptr;  // literal put behind it
+    int SuffixId = -1;             // message whose text goes behind it
+};
+
+struct THintRow {
+    std::string Control;
+    int MessageId;
+};
+
+struct TColumnText {
+    int MessageId;                 // -1: Literal alone
+    const char* Suffix = nullptr;  // literal behind the text
+    const char* Literal = nullptr;
+};
+
+struct TColumnRow {
+    const char* Control;
+    std::vector<TColumnText> Columns;
+};
+
+// Looks a control up by its object name below root ("" gives root).
+QObject* FindControl(QWidget* root, const char* name);
+
+// Puts a caption on whatever kind of control it is (label, button, group box,
+// menu, menu entry, tab sheet, panel, window).
+void SetControlCaption(QObject* control, const QString& text);
+void SetControlHint(QObject* control, const QString& text);
+void SetControlFont(QObject* control, int font);
+
+// The language's font of a slot, on the platform's fonts.
+QFont LanguageFont(int slot, const QFont& base);
+
+QString MessageQText(int id);
+
+void ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows);
+void ApplyHintRows(QWidget* root, const std::vector<THintRow>& rows);
+void ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows);
+void ApplyFonts(QWidget* root, const std::vector<const char*>& controls, int font);

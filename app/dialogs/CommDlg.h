@@ -1,0 +1,73 @@
+// The communication dialog: runs one numbered transfer job and waits for it,
+// shown modally (animation or progress bar, status line, countdown, abort) or
+// hidden, when a requester calls its job routine directly.
+#pragma once
+
+#include "transport/CommJobRoutine.h"
+#include "transport/TransferContext.h"
+
+#include <QDialog>
+#include <QTimer>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class TCommDlg final : public QDialog, public TCommDlgView, public TTransferView {
+    Q_OBJECT
+public:
+    TCommDlg(TTransferContext& context, QWidget* parent = nullptr);
+
+    TCommJobRoutine& Routine() { return routine_; }
+    int State() { return routine_.Context().State.load(); }
+    void SetJob(int job) { routine_.SetJob(job); }
+    // The job routine (hidden requesters call it directly).
+    void Timer1Timer() { routine_.Run(); }
+    // Abort: the button and the main window's cancel control.
+    void Button1Click() { routine_.Cancel(); }
+    // The main window's header, which shows the lamp and the firmware bar.
+    void SetHeaderView(TTransferView* header) { header_ = header; }
+    // The current model's colour (0x00BBGGRR) for the bottom line.
+    void SetModelColor(uint32_t color) { modelColor_ = color; }
+
+    void SetCommDlgTexts();
+
+    // TCommDlgView
+    void StartAnimation() override;
+    void SetCountdownText(const std::string& text) override;
+    void ProcessMessages() override;
+    void CloseDialog() override;
+    void SetJobCaption(const std::string& text) override;
+    void ShowCancelButton(bool visible) override;
+    bool RunModal() override;
+
+    // TTransferView
+    void ShowStatus(const std::string& text) override;
+    void SetProcessLamp(uint32_t color) override;
+    void SetHeaderWidths(int statusPanel, int processLabel) override;
+    void SetProgressBarWidth(int pixels) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void FormClose();
+
+    TCommJobRoutine routine_;
+    TTransferView* header_ = nullptr;
+    uint32_t modelColor_ = 0x707070;
+    QLabel* StaticText1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Button1;
+    QProgressBar* ProgressBar1;
+    QProgressBar* Animate1;
+    QFrame* BottomLinePanel;
+    QTimer Timer1;
+};
+
+// A Windows colour value (0x00BBGGRR) as a style-sheet colour.
+QString WindowsColorCss(uint32_t color);

@@ -1,0 +1,47 @@
+#include "dialogs/PrinterModelListDlg.h"
+
+#include "dialogs/ConfigDlg.h"
+#include "mainform/MainForm.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+TPrinterModelListDlg::TPrinterModelListDlg(TMainForm* mainForm) : QDialog(mainForm), mainForm_(mainForm)
+{
+    setObjectName("PrinterModelListDlg");
+    setWindowTitle("PrinterModelListDlg");
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x70, 0x70, 0x70));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(3, 3, 3, 3);
+    list_ = new QListWidget(this);
+    list_->setObjectName("PrinterModelListBox");
+    list_->setFrameShape(QFrame::NoFrame);
+    QFont f("Arial Black");
+    f.setPixelSize(21);
+    f.setItalic(true);
+    f.setBold(true);
+    list_->setFont(f);
+    list_->setStyleSheet("QListWidget{background:#35302F;color:#F0F0F0;}"
+                         "QListWidget::item{height:30px;}");
+    v->addWidget(list_);
+    connect(list_, &QListWidget::itemClicked, this, &QDialog::accept);
+}
+
+void TPrinterModelListDlg::showEvent(QShowEvent* event)
+{
+    FillList();
+    QDialog::showEvent(event);
+}
+
+void TPrinterModelListDlg::FillList()
+{
+    list_->clear();
+    std::vector<std::string> models;
+    mainForm_->ConfigDialog()->ListSelectableModels(models);
+    for (const std::string& m : models)
+        list_->addItem(QString::fromStdString(m));
+}

@@ -1,0 +1,21 @@
+// The list of supported models with their serial tags and support level.
+#pragma once
+
+#include "dialogs/WykDialog.h"
+
+class QTreeWidget;
+
+class TSerialTagListDlg : public TWykDialog {
+    Q_OBJECT
+public:
+    explicit TSerialTagListDlg(TMainForm* mainForm);
+    void FillList();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QTreeWidget* list_ = nullptr;
+};
+
+void SetSerialTagListDlgTexts(TSerialTagListDlg* dlg);

@@ -1,0 +1,59 @@
+#include "firmware/FwImageEdit.h"
+
+#include "common/PcHelpers.h"
+#include "firmware/FwImageFormat.h"
+
+using namespace fwimage;
+
+uint32_t RecordModuleId(const fwf_binary_record& record)
+{
+    if (record.module_id.size() < 4)
+        return 0;
+    return ReadBe32(record.module_id.data());
+}
+
+namespace {
+
+void AddToChecksum(std::vector<uint8_t>& image, uint32_t delta)
+{
+    WriteBe32(&image[kChecksumOffset], ReadBe32(&image[kChecksumOffset]) + delta);
+}
+
+}  // namespace
+
+bool AdaptImageToPrinterVariant(std::vector<uint8_t>& image, uint32_t printerModuleId)
+{
+    if (image.size() < kHeaderSize)
+        return false;
+    const uint32_t imageId = ReadBe32(&image[kModuleIdOffset]);
+    uint8_t fH = 0;
+    uint8_t fL = 0;
+    uint8_t pH = 0;
+    uint8_t pL = 0;
+    SplitModuleIdVariant(imageId, fH, fL);
+    SplitModuleIdVariant(printerModuleId, pH, pL);
+    if (!((fH != 0 && pH == 0) || (fL != 0 && pL == 0)))
+        return false;
+    // The digits sit in whole nibbles, so each byte changes by exactly the
+    // signed difference; the checksum takes the same signed change (a digit
+    // raised to the printer's raises the sum).
+    const int dH = int(fH) - int(pH);
+    const int dL = (int(fL) - int(pL)) * 16;
+    image[kModuleIdOffset] = uint8_t(image[kModuleIdOffset] - dH);
+    image[kModuleIdOffset + 1] = uint8_t(image[kModuleIdOffset + 1] - dL);
+    AddToChecksum(image, uint32_t(-(dH + dL)));
+    return true;
+}
+
+void AdjustFirmwareImage(std::vector<uint8_t>& image)
+{
+    if (image.size() < kChecksumOffset + 4 || (image[kModuleIdOffset] & 0x80))
+        return;
+    image[kModuleIdOffset] |= 0x80;
+    AddToChecksum(image, 128);
+}
+
+void DropImageTrailer(std::vector<uint8_t>& image)
+{
+    image.resize(image.size() >= kTrailerSize ? image.size() - kTrailerSize : 0);
+}

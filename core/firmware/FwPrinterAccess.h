@@ -1,0 +1,73 @@
+// What the firmware installs need of the printer link and of the main window's
+// printer queries, busy display and backup. The main window implements it
+// over its transfer routine and the printer information services; tests
+// implement it with a fake printer.
+#pragma once
+
+#include "firmware/FwCtrlInstallKind.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Transfer jobs the installs use.
+inline constexpr int kFwJobPut = 10;         // put the general transfer buffer
+inline constexpr int kFwJobGeneralGet = 22;  // get into the general transfer buffer
+
+// Results of a transfer and of the printer queries built on it.
+enum TFwTransferResult : int {
+    kFwTransferDone = 0,
+    kFwTransferCommFailure = 1,
+    kFwTransferRefused = 2,
+    kFwTransferBusy = 3,  // also: a reply of the wrong size
+};
+
+class TFwPrinterAccess {
+public:
+    virtual ~TFwPrinterAccess() = default;
+
+    // One transfer of a printer file over the LAN link, not modal: a get
+    // replaces the general transfer buffer, a put sends it. Result
+    // TFwTransferResult (busy after its own retries). Sets the
+    // transfer-error-box flag again at its end.
+    virtual int TransferFile(int job, int progressMessageId, const std::string& printerFile) = 0;
+    // The main window's general transfer buffer.
+    virtual std::vector<uint8_t>& GeneralBuffer() = 0;
+    // Whether a failing transfer shows the transport's own error box.
+    virtual void SetShowTransferErrors(bool show) = 0;
+    // Whether an unanswered get is resent after a time-out.
+    virtual void SetTimeoutRetry(bool retry) = 0;
+    // The engineer cancelled the last transfer (communication state word 45).
+    virtual bool TransferCancelled() const = 0;
+
+    // The printer must be in this operation mode: 0 yes, 1 no (its own box shown).
+    virtual int RequireOpeMode(const std::string& mode) = 0;
+    // The linked printer must be of the selected model: 0 yes, 1 no (its own
+    // boxes shown). On 0 the printer's main module ID is recorded.
+    virtual int CheckPrinterModel() = 0;
+    // The main module ID recorded by the last successful CheckPrinterModel.
+    virtual uint32_t PrinterModuleId() const = 0;
+    // Reads a board's module ID: 0 read, 1 communication failure or busy,
+    // 2 refused, 3 not 4 bytes. No box of its own.
+    virtual int GetBoardModuleId(TFwBoardIdFile board, uint32_t& id) = 0;
+    // Reads the printer's 16-byte board identity "BoardDependent" and gives
+    // its second field (6 bytes, zeros unless read): 0 read, 1 communication
+    // failure or busy, 2 refused, 3 wrong size. No box of its own.
+    virtual int GetBoardIdentity(std::vector<uint8_t>& identity) = 0;
+    // The write-session check ("S_Key"): true when it failed (communication
+    // failure or busy); a refusal counts as passed.
+    virtual bool OpenWriteSession() = 0;
+    // Sets the printer's clock to the PC's: 0 done, 1 failed. No box of its own.
+    virtual int SetPrinterClock() = 0;
+
+    // The processing notice in the main window's header (kind 0 to 12).
+    virtual void BeginProcess(int kind) = 0;
+    virtual void EndProcess() = 0;
+    // Stores the action tag and runs the automatic printer-information backup
+    // (the universal progress dialog in mode 1): true when the backup was saved.
+    virtual bool RunPrinterInfoBackup(const std::string& actionTag) = 0;
+
+    // Time source of the completion polls.
+    virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
+};

@@ -1,0 +1,118 @@
+// The communication dialog runs transfers to the printer simulator offscreen:
+// hidden and modal, with its status line, the header's lamp and the abort button.
+#include "dialogs/CommDlg.h"
+
+#include "PrinterSim.h"
+#include "net/UdpSock.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+#include "support/TestBytes.h"
+#include "transport/TransferRoutine.h"
+#include "ui/QtUiDispatcher.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "wyk_app_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct THeader : TTransferView {
+    std::vector<uint32_t> lamps;
+    void SetProcessLamp(uint32_t c) override { lamps.push_back(c); }
+};
+
+class CommDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = SetUiDispatcher(&dispatcher);
+        CUdpSock::Install();
+        ASSERT_TRUE(sim.Start());
+        target.Set("127.0.0.1", sim.Port());
+        ctx.Target = &target;
+        ctx.ReceiveWaitMs = 500;
+        dlg.SetHeaderView(&header);
+    }
+    void TearDown() override { SetUiDispatcher(previous); }
+
+    QApplication& app = App();  // before any widget
+    TQtUiDispatcher dispatcher;
+    TUiDispatcher* previous = nullptr;
+    TTempDir dir;
+    TPrinterSim sim{dir.Path()};
+    TLanTarget target;
+    TTransferContext ctx;
+    TCommDlg dlg{ctx};
+    TTransferRoutine transfer{dlg.Routine()};
+    THeader header;
+    TScriptedPrompt prompt;
+};
+
+}  // namespace
+
+TEST_F(CommDlgTest, ControlsCarryTheirNames)
+{
+    for (const char* name : {"StaticText1", "Label1", "Label2", "Button1", "ProgressBar1", "Animate1",
+                             "BottomLinePanel"})
+        EXPECT_NE(dlg.findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_EQ(dlg.windowTitle(), "[ 000 ]");
+}
+
+TEST_F(CommDlgTest, HiddenRunMovesTheFileAndNeverShows)
+{
+    WriteBytes(dir / "param.prm", Pattern(300 * 1024, 4));
+    EXPECT_EQ(transfer.TransferFile(false, "param.prm", 528, 19), TR_DONE);
+    EXPECT_EQ(ctx.Buffer(TJobBuffer::ParamSet2), Pattern(300 * 1024, 4));
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.findChild<QLabel*>("Label1")->text().isEmpty());  // the progress line
+    EXPECT_EQ(header.lamps, (std::vector<uint32_t>{kLampBusy, kLampIdle}));
+    EXPECT_TRUE(prompt.Boxes().empty());
+}
+
+TEST_F(CommDlgTest, ModalRunShowsTheAnimationAndClosesItself)
+{
+    ctx.Buffer(TJobBuffer::Transfer) = Pattern(100 * 1024, 5);
+    bool animationSeen = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (dlg.isVisible())
+            animationSeen = animationSeen || dlg.findChild<QProgressBar*>("Animate1")->isVisible();
+    });
+    probe.start(5);
+    EXPECT_EQ(transfer.TransferFile(true, "up.bin", 531, 23), TR_DONE);
+    EXPECT_TRUE(animationSeen);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(ReadBytes(dir / "up.bin"), Pattern(100 * 1024, 5));
+}
+
+TEST_F(CommDlgTest, AbortButtonCancelsAndTellsThePrinter)
+{
+    TSimScript script;
+    script.delayMs = 3;
+    sim.SetScript(script);
+    WriteBytes(dir / "big.bin", Pattern(1024 * 1024, 6));
+    QTimer::singleShot(300, [&] { dlg.findChild<QPushButton*>("Button1")->click(); });
+    EXPECT_EQ(transfer.TransferFile(true, "big.bin", 530, 22), TR_FAILED);
+    EXPECT_EQ(dlg.State(), CJS_CANCEL);
+    EXPECT_FALSE(dlg.isVisible());
+    ASSERT_EQ(prompt.Boxes().size(), 1u);  // the cancel notice, once
+    EXPECT_EQ(prompt.Boxes()[0].flags & MB_ICONMASK, MB_ICONINFORMATION);
+    for (int i = 0; i < 50 && sim.Cancels() == 0; ++i)
+        QThread::msleep(10);
+    EXPECT_EQ(sim.Cancels(), 1);
+}

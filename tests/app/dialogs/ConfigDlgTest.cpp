@@ -1,0 +1,196 @@
+#include "../support/GuiTestApp.h"
+
+#include "dialogs/ConfigDlg.h"
+#include "dialogs/LoggingSetupDlg.h"
+#include "dialogs/PrinterModelListDlg.h"
+#include "dialogs/SerialTagListDlg.h"
+#include "mainform/MainForm.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
+#include "support/ScriptedPrompt.h"
+#include "transport/LanTarget.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct TFixture {
+    TMemorySettingsStore store;
+    std::unique_ptr<TMainForm> form;
+    TConfigDlg* dlg = nullptr;
+
+    explicit TFixture(const char* model = "GV-787T")
+    {
+        GuiTestApp();
+        {
+            TZUFIniFile ini(store);
+            ini.FileName = model;
+            ini.IpAddress = "192.168.1.253";
+        }
+        form = std::make_unique<TMainForm>(nullptr, &store);
+        form->show();
+        QApplication::processEvents();
+        dlg = form->ConfigDialog();
+        dlg->show();
+        QApplication::processEvents();
+    }
+    ~TFixture() { dlg->hide(); }
+    QComboBox* Box(const char* name) { return dlg->findChild<QComboBox*>(name); }
+    void SetOctets(const char* a, const char* b, const char* c, const char* d)
+    {
+        const char* v[] = {a, b, c, d};
+        for (int i = 0; i < 4; ++i)
+            dlg->IpEdit(i)->setText(v[i]);
+    }
+};
+
+} // namespace
+
+TEST(ConfigDlg, OpensOnTheConfiguredModelAndAddress)
+{
+    TFixture f;
+    EXPECT_EQ(f.Box("ComboBox5")->currentText(), "GV-787T");
+    EXPECT_EQ(f.dlg->ShownModel, "GV-787T");
+    EXPECT_EQ(f.Box("ComboBox5")->itemText(0), "unknown");
+    EXPECT_EQ(f.Box("ComboBox5")->findText("disconnect"), -1);
+    EXPECT_EQ(f.Box("SerialHdCmbBox")->itemText(0), "unknown");
+    EXPECT_EQ(f.dlg->IpEdit(3)->text(), "253");
+    EXPECT_EQ(LiveLanTarget().Host(), "192.168.1.253");
+}
+
+TEST(ConfigDlg, ModelChangeSelectsTheModelAndItsPort)
+{
+    TFixture f;
+    TScriptedPrompt prompt;
+    prompt.QueueAnswer(IDYES);
+    f.Box("ComboBox5")->setEditText("kz-234y");
+    f.dlg->OkButtonClick();
+    EXPECT_EQ(f.form->IniFile()->FileName, "KZ-234Y");
+    EXPECT_EQ(f.form->findChild<QLabel*>("PModelLabel")->text(), "KZ-234Y");
+    EXPECT_EQ(LiveLanTarget().Port(), 55611);
+    EXPECT_FALSE(f.dlg->isVisible());
+}
+
+TEST(ConfigDlg, RefusedEntriesChangeNothing)
+{
+    TFixture f;
+    TZUFIniFile& ini = *f.form->IniFile();
+    const int baud = ini.BaudRate;
+    f.Box("ComboBox2")->setCurrentText("921600");
+    {
+        // An invalid octet: nothing of the dialog is applied.
+        TScriptedPrompt prompt;
+        f.SetOctets("10", "0", "0", "");
+        f.dlg->OkButtonClick();
+        ASSERT_EQ(prompt.Boxes().size(), 1u);
+        EXPECT_EQ(ini.BaudRate, baud);
+        EXPECT_EQ(ini.IpAddress, "192.168.1.253");
+        EXPECT_EQ(LiveLanTarget().Host(), "192.168.1.253");
+        EXPECT_TRUE(f.dlg->isVisible());
+    }
+    {
+        // No to the model change: the boxes go back and nothing is stored.
+        TScriptedPrompt prompt;
+        prompt.QueueAnswer(IDNO);
+        f.SetOctets("192", "168", "1", "253");
+        f.Box("ComboBox5")->setEditText("KZ-234Y");
+        f.dlg->OkButtonClick();
+        EXPECT_EQ(ini.FileName, "GV-787T");
+        EXPECT_EQ(ini.BaudRate, baud);
+        EXPECT_EQ(f.Box("ComboBox5")->currentText(), "GV-787T");
+    }
+}
+
+TEST(ConfigDlg, ChangedAddressAsksForTheLinkAndStoresIt)
+{
+    TFixture f;
+    TScriptedPrompt prompt;
+    prompt.QueueAnswer(IDYES);
+    int linkStarts = 0;
+    f.dlg->OnAutoModelSelect = [&] { ++linkStarts; };
+    f.SetOctets("10", "1", "2", "3");
+    f.dlg->OkButtonClick();
+    EXPECT_EQ(linkStarts, 1);
+    EXPECT_EQ(f.form->IniFile()->IpAddress, "10.1.2.3");
+    EXPECT_EQ(LiveLanTarget().Host(), "10.1.2.3");
+    EXPECT_EQ(f.form->findChild<QLabel*>("IpAddLabel")->text(), "10.1.2.3");
+}
+
+TEST(ConfigDlg, DisconnectOpensWithEmptySelections)
+{
+    TFixture f("disconnect");
+    EXPECT_TRUE(f.Box("ComboBox5")->currentText().isEmpty());
+    EXPECT_TRUE(f.Box("SerialHdCmbBox")->currentText().isEmpty());
+}
+
+TEST(LoggingSetupDlg, OkStoresTheKindAndPreparesItsRun)
+{
+    TFixture f;
+    f.dlg->hide();
+    TLoggingSetupDlg* log = f.form->LoggingSetupDialog();
+    log->LoggingMode = 2;
+    log->show();
+    QApplication::processEvents();
+    auto* hours = log->findChild<QLineEdit*>("SetLoggingTimeEdit");
+    EXPECT_TRUE(hours->text().isEmpty());
+    EXPECT_EQ(log->findChild<QComboBox*>("SelectLoggingItvlComboBox")->currentText(), "3");
+    {
+        TScriptedPrompt prompt;
+        log->OkButtonClick();
+        ASSERT_EQ(prompt.Boxes().size(), 1u);  // no folder
+        EXPECT_TRUE(f.form->IniFile()->ATLTime.empty());
+    }
+    log->findChild<QLineEdit*>("LogDataSaveDirPathEdit")->setText("/tmp/logs");
+    hours->setText("25");
+    log->SetLoggingTimeEditExit();
+    EXPECT_TRUE(hours->text().isEmpty());
+    hours->setText("24");
+    TLoggingRun prepared;
+    std::uint32_t kind = 99;
+    log->OnPrepareLogging = [&](std::uint32_t k, int, const TLoggingRun& run) { kind = k; prepared = run; };
+    log->OkButtonClick();
+    EXPECT_EQ(f.form->IniFile()->ATLFldPass, "/tmp/logs");
+    EXPECT_EQ(f.form->IniFile()->ATLTime, "24");
+    EXPECT_EQ(f.form->IniFile()->ATLInterval, "3");
+    EXPECT_EQ(kind, 2u);
+    EXPECT_EQ(prepared.Plots, 28800);
+}
+
+TEST(ModelListDialogs, SupportedModelsAndSelectableModels)
+{
+    TFixture f("unknown");
+    f.dlg->hide();
+    TSerialTagListDlg* tags = f.form->SerialTagListDialog();
+    tags->show();
+    tags->hide();
+    tags->show();
+    auto* list = tags->findChild<QTreeWidget*>("STL_ListView");
+    EXPECT_EQ(list->topLevelItemCount(), 104);
+    bool anyYellow = false;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        anyYellow |= list->topLevelItem(i)->background(0).color() == QColor(0xFF, 0xFF, 0x00);
+    EXPECT_FALSE(anyYellow);
+    tags->hide();
+
+    f.form->SelectModel("GV-787T");
+    tags->show();
+    const auto found = list->findItems("GV-787T", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0]->text(2), "Partially");
+    EXPECT_EQ(found[0]->background(0).color(), QColor(0xFF, 0xFF, 0x00));
+    tags->hide();
+
+    TPrinterModelListDlg* models = f.form->PrinterModelListDialog();
+    models->FillList();
+    auto* box = models->findChild<QListWidget*>("PrinterModelListBox");
+    EXPECT_EQ(box->item(0)->text(), "unknown");
+    EXPECT_TRUE(box->findItems("disconnect", Qt::MatchExactly).isEmpty());
+}

@@ -1,0 +1,21 @@
+// The application object of the GUI tests (offscreen), made once per test
+// program, with the user's folders redirected to the Qt test locations.
+#pragma once
+
+#include <QApplication>
+#include <QStandardPaths>
+
+inline QApplication& GuiTestApp()
+{
+    static int argc = 1;
+    static char name[] = "wyk_app_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QStandardPaths::setTestModeEnabled(true);
+        auto* a = new QApplication(argc, argv);
+        QApplication::setApplicationName("wykdesk");
+        return a;
+    }();
+    return *app;
+}
