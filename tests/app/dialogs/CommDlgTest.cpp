@@ -10,6 +10,8 @@
 #include "transport/TransferRoutine.h"
 #include "ui/QtUiDispatcher.h"
 
+#include "app/TestApp.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,17 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "wyk_app_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        app = new QApplication(argc, argv);
-    return *app;
-}
 
 struct THeader : TTransferView {
     std::vector<uint32_t> lamps;
