@@ -10,6 +10,7 @@
 #include "lang/CharSet.h"
 #include "lang/MessageText.h"
 #include "mainform/MainFormTexts.h"
+#include "mainform/TabNavigation.h"
 #include "models/PrinterInfoRecord.h"
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"

@@ -181,6 +181,14 @@ public:
     static std::string GetOperatingTimeText(const std::string& counters);
 
     bool ListParamRecords();
+    // The backup IDs of the model family that a serial number names (common IDs
+    // first) and the common backup IDs, for the record list's backup marks;
+    // bound to the backup parameter control at start-up.
+    std::function<void(const std::string& serial, std::vector<std::uint16_t>& backupIds,
+                       std::vector<std::uint16_t>& commonIds)>
+        BackupIdLists;
+    // The record-edit dialog of the parameter list, once it exists.
+    QPointer<QWidget> RecordEditDialog;
     void SetParamFileActions(int state);
     void SetRecordEditReadOnly(int mode);
 

@@ -14,7 +14,9 @@
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCursor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -417,6 +419,13 @@ void TMainForm::BuildMenuPages()
             close->installEventFilter(this);
     }
     connect(this, &TMainForm::InfoPanelRelayout, this, [this](QWidget* panel) { guiControl_.LayoutInfoPanel(panel); });
+    // Automatic model selection from the Setup menu and the model label.
+    if (auto* autoSelect = findChild<QAction*>("AutoModelSelect"))
+        connect(autoSelect, &QAction::triggered, this, [this] { AutoModelSelectClick(); });
+    if (auto* model = findChild<TClickLabel*>("PModelLabel"))
+        connect(model, &TClickLabel::Clicked, this, [this] { AutoModelSelectClick(); });
+    // A dropped file goes to the page that is showing.
+    SetDropHandler([this](const QStringList& files) { DropFileToPage(files.first(), mapFromGlobal(QCursor::pos())); });
     if (auto* theme = findChild<QPushButton*>("PC_ThemeChangeButton"))
         connect(theme, &QPushButton::clicked, this, [this] {
             auto* pages = findChild<QTabWidget*>("PageControl1");
