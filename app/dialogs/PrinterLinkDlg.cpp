@@ -1,6 +1,6 @@
 #include "dialogs/PrinterLinkDlg.h"
 
-#include "dialogs/DialogTexts.h"
+#include "common/TextTable.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,9 +31,9 @@ TPrinterLinkDlg::TPrinterLinkDlg(TServiceContext& context, QWidget* parent) : QD
 
 void TPrinterLinkDlg::SetPrinterLinkDlgTexts()
 {
-    ApplyControlTexts(this, {
+    ApplyTextRows(this, {
         {"LinkCancelButton", 1126, 0},
-        {"LinkLabel", kNoText, 4},
+        {"LinkLabel", -1, 4},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "services/ServiceContext.h"
 
 #include "firmware/FwInstallFunction.h"
+#include "functions/ServicePrinterAccess.h"
 #include "lang/MessageText.h"
 #include "models/PrinterInfoRecord.h"
 #include "param/IntText.h"
@@ -8,21 +9,6 @@
 #include "ui/UserPrompt.h"
 
 namespace {
-
-// The firmware object's view of the printer: the service context's transfers.
-class TServiceFwAccess final : public TFwPrinterAccess {
-public:
-    explicit TServiceFwAccess(TServiceContext& ctx) : ctx_(ctx) {}
-    int TransferFile(int job, int progressMessageId, const std::string& printerFile) override
-    {
-        return ctx_.TransferFile(printerFile, progressMessageId, job);
-    }
-    std::vector<uint8_t>& GeneralBuffer() override { return ctx_.TransferBuffer(); }
-    void SetShowTransferErrors(bool show) override { ctx_.Comm.ShowTransferErrors = show ? 1 : 0; }
-
-private:
-    TServiceContext& ctx_;
-};
 
 TServiceHost& NoHost()
 {
@@ -65,7 +51,7 @@ int TServiceContext::QuietTransfer(const std::string& fileName, int progressMess
 
 int TServiceContext::ReadInstIq(instiq_entry_data& entry)
 {
-    TServiceFwAccess access(*this);
+    TServicePrinterAccess access(*this);
     return TFwInstallFunction::ReadInstIq(access, entry);
 }
 
