@@ -1,7 +1,7 @@
 // The checks of the clock entry and of the erase-count entry.
 #include "functions/CalendarDate.h"
 #include "functions/FunctionMessages.h"
-#include "support/MessageIdTexts.h"
+#include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -63,16 +63,16 @@ TEST(CalendarDate, EntryTextsBecomeTheClockRecord)
 
 TEST(CalendarDate, EraseBlockCount)
 {
-    TMessageIdTexts texts;
+    TMessageIds texts;
     struct Case {
         const char* entry;
         int result;
         std::string box;
     } cases[] = {
         {"0", 0, ""},         {"71", 0, ""},
-        {"-1", -1, MsgId(MSGBOX_BLOCKNUM_ENTRY_WRONG)},
-        {"72", -1, MsgId(MSGBOX_BLOCKNUM_ENTRY_WRONG)},
-        {"", -1, MsgId(MSGBOX_BLOCKNUM_NO_ENTRY)},
+        {"-1", -1, TMessageIds::Text(MSGBOX_BLOCKNUM_ENTRY_WRONG)},
+        {"72", -1, TMessageIds::Text(MSGBOX_BLOCKNUM_ENTRY_WRONG)},
+        {"", -1, TMessageIds::Text(MSGBOX_BLOCKNUM_NO_ENTRY)},
         {"7a", -1, "'7a' is not a valid number."},
     };
     for (const Case& c : cases) {
@@ -86,7 +86,7 @@ TEST(CalendarDate, EraseBlockCount)
             EXPECT_EQ(count, 99);
             ASSERT_EQ(prompt.Boxes().size(), 1u);
             EXPECT_EQ(prompt.Boxes()[0].text, c.box);
-            EXPECT_EQ(prompt.Boxes()[0].caption, MsgId(MAIN_BUTTON_BTCD_ERSE_CAP));
+            EXPECT_EQ(prompt.Boxes()[0].caption, TMessageIds::Text(MAIN_BUTTON_BTCD_ERSE_CAP));
         }
     }
 }

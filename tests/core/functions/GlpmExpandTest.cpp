@@ -3,7 +3,7 @@
 #include "common/Scrambler.h"
 #include "functions/FunctionMessages.h"
 #include "functions/GlpmExpand.h"
-#include "support/MessageIdTexts.h"
+#include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
@@ -73,7 +73,7 @@ protected:
         return names;
     }
 
-    TMessageIdTexts texts;
+    TMessageIds texts;
     TScriptedPrompt prompt;
     TTempDir dir;
     fs::path bundleFile = dir / "renamed-after-saving.glpm";
@@ -92,9 +92,9 @@ TEST_F(GlpmExpandTest, WritesThePiecesUnderNamesFromTheHeader)
     EXPECT_EQ(ReadBytes(folder / "S123_2024-05-07_09-03.txt"), (Bytes{'l', 'o', 'g'}));
     EXPECT_EQ(ReadBytes(folder / "S123_2024-05-07_09-03.flog"), Bytes{});
     EXPECT_EQ(ReadBytes(folder / "S123_2024-05-07_09-03.gprf"), (Bytes{1, 2, 3, 4}));
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{MsgId(MSGBOX_GT_GLPM_EXPAND_FIN)});
-    EXPECT_EQ(prompt.Boxes()[0].caption, MsgId(MAIN_BUTTON_GT_GLPM_EXP_CAP));
-    EXPECT_EQ(prompt.Dialogs()[1].caption, MsgId(MSGBOX_GT_GLPMEXP_SAVEDIR_SEL));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{TMessageIds::Text(MSGBOX_GT_GLPM_EXPAND_FIN)});
+    EXPECT_EQ(prompt.Boxes()[0].caption, TMessageIds::Text(MAIN_BUTTON_GT_GLPM_EXP_CAP));
+    EXPECT_EQ(prompt.Dialogs()[1].caption, TMessageIds::Text(MSGBOX_GT_GLPMEXP_SAVEDIR_SEL));
 }
 
 TEST_F(GlpmExpandTest, ExistingOutputIsReplacedAndOtherFilesLeftAlone)
@@ -127,7 +127,7 @@ TEST_F(GlpmExpandTest, DamagedBundlesWriteNothing)
     for (const Case& c : cases) {
         prompt.Clear();
         EXPECT_EQ(Run(c.stored), 1) << c.what;
-        EXPECT_EQ(prompt.Texts(), std::vector<std::string>{MsgId(c.message)}) << c.what;
+        EXPECT_EQ(prompt.Texts(), std::vector<std::string>{TMessageIds::Text(c.message)}) << c.what;
         EXPECT_EQ(prompt.Boxes()[0].flags & MB_ICONMASK, unsigned(MB_ICONWARNING)) << c.what;
         // Checked before anything is created: no folder, no file.
         EXPECT_TRUE(Entries().empty()) << c.what;
@@ -147,7 +147,7 @@ TEST_F(GlpmExpandTest, SerialWithAByteAfterItsEndShowsTheConversionBoxOnly)
     Bytes serial = Serial("S1");
     serial[5] = 'Z';
     EXPECT_EQ(Run(EncodeGlpmBundle(Bundle(serial), {1, 2, 3, 4})), 1);
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{MsgId(1623)});
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1623)});
     EXPECT_TRUE(Entries().empty());
 }
 
@@ -164,7 +164,7 @@ TEST_F(GlpmExpandTest, CancelOrAMissingFile)
     prompt.QueuePath(bundleFile.string());
     prompt.QueuePath("");
     EXPECT_EQ(ExpandGlpm(dir.Path().string()), 1);
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{MsgId(1690)});
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1690)});
     ASSERT_EQ(prompt.Dialogs().size(), 4u);
     EXPECT_EQ(prompt.Dialogs()[1].initialDir, dir.Path().string());
     EXPECT_TRUE(Entries().empty());
