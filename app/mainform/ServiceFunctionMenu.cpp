@@ -5,11 +5,14 @@
 #include "dialogs/CommDlg.h"
 #include "dialogs/EraseBlockCntSetDlg.h"
 #include "dialogs/RtcSetDateEntryDlg.h"
+#include "firmware/FwInstallFunction.h"
+#include "functions/ServicePrinterAccess.h"
 #include "functions/GlpmExpand.h"
 #include "functions/PendingPackageCheck.h"
 #include "functions/ServiceFunctions.h"
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
+#include "mainform/MainFwInstallContext.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 
@@ -23,6 +26,29 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), ma
     functions_ = std::make_unique<TFunctionContext>(*services_, this);
     rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
     eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
+    fwAccess_ = std::make_unique<TServicePrinterAccess>(*services_);
+    fwContext_ = std::make_unique<TMainFwInstallContext>(main, [this] { return AutoBackupEnabled(); });
+    fwInstall_ = std::make_unique<TFwInstallFunction>(*fwAccess_, *fwContext_);
+    FirmwareInstall = [this](TFirmwareInstall kind) {
+        switch (kind) {
+        case TFirmwareInstall::MainFw:
+            return fwInstall_->InstallMainFw();
+        case TFirmwareInstall::HeaterCtrl:
+            return fwInstall_->InstallHeaterCtrlFw();
+        case TFirmwareInstall::PanelApp:
+            return fwInstall_->InstallPanelApp();
+        case TFirmwareInstall::EngineCtl:
+            return fwInstall_->InstallEngineCtl();
+        case TFirmwareInstall::SubCtrl:
+            return fwInstall_->InstallSubCtrlFw();
+        }
+    };
+    SubBoardInstall = [this](TSubBoardInstall kind, int filterMessageId) {
+        if (kind == TSubBoardInstall::BlowerHeater)
+            fwInstall_->InstallBlowerHeaterFw(filterMessageId);
+        else
+            fwInstall_->InstallLedCtrlFw(filterMessageId);
+    };
     BindMenu();
     if (auto* timer = main.findChild<QTimer*>("PrnInfoFileCheckTimer"))
         connect(timer, &QTimer::timeout, this, [this] { PrnInfoFileCheckTimerTimer(); });

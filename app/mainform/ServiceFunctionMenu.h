@@ -2,7 +2,7 @@
 // routine and the service context of the run, answers what the functions ask
 // of the window (busy state, dimming, labels, dialogs) and binds each side-menu
 // entry to its function. Functions of parts that are not in the program yet
-// (firmware installs, head-rank and serial dialogs, wizard, monitoring
+// (head-rank and serial dialogs, wizard, monitoring
 // launcher, panel emulator, printer-information backup, upload and package
 // reader) run through the hooks below; an empty hook does nothing.
 #pragma once
@@ -18,7 +18,10 @@
 #include <functional>
 #include <memory>
 
+class TFwInstallFunction;
+class TMainFwInstallContext;
 class TMainForm;
+class TServicePrinterAccess;
 class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
 
@@ -43,6 +46,7 @@ public:
     std::function<bool(int current, int& chosen)> HeadRankDigitDialog;
     std::function<bool(const std::vector<int>& editLengths, int rankLength)> HeadRankDialog;
     std::function<int()> HeadRankLog;
+    // The firmware installs (set to the window's install object at start).
     std::function<void(TFirmwareInstall)> FirmwareInstall;
     std::function<void(TSubBoardInstall, int filterMessageId)> SubBoardInstall;
     std::function<int()> SubBoardTargetDialog;
@@ -94,6 +98,9 @@ private:
     TTransferRoutine transfer_{routine_};
     std::unique_ptr<TServiceContext> services_;
     std::unique_ptr<TFunctionContext> functions_;
+    std::unique_ptr<TServicePrinterAccess> fwAccess_;
+    std::unique_ptr<TMainFwInstallContext> fwContext_;
+    std::unique_ptr<TFwInstallFunction> fwInstall_;
     std::unique_ptr<TRtcSetDateEntryDlg> rtcDlg_;
     std::unique_ptr<TEraseBlockCntSetDlg> eraseDlg_;
 };

@@ -74,6 +74,14 @@ TEST(ServiceFunctionMenu, EntriesStartTheirFunctionsInsideTheBusyFrame)
     QTest::mouseClick(f.W("DateTimeEntryLabel"), Qt::LeftButton);
     EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(MSGBOX_SEQ_START_CONF)});
     EXPECT_TRUE(f.W("MainMenu_BasePanel")->isEnabled());
+
+    // The main firmware install starts with its file choice.
+    f.form->SelectModel("KX-4712");
+    f.prompt.Clear();
+    f.prompt.QueuePath("");
+    f.W<QPushButton>("FirmIstlButton")->click();
+    EXPECT_EQ(f.prompt.Dialogs().size(), 1u);
+    EXPECT_TRUE(f.W("MainMenu_BasePanel")->isEnabled());
 }
 
 TEST(ServiceFunctionMenu, ExitAsksAndClosesOnlyAfterYes)
