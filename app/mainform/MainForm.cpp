@@ -8,10 +8,12 @@
 #include "dialogs/PrinterModelListDlg.h"
 #include "dialogs/SerialTagListDlg.h"
 #include "lang/CharSet.h"
+#include "param/BackupParamControl.h"
 #include "lang/MessageText.h"
 #include "mainform/MainFormTexts.h"
 #include "mainform/TabNavigation.h"
 #include "models/PrinterInfoRecord.h"
+#include "pages/TabPageControl.h"
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "settings/QtSettingsStore.h"
@@ -61,6 +63,7 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store) : QMainWindow(paren
     setObjectName("MainForm");
     BuildForm();
     BuildMenuPages();
+    new TTabPageControl(this);  // focus and sizes on each change of the shown page
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     ProgramFolder = QDir::toNativeSeparators(dir + "/").toStdString();
     TimeoutResendPermission = 1;
@@ -132,6 +135,12 @@ void TMainForm::FormCreate()
             hold->setFixedWidth(holdLabel->width() + 16);
 
     formatData_ = std::make_unique<TZUFFormatData>();
+    backupParamControl_ = std::make_unique<TBackupParamControl>();
+    BackupIdLists = [this](const std::string& serial, std::vector<std::uint16_t>& backupIds,
+                           std::vector<std::uint16_t>& commonIds) {
+        backupParamControl_->GetBackupIdList(backupIds, serial);
+        backupParamControl_->GetCommonBackupIdList(commonIds);
+    };
     if (!ini.CFGPass.empty())
         for (const char* n : {"PC_ModelComboBox_Prm1", "PC_ModelComboBox_Prm2", "CfgSelectCmbBox"})
             if (auto* w = findChild<QWidget*>(n))

@@ -39,6 +39,7 @@ class TSerialTagListDlg;
 class TSettingsStore;
 class TZUFIniFile;
 class TZUFFormatData;
+class TBackupParamControl;
 class TZUFParamData;
 
 class TMainForm : public QMainWindow {
@@ -77,6 +78,7 @@ public:
     // Parameter sets 1 to 6 and the record-format definition of the run.
     TZUFParamData* ParamSet(int n) const { return n >= 1 && n <= 6 ? paramSets_[static_cast<std::size_t>(n - 1)].get() : nullptr; }
     TZUFFormatData* FormatData() const { return formatData_.get(); }
+    TBackupParamControl* BackupParamControl() const { return backupParamControl_.get(); }
     // Record-format definitions of the two compare sides (made by the compare page).
     std::unique_ptr<TZUFFormatData> CompareFormat1, CompareFormat2;
     TConfigDlg* ConfigDialog() const { return configDlg_; }
@@ -276,6 +278,7 @@ private:
     std::unique_ptr<TZUFIniFile> iniFile_;
     std::unique_ptr<TCharSet> charSet_;
     std::unique_ptr<TZUFFormatData> formatData_;
+    std::unique_ptr<TBackupParamControl> backupParamControl_;
     std::array<std::unique_ptr<TZUFParamData>, 6> paramSets_;
 
     // The dialogs the window opens, made once after the window's texts.

@@ -1,11 +1,11 @@
 #include "services/ServiceContext.h"
 
 #include "firmware/FwInstallFunction.h"
-#include "functions/ServicePrinterAccess.h"
 #include "lang/MessageText.h"
 #include "models/PrinterInfoRecord.h"
 #include "param/IntText.h"
 #include "settings/ZufIniFile.h"
+#include "transport/CommJob.h"
 #include "ui/UserPrompt.h"
 
 namespace {
@@ -51,8 +51,10 @@ int TServiceContext::QuietTransfer(const std::string& fileName, int progressMess
 
 int TServiceContext::ReadInstIq(instiq_entry_data& entry)
 {
-    TServicePrinterAccess access(*this);
-    return TFwInstallFunction::ReadInstIq(access, entry);
+    const int r = QuietTransfer("inst.iq", COMM_STEXT_TFTP_DATAUL_CAP, CJ_LAN_DATA_GET);
+    if (r != TR_DONE)
+        return r;
+    return TFwInstallFunction::ParseInstIq(TransferBuffer(), entry);
 }
 
 std::vector<uint8_t>& TServiceContext::TransferBuffer()

@@ -5,12 +5,12 @@
 #include "PrinterSim.h"
 #include "net/UdpSock.h"
 #include "support/ScriptedPrompt.h"
+#include "support/GuiTestApp.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
 #include "transport/TransferRoutine.h"
 #include "ui/QtUiDispatcher.h"
 
-#include "app/TestApp.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override { SetUiDispatcher(previous); }
 
-    QApplication& app = App();  // before any widget
+    QApplication& app = GuiTestApp();  // before any widget
     TQtUiDispatcher dispatcher;
     TUiDispatcher* previous = nullptr;
     TTempDir dir;

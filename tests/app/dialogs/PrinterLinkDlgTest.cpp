@@ -5,7 +5,7 @@
 #include "services/ServiceMessages.h"
 #include "tools/printer-sim/ServiceFixture.h"
 
-#include "app/TestApp.h"
+#include "support/GuiTestApp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,7 +15,7 @@ namespace {
 
 class PrinterLinkDlgTest : public ServiceFixture {
 protected:
-    PrinterLinkDlgTest() { App(); }
+    PrinterLinkDlgTest() { GuiTestApp(); }
 
     // Runs the message loop until the condition holds or 5 s passed.
     bool Until(const std::function<bool()>& done)

@@ -1,6 +1,6 @@
 // The clock entry and erase-count dialogs: what they accept, what they refuse
 // (the dialog stays open) and what they hand over.
-#include "app/support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 #include "common/ProgramFolder.h"
 #include "dialogs/EraseBlockCntSetDlg.h"
 #include "dialogs/RtcSetDateEntryDlg.h"

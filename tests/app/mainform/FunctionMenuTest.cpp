@@ -1,4 +1,4 @@
-#include "../support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 
 #include "common/Panel.h"
 #include "mainform/MainForm.h"

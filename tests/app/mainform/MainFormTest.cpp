@@ -1,4 +1,4 @@
-#include "../support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 
 #include "mainform/MainForm.h"
 #include "param/ZufParamData.h"

@@ -1,6 +1,6 @@
 // The side-menu entries reach their service functions, and the pending-package
 // count reaches the upload entry.
-#include "../support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 
 #include "functions/FunctionMessages.h"
 #include "mainform/MainForm.h"
