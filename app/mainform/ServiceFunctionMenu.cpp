@@ -15,6 +15,7 @@
 #include "mainform/MainFwInstallContext.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
+#include "transport/serial/TransferSerialHost.h"
 
 #include <QAction>
 #include <QLabel>
@@ -205,8 +206,10 @@ bool TServiceFunctionMenu::RunEraseBlockCount(int32_t& count)
 }
 
 int TServiceFunctionMenu::RunSerialJob(int job, int statusMessageId, const std::vector<uint8_t>& bootImage,
-                                       int32_t /*eraseCount*/)
+                                       int32_t eraseCount)
 {
+    if (SerialHost)
+        SerialHost->EraseBlocks = eraseCount;
     std::vector<uint8_t> image = bootImage;
     comm_.BindBuffer(TJobBuffer::BootImage, &image);
     TCommDlg dialog(comm_, &main_);

@@ -22,6 +22,7 @@ class TFwInstallFunction;
 class TMainFwInstallContext;
 class TMainForm;
 class TServicePrinterAccess;
+class TTransferSerialHost;
 class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
 
@@ -34,6 +35,10 @@ public:
     TServiceContext& Services() { return *services_; }
     TFunctionContext& Functions() { return *functions_; }
     TTransferContext& Comm() { return comm_; }
+
+    // The serial link's host of this transfer context, once the serial link is
+    // installed on it (the boot-code erase hands it the block count).
+    TTransferSerialHost* SerialHost = nullptr;
 
     // ---- hooks of the parts that start from the side menu ----
     // The universal progress dialog in mode 1 (build and store a package):
