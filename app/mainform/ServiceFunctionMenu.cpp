@@ -1,0 +1,301 @@
+#include "mainform/ServiceFunctionMenu.h"
+
+#include "common/Panel.h"
+#include "common/TextTable.h"
+#include "dialogs/CommDlg.h"
+#include "dialogs/EraseBlockCntSetDlg.h"
+#include "dialogs/RtcSetDateEntryDlg.h"
+#include "firmware/FwInstallContextImpl.h"
+#include "firmware/FwInstallFunction.h"
+#include "firmware/FwPrinterAccessImpl.h"
+#include "functions/GlpmExpand.h"
+#include "functions/PendingPackageCheck.h"
+#include "functions/ServiceFunctions.h"
+#include "lang/MessageText.h"
+#include "mainform/MainForm.h"
+#include "settings/ZufIniFile.h"
+#include "transport/ArpCache.h"
+#include "transport/serial/TransferSerialHost.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+
+TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), main_(main)
+{
+    services_ = std::make_unique<TServiceContext>(transfer_, comm_, *main.IniFile(), *main.ParamSet(2), this);
+    functions_ = std::make_unique<TFunctionContext>(*services_, this);
+    rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
+    eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
+    fwAccess_ = std::make_unique<TFwPrinterAccessImpl>(*services_);
+    fwContext_ = std::make_unique<TFwInstallContextImpl>(*services_);
+    fwInstall_ = std::make_unique<TFwInstallFunction>(*fwAccess_, *fwContext_);
+    FirmwareInstall = [this](TFirmwareInstall kind) {
+        switch (kind) {
+        case TFirmwareInstall::MainFw:
+            return fwInstall_->InstallMainFw();
+        case TFirmwareInstall::HeaterCtrl:
+            return fwInstall_->InstallHeaterCtrlFw();
+        case TFirmwareInstall::PanelApp:
+            return fwInstall_->InstallPanelApp();
+        case TFirmwareInstall::EngineCtl:
+            return fwInstall_->InstallEngineCtl();
+        case TFirmwareInstall::SubCtrl:
+            return fwInstall_->InstallSubCtrlFw();
+        }
+    };
+    SubBoardInstall = [this](TSubBoardInstall kind, int filterMessageId) {
+        if (kind == TSubBoardInstall::BlowerHeater)
+            fwInstall_->InstallBlowerHeaterFw(filterMessageId);
+        else
+            fwInstall_->InstallLedCtrlFw(filterMessageId);
+    };
+    BindMenu();
+    if (auto* timer = main.findChild<QTimer*>("PrnInfoFileCheckTimer"))
+        connect(timer, &QTimer::timeout, this, [this] { PrnInfoFileCheckTimerTimer(); });
+}
+
+TServiceFunctionMenu::~TServiceFunctionMenu() = default;
+
+void TServiceFunctionMenu::BindMenu()
+{
+    TFunctionContext& f = *functions_;
+    // Entry, whether its handler clears the address-resolution cache, work.
+    auto bind = [this, &f](TMenuAction action, bool clearCache, std::function<void(TFunctionContext&)> work) {
+        main_.SetMenuActionHandler(action, [&f, clearCache, work] {
+            RunMenuFunction(f, clearCache, [&f, &work] { work(f); });
+        });
+    };
+    bind(TMenuAction::DateTimeEntry, true, SetPrinterDateTime);
+    bind(TMenuAction::PrmRecv, true, [](TFunctionContext& c) { ReceiveParameters(c, true); });
+    bind(TMenuAction::PrmSend, true, RestoreParameters);
+    bind(TMenuAction::FirmIstl, true, [](TFunctionContext& c) { c.Host().RunFirmwareInstall(TFirmwareInstall::MainFw); });
+    bind(TMenuAction::SubconIstl, true,
+         [](TFunctionContext& c) { c.Host().RunFirmwareInstall(TFirmwareInstall::HeaterCtrl); });
+    bind(TMenuAction::Rx210Istl, true, InstallSubBoardByModuleId);
+    bind(TMenuAction::PanelAppIstl, false,
+         [](TFunctionContext& c) { c.Host().RunFirmwareInstall(TFirmwareInstall::PanelApp); });
+    bind(TMenuAction::EngineCtlIstl, false,
+         [](TFunctionContext& c) { c.Host().RunFirmwareInstall(TFirmwareInstall::EngineCtl); });
+    bind(TMenuAction::SubCtrlIstl, false,
+         [](TFunctionContext& c) { c.Host().RunFirmwareInstall(TFirmwareInstall::SubCtrl); });
+    bind(TMenuAction::MediaTypeEdit, true, StartMediaTypeEdit);
+    bind(TMenuAction::DiagnosticMode, true, StartPrinterMonitoring);
+    bind(TMenuAction::SerialEntry, true, RegisterSerialNumber);
+    bind(TMenuAction::SerialEntryJb, false, RegisterJbSerialNumber);
+    bind(TMenuAction::HRankEntry, true, RegisterHeadRanks);
+    bind(TMenuAction::NvramClear, true, ClearNvram);
+    bind(TMenuAction::BootCodeIstl, false, InstallBootCode);
+    bind(TMenuAction::BootCodeErase, false, EraseBootCode);
+    bind(TMenuAction::BmModeChange, true, SwitchToBoardManagerMode);
+    bind(TMenuAction::GetPrinterInfo, true, [](TFunctionContext& c) { c.Host().AcquirePrinterInfo(); });
+    bind(TMenuAction::KxClubUpload, true, [](TFunctionContext& c) { c.Host().UploadPrinterInfo(); });
+    bind(TMenuAction::GetJbGlpm, true, BuildGlpm);
+    bind(TMenuAction::DecJbGlpm, true, [](TFunctionContext& c) { ExpandGlpm(c.Settings().MIPass); });
+    // No busy state: the image package shows only the processing notice, the
+    // wizard and the panel emulator run their own.
+    main_.SetMenuActionHandler(TMenuAction::ImgPackIstl, [&f] { InstallImagePackage(f); });
+    main_.SetMenuActionHandler(TMenuAction::BoardRepWizard, [&f] { StartBoardRepWizard(f); });
+    main_.SetMenuActionHandler(TMenuAction::PanelEmu, [this] {
+        ClearArpCache();
+        RunPanelEmulator();
+    });
+    main_.SetMenuActionHandler(TMenuAction::Exit, [this, &f] {
+        int stay = 1;
+        RunMenuFunction(f, true, [&] { stay = ConfirmExit(f); });
+        if (stay == 0)
+            main_.close();
+    });
+}
+
+std::string TServiceFunctionMenu::LabelText(const char* name) const
+{
+    auto* label = main_.findChild<QLabel*>(name);
+    return label ? label->text().trimmed().toStdString() : std::string();
+}
+
+void TServiceFunctionMenu::PrnInfoFileCheckTimerTimer()
+{
+    const TPendingPackageState state = CheckPendingPackages(main_.BackupFolder, PackageSerial);
+    if (auto* panel = main_.findChild<QWidget*>("KxClubUploadCntPanel"))
+        panel->setVisible(state.PanelVisible);
+    if (state.PanelVisible)
+        if (auto* count = main_.findChild<QLabel*>("KxClubUploadCntLabel"))
+            count->setText(QString::number(state.Count));
+    if (auto* label = main_.findChild<QWidget*>("KxClubUploadLabel"))
+        label->setToolTip(MessageQText(state.HintMessageId));
+}
+
+void TServiceFunctionMenu::BeginProcess(int kind)
+{
+    if (auto* label = main_.findChild<QLabel*>("ProcessLabel"))
+        label->setText(kind == 8 ? QString() : MessageQText(1127 + kind));
+    main_.SetUiEnabled(false);
+}
+
+void TServiceFunctionMenu::EndProcess()
+{
+    if (auto* label = main_.findChild<QLabel*>("ProcessLabel"))
+        label->clear();
+    main_.SetUiEnabled(true);
+}
+
+void TServiceFunctionMenu::SelectModel(const std::string& modelName)
+{
+    main_.SelectModel(modelName);
+}
+
+bool TServiceFunctionMenu::AutoBackupEnabled()
+{
+    if (!PrinterInfoBackup)
+        return false;
+    auto* entry = main_.findChild<QWidget*>("GetPrinterInfoPanel");
+    auto* option = main_.findChild<QAction*>("Menu_Setup_Prninfobu");
+    return entry && !entry->isHidden() && (!option || !option->isVisible() || option->isChecked());
+}
+
+int TServiceFunctionMenu::RunAutoBackup()
+{
+    return PrinterInfoBackup ? PrinterInfoBackup() : 0;
+}
+
+bool TServiceFunctionMenu::RunSerialEntry(TSerialEntryForm& form)
+{
+    return SerialEntryDialog && SerialEntryDialog(form);
+}
+
+void TServiceFunctionMenu::ClearArpCache()
+{
+    ::ClearArpCache();
+}
+
+void TServiceFunctionMenu::SetUiEnabled(bool enabled)
+{
+    main_.SetUiEnabled(enabled);
+}
+
+void TServiceFunctionMenu::DimMainWindow(bool dim)
+{
+    main_.DimForDialog(dim);
+}
+
+std::string TServiceFunctionMenu::ModelLabel()
+{
+    return LabelText("PModelLabel");
+}
+
+std::string TServiceFunctionMenu::BmModeCaption()
+{
+    return LabelText("BmModeChangeLabel");
+}
+
+bool TServiceFunctionMenu::RunRtcDateEntry(TSystemTime& entered)
+{
+    if (rtcDlg_->exec() != QDialog::Accepted)
+        return false;
+    entered = rtcDlg_->Entered;
+    return true;
+}
+
+bool TServiceFunctionMenu::RunEraseBlockCount(int32_t& count)
+{
+    if (eraseDlg_->exec() != QDialog::Accepted)
+        return false;
+    count = eraseDlg_->EraseBlockCount;
+    return true;
+}
+
+int TServiceFunctionMenu::RunSerialJob(int job, int statusMessageId, const std::vector<uint8_t>& bootImage,
+                                       int32_t eraseCount)
+{
+    if (SerialHost)
+        SerialHost->EraseBlocks = eraseCount;
+    std::vector<uint8_t> image = bootImage;
+    comm_.BindBuffer(TJobBuffer::BootImage, &image);
+    TCommDlg dialog(comm_, &main_);
+    dialog.SetJobCaption(GetMessageText(statusMessageId));
+    dialog.SetJob(job);
+    if (!dialog.RunModal())
+        dialog.Timer1Timer();
+    comm_.BindBuffer(TJobBuffer::BootImage, nullptr);
+    return dialog.State();
+}
+
+bool TServiceFunctionMenu::RunHeadRankDigitSel(int currentDigits, int& chosenDigits)
+{
+    return HeadRankDigitDialog && HeadRankDigitDialog(currentDigits, chosenDigits);
+}
+
+bool TServiceFunctionMenu::RunHeadRankEntry(const std::vector<int>& editLengths, int rankLength)
+{
+    return HeadRankDialog && HeadRankDialog(editLengths, rankLength);
+}
+
+int TServiceFunctionMenu::WriteHeadRankLog()
+{
+    return HeadRankLog ? HeadRankLog() : -1;
+}
+
+void TServiceFunctionMenu::RunFirmwareInstall(TFirmwareInstall kind)
+{
+    if (FirmwareInstall)
+        FirmwareInstall(kind);
+}
+
+void TServiceFunctionMenu::RunSubBoardInstall(TSubBoardInstall kind, int filterMessageId)
+{
+    if (SubBoardInstall)
+        SubBoardInstall(kind, filterMessageId);
+}
+
+int TServiceFunctionMenu::ChooseSubBoardTarget()
+{
+    return SubBoardTargetDialog ? SubBoardTargetDialog() : -1;
+}
+
+void TServiceFunctionMenu::RunMediaTypeEdit()
+{
+    if (MediaTypeEditor)
+        MediaTypeEditor();
+}
+
+void TServiceFunctionMenu::RunBoardRepWizard()
+{
+    if (BoardRepWizard)
+        BoardRepWizard();
+}
+
+void TServiceFunctionMenu::RunPrinterMonitoring(const std::string& serial, const std::string& model)
+{
+    main_.MonitoringSourceFlag = 1;
+    if (PrinterMonitoring)
+        PrinterMonitoring(serial, model);
+}
+
+void TServiceFunctionMenu::RunPanelEmulator()
+{
+    if (PanelEmulator)
+        PanelEmulator();
+}
+
+void TServiceFunctionMenu::AcquirePrinterInfo()
+{
+    if (PrinterInfoAcquire)
+        PrinterInfoAcquire();
+}
+
+void TServiceFunctionMenu::UploadPrinterInfo()
+{
+    if (PrinterInfoUpload)
+        PrinterInfoUpload();
+}
+
+int TServiceFunctionMenu::BuildRdiPackage(const std::string& actionTag, std::vector<uint8_t>& package)
+{
+    return PackageBuilder ? PackageBuilder(actionTag, package) : 0;
+}
+
+void TServiceFunctionMenu::AutoModelSelect()
+{
+    main_.AutoModelSelectClick();
+}

@@ -1,0 +1,111 @@
+// The side-menu service functions in the main window: owns the transfer
+// routine and the service context of the run, answers what the functions ask
+// of the window (busy state, dimming, labels, dialogs) and binds each side-menu
+// entry to its function. Functions of parts that are not in the program yet
+// (head-rank and serial dialogs, wizard, monitoring
+// launcher, panel emulator, printer-information backup, upload and package
+// reader) run through the hooks below; an empty hook does nothing.
+#pragma once
+
+#include "functions/FunctionContext.h"
+#include "services/ServiceContext.h"
+#include "transport/CommJobRoutine.h"
+#include "transport/TransferContext.h"
+#include "transport/TransferRoutine.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class TFwInstallFunction;
+class TFwInstallContextImpl;
+class TMainForm;
+class TFwPrinterAccessImpl;
+class TTransferSerialHost;
+class TEraseBlockCntSetDlg;
+class TRtcSetDateEntryDlg;
+
+class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
+    Q_OBJECT
+public:
+    explicit TServiceFunctionMenu(TMainForm& main);
+    ~TServiceFunctionMenu() override;
+
+    TServiceContext& Services() { return *services_; }
+    TFunctionContext& Functions() { return *functions_; }
+    TTransferContext& Comm() { return comm_; }
+
+    // The serial link's host of this transfer context, once the serial link is
+    // installed on it (the boot-code erase hands it the block count).
+    TTransferSerialHost* SerialHost = nullptr;
+
+    // ---- hooks of the parts that start from the side menu ----
+    // The universal progress dialog in mode 1 (build and store a package):
+    // the backup result, 1 success. Empty: no automatic backup is offered.
+    std::function<int()> PrinterInfoBackup;
+    std::function<int(const std::string& tag, std::vector<uint8_t>& package)> PackageBuilder;
+    // The serial number of a package's header (pending-package check).
+    std::function<bool(const std::string& path, const std::vector<uint8_t>& bytes, std::string& serial)> PackageSerial;
+    std::function<bool(TSerialEntryForm& form)> SerialEntryDialog;
+    std::function<bool(int current, int& chosen)> HeadRankDigitDialog;
+    std::function<bool(const std::vector<int>& editLengths, int rankLength)> HeadRankDialog;
+    std::function<int()> HeadRankLog;
+    // The firmware installs (set to the window's install object at start).
+    std::function<void(TFirmwareInstall)> FirmwareInstall;
+    std::function<void(TSubBoardInstall, int filterMessageId)> SubBoardInstall;
+    std::function<int()> SubBoardTargetDialog;
+    std::function<void()> MediaTypeEditor, BoardRepWizard, PanelEmulator, PrinterInfoAcquire, PrinterInfoUpload;
+    std::function<void(const std::string& serial, const std::string& model)> PrinterMonitoring;
+
+    // The pending-package check, once a second from the window's timer.
+    void PrnInfoFileCheckTimerTimer();
+
+    // TServiceHost
+    void BeginProcess(int kind) override;
+    void EndProcess() override;
+    void SelectModel(const std::string& modelName) override;
+    bool AutoBackupEnabled() override;
+    int RunAutoBackup() override;
+    bool RunSerialEntry(TSerialEntryForm& form) override;
+
+    // TFunctionHost
+    void ClearArpCache() override;
+    void SetUiEnabled(bool enabled) override;
+    void DimMainWindow(bool dim) override;
+    std::string ModelLabel() override;
+    std::string BmModeCaption() override;
+    bool RunRtcDateEntry(TSystemTime& entered) override;
+    bool RunEraseBlockCount(int32_t& count) override;
+    int RunSerialJob(int job, int statusMessageId, const std::vector<uint8_t>& bootImage, int32_t eraseCount) override;
+    bool RunHeadRankDigitSel(int currentDigits, int& chosenDigits) override;
+    bool RunHeadRankEntry(const std::vector<int>& editLengths, int rankLength) override;
+    int WriteHeadRankLog() override;
+    void RunFirmwareInstall(TFirmwareInstall kind) override;
+    void RunSubBoardInstall(TSubBoardInstall kind, int filterMessageId) override;
+    int ChooseSubBoardTarget() override;
+    void RunMediaTypeEdit() override;
+    void RunBoardRepWizard() override;
+    void RunPrinterMonitoring(const std::string& serial, const std::string& model) override;
+    void RunPanelEmulator() override;
+    void AcquirePrinterInfo() override;
+    void UploadPrinterInfo() override;
+    int BuildRdiPackage(const std::string& actionTag, std::vector<uint8_t>& package) override;
+    void AutoModelSelect() override;
+
+private:
+    void BindMenu();
+    std::string LabelText(const char* name) const;
+
+    TMainForm& main_;
+    TTransferContext comm_;
+    TCommJobRoutine routine_{comm_};
+    TTransferRoutine transfer_{routine_};
+    std::unique_ptr<TServiceContext> services_;
+    std::unique_ptr<TFunctionContext> functions_;
+    std::unique_ptr<TFwPrinterAccessImpl> fwAccess_;
+    std::unique_ptr<TFwInstallContextImpl> fwContext_;
+    std::unique_ptr<TFwInstallFunction> fwInstall_;
+    std::unique_ptr<TRtcSetDateEntryDlg> rtcDlg_;
+    std::unique_ptr<TEraseBlockCntSetDlg> eraseDlg_;
+};

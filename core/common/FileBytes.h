@@ -1,0 +1,13 @@
+// Whole files as byte vectors: read at once, written through a temporary file
+// beside the target (WriteFileAtomic).
+#pragma once
+
+#include "common/AtomicFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+// False when the file cannot be opened or read; bytes is then unspecified.
+bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes);
+TWriteResult WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

@@ -1,0 +1,58 @@
+// The handler frame and the printer clock.
+#include "functions/ServiceFunctions.h"
+
+#include "functions/FunctionMessages.h"
+#include "services/ModuleIdent.h"
+#include "services/PrinterFileOps.h"
+#include "services/SerialChecks.h"
+#include "services/ServiceMessages.h"
+#include "ui/UserPrompt.h"
+#include "lang/MessageText.h"
+
+namespace {
+
+constexpr const char* kClockChoiceText =
+    "任意の年月日・時刻に更新しますか？\n\n「はい」で年月日・時刻設定画面に移動します。\n"
+    "「いいえ」でPCのシステム時間に更新します。\n「キャンセル」で年月日・時刻更新を中止します。";
+
+}  // namespace
+
+void RunMenuFunction(TFunctionContext& ctx, bool clearArpCache, const std::function<void()>& work)
+{
+    if (clearArpCache)
+        ctx.Host().ClearArpCache();
+    ctx.Host().SetUiEnabled(false);
+    work();
+    ctx.Host().SetUiEnabled(true);
+}
+
+void SetPrinterDateTime(TFunctionContext& ctx)
+{
+    if (!ConfirmById(TTL_DATE_ISTL_CONF, MSGBOX_SEQ_START_CONF))
+        return;
+    if (CheckPrinterModel(ctx.Svc) == 1 || CheckPrinterSerial(ctx.Svc) == 1)
+        return;
+    const int choice =
+        ShowMessageBox(kClockChoiceText, GetMessageText(TTL_DATE_ISTL_CONF), MB_YESNOCANCEL | MB_ICONQUESTION);
+    int result = 0;
+    if (choice == IDYES) {
+        TSystemTime entered;
+        if (!ctx.Host().RunRtcDateEntry(entered))
+            return;
+        ctx.ServiceHost().BeginProcess(kProcessUpload);
+        result = SetPrinterClockTo(ctx.Svc, entered);
+    } else if (choice == IDNO) {
+        ctx.ServiceHost().BeginProcess(kProcessUpload);
+        result = SetPrinterClock(ctx.Svc);
+    } else {
+        return;
+    }
+    ctx.ServiceHost().EndProcess();
+    if (result != 0) {
+        TellById(TTL_PACK_COMM_ERROR, MSGBOX_PACK_COMM_ERR, MB_ICONERROR);
+        return;
+    }
+    if (!ctx.AutoBackupStep(kTagClock))
+        return;
+    TellById(TTL_DATE_ISTL_CONF, MSGBOX_DATE_SEND_FIN, MB_ICONINFORMATION);
+}

@@ -1,0 +1,149 @@
+// Parameter backup to a file and restore from one.
+#include "functions/ServiceFunctions.h"
+
+#include "common/ByteConv.h"
+#include "common/FileBytes.h"
+#include "common/PcHelpers.h"
+#include "functions/FunctionMessages.h"
+#include "functions/FunctionNames.h"
+#include "lang/FormatText.h"
+#include "lang/MessageText.h"
+#include "param/BackupParamControl.h"
+#include "services/FirmwareVersions.h"
+#include "services/ModuleIdent.h"
+#include "services/SerialChecks.h"
+#include "services/ServiceMessages.h"
+#include "settings/ZufIniFile.h"
+#include "ui/UserPrompt.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kParamFilter = "Parameter files(*.prm)|*.prm";
+
+std::string ExistingFolder(const std::string& folder)
+{
+    std::error_code ec;
+    return !folder.empty() && fs::is_directory(folder, ec) ? folder : std::string();
+}
+
+void EmptySet(TZUFParamData& set)
+{
+    set.Image.clear();
+    set.Records.clear();
+}
+
+std::string ProposedName(TFunctionContext& ctx)
+{
+    uint16_t id = 0;
+    uint32_t size = 0;
+    ctx.Svc.SelectedSerialRecord(id, size);
+    std::vector<uint8_t> bytes;
+    if (GetParamRecord(id, size, bytes, ctx.Svc.ParamSet2.Records) != 0)
+        return ParamBackupFileName(false, "", ctx.Settings().FileName, GetLocalSystemTime());
+    std::string serial;
+    BytesToText(serial, bytes);  // on failure the box is shown and the text stays empty
+    return ParamBackupFileName(true, TextUpToNul(serial), ctx.Settings().FileName, GetLocalSystemTime());
+}
+
+// The save dialog and the write of parameter set 2's image: 0 saved.
+int SaveReceivedImage(TFunctionContext& ctx)
+{
+    TZUFParamData& set = ctx.Svc.ParamSet2;
+    std::string path = ProposedName(ctx);
+    if (!AskSaveFile(GetMessageText(DLOG_TTL_PARAM_RECV), kParamFilter, path,
+                     ExistingFolder(ctx.Settings().BprmDirPath), "prm")) {
+        EmptySet(set);
+        return 1;
+    }
+    std::error_code ec;
+    if (fs::exists(path, ec) &&
+        AskById(TTL_OVERWRITE_CONF, MSGBOX_OVERWRITE_CONF, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return 1;
+    if (WriteFileBytes(path, set.Image) != TWriteResult::Written) {
+        ShowMessageBox(FormatText(kFileWriteError, {path}), GetMessageText(TTL_PRM_RECV_CONF), MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    EmptySet(set);
+    ctx.Settings().BprmDirPath = fs::path(path).parent_path().string();
+    return 0;
+}
+
+}  // namespace
+
+int ReceiveParameters(TFunctionContext& ctx, bool autoBackup)
+{
+    if (!ConfirmById(TTL_PRM_RECV_CONF, MSGBOX_SEQ_START_CONF))
+        return 1;
+    if (CheckPrinterModel(ctx.Svc) == 1 || CheckPrinterSerial(ctx.Svc) == 1)
+        return 1;
+    ctx.ServiceHost().BeginProcess(kProcessDownload);
+    const int result = ctx.Transfer("param.prm", COMM_STEXT_TFTP_PRMDL_CAP, CJ_LAN_WORK_PARAM_GET);
+    ctx.ServiceHost().EndProcess();
+    if (result != TR_DONE)
+        return 1;
+    // A failed backup does not cost the engineer the parameters just read:
+    // they are saved first, the warning follows.
+    const bool backedUp = !autoBackup || ctx.RunAutoBackupQuiet(kTagParamBackup);
+    if (!ctx.Svc.ParamSet2.Parse(ctx.Svc.SelectedModelTexts())) {
+        if (!backedUp)
+            ctx.WarnBackupFailed();
+        return 1;
+    }
+    const int saved = SaveReceivedImage(ctx);
+    if (!backedUp)
+        ctx.WarnBackupFailed();
+    else if (saved == 0)
+        TellById(TTL_PRM_RECV_CONF, MSGBOX_BKUP_PRM_SAVED, MB_ICONINFORMATION);
+    return saved;
+}
+
+void RestoreParameters(TFunctionContext& ctx)
+{
+    const std::string startFolder = ExistingFolder(ctx.Settings().BprmDirPath);
+    std::string path;
+    do {
+        path.clear();
+        if (!AskOpenFile(GetMessageText(DLOG_TTL_PARAM_SEND), kParamFilter, path, startFolder))
+            return;
+    } while (!FileExistsOrWarn(path));
+    ctx.Settings().BprmDirPath = fs::path(path).parent_path().string();
+    TZUFParamData& file = ctx.ParamSet3;
+    if (!ReadFileBytes(path, file.Image)) {
+        ShowMessageBox(FormatText(kFileReadError, {path}), GetMessageText(TTL_PRM_SEND_CONF), MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!file.Parse(ctx.Svc.SelectedModelTexts()))
+        return;
+    const std::string question = GetMessageText(MSGBOX_PRMSEND_PRTPRM_OW_CONF_1) +
+                                 GetMessageText(MSGBOX_PRMSEND_PRTPRM_OW_CONF_2) +
+                                 GetMessageText(MSGBOX_PRMSEND_PRTPRM_OW_CONF_3) +
+                                 GetMessageText(MSGBOX_PRMSEND_PRTPRM_OW_CONF_4);
+    const int answer = ShowMessageBox(question, GetMessageText(TTL_PRM_SEND_CONF), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer != IDYES && answer != IDNO)
+        return;
+    if (RequireOpeMode(ctx.Svc, "BM") == 1 || CheckPrinterModel(ctx.Svc) == 1 || CheckPrinterSerial(ctx.Svc) == 1)
+        return;
+    TZUFParamData& printer = ctx.Svc.ParamSet2;
+    if (answer == IDNO) {
+        ctx.ServiceHost().BeginProcess(kProcessDownload);
+        const int result = ctx.Transfer("param.prm", COMM_STEXT_TFTP_PRMDL_CAP, CJ_LAN_WORK_PARAM_GET);
+        ctx.ServiceHost().EndProcess();
+        if (result != TR_DONE)
+            return;
+        std::string mainVersion, subVersion;
+        if (GetFirmwareVersions(ctx.Svc, mainVersion, subVersion, true) == 1)
+            return;
+        if (TBackupParamControl().MakeRestoreParamData(&file, &printer, true, mainVersion, ctx.Svc.PrinterSerial) != 0)
+            return;
+    }
+    printer.Image = file.Image;
+    if (!WriteParamSet2(ctx))
+        return;
+    if (!ctx.AutoBackupStep(kTagParamRestore))
+        return;
+    TellById(TTL_PRM_SEND_CONF, MSGBOX_PRM_SEND_FIN, MB_ICONINFORMATION);
+}

@@ -1,0 +1,114 @@
+// The side-menu entries reach their service functions, and the pending-package
+// count reaches the upload entry.
+#include "support/GuiTestApp.h"
+
+#include "functions/FunctionMessages.h"
+#include "mainform/MainForm.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "models/PrinterInfoRecord.h"
+#include "settings/MemorySettingsStore.h"
+#include "support/MessageIds.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+#include "support/TestBytes.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct TMenuForm {
+    TMenuForm()
+    {
+        GuiTestApp();
+        form = std::make_unique<TMainForm>(nullptr, &store);
+        menu = new TServiceFunctionMenu(*form);
+        form->show();
+        QApplication::processEvents();
+        // After the window has loaded its language: texts name their IDs.
+        ids = std::make_unique<TMessageIds>();
+    }
+    template <typename T = QWidget>
+    T* W(const QString& name) const
+    {
+        return form->findChild<T*>(name);
+    }
+    // The first model whose side menu offers the entry.
+    std::string ModelOffering(const char* base) const
+    {
+        for (const TModelDefineRow& row : ModelDefineTable()) {
+            form->SelectModel(row.modelName);
+            const TMenuEntryLayout* e = form->MenuLayout().Entry(base);
+            if (e && e->Offered)
+                return row.modelName;
+        }
+        return {};
+    }
+
+    TScriptedPrompt prompt;
+    TMemorySettingsStore store;
+    std::unique_ptr<TMainForm> form;
+    TServiceFunctionMenu* menu = nullptr;
+    std::unique_ptr<TMessageIds> ids;
+};
+
+}  // namespace
+
+TEST(ServiceFunctionMenu, EntriesStartTheirFunctionsInsideTheBusyFrame)
+{
+    TMenuForm f;
+    ASSERT_FALSE(f.ModelOffering("DecJbGlpm").empty());
+    f.prompt.QueuePath("");  // cancel the bundle's open dialog
+    f.W<QPushButton>("DecJbGlpmButton")->click();
+    ASSERT_EQ(f.prompt.Dialogs().size(), 1u);
+    EXPECT_EQ(f.prompt.Dialogs()[0].caption, TMessageIds::Text(MAIN_BUTTON_GT_GLPM_EXP_CAP));
+    EXPECT_TRUE(f.W("MainMenu_BasePanel")->isEnabled());
+
+    ASSERT_FALSE(f.ModelOffering("DateTimeEntry").empty());
+    f.prompt.QueueAnswer(IDCANCEL);
+    QTest::mouseClick(f.W("DateTimeEntryLabel"), Qt::LeftButton);
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(MSGBOX_SEQ_START_CONF)});
+    EXPECT_TRUE(f.W("MainMenu_BasePanel")->isEnabled());
+
+    // The main firmware install starts with its file choice.
+    f.form->SelectModel("KX-4712");
+    f.prompt.Clear();
+    f.prompt.QueuePath("");
+    f.W<QPushButton>("FirmIstlButton")->click();
+    EXPECT_EQ(f.prompt.Dialogs().size(), 1u);
+    EXPECT_TRUE(f.W("MainMenu_BasePanel")->isEnabled());
+}
+
+TEST(ServiceFunctionMenu, ExitAsksAndClosesOnlyAfterYes)
+{
+    TMenuForm f;
+    f.prompt.QueueAnswer(IDNO);
+    f.W<QPushButton>("ExitButton")->click();
+    EXPECT_TRUE(f.form->isVisible());
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(MSGBOX_WYK_EXIT_CONF)});
+    f.prompt.QueueAnswer(IDYES);
+    f.W<QPushButton>("ExitButton")->click();
+    EXPECT_FALSE(f.form->isVisible());
+}
+
+TEST(ServiceFunctionMenu, WaitingPackagesAreCountedOnTheUploadEntry)
+{
+    TMenuForm f;
+    TTempDir backup;
+    f.form->BackupFolder = backup.Path().string();
+    f.menu->PrnInfoFileCheckTimerTimer();
+    EXPECT_TRUE(f.W("KxClubUploadCntPanel")->isHidden());
+    EXPECT_EQ(f.W("KxClubUploadLabel")->toolTip().toStdString(), TMessageIds::Text(MAIN_HINT_BTN_PRNINF_UPLD));
+
+    WriteBytes(backup / "SN1_2024-05-06_07-08-09.rdi", {1});
+    WriteBytes(backup / "_2024-05-06_07-08-10.rdi", {2});
+    f.menu->PrnInfoFileCheckTimerTimer();
+    EXPECT_FALSE(f.W("KxClubUploadCntPanel")->isHidden());
+    EXPECT_EQ(f.W<QLabel>("KxClubUploadCntLabel")->text(), "2");
+    EXPECT_EQ(f.W("KxClubUploadLabel")->toolTip().toStdString(), TMessageIds::Text(MAIN_HINT_BTN_PRNINF_NUPLD));
+}

@@ -1,0 +1,45 @@
+// The printer's side of the side-menu service functions, on top of the
+// information-service printer: the board-manager switch request "ReBoot.Bm"
+// (a 24-byte answer; an accepted request restarts the printer, which answers
+// "Ope.mod" with "BM" after a few reads), the serial-number files of the
+// models that keep their own ("serialnum" read, "mgrserial" written: the
+// printer then reports the new serial number) and the plain files of the
+// image package and the maintenance pieces, which the folder holds.
+#pragma once
+
+#include "PrinterBehaviour.h"
+
+#include <cstdint>
+#include <mutex>
+
+struct TFunctionPrinterOptions {
+    // The answer in bytes 16 and 17 of ReBoot.Bm (0: accepted).
+    uint16_t rebootAnswer = 0;
+    // Bytes of the ReBoot.Bm reply.
+    size_t rebootReplySize = 24;
+    // false: the firmware does not know ReBoot.Bm (the request is refused).
+    bool rebootSupported = true;
+    // Reads of Ope.mod after an accepted request that still see the old mode
+    // (the printer restarting); -1: the printer never comes back in "BM".
+    int restartReads = 2;
+};
+
+class TFunctionPrinter final : public TSimBehaviour {
+public:
+    explicit TFunctionPrinter(TPrinterBehaviour& printer) : printer_(printer) {}
+
+    void SetOptions(const TFunctionPrinterOptions& options);
+    int RebootRequests() const;
+
+    std::string Refusal(const std::string& name, bool write) override;
+    bool Read(const std::string& name, std::vector<uint8_t>& bytes) override;
+    void Written(const std::string& name, const std::vector<uint8_t>& bytes) override;
+
+private:
+    TPrinterBehaviour& printer_;
+    mutable std::mutex mutex_;
+    TFunctionPrinterOptions options_;
+    int rebootRequests_ = 0;
+    bool restarting_ = false;
+    int readsUntilBm_ = 0;
+};
