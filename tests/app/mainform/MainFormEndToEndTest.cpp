@@ -6,6 +6,7 @@
 
 #include "tools/printer-sim/ServiceFixture.h"
 
+#include "dialogs/CommDlg.h"
 #include "dialogs/PrmRecordEditDlg.h"
 #include "mainform/MainForm.h"
 #include "mainform/ServiceFunctionMenu.h"
@@ -13,7 +14,12 @@
 #include "pages/ParamRecordEditTabPage.h"
 #include "transport/TransferRoutine.h"
 
+#include "common/ClickLabel.h"
+#include "common/Panel.h"
+
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -122,4 +128,29 @@ TEST(MainFormEndToEnd, ReceivedRecordEditedOnThePageReachesThePrinter)
     EXPECT_EQ(check.Records[2].Data, (std::vector<uint8_t>{0, 0, 0, 2}));
     const std::vector<std::string> log = f.printer.Log();
     EXPECT_NE(std::find(log.begin(), log.end(), "W param.prm"), log.end());
+}
+
+TEST(MainFormEndToEnd, HeaderCancelStopsAHiddenTransferAndTheLampGoesBack)
+{
+    TPrinterAndWindow f;
+    TSimScript script = f.sim.Script();
+    script.silent["S_Key"] = true;
+    f.sim.SetScript(script);
+    f.form->CommDialog().Routine().CancelDelayMs = 0;
+    auto* lamp = f.form->findChild<TPanel*>("ProcessShape");
+    QColor busy;
+    // While the printer stays silent: the lamp is lit, then the header's cancel.
+    QTimer::singleShot(150, f.form.get(), [&] {
+        busy = lamp->Colour();
+        emit f.form->findChild<TClickLabel*>("CommCancelLabel")->Clicked();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    f.prompt.QueueAnswer(IDOK);  // the transfer's own error box, if it shows one
+    EXPECT_EQ(f.form->TransferFile(false, "S_Key", COMM_STEXT_TFTP_DATAUL_CAP, 22), TR_FAILED);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(f.form->TransferComm().State.load(), 45);
+    EXPECT_EQ(busy, QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(lamp->Colour(), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(f.form->IdleFlag.load(), 1);
 }
