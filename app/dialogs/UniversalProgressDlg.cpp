@@ -32,6 +32,7 @@ TUniversalProgressDlg::TUniversalProgressDlg(TMainForm* mainForm, int& serviceJo
     Timer1.setObjectName("Timer1");
     Timer1.setSingleShot(true);
     Timer1.setInterval(250);
+    Timer1.setTimerType(Qt::PreciseTimer);  // the dialog stays up at least this long
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     SetUniversalProgressDlgFont();
