@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -171,4 +172,16 @@ void TCommDlg::SetProgressBarWidth(int pixels)
 {
     if (header_)
         header_->SetProgressBarWidth(pixels);
+}
+
+void TCommDlg::ShowProgress(int min, int max, int pos)
+{
+    // A position beyond the range shows the bar at its end.
+    ProgressBar1->setRange(min, max);
+    ProgressBar1->setValue(std::clamp(pos, min, std::max(min, max)));
+}
+
+void TCommDlg::SetStatusColour(uint32_t colour)
+{
+    Label1->setStyleSheet("background:" + WindowsColorCss(colour));
 }

@@ -5,6 +5,7 @@
 
 #include "transport/CommJobRoutine.h"
 #include "transport/TransferContext.h"
+#include "transport/serial/TransferSerialHost.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -14,7 +15,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class TCommDlg final : public QDialog, public TCommDlgView, public TTransferView {
+class TCommDlg final : public QDialog, public TCommDlgView, public TTransferView, public TSerialJobView {
     Q_OBJECT
 public:
     TCommDlg(TTransferContext& context, QWidget* parent = nullptr);
@@ -47,6 +48,10 @@ public:
     void SetProcessLamp(uint32_t color) override;
     void SetHeaderWidths(int statusPanel, int processLabel) override;
     void SetProgressBarWidth(int pixels) override;
+
+    // TSerialJobView
+    void ShowProgress(int min, int max, int pos) override;
+    void SetStatusColour(uint32_t colour) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,13 +4,18 @@
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "dialogs/ConfigDlg.h"
+#include "dialogs/InstSubContFwSelDlg.h"
 #include "dialogs/LoggingSetupDlg.h"
+#include "dialogs/ModelSwitchDlg.h"
 #include "dialogs/PrinterModelListDlg.h"
 #include "dialogs/SerialTagListDlg.h"
 #include "lang/CharSet.h"
+#include "param/BackupParamControl.h"
 #include "lang/MessageText.h"
 #include "mainform/MainFormTexts.h"
+#include "mainform/TabNavigation.h"
 #include "models/PrinterInfoRecord.h"
+#include "pages/TabPageControl.h"
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "settings/QtSettingsStore.h"
@@ -49,17 +54,6 @@ constexpr int MenuWidth = 280;
 // Window states as the settings keep them.
 enum : int { StateNormal = 0, StateMinimised = 1, StateMaximised = 2 };
 
-int ToInt(const std::string& text)
-{
-    try {
-        std::size_t used = 0;
-        const int v = std::stoi(text, &used);
-        return used == text.size() ? v : 0;
-    } catch (...) {
-        return 0;
-    }
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent, TSettingsStore* store) : QMainWindow(parent), store_(store)
@@ -70,6 +64,8 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store) : QMainWindow(paren
     }
     setObjectName("MainForm");
     BuildForm();
+    BuildMenuPages();
+    new TTabPageControl(this);  // focus and sizes on each change of the shown page
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     ProgramFolder = QDir::toNativeSeparators(dir + "/").toStdString();
     TimeoutResendPermission = 1;
@@ -141,6 +137,12 @@ void TMainForm::FormCreate()
             hold->setFixedWidth(holdLabel->width() + 16);
 
     formatData_ = std::make_unique<TZUFFormatData>();
+    backupParamControl_ = std::make_unique<TBackupParamControl>();
+    BackupIdLists = [this](const std::string& serial, std::vector<std::uint16_t>& backupIds,
+                           std::vector<std::uint16_t>& commonIds) {
+        backupParamControl_->GetBackupIdList(backupIds, serial);
+        backupParamControl_->GetCommonBackupIdList(commonIds);
+    };
     if (!ini.CFGPass.empty())
         for (const char* n : {"PC_ModelComboBox_Prm1", "PC_ModelComboBox_Prm2", "CfgSelectCmbBox"})
             if (auto* w = findChild<QWidget*>(n))
@@ -186,6 +188,8 @@ void TMainForm::FormCreate()
     loggingSetupDlg_ = new TLoggingSetupDlg(this);
     serialTagListDlg_ = new TSerialTagListDlg(this);
     printerModelListDlg_ = new TPrinterModelListDlg(this);
+    instSubContFwSelDlg_ = new TInstSubContFwSelDlg(this);
+    modelSwitchDlg_ = new TModelSwitchDlg(this);
 }
 
 void TMainForm::SetSortStatusText()
@@ -402,6 +406,14 @@ void TMainForm::SetMenuHandler(const QString& base, std::function<void()> fn)
 
 void TMainForm::MenuClicked(const QString& base)
 {
+    // What the entry starts for the current model comes first.
+    if (const TMenuEntryLayout* entry = menuLayout_ ? menuLayout_->Entry(base.toStdString()) : nullptr) {
+        const auto action = actionHandlers_.find(entry->Action);
+        if (action != actionHandlers_.end() && action->second) {
+            action->second();
+            return;
+        }
+    }
     const auto it = menuHandlers_.find(base);
     if (it != menuHandlers_.end() && it->second) {
         it->second();
@@ -409,113 +421,6 @@ void TMainForm::MenuClicked(const QString& base)
     }
     if (base == "Exit")
         close();
-}
-
-void TMainForm::BuildFunctionMenu()
-{
-    const TModelData& model = iniFile_->CurrentModel;
-    const int series = ToInt(model.SeriesCode);
-    TFunctionFlags f{};
-    guiControlRecord_.GetFunctionFlags(static_cast<std::uint8_t>(model.ModelNumber), f);
-    f[FUNC_MENTE_INFO] = 0;
-    for (const TMenuEntryDef& def : MenuEntryDefs) {
-        auto* button = findChild<QPushButton*>(QString::fromLatin1(def.Base) + "Button");
-        button->setProperty("Tag", f[static_cast<std::size_t>(def.Flag)] == 1 ? 1 : 0);
-        button->setEnabled(true);
-        findChild<QWidget*>(QString::fromLatin1(def.Base) + "Label")->setEnabled(true);
-    }
-    TTabFlags t{};
-    guiControlRecord_.GetTabFlags(static_cast<std::uint8_t>(model.ModelNumber), t);
-    tabPagePanel_->setVisible(t[1] == 1);
-    SelectFirstTabs(t);
-
-    LinkState = series == 1 ? -1 : 1;
-    for (const char* n : {"RecvButton", "SU_RecvButton", "AP_RecvButton", "LA_RecvButton",
-                          "EL_RecvButton", "PN_RecvButton", "MN_RecvButton"})
-        if (auto* w = findChild<QWidget*>(n))
-            w->setEnabled(LinkState != -1);
-    if (LinkState == -1)
-        if (auto* w = findChild<QWidget*>("SendButton"))
-            w->setEnabled(false);
-
-    // Stack the offered entries from the top, 28 pixels each.
-    int top = 1;
-    for (const TMenuEntryDef& def : MenuEntryDefs) {
-        const QString base = QString::fromLatin1(def.Base);
-        auto* button = findChild<QPushButton*>(base + "Button");
-        auto* panel = findChild<QWidget*>(base + "Panel");
-        const bool offered = button->property("Tag").toInt() == 1;
-        button->setVisible(offered);
-        panel->setVisible(offered);
-        if (!offered)
-            continue;
-        button->move(0, top);
-        panel->move(0, top);
-        top += MenuEntryHeight;
-    }
-    menuBase_->setFixedHeight(top);
-    ApplyLayoutMode(tabPagePanel_->isVisibleTo(this));
-}
-
-void TMainForm::SelectFirstTabs(const TTabFlags& t)
-{
-    // Lines up the offered tabs of both rows and selects the leftmost of each.
-    auto lineUp = [this](const char* prefix, const TTabDef* defs, std::size_t count, const TTabFlags& flags,
-                         int x0) -> QString {
-        QString first;
-        int x = x0;
-        QLabel* gauge = findChild<QLabel*>(QString::fromLatin1(prefix) == "PC1_TS_" ? "TabWidthGgLabel"
-                                                                                     : "PC1_PR_TabWidthGgLabel");
-        for (std::size_t i = 0; i < count; ++i) {
-            const QString key = QString::fromLatin1(prefix) + defs[i].Code + "_";
-            auto* face = findChild<QWidget*>(key + "DummyPanel");
-            auto* label = findChild<QLabel*>(key + "DummyLabel");
-            auto* button = findChild<QWidget*>(key + "DummyButton");
-            const bool offered = flags[static_cast<std::size_t>(defs[i].Flag)] == 1;
-            button->setEnabled(offered);
-            face->setVisible(offered);
-            if (!offered)
-                continue;
-            gauge->setFont(label->font());
-            const int width = gauge->fontMetrics().horizontalAdvance(label->text()) + 36;
-            face->setGeometry(x, 0, width, face->parentWidget()->height() > 0 ? 30 : 30);
-            label->setGeometry(0, 0, width, 29);
-            if (auto* btm = findChild<QWidget*>(key + "BtmPanel"))
-                btm->setGeometry(0, 29, width, 1);
-            if (auto* l = findChild<QWidget*>(key + "TabImageL"))
-                l->setGeometry(0, 0, 12, 30);
-            if (auto* r = findChild<QWidget*>(key + "TabImageR"))
-                r->setGeometry(width - 12, 0, 12, 30);
-            x += width;
-            if (first.isEmpty())
-                first = QString::fromLatin1(defs[i].Code);
-        }
-        return first;
-    };
-    const QString page = lineUp("PC1_TS_", PageTabDefs, std::size(PageTabDefs), t, 0);
-    for (const TTabDef& d : PageTabDefs)
-        PaintTab("PC1_TS_", d.Code, QColor(0x25, 0x22, 0x21), QColor(0xE0, 0xE0, 0xE0), false);
-    if (!page.isEmpty()) {
-        const bool prm = page == "PRM";
-        PaintTab("PC1_TS_", page.toLatin1().constData(), prm ? QColor(0x4B, 0x45, 0x43) : QColor(0xF0, 0xF0, 0xF0),
-                 prm ? QColor(0xE0, 0xE0, 0xE0) : QColor(0x30, 0x30, 0x30), true);
-        pageControl1_->setCurrentWidget(findChild<QWidget*>("TabSheet_" + page));
-    }
-    auto* prmFace = findChild<QWidget*>("PC1_TS_PRM_DummyPanel");
-    const int x0 = prmFace && prmFace->isVisibleTo(this) ? prmFace->width() - 12 : 0;
-    if (auto* sep = findChild<QWidget*>("PC_PR_TS_L_SepPanel"))
-        sep->setGeometry(0, 0, x0, 30);
-    const QString param = lineUp("PC1_PR_TS_", ParamTabDefs, std::size(ParamTabDefs), t, x0);
-    for (const TTabDef& d : ParamTabDefs)
-        PaintTab("PC1_PR_TS_", d.Code, QColor(0x4B, 0x45, 0x43), QColor(0xE0, 0xE0, 0xE0), false);
-    if (!param.isEmpty()) {
-        PaintTab("PC1_PR_TS_", param.toLatin1().constData(), QColor(0xF0, 0xF0, 0xF0), QColor(0x30, 0x30, 0x30),
-                 true);
-        prPageControl_->setCurrentWidget(findChild<QWidget*>("TabSheet_" + param));
-    }
-    const bool prmShown = page == "PRM";
-    for (const char* n : {"PC1_PR_TS_DmyPnlBasePanel", "PC1_PR_TS_DmyBtnToolBar"})
-        findChild<QWidget*>(n)->setVisible(prmShown);
 }
 
 int TMainForm::CompactClientHeight() const

@@ -3,6 +3,8 @@
 // through which the service functions, the pages and the transfers work together.
 #pragma once
 
+#include "mainform/FunctionMenuLayout.h"
+#include "mainform/GuiControl.h"
 #include "models/GuiControlRecord.h"
 #include "shell/WindowRules.h"
 
@@ -26,15 +28,20 @@ class QTabWidget;
 class QTimer;
 class QTreeWidget;
 class TClickLabel;
+class TTabNavigation;
+class TTabPage;
 class TPanel;
 class TCharSet;
 class TConfigDlg;
+class TInstSubContFwSelDlg;
+class TModelSwitchDlg;
 class TLoggingSetupDlg;
 class TPrinterModelListDlg;
 class TSerialTagListDlg;
 class TSettingsStore;
 class TZUFIniFile;
 class TZUFFormatData;
+class TBackupParamControl;
 class TZUFParamData;
 
 class TMainForm : public QMainWindow {
@@ -73,12 +80,15 @@ public:
     // Parameter sets 1 to 6 and the record-format definition of the run.
     TZUFParamData* ParamSet(int n) const { return n >= 1 && n <= 6 ? paramSets_[static_cast<std::size_t>(n - 1)].get() : nullptr; }
     TZUFFormatData* FormatData() const { return formatData_.get(); }
+    TBackupParamControl* BackupParamControl() const { return backupParamControl_.get(); }
     // Record-format definitions of the two compare sides (made by the compare page).
     std::unique_ptr<TZUFFormatData> CompareFormat1, CompareFormat2;
     TConfigDlg* ConfigDialog() const { return configDlg_; }
     TLoggingSetupDlg* LoggingSetupDialog() const { return loggingSetupDlg_; }
     TSerialTagListDlg* SerialTagListDialog() const { return serialTagListDlg_; }
     TPrinterModelListDlg* PrinterModelListDialog() const { return printerModelListDlg_; }
+    TInstSubContFwSelDlg* InstSubContFwSelDialog() const { return instSubContFwSelDlg_; }
+    TModelSwitchDlg* ModelSwitchDialog() const { return modelSwitchDlg_; }
 
     // ---- shared state (see the field table of the main window) ----
     int LinkState = 1;                    // -1 no link, 0 serial, 1 LAN
@@ -150,6 +160,58 @@ public:
     // Routes dropped files to the drop handler (nothing while a transfer runs).
     void HandleDroppedFiles(const QStringList& files);
 
+    // ---- function menu, pages and navigation (FunctionMenu.cpp, PageSheets.cpp,
+    //      ParamRecordList.cpp, PageOpen.cpp) ----
+    // What the last BuildFunctionMenu computed for the current model.
+    const TFunctionMenuLayout& MenuLayout() const { return *menuLayout_; }
+    // The function a side-menu click starts, by what the entry starts for the
+    // current model; an action without a handler does nothing.
+    void SetMenuActionHandler(TMenuAction action, std::function<void()> fn);
+    // The page object behind a tab code ("BPE", "ELR", ...), registered by the page.
+    void SetPage(const QString& code, TTabPage* page);
+    TTabPage* Page(const QString& code) const;
+    TGuiControl& GuiControl() { return guiControl_; }
+    TTabNavigation& Navigation() { return *navigation_; }
+
+    void FillLogBrowseTargetCombo(const std::string& modelName);
+    void SetLogAnalysisLayout(const std::string& modelName);
+    void SetMonitoringMenu(const std::string& modelName, int seriesCode);
+    void FillListUpTargetCombo(int seriesCode, const std::string& modelName, bool rotary);
+    void LT_BrowseTgtComboBoxChange();
+    void MonInfoMenuBitBtnClick(QWidget* sender);
+    // The monitor dialog of a monitoring-page button (Tag 0 ink system, 1 smart
+    // chip, 2 heater system, 3 sensor), given the button's caption.
+    void SetMonitorHandler(int tag, std::function<void(const QString&)> fn) { monitorHandlers_[tag] = std::move(fn); }
+    void TabSheet_BPCShow();
+    static std::string GetFirmwareVersionText(unsigned seriesCode, const std::string& main, const std::string& sub);
+    static std::string GetOperatingTimeText(const std::string& counters);
+
+    bool ListParamRecords();
+    // The backup IDs of the model family that a serial number names (common IDs
+    // first) and the common backup IDs, for the record list's backup marks;
+    // bound to the backup parameter control at start-up.
+    std::function<void(const std::string& serial, std::vector<std::uint16_t>& backupIds,
+                       std::vector<std::uint16_t>& commonIds)>
+        BackupIdLists;
+    // The record-edit dialog of the parameter list, once it exists.
+    QPointer<QWidget> RecordEditDialog;
+    void SetParamFileActions(int state);
+    void SetRecordEditReadOnly(int mode);
+
+    void LogAnalysisOpenButtonClick();
+    void PanelInfoOpenButtonClick();
+    void ErrorLogOpenButtonClick();
+    void MonitoringOpenButtonClick();
+    void RippleOpenButtonClick();
+    // The shared Open tool button: the open operation of the showing page.
+    void OpenButtonClick();
+    // A dropped file goes to the showing page; pos: the cursor in the window.
+    void DropFileToPage(const QString& path, const QPoint& pos);
+    void AutoModelSelectClick();
+    // Starts the printer-link procedure that identifies the linked printer
+    // (set by the printer-link dialog); none: the selection stops after the question.
+    std::function<void()> StartPrinterLink;
+
 signals:
     // Emitted once, when the window has been shown for the first time.
     void FirstShown();
@@ -166,6 +228,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
@@ -189,7 +252,12 @@ private:
     int CompactClientHeight() const;
     void SetHeaderCompact(bool compact);
     void SetMaximiseButton(bool on);
-    void SelectFirstTabs(const TTabFlags& tabFlags);
+    void BuildMenuPages();
+    void ApplyFunctionMenu(const TFunctionMenuLayout& layout);
+    void ApplyEntryWording(const TMenuEntryLayout& entry);
+    void LineUpTabs(const TFunctionMenuLayout& layout);
+    void ResetMainBoardCheckPage();
+    bool RunOpenDialog(const char* dialog, std::string TZUFIniFile::*folder, const QString& pageCode);
     void PaintTab(const char* prefix, const char* code, QColor face, QColor caption, bool selected);
     void SetSortStatusText();
     std::vector<int> ParamListWidths() const;
@@ -201,6 +269,12 @@ private:
     TGuiControlRecord guiControlRecord_;
     std::map<QString, std::function<void()>> menuHandlers_;
     std::function<void(const QStringList&)> dropHandler_;
+    std::unique_ptr<TFunctionMenuLayout> menuLayout_;
+    std::map<TMenuAction, std::function<void()>> actionHandlers_;
+    std::map<QString, TTabPage*> pages_;
+    std::map<int, std::function<void(const QString&)>> monitorHandlers_;
+    TGuiControl guiControl_;
+    std::unique_ptr<TTabNavigation> navigation_;
 
     // Heap objects of the run (made by FormCreate, freed by FormDestroy)
     TSettingsStore* store_ = nullptr;
@@ -208,6 +282,7 @@ private:
     std::unique_ptr<TZUFIniFile> iniFile_;
     std::unique_ptr<TCharSet> charSet_;
     std::unique_ptr<TZUFFormatData> formatData_;
+    std::unique_ptr<TBackupParamControl> backupParamControl_;
     std::array<std::unique_ptr<TZUFParamData>, 6> paramSets_;
 
     // The dialogs the window opens, made once after the window's texts.
@@ -215,6 +290,8 @@ private:
     TLoggingSetupDlg* loggingSetupDlg_ = nullptr;
     TSerialTagListDlg* serialTagListDlg_ = nullptr;
     TPrinterModelListDlg* printerModelListDlg_ = nullptr;
+    TInstSubContFwSelDlg* instSubContFwSelDlg_ = nullptr;
+    TModelSwitchDlg* modelSwitchDlg_ = nullptr;
 
     bool shownOnce_ = false;
     bool destroyed_ = false;

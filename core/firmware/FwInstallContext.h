@@ -5,12 +5,11 @@
 
 #include "firmware/FwCtrlInstallKind.h"
 #include "models/MachineTypeRecord.h"
+#include "models/PrinterInfoRecord.h"  // kModelNumberUnknown
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-inline constexpr int kModelNumberUnknown = 110;
 
 class TFwInstallContext {
 public:

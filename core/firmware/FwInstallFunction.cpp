@@ -268,7 +268,7 @@ int TFwInstallFunction::WaitUntilReady()
     do {
         printer_.SetShowTransferErrors(false);
         result = printer_.TransferFile(kFwJobGeneralGet, kMsgInstallProgress, "Ope.mod");
-    } while (result == kFwTransferBusy && printer_.Now() - start < kReadyWaitLimit);
+    } while (result == kFwTransferBusy && printer_.Now() - start < readyWaitLimit_);
     return result;
 }
 

@@ -40,8 +40,9 @@ public:
     const fwf_binary_record& FwImageRecord() const { return imageRecord_; }
 
     // How long the completion check waits while the printer answers busy
-    // after it has taken an image.
+    // after it has taken an image: kReadyWaitLimit unless set otherwise.
     static constexpr std::chrono::minutes kReadyWaitLimit{10};
+    void SetReadyWaitLimit(std::chrono::milliseconds limit) { readyWaitLimit_ = limit; }
 
     // Checks the frame of a firmware install image and fills the record.
     // 0 accepted; 1 shorter than 16 bytes; 2 not "JMON"; 3 body size differs
@@ -120,4 +121,5 @@ private:
     fwf_binary_record imageRecord_;
     std::string caption_;
     std::string text_;
+    std::chrono::milliseconds readyWaitLimit_ = kReadyWaitLimit;
 };

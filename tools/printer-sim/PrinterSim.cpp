@@ -181,6 +181,8 @@ void TPrinterSim::Serve(std::vector<uint8_t> request, TSimPeer client)
     TFaultyLink link(script.faults);
     if (refusal.empty() && !SafeName(p.fileName))
         refusal = kSimNotAllowed;
+    if (refusal.empty() && behaviour_)
+        refusal = behaviour_->Refusal(p.fileName, p.opcode == TFTP_WRQ);
     if (!refusal.empty()) {
         SendPacket(socket, link, client, BuildTftpError(TFTP_EACCESS, refusal), script);
         return;
@@ -196,7 +198,7 @@ void TPrinterSim::ServeRead(TSimSocket& socket, TFaultyLink& link, const TSimPee
                             const std::string& name, const TSimScript& script)
 {
     std::vector<uint8_t> file;
-    if (!ReadWholeFile(root_ / name, file)) {
+    if (behaviour_ ? !behaviour_->Read(name, file) : !ReadWholeFile(root_ / name, file)) {
         SendPacket(socket, link, client, BuildTftpError(TFTP_ENOTFOUND, kSimFileNotFound), script);
         return;
     }
@@ -244,11 +246,19 @@ void TPrinterSim::ServeWrite(TSimSocket& socket, TFaultyLink& link, const TSimPe
         block = want;
         file.insert(file.end(), d.begin() + 4, d.end());
         ack = BuildTftpAck(block);
+        // The printer takes the file before it acknowledges the last block, so
+        // the sender's next request already meets it.
+        const bool last = d.size() - 4 < kTftpBlockSize;
+        if (last) {
+            if (behaviour_)
+                behaviour_->Written(name, file);
+            else
+                WriteWholeFile(root_ / name, file);
+        }
         SendPacket(socket, link, client, ack, script);
-        if (d.size() - 4 < kTftpBlockSize)
+        if (last)
             break;
     }
-    WriteWholeFile(root_ / name, file);
     // Dally: a repeated last block means our last acknowledgement was lost.
     TSimScript dally = script;
     dally.resendLimit = 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FaultyLink.h"
+#include "SimBehaviour.h"
 #include "SimSocket.h"
 
 #include <atomic>
@@ -54,6 +55,9 @@ public:
     const std::filesystem::path& Root() const { return root_; }
 
     void SetScript(const TSimScript& script);
+    // A printer behaviour that answers reads and takes writes in place of the
+    // folder (nullptr: the folder); set before Start, it must outlive the run.
+    void SetBehaviour(TSimBehaviour* behaviour) { behaviour_ = behaviour; }
     TSimScript Script() const;
 
     // Counts: requests per file, cancel packets received, files stored.
@@ -82,6 +86,7 @@ private:
     bool SafeName(const std::string& name) const;
 
     std::filesystem::path root_;
+    TSimBehaviour* behaviour_ = nullptr;
     uint16_t requestedPort_;
     uint16_t port_ = 0;
     TSimSocket listen_;

@@ -1,7 +1,12 @@
 // printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]
-//             [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N]
+//             [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N] [--printer yes]
+//             [--install-ms MS]
 // Serves and accepts the files of DIR over TFTP on 127.0.0.1 the way the
-// printer answers, until it is stopped.
+// printer answers, until it is stopped. --printer yes makes DIR one printer
+// (single records from its param.prm, the write session with its byte sum,
+// firmware installs that keep Ope.mod busy for --install-ms, default 3000,
+// negative for ever).
+#include "FwPrinterBehaviour.h"
 #include "PrinterSim.h"
 
 #include <csignal>
@@ -23,7 +28,8 @@ void OnSignal(int)
 int Usage()
 {
     std::cerr << "usage: printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]\n"
-                 "                   [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N]\n";
+                 "                   [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N]\n"
+                 "                   [--printer yes] [--install-ms MS]\n";
     return 2;
 }
 
@@ -44,6 +50,9 @@ int main(int argc, char** argv)
     std::string root;
     long port = -1;
     TSimScript script;
+    bool printer = false;
+    TFwInstallOptions install;
+    install.installMs = 3000;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string opt = argv[i];
@@ -69,6 +78,10 @@ int main(int argc, char** argv)
                 script.faults.duplicate = std::stod(arg);
             else if (opt == "--reorder")
                 script.faults.reorder = std::stod(arg);
+            else if (opt == "--printer")
+                printer = arg == "yes";
+            else if (opt == "--install-ms")
+                install.installMs = std::stoi(arg);
             else if (opt == "--seed")
                 script.faults.seed = static_cast<unsigned>(std::stoul(arg));
             else
@@ -81,6 +94,10 @@ int main(int argc, char** argv)
         return Usage();
 
     TPrinterSim sim(root, static_cast<uint16_t>(port));
+    TFwPrinterBehaviour behaviour(root);
+    behaviour.SetInstallOptions(install);
+    if (printer)
+        sim.SetBehaviour(&behaviour);
     sim.SetScript(script);
     if (!sim.Start()) {
         std::cerr << "printer-sim: cannot listen on 127.0.0.1:" << port << "\n";

@@ -1,7 +1,7 @@
 // The busy animation plays an image beside the dialog's clip when there is
 // one, and is an indeterminate bar otherwise.
-#include "app/support/GuiTestApp.h"
-#include "app/support/TinyGif.h"
+#include "support/GuiTestApp.h"
+#include "support/TinyGif.h"
 #include "common/Animate.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"

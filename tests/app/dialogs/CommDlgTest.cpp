@@ -5,10 +5,12 @@
 #include "PrinterSim.h"
 #include "net/UdpSock.h"
 #include "support/ScriptedPrompt.h"
+#include "support/GuiTestApp.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
 #include "transport/TransferRoutine.h"
 #include "ui/QtUiDispatcher.h"
+
 
 #include <QApplication>
 #include <QLabel>
@@ -19,17 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "wyk_app_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        app = new QApplication(argc, argv);
-    return *app;
-}
 
 struct THeader : TTransferView {
     std::vector<uint32_t> lamps;
@@ -50,7 +41,7 @@ protected:
     }
     void TearDown() override { SetUiDispatcher(previous); }
 
-    QApplication& app = App();  // before any widget
+    QApplication& app = GuiTestApp();  // before any widget
     TQtUiDispatcher dispatcher;
     TUiDispatcher* previous = nullptr;
     TTempDir dir;

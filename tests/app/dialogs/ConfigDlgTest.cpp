@@ -1,4 +1,4 @@
-#include "../support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/LoggingSetupDlg.h"

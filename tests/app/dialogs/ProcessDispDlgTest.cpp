@@ -1,6 +1,6 @@
 // The processing notice: the main window's processing text and busy state by
 // kind, and the modeless box with its message.
-#include "app/support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 #include "common/Panel.h"
 #include "common/ProgramFolder.h"
 #include "common/TextTable.h"

@@ -1,7 +1,7 @@
 // The universal progress dialog runs one worker job per showing, offscreen,
 // with a fake worker whose steps go through the UI thread as the tool's do.
-#include "app/support/GuiTestApp.h"
-#include "app/support/TinyGif.h"
+#include "support/GuiTestApp.h"
+#include "support/TinyGif.h"
 #include "common/Animate.h"
 #include "common/ProgramFolder.h"
 #include "dialogs/UniversalProgressDlg.h"

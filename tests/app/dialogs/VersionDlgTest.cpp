@@ -1,4 +1,4 @@
-#include "app/support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 #include "common/ProgramFolder.h"
 #include "dialogs/VersionDlg.h"
 #include "mainform/MainForm.h"

@@ -1,4 +1,4 @@
-#include "../support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 
 #include "mainform/MainForm.h"
 #include "param/ZufParamData.h"
@@ -114,7 +114,7 @@ TEST(MainForm, PlacementAndColumnWidthsSurviveARun)
     Prepare(store, [](TZUFIniFile& ini) {
         ini.Top = 120;
         ini.Left = 140;
-        ini.ColSize = "61,201,51,241,101,81,71";
+        ini.ColSize = "61,201,51,241,101,81,71,41";
         ini.SortState = 0;
         ini.ColumnToSort = 1;
     });
@@ -131,7 +131,7 @@ TEST(MainForm, PlacementAndColumnWidthsSurviveARun)
         form->close();
     }
     TZUFIniFile after(store);
-    EXPECT_EQ(after.ColSize, "61,201,51,300,101,81,71");
+    EXPECT_EQ(after.ColSize, "61,201,51,300,101,81,71,41");
     EXPECT_EQ(after.SortState, 1);
     EXPECT_EQ(after.Width, 1200);
 }
@@ -139,7 +139,7 @@ TEST(MainForm, PlacementAndColumnWidthsSurviveARun)
 TEST(MainForm, ColumnWidthsWithAMissingEntryKeepTheDesignedWidths)
 {
     TMemorySettingsStore store;
-    Prepare(store, [](TZUFIniFile& ini) { ini.ColSize = "10,10,10,10,10,10"; ini.Top = 5000; });
+    Prepare(store, [](TZUFIniFile& ini) { ini.ColSize = "10,10,10,10,10,10,10"; ini.Top = 5000; });
     auto form = ShownForm(store);
     auto* list = form->findChild<QTreeWidget*>("PE_ListView");
     EXPECT_NE(list->columnWidth(0), 10);

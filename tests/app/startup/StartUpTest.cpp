@@ -1,4 +1,4 @@
-#include "app/support/GuiTestApp.h"
+#include "support/GuiTestApp.h"
 #include "lang/ResourceCodec.h"
 #include "process/SingleInstance.h"
 #include "startup/StartUp.h"

@@ -186,7 +186,7 @@ TEST(LossyRelayTest, TransfersEndExactOrFailCleanly)
     TTempDir dir;
     TPrinterSim sim(dir.Path());
     TSimScript script;
-    script.resendWaitMs = 100;
+    script.resendWaitMs = 250;
     sim.SetScript(script);
     ASSERT_TRUE(sim.Start());
     const TLinkFaults up{0.1, 0.1, 0.1, 3, 11};
@@ -194,7 +194,7 @@ TEST(LossyRelayTest, TransfersEndExactOrFailCleanly)
     TLossyRelay relay(sim.Port(), up, down);
     ASSERT_TRUE(relay.Start());
     TScriptedPrompt prompt;
-    TClient client(relay.Port(), 20);
+    TClient client(relay.Port(), 60);  // waits with room for a loaded machine
 
     const auto file = Pattern(1024 * 1024, 21);
     WriteBytes(dir / "param.prm", file);

@@ -1,0 +1,183 @@
+#include "dialogs/NvramSizeSetDlg.h"
+
+#include "lang/FormatText.h"
+#include "pages/NvramSize.h"
+#include "ui/UserPrompt.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const DialogTitle = "NVRAMサイズ指定";
+
+template <typename T>
+T* Named(const char* name, QWidget* parent)
+{
+    auto* w = new T(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel* NamedLabel(const char* name, QWidget* parent, const char* text)
+{
+    auto* l = Named<QLabel>(name, parent);
+    l->setText(QString::fromUtf8(text));
+    return l;
+}
+
+void Warn(const char* text)
+{
+    ShowMessageBox(text, DialogTitle, MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace
+
+TNvramSizeSetDlg::TNvramSizeSetDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("NvramSizeSetDlg");
+    setWindowTitle(QString::fromUtf8(DialogTitle));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = Named<QFrame>("FramePanel", this);
+    frame->setFrameShape(QFrame::Box);
+    outer->addWidget(frame);
+    auto* fv = new QVBoxLayout(frame);
+    fv->setContentsMargins(1, 1, 1, 0);
+    fv->setSpacing(0);
+    auto* base = Named<QWidget>("BasePanel", frame);
+    fv->addWidget(base, 1);
+    bottomLine_ = Named<QWidget>("BottomLinePanel", frame);
+    bottomLine_->setFixedHeight(4);
+    bottomLine_->setAutoFillBackground(true);
+    fv->addWidget(bottomLine_);
+
+    auto* v = new QVBoxLayout(base);
+    auto* shape = Named<QFrame>("Shape1", base);
+    shape->setFrameShape(QFrame::HLine);
+    title_ = NamedLabel("TtlLabel", base, "NVRAMサイズを指定してください");
+    v->addWidget(title_);
+    v->addWidget(shape);
+    auto* advice = NamedLabel("Label2", base, "メインF/WがサポートしているNVRAMサイズを把握した上で設定して下さい。");
+    advice->setWordWrap(true);
+    v->addWidget(advice);
+
+    auto* existing = new QHBoxLayout;
+    ExistingRadioButton = Named<QRadioButton>("ExistingRadioButton", base);
+    ExistingRadioButton->setChecked(true);
+    existing->addWidget(ExistingRadioButton);
+    existing->addWidget(NamedLabel("ExistingRadioButtonLabel", base, "既存値から指定"));
+    NvramSizeComboBox = Named<QComboBox>("NvramSizeComboBox", base);
+    NvramSizeComboBox->addItems({NVRAM_PRESET_16K_TEXT, NVRAM_PRESET_80K_TEXT});
+    NvramSizeComboBox->setCurrentIndex(-1);
+    existing->addWidget(NvramSizeComboBox, 1);
+    existing->addWidget(NamedLabel("Existing_U_Label", base, "Bytes"));
+    v->addLayout(existing);
+
+    auto* free = new QHBoxLayout;
+    VoluntarilyRadioButton = Named<QRadioButton>("VoluntarilyRadioButton", base);
+    free->addWidget(VoluntarilyRadioButton);
+    free->addWidget(NamedLabel("VoluntarilyRadioButtonLabel", base, "任意で指定"));
+    NvramSizeEdit = Named<QLineEdit>("NvramSizeEdit", base);
+    NvramSizeEdit->setMaxLength(10);
+    NvramSizeEdit->installEventFilter(this);
+    free->addWidget(NvramSizeEdit, 1);
+    free->addWidget(NamedLabel("Voluntarily_U_Label", base, "Bytes"));
+    v->addLayout(free);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    OkButton = Named<QPushButton>("OkButton", base);
+    OkButton->setText("OK");
+    CancelButton = Named<QPushButton>("CancelButton", base);
+    CancelButton->setText(QString::fromUtf8("キャンセル"));
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    v->addLayout(buttons);
+
+    connect(OkButton, &QPushButton::clicked, this, &TNvramSizeSetDlg::OkButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TNvramSizeSetDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (parentWidget()) {
+        const QRect p = parentWidget()->window()->geometry();
+        move(p.left() + p.width() / 2 - width() / 2, p.top() + p.height() / 2 - height() / 2);
+    }
+    const QColor colour = OwnerColour ? OwnerColour() : QColor(0x70, 0x70, 0x70);
+    title_->setStyleSheet(QString("color: %1;").arg(colour.name()));
+    bottomLine_->setStyleSheet(QString("background-color: %1;").arg(colour.name()));
+    if (DimOwner && !dimmed_) {
+        DimOwner(true);
+        dimmed_ = true;
+    }
+}
+
+void TNvramSizeSetDlg::hideEvent(QHideEvent* event)
+{
+    if (DimOwner && dimmed_) {
+        DimOwner(false);
+        dimmed_ = false;
+    }
+    QDialog::hideEvent(event);
+}
+
+bool TNvramSizeSetDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == NvramSizeEdit && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.size() == 1) {
+            const char16_t c = typed[0].unicode();
+            const bool passes = (c >= u'0' && c <= u'9') || c == 8 || c == 13;
+            return !passes;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TNvramSizeSetDlg::OkButtonClick()
+{
+    const bool preset = ExistingRadioButton->isChecked();
+    if (preset && NvramSizeComboBox->currentText().isEmpty()) {
+        Warn("既存値のNVRAMサイズが指定されていません。");
+        return;
+    }
+    if (!preset && NvramSizeEdit->text().isEmpty()) {
+        Warn("任意のNVRAMサイズが指定されていません。");
+        return;
+    }
+    uint32_t size = 0;
+    std::string shown;
+    if (preset) {
+        shown = NvramSizeComboBox->currentText().toStdString();
+        size = NvramPresetSize(shown);
+    } else {
+        shown = NvramSizeEdit->text().toStdString();
+        switch (CheckNvramFreeSize(shown, size)) {
+        case TNvramSizeCheck::Ok: break;
+        case TNvramSizeCheck::TooSmall: Warn("200バイト以下は指定できません。"); return;
+        case TNvramSizeCheck::TooLarge:
+            Warn(FormatText("%uバイトを超えるサイズは指定できません。", {NVRAM_SIZE_MAX}).c_str());
+            return;
+        default:
+            ShowMessageBox("NVRAMサイズの変換に失敗しました。", "変換エラー", MB_OK | MB_ICONERROR);
+            return;
+        }
+    }
+    if (ShowMessageBox(FormatText("指定したサイズは「%s」bytesでよろしいですか？", {shown}), DialogTitle,
+                       MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    if (SizeTarget)
+        *SizeTarget = size;
+    accept();
+}

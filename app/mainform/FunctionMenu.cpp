@@ -1,0 +1,280 @@
+// The main window follows the current model: side menu, tab rows, link state,
+// window size mode and the reset of every page, as BuildFunctionMenuLayout
+// computes them.
+#include "mainform/MainForm.h"
+
+#include "common/ClickLabel.h"
+#include "common/Panel.h"
+#include "common/TextTable.h"
+#include "mainform/TabNavigation.h"
+#include "pages/TabPage.h"
+#include "settings/ZufIniFile.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kTabExtra = 36;        // button and label room beside a tab caption
+constexpr int kSetupTabExtra = 28;
+const QColor kSelectedFace(0xF0, 0xF0, 0xF0);
+const QColor kSelectedCaption(0x30, 0x30, 0x30);
+
+// Fixed texts of the main-board check page.
+struct TFixedText {
+    const char* Control;
+    const char* Text;
+};
+const TFixedText kMainBoardTexts[] = {
+    {"BC_BsnGroupBox", " 基板シリアル番号 "},
+    {"BC_BsnGroupBoxLabel", " 基板シリアル番号 "},
+    {"BC_OpeMaskPanel", "基板シリアル番号を入力してください"},
+    {"BC_OpeGroupBox", " オペレーション "},
+    {"BC_OpeGroupBoxLabel", " オペレーション "},
+    {"BC_Stp1Button", "Step.1 メインF/Wインストール"},
+    {"BC_Stp2Button", "Step.2 バックアップパラメータ送信"},
+    {"BC_OptGroupBox", " オプション "},
+    {"BC_OptGroupBoxLabel", " オプション "},
+    {"BC_HstGroupBox", " 検査履歴 "},
+    {"BC_HstGroupBoxLabel", " 検査履歴 "},
+    {"BC_HGB_ModelLabel", "機種："},
+};
+const char* const kMainBoardColumns[] = {"No.", "機種名", "基板シリアル", "検査完了日時", "WYK Ver."};
+
+const char* const kReceiveButtons[] = {"RecvButton", "SU_RecvButton", "AP_RecvButton", "LA_RecvButton",
+                                       "EL_RecvButton", "PN_RecvButton", "MN_RecvButton"};
+
+// Page objects reset at each model change, in this order.
+const char* const kPageResetOrder[] = {"BPE", "BPC", "SIR", "APR", "LGA", "ELR", "PNR", "MON", "RPL", "MBC"};
+
+}  // namespace
+
+void TMainForm::SetMenuActionHandler(TMenuAction action, std::function<void()> fn)
+{
+    actionHandlers_[action] = std::move(fn);
+}
+
+void TMainForm::SetPage(const QString& code, TTabPage* page)
+{
+    pages_[code] = page;
+}
+
+TTabPage* TMainForm::Page(const QString& code) const
+{
+    const auto it = pages_.find(code);
+    return it == pages_.end() ? nullptr : it->second;
+}
+
+void TMainForm::BuildFunctionMenu()
+{
+    menuLayout_ = std::make_unique<TFunctionMenuLayout>(BuildFunctionMenuLayout(*iniFile_));
+    ApplyFunctionMenu(*menuLayout_);
+}
+
+void TMainForm::ApplyEntryWording(const TMenuEntryLayout& e)
+{
+    const QString base = QString::fromLatin1(e.Def->Base);
+    QObject* label = findChild<QObject*>(base + "Label");
+    QObject* button = findChild<QObject*>(base + "Button");
+    if (!e.FixedLabel.empty()) {
+        SetControlCaption(label, QString::fromStdString(e.FixedLabel));
+        SetControlHint(label, QString::fromStdString(e.FixedHint));
+        SetControlHint(button, QString::fromStdString(e.FixedHint));
+    } else if (e.LabelCaptionId != 0) {
+        SetControlCaption(label, "   " + MessageQText(e.LabelCaptionId));
+        SetControlHint(label, MessageQText(e.HintId));
+        SetControlHint(button, MessageQText(e.HintId));
+    }
+    if (e.ButtonCaptionId != 0)
+        SetControlCaption(button, MessageQText(e.ButtonCaptionId));
+    if (e.Badge != TEntryBadge::None) {
+        const bool family = e.Badge == TEntryBadge::Family;
+        if (QWidget* jb = findChild<QWidget*>(base + "PomJbImage"))
+            jb->setVisible(family);
+        if (QWidget* standard = findChild<QWidget*>(base + "PomImage"))
+            standard->setVisible(!family);
+    }
+}
+
+void TMainForm::LineUpTabs(const TFunctionMenuLayout& layout)
+{
+    // Each shown tab is as wide as its caption in the gauge's font plus the
+    // room of its button, side by side from the row's start.
+    auto lineUp = [this](const std::vector<TTabLayout>& row, const char* prefix, const char* gaugeName, int x0) {
+        auto* gauge = findChild<QLabel*>(gaugeName);
+        int x = x0;
+        for (const TTabLayout& t : row) {
+            const QString key = QString::fromLatin1(prefix) + t.Def->Code + "_";
+            QWidget* face = findChild<QWidget*>(key + "DummyPanel");
+            auto* label = findChild<QLabel*>(key + "DummyLabel");
+            if (QWidget* button = findChild<QWidget*>(key + "DummyButton"))
+                button->setEnabled(t.Shown);
+            if (!face || !label)
+                continue;
+            face->setVisible(t.Shown);
+            if (!t.Shown)
+                continue;
+            const QFont font = label->font();
+            const int width = QFontMetrics(gauge ? gauge->font() : font).horizontalAdvance(label->text()) + kTabExtra;
+            const int height = face->parentWidget() ? face->parentWidget()->height() : 30;
+            face->setGeometry(x, 0, width, height);
+            label->setGeometry(0, 0, width, height - 1);
+            if (QWidget* btm = findChild<QWidget*>(key + "BtmPanel"))
+                btm->setGeometry(0, height - 1, width, 1);
+            x += width;
+        }
+    };
+    lineUp(layout.PageTabs, "PC1_TS_", "TabWidthGgLabel", 0);
+    // The parameter row starts under the PRM tab, less its right corner.
+    QWidget* prm = findChild<QWidget*>("PC1_TS_PRM_DummyPanel");
+    QWidget* sep = findChild<QWidget*>("PC1_PR_TS_SEP_TabImageR");
+    const int x0 = prm ? prm->width() - (sep ? sep->width() : 12) : 0;
+    if (QWidget* sepPanel = findChild<QWidget*>("PC_PR_TS_L_SepPanel"))
+        sepPanel->setGeometry(0, 0, x0, sepPanel->height());
+    lineUp(layout.ParamTabs, "PC1_PR_TS_", "PC1_PR_TabWidthGgLabel", x0);
+
+    // Setup sub-tabs: CNT at 0, UTP right after it.
+    int x = 0;
+    auto* gauge = findChild<QLabel*>("PRPC_SU_TabWidthGgLabel");
+    for (const char* code : {"CNT", "UTP"}) {
+        const QString key = QString("PRPC_SU_CD_") + code + "_";
+        QWidget* face = findChild<QWidget*>(key + "DummyPanel");
+        auto* label = findChild<QLabel*>(key + "DummyLabel");
+        if (!face || !label)
+            continue;
+        const int width = QFontMetrics(gauge ? gauge->font() : label->font()).horizontalAdvance(label->text()) +
+                          kSetupTabExtra;
+        face->setGeometry(x, 0, width, face->height());
+        label->setGeometry(0, 0, width, face->height() - 1);
+        if (QWidget* btm = findChild<QWidget*>(key + "BtmPanel"))
+            btm->setGeometry(0, face->height() - 1, width, 1);
+        x += width;
+    }
+}
+
+void TMainForm::ResetMainBoardCheckPage()
+{
+    if (auto* tab = findChild<QLabel*>("PC1_TS_MBC_DummyLabel"))
+        tab->setText(MessageQText(131));
+    for (const TFixedText& t : kMainBoardTexts)
+        if (QObject* c = findChild<QObject*>(t.Control))
+            SetControlCaption(c, QString::fromUtf8(t.Text));
+    if (auto* serial = findChild<QWidget*>("BC_BdSerialEdit"))
+        serial->setToolTip(QString::fromUtf8("基板シリアル番号入力後、Enterキー押下で確定します。"));
+    if (auto* list = findChild<QTreeWidget*>("BC_ListView"))
+        for (int i = 0; i < 5 && i < list->columnCount(); ++i)
+            list->headerItem()->setText(i, QString::fromUtf8(kMainBoardColumns[i]));
+}
+
+void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
+{
+    // Side menu: Tag, visibility, place and tab order of every entry.
+    for (const TMenuEntryLayout& e : layout.Entries) {
+        const QString base = QString::fromLatin1(e.Def->Base);
+        auto* button = findChild<QPushButton*>(base + "Button");
+        QWidget* panel = findChild<QWidget*>(base + "Panel");
+        if (!button || !panel)
+            continue;
+        button->setProperty("Tag", e.Offered ? 1 : 0);
+        button->setEnabled(true);
+        if (QWidget* label = findChild<QWidget*>(base + "Label"))
+            label->setEnabled(true);
+        button->setVisible(e.Offered);
+        panel->setVisible(e.Offered);
+        if (e.Offered) {
+            button->move(button->x(), e.Top);
+            panel->move(panel->x(), e.Top);
+        }
+        ApplyEntryWording(e);
+    }
+    // Keyboard order: the offered buttons from the top.
+    QWidget* previous = nullptr;
+    for (const TMenuEntryLayout& e : layout.Entries)
+        if (e.Offered)
+            if (QWidget* button = findChild<QWidget*>(QString::fromLatin1(e.Def->Base) + "Button")) {
+                if (previous)
+                    setTabOrder(previous, button);
+                previous = button;
+            }
+    menuBase_->setFixedHeight(layout.MenuHeight);
+
+    // Tab area and the tab rows with their first tabs selected.
+    tabPagePanel_->setVisible(layout.TabArea);
+    ResetMainBoardCheckPage();
+    LineUpTabs(layout);
+    navigation_->ResetPageTabRow();
+    if (!layout.SelectedPageTab.empty()) {
+        navigation_->SelectTab(TTabNavigation::PageRow, QString::fromStdString(layout.SelectedPageTab));
+    }
+    const bool prm = layout.SelectedPageTab == "PRM";
+    for (const char* n : {"PC1_PR_TS_DmyPnlBasePanel", "PC1_PR_TS_DmyBtnToolBar"})
+        if (QWidget* w = findChild<QWidget*>(n))
+            w->setVisible(prm);
+    navigation_->ResetParamTabRow();
+    if (!layout.SelectedParamTab.empty()) {
+        // Selecting a parameter tab also shows the PRM sheet; keep the page row's choice.
+        auto* pages = findChild<QTabWidget*>("PageControl1");
+        QWidget* shown = pages ? pages->currentWidget() : nullptr;
+        navigation_->SelectTab(TTabNavigation::ParamRow, QString::fromStdString(layout.SelectedParamTab));
+        if (pages && shown)
+            pages->setCurrentWidget(shown);
+    }
+    navigation_->ResetSetupSubTabRow();
+    if (auto* face = findChild<TPanel*>("PRPC_SU_CD_CNT_DummyPanel"))
+        face->SetColour(QColor(0xD0, 0xD0, 0xD0));
+    if (auto* label = findChild<QWidget*>("PRPC_SU_CD_CNT_DummyLabel"))
+        SetFontColour(label, kSelectedCaption);
+    if (auto* cards = findChild<QStackedWidget*>("SU_CardPanel"))
+        if (QWidget* card = cards->findChild<QWidget*>("Card_CNT"))
+            cards->setCurrentWidget(card);
+
+    FillLogBrowseTargetCombo(layout.ModelName);
+    if (QWidget* panel = findChild<QWidget*>("PN_PageControl"))
+        panel->hide();
+    SetMonitoringMenu(layout.ModelName, layout.SeriesCode);
+
+    // Main-board check page controls back to their first step.
+    for (int step = 1; step <= 5; ++step)
+        if (QWidget* b = findChild<QWidget*>(QString("BC_Stp%1Button").arg(step))) {
+            b->setEnabled(step == 1);
+            b->setVisible(true);
+        }
+    for (const char* n : {"BC_OpeMaskPanel", "BC_ResetButton", "BC_Image2", "BC_OptGroupBox"})
+        if (QWidget* w = findChild<QWidget*>(n))
+            w->show();
+    for (const char* n : {"BC_OpeGroupBox", "BC_OptGroupBox"})
+        if (QWidget* w = findChild<QWidget*>(n))
+            w->setEnabled(false);
+    if (QWidget* group = findChild<QWidget*>("BC_OpeGroupBox"))
+        group->setFixedHeight(296);
+
+    // The sub-board column of the firmware-update card follows the model's sub board.
+    if (layout.FvlSubBoardColumnCaptionId != 0)
+        if (auto* fvl = findChild<QTreeWidget*>("LA_FvlListView"); fvl && fvl->columnCount() > 5)
+            fvl->headerItem()->setText(5, MessageQText(layout.FvlSubBoardColumnCaptionId));
+
+    // Link state and the receive commands.
+    LinkState = layout.LinkState;
+    for (const char* n : kReceiveButtons)
+        if (QWidget* w = findChild<QWidget*>(n))
+            w->setEnabled(layout.ReceiveEnabled);
+    if (!layout.ReceiveEnabled)
+        if (QWidget* send = findChild<QWidget*>("SendButton"))
+            send->setEnabled(false);
+
+    ApplyLayoutMode(layout.TabArea);
+
+    FillListUpTargetCombo(layout.SeriesCode, layout.ModelName, false);
+    SetLogAnalysisLayout(layout.ModelName);
+    for (const char* code : kPageResetOrder)
+        if (TTabPage* page = Page(code))
+            page->Clear(true);
+    if (auto* hold = findChild<QCheckBox*>("BC_OpeHoldCheckBox"))
+        hold->setChecked(false);
+    if (auto* pages = findChild<QWidget*>("PageControl1"))
+        pages->update();
+}

@@ -1,0 +1,261 @@
+#include "mainform/GuiControl.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTitleHeight = 32;
+constexpr int kBorderWidth = 8;
+constexpr int kBodyMargin = 12;
+constexpr int kRowHeight = 24;
+constexpr int kColumnWidth = 268;
+constexpr int kPathWidth = 3 * kColumnWidth;
+constexpr int kDesignedHeight = 144;
+constexpr int kRippleDesignedHeight = 96;
+constexpr int kScrollBarHeight = 18;
+constexpr int kValueInset = 127;  // title, colon and margin before a value's text
+
+struct TInfoItem {
+    const char* Name;
+    const char* Title;
+    int Row;
+    int Left;
+};
+const TInfoItem kItems[] = {
+    {"FilePath", "File Path", 0, 0},
+    {"CreDate", "Creation Date", 1, 0},
+    {"AppVer", "Application Ver.", 1, 268},
+    {"ActTag", "WYK Action Tag", 1, 536},
+    {"Serial", "Serial No.", 2, 0},
+    {"FpgaDigaVer", "FPGA / DIGA Ver.", 2, 268},
+    {"FirmVer", "Firmware Ver.", 2, 536},
+    {"ColorType", "Ink Color / Type", 3, 0},
+    {"TotalPrint", "Total Print Area", 3, 268},
+    {"OpeTime", "Operation Time", 3, 536},
+};
+// The speed-ripple panel: path, then serial number and firmware in one row.
+const TInfoItem kRippleItems[] = {
+    {"FilePath", "File Path", 0, 0},
+    {"Serial", "Serial No.", 1, 0},
+    {"FirmVer", "Firmware Ver.", 1, 268},
+};
+const char* const kVariableCells[] = {"FilePath", "ActTag", "FirmVer", "OpeTime"};
+const char* const kRowGroups[3][3] = {
+    {"CreDate", "AppVer", "ActTag"}, {"Serial", "FpgaDigaVer", "FirmVer"}, {"ColorType", "TotalPrint", "OpeTime"}};
+
+// The font of the value labels, in which the measuring label sizes texts.
+QFont ValueFont(QFont f)
+{
+    f.setFamily("Yu Gothic UI Semibold");
+    f.setPixelSize(11);
+    return f;
+}
+
+QLabel* Label(const QString& name, QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+QString TGuiControl::Prefix(const QWidget* w, const QString& marker)
+{
+    QString name = w ? w->objectName() : QString();
+    return name.remove(marker, Qt::CaseSensitive);
+}
+
+QWidget* TGuiControl::Find(const QString& name) const
+{
+    return form_ ? form_->findChild<QWidget*>(name) : nullptr;
+}
+
+void TGuiControl::ClearInfoPanel(QWidget* panel) const
+{
+    const QString p = Prefix(panel, "InfoPanel");
+    for (const TInfoItem& item : kItems)
+        if (auto* l = qobject_cast<QLabel*>(Find(p + item.Name + "Label")))
+            l->clear();
+    if (QWidget* f = Find(p + "FilePathPanel"))
+        f->resize(kPathWidth, f->height());
+    for (const char* cell : {"ActTag", "FirmVer", "OpeTime"})
+        if (QWidget* c = Find(p + cell + "Panel"))
+            c->resize(kColumnWidth, c->height());
+}
+
+void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
+{
+    const QString p = Prefix(panel, "InfoPanel");
+    QWidget* path = Find(p + "FilePathPanel");
+    if (!path || !panel)
+        return;
+    const int h = path->height();
+    path->setVisible(!received);
+    panel->setFixedHeight(received ? kDesignedHeight - h : kDesignedHeight);
+    for (int row = 0; row < 3; ++row)
+        for (const char* item : kRowGroups[row])
+            if (QWidget* c = Find(p + item + "Panel"))
+                c->move(c->x(), (received ? row : row + 1) * h);
+    if (auto* t = qobject_cast<QLabel*>(Find(p + "T_CreDateLabel")))
+        t->setText(received ? "Receive Date" : "Creation Date");
+}
+
+void TGuiControl::FitInfoValuePanel(QWidget* cell, const QString& text) const
+{
+    auto* gauge = qobject_cast<QLabel*>(Find("TS_InfoItemDummyLabel"));
+    if (!cell || !gauge)
+        return;
+    gauge->setText(text);
+    const int width = QFontMetrics(gauge->font()).horizontalAdvance(text);
+    cell->resize(width + kValueInset, cell->height());
+}
+
+void TGuiControl::ExpandInfoPanel(QWidget* panel) const
+{
+    const QString p = Prefix(panel, "InfoPanel");
+    int right = 0;
+    for (const char* cell : kVariableCells)
+        if (QWidget* c = Find(p + cell + "Panel"))
+            right = std::max(right, c->x() + c->width());
+    for (const char* cell : kVariableCells)
+        if (QWidget* c = Find(p + cell + "Panel"))
+            c->resize(right - c->x(), c->height());
+    LayoutInfoPanel(panel);
+    if (QWidget* open = Find(p + "Info_OpenImage"))
+        open->hide();
+    if (QWidget* close = Find(p + "Info_CloseImage"))
+        close->show();
+}
+
+void TGuiControl::LayoutInfoPanel(QWidget* panel) const
+{
+    const QString p = Prefix(panel, "InfoPanel");
+    QWidget* title = Find(p + "InfoTitlePanel");
+    QWidget* base = Find(p + "InfoBasePanel");
+    QWidget* path = Find(p + "FilePathPanel");
+    if (!panel || !title || !base || !path)
+        return;
+    const int border = base->property("BorderWidth").toInt();
+    const int loss = 2 * border + 2 * kBodyMargin;
+    int rows = path->isVisibleTo(panel) ? 4 : 3;
+    if (p == "SR_")
+        rows -= 2;
+    int height = rows * path->height() + title->height() + 2 * border;
+    if (base->width() - loss < path->width())
+        height += kScrollBarHeight;
+
+    // The rows' extent, so that the body scrolls sideways when they are wider.
+    if (QWidget* content = Find(p + "InfoBodyContent")) {
+        int right = 0;
+        for (QObject* o : content->children())
+            if (auto* c = qobject_cast<QWidget*>(o))
+                right = std::max(right, c->x() + c->width());
+        content->setFixedSize(right, rows * path->height());
+    }
+    panel->setFixedHeight(height);
+}
+
+void TGuiControl::InfoOpenImageClick(QWidget* image) const
+{
+    const QString p = Prefix(image, "Info_OpenImage");
+    LayoutInfoPanel(Find(p + "InfoPanel"));
+    image->hide();
+    if (QWidget* close = Find(p + "Info_CloseImage"))
+        close->show();
+}
+
+void TGuiControl::InfoCloseImageClick(QWidget* image) const
+{
+    const QString p = Prefix(image, "Info_CloseImage");
+    QWidget* panel = Find(p + "InfoPanel");
+    QWidget* title = Find(p + "InfoTitlePanel");
+    if (panel && title)
+        panel->setFixedHeight(title->height());
+    if (QWidget* open = Find(p + "Info_OpenImage"))
+        open->show();
+    image->hide();
+}
+
+QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
+{
+    const bool ripple = p == "SR_";
+    auto* panel = new QFrame(sheet);
+    panel->setObjectName(p + "InfoPanel");
+    panel->setFixedHeight(ripple ? kRippleDesignedHeight : kDesignedHeight);
+    panel->setAutoFillBackground(true);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    auto* title = new QFrame(panel);
+    title->setObjectName(p + "InfoTitlePanel");
+    title->setFixedHeight(kTitleHeight);
+    Label(p + "InfoTitleLabel", title, "Information")->setGeometry(20, 8, 200, 20);
+    auto* close = Label(p + "Info_CloseImage", title, QString::fromUtf8("\u25BE"));
+    auto* open = Label(p + "Info_OpenImage", title, QString::fromUtf8("\u25B8"));
+    for (QLabel* img : {close, open}) {
+        img->setGeometry(1, 14, 14, 14);
+        img->setCursor(Qt::PointingHandCursor);
+    }
+    open->hide();
+    v->addWidget(title);
+
+    auto* base = new QFrame(panel);
+    base->setObjectName(p + "InfoBasePanel");
+    base->setProperty("BorderWidth", kBorderWidth);
+    auto* bv = new QVBoxLayout(base);
+    bv->setContentsMargins(kBorderWidth + kBodyMargin, kBorderWidth, kBorderWidth + kBodyMargin, kBorderWidth);
+    auto* scroll = new QScrollArea(base);
+    scroll->setObjectName(p + "InfoBodyScrollBox");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    content->setObjectName(p + "InfoBodyContent");
+    const TInfoItem* first = ripple ? std::begin(kRippleItems) : std::begin(kItems);
+    const TInfoItem* last = ripple ? std::end(kRippleItems) : std::end(kItems);
+    for (const TInfoItem* item = first; item != last; ++item) {
+        const QString name = QString::fromLatin1(item->Name);
+        auto* cell = new QWidget(content);
+        cell->setObjectName(p + name + "Panel");
+        cell->setGeometry(item->Left, item->Row * kRowHeight, name == "FilePath" ? kPathWidth : kColumnWidth,
+                          kRowHeight);
+        auto* h = new QHBoxLayout(cell);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(0);
+        auto* t = Label(p + "T_" + name + "Label", cell, item->Title);
+        t->setFixedWidth(112);
+        auto* c = Label(p + "TC_" + name + "Label", cell, ":");
+        c->setFixedWidth(7);
+        auto* value = Label(p + name + "Label", cell, "**********");
+        value->setIndent(8);
+        value->setFont(ValueFont(value->font()));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        h->addWidget(t);
+        h->addWidget(c);
+        h->addWidget(value, 1);
+    }
+    content->setFixedSize(kPathWidth, (ripple ? 2 : 4) * kRowHeight);
+    scroll->setWidget(content);
+    bv->addWidget(scroll);
+    v->addWidget(base, 1);
+
+    if (auto* layout = qobject_cast<QBoxLayout*>(sheet->layout()))
+        layout->insertWidget(0, panel);
+    return panel;
+}
+
+QLabel* TGuiControl::BuildMeasureLabel(QWidget* parent)
+{
+    auto* gauge = Label("TS_InfoItemDummyLabel", parent, {});
+    gauge->setFont(ValueFont(gauge->font()));
+    gauge->hide();
+    return gauge;
+}

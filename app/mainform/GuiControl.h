@@ -1,0 +1,44 @@
+// The information panels of the list-up pages: one set of operations serves the
+// panel of every page, finding its controls by the page's prefix ("BP_", "SU_",
+// "AP_", "LA_", "EL_", "PN_", "MN_", "SR_") and the item names.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+class TGuiControl {
+public:
+    // The window whose controls the operations look up by name.
+    explicit TGuiControl(QWidget* form = nullptr) : form_(form) {}
+    void SetForm(QWidget* form) { form_ = form; }
+
+    // Empties the ten value labels and restores the designed widths of the
+    // four cells that change width.
+    void ClearInfoPanel(QWidget* panel) const;
+    // Rows for data received from the printer (no file-path row) or opened.
+    void SetInfoPanelMode(QWidget* panel, bool received) const;
+    // Sizes one value cell to its text; the caller sets the value label.
+    void FitInfoValuePanel(QWidget* cell, const QString& text) const;
+    // Aligns the right edges of the variable cells, lays the panel out and
+    // shows it expanded.
+    void ExpandInfoPanel(QWidget* panel) const;
+    // Sets the expanded height for the shown rows (+18 with a scroll bar).
+    void LayoutInfoPanel(QWidget* panel) const;
+    void InfoOpenImageClick(QWidget* image) const;
+    void InfoCloseImageClick(QWidget* image) const;
+
+    // Builds a page's information panel under its prefix at the top of sheet
+    // (inserted first into the sheet's layout). The speed-ripple panel ("SR_")
+    // has only the file path, serial number and firmware items.
+    static QWidget* BuildInfoPanel(QWidget* sheet, const QString& prefix);
+    // The invisible label that measures value texts.
+    static QLabel* BuildMeasureLabel(QWidget* parent);
+
+private:
+    QWidget* Find(const QString& name) const;
+    static QString Prefix(const QWidget* w, const QString& marker);
+
+    QWidget* form_ = nullptr;
+};

@@ -1,0 +1,294 @@
+#include "mainform/TabNavigation.h"
+
+#include "common/ClickLabel.h"
+#include "common/Panel.h"
+#include "common/ShellIcons.h"
+#include "mainform/FunctionMenuLayout.h"
+#include "mainform/MainForm.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+const QColor kPageRest(0x25, 0x22, 0x21);
+const QColor kParamRest(0x4B, 0x45, 0x43);
+const QColor kSetupRest(0xF0, 0xF0, 0xF0);
+const QColor kHoverFace(0x35, 0x30, 0x2F);
+const QColor kHoverCaption(0xB0, 0xB0, 0xB0);
+const QColor kRestCaption(0xE0, 0xE0, 0xE0);
+const QColor kSetupRestCaption(0x70, 0x70, 0x70);
+const QColor kSelectedFace(0xF0, 0xF0, 0xF0);
+const QColor kSelectedCaption(0x30, 0x30, 0x30);
+const QColor kSetupSelectedFace(0xD0, 0xD0, 0xD0);
+const QColor kPageBottomRest(0x05, 0x05, 0x05);
+const QColor kMenuRestCaption(0xEE, 0xEE, 0xEE);
+
+const char* const kSetupCodes[] = {"CNT", "UTP"};
+
+const char* Prefix(TTabNavigation::TRow row)
+{
+    switch (row) {
+    case TTabNavigation::PageRow: return "PC1_TS_";
+    case TTabNavigation::ParamRow: return "PC1_PR_TS_";
+    default: return "PRPC_SU_CD_";
+    }
+}
+
+QStringList Codes(TTabNavigation::TRow row)
+{
+    QStringList codes;
+    if (row == TTabNavigation::PageRow)
+        for (const TTabDef& d : PageTabDefs)
+            codes << d.Code;
+    else if (row == TTabNavigation::ParamRow)
+        for (const TTabDef& d : ParamTabDefs)
+            codes << d.Code;
+    else
+        for (const char* c : kSetupCodes)
+            codes << c;
+    return codes;
+}
+
+QColor RestFace(TTabNavigation::TRow row)
+{
+    return row == TTabNavigation::PageRow ? kPageRest : row == TTabNavigation::ParamRow ? kParamRest : kSetupRest;
+}
+
+void SetCaptionColour(QWidget* label, const QColor& colour)
+{
+    if (label)
+        SetFontColour(label, colour);
+}
+
+}  // namespace
+
+TTabNavigation::TTabNavigation(TMainForm& form) : QObject(&form), form_(form) {}
+
+QWidget* TTabNavigation::Control(TRow row, const QString& code, const char* suffix) const
+{
+    return form_.findChild<QWidget*>(QString::fromLatin1(Prefix(row)) + code + suffix);
+}
+
+bool TTabNavigation::IsCurrent(TRow row, const QString& code) const
+{
+    if (row == SetupRow) {
+        auto* cards = form_.findChild<QStackedWidget*>("SU_CardPanel");
+        return cards && cards->currentWidget() && cards->currentWidget()->objectName() == "Card_" + code;
+    }
+    auto* tabs = form_.findChild<QTabWidget*>(row == PageRow ? "PageControl1" : "PR_PageControl");
+    return tabs && tabs->currentWidget() && tabs->currentWidget()->objectName() == "TabSheet_" + code;
+}
+
+void TTabNavigation::Paint(TRow row, const QString& code, const QColor& face, const QColor& caption)
+{
+    if (auto* panel = qobject_cast<TPanel*>(Control(row, code, "_DummyPanel")))
+        panel->SetColour(face);
+    QWidget* label = Control(row, code, "_DummyLabel");
+    const bool marked = row != SetupRow && label && label->property("Tag").toInt() == 1;
+    if (!marked)
+        SetCaptionColour(label, caption);
+}
+
+void TTabNavigation::ShowCorners(TRow row, const QString& code, const char* left, const char* right, bool on)
+{
+    QWidget* face = Control(row, code, "_DummyPanel");
+    const QColor background = row == PageRow ? kPageRest : kParamRest;
+    auto* l = qobject_cast<QLabel*>(Control(row, code, (QString("_") + left).toLatin1().constData()));
+    auto* r = qobject_cast<QLabel*>(Control(row, code, (QString("_") + right).toLatin1().constData()));
+    if (!face || !l || !r)
+        return;
+    const QColor faceColour = qobject_cast<TPanel*>(face) ? qobject_cast<TPanel*>(face)->Colour() : background;
+    l->setPixmap(TabCorner(true, faceColour, background, face->height()));
+    r->setPixmap(TabCorner(false, faceColour, background, face->height()));
+    l->setGeometry(0, 0, 12, face->height());
+    r->setGeometry(face->width() - 12, 0, 12, face->height());
+    // On the page row the left corner of a tab at the row's left edge stays hidden.
+    l->setVisible(on && (row != PageRow || face->x() != 0));
+    r->setVisible(on);
+    if (on) {
+        l->raise();
+        r->raise();
+    }
+}
+
+void TTabNavigation::ResetPageTabRow()
+{
+    for (const QString& code : Codes(PageRow)) {
+        Paint(PageRow, code, kPageRest, kRestCaption);
+        if (auto* btm = qobject_cast<TPanel*>(Control(PageRow, code, "_BtmPanel")))
+            btm->SetColour(kPageBottomRest);
+        ShowCorners(PageRow, code, "TabImageL", "TabImageR", false);
+        ShowCorners(PageRow, code, "SelTabImageL", "SelTabImageR", false);
+    }
+}
+
+void TTabNavigation::ResetParamTabRow()
+{
+    for (const QString& code : Codes(ParamRow)) {
+        Paint(ParamRow, code, kParamRest, kRestCaption);
+        ShowCorners(ParamRow, code, "TabImageL", "TabImageR", false);
+        ShowCorners(ParamRow, code, "SelTabImageL", "SelTabImageR", false);
+    }
+}
+
+void TTabNavigation::ResetSetupSubTabRow()
+{
+    for (const QString& code : Codes(SetupRow)) {
+        Paint(SetupRow, code, kSetupRest, kSetupRestCaption);
+        if (auto* btm = qobject_cast<TPanel*>(Control(SetupRow, code, "_BtmPanel")))
+            btm->SetColour(kSetupSelectedFace);
+    }
+}
+
+void TTabNavigation::SelectTab(TRow row, const QString& code)
+{
+    auto* pages = form_.findChild<QTabWidget*>("PageControl1");
+    auto* params = form_.findChild<QTabWidget*>("PR_PageControl");
+    auto activate = [this](QTabWidget* tabs, const QString& sheet) {
+        if (QWidget* w = tabs ? tabs->findChild<QWidget*>(sheet) : nullptr)
+            tabs->setCurrentWidget(w);
+        else
+            (void)this;
+    };
+    if (row == PageRow) {
+        ResetPageTabRow();
+        const bool prm = code == "PRM";
+        const QColor face = prm ? kParamRest : kSelectedFace;
+        Paint(row, code, face, prm ? kRestCaption : kSelectedCaption);
+        if (auto* btm = qobject_cast<TPanel*>(Control(row, code, "_BtmPanel")))
+            btm->SetColour(face);
+        ShowCorners(row, code, "TabImageL", "TabImageR", true);
+        activate(pages, "TabSheet_" + code);
+    } else if (row == ParamRow) {
+        ResetParamTabRow();
+        Paint(row, code, kSelectedFace, kSelectedCaption);
+        ShowCorners(row, code, "TabImageL", "TabImageR", true);
+        activate(pages, "TabSheet_PRM");
+        activate(params, "TabSheet_" + code);
+    } else {
+        ResetSetupSubTabRow();
+        Paint(row, code, kSetupSelectedFace, kSelectedCaption);
+        activate(pages, "TabSheet_PRM");
+        activate(params, "TabSheet_SIR");
+        if (auto* cards = form_.findChild<QStackedWidget*>("SU_CardPanel"))
+            if (QWidget* card = cards->findChild<QWidget*>("Card_" + code))
+                cards->setCurrentWidget(card);
+    }
+}
+
+void TTabNavigation::HoverTab(TRow row, const QString& code, bool on)
+{
+    if (IsCurrent(row, code))
+        return;
+    if (on)
+        Paint(row, code, kHoverFace, kHoverCaption);
+    else
+        Paint(row, code, RestFace(row), row == SetupRow ? kSetupRestCaption : kRestCaption);
+    if (row != SetupRow)
+        ShowCorners(row, code, "SelTabImageL", "SelTabImageR", on);
+}
+
+void TTabNavigation::MenuLook(const QString& base, bool on)
+{
+    auto* face = form_.findChild<TPanel*>(base + "Panel");
+    auto* bar = form_.findChild<TPanel*>(base + "SelPanel");
+    auto* colour = form_.findChild<TPanel*>("ModelImgColorPanel");
+    if (face)
+        face->SetColour(on ? kHoverFace : kPageRest);
+    if (bar)
+        bar->SetColour(on && colour ? colour->Colour() : kPageRest);
+    SetCaptionColour(form_.findChild<QWidget*>(base + "Label"), on ? kHoverCaption : kMenuRestCaption);
+    if (base == "KxClubUpload") {
+        if (auto* rest = form_.findChild<QWidget*>("KxClubUploadCntImage"))
+            rest->setVisible(!on);
+        if (auto* hover = form_.findChild<QWidget*>("KxClubUploadCntEntImage"))
+            hover->setVisible(on);
+    }
+}
+
+void TTabNavigation::BindTab(TRow row, const QString& code)
+{
+    auto* label = qobject_cast<TClickLabel*>(Control(row, code, "_DummyLabel"));
+    auto* button = qobject_cast<QPushButton*>(Control(row, code, "_DummyButton"));
+    QWidget* face = Control(row, code, "_DummyPanel");
+    if (!label || !button || !face)
+        return;
+    // The form's own bindings give way to these.
+    label->disconnect(&form_);
+    button->disconnect(&form_);
+    connect(label, &TClickLabel::MouseEntered, this, [this, row, code] { HoverTab(row, code, true); });
+    connect(label, &TClickLabel::MouseLeft, this, [this, row, code] { HoverTab(row, code, false); });
+    connect(label, &TClickLabel::Clicked, this, [this, row, code, button] {
+        button->setFocus(Qt::MouseFocusReason);
+        SelectTab(row, code);
+    });
+    connect(button, &QPushButton::clicked, this, [this, row, code] { SelectTab(row, code); });
+    button->setProperty("TabRow", static_cast<int>(row));
+    button->setProperty("TabCode", code);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->installEventFilter(this);
+    face->setProperty("FocusTarget", button->objectName());
+    face->setFocusPolicy(Qt::TabFocus);
+    face->installEventFilter(this);
+}
+
+void TTabNavigation::BindMenuEntry(const QString& base)
+{
+    auto* label = form_.findChild<TClickLabel*>(base + "Label");
+    auto* button = form_.findChild<QPushButton*>(base + "Button");
+    QWidget* face = form_.findChild<QWidget*>(base + "Panel");
+    if (!label || !button || !face)
+        return;
+    // Clicks stay with the form; the looks are these.
+    disconnect(label, &TClickLabel::MouseEntered, &form_, nullptr);
+    disconnect(label, &TClickLabel::MouseLeft, &form_, nullptr);
+    connect(label, &TClickLabel::MouseEntered, this, [this, base, label, button] {
+        MenuLook(base, true);
+        if (label->isEnabled())
+            button->setFocus(Qt::MouseFocusReason);
+    });
+    connect(label, &TClickLabel::MouseLeft, this, [this, base] { MenuLook(base, false); });
+    button->setProperty("MenuBase", base);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->installEventFilter(this);
+    face->setProperty("FocusTarget", button->objectName());
+    face->installEventFilter(this);
+}
+
+void TTabNavigation::Install()
+{
+    for (TRow row : {PageRow, ParamRow, SetupRow})
+        for (const QString& code : Codes(row))
+            BindTab(row, code);
+    for (const TMenuEntryDef& def : MenuEntryDefs)
+        BindMenuEntry(QString::fromLatin1(def.Base));
+}
+
+bool TTabNavigation::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return QObject::eventFilter(watched, event);
+    const bool in = type == QEvent::FocusIn;
+    // A face that takes the focus hands it to its button.
+    const QString target = watched->property("FocusTarget").toString();
+    if (!target.isEmpty()) {
+        if (in)
+            if (auto* button = form_.findChild<QWidget*>(target))
+                button->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+    const QString base = watched->property("MenuBase").toString();
+    if (!base.isEmpty()) {
+        MenuLook(base, in);
+        return false;
+    }
+    const QVariant row = watched->property("TabRow");
+    if (row.isValid())
+        HoverTab(static_cast<TRow>(row.toInt()), watched->property("TabCode").toString(), in);
+    return false;
+}

@@ -1,0 +1,53 @@
+// The looks and the selection of the main window's custom tab rows (page row,
+// parameter row, setup sub-tab row) and the looks of the side menu: at rest,
+// under the mouse, under keyboard focus and selected. One handler per event
+// serves a whole row; a tab's controls are found by name from the sender's.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class TMainForm;
+
+class TTabNavigation : public QObject {
+    Q_OBJECT
+public:
+    enum TRow { PageRow, ParamRow, SetupRow };
+
+    explicit TTabNavigation(TMainForm& form);
+
+    // Binds the rows' and the side menu's controls to these handlers.
+    void Install();
+
+    // Every tab of the row back to rest.
+    void ResetPageTabRow();
+    void ResetParamTabRow();
+    void ResetSetupSubTabRow();
+
+    // Selection as a click on the tab's button: repaint the row and activate
+    // the tab's page.
+    void SelectTab(TRow row, const QString& code);
+    // Hover or focus on a tab (on), and leaving it (off).
+    void HoverTab(TRow row, const QString& code, bool on);
+    // Hover or focus look of a side-menu entry.
+    void MenuLook(const QString& base, bool on);
+
+    // The page or card a tab of the row leads to is the one shown.
+    bool IsCurrent(TRow row, const QString& code) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* Control(TRow row, const QString& code, const char* suffix) const;
+    // Paints face and caption; the caption keeps its model colour while the
+    // page behind a page-row or parameter-row tab holds data.
+    void Paint(TRow row, const QString& code, const QColor& face, const QColor& caption);
+    void ShowCorners(TRow row, const QString& code, const char* left, const char* right, bool on);
+    void BindTab(TRow row, const QString& code);
+    void BindMenuEntry(const QString& base);
+
+    TMainForm& form_;
+};

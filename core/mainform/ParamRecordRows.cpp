@@ -1,0 +1,150 @@
+#include "mainform/ParamRecordRows.h"
+
+#include "common/ByteConv.h"
+#include "lang/FormatText.h"
+#include "param/IntText.h"
+#include "param/ZufFormatData.h"
+#include "settings/ModelData.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr size_t kMaxRangeShownBytes = 16;
+constexpr size_t kMaxRangeCheckedBytes = 8;
+
+// The low 8 x width bits of value, sign-extended.
+int64_t SignedAtWidth(uint64_t value, size_t width)
+{
+    if (width >= 8)
+        return static_cast<int64_t>(value);
+    const unsigned bits = static_cast<unsigned>(width * 8);
+    const uint64_t mask = (uint64_t{1} << bits) - 1;
+    const uint64_t sign = uint64_t{1} << (bits - 1);
+    value &= mask;
+    return static_cast<int64_t>((value ^ sign) - sign);
+}
+
+int TextToIntOrZero(const std::string& text)
+{
+    int32_t v = 0;
+    return TryStrToInt(text, v) ? v : 0;
+}
+
+// Text order without regard to the case of ASCII letters.
+int CompareNoCase(const std::string& a, const std::string& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
+        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (ca != cb)
+            return ca - cb;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+bool Contains(const std::vector<uint16_t>& ids, uint16_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+std::string TParamRecordListing::SizeText() const
+{
+    return FormatText(" %d / %d bytes (%d records)", {UsedBytes, ImageSize, static_cast<int>(Rows.size())});
+}
+
+int StoredRecordSize(size_t dataSize)
+{
+    return static_cast<int>(dataSize) + (dataSize <= 127 ? 4 : 5);
+}
+
+std::string LimitText(int64_t limit, size_t dataSize)
+{
+    const std::string all = FormatText("%016llX", {static_cast<unsigned long long>(limit)});
+    const size_t keep = dataSize > kMaxRangeCheckedBytes ? all.size() : dataSize * 2;
+    return all.substr(all.size() - keep);
+}
+
+TRangeState GetRangeState(const std::vector<uint8_t>& data, const TFormat& format)
+{
+    if (format.HasRange == 0 || data.empty() || data.size() > kMaxRangeCheckedBytes)
+        return TRangeState::None;
+    uint64_t raw = 0;
+    for (uint8_t b : data)
+        raw = (raw << 8) | b;
+    const size_t width = data.size();
+    const int64_t value = SignedAtWidth(raw, width);
+    const int64_t lower = SignedAtWidth(static_cast<uint64_t>(format.Min), width);
+    const int64_t upper = SignedAtWidth(static_cast<uint64_t>(format.Max), width);
+    return lower <= value && value <= upper ? TRangeState::Inside : TRangeState::Outside;
+}
+
+std::string ListingSerialText(const TParamRecordList& records, const TModelData& model)
+{
+    const int id = TextToIntOrZero(model.SerialRecordId);
+    const int size = TextToIntOrZero(model.SerialRecordSize);
+    std::vector<uint8_t> bytes;
+    std::string serial;
+    if (id >= 0 && id <= 0xFFFF && size >= 0 &&
+        GetParamRecord(static_cast<uint16_t>(id), static_cast<uint32_t>(size), bytes, records) == 0)
+        BytesToText(serial, bytes);
+    return TextUpToNul(serial);
+}
+
+TParamRecordListing BuildParamRecordListing(const TParamRecordList& records, uint32_t imageSize,
+                                            const TZUFFormatData* formats, const std::vector<uint16_t>& backupIds,
+                                            const std::vector<uint16_t>& commonIds)
+{
+    TParamRecordListing listing;
+    listing.ImageSize = imageSize;
+    int n = 0;
+    for (const TParamRecord& record : records) {
+        TParamRecordRow row;
+        row.DataValue = n++;
+        row.IdHex = FormatText("%04X", {static_cast<unsigned>(record.ID)});
+        row.IdDec = FormatText("%d", {static_cast<int>(record.ID)});
+        const TFormat* format = nullptr;
+        if (formats) {
+            const auto it = formats->FindFormat(record.ID);
+            if (it != formats->Formats.end())
+                format = &*it;
+        }
+        if (format)
+            row.Name = format->Name;
+        const size_t size = record.Data.size();
+        row.Size = FormatText("%d", {static_cast<int>(size)});
+        listing.UsedBytes += StoredRecordSize(size);
+        for (uint8_t b : record.Data)
+            row.Data += FormatText("%02X", {static_cast<unsigned>(b)});
+        if (format && format->HasRange != 0 && size <= kMaxRangeShownBytes) {
+            row.Lower = LimitText(format->Min, size);
+            row.Upper = LimitText(format->Max, size);
+            row.Range = GetRangeState(record.Data, *format);
+        }
+        if (Contains(backupIds, record.ID)) {
+            row.HasBackupCell = true;
+            row.Backup = Contains(commonIds, record.ID) ? "●" : "○";
+        }
+        listing.Rows.push_back(std::move(row));
+    }
+    return listing;
+}
+
+int CompareParamRecordRows(const TParamRecordRow& a, const TParamRecordRow& b, int column, int direction)
+{
+    int result = 0;
+    if (direction == 2 || column < 0 || column > 3) {
+        return a.DataValue - b.DataValue;
+    }
+    switch (column) {
+    case 0: result = CompareNoCase(a.IdHex, b.IdHex); break;
+    case 1: result = TextToIntOrZero(a.IdDec) - TextToIntOrZero(b.IdDec); break;
+    case 2: result = CompareNoCase(a.Name, b.Name); break;
+    case 3: result = TextToIntOrZero(a.Size) - TextToIntOrZero(b.Size); break;
+    }
+    return direction == 1 ? -result : result;
+}

@@ -1,0 +1,112 @@
+#include "FwPrinterBehaviour.h"
+
+#include "PrinterSim.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Files whose arrival starts an install.
+constexpr std::array<const char*, 6> kInstallStarters = {
+    "engine.jfl", "miscctl.mfl", "blower.rfl", "motledcnt.mlc", "ledcnt.lcf", "fwkind",
+};
+// Files the printer keeps until "fwkind" names their kind.
+constexpr std::array<const char*, 8> kInstallParts = {
+    "edbpanel.apk", "g4cpanel.apk", "eengine1.ctl", "eengine2.ctl",
+    "rengine1.ctl", "rengine2.ctl", "esubcont.scb", "msubcont.scb",
+};
+
+template <size_t N>
+bool Listed(const std::array<const char*, N>& names, const std::string& name)
+{
+    return std::any_of(names.begin(), names.end(), [&name](const char* n) { return name == n; });
+}
+
+}  // namespace
+
+TFwPrinterBehaviour::TFwPrinterBehaviour(std::filesystem::path folder) : printer_(std::move(folder))
+{
+}
+
+void TFwPrinterBehaviour::SetInstallOptions(const TFwInstallOptions& options)
+{
+    std::lock_guard lock(mutex_);
+    options_ = options;
+}
+
+bool TFwPrinterBehaviour::IsInstallFile(const std::string& name)
+{
+    return Listed(kInstallStarters, name) || Listed(kInstallParts, name);
+}
+
+bool TFwPrinterBehaviour::Installing() const
+{
+    if (!installing_)
+        return false;
+    return options_.installMs < 0 || busyLeft_ > 0 || std::chrono::steady_clock::now() < readyAt_;
+}
+
+std::string TFwPrinterBehaviour::Refusal(const std::string& name, bool write)
+{
+    std::lock_guard lock(mutex_);
+    if (write || name != "Ope.mod" || !Installing())
+        return {};
+    ++busyAnswers_;
+    if (busyLeft_ > 0)
+        --busyLeft_;
+    return kSimBusy;
+}
+
+bool TFwPrinterBehaviour::Read(const std::string& name, std::vector<uint8_t>& bytes)
+{
+    if (printer_.Read(name, bytes))
+        return true;
+    if (name != "Ope.mod")
+        return false;
+    std::lock_guard lock(mutex_);
+    bytes.assign(options_.mode.begin(), options_.mode.end());
+    return true;
+}
+
+void TFwPrinterBehaviour::Written(const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    printer_.Written(name, bytes);
+    if (!IsInstallFile(name))
+        return;
+    std::lock_guard lock(mutex_);
+    received_.emplace_back(name, bytes);
+    if (!Listed(kInstallStarters, name))
+        return;
+    ++installs_;
+    installing_ = true;
+    busyLeft_ = options_.busyReads;
+    readyAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(options_.installMs, 0));
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> TFwPrinterBehaviour::Received() const
+{
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+std::vector<std::string> TFwPrinterBehaviour::ReceivedNames() const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    for (const auto& r : received_)
+        names.push_back(r.first);
+    return names;
+}
+
+int TFwPrinterBehaviour::Installs() const
+{
+    std::lock_guard lock(mutex_);
+    return installs_;
+}
+
+int TFwPrinterBehaviour::BusyAnswers() const
+{
+    std::lock_guard lock(mutex_);
+    return busyAnswers_;
+}
