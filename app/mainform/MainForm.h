@@ -108,6 +108,9 @@ public:
     TModelSwitchDlg* ModelSwitchDialog() const { return modelSwitchDlg_; }
 
     // ---- shared state (see the field table of the main window) ----
+    // The linked printer's serial number and module ID and the action tag of
+    // the next automatic backup are the service context's (Services()); the
+    // boot image is the transfer context's boot-image buffer.
     // The transfer fields are the transfer context's own storage.
     int& LinkState = comm_.LinkKind;                        // -1 no link, 0 serial, 1 LAN
     std::atomic<std::uint8_t>& IdleFlag = comm_.TransferIdle;  // 1 while no transfer runs
@@ -115,7 +118,6 @@ public:
     std::uint8_t& TimeoutResendPermission = comm_.RetryOnTimeout;
     std::string& TransferFileName = comm_.TransferFileName;
     std::string& PrinterErrorText = comm_.PrinterErrorText;
-    std::string PrinterSerialNumber;
     std::string ProgramFolder;            // ends in a path separator
     std::string BackupFolder;
     std::string LogFolder;
@@ -123,15 +125,12 @@ public:
     std::uint8_t FullLayoutFlag = 1;
     std::uint8_t ScreenFillFlag = 0;
     std::uint8_t MonitoringSourceFlag = 0;
-    std::uint32_t PrinterModuleId = 0;
     std::string NewSerialText;
-    std::vector<std::uint8_t> BootImageBuffer;
     std::uint8_t DigitSelectFlag = 0;
     std::uint8_t SecondRankLayoutFlag = 0;
     int CurrentDigitCount = 0;
     int ChosenDigitCount = 0;
     std::vector<std::uint8_t> RankImageCopy;
-    std::string ActionTag;
     int BackupJob = 0;
     int BackupResult = 0;
     // Put jobs 10, 11, 23 send it, get job 22 fills it.
