@@ -1,6 +1,7 @@
 #include "firmware/FwInstallFunction.h"
 
 #include "common/ByteConv.h"
+#include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "firmware/FwImageFormat.h"
 #include "firmware/FwVersion.h"
@@ -11,8 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace fwimage;
 
@@ -244,12 +243,8 @@ bool TFwInstallFunction::ChooseFile(TFwFolder folder, const std::string& filter,
 
 bool TFwInstallFunction::ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.bad())
-            return true;
-    }
+    if (ReadFileBytes(path, bytes))
+        return true;
     text_ = FormatText(TFwInstallFunction::MessageText(kMsgFileNotOpen), {path});
     Box(MB_OK | MB_ICONERROR);
     return false;

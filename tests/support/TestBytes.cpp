@@ -1,7 +1,6 @@
 #include "support/TestBytes.h"
 
-#include <fstream>
-#include <iterator>
+#include "common/FileBytes.h"
 
 std::vector<uint8_t> Pattern(size_t n, unsigned seed)
 {
@@ -16,12 +15,13 @@ std::vector<uint8_t> Pattern(size_t n, unsigned seed)
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteFileBytes(path, bytes);
 }
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes))
+        bytes.clear();
+    return bytes;
 }

@@ -1,12 +1,10 @@
 #include "PrinterBehaviour.h"
 
-#include "common/AtomicFile.h"
+#include "common/FileBytes.h"
 #include "param/ZufParamData.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -84,16 +82,12 @@ std::vector<uint8_t> TPrinterBehaviour::PidReply(uint16_t id, const std::vector<
 
 bool TPrinterBehaviour::ReadFolderFile(const std::string& name, std::vector<uint8_t>& bytes) const
 {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    return ReadFileBytes(folder_ / name, bytes);
 }
 
 void TPrinterBehaviour::WriteFolderFile(const std::string& name, const std::vector<uint8_t>& bytes) const
 {
-    WriteFileAtomic(folder_ / name, std::string(bytes.begin(), bytes.end()));
+    WriteFileBytes(folder_ / name, bytes);
 }
 
 bool TPrinterBehaviour::RecordFromParams(uint16_t id, std::vector<uint8_t>& data) const
