@@ -1,5 +1,6 @@
 #include "common/ByteConv.h"
 
+#include "common/BigEndian.h"
 #include "common/IntegerText.h"
 #include "lang/MessageText.h"
 #include "ui/UserPrompt.h"
@@ -120,10 +121,7 @@ bool BytesToDecText(std::string& out, const TBytes& bytes)
         ShowConversionError(MSG_MISC_DATASZ_ERROR);
         return false;
     }
-    uint64_t value = 0;
-    for (uint8_t b : bytes)
-        value = (value << 8) | b;
-    out = std::to_string(static_cast<int64_t>(value));
+    out = std::to_string(static_cast<int64_t>(ReadBigEndian(bytes)));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "PrinterBehaviour.h"
 #include "PrinterSim.h"
 
+#include "common/BigEndian.h"
 #include "models/PrinterInfoRecord.h"
 #include "net/UdpSock.h"
 #include "param/ZufParamData.h"
@@ -92,12 +93,6 @@ inline TParamRecord SerialRecord(const std::string& serial)
 inline std::vector<uint8_t> Bytes(const std::string& text)
 {
     return {text.begin(), text.end()};
-}
-
-inline std::vector<uint8_t> Be32(uint32_t v)
-{
-    return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-            static_cast<uint8_t>(v)};
 }
 
 class ServiceFixture : public ::testing::Test {
