@@ -4,6 +4,7 @@
 #include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "firmware/FwImageFormat.h"
+#include "firmware/FwInstallMessages.h"
 #include "firmware/FwVersion.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -22,9 +23,6 @@ std::atomic<TFwInstallFunction::TMessageSource> g_messageSource{nullptr};
 constexpr int kMsgInstIqProgress = 531;
 constexpr int kMsgFileNotOpen = 1690;
 constexpr int kTtlFirmwareOpenDialog = 795;
-constexpr int kTtlCommError = 1395;
-constexpr int kMsgCommError = 1301;
-constexpr int kMsgRefused = 1302;
 constexpr int kMsgInstallProgress = 531;
 constexpr int kProcessInstall = 5;
 constexpr int kMsgFinishCheckError = 1304;
