@@ -13,6 +13,14 @@ std::vector<uint8_t> Pattern(size_t n, unsigned seed)
     return v;
 }
 
+std::vector<uint8_t> FormatFileBytes(const std::string& plain)
+{
+    std::vector<uint8_t> bytes;
+    for (char c : plain)
+        bytes.push_back(static_cast<uint8_t>(~static_cast<uint8_t>(c)));
+    return bytes;
+}
+
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
     WriteFileBytes(path, bytes);
