@@ -105,6 +105,18 @@ protected:
         return ctx.State.load();
     }
 
+    // An arm for Run that cancels the job when the progress bar reaches pos
+    // (of max; of any maximum when max is 0).
+    std::function<void()> CancelAtProgress(int max, int pos)
+    {
+        return [this, max, pos] {
+            view.onProgress = [this, max, pos](const TProgress& p) {
+                if ((max == 0 || p.max == max) && p.pos == pos)
+                    routine.Cancel();
+            };
+        };
+    }
+
     // The flags of the one box shown; 0 when there was none or more than one.
     unsigned OneBox() const
     {
@@ -339,12 +351,7 @@ TEST_F(SerialJobs, CancelWhileThePrinterSendsTellsItToStopAndEndsAsAnError)
     s.Replies["VU.ready"] = kPeerSilent;
     s.PuData = Pattern(200, 11);
     s.ByteDelayMs = 2;
-    const int state = Run(CJ_SERIAL_PARAM_READ, TPeerRole::Printer, s, [&] {
-        view.onProgress = [&](const TProgress& p) {
-            if (p.max == 200 && p.pos == 20)
-                routine.Cancel();
-        };
-    });
+    const int state = Run(CJ_SERIAL_PARAM_READ, TPeerRole::Printer, s, CancelAtProgress(200, 20));
     EXPECT_EQ(state, CJS_ERROR);
     EXPECT_EQ(host.LastMessageId, 1546);
     EXPECT_EQ(OneBox(), kErrorBox);  // no cancel box from the routine after 40
@@ -357,12 +364,7 @@ TEST_F(SerialJobs, CancelWhileThePrinterSendsTellsItToStopAndEndsAsAnError)
 TEST_F(SerialJobs, CancelWhileTheHostSendsClosesThePortWithoutAbortByte)
 {
     ctx.Buffer(TJobBuffer::ParamSet1) = Pattern(500, 12);
-    const int state = Run(CJ_SERIAL_PARAM_WRITE, TPeerRole::Printer, {}, [&] {
-        view.onProgress = [&](const TProgress& p) {
-            if (p.max == 500 && p.pos == 10)
-                routine.Cancel();
-        };
-    });
+    const int state = Run(CJ_SERIAL_PARAM_WRITE, TPeerRole::Printer, {}, CancelAtProgress(500, 10));
     EXPECT_EQ(state, CJS_CANCEL);
     // Command, length and the data bytes up to the one after which the cancel was seen.
     EXPECT_EQ(sent, B("PD") + Be32Bytes(500) + Bytes(ctx.Buffer(TJobBuffer::ParamSet1).begin(),
@@ -374,12 +376,7 @@ TEST_F(SerialJobs, CancelBetweenBootImageBlocksSendsTheAbortByte)
 {
     const Bytes image = Pattern(3 * 4096, 13);
     ctx.Buffer(TJobBuffer::BootImage) = image;
-    const int state = Run(CJ_SERIAL_FLASH_DATA, TPeerRole::Printer, {}, [&] {
-        view.onProgress = [&](const TProgress& p) {
-            if (p.pos == 4096)
-                routine.Cancel();
-        };
-    });
+    const int state = Run(CJ_SERIAL_FLASH_DATA, TPeerRole::Printer, {}, CancelAtProgress(0, 4096));
     EXPECT_EQ(state, CJS_ERROR);
     EXPECT_EQ(host.LastMessageId, 1546);
     EXPECT_EQ(sent, B("FD") + Be32Bytes(3 * 4096) + Bytes(image.begin(), image.begin() + 4096) + Bytes{0xFF});
@@ -607,12 +604,7 @@ TEST_F(SerialJobs, BootCodeEraseFailuresAndCancel)
     }
 
     // A cancel during the wait takes effect within one step.
-    const int state = Run(CJ_BOOT_ERASE, TPeerRole::BootCodeErase, {}, [&] {
-        view.onProgress = [&](const TProgress& p) {
-            if (p.max == 6000 && p.pos == 100)
-                routine.Cancel();
-        };
-    });
+    const int state = Run(CJ_BOOT_ERASE, TPeerRole::BootCodeErase, {}, CancelAtProgress(6000, 100));
     EXPECT_EQ(state, CJS_CANCEL);
     EXPECT_EQ(view.progress.back().pos, 100);
     EXPECT_EQ(OneBox(), kInfoBox);
