@@ -1,5 +1,7 @@
 #include "dialogs/CommDlg.h"
 
+#include "common/Animate.h"
+#include "common/ProgramFolder.h"
 #include "common/TextTable.h"
 
 #include <QCoreApplication>
@@ -33,9 +35,7 @@ TCommDlg::TCommDlg(TTransferContext& context, QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     StaticText1 = new QLabel(this);
     StaticText1->setObjectName("StaticText1");
-    Animate1 = new QProgressBar(this);
-    Animate1->setObjectName("Animate1");
-    Animate1->setRange(0, 0);  // indeterminate: the LAN animation
+    Animate1 = new TAnimate("Animate1", this);  // the LAN animation
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     Label1 = new QLabel(this);
@@ -60,6 +60,8 @@ TCommDlg::TCommDlg(TTransferContext& context, QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     context.View = this;
     SetCommDlgTexts();
+    const auto clip = ProgramFolder() / "Config" / "avi" / "progress.avi";
+    Animate1->Open(QString::fromStdString(clip.string()));
 }
 
 void TCommDlg::SetCommDlgTexts()
@@ -95,6 +97,7 @@ void TCommDlg::FormClose()
 {
     BottomLinePanel->setStyleSheet("background:" + WindowsColorCss(kClosedGrey));
     Timer1.stop();
+    Animate1->Stop();
 }
 
 void TCommDlg::closeEvent(QCloseEvent* event)
@@ -112,6 +115,7 @@ void TCommDlg::done(int result)
 void TCommDlg::StartAnimation()
 {
     Timer1.stop();
+    Animate1->Play();
 }
 
 void TCommDlg::SetCountdownText(const std::string& text)
@@ -130,6 +134,7 @@ void TCommDlg::ProcessMessages()
 
 void TCommDlg::CloseDialog()
 {
+    Animate1->Stop();
     if (isVisible())
         accept();
 }

@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class TAnimate;
 
 class TCommDlg final : public QDialog, public TCommDlgView, public TTransferView, public TSerialJobView {
     Q_OBJECT
@@ -69,7 +70,7 @@ private:
     QLabel* Label2;
     QPushButton* Button1;
     QProgressBar* ProgressBar1;
-    QProgressBar* Animate1;
+    TAnimate* Animate1;
     QFrame* BottomLinePanel;
     QTimer Timer1;
 };

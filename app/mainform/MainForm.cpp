@@ -3,6 +3,7 @@
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
+#include "dialogs/CommDlg.h"
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/InstSubContFwSelDlg.h"
 #include "dialogs/LoggingSetupDlg.h"
@@ -12,7 +13,17 @@
 #include "lang/CharSet.h"
 #include "param/BackupParamControl.h"
 #include "lang/MessageText.h"
+#include "mainform/HeaderTransferView.h"
 #include "mainform/MainFormTexts.h"
+#include "mainform/MainParamPageHost.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "pages/ParamListView.h"
+#include "pages/ParamRecordEditTabPage.h"
+#include "serial/Comm.h"
+#include "services/ServiceContext.h"
+#include "transport/ArpCache.h"
+#include "transport/TransferRoutine.h"
+#include "transport/serial/TransferSerialHost.h"
 #include "mainform/TabNavigation.h"
 #include "models/PrinterInfoRecord.h"
 #include "pages/TabPageControl.h"
@@ -101,6 +112,7 @@ void TMainForm::FormCreate()
     ini.Language = charSet_->LanguageName;
 
     LoadMessageGlobals(*charSet_);
+    BuildRunObjects();
     SetMainFormTexts(this);
 
     findChild<QWidget*>("MainMenu_SamplePanel")->hide();
@@ -123,26 +135,22 @@ void TMainForm::FormCreate()
     else if (ini.State == StateMinimised)
         setWindowState(Qt::WindowMinimized);
 
+    // The record list keeps its column widths and sort state between runs.
+    TParamListView* list = paramEditPage_->ListView();
     std::vector<int> widths;
-    if (ParseColumnWidths(ini.ColSize, static_cast<std::size_t>(peListView_->columnCount()), widths))
+    if (ParseColumnWidths(ini.ColSize, static_cast<std::size_t>(list->columnCount()), widths))
         for (int i = 0; i < static_cast<int>(widths.size()); ++i)
-            peListView_->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
-    SortDirection = ini.SortState;
-    SortColumn = ini.ColumnToSort;
-    SetSortStatusText();
+            list->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
+    list->SortState = ini.SortState >= 0 && ini.SortState <= 2 ? ini.SortState : 2;
+    list->ColumnToSort = list->LastSortColumn = ini.ColumnToSort;
+    if (auto* status = findChild<QLabel*>("PE_SRT_StatusBarPanel"))
+        status->setText(list->SortStatusText());
     menuPanel_->setFixedWidth(MenuWidth);
 
     if (auto* hold = findChild<QWidget*>("BC_OpeHoldCheckBox"))
         if (auto* holdLabel = findChild<QWidget*>("BC_OpeHoldCheckBoxLabel"))
             hold->setFixedWidth(holdLabel->width() + 16);
 
-    formatData_ = std::make_unique<TZUFFormatData>();
-    backupParamControl_ = std::make_unique<TBackupParamControl>();
-    BackupIdLists = [this](const std::string& serial, std::vector<std::uint16_t>& backupIds,
-                           std::vector<std::uint16_t>& commonIds) {
-        backupParamControl_->GetBackupIdList(backupIds, serial);
-        backupParamControl_->GetCommonBackupIdList(commonIds);
-    };
     if (!ini.CFGPass.empty())
         for (const char* n : {"PC_ModelComboBox_Prm1", "PC_ModelComboBox_Prm2", "CfgSelectCmbBox"})
             if (auto* w = findChild<QWidget*>(n))
@@ -151,10 +159,6 @@ void TMainForm::FormCreate()
     LinkState = 1;
     TftpSetup();
     ApplySerialSettings();
-    for (std::size_t i = 0; i < 4; ++i)
-        paramSets_[i] = std::make_unique<TZUFParamData>(iniFile_.get(), formatData_.get());
-    for (std::size_t i = 4; i < 6; ++i)
-        paramSets_[i] = std::make_unique<TZUFParamData>(iniFile_.get(), nullptr);
 
     fwrtc_->setChecked(ini.RtcSetAuto);
     prninfobu_->setChecked(ini.PriInfoBuAuto);
@@ -173,13 +177,6 @@ void TMainForm::FormCreate()
     FullLayoutFlag = 1;
     IdleFlag = 1;
 
-    auto* searchTarget = findChild<QComboBox*>("SearchTgtCmbBox");
-    searchTarget->clear();
-    for (int i = 0; i <= 4; ++i)
-        searchTarget->addItem(peListView_->headerItem()->text(i));
-    searchTarget->setCurrentIndex(0);
-    findChild<QLineEdit*>("PrmRecordSearchBox")->setMaxLength(4);
-
     findChild<QLabel*>("Main_SerialLabel")->setText("-");
     findChild<QLabel*>("Main_FwVerLabel")->setText("-");
 
@@ -190,21 +187,12 @@ void TMainForm::FormCreate()
     printerModelListDlg_ = new TPrinterModelListDlg(this);
     instSubContFwSelDlg_ = new TInstSubContFwSelDlg(this);
     modelSwitchDlg_ = new TModelSwitchDlg(this);
-}
-
-void TMainForm::SetSortStatusText()
-{
-    auto* status = findChild<QLabel*>("PE_SRT_StatusBarPanel");
-    if (!status)
-        return;
-    if (SortDirection == 2) {
-        status->setText(MessageQText(117));
-        return;
-    }
-    const QString column = SortColumn >= 0 && SortColumn < peListView_->columnCount()
-                               ? peListView_->headerItem()->text(SortColumn)
-                               : QString();
-    status->setText(column + MessageQText(SortDirection == 0 ? 118 : 119));
+    // The options dialog's automatic model selection starts the printer link.
+    configDlg_->OnAutoModelSelect = [this] {
+        ::ClearArpCache();
+        if (StartPrinterLink)
+            StartPrinterLink();
+    };
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -237,8 +225,9 @@ void TMainForm::closeEvent(QCloseEvent* event)
 std::vector<int> TMainForm::ParamListWidths() const
 {
     std::vector<int> widths;
-    for (int i = 0; i < peListView_->columnCount(); ++i)
-        widths.push_back(peListView_->columnWidth(i));
+    const TParamListView* list = paramEditPage_->ListView();
+    for (int i = 0; i < list->columnCount(); ++i)
+        widths.push_back(list->columnWidth(i));
     return widths;
 }
 
@@ -252,8 +241,8 @@ void TMainForm::FormClose()
     ini.Height = normal.height();
     ini.State = static_cast<std::uint8_t>(
         isMaximized() ? StateMaximised : isMinimized() ? StateMinimised : StateNormal);
-    ini.SortState = SortDirection;
-    ini.ColumnToSort = SortColumn;
+    ini.SortState = paramEditPage_->ListView()->SortState;
+    ini.ColumnToSort = paramEditPage_->ListView()->ColumnToSort;
     ini.ColSize = JoinColumnWidths(ParamListWidths());
 }
 
@@ -263,6 +252,17 @@ void TMainForm::FormDestroy()
         return;
     destroyed_ = true;
     prnInfoFileCheckTimer_->stop();
+    // The side-menu functions work over the service context: they go first.
+    qDeleteAll(findChildren<TServiceFunctionMenu*>(Qt::FindDirectChildrenOnly));
+    // The serial link goes before its port and host; the job buffers go back
+    // to the transfer context's own before the parameter sets are freed.
+    InstallSerialLink(nullptr);
+    serialHost_.reset();
+    serialPort_.reset();
+    comm_.BindBuffer(TJobBuffer::ParamSet1, nullptr);
+    comm_.BindBuffer(TJobBuffer::ParamSet2, nullptr);
+    comm_.View = nullptr;
+    services_.reset();
     paramSets_[0].reset();
     paramSets_[1].reset();
     // Freeing the settings object writes every setting back.

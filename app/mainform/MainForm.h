@@ -7,11 +7,13 @@
 #include "mainform/GuiControl.h"
 #include "models/GuiControlRecord.h"
 #include "shell/WindowRules.h"
+#include "transport/TransferContext.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <atomic>
 
 #include <cstdint>
 #include <functional>
@@ -43,9 +45,24 @@ class TZUFIniFile;
 class TZUFFormatData;
 class TBackupParamControl;
 class TZUFParamData;
+class TCommDlg;
+class TCommJobRoutine;
+class TTransferRoutine;
+class TServiceContext;
+class THeaderTransferView;
+class TMainParamPageHost;
+class TParamRecordEditTabPage;
+class TParamRecordCompareTabPage;
+class TPrinterLinkDlg;
+class TTransferSerialHost;
+class Comm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
+    // The transfer state of the run, first so that the shared fields below
+    // can refer to it: one state for the window, the services and the workers.
+    TTransferContext comm_;
+
 public:
     // store: where the settings live between runs; none means the user's own
     // settings file.
@@ -91,19 +108,17 @@ public:
     TModelSwitchDlg* ModelSwitchDialog() const { return modelSwitchDlg_; }
 
     // ---- shared state (see the field table of the main window) ----
-    int LinkState = 1;                    // -1 no link, 0 serial, 1 LAN
-    std::uint8_t IdleFlag = 1;            // 1 while no transfer runs
-    std::uint8_t TransferFailureNotice = 0;
-    std::uint8_t TimeoutResendPermission = 1;
-    std::string TransferFileName;
-    std::string PrinterErrorText;
+    // The transfer fields are the transfer context's own storage.
+    int& LinkState = comm_.LinkKind;                        // -1 no link, 0 serial, 1 LAN
+    std::atomic<std::uint8_t>& IdleFlag = comm_.TransferIdle;  // 1 while no transfer runs
+    std::uint8_t& TransferFailureNotice = comm_.ShowTransferErrors;
+    std::uint8_t& TimeoutResendPermission = comm_.RetryOnTimeout;
+    std::string& TransferFileName = comm_.TransferFileName;
+    std::string& PrinterErrorText = comm_.PrinterErrorText;
     std::string PrinterSerialNumber;
     std::string ProgramFolder;            // ends in a path separator
     std::string BackupFolder;
     std::string LogFolder;
-    int SortDirection = 2;                // 0 ascending, 1 descending, 2 unsorted
-    int SortColumn = 0;
-    int LastClickedColumn = 0;
     std::uint8_t CompareLayoutFlag = 1;
     std::uint8_t FullLayoutFlag = 1;
     std::uint8_t ScreenFillFlag = 0;
@@ -119,12 +134,38 @@ public:
     std::string ActionTag;
     int BackupJob = 0;
     int BackupResult = 0;
-    std::vector<std::uint8_t> GeneralBuffer;  // put jobs 10, 11, 23 send it, get job 22 fills it
+    // Put jobs 10, 11, 23 send it, get job 22 fills it.
+    std::vector<std::uint8_t>& GeneralBuffer() { return comm_.Buffer(TJobBuffer::Transfer); }
     TWinRect SavedBounds;                     // shared by the three window switches
 
     // Panel-information control arrays (filled from the controls by name).
     std::vector<QLabel*> LcdLabels, LcdCursors, G2LcdLabels, G2LcdCursors;
     std::vector<QWidget*> LedShapes;
+
+    // ---- transfers and printer services ----
+    // Moves one printer file over the LAN link through the communication
+    // dialog's job routine (hidden unless modal); result TTransferResult.
+    int TransferFile(bool modal, const std::string& fileName, int progressMessageId, int job);
+    TTransferContext& TransferComm() { return comm_; }
+    TTransferRoutine& Transfer() { return *transfer_; }
+    TCommDlg& CommDialog() { return *commDlg_; }
+    // The printer information services of the run (settings, parameter set 2,
+    // the transfer routine); their host is set by the side-menu functions.
+    TServiceContext& Services() { return *services_; }
+    // The serial link: the port object and the host of the serial jobs.
+    Comm* SerialPort() const { return serialPort_.get(); }
+    TTransferSerialHost* SerialHost() const { return serialHost_.get(); }
+    TPrinterLinkDlg* PrinterLinkDialog() const { return printerLinkDlg_; }
+    // The processing notice of a kind and its end (busy state included).
+    void BeginProcess(int kind);
+    void EndProcess();
+    // The parameter pages and their view of the window.
+    TParamRecordEditTabPage* ParamEditPage() const { return paramEditPage_; }
+    TParamRecordCompareTabPage* ParamComparePage() const { return paramComparePage_; }
+    std::unique_ptr<TZUFFormatData>& FormatDataSlot() { return formatData_; }
+    // The tab-header mark of a parameter sub-page; the parameter tab is marked
+    // while any of its sub-pages holds data.
+    void SetPageMark(const char* page, bool hasData, QColor colour);
 
     // ---- handlers of the menus and the header ----
     void CommOptionClick();
@@ -182,19 +223,9 @@ public:
     // The monitor dialog of a monitoring-page button (Tag 0 ink system, 1 smart
     // chip, 2 heater system, 3 sensor), given the button's caption.
     void SetMonitorHandler(int tag, std::function<void(const QString&)> fn) { monitorHandlers_[tag] = std::move(fn); }
-    void TabSheet_BPCShow();
     static std::string GetFirmwareVersionText(unsigned seriesCode, const std::string& main, const std::string& sub);
     static std::string GetOperatingTimeText(const std::string& counters);
 
-    bool ListParamRecords();
-    // The backup IDs of the model family that a serial number names (common IDs
-    // first) and the common backup IDs, for the record list's backup marks;
-    // bound to the backup parameter control at start-up.
-    std::function<void(const std::string& serial, std::vector<std::uint16_t>& backupIds,
-                       std::vector<std::uint16_t>& commonIds)>
-        BackupIdLists;
-    // The record-edit dialog of the parameter list, once it exists.
-    QPointer<QWidget> RecordEditDialog;
     void SetParamFileActions(int state);
     void SetRecordEditReadOnly(int mode);
 
@@ -203,8 +234,13 @@ public:
     void ErrorLogOpenButtonClick();
     void MonitoringOpenButtonClick();
     void RippleOpenButtonClick();
-    // The shared Open tool button: the open operation of the showing page.
+    // The shared tool-bar commands: the operation of the showing page.
     void OpenButtonClick();
+    void RecvButtonClick();
+    void SendButtonClick();
+    void EraseButtonClick();
+    void ClearButtonClick();
+    bool ParamEditShown() const;
     // A dropped file goes to the showing page; pos: the cursor in the window.
     void DropFileToPage(const QString& path, const QPoint& pos);
     void AutoModelSelectClick();
@@ -238,7 +274,7 @@ private:
     void BuildTabArea(QWidget* parent);
     void BuildFooter(QWidget* parent);
     QWidget* BuildTabRow(QWidget* parent, const char* prefix, bool paramRow);
-    void BuildParamEditSheet(QWidget* sheet);
+    void BuildRunObjects();
     void FillControlArrays();
 
     void FormCreate();
@@ -259,7 +295,6 @@ private:
     void ResetMainBoardCheckPage();
     bool RunOpenDialog(const char* dialog, std::string TZUFIniFile::*folder, const QString& pageCode);
     void PaintTab(const char* prefix, const char* code, QColor face, QColor caption, bool selected);
-    void SetSortStatusText();
     std::vector<int> ParamListWidths() const;
     TScreenInfo DefaultScreenInfo() const;
     void MenuClicked(const QString& base);
@@ -284,6 +319,18 @@ private:
     std::unique_ptr<TZUFFormatData> formatData_;
     std::unique_ptr<TBackupParamControl> backupParamControl_;
     std::array<std::unique_ptr<TZUFParamData>, 6> paramSets_;
+    std::unique_ptr<TServiceContext> services_;
+    // The one communication dialog, its job routine and the transfer routine.
+    TCommDlg* commDlg_ = nullptr;
+    std::unique_ptr<TTransferRoutine> transfer_;
+    std::unique_ptr<THeaderTransferView> headerView_;
+    std::unique_ptr<Comm> serialPort_;
+    std::unique_ptr<TTransferSerialHost> serialHost_;
+    TPrinterLinkDlg* printerLinkDlg_ = nullptr;
+    std::unique_ptr<TMainParamPageHost> pageHost_;
+    TParamRecordEditTabPage* paramEditPage_ = nullptr;
+    TParamRecordCompareTabPage* paramComparePage_ = nullptr;
+    std::map<std::string, bool> pageMarks_;
 
     // The dialogs the window opens, made once after the window's texts.
     TConfigDlg* configDlg_ = nullptr;
@@ -318,7 +365,6 @@ private:
     QLabel* statusLabel_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;
     QTabWidget* prPageControl_ = nullptr;
-    QTreeWidget* peListView_ = nullptr;
     QTimer* prnInfoFileCheckTimer_ = nullptr;
     QColor modelColour_;
 };

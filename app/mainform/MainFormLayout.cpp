@@ -611,66 +611,6 @@ void TMainForm::BuildTabArea(QWidget* parent)
             if (auto* w = findChild<QWidget*>(n))
                 w->setVisible(prmShown);
     });
-
-    BuildParamEditSheet(findChild<QWidget*>("TabSheet_BPE"));
-}
-
-void TMainForm::BuildParamEditSheet(QWidget* sheet)
-{
-    // The parameter list with its search row and status strip; the parameter
-    // edit page fills and drives them.
-    auto* v = new QVBoxLayout(sheet);
-    v->setContentsMargins(8, 8, 8, 0);
-    v->setSpacing(6);
-    auto* search = new QWidget(sheet);
-    search->setObjectName("PE_SearchPanel");
-    auto* sh = new QHBoxLayout(search);
-    sh->setContentsMargins(0, 0, 0, 0);
-    sh->addWidget(NamedLabel("ModelTgtLabel", search, "Model file"));
-    auto* cfg = new QComboBox(search);
-    cfg->setObjectName("CfgSelectCmbBox");
-    cfg->setEnabled(false);
-    cfg->setMinimumWidth(180);
-    sh->addWidget(cfg);
-    sh->addSpacing(16);
-    sh->addWidget(NamedLabel("SearchTgtLabel", search, "Search"));
-    auto* tgt = new QComboBox(search);
-    tgt->setObjectName("SearchTgtCmbBox");
-    tgt->setMinimumWidth(120);
-    sh->addWidget(tgt);
-    sh->addWidget(NamedLabel("SearchWdLabel", search, "ID"));
-    auto* box = new QLineEdit(search);
-    box->setObjectName("PrmRecordSearchBox");
-    box->setMaximumWidth(80);
-    sh->addWidget(box);
-    sh->addStretch(1);
-    v->addWidget(search);
-
-    peListView_ = new QTreeWidget(sheet);
-    peListView_->setObjectName("PE_ListView");
-    peListView_->setColumnCount(7);
-    peListView_->setHeaderLabels({"ID", "Name", "Size", "Data", "Value", "Min", "Max"});
-    peListView_->setRootIsDecorated(false);
-    peListView_->setAlternatingRowColors(true);
-    peListView_->setUniformRowHeights(true);
-    peListView_->header()->setStretchLastSection(false);
-    const int widths[] = {60, 220, 50, 260, 110, 90, 90};
-    for (int i = 0; i < 7; ++i)
-        peListView_->setColumnWidth(i, widths[i]);
-    v->addWidget(peListView_, 1);
-
-    auto* status = new QWidget(sheet);
-    status->setObjectName("PE_StatusBar");
-    auto* st = new QHBoxLayout(status);
-    st->setContentsMargins(0, 2, 0, 4);
-    for (const char* n : {"PE_COM_StatusBarPanel", "PE_SRT_StatusBarPanel", "PE_DSZ_StatusBarPanel"}) {
-        auto* l = NamedLabel(n, status);
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(140);
-        st->addWidget(l);
-    }
-    st->addStretch(1);
-    v->addWidget(status);
 }
 
 void TMainForm::BuildFooter(QWidget* parent)

@@ -6,6 +6,8 @@
 #include "common/Panel.h"
 #include "common/PcHelpers.h"
 #include "lang/MessageText.h"
+#include "pages/ParamRecordCompareTabPage.h"
+#include "pages/ParamRecordEditTabPage.h"
 #include "pages/TabPage.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
@@ -105,7 +107,12 @@ void TMainForm::RippleOpenButtonClick()
 void TMainForm::OpenButtonClick()
 {
     const QString page = SheetName(pageControl1_);
-    if (page == "TabSheet_PRM" && SheetName(prPageControl_) == "TabSheet_LGA")
+    const QString sub = SheetName(prPageControl_);
+    if (page == "TabSheet_PRM" && sub == "TabSheet_BPE")
+        paramEditPage_->BPE_FileOpenClick();
+    else if (page == "TabSheet_PRM" && sub == "TabSheet_BPC")
+        paramComparePage_->BrowseButtonClick(1);
+    else if (page == "TabSheet_PRM" && sub == "TabSheet_LGA")
         LogAnalysisOpenButtonClick();
     else if (page == "TabSheet_PNR")
         PanelInfoOpenButtonClick();
@@ -115,6 +122,37 @@ void TMainForm::OpenButtonClick()
         MonitoringOpenButtonClick();
     else if (page == "TabSheet_RPL")
         RippleOpenButtonClick();
+}
+
+bool TMainForm::ParamEditShown() const
+{
+    return SheetName(pageControl1_) == "TabSheet_PRM" && SheetName(prPageControl_) == "TabSheet_BPE";
+}
+
+void TMainForm::RecvButtonClick()
+{
+    if (ParamEditShown())
+        paramEditPage_->RecvButtonClick();
+}
+
+void TMainForm::SendButtonClick()
+{
+    if (ParamEditShown())
+        paramEditPage_->SendButtonClick();
+}
+
+void TMainForm::EraseButtonClick()
+{
+    if (ParamEditShown())
+        paramEditPage_->EraseButtonClick();
+}
+
+void TMainForm::ClearButtonClick()
+{
+    if (ParamEditShown())
+        paramEditPage_->ClearButtonClick();
+    else if (SheetName(pageControl1_) == "TabSheet_PRM" && SheetName(prPageControl_) == "TabSheet_BPC")
+        paramComparePage_->ClearButtonClick();
 }
 
 void TMainForm::DropFileToPage(const QString& path, const QPoint& pos)

@@ -130,58 +130,7 @@ void TMainForm::BuildMenuPages()
     TGuiControl::BuildMeasureLabel(this);
     auto sheet = [this](const char* name) { return findChild<QWidget*>(name); };
 
-    // Parameter edit: its commands and the record list's columns.
-    if (QWidget* s = sheet("TabSheet_BPE")) {
-        QVBoxLayout* v = SheetLayout(s);
-        auto* row = new QWidget(s);
-        row->setObjectName("BPE_ToolBar");
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        for (const char* n : {"RecvButton", "SendButton", "EraseButton"})
-            h->addWidget(NamedButton(n, row, QString(n).remove("Button")));
-        h->addStretch(1);
-        v->insertWidget(0, row);
-        for (const char* n : {"BPE_FileSave", "BPE_FileSaveAs", "BPE_FileOpen"}) {
-            auto* a = new QAction(QString(n).remove("BPE_File"), this);
-            a->setObjectName(n);
-        }
-        TGuiControl::BuildInfoPanel(s, "BP_");
-        peListView_->setColumnCount(8);
-        QStringList headers;
-        for (int id : {106, 107, 108, 109, 110, 111, 112})
-            headers << MessageQText(id);
-        headers << QString::fromUtf8("保護対象");
-        peListView_->setHeaderLabels(headers);
-        peListView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        peListView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-        const int widths[] = {75, 75, 256, 80, 260, 140, 140, 60};
-        for (int i = 0; i < 8; ++i)
-            peListView_->setColumnWidth(i, widths[i]);
-        for (int i : {1, 3})
-            peListView_->headerItem()->setTextAlignment(i, Qt::AlignRight);
-    }
-
-    // Compare page: two lists side by side or stacked, each with its header boxes.
-    if (QWidget* s = sheet("TabSheet_BPC")) {
-        QVBoxLayout* v = SheetLayout(s);
-        QHBoxLayout* cmd = CommandRow(v, s, "PC_ToolBar");
-        cmd->addWidget(NamedButton("PC_ThemeChangeButton", s, "Layout"));
-        cmd->addStretch(1);
-        auto* lists = new QWidget(s);
-        lists->setObjectName("PC_ListPanel");
-        for (int side : {1, 2}) {
-            auto* panel = new QWidget(lists);
-            panel->setObjectName(QString("PC_Prm%1ListPanel").arg(side));
-            auto* flow = new QWidget(panel);
-            flow->setObjectName(QString("PC_Prm%1HdrFlowPanel").arg(side));
-            auto* box = new QWidget(flow);
-            box->setObjectName(QString("PC_Prm%1ModelSelPanel").arg(side));
-            box->setGeometry(0, 0, 240, 32);
-            NamedList(QString("PC_Prm%1ListView").arg(side), panel, 8);
-        }
-        v->addWidget(lists, 1);
-        s->installEventFilter(this);
-    }
+    // The parameter edit and compare sheets are built by their pages.
 
     // Setup information: information panel, sub-tab row and the two cards.
     if (QWidget* s = sheet("TabSheet_SIR")) {
@@ -426,16 +375,6 @@ void TMainForm::BuildMenuPages()
         connect(model, &TClickLabel::Clicked, this, [this] { AutoModelSelectClick(); });
     // A dropped file goes to the page that is showing.
     SetDropHandler([this](const QStringList& files) { DropFileToPage(files.first(), mapFromGlobal(QCursor::pos())); });
-    if (auto* theme = findChild<QPushButton*>("PC_ThemeChangeButton"))
-        connect(theme, &QPushButton::clicked, this, [this] {
-            auto* pages = findChild<QTabWidget*>("PageControl1");
-            auto* params = findChild<QTabWidget*>("PR_PageControl");
-            if (!pages || !params || pages->currentWidget()->objectName() != "TabSheet_PRM" ||
-                params->currentWidget()->objectName() != "TabSheet_BPC")
-                return;
-            CompareLayoutFlag = CompareLayoutFlag ? 0 : 1;
-            TabSheet_BPCShow();
-        });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -448,9 +387,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         else if (name.endsWith("Info_CloseImage"))
             guiControl_.InfoCloseImageClick(static_cast<QWidget*>(watched));
     }
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
-        watched->objectName() == "TabSheet_BPC")
-        TabSheet_BPCShow();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -594,42 +530,5 @@ void TMainForm::MonInfoMenuBitBtnClick(QWidget* sender)
     if (it != monitorHandlers_.end() && it->second) {
         const QLabel* caption = findChild<QLabel*>(kMonitorButtons[tag].Label);
         it->second(caption ? caption->text() : QString());
-    }
-}
-
-void TMainForm::TabSheet_BPCShow()
-{
-    QWidget* lists = findChild<QWidget*>("PC_ListPanel");
-    QWidget* first = findChild<QWidget*>("PC_Prm1ListPanel");
-    QWidget* second = findChild<QWidget*>("PC_Prm2ListPanel");
-    if (!lists || !first || !second)
-        return;
-    if (CompareLayoutFlag == 1) {
-        const int half = lists->width() / 2;
-        first->setGeometry(0, 0, half, lists->height());
-        second->setGeometry(half, 0, lists->width() - half, lists->height());
-    } else {
-        const int half = lists->height() / 2;
-        first->setGeometry(0, 0, lists->width(), half);
-        second->setGeometry(0, half, lists->width(), lists->height() - half);
-    }
-    for (QWidget* side : {first, second}) {
-        const QString n = side == first ? "1" : "2";
-        QWidget* flow = findChild<QWidget*>("PC_Prm" + n + "HdrFlowPanel");
-        QWidget* box = findChild<QWidget*>("PC_Prm" + n + "ModelSelPanel");
-        if (!flow || !box)
-            continue;
-        flow->setFixedWidth(side->width());
-        const int w = flow->width(), bw = box->width(), bh = box->height();
-        int height = flow->height();
-        if (w < 2 * bw)
-            height = 3 * bh;
-        if (w >= 2 * bw && w < 3 * bw)
-            height = 2 * bh;
-        if (w >= 3 * bw)
-            height = bh;
-        flow->setFixedHeight(height);
-        if (auto* list = findChild<QWidget*>("PC_Prm" + n + "ListView"))
-            list->setGeometry(0, height, side->width(), std::max(0, side->height() - height));
     }
 }

@@ -23,12 +23,12 @@
 
 TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), main_(main)
 {
-    services_ = std::make_unique<TServiceContext>(transfer_, comm_, *main.IniFile(), *main.ParamSet(2), this);
-    functions_ = std::make_unique<TFunctionContext>(*services_, this);
+    main.Services().HostPtr = this;
+    functions_ = std::make_unique<TFunctionContext>(main.Services(), this);
     rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
     eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
-    fwAccess_ = std::make_unique<TFwPrinterAccessImpl>(*services_);
-    fwContext_ = std::make_unique<TFwInstallContextImpl>(*services_);
+    fwAccess_ = std::make_unique<TFwPrinterAccessImpl>(main.Services());
+    fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(*fwAccess_, *fwContext_);
     FirmwareInstall = [this](TFirmwareInstall kind) {
         switch (kind) {
@@ -55,7 +55,21 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), ma
         connect(timer, &QTimer::timeout, this, [this] { PrnInfoFileCheckTimerTimer(); });
 }
 
-TServiceFunctionMenu::~TServiceFunctionMenu() = default;
+TServiceFunctionMenu::~TServiceFunctionMenu()
+{
+    if (main_.Services().HostPtr == this)
+        main_.Services().HostPtr = nullptr;
+}
+
+TServiceContext& TServiceFunctionMenu::Services()
+{
+    return main_.Services();
+}
+
+TTransferContext& TServiceFunctionMenu::Comm()
+{
+    return main_.TransferComm();
+}
 
 void TServiceFunctionMenu::BindMenu()
 {
@@ -128,16 +142,26 @@ void TServiceFunctionMenu::PrnInfoFileCheckTimerTimer()
 
 void TServiceFunctionMenu::BeginProcess(int kind)
 {
-    if (auto* label = main_.findChild<QLabel*>("ProcessLabel"))
-        label->setText(kind == 8 ? QString() : MessageQText(1127 + kind));
-    main_.SetUiEnabled(false);
+    main_.BeginProcess(kind);
 }
 
 void TServiceFunctionMenu::EndProcess()
 {
-    if (auto* label = main_.findChild<QLabel*>("ProcessLabel"))
-        label->clear();
-    main_.SetUiEnabled(true);
+    main_.EndProcess();
+}
+
+void TServiceFunctionMenu::HeaderChanged()
+{
+    if (auto* serial = main_.findChild<QLabel*>("Main_SerialLabel"))
+        serial->setText(QString::fromStdString(Services().SerialLabel));
+    if (auto* version = main_.findChild<QLabel*>("Main_FwVerLabel"))
+        version->setText(QString::fromStdString(Services().FwVerLabel));
+}
+
+void TServiceFunctionMenu::StartPrinterLink()
+{
+    if (main_.StartPrinterLink)
+        main_.StartPrinterLink();
 }
 
 void TServiceFunctionMenu::SelectModel(const std::string& modelName)
@@ -208,16 +232,17 @@ bool TServiceFunctionMenu::RunEraseBlockCount(int32_t& count)
 int TServiceFunctionMenu::RunSerialJob(int job, int statusMessageId, const std::vector<uint8_t>& bootImage,
                                        int32_t eraseCount)
 {
-    if (SerialHost)
-        SerialHost->EraseBlocks = eraseCount;
+    if (TTransferSerialHost* host = main_.SerialHost())
+        host->EraseBlocks = eraseCount;
+    TTransferContext& comm = Comm();
     std::vector<uint8_t> image = bootImage;
-    comm_.BindBuffer(TJobBuffer::BootImage, &image);
-    TCommDlg dialog(comm_, &main_);
+    comm.BindBuffer(TJobBuffer::BootImage, &image);
+    TCommDlg& dialog = main_.CommDialog();
     dialog.SetJobCaption(GetMessageText(statusMessageId));
     dialog.SetJob(job);
     if (!dialog.RunModal())
         dialog.Timer1Timer();
-    comm_.BindBuffer(TJobBuffer::BootImage, nullptr);
+    comm.BindBuffer(TJobBuffer::BootImage, nullptr);
     return dialog.State();
 }
 

@@ -1,5 +1,5 @@
-// The side-menu service functions in the main window: owns the transfer
-// routine and the service context of the run, answers what the functions ask
+// The side-menu service functions in the main window: the host of the main
+// window's service context (the one transfer routine of the run), answers what the functions ask
 // of the window (busy state, dimming, labels, dialogs) and binds each side-menu
 // entry to its function. Functions of parts that are not in the program yet
 // (head-rank and serial dialogs, wizard, monitoring
@@ -9,9 +9,7 @@
 
 #include "functions/FunctionContext.h"
 #include "services/ServiceContext.h"
-#include "transport/CommJobRoutine.h"
 #include "transport/TransferContext.h"
-#include "transport/TransferRoutine.h"
 
 #include <QObject>
 
@@ -32,13 +30,10 @@ public:
     explicit TServiceFunctionMenu(TMainForm& main);
     ~TServiceFunctionMenu() override;
 
-    TServiceContext& Services() { return *services_; }
+    // The main window's service context and transfer state (one for the run).
+    TServiceContext& Services();
     TFunctionContext& Functions() { return *functions_; }
-    TTransferContext& Comm() { return comm_; }
-
-    // The serial link's host of this transfer context, once the serial link is
-    // installed on it (the boot-code erase hands it the block count).
-    TTransferSerialHost* SerialHost = nullptr;
+    TTransferContext& Comm();
 
     // ---- hooks of the parts that start from the side menu ----
     // The universal progress dialog in mode 1 (build and store a package):
@@ -68,6 +63,8 @@ public:
     bool AutoBackupEnabled() override;
     int RunAutoBackup() override;
     bool RunSerialEntry(TSerialEntryForm& form) override;
+    void HeaderChanged() override;
+    void StartPrinterLink() override;
 
     // TFunctionHost
     void ClearArpCache() override;
@@ -98,10 +95,6 @@ private:
     std::string LabelText(const char* name) const;
 
     TMainForm& main_;
-    TTransferContext comm_;
-    TCommJobRoutine routine_{comm_};
-    TTransferRoutine transfer_{routine_};
-    std::unique_ptr<TServiceContext> services_;
     std::unique_ptr<TFunctionContext> functions_;
     std::unique_ptr<TFwPrinterAccessImpl> fwAccess_;
     std::unique_ptr<TFwInstallContextImpl> fwContext_;

@@ -2,11 +2,18 @@
 // Gets the same file from in.tftpd on 127.0.0.1 with our client (the transfer
 // routine, job 22) and with Debian's tftp client, N times each, and prints the
 // median times, the throughputs and the ratio ours/theirs (of throughput:
-// 1.0 or more means ours is no slower). Exits 1 when a transfer fails or its
-// bytes differ, 2 when the peers are missing.
+// 1.0 or more means ours is no slower). Ours runs twice per round: as in the
+// tool, with the worker's hand-offs queued to a UI thread that runs an event
+// loop, and with hand-offs as direct calls. Exits 1 when a transfer fails or
+// its bytes differ, 2 when the peers are missing.
 #include "InTftpd.h"
 #include "net/UdpSock.h"
 #include "transport/TransferRoutine.h"
+#include "ui/QtUiDispatcher.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +32,18 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// The hidden communication dialog's wait: an event loop that runs the
+// worker's queued hand-offs and looks at the state word every few milliseconds.
+class TEventLoopView final : public TCommDlgView {
+public:
+    void ProcessMessages() override
+    {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -42,6 +61,7 @@ std::vector<uint8_t> ReadAll(const fs::path& p)
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
     int runs = 5;
     size_t mib = 16;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -80,23 +100,32 @@ int main(int argc, char** argv)
     target.Set("127.0.0.1", server.Port());
     TTransferContext ctx;
     ctx.Target = &target;
-    TCommJobRoutine routine(ctx);
+    TEventLoopView view;
+    TCommJobRoutine routine(ctx, &view);
     TTransferRoutine transfer(routine);
+    TQtUiDispatcher dispatcher;
 
     int failures = 0;
-    std::vector<double> ours, theirs;
-    for (int r = 0; r < runs; ++r) {
-        auto t0 = Clock::now();
+    std::vector<double> ours, oursDirect, theirs;
+    auto runOurs = [&](std::vector<double>& times, TUiDispatcher* handOff) {
+        SetUiDispatcher(handOff);
+        ctx.Buffer(TJobBuffer::Transfer).clear();
+        const auto t0 = Clock::now();
         const int result = transfer.TransferFile(false, "image.bin", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
-        ours.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        times.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
         if (result != TR_DONE || ctx.Buffer(TJobBuffer::Transfer) != file)
             ++failures;
+        SetUiDispatcher(nullptr);
+    };
+    for (int r = 0; r < runs; ++r) {
+        runOurs(ours, &dispatcher);
+        runOurs(oursDirect, nullptr);
 
         const fs::path out = work / "theirs.bin";
         fs::remove(out);
         const std::string cmd = "cd / && /usr/bin/tftp 127.0.0.1 " + std::to_string(server.Port()) +
                                 " -m binary -c get image.bin " + out.string() + " >/dev/null 2>&1";
-        t0 = Clock::now();
+        const auto t0 = Clock::now();
         const int rc = std::system(cmd.c_str());
         theirs.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
         if (rc != 0 || ReadAll(out) != file)
@@ -106,11 +135,15 @@ int main(int argc, char** argv)
     fs::remove_all(work);
 
     const double mb = static_cast<double>(file.size()) / (1024.0 * 1024.0);
-    const double oursMedian = Median(ours), theirsMedian = Median(theirs);
+    const double oursMedian = Median(ours), directMedian = Median(oursDirect), theirsMedian = Median(theirs);
     std::printf("tftp get of %.0f MiB from in.tftpd on loopback, %d runs each\n", mb, runs);
-    std::printf("  ours:   median %.3f s  (%.1f MiB/s)\n", oursMedian, mb / oursMedian);
+    std::printf("  ours:   median %.3f s  (%.1f MiB/s)  hand-offs to a UI thread, as in the tool\n", oursMedian,
+                mb / oursMedian);
+    std::printf("  ours:   median %.3f s  (%.1f MiB/s)  hand-offs as direct calls\n", directMedian,
+                mb / directMedian);
     std::printf("  tftp:   median %.3f s  (%.1f MiB/s)\n", theirsMedian, mb / theirsMedian);
-    std::printf("  ratio ours/theirs (throughput): %.2f\n", theirsMedian / oursMedian);
+    std::printf("  ratio ours/theirs (throughput): %.2f  (direct calls: %.2f)\n", theirsMedian / oursMedian,
+                theirsMedian / directMedian);
     if (failures) {
         std::printf("  %d transfer(s) failed or differed\n", failures);
         return 1;

@@ -19,3 +19,9 @@ void TCommWorker::Stop()
     if (thread_.joinable())
         thread_.join();
 }
+
+void TCommWorker::WaitFor()
+{
+    if (thread_.joinable())
+        thread_.join();
+}

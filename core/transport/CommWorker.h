@@ -18,6 +18,9 @@ public:
     void RequestTerminate() { terminated_.store(true); }
     // Asks the thread to stop and waits for its end.
     void Stop();
+    // Waits for the thread's end without asking it to stop. Not on the UI
+    // thread while the thread may still hand steps to it.
+    void WaitFor();
 
 protected:
     TCommWorker() = default;

@@ -5,6 +5,7 @@
 #include "ui/UiDispatcher.h"
 #include "ui/UserPrompt.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -54,7 +55,9 @@ void TTftpCommThread::ShowStatus()
 
 void TTftpCommThread::FetchState()
 {
-    RunOnUi([this] { State = ctx_.State.load(); });
+    // The state word is atomic: read at every step without a hand-off, so a
+    // cancel is still seen within one receive wait.
+    State = ctx_.State.load();
 }
 
 void TTftpCommThread::ReportDone()
@@ -93,6 +96,30 @@ void TTftpCommThread::HandOver(TJobBuffer kind)
 void TTftpCommThread::TakeSource(TJobBuffer kind)
 {
     RunOnUi([this, kind] { socket_->FileBytes = ctx_.Buffer(kind); });
+}
+
+void TTftpCommThread::ShowProgress(std::string text, int barWidth)
+{
+    StatusText = std::move(text);
+    pendingBarWidth_ = barWidth;
+    progressPending_ = true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - progressShown_ >= std::chrono::milliseconds(ctx_.ProgressIntervalMs))
+        FlushProgress();
+}
+
+void TTftpCommThread::FlushProgress()
+{
+    if (!progressPending_)
+        return;
+    progressPending_ = false;
+    progressShown_ = std::chrono::steady_clock::now();
+    const int bar = pendingBarWidth_;
+    RunOnUi([this, bar] {
+        if (bar >= 0)
+            ctx_.ViewOrNone().SetProgressBarWidth(bar);
+        ctx_.ViewOrNone().ShowStatus(StatusText);
+    });
 }
 
 void TTftpCommThread::TakePrinterError()
@@ -199,7 +226,11 @@ bool TTftpCommThread::MayResendRead()
 void TTftpCommThread::RunExchange(bool write, int failMessage, const std::function<TStep(TStep)>& special)
 {
     TStep step = TStep::Request;
+    progressShown_ = {};
     for (;;) {
+        if (step == TStep::Complete || step == TStep::Failed || step == TStep::TimedOut ||
+            step == TStep::PrinterError)
+            FlushProgress();
         switch (step) {
         case TStep::Request:
             ResultCode = write ? socket_->PrepareWriteRequest(FileName) : socket_->PrepareReadRequest(FileName);
@@ -280,8 +311,7 @@ void TTftpCommThread::GetFile()
         switch (ResultCode) {
         case TFTP_OK:
             ReceivedTotal += socket_->LastReceived;
-            StatusText = FormatText(progress, {ReceivedTotal});
-            ShowStatus();
+            ShowProgress(FormatText(progress, {ReceivedTotal}));
             return TStep::Ack;
         case TFTP_NOTHING_RECEIVED:
         case TFTP_NOT_DATA:
@@ -321,17 +351,14 @@ void TTftpCommThread::PutFile()
         switch (ResultCode) {
         case TFTP_OK: {
             SentTotal += socket_->LastSent;
-            StatusText = FormatText(progress, {SentTotal});
-            const long long total = socket_->SendTotal;
-            const long long sent = SentTotal;
-            RunOnUi([this, total, sent] {
-                if (Job == CJ_LAN_FIRMWARE_PUT) {
-                    // 64-bit: images of hundreds of MiB times 100 stay in range.
-                    const long long width = total > 0 ? (sent * 100 / total) * 2 : 0;
-                    ctx_.ViewOrNone().SetProgressBarWidth(static_cast<int>(std::min<long long>(width, kProgressBarWidth)));
-                }
-                ctx_.ViewOrNone().ShowStatus(StatusText);
-            });
+            int bar = -1;
+            if (Job == CJ_LAN_FIRMWARE_PUT) {
+                // 64-bit: images of hundreds of MiB times 100 stay in range.
+                const long long total = socket_->SendTotal;
+                const long long width = total > 0 ? (SentTotal * 100 / total) * 2 : 0;
+                bar = static_cast<int>(std::min<long long>(width, kProgressBarWidth));
+            }
+            ShowProgress(FormatText(progress, {SentTotal}), bar);
             return TStep::NextData;
         }
         case TFTP_ACK_AHEAD:

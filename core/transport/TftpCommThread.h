@@ -9,6 +9,7 @@
 #include "transport/TftpClient.h"
 #include "transport/TransferContext.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,11 @@ private:
     // A read's answer that did not come: true when the read may send again.
     bool MayResendRead();
     void TakePrinterError();
+    // The progress line after a block (and for job 10 the header's bar,
+    // barWidth >= 0): handed to the UI thread at most every
+    // ProgressIntervalMs; FlushProgress shows a count still held back.
+    void ShowProgress(std::string text, int barWidth = -1);
+    void FlushProgress();
 
     // UI steps.
     void TakeRequest();
@@ -82,4 +88,7 @@ private:
 
     TTransferContext& ctx_;
     std::unique_ptr<TTftpClient> socket_;
+    bool progressPending_ = false;
+    int pendingBarWidth_ = -1;
+    std::chrono::steady_clock::time_point progressShown_{};
 };

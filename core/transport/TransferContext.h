@@ -72,6 +72,10 @@ public:
     int ReceiveWaitMs = 2000;
     // The on-screen side; nullptr shows nothing.
     TTransferView* View = nullptr;
+    // Shortest time between two progress hand-offs to the UI thread during a
+    // transfer, in milliseconds (0: after every block). The first and the
+    // last count are always shown.
+    int ProgressIntervalMs = 100;
 
     TTransferView& ViewOrNone();
 

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         return Usage();
 
     TPeerScript script;
-    script.IdleTimeoutMs = 1000;
+    script.IdleTimeoutMs = 5000;  // room for a slow host between its exchanges
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const std::string value = argv[i + 1];

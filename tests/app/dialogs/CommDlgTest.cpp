@@ -3,6 +3,7 @@
 #include "dialogs/CommDlg.h"
 
 #include "PrinterSim.h"
+#include "common/Animate.h"
 #include "net/UdpSock.h"
 #include "support/ScriptedPrompt.h"
 #include "support/GuiTestApp.h"
@@ -82,12 +83,14 @@ TEST_F(CommDlgTest, ModalRunShowsTheAnimationAndClosesItself)
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         if (dlg.isVisible())
-            animationSeen = animationSeen || dlg.findChild<QProgressBar*>("Animate1")->isVisible();
+            animationSeen = animationSeen || (dlg.findChild<TAnimate*>("Animate1")->isVisible() &&
+                                              dlg.findChild<TAnimate*>("Animate1")->Playing());
     });
     probe.start(5);
     EXPECT_EQ(transfer.TransferFile(true, "up.bin", 531, 23), TR_DONE);
     EXPECT_TRUE(animationSeen);
     EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.findChild<TAnimate*>("Animate1")->Playing());
     EXPECT_EQ(ReadBytes(dir / "up.bin"), Pattern(100 * 1024, 5));
 }
 

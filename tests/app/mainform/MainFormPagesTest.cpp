@@ -63,104 +63,40 @@ TEST(InfoPanel, ReceivedAndOpenedLayoutsWidenCollapseAndClear)
     TShownForm f;
     f.form->SelectModel("IWL-7593HG");
     TGuiControl& gui = f.form->GuiControl();
-    QWidget* panel = f.W("BP_InfoPanel");
+    QWidget* panel = f.W("SU_InfoPanel");
     gui.SetInfoPanelMode(panel, true);
-    EXPECT_FALSE(f.W("BP_FilePathPanel")->isVisibleTo(panel));
+    EXPECT_FALSE(f.W("SU_FilePathPanel")->isVisibleTo(panel));
     EXPECT_EQ(panel->height(), 120);
-    EXPECT_EQ(f.W("BP_CreDatePanel")->y(), 0);
-    EXPECT_EQ(f.W("BP_OpeTimePanel")->y(), 48);
-    EXPECT_EQ(f.W<QLabel>("BP_T_CreDateLabel")->text(), "Receive Date");
+    EXPECT_EQ(f.W("SU_CreDatePanel")->y(), 0);
+    EXPECT_EQ(f.W("SU_OpeTimePanel")->y(), 48);
+    EXPECT_EQ(f.W<QLabel>("SU_T_CreDateLabel")->text(), "Receive Date");
     gui.SetInfoPanelMode(panel, false);
     EXPECT_EQ(panel->height(), 144);
-    EXPECT_EQ(f.W("BP_CreDatePanel")->y(), 24);
-    EXPECT_EQ(f.W<QLabel>("BP_T_CreDateLabel")->text(), "Creation Date");
+    EXPECT_EQ(f.W("SU_CreDatePanel")->y(), 24);
+    EXPECT_EQ(f.W<QLabel>("SU_T_CreDateLabel")->text(), "Creation Date");
 
     // A long path widens its cell; the third column's cells end where it ends.
     const QString path = QString(200, 'x');
-    f.W<QLabel>("BP_FilePathLabel")->setText(path);
-    gui.FitInfoValuePanel(f.W("BP_FilePathPanel"), path);
-    const int right = f.W("BP_FilePathPanel")->width();
+    f.W<QLabel>("SU_FilePathLabel")->setText(path);
+    gui.FitInfoValuePanel(f.W("SU_FilePathPanel"), path);
+    const int right = f.W("SU_FilePathPanel")->width();
     EXPECT_GT(right, 804);
     gui.ExpandInfoPanel(panel);
-    for (const char* cell : {"BP_ActTagPanel", "BP_FirmVerPanel", "BP_OpeTimePanel"})
+    for (const char* cell : {"SU_ActTagPanel", "SU_FirmVerPanel", "SU_OpeTimePanel"})
         EXPECT_EQ(f.W(cell)->x() + f.W(cell)->width(), right) << cell;
     EXPECT_EQ(panel->height(), 144 + 18);  // wider than the body: a scroll bar
-    EXPECT_TRUE(f.W("BP_Info_CloseImage")->isVisibleTo(panel));
+    EXPECT_TRUE(f.W("SU_Info_CloseImage")->isVisibleTo(panel));
 
-    gui.InfoCloseImageClick(f.W("BP_Info_CloseImage"));
+    gui.InfoCloseImageClick(f.W("SU_Info_CloseImage"));
     EXPECT_EQ(panel->height(), 32);
-    EXPECT_TRUE(f.W("BP_Info_OpenImage")->isVisibleTo(panel));
-    gui.InfoOpenImageClick(f.W("BP_Info_OpenImage"));
+    EXPECT_TRUE(f.W("SU_Info_OpenImage")->isVisibleTo(panel));
+    gui.InfoOpenImageClick(f.W("SU_Info_OpenImage"));
     EXPECT_EQ(panel->height(), 162);
 
     gui.ClearInfoPanel(panel);
-    EXPECT_EQ(f.W("BP_FilePathPanel")->width(), 804);
-    EXPECT_EQ(f.W("BP_OpeTimePanel")->width(), 268);
-    EXPECT_TRUE(f.W<QLabel>("BP_SerialLabel")->text().isEmpty());
-}
-
-TEST(ParamRecordList, ListsAParsedImageWithNamesFromARecordFormatFile)
-{
-    TShownForm f;
-    f.form->SelectModel("KX-7512");
-    TTempDir dir;
-    std::vector<uint8_t> cfg;
-    for (char c : std::string("config:KX-7512\n0x0005,,12,Serial number\n0x0010,,2,Head temp,-1,100\n"))
-        cfg.push_back(uint8_t(~uint8_t(c)));
-    WriteFile(dir / "KX-7512.cfg", cfg);
-    *f.form->FormatData() = TZUFFormatData((dir / "KX-7512.cfg").string());
-
-    using namespace paramtest;
-    Bytes image = ImageHeader(5, 1024);
-    size_t at = 32 + 96 * 5;
-    for (const Bytes& r : {RecordBytes(0x0010, {0x00, 0x65}), RecordBytes(0x0005, Bytes{'X', 'Z', '4', '1', 0, 0, 0, 0, 0, 0, 0, 0}),
-                           RecordBytes(0x0020, {0xAB})}) {
-        Put(image, at, r);
-        at += r.size();
-    }
-    TZUFParamData* set = f.form->ParamSet(1);
-    set->Image = image;
-    ASSERT_TRUE(set->Parse(StandardModel()));
-    set->ImageSize = 1024;
-    std::string seenSerial;
-    f.form->BackupIdLists = [&](const std::string& serial, std::vector<uint16_t>& family, std::vector<uint16_t>& common) {
-        seenSerial = serial;
-        common = {0x0010};
-        family = {0x0010, 0x0005};
-    };
-    f.form->LastClickedColumn = 0;
-    f.form->SortDirection = 2;
-    ASSERT_TRUE(f.form->ListParamRecords());
-    auto* list = f.W<QTreeWidget>("PE_ListView");
-    ASSERT_EQ(list->topLevelItemCount(), 3);
-    EXPECT_EQ(seenSerial, "XZ41");
-    QTreeWidgetItem* head = list->topLevelItem(0);
-    EXPECT_EQ(head->text(0), "0010");
-    EXPECT_EQ(head->text(2), "Head temp");
-    EXPECT_EQ(head->text(4), "0065");
-    EXPECT_EQ(head->text(5), "FFFF");
-    EXPECT_EQ(head->text(6), "0064");
-    EXPECT_EQ(head->text(7), QString::fromUtf8("●"));
-    EXPECT_EQ(head->background(0).color(), QColor(0xFF, 0xAF, 0xAF));  // 101 is above 100
-    EXPECT_EQ(list->topLevelItem(1)->text(2), "Serial number");
-    EXPECT_EQ(list->topLevelItem(1)->text(7), QString::fromUtf8("○"));
-    EXPECT_EQ(list->topLevelItem(2)->text(2), "");
-    EXPECT_EQ(list->topLevelItem(2)->text(7), "");
-    EXPECT_EQ(head->checkState(0), Qt::Unchecked);
-    EXPECT_TRUE(f.W<QLabel>("PE_DSZ_StatusBarPanel")->text().endsWith(" 539 / 1024 bytes (3 records)"));
-
-    // Sorted by ID, descending.
-    f.form->SortDirection = 1;
-    f.form->ListParamRecords();
-    EXPECT_EQ(list->topLevelItem(0)->text(0), "0020");
-    EXPECT_EQ(list->topLevelItem(2)->text(0), "0005");
-
-    f.form->LinkState = -1;
-    f.form->SetParamFileActions(1);
-    EXPECT_FALSE(f.W("SendButton")->isEnabled());
-    EXPECT_TRUE(f.W("EraseButton")->isEnabled());
-    f.form->SetParamFileActions(0);
-    EXPECT_FALSE(f.W("EraseButton")->isEnabled());
+    EXPECT_EQ(f.W("SU_FilePathPanel")->width(), 804);
+    EXPECT_EQ(f.W("SU_OpeTimePanel")->width(), 268);
+    EXPECT_TRUE(f.W<QLabel>("SU_SerialLabel")->text().isEmpty());
 }
 
 TEST(PageOpen, OpenAsksAgainForAMissingFileAndLeavesTheBusyState)
@@ -199,7 +135,7 @@ TEST(PageOpen, DroppedFilesGoToTheShownPage)
     EXPECT_EQ(edit.opened, (std::vector<std::string>{"/x/a.prm"}));
 
     f.form->findChild<QTabWidget*>("PR_PageControl")->setCurrentWidget(f.W("TabSheet_BPC"));
-    f.form->TabSheet_BPCShow();
+    QApplication::processEvents();
     QWidget* second = f.W("PC_Prm2ListPanel");
     const QPoint edge = second->mapTo(f.form.get(), QPoint(second->width(), second->height()));
     f.form->DropFileToPage("/x/b.prm", edge);

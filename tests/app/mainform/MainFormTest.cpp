@@ -1,6 +1,8 @@
 #include "support/GuiTestApp.h"
 
 #include "mainform/MainForm.h"
+#include "pages/ParamListView.h"
+#include "pages/ParamRecordEditTabPage.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
@@ -125,9 +127,11 @@ TEST(MainForm, PlacementAndColumnWidthsSurviveARun)
         EXPECT_EQ(form->width(), 1200);
         EXPECT_EQ(form->height(), 730);
         EXPECT_EQ(form->pos(), QPoint(140, 120));
-        EXPECT_TRUE(form->findChild<QLabel*>("PE_SRT_StatusBarPanel")->text().startsWith(list->headerItem()->text(1)));
+        EXPECT_EQ(form->findChild<QLabel*>("PE_SRT_StatusBarPanel")->text(),
+                  form->ParamEditPage()->ListView()->SortStatusText());
+        EXPECT_EQ(form->ParamEditPage()->ListView()->ColumnToSort, 1);
         list->setColumnWidth(3, 300);
-        form->SortDirection = 1;
+        form->ParamEditPage()->ListView()->SortState = 1;
         form->close();
     }
     TZUFIniFile after(store);

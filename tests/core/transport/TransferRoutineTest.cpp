@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -79,6 +80,7 @@ TEST(TransferRoutineTest, FirmwareSendDrawsItsProgressBar)
     Fixture f;
     TRecordingView view;
     f.ctx.View = &view;
+    f.ctx.ProgressIntervalMs = 0;  // every block
     f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(2000, 0);
     ASSERT_EQ(f.transfer.TransferFile(false, "engine.jfl", 524, 10), TR_DONE);
     // Acks of 0, 512, 1024, 1536 and 2000 bytes; then the bar is put away.
@@ -86,6 +88,45 @@ TEST(TransferRoutineTest, FirmwareSendDrawsItsProgressBar)
     EXPECT_EQ(view.widths.front(), (std::pair<int, int>{240, 0}));
     EXPECT_EQ(view.widths.back(), (std::pair<int, int>{0, 240}));
     EXPECT_EQ(view.lamps, (std::vector<uint32_t>{kLampBusy, kLampIdle}));
+}
+
+TEST(TransferRoutineTest, ProgressReachesTheUiAtMostEveryIntervalAndAlwaysAtTheEnd)
+{
+    using Clock = std::chrono::steady_clock;
+    struct TStatusView : TRecordingView {
+        int statuses = 0;
+        void ShowStatus(const std::string&) override { ++statuses; }
+    };
+    // A firmware send to a printer that takes 2 ms per block, and a quick 1 MiB read.
+    for (const int job : {10, 22}) {
+        Fixture f;
+        TStatusView view;
+        f.ctx.View = &view;
+        f.ctx.ProgressIntervalMs = 60;
+        f.printer.AcceptData = [](uint16_t) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return true;
+        };
+        f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(64 * 512 + 10, 1);
+        f.printer.Files["big.bin"] = Pattern(2048 * 512 + 10, 2);
+        const auto t0 = Clock::now();
+        ASSERT_EQ(f.transfer.TransferFile(false, "big.bin", 530, job), TR_DONE) << job;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count();
+        const size_t bound = static_cast<size_t>(ms / 60 + 3);
+        // Two set-up lines, then the counts.
+        EXPECT_LE(static_cast<size_t>(view.statuses), 2 + bound) << job;
+        EXPECT_GE(view.statuses, 4) << job;  // at least the first and the last count
+        if (job == 10) {
+            // The first count, the whole image, then the bar is put away.
+            ASSERT_GE(view.bars.size(), 3u);
+            EXPECT_LE(view.bars.size(), bound + 1);
+            EXPECT_EQ(view.bars.front(), 0);
+            EXPECT_EQ(view.bars[view.bars.size() - 2], 200);
+            EXPECT_EQ(view.bars.back(), 0);
+        } else {
+            EXPECT_EQ(f.ctx.Buffer(TJobBuffer::Transfer), Pattern(2048 * 512 + 10, 2));
+        }
+    }
 }
 
 TEST(TransferRoutineTest, PrinterErrorTextsGiveTheirResults)

@@ -57,7 +57,7 @@ TEST(SerialPeerTool, ServesTheFramedProtocolOnThePrintedPath)
 
     Comm comm(path);
     comm.SelectPort(path);
-    comm.TimeoutMs = 2000;
+    comm.TimeoutMs = 5000;
     ASSERT_TRUE(comm.Open());
     const uint8_t command[2] = {'H', 'E'};
     ASSERT_EQ(comm.Write(command, 2), 1);

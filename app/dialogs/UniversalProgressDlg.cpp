@@ -1,0 +1,108 @@
+#include "dialogs/UniversalProgressDlg.h"
+
+#include "common/Animate.h"
+#include "common/Panel.h"
+#include "common/ProgramFolder.h"
+#include "common/TextTable.h"
+#include "mainform/MainForm.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TUniversalProgressDlg::TUniversalProgressDlg(TMainForm* mainForm, int& serviceJob, int& serviceResult)
+    : TWykDialog("UniversalProgressDlg", mainForm, true), serviceJob_(serviceJob), serviceResult_(serviceResult)
+{
+    auto* layout = new QVBoxLayout(this);
+    BasePanel = new TPanel("BasePanel", this);
+    auto* base = new QVBoxLayout(BasePanel);
+    FramePanel = new TPanel("FramePanel", BasePanel);
+    auto* frame = new QVBoxLayout(FramePanel);
+    Animate = new TAnimate("Animate", FramePanel);
+    MsgLabel = new QLabel(FramePanel);
+    MsgLabel->setObjectName("MsgLabel");
+    MsgLabel->setAlignment(Qt::AlignCenter);
+    frame->addWidget(Animate);
+    frame->addWidget(MsgLabel);
+    base->addWidget(FramePanel);
+    BottomLinePanel = new TPanel("BottomLinePanel", this);
+    BottomLinePanel->setFixedHeight(4);
+    layout->addWidget(BasePanel);
+    layout->addWidget(BottomLinePanel);
+    Timer1.setObjectName("Timer1");
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(250);
+    Timer1.setTimerType(Qt::PreciseTimer);  // the dialog stays up at least this long
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    SetUniversalProgressDlgFont();
+    const auto clip = ProgramFolder() / "Config" / "avi" / "WykUserMng_Progress.avi";
+    Animate->Open(QString::fromStdString(clip.string()));
+}
+
+void TUniversalProgressDlg::SetUniversalProgressDlgFont()
+{
+    ApplyTextRows(this, {{"MsgLabel", -1, FontCharset}});
+}
+
+int TUniversalProgressDlg::ShowModal()
+{
+    exec();
+    return serviceResult_;
+}
+
+void TUniversalProgressDlg::showEvent(QShowEvent* event)
+{
+    TWykDialog::showEvent(event);
+    CentreOnMainForm();
+    if (MainForm())
+        BottomLinePanel->SetColour(MainForm()->CurrentModelColour());
+    MsgLabel->clear();
+    Timer1.start();
+}
+
+void TUniversalProgressDlg::hideEvent(QHideEvent* event)
+{
+    Timer1.stop();
+    TWykDialog::hideEvent(event);
+}
+
+void TUniversalProgressDlg::reject()
+{
+    // No cancel: the dialog closes when the worker has ended.
+    if (!running_)
+        TWykDialog::reject();
+}
+
+void TUniversalProgressDlg::ProcessMessages()
+{
+    // The worker's window steps run here; back every few milliseconds.
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TUniversalProgressDlg::Timer1Timer()
+{
+    Timer1.stop();
+    running_ = true;
+    Animate->Play();
+    MsgLabel->clear();
+    serviceResult_ = 0;
+    if (const int job = ServiceJobOfMode(Mode); job != 0)
+        serviceJob_ = job;
+    std::unique_ptr<TCommWorker> worker = starter_ ? starter_(serviceJob_, serviceResult_) : nullptr;
+    if (worker) {
+        // A worker that ends without a result ends the wait too (result 0).
+        while (serviceResult_ == 0 && !worker->Finished())
+            ProcessMessages();
+        worker->RequestTerminate();
+        while (!worker->Finished())
+            ProcessMessages();
+        worker.reset();
+    }
+    Animate->Stop();
+    running_ = false;
+    if (isVisible())
+        accept();
+}

@@ -1,0 +1,120 @@
+// The long-lived objects through which the main window reaches the printer:
+// the parameter sets, the one communication dialog with its job routine and
+// the transfer routine, the header's progress strip, the service context, the
+// serial link, the printer link, and the parameter pages over them.
+#include "mainform/MainForm.h"
+
+#include "dialogs/CommDlg.h"
+#include "dialogs/ConfigDlg.h"
+#include "dialogs/PrinterLinkDlg.h"
+#include "lang/MessageText.h"
+#include "common/Panel.h"
+#include "common/TextTable.h"
+#include "mainform/HeaderTransferView.h"
+#include "mainform/MainParamPageHost.h"
+#include "pages/ParamRecordCompareTabPage.h"
+#include "pages/ParamRecordEditTabPage.h"
+#include "param/BackupParamControl.h"
+#include "param/ZufFormatData.h"
+#include "param/ZufParamData.h"
+#include "serial/Comm.h"
+#include "services/ServiceContext.h"
+#include "settings/ZufIniFile.h"
+#include "transport/ArpCache.h"
+#include "transport/TransferRoutine.h"
+#include "transport/serial/TransferSerialHost.h"
+
+#include <QLabel>
+
+void TMainForm::BuildRunObjects()
+{
+    TZUFIniFile& ini = *iniFile_;
+    formatData_ = std::make_unique<TZUFFormatData>();
+    backupParamControl_ = std::make_unique<TBackupParamControl>();
+    for (std::size_t i = 0; i < 4; ++i)
+        paramSets_[i] = std::make_unique<TZUFParamData>(&ini, formatData_.get());
+    for (std::size_t i = 4; i < 6; ++i)
+        paramSets_[i] = std::make_unique<TZUFParamData>(&ini, nullptr);
+    // Parameter jobs read and write the sets' raw images in place.
+    comm_.BindBuffer(TJobBuffer::ParamSet1, &paramSets_[0]->Image);
+    comm_.BindBuffer(TJobBuffer::ParamSet2, &paramSets_[1]->Image);
+
+    // The communication dialog owns the job routine of the run and shows the
+    // lamp and the firmware bar through the header's strip.
+    commDlg_ = new TCommDlg(comm_, this);
+    transfer_ = std::make_unique<TTransferRoutine>(commDlg_->Routine());
+    headerView_ = std::make_unique<THeaderTransferView>(*this, [this] {
+        if (IdleFlag.load() == 0)
+            commDlg_->Button1Click();
+    });
+    commDlg_->SetHeaderView(headerView_.get());
+    services_ = std::make_unique<TServiceContext>(*transfer_, comm_, ini, *paramSets_[1]);
+
+    // The serial link: the port follows the options dialog's settings.
+    serialPort_ = std::make_unique<Comm>(ini.Port);
+    serialHost_ = std::make_unique<TTransferSerialHost>(comm_, serialPort_.get());
+    serialHost_->View = commDlg_;
+    serialHost_->ParamText = &paramSets_[0]->ExtraText;
+    InstallSerialLink(serialHost_.get());
+    connect(this, &TMainForm::SerialSettingsChanged, this, [this] {
+        const TZUFIniFile& s = *iniFile_;
+        serialPort_->SelectPort(s.Port);
+        serialPort_->Baud = s.BaudRate;
+        serialPort_->ParityMode = s.Parity;
+        serialPort_->TimeoutMs = s.Timeout;
+        comm_.SerialTimeoutMs = s.Timeout;
+    });
+
+    // The printer link identifies the linked printer over the service context.
+    printerLinkDlg_ = new TPrinterLinkDlg(*services_, this);
+    StartPrinterLink = [this] { printerLinkDlg_->Start(); };
+
+    pageHost_ = std::make_unique<TMainParamPageHost>(*this);
+    paramEditPage_ = new TParamRecordEditTabPage(*pageHost_, findChild<QWidget*>("TabSheet_BPE"));
+    paramComparePage_ = new TParamRecordCompareTabPage(*pageHost_, findChild<QWidget*>("TabSheet_BPC"));
+    SetPage("BPE", paramEditPage_);
+    SetPage("BPC", paramComparePage_);
+}
+
+int TMainForm::TransferFile(bool modal, const std::string& fileName, int progressMessageId, int job)
+{
+    return transfer_->TransferFile(modal, fileName, progressMessageId, job);
+}
+
+void TMainForm::BeginProcess(int kind)
+{
+    if (auto* label = findChild<QLabel*>("ProcessLabel"))
+        label->setText(kind == 8 ? QString() : MessageQText(1127 + kind));
+    SetUiEnabled(false);
+}
+
+void TMainForm::EndProcess()
+{
+    if (auto* label = findChild<QLabel*>("ProcessLabel"))
+        label->clear();
+    SetUiEnabled(true);
+}
+
+void TMainForm::SetPageMark(const char* page, bool hasData, QColor colour)
+{
+    const QColor plain(0xE0, 0xE0, 0xE0);
+    // A mark that goes leaves the caption as the tab's painting sets it, only
+    // the data colour is taken back.
+    auto mark = [&](const QString& name, bool on, const QColor& c) {
+        auto* label = findChild<QLabel*>(name);
+        if (!label)
+            return;
+        const bool was = label->property("Tag").toInt() == 1;
+        label->setProperty("Tag", on ? 1 : 0);
+        if (on)
+            SetFontColour(label, c);
+        else if (was)
+            SetFontColour(label, plain);
+    };
+    pageMarks_[page] = hasData;
+    mark(QString("PC1_PR_TS_%1_DummyLabel").arg(page), hasData, colour);
+    bool any = false;
+    for (const auto& [code, on] : pageMarks_)
+        any = any || on;
+    mark("PC1_TS_PRM_DummyLabel", any, colour);
+}

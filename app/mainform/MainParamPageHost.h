@@ -1,0 +1,35 @@
+// The main window as the parameter edit and compare pages see it: its
+// settings, parameter sets and record formats, its busy state and tab marks,
+// and the printer services of the run's service context.
+#pragma once
+
+#include "pages/ParamPageHost.h"
+
+class TMainForm;
+
+class TMainParamPageHost final : public TParamPageHost {
+public:
+    explicit TMainParamPageHost(TMainForm& main) : main_(main) {}
+
+    TZUFIniFile& IniFile() override;
+    TZUFParamData& ParamSet(int n) override;
+    std::unique_ptr<TZUFFormatData>& FormatData() override;
+    std::unique_ptr<TZUFFormatData>& CompareFormat(int side) override;
+    void SetUiEnabled(bool enabled) override;
+    QColor ModelColour() override;
+    void DimForDialog(bool dim) override;
+    bool LinkSet() override;
+    void SetPageMark(const char* page, bool hasData, QColor colour) override;
+    void ClearArpCache() override;
+    int CheckPrinterModel() override;
+    int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) override;
+    int RequireOpeMode(const std::string& mode) override;
+    bool OpenWriteSession() override;
+    int TransferFile(const std::string& fileName, int progressMessageId, int job) override;
+    void SetTransferErrorBox(bool show) override;
+    void BeginProcess(int kind) override;
+    void EndProcess() override;
+
+private:
+    TMainForm& main_;
+};

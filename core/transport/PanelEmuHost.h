@@ -1,0 +1,98 @@
+// What the panel emulator's transfer threads share with the panel emulator
+// dialog: the lock that keeps a panel read and a key send apart, the pacing
+// counters and flags, the frame and key buffers (the transfer context's
+// PanelFrame and RemoteKey buffers) and the window work the threads ask for.
+// The dialog derives from it; every virtual below is called on the UI thread
+// (through RunOnUi) and does nothing by default.
+#pragma once
+
+#include "transport/TransferContext.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+class TCommWorker;
+
+// Window colours (0x00BBGGRR) of the read and write lamps and the pacing label.
+constexpr uint32_t kPanelLampOk = 0x40FF00;      // green
+constexpr uint32_t kPanelLampFailed = 0x0000FF;  // red
+constexpr uint32_t kPanelLampOff = 0xFFFFFF;     // white
+constexpr uint32_t kPacingFastColour = 0xFFFF00;  // aqua
+constexpr uint32_t kPacingSlowColour = 0x0000FF;  // red
+
+// Bytes of one panel frame.
+constexpr size_t kPanelFrameSize = 128;
+// Failed reads in a row after which the panel is blanked and disabled.
+constexpr int kPanelResetFailures = 15;
+// Fast cycles added by every key sent.
+constexpr int kKeyPacingCycles = 5;
+// The processing notice the polling loop shows.
+constexpr int kPanelEmuProcessKind = 7;
+
+class TPanelEmuHost {
+public:
+    // lock: the dialog's lock around one panel read or one key send.
+    TPanelEmuHost(TTransferContext& context, std::mutex& lock);
+    virtual ~TPanelEmuHost() = default;
+    TPanelEmuHost(const TPanelEmuHost&) = delete;
+    TPanelEmuHost& operator=(const TPanelEmuHost&) = delete;
+
+    TTransferContext& Context() { return ctx_; }
+    std::mutex& Lock() { return lock_; }
+
+    // One panel-frame read (job 25) on a transfer thread of its own, waited
+    // for: 0 with the frame cut or zero-padded to 128 bytes, 1 when the read
+    // failed. Called by the read thread inside the lock.
+    int GetPanelData(std::vector<uint8_t>& frame);
+    // One send of the key buffer (job 26), waited for: 0 sent (the key-write
+    // flag is then 1 and five fast cycles are added), 1 otherwise. Called by
+    // the key thread inside the lock.
+    int PutRemoteKey();
+
+    // Sends the key buffer on a key thread and waits for its end, servicing
+    // the thread's window work meanwhile (the dialog's key handlers).
+    void SendRemoteKey();
+    // Waits for a thread's end on the UI thread, servicing its window work.
+    void WaitForEnd(TCommWorker& worker);
+
+    // Shared by the loop, the read thread and the key send.
+    std::atomic<uint8_t> KeyWriteFlag{0};
+    std::atomic<int> KeyPacingCounter{0};
+    std::atomic<int> CycleCounter{0};
+    std::atomic<uint8_t> CursorToggle{0};
+    std::atomic<int> BlinkTime{0};
+    std::atomic<uint8_t> BlinkState{0};
+    std::atomic<int> ReadFailureCount{0};
+
+    // ---- window work (UI thread) ----
+    virtual void DrawPanelData(uint8_t /*cursorToggle*/, uint8_t /*blinkState*/,
+                               const std::vector<uint8_t>& /*frame*/) {}
+    virtual void ResetPanel() {}
+    virtual void EnablePanel(bool /*enabled*/) {}
+    virtual void SetReadLamp(uint32_t /*colour*/) {}
+    virtual void SetWriteLamp(uint32_t /*colour*/) {}
+    // Label2: the cycle counter; Label1: the key pacing counter and its colour.
+    virtual void ShowCycleCounter(int /*value*/) {}
+    virtual void ShowPacingCounter(int /*value*/) {}
+    virtual void SetPacingColour(uint32_t /*colour*/) {}
+    // Unchecks the boot-mode menu items.
+    virtual void UncheckBootModeMenu() {}
+    // The main window's processing notice and busy state.
+    virtual void BeginProcess(int /*kind*/) {}
+    virtual void EndProcess() {}
+    // Services pending window events once.
+    virtual void ProcessMessages();
+
+    // The loop's pacing pause (on the loop thread).
+    virtual void Sleep(int ms);
+
+private:
+    // Runs one panel job on a transfer thread and waits for it: the state word after it.
+    int RunPanelJob(int job, const char* fileName);
+
+    TTransferContext& ctx_;
+    std::mutex& lock_;
+};

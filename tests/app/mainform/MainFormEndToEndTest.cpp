@@ -1,0 +1,156 @@
+// The whole program path of a parameter edit: the main window with its pages,
+// service context and transfer routine against the simulated printer on
+// loopback. Receive lists the printer's set, a record is changed on the page,
+// Send writes the changed set back into the printer's param.prm.
+#include "support/GuiTestApp.h"
+
+#include "tools/printer-sim/ServiceFixture.h"
+
+#include "dialogs/CommDlg.h"
+#include "dialogs/PrmRecordEditDlg.h"
+#include "mainform/MainForm.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "pages/ParamListView.h"
+#include "pages/ParamRecordEditTabPage.h"
+#include "transport/TransferRoutine.h"
+
+#include "common/ClickLabel.h"
+#include "common/Panel.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+struct TPrinterAndWindow {
+    TPrinterAndWindow()
+    {
+        GuiTestApp();
+        CUdpSock::Install();
+        sim.SetBehaviour(&printer);
+        TSimScript script;
+        script.resendWaitMs = 200;
+        sim.SetScript(script);
+        EXPECT_TRUE(sim.Start());
+        target.Set("127.0.0.1", sim.Port());
+
+        form = std::make_unique<TMainForm>(nullptr, &store);
+        new TServiceFunctionMenu(*form);
+        TTransferContext& comm = form->TransferComm();
+        comm.Target = &target;
+        comm.ReceiveWaitMs = 400;
+        form->Transfer().Pause = [](int) {};
+        form->show();
+        QApplication::processEvents();
+        form->SelectModel("KX-4712");
+        form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(form->findChild<QWidget*>("TabSheet_PRM"));
+        form->findChild<QTabWidget*>("PR_PageControl")->setCurrentWidget(form->findChild<QWidget*>("TabSheet_BPE"));
+    }
+    ~TPrinterAndWindow()
+    {
+        form.reset();
+        sim.Stop();
+    }
+
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) { WriteBytes(dir / name, bytes); }
+    QToolButton* Button(const char* name) const
+    {
+        return form->findChild<QWidget*>("TabSheet_BPE")->findChild<QToolButton*>(name);
+    }
+    TParamRecordEditTabPage& Page() const { return *form->ParamEditPage(); }
+
+    TScriptedPrompt prompt;
+    TTempDir dir;
+    TPrinterBehaviour printer{dir.Path()};
+    TPrinterSim sim{dir.Path()};
+    TLanTarget target;
+    TMemorySettingsStore store;
+    std::unique_ptr<TMainForm> form;
+};
+
+}  // namespace
+
+TEST(MainFormEndToEnd, ReceivedRecordEditedOnThePageReachesThePrinter)
+{
+    TPrinterAndWindow f;
+    f.Put("OrvikModuleId", Be32(0x10001002));
+    f.Put("inst.iq", InstIq("1.23", ""));
+    f.Put("Ope.mod", Bytes("BM"));
+    f.Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), {0x0010, {0x00, 0x20}}, {0x0036, {0, 0, 0, 2}}}));
+
+    // Receive: no question over an empty page, the finish box at the end.
+    f.prompt.QueueAnswer(IDOK);
+    ASSERT_TRUE(f.Button("RecvButton")->isEnabled());
+    f.Button("RecvButton")->click();
+    EXPECT_EQ(f.prompt.Boxes().size(), 1u) << (f.prompt.Texts().empty() ? "" : f.prompt.Texts()[0]);
+    TParamListView& list = *f.Page().ListView();
+    ASSERT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(list.Row(0).IdHex, "0005");
+    EXPECT_EQ(list.Row(1).IdHex, "0010");
+    EXPECT_EQ(list.Row(1).Data, "0020");
+    EXPECT_EQ(f.form->TransferComm().TransferIdle.load(), 1);
+    EXPECT_TRUE(f.form->findChild<QWidget*>("TabPagePanel")->isEnabled());
+
+    // Change record 0x0010 through the page's record dialog.
+    f.Page().RunDialog = [](QDialog& d) {
+        auto& dlg = static_cast<TPrmRecordEditDlg&>(d);
+        dlg.FormShow();
+        dlg.DataEdit->setText("ABCD");
+        dlg.DataEditExit();
+        dlg.AdRnwButtonClick();
+        return dlg.result();
+    };
+    list.clearSelection();
+    list.setCurrentItem(list.topLevelItem(1));
+    list.topLevelItem(1)->setSelected(true);
+    f.prompt.QueueAnswer(IDOK);
+    f.Page().PE_ListViewClick();
+    ASSERT_EQ(list.Row(1).Data, "ABCD");
+
+    // Send: the question, then the finish box.
+    f.prompt.Clear();
+    f.prompt.QueueAnswer(IDOK);
+    f.prompt.QueueAnswer(IDOK);
+    ASSERT_TRUE(f.Button("SendButton")->isEnabled());
+    f.Button("SendButton")->click();
+    EXPECT_EQ(f.prompt.Boxes().size(), 2u);
+
+    TZUFParamData check;
+    check.Image = ReadBytes(f.dir / "param.prm");
+    ASSERT_TRUE(check.Parse(ImageTexts()));
+    ASSERT_EQ(check.Records.size(), 3u);
+    EXPECT_EQ(check.Records[0].Data, SerialRecord("XQ7A123456").Data);
+    EXPECT_EQ(check.Records[1].ID, 0x0010);
+    EXPECT_EQ(check.Records[1].Data, (std::vector<uint8_t>{0xAB, 0xCD}));
+    EXPECT_EQ(check.Records[2].Data, (std::vector<uint8_t>{0, 0, 0, 2}));
+    const std::vector<std::string> log = f.printer.Log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "W param.prm"), log.end());
+}
+
+TEST(MainFormEndToEnd, HeaderCancelStopsAHiddenTransferAndTheLampGoesBack)
+{
+    TPrinterAndWindow f;
+    TSimScript script = f.sim.Script();
+    script.silent["S_Key"] = true;
+    f.sim.SetScript(script);
+    f.form->CommDialog().Routine().CancelDelayMs = 0;
+    auto* lamp = f.form->findChild<TPanel*>("ProcessShape");
+    QColor busy;
+    // While the printer stays silent: the lamp is lit, then the header's cancel.
+    QTimer::singleShot(150, f.form.get(), [&] {
+        busy = lamp->Colour();
+        emit f.form->findChild<TClickLabel*>("CommCancelLabel")->Clicked();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    f.prompt.QueueAnswer(IDOK);  // the transfer's own error box, if it shows one
+    EXPECT_EQ(f.form->TransferFile(false, "S_Key", COMM_STEXT_TFTP_DATAUL_CAP, 22), TR_FAILED);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(f.form->TransferComm().State.load(), 45);
+    EXPECT_EQ(busy, QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(lamp->Colour(), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(f.form->IdleFlag.load(), 1);
+}
