@@ -95,6 +95,12 @@ inline std::vector<uint8_t> Bytes(const std::string& text)
     return {text.begin(), text.end()};
 }
 
+// The fixture's short name for a printer number's four bytes.
+inline std::vector<uint8_t> Be32(uint32_t v)
+{
+    return Be32Bytes(v);
+}
+
 class ServiceFixture : public ::testing::Test {
 protected:
     ServiceFixture()
