@@ -1,5 +1,7 @@
 #include "common/ByteConv.h"
 
+#include "common/BigEndian.h"
+#include "common/IntegerText.h"
 #include "lang/MessageText.h"
 #include "ui/UserPrompt.h"
 
@@ -44,67 +46,14 @@ TBytes HexPairsToBytes(const std::string& text, int n)
     return bytes;
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // A signed 64-bit integer the way the system's string-to-integer conversion
-// reads it: leading blanks, an optional sign, then decimal digits, or hexadecimal
-// digits after "$", "x" or "0x". Anything else throws.
+// reads it; anything else throws.
 int64_t ParseInt64(const std::string& text)
 {
-    const auto fail = [&text](const char* why) {
-        return std::invalid_argument("'" + text + "' is not a valid integer value (" + why + ")");
-    };
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    bool hex = false;
-    if (i < text.size() && text[i] == '$') {
-        hex = true;
-        ++i;
-    } else if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
-        hex = true;
-        ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        hex = true;
-        i += 2;
-    }
-    if (i == text.size())
-        throw fail("no digits");
-    uint64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        if (hex) {
-            const int d = HexDigitValue(text[i]);
-            if (d < 0)
-                throw fail("not a hexadecimal digit");
-            if (magnitude > (UINT64_MAX >> 4))
-                throw fail("out of range");
-            magnitude = magnitude * 16 + static_cast<uint64_t>(d);
-        } else {
-            if (text[i] < '0' || text[i] > '9')
-                throw fail("not a digit");
-            const auto d = static_cast<uint64_t>(text[i] - '0');
-            if (magnitude > (UINT64_MAX - d) / 10)
-                throw fail("out of range");
-            magnitude = magnitude * 10 + d;
-        }
-    }
-    if (!hex) {
-        // Decimal text must fit the signed range; hexadecimal digits give the
-        // two's complement bits directly.
-        const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
-        if (magnitude > limit)
-            throw fail("out of range");
-    }
-    const uint64_t bits = negative ? ~magnitude + 1 : magnitude;
-    return static_cast<int64_t>(bits);
+    int64_t value = 0;
+    if (!TryReadInteger(text, 64, value))
+        throw std::invalid_argument("'" + text + "' is not a valid integer value");
+    return value;
 }
 
 void ShowConversionError(int messageId)
@@ -172,10 +121,7 @@ bool BytesToDecText(std::string& out, const TBytes& bytes)
         ShowConversionError(MSG_MISC_DATASZ_ERROR);
         return false;
     }
-    uint64_t value = 0;
-    for (uint8_t b : bytes)
-        value = (value << 8) | b;
-    out = std::to_string(static_cast<int64_t>(value));
+    out = std::to_string(static_cast<int64_t>(ReadBigEndian(bytes)));
     return true;
 }
 

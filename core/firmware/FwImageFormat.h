@@ -14,6 +14,8 @@
 // tag is fixed here, for the parser and for anything that builds images.
 #pragma once
 
+#include "common/BigEndian.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,19 +49,7 @@ enum TImageType : int8_t {
     kImageWithTrailer = 2,
 };
 
-// Big-endian 32-bit value of bytes[at..at+3]; the caller has checked the range.
-inline uint32_t ReadBe32(const uint8_t* bytes)
-{
-    return (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) |
-           uint32_t(bytes[3]);
-}
-
-inline void WriteBe32(uint8_t* bytes, uint32_t value)
-{
-    bytes[0] = uint8_t(value >> 24);
-    bytes[1] = uint8_t(value >> 16);
-    bytes[2] = uint8_t(value >> 8);
-    bytes[3] = uint8_t(value);
-}
+using ::ReadBe32;
+using ::WriteBe32;
 
 }  // namespace fwimage

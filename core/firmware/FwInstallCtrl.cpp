@@ -3,6 +3,7 @@
 // between the boards are the rows of TFwCtrlInstallKind.
 #include "firmware/FwImageEdit.h"
 #include "firmware/FwInstallFunction.h"
+#include "firmware/FwInstallMessages.h"
 #include "firmware/FwVersion.h"
 #include "lang/FormatText.h"
 #include "ui/UserPrompt.h"
@@ -11,11 +12,6 @@
 
 namespace {
 
-constexpr int kMsgStartConfirm = 1201;
-constexpr int kTtlCommError = 1395;
-constexpr int kMsgCommError = 1301;
-constexpr int kMsgSendFinished = 1252;
-constexpr int kMsgDowngrade = 1883;
 constexpr int kMsgHeaterIdUnreadable = 1888;
 constexpr int kMsgLedIdUnreadable = 1902;
 constexpr uint32_t kNoBoardId = 0xFFFFFFFF;

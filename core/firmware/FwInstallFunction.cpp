@@ -1,8 +1,10 @@
 #include "firmware/FwInstallFunction.h"
 
 #include "common/ByteConv.h"
+#include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "firmware/FwImageFormat.h"
+#include "firmware/FwInstallMessages.h"
 #include "firmware/FwVersion.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -11,8 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace fwimage;
 
@@ -23,9 +23,6 @@ std::atomic<TFwInstallFunction::TMessageSource> g_messageSource{nullptr};
 constexpr int kMsgInstIqProgress = 531;
 constexpr int kMsgFileNotOpen = 1690;
 constexpr int kTtlFirmwareOpenDialog = 795;
-constexpr int kTtlCommError = 1395;
-constexpr int kMsgCommError = 1301;
-constexpr int kMsgRefused = 1302;
 constexpr int kMsgInstallProgress = 531;
 constexpr int kProcessInstall = 5;
 constexpr int kMsgFinishCheckError = 1304;
@@ -244,12 +241,8 @@ bool TFwInstallFunction::ChooseFile(TFwFolder folder, const std::string& filter,
 
 bool TFwInstallFunction::ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.bad())
-            return true;
-    }
+    if (ReadFileBytes(path, bytes))
+        return true;
     text_ = FormatText(TFwInstallFunction::MessageText(kMsgFileNotOpen), {path});
     Box(MB_OK | MB_ICONERROR);
     return false;

@@ -3,6 +3,7 @@
 // model, confirmation, a check that the printer answers and is the selected
 // model, the image puts and last the "fwkind" put.
 #include "firmware/FwInstallFunction.h"
+#include "firmware/FwInstallMessages.h"
 #include "firmware/JbInstallFile.h"
 #include "lang/FormatText.h"
 #include "ui/UserPrompt.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int kMsgStartConfirm = 1201;
-constexpr int kMsgCommError = 1301;
-constexpr int kMsgRefused = 1302;
 constexpr int kMsgSerialProgress = 530;
 constexpr int kMsgPutProgress = 531;
 constexpr int kProcessModelCheck = 3;

@@ -4,6 +4,7 @@
 // automatic printer-information backup.
 #include "firmware/FwImageEdit.h"
 #include "firmware/FwInstallFunction.h"
+#include "firmware/FwInstallMessages.h"
 #include "firmware/FwVersion.h"
 #include "lang/FormatText.h"
 #include "ui/UserPrompt.h"
@@ -15,15 +16,10 @@ namespace {
 
 constexpr const char* kMainFilter = "Main F/W files(*.jfl)|*.jfl";
 constexpr int kTtlMainInstall = 1365;
-constexpr int kTtlCommError = 1395;
 constexpr int kTtlBackup = 84;
-constexpr int kMsgStartConfirm = 1201;
-constexpr int kMsgCommError = 1301;
-constexpr int kMsgSendFinished = 1252;
 constexpr int kMsgMainFinished = 1279;
 constexpr int kMsgDataWrong = 1878;
 constexpr int kMsgOtherFamily = 1880;
-constexpr int kMsgDowngrade = 1883;
 constexpr int kMsgNoPrinterVersion = 1884;
 constexpr int kMsgModelIncompatible = 1886;
 constexpr int kMsgVersionConfirm = 1894;

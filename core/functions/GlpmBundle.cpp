@@ -1,5 +1,6 @@
 #include "functions/GlpmBundle.h"
 
+#include "common/BigEndian.h"
 #include "common/Scrambler.h"
 
 #include <random>
@@ -12,12 +13,6 @@ void PutBigEndian(std::vector<uint8_t>& out, uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-uint32_t GetBigEndian(const std::vector<uint8_t>& in, size_t offset)
-{
-    return static_cast<uint32_t>(in[offset]) << 24 | static_cast<uint32_t>(in[offset + 1]) << 16 |
-           static_cast<uint32_t>(in[offset + 2]) << 8 | in[offset + 3];
 }
 
 }  // namespace
@@ -108,7 +103,7 @@ TGlpmReadResult DecodeGlpmBundle(const std::vector<uint8_t>& stored, TGlpmBundle
     for (auto& span : spans) {
         if (clear.size() - offset < 4)
             return TGlpmReadResult::BadLength;
-        const size_t length = GetBigEndian(clear, offset);
+        const size_t length = ReadBe32(&clear[offset]);
         offset += 4;
         if (length > clear.size() - offset)
             return TGlpmReadResult::BadLength;

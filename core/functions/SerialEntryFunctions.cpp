@@ -2,6 +2,7 @@
 // procedure) or, for the models 75 to 79, in the printer's own serial file.
 #include "functions/ServiceFunctions.h"
 
+#include "common/BigEndian.h"
 #include "common/ByteConv.h"
 #include "functions/FunctionMessages.h"
 #include "functions/FunctionRules.h"
@@ -45,8 +46,7 @@ void RegisterSerialNumber(TFunctionContext& ctx)
         ShowMessageBox(kModuleIdSizeError, kDataErrorCaption, MB_OK | MB_ICONERROR);
         return;
     }
-    ctx.Svc.PrinterModuleId = static_cast<uint32_t>(id[0]) << 24 | static_cast<uint32_t>(id[1]) << 16 |
-                              static_cast<uint32_t>(id[2]) << 8 | id[3];
+    ctx.Svc.PrinterModuleId = ReadBe32(id.data());
     TZUFParamData& set = ctx.Svc.ParamSet2;
     ctx.ServiceHost().BeginProcess(kProcessDownload);
     result = ctx.Transfer("param.prm", COMM_STEXT_TFTP_PRMDL_CAP, CJ_LAN_WORK_PARAM_GET);

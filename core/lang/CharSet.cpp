@@ -1,5 +1,6 @@
 #include "lang/CharSet.h"
 
+#include "common/FileBytes.h"
 #include "common/ProgramFolder.h"
 #include "lang/MessageKeyTable.h"
 #include "lang/ResourceCodec.h"
@@ -7,8 +8,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -130,11 +129,8 @@ void TCharSet::ResolveLanguage()
 
 bool TCharSet::LoadResourceFile(const std::filesystem::path& path, TLineList& lines)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes))
         return false;
     return LoadResourceData(bytes.data(), bytes.size(), lines);
 }

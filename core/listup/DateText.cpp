@@ -1,8 +1,8 @@
 #include "listup/DateText.h"
 
+#include "param/IntText.h"
+
 #include <cstdio>
-#include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -11,22 +11,10 @@ std::string PadPart(const std::string& part)
     return part.size() == 1 ? "0" + part : part;
 }
 
-// A decimal number as the platform's text-to-integer conversion reads it.
+// A number as the system's string-to-integer conversion reads it.
 uint16_t ToNumber(const std::string& text)
 {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    if (i == text.size())
-        throw std::invalid_argument("'" + text + "' is not a valid integer value");
-    long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9' || value > std::numeric_limits<int>::max() / 10)
-            throw std::invalid_argument("'" + text + "' is not a valid integer value");
-        value = value * 10 + (text[i] - '0');
-    }
-    return static_cast<uint16_t>(negative ? -value : value);
+    return static_cast<uint16_t>(StrToInt(text));
 }
 
 // Cuts the text before the first sep out of rest, removing the separator too;

@@ -1,5 +1,6 @@
 #include "listup/ValueFormat.h"
 
+#include "common/BigEndian.h"
 #include "listup/FixedTexts.h"
 #include "listup/DateText.h"
 #include "listup/InkTables.h"
@@ -17,10 +18,7 @@ bool Fetch(const TRecordFetch& fetch, uint16_t id, size_t size, TBytes& out)
 
 uint32_t BigEndian(const TBytes& bytes)
 {
-    uint32_t v = 0;
-    for (uint8_t b : bytes)
-        v = (v << 8) | b;
-    return v;
+    return static_cast<uint32_t>(ReadBigEndian(bytes));
 }
 
 std::string Decimal4(uint32_t value)

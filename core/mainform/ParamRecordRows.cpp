@@ -1,5 +1,6 @@
 #include "mainform/ParamRecordRows.h"
 
+#include "common/BigEndian.h"
 #include "common/ByteConv.h"
 #include "lang/FormatText.h"
 #include "param/IntText.h"
@@ -73,9 +74,7 @@ TRangeState GetRangeState(const std::vector<uint8_t>& data, const TFormat& forma
 {
     if (format.HasRange == 0 || data.empty() || data.size() > kMaxRangeCheckedBytes)
         return TRangeState::None;
-    uint64_t raw = 0;
-    for (uint8_t b : data)
-        raw = (raw << 8) | b;
+    const uint64_t raw = ReadBigEndian(data);
     const size_t width = data.size();
     const int64_t value = SignedAtWidth(raw, width);
     const int64_t lower = SignedAtWidth(static_cast<uint64_t>(format.Min), width);

@@ -1,5 +1,6 @@
 #include "pages/ParamCsv.h"
 
+#include "common/BigEndian.h"
 #include "common/ByteConv.h"
 #include "lang/FormatText.h"
 
@@ -30,18 +31,10 @@ bool IsSignedId(uint16_t id)
     return false;
 }
 
-uint64_t BigEndian(const std::vector<uint8_t>& data)
-{
-    uint64_t v = 0;
-    for (uint8_t b : data)
-        v = (v << 8) | b;
-    return v;
-}
-
 int64_t SignedBigEndian(const std::vector<uint8_t>& data)
 {
     const unsigned bits = static_cast<unsigned>(data.size() * 8);
-    const uint64_t raw = BigEndian(data);
+    const uint64_t raw = ReadBigEndian(data);
     if (bits >= 64)
         return static_cast<int64_t>(raw);
     const uint64_t sign = uint64_t{1} << (bits - 1);
@@ -86,7 +79,7 @@ std::string CsvValueText(uint16_t id, const std::vector<uint8_t>& data)
     if (id >= 52 && id <= 54) {
         if (size != 4)
             return {};
-        const float f = std::bit_cast<float>(static_cast<uint32_t>(BigEndian(data)));
+        const float f = std::bit_cast<float>(static_cast<uint32_t>(ReadBigEndian(data)));
         return FormatText("%.15g", {static_cast<double>(f)});
     }
     if (IsSignedId(id)) {
@@ -96,7 +89,7 @@ std::string CsvValueText(uint16_t id, const std::vector<uint8_t>& data)
     }
     if (size > 8)
         return {};
-    return std::to_string(BigEndian(data));
+    return std::to_string(ReadBigEndian(data));
 }
 
 std::string CsvCell(const std::string& cell)

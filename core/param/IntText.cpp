@@ -1,44 +1,31 @@
 #include "param/IntText.h"
 
+#include "common/IntegerText.h"
+
 #include <stdexcept>
+
+namespace {
+
+// Record IDs and record-format fields are stricter than the general reading:
+// no leading blank and no bare "x" prefix ("x1" is no record ID).
+bool OutsideRecordSyntax(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    if (text[0] == ' ' || text[0] == '\t')
+        return true;
+    const size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    return i < text.size() && (text[i] == 'x' || text[i] == 'X');
+}
+
+}  // namespace
 
 bool TryStrToInt(const std::string& text, int32_t& value)
 {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    bool hex = false;
-    if (i < text.size() && text[i] == '$') {
-        hex = true;
-        ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        hex = true;
-        i += 2;
-    }
-    if (i >= text.size())
+    int64_t v = 0;
+    if (OutsideRecordSyntax(text) || !TryReadInteger(text, 32, v))
         return false;
-    uint64_t v = 0;
-    const uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (hex && c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
-            return false;
-        v = v * (hex ? 16 : 10) + static_cast<uint64_t>(d);
-        if (v > limit)
-            return false;
-    }
-    const uint32_t bits = static_cast<uint32_t>(v);
-    value = static_cast<int32_t>(negative ? 0u - bits : bits);
+    value = static_cast<int32_t>(v);
     return true;
 }
 

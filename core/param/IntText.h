@@ -1,7 +1,8 @@
 // The integer reading that record IDs, record-format files and hexadecimal row
-// captions use: an optional sign, then decimal digits, or hexadecimal digits
-// after "0x", "0X" or "$". The value must fit in 32 bits (hexadecimal up to
-// FFFFFFFF, taken as its two's complement). Anything else throws
+// captions use: the string-to-integer conversion of common/IntegerText.h at 32
+// bits (decimal from -2147483648 to 2147483647, hexadecimal up to FFFFFFFF taken
+// as its two's complement), without leading blanks and with "0x" or "$" as the
+// only hexadecimal prefixes. Anything else throws
 // std::invalid_argument naming the text.
 #pragma once
 

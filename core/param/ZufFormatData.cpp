@@ -1,13 +1,12 @@
 #include "param/ZufFormatData.h"
 
+#include "common/FileBytes.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "param/IntText.h"
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -126,11 +125,8 @@ std::vector<std::string> SplitLines(const std::string& text)
 
 TZUFFormatData::TZUFFormatData(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> stored;
-    if (in)
-        stored.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    if (!ReadFileBytes(path, stored)) {
         ShowMessageBox(kReadFailText, kReadFailCaption, MB_OK | MB_ICONERROR);
         throw TFileReadError();
     }

@@ -1,6 +1,7 @@
 #include "param/ZufParamData.h"
 
 #include "common/AtomicFile.h"
+#include "common/BigEndian.h"
 #include "common/ByteConv.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -35,30 +36,6 @@ constexpr uint8_t kFill = 0xFF;
 const char* const kErrorFileFilter = "Error data file (*.err)";
 const char* const kErrorFileWriteText = "[PI] Error data file write error";
 
-uint16_t GetU16(const uint8_t* p)
-{
-    return static_cast<uint16_t>((p[0] << 8) | p[1]);
-}
-
-uint32_t GetU32(const uint8_t* p)
-{
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
-void PutU16(uint8_t* p, uint16_t v)
-{
-    p[0] = static_cast<uint8_t>(v >> 8);
-    p[1] = static_cast<uint8_t>(v);
-}
-
-void PutU32(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v >> 24);
-    p[1] = static_cast<uint8_t>(v >> 16);
-    p[2] = static_cast<uint8_t>(v >> 8);
-    p[3] = static_cast<uint8_t>(v);
-}
-
 // Bytes [at, at + n) of the buffer as text up to the first zero byte, every
 // byte complemented first when asked; clipped at the buffer's end.
 std::string TextAt(const std::vector<uint8_t>& buf, size_t at, size_t n, bool complemented)
@@ -83,7 +60,7 @@ size_t EncodedRecordSize(size_t n)
 size_t EncodeRecord(uint8_t* p, uint16_t id, const std::vector<uint8_t>& data)
 {
     const size_t n = data.size();
-    PutU16(p, id);
+    WriteBe16(p, id);
     size_t q = 3;
     if (n > 127) {
         p[q++] = static_cast<uint8_t>(((n >> 8) & 0xFF) | 0x80);
@@ -116,7 +93,7 @@ bool ReadRecordSpan(const std::vector<uint8_t>& buf, size_t at, TRecordSpan& spa
     const size_t size = buf.size();
     if (at + 3 >= size)
         return false;
-    span.id = GetU16(&buf[at]);
+    span.id = ReadBe16(&buf[at]);
     span.storedSum = buf[at + 2];
     size_t q = at + 3;
     if (buf[q] & 0x80) {
@@ -233,7 +210,7 @@ bool TZUFParamData::Parse(const TModelTexts& model)
         ShowError(MSGBOX_OS_MAGIC_NOT_ACCORD);
         return false;
     }
-    Version = GetU32(&Image[4]);
+    Version = ReadBe32(&Image[4]);
     size_t pos = 8;
 
     InitMark = TextAt(Image, pos, model.InitMark.size(), true);
@@ -256,7 +233,7 @@ bool TZUFParamData::Parse(const TModelTexts& model)
     }
     HeaderByte22 = Image[pos];
     HeaderByte23 = Image[pos + 1];
-    OptSoftCount = GetU16(&Image[pos + 2]);
+    OptSoftCount = ReadBe16(&Image[pos + 2]);
     pos += 4;
     pos = pos - (pos % kSlotSize) + kSlotSize;
 
@@ -270,9 +247,9 @@ bool TZUFParamData::Parse(const TModelTexts& model)
     for (size_t r = 0; r < 3; ++r) {
         for (size_t i = 0; i < OptSoftCount; ++i) {
             TOptCountItem& item = OptCounts[i].Items[r];
-            item.Key = GetU16(&Image[pos]);
-            item.ValueA = GetU32(&Image[pos + 2]);
-            item.ValueB = GetU32(&Image[pos + 6]);
+            item.Key = ReadBe16(&Image[pos]);
+            item.ValueA = ReadBe32(&Image[pos + 2]);
+            item.ValueB = ReadBe32(&Image[pos + 6]);
             pos += kSlotSize;
         }
     }
@@ -305,7 +282,7 @@ bool TZUFParamData::WriteHeaderAndTable(std::vector<uint8_t>& buf) const
     uint8_t* p = buf.data();
     for (size_t i = 0; i < 4 && i < OsMagic.size(); ++i)
         p[i] = static_cast<uint8_t>(OsMagic[i]);
-    PutU32(p + 4, Version);
+    WriteBe32(p + 4, Version);
     for (size_t i = 0; i < 8 && i < InitMark.size(); ++i)
         p[8 + i] = static_cast<uint8_t>(~static_cast<uint8_t>(InitMark[i]));
     for (size_t i = 0; i < 5 && i < SystemName.size(); ++i)
@@ -313,16 +290,16 @@ bool TZUFParamData::WriteHeaderAndTable(std::vector<uint8_t>& buf) const
     p[21] = 0;
     p[22] = HeaderByte22;
     p[23] = HeaderByte23;
-    PutU16(p + 24, OptSoftCount);
+    WriteBe16(p + 24, OptSoftCount);
     std::fill(p + 26, p + kHeaderSize, kFill);
 
     size_t pos = kHeaderSize;
     for (size_t r = 0; r < 3; ++r) {
         for (size_t i = 0; i < OptSoftCount; ++i) {
             const TOptCountItem item = i < OptCounts.size() ? OptCounts[i].Items[r] : TOptCountItem{};
-            PutU16(p + pos, item.Key);
-            PutU32(p + pos + 2, item.ValueA);
-            PutU32(p + pos + 6, item.ValueB);
+            WriteBe16(p + pos, item.Key);
+            WriteBe32(p + pos + 2, item.ValueA);
+            WriteBe32(p + pos + 6, item.ValueB);
             std::fill(p + pos + 10, p + pos + kSlotSize, 0);
             pos += kSlotSize;
         }

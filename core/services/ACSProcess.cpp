@@ -1,5 +1,6 @@
 #include "services/ACSProcess.h"
 
+#include "common/BigEndian.h"
 #include "services/ServiceMessages.h"
 #include "transport/CommJob.h"
 #include "ui/UserPrompt.h"
@@ -22,8 +23,7 @@ int TACSProcess::OpenChecksumSession()
 int TACSProcess::SendSessionSum(uint32_t sum)
 {
     std::vector<uint8_t>& buf = ctx_.TransferBuffer();
-    buf.assign({static_cast<uint8_t>(sum >> 24), static_cast<uint8_t>(sum >> 16), static_cast<uint8_t>(sum >> 8),
-                static_cast<uint8_t>(sum)});
+    buf = Be32Bytes(sum);
     return ctx_.QuietTransfer("SB_Key", COMM_STEXT_TFTP_DATAUL_CAP, CJ_LAN_DATA_PUT);
 }
 
@@ -37,7 +37,7 @@ int TACSProcess::ReadSessionVerdict(uint32_t& verdict)
         ShowMessageBox(kVerdictSizeError, kDataErrorCaption, MB_OK | MB_ICONERROR);
         return TR_FAILED;
     }
-    verdict = (uint32_t{buf[0]} << 24) | (uint32_t{buf[1]} << 16) | (uint32_t{buf[2]} << 8) | buf[3];
+    verdict = ReadBe32(buf.data());
     return TR_DONE;
 }
 

@@ -1,5 +1,6 @@
 #include "services/ModuleIdent.h"
 
+#include "common/BigEndian.h"
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
 #include "models/MachineTypeRecord.h"
@@ -11,11 +12,6 @@
 #include <array>
 
 namespace {
-
-uint32_t BigEndian32(const std::vector<uint8_t>& b)
-{
-    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
-}
 
 // One fixed-size identification file: 0 read; 1 communication failure or
 // busy; 2 refused; 3 not exactly size bytes.
@@ -33,7 +29,7 @@ int ReadModuleIdFile(TServiceContext& ctx, const char* name, uint32_t& id)
 {
     const int r = ReadFixedFile(ctx, name, 4);
     if (r == 0)
-        id = BigEndian32(ctx.TransferBuffer());
+        id = ReadBe32(ctx.TransferBuffer().data());
     return r;
 }
 
@@ -135,7 +131,7 @@ int CheckPrinterModel(TServiceContext& ctx)
     } else if (buf.size() != 4 || AllBytesEqual(buf, 0)) {
         ShowMessageBox(kModuleIdSizeError, kDataErrorCaption, MB_OK | MB_ICONERROR);
     } else {
-        ctx.PrinterModuleId = BigEndian32(buf);
+        ctx.PrinterModuleId = ReadBe32(buf.data());
         if (ModuleIdMatchesModel(ctx.PrinterModuleId, ctx.SelectedModelName(), ctx.SelectedModelCode())) {
             result = 0;
         } else if (ctx.UnknownSelected()) {

@@ -1,5 +1,6 @@
 #include "services/PrinterLink.h"
 
+#include "common/BigEndian.h"
 #include "common/ByteConv.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -100,7 +101,7 @@ void TPrinterLink::IdentifyByModuleId()
         Fail(TTL_DETERMINATION_ERROR, MSGBOX_ENTRY_MODULEID_ERROR, MB_ICONERROR, kUnknownModel);
         return;
     }
-    const uint32_t id = (uint32_t{buf[0]} << 24) | (uint32_t{buf[1]} << 16) | (uint32_t{buf[2]} << 8) | buf[3];
+    const uint32_t id = ReadBe32(buf.data());
     TMachineTypeRecord table;
     const std::string model = table.GetNameByModuleId(id, 1);
     if (model == "-" || !FindModelDefine(model)) {

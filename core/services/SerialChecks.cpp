@@ -1,5 +1,6 @@
 #include "services/SerialChecks.h"
 
+#include "common/BigEndian.h"
 #include "common/ByteConv.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -159,7 +160,7 @@ int CheckPrinterSerial(TServiceContext& ctx)
 
     std::vector<uint8_t> type;
     ctx.PrinterMachineType = GetParamRecord(kMachineTypeRecordId, 4, type, ctx.ParamSet2.Records) == 0
-                                 ? (uint32_t{type[0]} << 24) | (uint32_t{type[1]} << 16) | (uint32_t{type[2]} << 8) | type[3]
+                                 ? ReadBe32(type.data())
                                  : 0;
 
     const std::string& model = ctx.SelectedModelName();

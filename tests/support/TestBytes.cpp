@@ -1,7 +1,6 @@
 #include "support/TestBytes.h"
 
-#include <fstream>
-#include <iterator>
+#include "common/FileBytes.h"
 
 std::vector<uint8_t> Pattern(size_t n, unsigned seed)
 {
@@ -14,14 +13,23 @@ std::vector<uint8_t> Pattern(size_t n, unsigned seed)
     return v;
 }
 
+std::vector<uint8_t> FormatFileBytes(const std::string& plain)
+{
+    std::vector<uint8_t> bytes;
+    for (char c : plain)
+        bytes.push_back(static_cast<uint8_t>(~static_cast<uint8_t>(c)));
+    return bytes;
+}
+
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteFileBytes(path, bytes);
 }
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes))
+        bytes.clear();
+    return bytes;
 }

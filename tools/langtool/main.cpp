@@ -2,50 +2,18 @@
 //
 //   langtool TABLE.tsv OUT.rcm     check the table and write the language file
 //   langtool --decode FILE.rcm     print the plain text of a language file
+#include "common/FileBytes.h"
 #include "lang/CharSet.h"
 #include "lang/MessageTable.h"
 #include "lang/ResourceCodec.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-bool ReadFile(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-// Writes the bytes to a temporary file beside path and renames it over path.
-bool WriteFileWhole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
-{
-    const std::filesystem::path tmp = path.string() + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec)
-        std::filesystem::remove(tmp, ec);
-    return !ec;
-}
 
 int Decode(const std::string& path)
 {
@@ -61,13 +29,13 @@ int Decode(const std::string& path)
 
 int Build(const std::string& tablePath, const std::string& outPath)
 {
-    std::string text;
-    if (!ReadFile(tablePath, text)) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(tablePath, bytes)) {
         std::cerr << "langtool: cannot read " << tablePath << '\n';
         return 1;
     }
     TMessageTable table;
-    table.Parse(text);
+    table.Parse(std::string(bytes.begin(), bytes.end()));
     std::vector<std::string> problems = table.Errors();
     for (const auto& p : table.Check())
         problems.push_back(p);
@@ -75,7 +43,7 @@ int Build(const std::string& tablePath, const std::string& outPath)
         std::cerr << tablePath << ": " << p << '\n';
     if (!problems.empty())
         return 1;
-    if (!WriteFileWhole(outPath, EncodeResourceFile(table.BuildResourceText()))) {
+    if (WriteFileBytes(outPath, EncodeResourceFile(table.BuildResourceText())) != TWriteResult::Written) {
         std::cerr << "langtool: cannot write " << outPath << '\n';
         return 1;
     }

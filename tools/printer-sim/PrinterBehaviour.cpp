@@ -1,12 +1,11 @@
 #include "PrinterBehaviour.h"
 
-#include "common/AtomicFile.h"
+#include "common/BigEndian.h"
+#include "common/FileBytes.h"
 #include "param/ZufParamData.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -14,11 +13,6 @@ namespace {
 TZUFParamData::TModelTexts ImageTexts()
 {
     return {"", "josL", "OrvikNvm", "QUILN"};
-}
-
-uint32_t BigEndian32(const std::vector<uint8_t>& b)
-{
-    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
 }
 
 }  // namespace
@@ -84,16 +78,12 @@ std::vector<uint8_t> TPrinterBehaviour::PidReply(uint16_t id, const std::vector<
 
 bool TPrinterBehaviour::ReadFolderFile(const std::string& name, std::vector<uint8_t>& bytes) const
 {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    return ReadFileBytes(folder_ / name, bytes);
 }
 
 void TPrinterBehaviour::WriteFolderFile(const std::string& name, const std::vector<uint8_t>& bytes) const
 {
-    WriteFileAtomic(folder_ / name, std::string(bytes.begin(), bytes.end()));
+    WriteFileBytes(folder_ / name, bytes);
 }
 
 bool TPrinterBehaviour::RecordFromParams(uint16_t id, std::vector<uint8_t>& data) const
@@ -157,8 +147,7 @@ bool TPrinterBehaviour::Read(const std::string& name, std::vector<uint8_t>& byte
         sessionOpen_ = false;
         ++verdicts_;
         const uint32_t verdict = printerSum_ == toolSum_ ? 0 : 1;
-        bytes = {static_cast<uint8_t>(verdict >> 24), static_cast<uint8_t>(verdict >> 16),
-                 static_cast<uint8_t>(verdict >> 8), static_cast<uint8_t>(verdict)};
+        bytes = Be32Bytes(verdict);
         bytes.resize(options_.verdictBytes, 0);
         return true;
     }
@@ -180,7 +169,7 @@ void TPrinterBehaviour::Written(const std::string& name, const std::vector<uint8
     uint16_t id = 0;
     if (name == "SB_Key") {
         if (bytes.size() >= 4) {
-            toolSum_ = BigEndian32(bytes);
+            toolSum_ = ReadBe32(bytes.data());
             sumArrived_ = true;
         }
         WriteFolderFile(name, bytes);

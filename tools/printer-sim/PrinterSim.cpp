@@ -1,41 +1,12 @@
 #include "PrinterSim.h"
 
+#include "common/FileBytes.h"
 #include "transport/TftpPacket.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-bool WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes)
-{
-    const fs::path temp = path.string() + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    return !ec;
-}
-
-}  // namespace
 
 TPrinterSim::TPrinterSim(fs::path root, uint16_t port) : root_(std::move(root)), requestedPort_(port)
 {
@@ -198,7 +169,7 @@ void TPrinterSim::ServeRead(TSimSocket& socket, TFaultyLink& link, const TSimPee
                             const std::string& name, const TSimScript& script)
 {
     std::vector<uint8_t> file;
-    if (behaviour_ ? !behaviour_->Read(name, file) : !ReadWholeFile(root_ / name, file)) {
+    if (behaviour_ ? !behaviour_->Read(name, file) : !ReadFileBytes(root_ / name, file)) {
         SendPacket(socket, link, client, BuildTftpError(TFTP_ENOTFOUND, kSimFileNotFound), script);
         return;
     }
@@ -253,7 +224,7 @@ void TPrinterSim::ServeWrite(TSimSocket& socket, TFaultyLink& link, const TSimPe
             if (behaviour_)
                 behaviour_->Written(name, file);
             else
-                WriteWholeFile(root_ / name, file);
+                WriteFileBytes(root_ / name, file);
         }
         SendPacket(socket, link, client, ack, script);
         if (last)

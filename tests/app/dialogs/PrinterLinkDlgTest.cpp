@@ -44,7 +44,7 @@ TEST_F(PrinterLinkDlgTest, StartRunsTheLinkOnceFromTheMessageLoop)
 {
     TPrinterLinkDlg dlg(ctx);
     dlg.Link().StandardPort = sim.Port();
-    Put("OrvikModuleId", Be32(0x10001002));
+    Put("OrvikModuleId", Be32Bytes(0x10001002));
     Put("param.prm", ParamImage({SerialRecord("XQ7A123456")}));
     Put("inst.iq", InstIq("1.23", ""));
     dlg.Start();

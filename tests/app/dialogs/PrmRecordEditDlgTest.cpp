@@ -5,6 +5,7 @@
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestBytes.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,10 +17,7 @@ namespace {
 
 TZUFFormatData Formats()
 {
-    std::vector<uint8_t> stored;
-    for (char c : std::string("config:S\n0x0010,,1,Level,-1,100\n"))
-        stored.push_back(uint8_t(~uint8_t(c)));
-    return TZUFFormatData(stored, "S.cfg");
+    return TZUFFormatData(FormatFileBytes("config:S\n0x0010,,1,Level,-1,100\n"), "S.cfg");
 }
 
 struct TDlgFixture {

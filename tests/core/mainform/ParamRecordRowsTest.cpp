@@ -2,6 +2,7 @@
 #include "param/ZufFormatData.h"
 #include "settings/ModelData.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ using Bytes = std::vector<uint8_t>;
 
 TZUFFormatData Formats(const std::string& plain)
 {
-    Bytes stored;
-    for (char c : plain)
-        stored.push_back(uint8_t(~uint8_t(c)));
-    return TZUFFormatData(stored, "/models/Sample.cfg");
+    return TZUFFormatData(FormatFileBytes(plain), "/models/Sample.cfg");
 }
 
 TFormat Range(int64_t min, int64_t max)

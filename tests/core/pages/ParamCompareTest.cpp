@@ -1,5 +1,6 @@
 #include "pages/ParamCompare.h"
 #include "param/ZufFormatData.h"
+#include "support/TestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,7 @@ std::vector<TCompareRow> Rows(const TParamRecordList& records)
 
 TEST(ParamCompare, ListingSortsByIdNamesFromTheDefinitionAndCountsStoredBytes)
 {
-    std::vector<uint8_t> stored;
-    for (char c : std::string("config:S\n0x0010,,2,Head\n"))
-        stored.push_back(uint8_t(~uint8_t(c)));
-    const TZUFFormatData formats(stored, "S.cfg");
+    const TZUFFormatData formats(FormatFileBytes("config:S\n0x0010,,2,Head\n"), "S.cfg");
     const TParamRecordList records = {
         {0x0011, std::vector<uint8_t>(128, 1)},
         {0x0010, {0x12, 0x34}},

@@ -4,6 +4,7 @@
 #include "lang/MessageText.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Stored(const std::string& plain)
-{
-    Bytes b;
-    for (char c : plain)
-        b.push_back(uint8_t(~uint8_t(c)));
-    return b;
-}
-
 TZUFFormatData Load(const std::string& plain)
 {
-    return TZUFFormatData(Stored(plain), "/models/Sample.cfg");
+    return TZUFFormatData(FormatFileBytes(plain), "/models/Sample.cfg");
 }
 
 struct TExpect {
@@ -190,7 +183,7 @@ TEST(ZufFormatData, LoadsFromAReadOnlyFolderAndLeavesNothingBehind)
     const auto path = dir / "KX-7512.cfg";
     {
         std::ofstream out(path, std::ios::binary);
-        const Bytes b = Stored("config:KX-7512\n5,,12,Serial\n");
+        const Bytes b = FormatFileBytes("config:KX-7512\n5,,12,Serial\n");
         out.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
     }
     namespace fs = std::filesystem;

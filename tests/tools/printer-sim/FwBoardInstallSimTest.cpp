@@ -64,7 +64,7 @@ protected:
         const TBoardKind& k = GetParam();
         Printer(k.model, k.mainId);
         if (k.idFile)
-            Put(k.idFile, Be32(k.boardId));
+            Put(k.idFile, Be32Bytes(k.boardId));
         PrinterVersion("1.25");
     }
     // The version the printer reports for the board (both sub-controller texts
@@ -220,7 +220,7 @@ TEST_F(FwBoardCheckSim, PrinterBoardNotTheSelectedModelsIsRefusedBeforeTheFileCh
     for (const Case& c : cases) {
         prompt.Clear();
         Printer(c.model, c.mainId);
-        Put(c.idFile, Be32(c.boardId));
+        Put(c.idFile, Be32Bytes(c.boardId));
         c.run(install);
         EXPECT_EQ(Texts(), std::vector<std::string>{c.box}) << c.box;
         EXPECT_TRUE(prompt.Dialogs().empty()) << c.box;
@@ -231,7 +231,7 @@ TEST_F(FwBoardCheckSim, PrinterBoardNotTheSelectedModelsIsRefusedBeforeTheFileCh
 TEST_F(FwBoardCheckSim, PrinterOfAnotherModelGetsNothing)
 {
     Printer("IWL-7563CG", 0x10001032);
-    Put("OrvikModuleId", Be32(0x1000100D));  // a KX-7526K answers
+    Put("OrvikModuleId", Be32Bytes(0x1000100D));  // a KX-7526K answers
     Put("inst.iq", TFwImageBuilder::InstIq("1.25", "1.25", 0));
     Pick("m.jfl", BoardImage(0x10001032).Version("130").Build(), {IDOK, IDCANCEL});
     install.InstallMainFw();

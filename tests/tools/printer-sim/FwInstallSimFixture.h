@@ -58,7 +58,7 @@ protected:
     void Printer(const std::string& model, uint32_t mainId)
     {
         Select(model);
-        Put("OrvikModuleId", Be32(mainId));
+        Put("OrvikModuleId", Be32Bytes(mainId));
         std::vector<uint8_t> identity(16, 0);
         for (size_t i = 0; i < identity.size(); ++i)
             identity[i] = uint8_t(0x40 + i);

@@ -145,7 +145,7 @@ TEST_F(FwJbInstallSim, SilentPrinterFailsAtTheFirstTimeOut)
 TEST_F(FwJbInstallSim, PrinterOfAnotherModelGetsNothing)
 {
     Link(kKz234y);
-    Put("OrvikModuleId", Be32(kKx212.mainId));
+    Put("OrvikModuleId", Be32Bytes(kKx212.mainId));
     Pick("a.apk", TFwImageBuilder::HeaderFile(kKz234y.mainId, Counting(64, 1)), {IDOK, IDCANCEL});
     install.InstallPanelApp();
 

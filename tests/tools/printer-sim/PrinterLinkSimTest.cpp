@@ -34,7 +34,7 @@ protected:
     // empty), operating mode and versions.
     void Printer(uint32_t board, const std::string& serial, const std::string& mode = "BM")
     {
-        Put("OrvikModuleId", Be32(board));
+        Put("OrvikModuleId", Be32Bytes(board));
         Put("param.prm", ParamImage(serial.empty() ? TParamRecordList{} : TParamRecordList{SerialRecord(serial)}));
         Put("Ope.mod", Bytes(mode));
         Put("inst.iq", InstIq("1.23", ""));
@@ -167,7 +167,7 @@ TEST_F(PrinterLinkSim, PrintersThatCannotBeIdentified)
     const Case cases[] = {
         {{0, 0, 0, 0}, {MSGBOX_ENTRY_MODULEID_ERROR}},
         {{0x10, 0x00, 0x10}, {MSGBOX_ENTRY_MODULEID_ERROR}},
-        {Be32(0x10009999), {MSGBOX_LINK_MODEL_NOT_FOUND}},
+        {Be32Bytes(0x10009999), {MSGBOX_LINK_MODEL_NOT_FOUND}},
     };
     for (const Case& c : cases) {
         Printer(0x10001002, "XQ7A123456");

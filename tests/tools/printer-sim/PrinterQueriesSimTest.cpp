@@ -23,7 +23,7 @@ protected:
     // A KX-4712 printer: its board, serial number, machine type, ink kind and versions.
     void LinkKx4712(const std::string& serial = "XQ7A123456")
     {
-        Put("OrvikModuleId", Be32(0x10001002));
+        Put("OrvikModuleId", Be32Bytes(0x10001002));
         Put("param.prm", ParamImage({SerialRecord(serial), {0x36, {0, 0, 0, 2}}, {0x773E, {7}}}));
         Put("inst.iq", InstIq("1.23", ""));
     }
@@ -202,7 +202,7 @@ TEST_F(PrinterQueriesSim, ModelCheckAgainstTheSelectedModel)
         Select(c.selected);
         prompt.Clear();
         prompt.QueueAnswer(IDOK);
-        Put("OrvikModuleId", Be32(c.printer));
+        Put("OrvikModuleId", Be32Bytes(c.printer));
         ctx.PrinterModuleId = 5;
         EXPECT_EQ(CheckPrinterModel(ctx), c.result) << c.selected << " " << c.printer;
         EXPECT_EQ(OnlyBox(), c.box) << c.selected;
@@ -215,7 +215,7 @@ TEST_F(PrinterQueriesSim, ModelCheckAgainstTheSelectedModel)
 TEST_F(PrinterQueriesSim, ModelCheckWithUnknownSelectedAsks)
 {
     Select("unknown");
-    Put("OrvikModuleId", Be32(0x10001002));
+    Put("OrvikModuleId", Be32Bytes(0x10001002));
     prompt.QueueAnswer(IDOK);
     EXPECT_EQ(CheckPrinterModel(ctx), 0);
     prompt.QueueAnswer(IDCANCEL);

@@ -7,6 +7,7 @@
 #include "PrinterBehaviour.h"
 #include "PrinterSim.h"
 
+#include "common/BigEndian.h"
 #include "models/PrinterInfoRecord.h"
 #include "net/UdpSock.h"
 #include "param/ZufParamData.h"
@@ -94,10 +95,10 @@ inline std::vector<uint8_t> Bytes(const std::string& text)
     return {text.begin(), text.end()};
 }
 
+// The fixture's short name for a printer number's four bytes.
 inline std::vector<uint8_t> Be32(uint32_t v)
 {
-    return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-            static_cast<uint8_t>(v)};
+    return Be32Bytes(v);
 }
 
 class ServiceFixture : public ::testing::Test {

@@ -88,7 +88,7 @@ protected:
         ServiceFixture::SetUp();
         paramSet2.IniFile = &settings;
         Select("KX-4712");
-        Put("OrvikModuleId", Be32(0x10001002));
+        Put("OrvikModuleId", Be32Bytes(0x10001002));
         Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), {0x36, {0, 0, 0, 2}}}, 4096));
         Put("inst.iq", InstIq("1.23", ""));
         Put("Ope.mod", Bytes("BM"));

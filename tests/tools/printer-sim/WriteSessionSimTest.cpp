@@ -61,7 +61,7 @@ TEST_F(WriteSessionSim, CheckedRewriteConfirmedByThePrinter)
     uint32_t sum = 0;
     for (uint8_t b : Got("param.prm"))
         sum += b;
-    EXPECT_EQ(Got("SB_Key"), Be32(sum));
+    EXPECT_EQ(Got("SB_Key"), Be32Bytes(sum));
     EXPECT_EQ(printer.PrinterSum(), sum);
     EXPECT_TRUE(Texts().empty());
 }

@@ -3,6 +3,7 @@
 // the boxes, the buffers and the port after the job.
 #include "PtyPair.h"
 #include "SerialPeer.h"
+#include "common/BigEndian.h"
 #include "serial/Comm.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestBytes.h"
@@ -28,12 +29,6 @@ Bytes operator+(Bytes a, const Bytes& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-Bytes Be32(uint32_t v)
-{
-    return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-            static_cast<uint8_t>(v)};
 }
 
 uint8_t Sum(const Bytes& b, size_t from = 0, size_t count = SIZE_MAX)
@@ -110,6 +105,18 @@ protected:
         return ctx.State.load();
     }
 
+    // An arm for Run that cancels the job when the progress bar reaches pos
+    // (of max; of any maximum when max is 0).
+    std::function<void()> CancelAtProgress(int max, int pos)
+    {
+        return [this, max, pos] {
+            view.onProgress = [this, max, pos](const TProgress& p) {
+                if ((max == 0 || p.max == max) && p.pos == pos)
+                    routine.Cancel();
+            };
+        };
+    }
+
     // The flags of the one box shown; 0 when there was none or more than one.
     unsigned OneBox() const
     {
@@ -143,7 +150,7 @@ TEST_F(SerialJobs, ParamReadTakesTheTextUpToItsZeroThenTheImage)
     EXPECT_EQ(Run(CJ_SERIAL_PARAM_READ, TPeerRole::Printer, s), CJS_DONE);
     EXPECT_EQ(host.ParamTextOwn, "V1.23");
     EXPECT_EQ(ctx.Buffer(TJobBuffer::ParamSet1), s.PuData);
-    EXPECT_EQ(sent, B("VU") + Bytes{0x55} + Be32(10) + B("PU") + Bytes{0x55} + Be32(300));
+    EXPECT_EQ(sent, B("VU") + Bytes{0x55} + Be32Bytes(10) + B("PU") + Bytes{0x55} + Be32Bytes(300));
     EXPECT_TRUE(prompt.Boxes().empty());
     EXPECT_TRUE(peer.Errors().empty());
     // The bar stays at 0 during the text and moves once per image byte.
@@ -165,7 +172,7 @@ TEST_F(SerialJobs, ParamReadGoesOnWithTheImageWhenTheTextIsNotAnswered)
     EXPECT_EQ(Run(CJ_SERIAL_PARAM_READ, TPeerRole::Printer, s), CJS_DONE);
     EXPECT_EQ(host.ParamTextOwn, "kept");
     EXPECT_EQ(ctx.Buffer(TJobBuffer::ParamSet1), s.PuData);
-    EXPECT_EQ(sent, B("VUPU") + Bytes{0x55} + Be32(40));
+    EXPECT_EQ(sent, B("VUPU") + Bytes{0x55} + Be32Bytes(40));
 }
 
 TEST_F(SerialJobs, ASumMismatchLeavesTheTargetUntouched)
@@ -191,7 +198,7 @@ TEST_F(SerialJobs, HistoryAndRippleReadsHandOverWhatThePrinterSent)
     // The history keeps the printer's sum byte after the data.
     EXPECT_EQ(ctx.Buffer(TJobBuffer::ErrorHistory), s.HuData + Bytes{Sum(s.HuData)});
     EXPECT_EQ(ctx.ErrorHistoryReceived, 1);
-    EXPECT_EQ(sent, B("HU") + Bytes{0x55} + Be32(77));
+    EXPECT_EQ(sent, B("HU") + Bytes{0x55} + Be32Bytes(77));
 
     EXPECT_EQ(Run(CJ_SERIAL_RIPPLE_READ, TPeerRole::Printer, s), CJS_DONE);
     EXPECT_EQ(ctx.Buffer(TJobBuffer::SpeedRipple), s.RuData);
@@ -208,14 +215,14 @@ TEST_F(SerialJobs, ParamWriteSendsLengthDataAndSum)
     ctx.Buffer(TJobBuffer::ParamSet1) = Pattern(1000, 6);
     EXPECT_EQ(Run(CJ_SERIAL_PARAM_WRITE, TPeerRole::Printer), CJS_DONE);
     const Bytes image = ctx.Buffer(TJobBuffer::ParamSet1);
-    EXPECT_EQ(sent, B("PD") + Be32(1000) + image + Bytes{Sum(image)});
+    EXPECT_EQ(sent, B("PD") + Be32Bytes(1000) + image + Bytes{Sum(image)});
     EXPECT_EQ(peer.Written(), image);
     EXPECT_EQ(view.progress.back().max, 1000);
     EXPECT_EQ(view.progress.back().pos, 999);
 
     ctx.Buffer(TJobBuffer::ParamSet1).clear();
     EXPECT_EQ(Run(CJ_SERIAL_PARAM_WRITE, TPeerRole::Printer), CJS_DONE);
-    EXPECT_EQ(sent, B("PD") + Be32(0) + Bytes{0x00});
+    EXPECT_EQ(sent, B("PD") + Be32Bytes(0) + Bytes{0x00});
 }
 
 TEST_F(SerialJobs, BootImageGoesInAcknowledgedBlocksOf4096)
@@ -223,14 +230,14 @@ TEST_F(SerialJobs, BootImageGoesInAcknowledgedBlocksOf4096)
     const Bytes image = Pattern(4097, 7);
     ctx.Buffer(TJobBuffer::BootImage) = image;
     EXPECT_EQ(Run(CJ_SERIAL_FLASH_DATA, TPeerRole::Printer), CJS_DONE);
-    EXPECT_EQ(sent, B("FD") + Be32(4097) + image);
+    EXPECT_EQ(sent, B("FD") + Be32Bytes(4097) + image);
     EXPECT_EQ(peer.Written(), image);
     EXPECT_TRUE(ctx.Buffer(TJobBuffer::BootImage).empty());
     EXPECT_EQ(view.progress.back().pos, 4097);
     EXPECT_EQ(view.progress.back().max, 4097);
 
     EXPECT_EQ(Run(CJ_SERIAL_FLASH_DATA, TPeerRole::Printer), CJS_DONE);  // empty image
-    EXPECT_EQ(sent, B("FD") + Be32(0));
+    EXPECT_EQ(sent, B("FD") + Be32Bytes(0));
 }
 
 TEST_F(SerialJobs, HistoryEraseConfirmsAndShowsAFullBar)
@@ -314,7 +321,7 @@ TEST_F(SerialJobs, ALengthBeyondTheJobsBoundEndsTheJobBeforeAnyDataIsRead)
     EXPECT_EQ(Run(CJ_SERIAL_HISTORY_READ, TPeerRole::Printer, s), CJS_ERROR);
     EXPECT_EQ(host.LastMessageId, 1544);
     EXPECT_EQ(OneBox(), kErrorBox);
-    EXPECT_EQ(sent, B("HU") + Bytes{0x55} + Be32(0xFFFFFFF0));
+    EXPECT_EQ(sent, B("HU") + Bytes{0x55} + Be32Bytes(0xFFFFFFF0));
     EXPECT_EQ(ctx.Buffer(TJobBuffer::ErrorHistory), B("old"));
 
     // The bound itself is still accepted.
@@ -344,33 +351,23 @@ TEST_F(SerialJobs, CancelWhileThePrinterSendsTellsItToStopAndEndsAsAnError)
     s.Replies["VU.ready"] = kPeerSilent;
     s.PuData = Pattern(200, 11);
     s.ByteDelayMs = 2;
-    const int state = Run(CJ_SERIAL_PARAM_READ, TPeerRole::Printer, s, [&] {
-        view.onProgress = [&](const TProgress& p) {
-            if (p.max == 200 && p.pos == 20)
-                routine.Cancel();
-        };
-    });
+    const int state = Run(CJ_SERIAL_PARAM_READ, TPeerRole::Printer, s, CancelAtProgress(200, 20));
     EXPECT_EQ(state, CJS_ERROR);
     EXPECT_EQ(host.LastMessageId, 1546);
     EXPECT_EQ(OneBox(), kErrorBox);  // no cancel box from the routine after 40
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), 0xFF);
-    EXPECT_EQ(sent, B("VUPU") + Bytes{0x55} + Be32(200) + Bytes{0xFF});
+    EXPECT_EQ(sent, B("VUPU") + Bytes{0x55} + Be32Bytes(200) + Bytes{0xFF});
     EXPECT_EQ(ctx.Buffer(TJobBuffer::ParamSet1), B("old"));
 }
 
 TEST_F(SerialJobs, CancelWhileTheHostSendsClosesThePortWithoutAbortByte)
 {
     ctx.Buffer(TJobBuffer::ParamSet1) = Pattern(500, 12);
-    const int state = Run(CJ_SERIAL_PARAM_WRITE, TPeerRole::Printer, {}, [&] {
-        view.onProgress = [&](const TProgress& p) {
-            if (p.max == 500 && p.pos == 10)
-                routine.Cancel();
-        };
-    });
+    const int state = Run(CJ_SERIAL_PARAM_WRITE, TPeerRole::Printer, {}, CancelAtProgress(500, 10));
     EXPECT_EQ(state, CJS_CANCEL);
     // Command, length and the data bytes up to the one after which the cancel was seen.
-    EXPECT_EQ(sent, B("PD") + Be32(500) + Bytes(ctx.Buffer(TJobBuffer::ParamSet1).begin(),
+    EXPECT_EQ(sent, B("PD") + Be32Bytes(500) + Bytes(ctx.Buffer(TJobBuffer::ParamSet1).begin(),
                                                  ctx.Buffer(TJobBuffer::ParamSet1).begin() + 11));
     EXPECT_EQ(OneBox(), kInfoBox);  // the routine's cancelled message alone
 }
@@ -379,15 +376,10 @@ TEST_F(SerialJobs, CancelBetweenBootImageBlocksSendsTheAbortByte)
 {
     const Bytes image = Pattern(3 * 4096, 13);
     ctx.Buffer(TJobBuffer::BootImage) = image;
-    const int state = Run(CJ_SERIAL_FLASH_DATA, TPeerRole::Printer, {}, [&] {
-        view.onProgress = [&](const TProgress& p) {
-            if (p.pos == 4096)
-                routine.Cancel();
-        };
-    });
+    const int state = Run(CJ_SERIAL_FLASH_DATA, TPeerRole::Printer, {}, CancelAtProgress(0, 4096));
     EXPECT_EQ(state, CJS_ERROR);
     EXPECT_EQ(host.LastMessageId, 1546);
-    EXPECT_EQ(sent, B("FD") + Be32(3 * 4096) + Bytes(image.begin(), image.begin() + 4096) + Bytes{0xFF});
+    EXPECT_EQ(sent, B("FD") + Be32Bytes(3 * 4096) + Bytes(image.begin(), image.begin() + 4096) + Bytes{0xFF});
 }
 
 TEST_F(SerialJobs, CancelAtTheStartOfEveryJobClosesThePortQuietly)
@@ -525,7 +517,7 @@ TEST_F(SerialJobs, BootCodeInstallSendsTheImageInTheBlocksTheHandshakeChose)
         TPeerScript s;
         s.Handshake = handshake;
         EXPECT_EQ(Run(CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall, s), CJS_DONE);
-        EXPECT_EQ(sent, (Bytes{0x55, 0x08} + Be32(1030) + image));
+        EXPECT_EQ(sent, (Bytes{0x55, 0x08} + Be32Bytes(1030) + image));
         EXPECT_EQ(peer.Written(), image);
         EXPECT_TRUE(ctx.Buffer(TJobBuffer::BootImage).empty());
         EXPECT_EQ(view.progress.back().pos, 1030);
@@ -561,7 +553,7 @@ TEST_F(SerialJobs, BootCodeInstallFailuresEndWithTheirMessages)
         EXPECT_EQ(OneBox(), kErrorBox);
         if (c.step == "boot.sum2" && c.reply == 0x00) {
             // No block follows a wrong sum.
-            EXPECT_EQ(sent, (Bytes{0x55, 0x08} + Be32(10) + Bytes(image.begin(), image.begin() + 4)));
+            EXPECT_EQ(sent, (Bytes{0x55, 0x08} + Be32Bytes(10) + Bytes(image.begin(), image.begin() + 4)));
         }
     }
 }
@@ -569,7 +561,7 @@ TEST_F(SerialJobs, BootCodeInstallFailuresEndWithTheirMessages)
 TEST_F(SerialJobs, BootCodeInstallOfAnEmptyImageSendsTheSizeAlone)
 {
     EXPECT_EQ(Run(CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall), CJS_DONE);
-    EXPECT_EQ(sent, (Bytes{0x55, 0x08} + Be32(0)));
+    EXPECT_EQ(sent, (Bytes{0x55, 0x08} + Be32Bytes(0)));
 }
 
 TEST_F(SerialJobs, BootCodeEraseSendsTheBlockCountAndWaitsTheFullTime)
@@ -612,12 +604,7 @@ TEST_F(SerialJobs, BootCodeEraseFailuresAndCancel)
     }
 
     // A cancel during the wait takes effect within one step.
-    const int state = Run(CJ_BOOT_ERASE, TPeerRole::BootCodeErase, {}, [&] {
-        view.onProgress = [&](const TProgress& p) {
-            if (p.max == 6000 && p.pos == 100)
-                routine.Cancel();
-        };
-    });
+    const int state = Run(CJ_BOOT_ERASE, TPeerRole::BootCodeErase, {}, CancelAtProgress(6000, 100));
     EXPECT_EQ(state, CJS_CANCEL);
     EXPECT_EQ(view.progress.back().pos, 100);
     EXPECT_EQ(OneBox(), kInfoBox);
@@ -627,7 +614,7 @@ TEST_F(SerialJobs, BootCodeEraseFailuresAndCancel)
 
 Bytes ProgramFrame(uint32_t address, const Bytes& unit)
 {
-    Bytes f = Bytes{0x50} + Be32(address) + unit;
+    Bytes f = Bytes{0x50} + Be32Bytes(address) + unit;
     f.push_back(static_cast<uint8_t>(0x100 - Sum(f)));
     return f;
 }
