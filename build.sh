@@ -8,7 +8,7 @@ mode=${1:-run}
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev qt6-serialport-dev libgl-dev
+  qt6-base-dev qt6-charts-dev qt6-serialport-dev libgl-dev libqt6opengl6-dev fonts-noto-cjk
   libcurl4-openssl-dev libgtest-dev libgmock-dev googletest
   tftpd-hpa tftp-hpa socat clang libclang-rt-14-dev
 )
