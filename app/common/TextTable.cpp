@@ -101,12 +101,43 @@ void SetControlFont(QObject* control, int font)
     w->setFont(LanguageFont(font, w->font()));
 }
 
-void ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows)
+namespace {
+
+TMissingControls* CurrentMissing = nullptr;
+
+std::vector<std::string> Report(std::vector<std::string> missing)
 {
+    if (CurrentMissing && !missing.empty())
+        CurrentMissing->Note(missing);
+    return missing;
+}
+
+}  // namespace
+
+TMissingControls::TMissingControls() : outer_(CurrentMissing)
+{
+    CurrentMissing = this;
+}
+
+TMissingControls::~TMissingControls()
+{
+    CurrentMissing = outer_;
+}
+
+void TMissingControls::Note(const std::vector<std::string>& names)
+{
+    names_.insert(names_.end(), names.begin(), names.end());
+}
+
+std::vector<std::string> ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows)
+{
+    std::vector<std::string> missing;
     for (const TTextRow& row : rows) {
         QObject* control = FindControl(root, row.Control);
-        if (!control)
+        if (!control) {
+            missing.emplace_back(row.Control);
             continue;
+        }
         SetControlFont(control, row.Font);
         if (row.MessageId < 0 && !row.Prefix && !row.Suffix && row.SuffixId < 0)
             continue;  // a font-only row: the control keeps its text
@@ -119,23 +150,36 @@ void ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows)
             text += MessageQText(row.SuffixId);
         SetControlCaption(control, text);
     }
+    return Report(std::move(missing));
 }
 
-void ApplyHintRows(QWidget* root, const std::vector<THintRow>& rows)
+std::vector<std::string> ApplyHintRows(QWidget* root, const std::vector<THintRow>& rows)
 {
-    for (const THintRow& row : rows)
+    std::vector<std::string> missing;
+    for (const THintRow& row : rows) {
         if (QObject* control = FindControl(root, row.Control.c_str()))
             SetControlHint(control, MessageQText(row.MessageId));
+        else
+            missing.push_back(row.Control);
+    }
+    return Report(std::move(missing));
 }
 
-void ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows)
+std::vector<std::string> ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows)
 {
+    std::vector<std::string> missing;
     for (const TColumnRow& row : rows) {
         auto* list = qobject_cast<QTreeWidget*>(FindControl(root, row.Control));
-        if (!list)
+        if (!list) {
+            missing.emplace_back(row.Control);
             continue;
+        }
+        const int captions = static_cast<int>(row.Columns.size());
+        if (captions > list->columnCount())
+            missing.push_back(std::string(row.Control) + ": " + std::to_string(captions) + " captions for " +
+                              std::to_string(list->columnCount()) + " columns");
         QTreeWidgetItem* header = list->headerItem();
-        const int count = std::min<int>(list->columnCount(), static_cast<int>(row.Columns.size()));
+        const int count = std::min(list->columnCount(), captions);
         for (int i = 0; i < count; ++i) {
             const TColumnText& c = row.Columns[static_cast<std::size_t>(i)];
             QString text = c.MessageId >= 0 ? MessageQText(c.MessageId)
@@ -145,10 +189,17 @@ void ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows)
             header->setText(i, text);
         }
     }
+    return Report(std::move(missing));
 }
 
-void ApplyFonts(QWidget* root, const std::vector<const char*>& controls, int font)
+std::vector<std::string> ApplyFonts(QWidget* root, const std::vector<const char*>& controls, int font)
 {
-    for (const char* name : controls)
-        SetControlFont(FindControl(root, name), font);
+    std::vector<std::string> missing;
+    for (const char* name : controls) {
+        if (QObject* control = FindControl(root, name))
+            SetControlFont(control, font);
+        else
+            missing.emplace_back(name);
+    }
+    return Report(std::move(missing));
 }

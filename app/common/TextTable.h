@@ -1,7 +1,8 @@
 // Table-driven text setters: every form's setter is a list of rows
 // {control name, message ID, font treatment} applied by name to the form's
-// controls. A control the form lacks is skipped, so pages that are built later
-// receive their texts as soon as their controls exist.
+// controls. A row whose control the form lacks is skipped and reported: each
+// Apply function returns the names it did not find, and a TMissingControls
+// scope gathers them across a whole setter (the text-table tests use it).
 #pragma once
 
 #include <QFont>
@@ -57,7 +58,27 @@ QFont LanguageFont(int slot, const QFont& base);
 
 QString MessageQText(int id);
 
-void ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows);
-void ApplyHintRows(QWidget* root, const std::vector<THintRow>& rows);
-void ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows);
-void ApplyFonts(QWidget* root, const std::vector<const char*>& controls, int font);
+// Each returns the names of the rows that reached no control. A column row
+// with more captions than its list has columns is reported as
+// "<list>: N captions for M columns".
+std::vector<std::string> ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows);
+std::vector<std::string> ApplyHintRows(QWidget* root, const std::vector<THintRow>& rows);
+std::vector<std::string> ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows);
+std::vector<std::string> ApplyFonts(QWidget* root, const std::vector<const char*>& controls, int font);
+
+// While one lives, every name the Apply functions do not find is noted here
+// (on the GUI thread; scopes nest, the innermost gathers).
+class TMissingControls {
+public:
+    TMissingControls();
+    ~TMissingControls();
+    TMissingControls(const TMissingControls&) = delete;
+    TMissingControls& operator=(const TMissingControls&) = delete;
+
+    const std::vector<std::string>& Names() const { return names_; }
+    void Note(const std::vector<std::string>& names);
+
+private:
+    std::vector<std::string> names_;
+    TMissingControls* outer_;
+};

@@ -84,7 +84,7 @@ std::vector<std::string> ListSerialPorts()
     return ports;
 }
 
-TConfigDlg::TConfigDlg(TMainForm* mainForm) : TWykDialog("ConfigDlg", mainForm, false)
+TConfigDlg::TConfigDlg(TMainForm* mainForm) : TWykDialog("ConfigDlg", mainForm, false), mainForm_(mainForm)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     BuildForm();
@@ -257,7 +257,7 @@ void TConfigDlg::FormCreate()
     TZUFIniFile& ini = *MainForm()->IniFile();
     LoadSerialBoxes();
     blockBox_->setCurrentIndex(blockBox_->findText(QString::fromStdString(ini.BlockNum)));
-    SetConfigDlgTexts(this);
+    ApplyTexts();
     SplitAddress();
     TIpOctets boxes;
     for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -277,8 +277,7 @@ void TConfigDlg::FormShow()
 {
     findChild<QPushButton*>("OkButton")->setFocus();
     adjustSize();
-    CentreOnMainForm();
-    FillModelLists();
+        FillModelLists();
     ArrangeGroups();
     SplitAddress();
     LoadSerialBoxes();
@@ -602,4 +601,9 @@ void SetConfigDlgTexts(TConfigDlg* dlg)
         ok->setText("OK");
     if (auto* b = dlg->findChild<QPushButton*>("FolderBrowseButton"); b && b->text().isEmpty())
         b->setText("...");
+}
+
+void TConfigDlg::SetTexts()
+{
+    SetConfigDlgTexts(this);
 }

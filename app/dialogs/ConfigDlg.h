@@ -16,6 +16,8 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
+class TMainForm;
+
 class TConfigDlg : public TWykDialog {
     Q_OBJECT
 public:
@@ -55,10 +57,13 @@ public:
     QLineEdit* IpEdit(int i) const { return ipEdits_[static_cast<std::size_t>(i)]; }
 
 protected:
+    void SetTexts() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TMainForm* MainForm() const { return mainForm_; }
+    TMainForm* mainForm_;
     void BuildForm();
     void FormCreate();
     void FormShow();

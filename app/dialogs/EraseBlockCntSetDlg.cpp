@@ -2,14 +2,13 @@
 
 #include "common/Panel.h"
 #include "functions/CalendarDate.h"
-#include "mainform/MainForm.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TEraseBlockCntSetDlg::TEraseBlockCntSetDlg(TMainForm* mainForm) : TWykDialog("EraseBlockCntSetDlg", mainForm, true)
+TEraseBlockCntSetDlg::TEraseBlockCntSetDlg(TDialogOwner* owner) : TWykDialog("EraseBlockCntSetDlg", owner, true)
 {
     setWindowTitle(QString::fromUtf8("ブートコード消去"));
     setFixedSize(430, 220);
@@ -39,16 +38,11 @@ TEraseBlockCntSetDlg::TEraseBlockCntSetDlg(TMainForm* mainForm) : TWykDialog("Er
     BottomLinePanel->setGeometry(0, 214, 430, 6);
     connect(ok, &QPushButton::clicked, this, [this] { OkButtonClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetModelColoured(TtlLabel, BottomLinePanel);
 }
 
 void TEraseBlockCntSetDlg::showEvent(QShowEvent* event)
 {
-    CentreOnMainForm();
-    if (MainForm()) {
-        const QColor colour = MainForm()->CurrentModelColour();
-        SetFontColour(TtlLabel, colour);
-        BottomLinePanel->SetColour(colour);
-    }
     ErsBlockValEdit->clear();
     TWykDialog::showEvent(event);
 }

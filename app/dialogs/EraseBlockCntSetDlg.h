@@ -13,7 +13,7 @@ class TPanel;
 class TEraseBlockCntSetDlg : public TWykDialog {
     Q_OBJECT
 public:
-    explicit TEraseBlockCntSetDlg(TMainForm* mainForm);
+    explicit TEraseBlockCntSetDlg(TDialogOwner* owner);
 
     // The last accepted count.
     int32_t EraseBlockCount = 0;

@@ -2,7 +2,6 @@
 
 #include "common/Panel.h"
 #include "firmware/SubContFwChoice.h"
-#include "mainform/MainForm.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -34,8 +33,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-TInstSubContFwSelDlg::TInstSubContFwSelDlg(TMainForm* mainForm)
-    : TWykDialog("InstSubContFwSelDlg", mainForm, true)
+TInstSubContFwSelDlg::TInstSubContFwSelDlg(TDialogOwner* owner)
+    : TWykDialog("InstSubContFwSelDlg", owner, true)
 {
     setWindowTitle("InstSubContFwSelDlg");
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -78,6 +77,7 @@ TInstSubContFwSelDlg::TInstSubContFwSelDlg(TMainForm* mainForm)
     setTabOrder(ok, cancel);
     connect(ok, &QPushButton::clicked, this, [this] { OkButtonClick(); });
     connect(cancel, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    SetModelColoured(ttlLabel_, bottomLinePanel_);
 }
 
 int TInstSubContFwSelDlg::ItemIndex() const
@@ -93,22 +93,6 @@ void TInstSubContFwSelDlg::OkButtonClick()
 void TInstSubContFwSelDlg::CancelButtonClick()
 {
     done(mrCancel);
-}
-
-void TInstSubContFwSelDlg::showEvent(QShowEvent* event)
-{
-    FormShow();
-    TWykDialog::showEvent(event);  // dims the main window
-}
-
-void TInstSubContFwSelDlg::FormShow()
-{
-    CentreOnMainForm();
-    if (!MainForm())
-        return;
-    const QColor modelColour = MainForm()->CurrentModelColour();
-    SetFontColour(ttlLabel_, modelColour);
-    bottomLinePanel_->SetColour(modelColour);
 }
 
 void TInstSubContFwSelDlg::keyPressEvent(QKeyEvent* event)

@@ -19,7 +19,7 @@ public:
     static constexpr int mrOk = 1;
     static constexpr int mrCancel = 2;
 
-    explicit TInstSubContFwSelDlg(TMainForm* mainForm);
+    explicit TInstSubContFwSelDlg(TDialogOwner* owner);
 
     // The chosen entry (kSubContFwSelItems), -1 while none is chosen.
     int ItemIndex() const;
@@ -28,12 +28,9 @@ public:
     void CancelButtonClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
-
     TPanel* framePanel_ = nullptr;
     TPanel* bottomLinePanel_ = nullptr;
     TPanel* basePanel_ = nullptr;

@@ -45,7 +45,7 @@ QGroupBox* NamedGroup(const char* name, QWidget* parent)
 
 } // namespace
 
-TLoggingSetupDlg::TLoggingSetupDlg(TMainForm* mainForm) : TWykDialog("LoggingSetupDlg", mainForm, false)
+TLoggingSetupDlg::TLoggingSetupDlg(TMainForm* mainForm) : TWykDialog("LoggingSetupDlg", mainForm, false), mainForm_(mainForm)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
@@ -104,14 +104,13 @@ TLoggingSetupDlg::TLoggingSetupDlg(TMainForm* mainForm) : TWykDialog("LoggingSet
     connect(cancel, &QPushButton::clicked, this, &TLoggingSetupDlg::CancelButtonClick);
     resize(420, 230);
 
-    SetLoggingSetupDlgTexts(this);
+    ApplyTexts();
 }
 
 void TLoggingSetupDlg::showEvent(QShowEvent* event)
 {
     FormShow();
-    CentreOnMainForm();
-    TWykDialog::showEvent(event);
+        TWykDialog::showEvent(event);
 }
 
 void TLoggingSetupDlg::FormShow()
@@ -199,4 +198,9 @@ void SetLoggingSetupDlgTexts(TLoggingSetupDlg* dlg)
         {"CancelButton", 1057, 3},
     });
     ApplyFonts(dlg, {"OkButton"}, 3);
+}
+
+void TLoggingSetupDlg::SetTexts()
+{
+    SetLoggingSetupDlgTexts(this);
 }

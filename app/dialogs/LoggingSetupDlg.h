@@ -12,6 +12,8 @@
 class QComboBox;
 class QLineEdit;
 
+class TMainForm;
+
 class TLoggingSetupDlg : public TWykDialog {
     Q_OBJECT
 public:
@@ -30,10 +32,13 @@ public:
     void SetLoggingTimeEditExit();
 
 protected:
+    void SetTexts() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TMainForm* MainForm() const { return mainForm_; }
+    TMainForm* mainForm_;
     void FormShow();
     QLineEdit* folder_ = nullptr;
     QLineEdit* hours_ = nullptr;

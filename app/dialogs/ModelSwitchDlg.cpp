@@ -1,7 +1,6 @@
 #include "dialogs/ModelSwitchDlg.h"
 
 #include "common/TextTable.h"
-#include "mainform/MainForm.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -23,7 +22,7 @@ QLabel* NamedLabel(QWidget* parent, const QString& name)
 
 }  // namespace
 
-TModelSwitchDlg::TModelSwitchDlg(TMainForm* mainForm) : TWykDialog("ModelSwitchDlg", mainForm, false)
+TModelSwitchDlg::TModelSwitchDlg(TDialogOwner* owner) : TWykDialog("ModelSwitchDlg", owner, false)
 {
     setMinimumWidth(420);
     auto* layout = new QVBoxLayout(this);
@@ -55,7 +54,7 @@ TModelSwitchDlg::TModelSwitchDlg(TMainForm* mainForm) : TWykDialog("ModelSwitchD
     buttons->addWidget(ExitButton);
     layout->addLayout(buttons);
 
-    SetModelSwitchDlgTexts();
+    ApplyTexts();
 }
 
 QString TModelSwitchDlg::CaptionFromMenu(const QString& menuCaption)
@@ -69,7 +68,7 @@ QString TModelSwitchDlg::CaptionFromMenu(const QString& menuCaption)
 
 void TModelSwitchDlg::SetModelSwitchDlgTexts()
 {
-    QAction* menu = MainForm() ? MainForm()->findChild<QAction*>("KX533CtoKX533") : nullptr;
+    QAction* menu = parentWidget() ? parentWidget()->findChild<QAction*>("KX533CtoKX533") : nullptr;
     setWindowTitle(CaptionFromMenu(menu ? menu->text() : QString()));
 
     // Fixed texts in every language; only the step descriptions are the language's.

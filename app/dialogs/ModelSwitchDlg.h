@@ -16,7 +16,7 @@ class TModelSwitchDlg : public TWykDialog {
 public:
     static constexpr int kStepCount = 7;
 
-    explicit TModelSwitchDlg(TMainForm* mainForm);
+    explicit TModelSwitchDlg(TDialogOwner* owner);
 
     // The main window's menu caption less its first "(&C)".
     static QString CaptionFromMenu(const QString& menuCaption);
@@ -29,4 +29,7 @@ public:
     std::array<QLabel*, kStepCount> StepLabels{};
     QPushButton* StartButton = nullptr;
     QPushButton* ExitButton = nullptr;
+
+protected:
+    void SetTexts() override { SetModelSwitchDlgTexts(); }
 };

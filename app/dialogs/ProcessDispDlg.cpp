@@ -22,7 +22,7 @@ constexpr int kProcessMessages[] = {1127, 1128, 1129, 1130, 1131, 1132, 1133, 11
 
 }  // namespace
 
-TProcessDispDlg::TProcessDispDlg(TMainForm* mainForm) : TWykDialog("ProcessDispDlg", mainForm, false)
+TProcessDispDlg::TProcessDispDlg(TMainForm* mainForm) : TWykDialog("ProcessDispDlg", mainForm, false), mainForm_(mainForm)
 {
     setModal(false);
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -57,8 +57,7 @@ void TProcessDispDlg::SetProcessDispDlgFont()
 
 void TProcessDispDlg::ShowProcess(unsigned kind)
 {
-    CentreOnMainForm();
-    SetProcessDispDlgFont();
+        SetProcessDispDlgFont();
     if (kind <= kLastShownKind)
         ProcessMsgLabel->setText(MessageQText(kFirstProcessMessage + static_cast<int>(kind)));
     show();

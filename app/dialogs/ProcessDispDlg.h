@@ -12,6 +12,8 @@ class QLabel;
 class TAnimate;
 class TPanel;
 
+class TMainForm;
+
 class TProcessDispDlg final : public TWykDialog {
     Q_OBJECT
 public:
@@ -36,6 +38,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    TMainForm* MainForm() const { return mainForm_; }
+    TMainForm* mainForm_;
     QLabel* ProcessMsgLabel;
     TAnimate* Animate1;
     TPanel* Panel1;

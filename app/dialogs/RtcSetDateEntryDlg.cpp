@@ -4,7 +4,6 @@
 #include "functions/CalendarDate.h"
 #include "functions/FunctionMessages.h"
 #include "lang/MessageText.h"
-#include "mainform/MainForm.h"
 #include "ui/UserPrompt.h"
 
 #include <QComboBox>
@@ -41,7 +40,7 @@ void Fill(QComboBox* box, int from, int to, const char* format)
 
 }  // namespace
 
-TRtcSetDateEntryDlg::TRtcSetDateEntryDlg(TMainForm* mainForm) : TWykDialog("RtcSetDateEntryDlg", mainForm, true)
+TRtcSetDateEntryDlg::TRtcSetDateEntryDlg(TDialogOwner* owner) : TWykDialog("RtcSetDateEntryDlg", owner, true)
 {
     setWindowTitle(QString::fromUtf8(kCaption));
     setFixedSize(420, 230);
@@ -71,16 +70,11 @@ TRtcSetDateEntryDlg::TRtcSetDateEntryDlg(TMainForm* mainForm) : TWykDialog("RtcS
     BottomLinePanel->setGeometry(0, 224, 420, 6);
     connect(ok, &QPushButton::clicked, this, [this] { OK_ButtonClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetModelColoured(TtlLabel, BottomLinePanel);
 }
 
 void TRtcSetDateEntryDlg::showEvent(QShowEvent* event)
 {
-    CentreOnMainForm();
-    if (MainForm()) {
-        const QColor colour = MainForm()->CurrentModelColour();
-        SetFontColour(TtlLabel, colour);
-        BottomLinePanel->SetColour(colour);
-    }
     Year_CmbBox->clear();
     Fill(Year_CmbBox, kFirstYear, GetLocalSystemTime().year, "%d");
     Year_CmbBox->setCurrentIndex(Year_CmbBox->count() - 1);

@@ -13,7 +13,7 @@ class TPanel;
 class TRtcSetDateEntryDlg : public TWykDialog {
     Q_OBJECT
 public:
-    explicit TRtcSetDateEntryDlg(TMainForm* mainForm);
+    explicit TRtcSetDateEntryDlg(TDialogOwner* owner);
 
     // The last accepted entry: year, month, weekday 0, day, hour, minute.
     TSystemTime Entered;

@@ -12,7 +12,7 @@
 
 #include <string>
 
-TSerialTagListDlg::TSerialTagListDlg(TMainForm* mainForm) : TWykDialog("SerialTagListDlg", mainForm, false)
+TSerialTagListDlg::TSerialTagListDlg(TMainForm* mainForm) : TWykDialog("SerialTagListDlg", mainForm, false), mainForm_(mainForm)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -33,13 +33,12 @@ TSerialTagListDlg::TSerialTagListDlg(TMainForm* mainForm) : TWykDialog("SerialTa
     close->setObjectName("CloseButton");
     close->setGeometry(137, 270, 80, 30);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    SetSerialTagListDlgTexts(this);
+    ApplyTexts();
 }
 
 void TSerialTagListDlg::showEvent(QShowEvent* event)
 {
-    CentreOnMainForm();
-    FillList();
+        FillList();
     TWykDialog::showEvent(event);
 }
 
@@ -77,4 +76,9 @@ void SetSerialTagListDlgTexts(TSerialTagListDlg* dlg)
     ApplyTextRows(dlg, {{"", 1145}, {"CloseButton", 1149, 3}});
     ApplyColumnRows(dlg, {{"STL_ListView", {{1146}, {1147}, {1148}}}});
     ApplyFonts(dlg, {"STL_ListView"}, 1);
+}
+
+void TSerialTagListDlg::SetTexts()
+{
+    SetSerialTagListDlgTexts(this);
 }

@@ -3,6 +3,8 @@
 
 #include "dialogs/WykDialog.h"
 
+class TMainForm;
+
 class QTreeWidget;
 
 class TSerialTagListDlg : public TWykDialog {
@@ -12,9 +14,12 @@ public:
     void FillList();
 
 protected:
+    void SetTexts() override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    TMainForm* MainForm() const { return mainForm_; }
+    TMainForm* mainForm_;
     QTreeWidget* list_ = nullptr;
 };
 

@@ -4,14 +4,13 @@
 #include "common/Panel.h"
 #include "common/ProgramFolder.h"
 #include "common/TextTable.h"
-#include "mainform/MainForm.h"
 
 #include <QEventLoop>
 #include <QLabel>
 #include <QVBoxLayout>
 
-TUniversalProgressDlg::TUniversalProgressDlg(TMainForm* mainForm, int& serviceJob, int& serviceResult)
-    : TWykDialog("UniversalProgressDlg", mainForm, true), serviceJob_(serviceJob), serviceResult_(serviceResult)
+TUniversalProgressDlg::TUniversalProgressDlg(TDialogOwner* owner, int& serviceJob, int& serviceResult)
+    : TWykDialog("UniversalProgressDlg", owner, true), serviceJob_(serviceJob), serviceResult_(serviceResult)
 {
     auto* layout = new QVBoxLayout(this);
     BasePanel = new TPanel("BasePanel", this);
@@ -35,7 +34,8 @@ TUniversalProgressDlg::TUniversalProgressDlg(TMainForm* mainForm, int& serviceJo
     Timer1.setTimerType(Qt::PreciseTimer);  // the dialog stays up at least this long
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
-    SetUniversalProgressDlgFont();
+    SetModelColoured(nullptr, BottomLinePanel);
+    ApplyTexts();
     const auto clip = ProgramFolder() / "Config" / "avi" / "WykUserMng_Progress.avi";
     Animate->Open(QString::fromStdString(clip.string()));
 }
@@ -54,9 +54,6 @@ int TUniversalProgressDlg::ShowModal()
 void TUniversalProgressDlg::showEvent(QShowEvent* event)
 {
     TWykDialog::showEvent(event);
-    CentreOnMainForm();
-    if (MainForm())
-        BottomLinePanel->SetColour(MainForm()->CurrentModelColour());
     MsgLabel->clear();
     Timer1.start();
 }

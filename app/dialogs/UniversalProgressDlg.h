@@ -20,7 +20,7 @@ class TUniversalProgressDlg final : public TWykDialog {
     Q_OBJECT
 public:
     // serviceJob, serviceResult: the main window's fields the worker reads and writes.
-    TUniversalProgressDlg(TMainForm* mainForm, int& serviceJob, int& serviceResult);
+    TUniversalProgressDlg(TDialogOwner* owner, int& serviceJob, int& serviceResult);
 
     // 0 upload, 1 save package, 2 login check (TServiceMode).
     int Mode = SERVICE_MODE_UPLOAD;
@@ -35,6 +35,9 @@ public:
     bool Running() const { return running_; }
 
     void SetUniversalProgressDlgFont();
+
+protected:
+    void SetTexts() override { SetUniversalProgressDlgFont(); }
 
 public slots:
     void reject() override;

@@ -1,38 +1,65 @@
 #include "dialogs/WykDialog.h"
 
-#include "mainform/MainForm.h"
+#include "common/Panel.h"
+#include "dialogs/DialogOwner.h"
 
-TWykDialog::TWykDialog(const QString& name, TMainForm* mainForm, bool dimsOwner)
-    : QDialog(mainForm), mainForm_(mainForm), dimsOwner_(dimsOwner)
+#include <QLabel>
+
+TWykDialog::TWykDialog(const QString& name, TDialogOwner* owner, bool dimsOwner)
+    : QDialog(owner ? owner->DialogParent() : nullptr), owner_(owner), dimsOwner_(dimsOwner)
 {
     setObjectName(name);
     setModal(true);
-    if (mainForm)
-        setWindowIcon(mainForm->windowIcon());
+    if (parentWidget())
+        setWindowIcon(parentWidget()->windowIcon());
 }
 
-void TWykDialog::CentreOnMainForm()
+void TWykDialog::CentreOnOwner()
 {
-    if (!mainForm_)
+    QWidget* window = parentWidget();
+    if (!window)
         return;
-    const QRect m = mainForm_->geometry();
+    const QRect m = window->geometry();
     move(m.left() + m.width() / 2 - width() / 2, m.top() + m.height() / 2 - height() / 2);
+}
+
+void TWykDialog::ApplyTexts()
+{
+    if (textsSet_)
+        return;
+    textsSet_ = true;
+    SetTexts();
+}
+
+void TWykDialog::SetModelColoured(QLabel* title, TPanel* bottomLine)
+{
+    title_ = title;
+    bottomLine_ = bottomLine;
 }
 
 void TWykDialog::showEvent(QShowEvent* event)
 {
-    if (dimsOwner_ && mainForm_ && !dimming_) {
+    ApplyTexts();
+    CentreOnOwner();
+    if (owner_ && (title_ || bottomLine_)) {
+        const QColor colour = owner_->ModelColour();
+        if (title_)
+            SetFontColour(title_, colour);
+        if (bottomLine_)
+            bottomLine_->SetColour(colour);
+    }
+    if (dimsOwner_ && owner_ && !dimming_) {
         dimming_ = true;
-        mainForm_->DimForDialog(true);
+        owner_->DimForDialog(true);
     }
     QDialog::showEvent(event);
 }
 
 void TWykDialog::hideEvent(QHideEvent* event)
 {
-    if (dimming_ && mainForm_) {
+    if (dimming_ && owner_) {
         dimming_ = false;
-        mainForm_->DimForDialog(false);
+        owner_->DimForDialog(false);
     }
     QDialog::hideEvent(event);
 }

@@ -24,49 +24,14 @@ constexpr int kSetupTabExtra = 28;
 const QColor kSelectedFace(0xF0, 0xF0, 0xF0);
 const QColor kSelectedCaption(0x30, 0x30, 0x30);
 
-// Fixed texts of the main-board check page.
-struct TFixedText {
-    const char* Control;
-    const char* Text;
-};
-const TFixedText kMainBoardTexts[] = {
-    {"BC_BsnGroupBox", " 基板シリアル番号 "},
-    {"BC_BsnGroupBoxLabel", " 基板シリアル番号 "},
-    {"BC_OpeMaskPanel", "基板シリアル番号を入力してください"},
-    {"BC_OpeGroupBox", " オペレーション "},
-    {"BC_OpeGroupBoxLabel", " オペレーション "},
-    {"BC_Stp1Button", "Step.1 メインF/Wインストール"},
-    {"BC_Stp2Button", "Step.2 バックアップパラメータ送信"},
-    {"BC_OptGroupBox", " オプション "},
-    {"BC_OptGroupBoxLabel", " オプション "},
-    {"BC_HstGroupBox", " 検査履歴 "},
-    {"BC_HstGroupBoxLabel", " 検査履歴 "},
-    {"BC_HGB_ModelLabel", "機種："},
-};
-const char* const kMainBoardColumns[] = {"No.", "機種名", "基板シリアル", "検査完了日時", "WYK Ver."};
-
-const char* const kReceiveButtons[] = {"RecvButton", "SU_RecvButton", "AP_RecvButton", "LA_RecvButton",
-                                       "EL_RecvButton", "PN_RecvButton", "MN_RecvButton"};
-
 // Page objects reset at each model change, in this order.
-const char* const kPageResetOrder[] = {"BPE", "BPC", "SIR", "APR", "LGA", "ELR", "PNR", "MON", "RPL", "MBC"};
+const char* const kPageResetOrder[] = {"BPE", "BPC", "SIR", "APR", "LGA", "ELR", "PNR", "MON", "RPL", "MBC", "DWE"};
 
 }  // namespace
 
 void TMainForm::SetMenuActionHandler(TMenuAction action, std::function<void()> fn)
 {
     actionHandlers_[action] = std::move(fn);
-}
-
-void TMainForm::SetPage(const QString& code, TTabPage* page)
-{
-    pages_[code] = page;
-}
-
-TTabPage* TMainForm::Page(const QString& code) const
-{
-    const auto it = pages_.find(code);
-    return it == pages_.end() ? nullptr : it->second;
 }
 
 void TMainForm::BuildFunctionMenu()
@@ -156,23 +121,30 @@ void TMainForm::LineUpTabs(const TFunctionMenuLayout& layout)
     }
 }
 
-void TMainForm::ResetMainBoardCheckPage()
+void TMainForm::PlaceMenuEntry(QWidget* button, QWidget* panel, int& tabOrder, int& top)
 {
-    if (auto* tab = findChild<QLabel*>("PC1_TS_MBC_DummyLabel"))
-        tab->setText(MessageQText(131));
-    for (const TFixedText& t : kMainBoardTexts)
-        if (QObject* c = findChild<QObject*>(t.Control))
-            SetControlCaption(c, QString::fromUtf8(t.Text));
-    if (auto* serial = findChild<QWidget*>("BC_BdSerialEdit"))
-        serial->setToolTip(QString::fromUtf8("基板シリアル番号入力後、Enterキー押下で確定します。"));
-    if (auto* list = findChild<QTreeWidget*>("BC_ListView"))
-        for (int i = 0; i < 5 && i < list->columnCount(); ++i)
-            list->headerItem()->setText(i, QString::fromUtf8(kMainBoardColumns[i]));
+    if (button->property("Tag").toInt() != 1) {
+        button->hide();
+        panel->hide();
+        return;
+    }
+    button->show();
+    panel->show();
+    button->move(button->x(), top);
+    panel->move(panel->x(), top);
+    top += MenuEntryHeight;
+    button->setProperty("TabOrder", tabOrder);
+    panel->setProperty("TabOrder", tabOrder + 50);
+    ++tabOrder;
 }
 
 void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
 {
-    // Side menu: Tag, visibility, place and tab order of every entry.
+    // Side menu: Tag and wording of every entry, then the entries stacked
+    // from the top with their keyboard order.
+    int tabOrder = 0;
+    int top = MenuFirstTop;
+    QWidget* previous = nullptr;
     for (const TMenuEntryLayout& e : layout.Entries) {
         const QString base = QString::fromLatin1(e.Def->Base);
         auto* button = findChild<QPushButton*>(base + "Button");
@@ -183,28 +155,20 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
         button->setEnabled(true);
         if (QWidget* label = findChild<QWidget*>(base + "Label"))
             label->setEnabled(true);
-        button->setVisible(e.Offered);
-        panel->setVisible(e.Offered);
-        if (e.Offered) {
-            button->move(button->x(), e.Top);
-            panel->move(panel->x(), e.Top);
-        }
         ApplyEntryWording(e);
+        PlaceMenuEntry(button, panel, tabOrder, top);
+        if (e.Offered) {
+            if (previous)
+                setTabOrder(previous, button);
+            previous = button;
+        }
     }
-    // Keyboard order: the offered buttons from the top.
-    QWidget* previous = nullptr;
-    for (const TMenuEntryLayout& e : layout.Entries)
-        if (e.Offered)
-            if (QWidget* button = findChild<QWidget*>(QString::fromLatin1(e.Def->Base) + "Button")) {
-                if (previous)
-                    setTabOrder(previous, button);
-                previous = button;
-            }
-    menuBase_->setFixedHeight(layout.MenuHeight);
+    menuBase_->setFixedHeight(top);
 
     // Tab area and the tab rows with their first tabs selected.
     tabPagePanel_->setVisible(layout.TabArea);
-    ResetMainBoardCheckPage();
+    if (auto* tab = findChild<QLabel*>("PC1_TS_MBC_DummyLabel"))
+        tab->setText(MessageQText(131));
     LineUpTabs(layout);
     navigation_->ResetPageTabRow();
     if (!layout.SelectedPageTab.empty()) {
@@ -224,57 +188,23 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
             pages->setCurrentWidget(shown);
     }
     navigation_->ResetSetupSubTabRow();
-    if (auto* face = findChild<TPanel*>("PRPC_SU_CD_CNT_DummyPanel"))
-        face->SetColour(QColor(0xD0, 0xD0, 0xD0));
-    if (auto* label = findChild<QWidget*>("PRPC_SU_CD_CNT_DummyLabel"))
-        SetFontColour(label, kSelectedCaption);
-    if (auto* cards = findChild<QStackedWidget*>("SU_CardPanel"))
-        if (QWidget* card = cards->findChild<QWidget*>("Card_CNT"))
-            cards->setCurrentWidget(card);
 
-    FillLogBrowseTargetCombo(layout.ModelName);
-    if (QWidget* panel = findChild<QWidget*>("PN_PageControl"))
-        panel->hide();
-    SetMonitoringMenu(layout.ModelName, layout.SeriesCode);
-
-    // Main-board check page controls back to their first step.
-    for (int step = 1; step <= 5; ++step)
-        if (QWidget* b = findChild<QWidget*>(QString("BC_Stp%1Button").arg(step))) {
-            b->setEnabled(step == 1);
-            b->setVisible(true);
-        }
-    for (const char* n : {"BC_OpeMaskPanel", "BC_ResetButton", "BC_Image2", "BC_OptGroupBox"})
-        if (QWidget* w = findChild<QWidget*>(n))
-            w->show();
-    for (const char* n : {"BC_OpeGroupBox", "BC_OptGroupBox"})
-        if (QWidget* w = findChild<QWidget*>(n))
-            w->setEnabled(false);
-    if (QWidget* group = findChild<QWidget*>("BC_OpeGroupBox"))
-        group->setFixedHeight(296);
-
-    // The sub-board column of the firmware-update card follows the model's sub board.
-    if (layout.FvlSubBoardColumnCaptionId != 0)
-        if (auto* fvl = findChild<QTreeWidget*>("LA_FvlListView"); fvl && fvl->columnCount() > 5)
-            fvl->headerItem()->setText(5, MessageQText(layout.FvlSubBoardColumnCaptionId));
-
-    // Link state and the receive commands.
+    // Every page lays itself out for the model; the receive commands follow
+    // the link state.
     LinkState = layout.LinkState;
-    for (const char* n : kReceiveButtons)
-        if (QWidget* w = findChild<QWidget*>(n))
-            w->setEnabled(layout.ReceiveEnabled);
-    if (!layout.ReceiveEnabled)
-        if (QWidget* send = findChild<QWidget*>("SendButton"))
-            send->setEnabled(false);
+    for (const char* code : kPageResetOrder)
+        if (TTabPage* page = Page(code)) {
+            page->ModelChanged(layout);
+            for (const TTabPage::TCommandButton& b : page->CommandButtons())
+                if (b.Button && b.Operation == TPageOperation::Recv)
+                    b.Button->setEnabled(layout.ReceiveEnabled && page->Offers(TPageOperation::Recv));
+        }
 
     ApplyLayoutMode(layout.TabArea);
 
-    FillListUpTargetCombo(layout.SeriesCode, layout.ModelName, false);
-    SetLogAnalysisLayout(layout.ModelName);
     for (const char* code : kPageResetOrder)
         if (TTabPage* page = Page(code))
             page->Clear(true);
-    if (auto* hold = findChild<QCheckBox*>("BC_OpeHoldCheckBox"))
-        hold->setChecked(false);
     if (auto* pages = findChild<QWidget*>("PageControl1"))
         pages->update();
 }

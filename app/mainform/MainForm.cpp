@@ -80,7 +80,6 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store) : QMainWindow(paren
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     ProgramFolder = QDir::toNativeSeparators(dir + "/").toStdString();
     TimeoutResendPermission = 1;
-    FillControlArrays();
     CompareLayoutFlag = 1;
     ScreenInfo = [this] { return DefaultScreenInfo(); };
     FormCreate();
@@ -147,10 +146,6 @@ void TMainForm::FormCreate()
         status->setText(list->SortStatusText());
     menuPanel_->setFixedWidth(MenuWidth);
 
-    if (auto* hold = findChild<QWidget*>("BC_OpeHoldCheckBox"))
-        if (auto* holdLabel = findChild<QWidget*>("BC_OpeHoldCheckBoxLabel"))
-            hold->setFixedWidth(holdLabel->width() + 16);
-
     if (!ini.CFGPass.empty())
         for (const char* n : {"PC_ModelComboBox_Prm1", "PC_ModelComboBox_Prm2", "CfgSelectCmbBox"})
             if (auto* w = findChild<QWidget*>(n))
@@ -163,14 +158,7 @@ void TMainForm::FormCreate()
     fwrtc_->setChecked(ini.RtcSetAuto);
     prninfobu_->setChecked(ini.PriInfoBuAuto);
 
-    // Window title and the Setup-menu entries shown from the start.
-    LinkState = 1;
-    setWindowTitle(QString("WYK for Specialist v") + WYK_VERSION);
-    fwrtc_->setVisible(true);
-    prninfobu_->setVisible(true);
-    findChild<QAction*>("SerialTagList")->setVisible(true);
-    findChild<QAction*>("AutoModelSelect")->setVisible(true);
-    setAcceptDrops(true);
+    SetWindowTitle(3);
 
     modelLabel_->setText(QString::fromStdString(ini.FileName));
     statusLabel_->clear();
@@ -193,6 +181,20 @@ void TMainForm::FormCreate()
         if (StartPrinterLink)
             StartPrinterLink();
     };
+}
+
+void TMainForm::SetWindowTitle(int row)
+{
+    // Row 3 is the only row of this tool: the specialist's caption and the
+    // Setup-menu entries that row offers.
+    (void)row;
+    LinkState = 1;
+    setWindowTitle(QString("WYK for Specialist v") + WYK_VERSION);
+    fwrtc_->setVisible(true);
+    prninfobu_->setVisible(true);
+    findChild<QAction*>("SerialTagList")->setVisible(true);
+    findChild<QAction*>("AutoModelSelect")->setVisible(true);
+    setAcceptDrops(true);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -305,12 +307,6 @@ void TMainForm::FormResize()
         if (panel && openImage && openImage->isHidden())
             emit InfoPanelRelayout(panel);
     }
-    if (pageControl1_->currentWidget() && pageControl1_->currentWidget()->objectName() == "TabSheet_MBC") {
-        QWidget* group = findChild<QWidget*>("BC_HstGroupBox");
-        QWidget* body = findChild<QWidget*>("BC_OpltBodyPanel");
-        if (group && body)
-            group->setFixedHeight(body->height() - 10);
-    }
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
@@ -354,7 +350,7 @@ void TMainForm::ClearWorkParamSet()
 
 QColor TMainForm::CurrentModelColour() const
 {
-    return modelColour_.isValid() ? modelColour_ : RgbColour(ModelColour(0));
+    return modelColour_.isValid() ? modelColour_ : RgbColour(::ModelColour(0));
 }
 
 void TMainForm::SelectModel(const std::string& name)
@@ -370,7 +366,7 @@ void TMainForm::SelectModel(const std::string& name)
 
     if (FindModelDefine(name)) {
         modelLabel_->setText(QString::fromStdString(name));
-        modelColour_ = RgbColour(ModelColour(ini.CurrentModel.ColorIndex));
+        modelColour_ = RgbColour(::ModelColour(ini.CurrentModel.ColorIndex));
         colourPanel_->SetColour(modelColour_);
         BuildFunctionMenu();
         emit ModelSelected(QString::fromStdString(name));
@@ -420,6 +416,16 @@ void TMainForm::MenuClicked(const QString& base)
         return;
     }
     if (base == "Exit")
+        ExitButtonClick();
+}
+
+void TMainForm::ExitButtonClick()
+{
+    // The exit function asks first; until it is set the entry just closes.
+    const auto it = actionHandlers_.find(TMenuAction::Exit);
+    if (it != actionHandlers_.end() && it->second)
+        it->second();
+    else
         close();
 }
 

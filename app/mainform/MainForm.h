@@ -3,6 +3,7 @@
 // through which the service functions, the pages and the transfers work together.
 #pragma once
 
+#include "dialogs/DialogOwner.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "mainform/GuiControl.h"
 #include "models/GuiControlRecord.h"
@@ -57,7 +58,7 @@ class TPrinterLinkDlg;
 class TTransferSerialHost;
 class Comm;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TDialogOwner {
     Q_OBJECT
     // The transfer state of the run, first so that the shared fields below
     // can refer to it: one state for the window, the services and the workers.
@@ -90,8 +91,11 @@ public:
 
     // The colour of the current model, as the model colour panel shows it.
     QColor CurrentModelColour() const;
-    // The dialog dimming of small modal dialogs: grey panel and translucency on.
-    void DimForDialog(bool dim);
+    // The owner of the dialogs: the window itself, its model colour, and the
+    // dimming of small modal dialogs (grey panel and translucency on).
+    QWidget* DialogParent() override { return this; }
+    QColor ModelColour() override { return CurrentModelColour(); }
+    void DimForDialog(bool dim) override;
 
     TZUFIniFile* IniFile() const { return iniFile_.get(); }
     // Parameter sets 1 to 6 and the record-format definition of the run.
@@ -137,10 +141,6 @@ public:
     std::vector<std::uint8_t>& GeneralBuffer() { return comm_.Buffer(TJobBuffer::Transfer); }
     TWinRect SavedBounds;                     // shared by the three window switches
 
-    // Panel-information control arrays (filled from the controls by name).
-    std::vector<QLabel*> LcdLabels, LcdCursors, G2LcdLabels, G2LcdCursors;
-    std::vector<QWidget*> LedShapes;
-
     // ---- transfers and printer services ----
     // Moves one printer file over the LAN link through the communication
     // dialog's job routine (hidden unless modal); result TTransferResult.
@@ -168,6 +168,9 @@ public:
 
     // ---- handlers of the menus and the header ----
     void CommOptionClick();
+    // The side menu's Exit entry: the exit function (which asks first), or
+    // a plain close while none is set.
+    void ExitButtonClick();
     void SetJapClick() { ChangeLanguage("Japanese"); }
     void SetEngClick() { ChangeLanguage("English"); }
     void SetKorClick() { ChangeLanguage("Korean"); }
@@ -207,18 +210,16 @@ public:
     // The function a side-menu click starts, by what the entry starts for the
     // current model; an action without a handler does nothing.
     void SetMenuActionHandler(TMenuAction action, std::function<void()> fn);
-    // The page object behind a tab code ("BPE", "ELR", ...), registered by the page.
+    // The page object behind a tab code ("BPE", "ELR", ...). Registering a
+    // page binds its shared tool-bar buttons to the handlers below.
     void SetPage(const QString& code, TTabPage* page);
     TTabPage* Page(const QString& code) const;
+    // The tab code of the page that shows ("BPE" for the edit sub-page), and its page.
+    QString ShownPageCode() const;
+    TTabPage* ShownPage() const { return Page(ShownPageCode()); }
     TGuiControl& GuiControl() { return guiControl_; }
     TTabNavigation& Navigation() { return *navigation_; }
 
-    void FillLogBrowseTargetCombo(const std::string& modelName);
-    void SetLogAnalysisLayout(const std::string& modelName);
-    void SetMonitoringMenu(const std::string& modelName, int seriesCode);
-    void FillListUpTargetCombo(int seriesCode, const std::string& modelName, bool rotary);
-    void LT_BrowseTgtComboBoxChange();
-    void MonInfoMenuBitBtnClick(QWidget* sender);
     // The monitor dialog of a monitoring-page button (Tag 0 ink system, 1 smart
     // chip, 2 heater system, 3 sensor), given the button's caption.
     void SetMonitorHandler(int tag, std::function<void(const QString&)> fn) { monitorHandlers_[tag] = std::move(fn); }
@@ -233,9 +234,12 @@ public:
     void ErrorLogOpenButtonClick();
     void MonitoringOpenButtonClick();
     void RippleOpenButtonClick();
-    // The shared tool-bar commands: the operation of the showing page.
+    // The shared tool-bar commands: the operation of the showing page, when
+    // it offers it. Receive and save hold the busy state meanwhile; clear asks
+    // first.
     void OpenButtonClick();
     void RecvButtonClick();
+    void SaveButtonClick();
     void SendButtonClick();
     void EraseButtonClick();
     void ClearButtonClick();
@@ -274,7 +278,6 @@ private:
     void BuildFooter(QWidget* parent);
     QWidget* BuildTabRow(QWidget* parent, const char* prefix, bool paramRow);
     void BuildRunObjects();
-    void FillControlArrays();
 
     void FormCreate();
     void FormShow();
@@ -288,11 +291,15 @@ private:
     void SetHeaderCompact(bool compact);
     void SetMaximiseButton(bool on);
     void BuildMenuPages();
+    // The window caption and the Setup-menu entries of a tool row (3).
+    void SetWindowTitle(int row);
+    // Shows an entry whose button's Tag is 1 at top (then 28 further down)
+    // with the next keyboard place; hides it otherwise.
+    void PlaceMenuEntry(QWidget* button, QWidget* panel, int& tabOrder, int& top);
     void ApplyFunctionMenu(const TFunctionMenuLayout& layout);
     void ApplyEntryWording(const TMenuEntryLayout& entry);
     void LineUpTabs(const TFunctionMenuLayout& layout);
-    void ResetMainBoardCheckPage();
-    bool RunOpenDialog(const char* dialog, std::string TZUFIniFile::*folder, const QString& pageCode);
+    bool RunOpenDialog(const QString& pageCode);
     void PaintTab(const char* prefix, const char* code, QColor face, QColor caption, bool selected);
     std::vector<int> ParamListWidths() const;
     TScreenInfo DefaultScreenInfo() const;

@@ -79,7 +79,7 @@ void TMainForm::BuildForm()
 
     BuildHeader(central);
     v->addWidget(header_);
-    colourPanel_ = new TPanel("ModelImgColorPanel", central, RgbColour(ModelColour(0)));
+    colourPanel_ = new TPanel("ModelImgColorPanel", central, RgbColour(::ModelColour(0)));
     colourPanel_->setFixedHeight(ColourBarHeight);
     v->addWidget(colourPanel_);
 
@@ -627,20 +627,4 @@ void TMainForm::BuildFooter(QWidget* parent)
     auto* version = NamedLabel("VersionUnderLabel", underPanel_, QString("v") + WYK_VERSION);
     SetFontColour(version, QColor(0x80, 0x7A, 0x76));
     h->addWidget(version);
-}
-
-void TMainForm::FillControlArrays()
-{
-    auto fill = [this](std::vector<QLabel*>& out, const char* prefix, int count) {
-        out.clear();
-        for (int n = 1; n <= count; ++n)
-            out.push_back(findChild<QLabel*>(QString::fromLatin1(prefix) + QString::number(n)));
-    };
-    fill(LcdLabels, "Lcd_Label", 20);
-    fill(LcdCursors, "Lcd_Cursor", 20);
-    LedShapes.clear();
-    for (int n = 1; n <= 6; ++n)
-        LedShapes.push_back(findChild<QWidget*>("Led_Shape" + QString::number(n)));
-    fill(G2LcdLabels, "G2_Lcd_Label", 40);
-    fill(G2LcdCursors, "G2_Lcd_Cursor", 40);
 }

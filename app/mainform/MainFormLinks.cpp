@@ -69,7 +69,6 @@ void TMainForm::BuildRunObjects()
     printerLinkDlg_ = new TPrinterLinkDlg(*services_, this);
     StartPrinterLink = [this] { printerLinkDlg_->Start(); };
 
-    pageHost_ = std::make_unique<TMainParamPageHost>(*this);
     paramEditPage_ = new TParamRecordEditTabPage(*pageHost_, findChild<QWidget*>("TabSheet_BPE"));
     paramComparePage_ = new TParamRecordCompareTabPage(*pageHost_, findChild<QWidget*>("TabSheet_BPC"));
     SetPage("BPE", paramEditPage_);

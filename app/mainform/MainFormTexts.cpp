@@ -82,7 +82,7 @@ std::vector<THintRow> HintRows()
     std::vector<THintRow> rows = {
         {"LA_HrlThsdSepCheckBox", 314}, {"LA_HrlThsdSepCheckBoxLabel", 314},
         {"LA_HrlAlzModeCheckBox", 314}, {"LA_HrlAlzModeCheckBoxLabel", 314},
-        {"PModelLabel", 415}, {"MaximizeSpdBtn", 480},
+        {"PModelLabel", 415}, {"FormSizeSwDummyLabel", 480},
         {"NewButton", 435}, {"SaveAsButton", 438}, {"SendButton", 440}, {"EraseButton", 441},
     };
     for (const TSideRow& s : SideRows)
@@ -159,10 +159,7 @@ std::vector<const char*> Slot4Controls()
             "PC1_TS_MBC_DummyLabel", "PC1_TS_DWE_DummyLabel", "PC1_PR_TabWidthGgLabel",
             "PC1_PR_TS_BPE_DummyLabel", "PC1_PR_TS_BPC_DummyLabel", "PC1_PR_TS_SIR_DummyLabel",
             "PC1_PR_TS_APR_DummyLabel", "PC1_PR_TS_LGA_DummyLabel", "PRPC_SU_TabWidthGgLabel",
-            "PRPC_SU_CD_CNT_DummyLabel", "PRPC_SU_CD_UTP_DummyLabel", "PRPC_LA_TabWidthGgLabel",
-            "PRPC_LA_CD_FVU_DummyLabel", "PRPC_LA_CD_ICV_DummyLabel", "PRPC_LA_CD_UCS_DummyLabel",
-            "PRPC_LA_CD_PUS_DummyLabel", "PRPC_LA_CD_OBD_DummyLabel", "PRPC_LA_CD_RCV_DummyLabel",
-            "PRPC_LA_CD_IKC_DummyLabel", "PRPC_LA_CD_OPT_DummyLabel", "UT_ListUpTgtTtlLabel",
+            "PRPC_SU_CD_CNT_DummyLabel", "PRPC_SU_CD_UTP_DummyLabel", "UT_ListUpTgtTtlLabel",
             "LT_BrowseTgtTtlLabel"};
 }
 

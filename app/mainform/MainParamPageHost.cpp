@@ -41,6 +41,11 @@ QColor TMainParamPageHost::ModelColour()
     return main_.CurrentModelColour();
 }
 
+QWidget* TMainParamPageHost::DialogParent()
+{
+    return &main_;
+}
+
 void TMainParamPageHost::DimForDialog(bool dim)
 {
     main_.DimForDialog(dim);

@@ -16,6 +16,7 @@ public:
     std::unique_ptr<TZUFFormatData>& FormatData() override;
     std::unique_ptr<TZUFFormatData>& CompareFormat(int side) override;
     void SetUiEnabled(bool enabled) override;
+    QWidget* DialogParent() override;
     QColor ModelColour() override;
     void DimForDialog(bool dim) override;
     bool LinkSet() override;

@@ -6,10 +6,10 @@
 #include "common/Panel.h"
 #include "common/PcHelpers.h"
 #include "lang/MessageText.h"
-#include "pages/ParamRecordCompareTabPage.h"
 #include "pages/ParamRecordEditTabPage.h"
 #include "pages/TabPage.h"
 #include "settings/ZufIniFile.h"
+#include "mainform/MainParamPageHost.h"
 #include "transport/ArpCache.h"
 #include "ui/UserPrompt.h"
 
@@ -21,26 +21,42 @@
 
 namespace {
 
+// The open dialogs of the pages whose files the window chooses: page, dialog,
+// filter and the setting that remembers the folder.
 struct TOpenDialogDef {
+    const char* Page;
     const char* Name;
     const char* Filter;
+    std::string TZUFIniFile::*Folder;
 };
 const TOpenDialogDef kOpenDialogs[] = {
-    {"PrmSelectDlg",
+    {"LGA", "PrmSelectDlg",
      "Target files(*.prm, *.csv, *,pie *.rdi)|*.prm;*.csv;*.pie;*.rdi|Parameter files(*.prm)|*.prm|Printer info. and "
      "error log csv files(*.csv)|*.csv|Printer info. and error log files(*.pie)|*.pie|Remote diagnosis info. "
-     "files(*.rdi)|*.rdi"},
-    {"PnlDataOpenDlg",
-     "Target Files(*.pnl, *.rdi)|*.pnl;*.rdi|Panel data files(*.msr)|*.pnl|Remote diagnosis info. files(*.rdi)|*.rdi"},
-    {"ErlOpenDlg",
+     "files(*.rdi)|*.rdi",
+     &TZUFIniFile::LAPrmPath},
+    {"PNR", "PnlDataOpenDlg",
+     "Target Files(*.pnl, *.rdi)|*.pnl;*.rdi|Panel data files(*.msr)|*.pnl|Remote diagnosis info. files(*.rdi)|*.rdi",
+     &TZUFIniFile::PNFilePath},
+    {"ELR", "ErlOpenDlg",
      "Target files(*.hst, *.csv, *.pie, *.rdi)|*.hst;*.csv;*.pie;*.rdi|Error log files(*.hst)|*.hst|Printer info. and "
      "error log csv files(*.csv)|*.csv|Printer info. and error log files(*.pie)|*.pie|Remote diagnosis info. "
-     "files(*.rdi)|*.rdi"},
-    {"MonInfoOpenDlg",
+     "files(*.rdi)|*.rdi",
+     &TZUFIniFile::ErlbOpenDirPath},
+    {"MON", "MonInfoOpenDlg",
      "Target Files(*.mnt, *.msr, *.rdi)|*.mnt;*.msr;*.rdi|Maintenance info. files(*.mnt)|*.mnt|Monitoring info. "
-     "files(*.msr)|*.msr|Remote diagnosis info. files(*.rdi)|*.rdi"},
-    {"RplDataOpenDlg", "Speed ripple data files(*.rpl)|*.rpl"},
+     "files(*.msr)|*.msr|Remote diagnosis info. files(*.rdi)|*.rdi",
+     &TZUFIniFile::MNFilePath},
+    {"RPL", "RplDataOpenDlg", "Speed ripple data files(*.rpl)|*.rpl", &TZUFIniFile::RPPass},
 };
+
+const TOpenDialogDef* OpenDialogOf(const QString& page)
+{
+    for (const TOpenDialogDef& d : kOpenDialogs)
+        if (page == d.Page)
+            return &d;
+    return nullptr;
+}
 
 QString SheetName(QTabWidget* tabs)
 {
@@ -49,23 +65,22 @@ QString SheetName(QTabWidget* tabs)
 
 }  // namespace
 
-bool TMainForm::RunOpenDialog(const char* dialog, std::string TZUFIniFile::*folder, const QString& pageCode)
+bool TMainForm::RunOpenDialog(const QString& pageCode)
 {
+    const TOpenDialogDef* def = OpenDialogOf(pageCode);
+    if (!def)
+        return false;
     SetUiEnabled(false);
-    TFileDlgInfo* info = findChild<TFileDlgInfo*>(dialog);
+    TFileDlgInfo* info = findChild<TFileDlgInfo*>(def->Name);
     if (!info)
-        for (const TOpenDialogDef& d : kOpenDialogs)
-            if (QString(d.Name) == dialog)
-                info = new TFileDlgInfo(d.Name, this, d.Filter);
-    const std::string stored = iniFile_.get()->*folder;
+        info = new TFileDlgInfo(def->Name, this, def->Filter);
+    const std::string stored = iniFile_.get()->*(def->Folder);
     std::error_code ec;
     const std::string initial = !stored.empty() && std::filesystem::is_directory(stored, ec) ? stored : std::string();
     bool opened = false;
     for (;;) {
         std::string path;
-        if (!AskOpenFile(info ? info->Title.toStdString() : std::string(),
-                         info ? info->Filter.toStdString() : std::string(), path, initial) ||
-            path.empty())
+        if (!AskOpenFile(info->Title.toStdString(), info->Filter.toStdString(), path, initial) || path.empty())
             break;
         // A file that is gone meanwhile: say so and ask again.
         if (!FileExistsOrWarn(path))
@@ -81,58 +96,71 @@ bool TMainForm::RunOpenDialog(const char* dialog, std::string TZUFIniFile::*fold
 
 void TMainForm::LogAnalysisOpenButtonClick()
 {
-    RunOpenDialog("PrmSelectDlg", &TZUFIniFile::LAPrmPath, "LGA");
+    RunOpenDialog("LGA");
 }
 
 void TMainForm::PanelInfoOpenButtonClick()
 {
-    RunOpenDialog("PnlDataOpenDlg", &TZUFIniFile::PNFilePath, "PNR");
+    RunOpenDialog("PNR");
 }
 
 void TMainForm::ErrorLogOpenButtonClick()
 {
-    RunOpenDialog("ErlOpenDlg", &TZUFIniFile::ErlbOpenDirPath, "ELR");
+    RunOpenDialog("ELR");
 }
 
 void TMainForm::MonitoringOpenButtonClick()
 {
-    RunOpenDialog("MonInfoOpenDlg", &TZUFIniFile::MNFilePath, "MON");
+    RunOpenDialog("MON");
 }
 
 void TMainForm::RippleOpenButtonClick()
 {
-    RunOpenDialog("RplDataOpenDlg", &TZUFIniFile::RPPass, "RPL");
+    RunOpenDialog("RPL");
+}
+
+QString TMainForm::ShownPageCode() const
+{
+    QString sheet = SheetName(pageControl1_);
+    if (sheet == "TabSheet_PRM")
+        sheet = SheetName(prPageControl_);
+    return sheet.startsWith("TabSheet_") ? sheet.mid(QString("TabSheet_").size()) : QString();
 }
 
 void TMainForm::OpenButtonClick()
 {
-    const QString page = SheetName(pageControl1_);
-    const QString sub = SheetName(prPageControl_);
-    if (page == "TabSheet_PRM" && sub == "TabSheet_BPE")
-        paramEditPage_->BPE_FileOpenClick();
-    else if (page == "TabSheet_PRM" && sub == "TabSheet_BPC")
-        paramComparePage_->BrowseButtonClick(1);
-    else if (page == "TabSheet_PRM" && sub == "TabSheet_LGA")
-        LogAnalysisOpenButtonClick();
-    else if (page == "TabSheet_PNR")
-        PanelInfoOpenButtonClick();
-    else if (page == "TabSheet_ELR")
-        ErrorLogOpenButtonClick();
-    else if (page == "TabSheet_MON")
-        MonitoringOpenButtonClick();
-    else if (page == "TabSheet_RPL")
-        RippleOpenButtonClick();
+    const QString code = ShownPageCode();
+    TTabPage* page = Page(code);
+    if (!page || !page->Offers(TPageOperation::Open))
+        return;
+    // The window chooses the file of the pages it has a dialog for; the
+    // others run their own open routine.
+    if (OpenDialogOf(code))
+        RunOpenDialog(code);
+    else
+        page->OpenButtonClick();
 }
 
 bool TMainForm::ParamEditShown() const
 {
-    return SheetName(pageControl1_) == "TabSheet_PRM" && SheetName(prPageControl_) == "TabSheet_BPE";
+    return ShownPageCode() == "BPE";
 }
 
 void TMainForm::RecvButtonClick()
 {
-    if (ParamEditShown())
-        paramEditPage_->RecvButtonClick();
+    TTabPage* page = ShownPage();
+    if (page && page->Offers(TPageOperation::Recv))
+        RunPageReceive(*pageHost_, *page);
+}
+
+void TMainForm::SaveButtonClick()
+{
+    TTabPage* page = ShownPage();
+    if (!page || !page->Offers(TPageOperation::Save) || page->Busy())
+        return;
+    SetUiEnabled(false);
+    page->Save();
+    SetUiEnabled(true);
 }
 
 void TMainForm::SendButtonClick()
@@ -143,52 +171,26 @@ void TMainForm::SendButtonClick()
 
 void TMainForm::EraseButtonClick()
 {
-    if (ParamEditShown())
-        paramEditPage_->EraseButtonClick();
+    TTabPage* page = ShownPage();
+    if (page && page->Offers(TPageOperation::Erase))
+        page->Erase();
 }
 
 void TMainForm::ClearButtonClick()
 {
-    if (ParamEditShown())
-        paramEditPage_->ClearButtonClick();
-    else if (SheetName(pageControl1_) == "TabSheet_PRM" && SheetName(prPageControl_) == "TabSheet_BPC")
-        paramComparePage_->ClearButtonClick();
+    const QString code = ShownPageCode();
+    TTabPage* page = Page(code);
+    if (!page || !page->Offers(TPageOperation::Clear) || !RunPageClear(*page))
+        return;
+    // The edit page's file commands wait for new data.
+    if (code == "BPE")
+        SetParamFileActions(0);
 }
 
 void TMainForm::DropFileToPage(const QString& path, const QPoint& pos)
 {
-    const std::string file = path.toStdString();
-    const QString page = SheetName(pageControl1_);
-    QString code;
-    if (page == "TabSheet_PRM") {
-        const QString sub = SheetName(prPageControl_);
-        if (sub == "TabSheet_BPC") {
-            // The side under the cursor, edges included.
-            for (int side : {1, 2}) {
-                QWidget* panel = findChild<QWidget*>(QString("PC_Prm%1ListPanel").arg(side));
-                if (!panel || !panel->isVisible())
-                    continue;
-                const QRect r(panel->mapTo(this, QPoint(0, 0)), panel->size());
-                if (pos.x() >= r.left() && pos.x() <= r.left() + r.width() && pos.y() >= r.top() &&
-                    pos.y() <= r.top() + r.height()) {
-                    if (TTabPage* compare = Page("BPC"))
-                        compare->OpenSide(file, side);
-                    return;
-                }
-            }
-            return;
-        }
-        code = sub.mid(QString("TabSheet_").size());
-        if (code != "BPE" && code != "SIR" && code != "APR" && code != "LGA")
-            return;
-    } else if (page == "TabSheet_ELR" || page == "TabSheet_PNR" || page == "TabSheet_MON" ||
-               page == "TabSheet_RPL") {
-        code = page.mid(QString("TabSheet_").size());
-    } else {
-        return;
-    }
-    if (TTabPage* target = Page(code))
-        target->Open(file);
+    if (TTabPage* page = ShownPage())
+        page->Drop(path.toStdString(), pos);
 }
 
 void TMainForm::AutoModelSelectClick()

@@ -1,8 +1,10 @@
 // What the parameter edit and compare pages use of the main window: its
-// settings and parameter sets, its busy state and model colour, the tab-header
+// settings and parameter sets, its busy state, the owner of their dialogs, the tab-header
 // marks, and the printer services through which a page receives and sends the
 // parameter set. The main window implements it; tests fake it.
 #pragma once
+
+#include "pages/PageHost.h"
 
 #include <QColor>
 
@@ -14,11 +16,10 @@ class TZUFFormatData;
 class TZUFIniFile;
 class TZUFParamData;
 
-class TParamPageHost {
+class TParamPageHost : public TPageHost {
 public:
     virtual ~TParamPageHost() = default;
 
-    virtual TZUFIniFile& IniFile() = 0;
     // Parameter set 1 (the edit page's), 5 and 6 (the compare sides).
     virtual TZUFParamData& ParamSet(int n) = 0;
     // The current record-format definition (may be empty).
@@ -26,13 +27,6 @@ public:
     // The record-format definition of compare side 1 or 2 (may be empty).
     virtual std::unique_ptr<TZUFFormatData>& CompareFormat(int side) = 0;
 
-    // false enters the busy state (menus and panels disabled), true leaves it.
-    virtual void SetUiEnabled(bool enabled) = 0;
-    // The current model's colour.
-    virtual QColor ModelColour() = 0;
-    // Greys the model-colour strip and makes the window translucent while a
-    // small dialog is shown; false restores both.
-    virtual void DimForDialog(bool dim) = 0;
     // True while a printer link is set (Send is offered only then).
     virtual bool LinkSet() = 0;
     // The tab-header mark of a parameter sub-page ("BPE"): its colour and
@@ -40,7 +34,6 @@ public:
     virtual void SetPageMark(const char* page, bool hasData, QColor colour) = 0;
 
     // ---- printer services (results as the services give them) ----
-    virtual void ClearArpCache() = 0;
     // 0 the linked printer is of the selected model; 1 not (message shown).
     virtual int CheckPrinterModel() = 0;
     // 0 read, 1 communication failure (message shown), 2 other.

@@ -143,7 +143,6 @@ TParamRecordCompareTabPage::TParamRecordCompareTabPage(TParamPageHost& host, QWi
     splitter_->addWidget(BuildSide(2, splitter_));
     v->addWidget(splitter_, 1);
 
-    connect(clear, &QToolButton::clicked, this, &TParamRecordCompareTabPage::ClearButtonClick);
     connect(theme, &QToolButton::clicked, this, &TParamRecordCompareTabPage::ThemeChangeButtonClick);
     connect(compare, &QPushButton::clicked, this, &TParamRecordCompareTabPage::Compare);
     const bool cfg = !host_.IniFile().CFGPass.empty();
@@ -252,11 +251,24 @@ void TParamRecordCompareTabPage::Clear()
     }
 }
 
-void TParamRecordCompareTabPage::ClearButtonClick()
+std::vector<TTabPage::TCommandButton> TParamRecordCompareTabPage::CommandButtons() const
 {
-    if (ShowMessageBox(Msg(MSGBOX_DISP_DATA_CLR_CONF), Msg(TTL_DISP_DATA_CLR_CONF), MB_OKCANCEL | MB_ICONQUESTION) ==
-        IDOK)
-        Clear();
+    return {{sheet_->findChild<QToolButton*>("BP_C_ClearButton"), TPageOperation::Clear}};
+}
+
+void TParamRecordCompareTabPage::Drop(const std::string& path, const QPoint& pos)
+{
+    for (int side : {1, 2}) {
+        QWidget* panel = Find(QString("PC_Prm%1ListPanel").arg(side));
+        if (!panel || !panel->isVisible())
+            continue;
+        const QRect r(panel->mapTo(panel->window(), QPoint(0, 0)), panel->size());
+        if (pos.x() >= r.left() && pos.x() <= r.left() + r.width() && pos.y() >= r.top() &&
+            pos.y() <= r.top() + r.height()) {
+            Open(path, side);
+            return;
+        }
+    }
 }
 
 int TParamRecordCompareTabPage::Open(const std::string& path, int side)

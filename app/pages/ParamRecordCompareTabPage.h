@@ -43,7 +43,12 @@ public:
     // Handlers of the page's controls.
     void BrowseButtonClick(int side);
     void ModelComboBoxEnter(int side);
-    void ClearButtonClick();
+    // The clear command of the window's tool-bar handler (BP_C_ClearButton).
+    bool Offers(TPageOperation operation) const override { return operation == TPageOperation::Clear; }
+    std::vector<TCommandButton> CommandButtons() const override;
+    // A dropped file opens into the side under the cursor, edges included;
+    // elsewhere it is ignored.
+    void Drop(const std::string& path, const QPoint& pos) override;
     // Side by side (1) or one above the other (0).
     void ThemeChangeButtonClick();
     int CompareSideBySide = 1;

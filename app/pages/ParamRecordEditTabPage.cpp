@@ -11,6 +11,7 @@
 #include "listup/RecordFetch.h"
 #include "listup/ValueFormat.h"
 #include "mainform/FirmwareVersionText.h"
+#include "mainform/FunctionMenuLayout.h"
 #include "models/MachineTypeRecord.h"
 #include "models/PrinterInfoRecord.h"
 #include "pages/ParamCsv.h"
@@ -222,13 +223,13 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
     };
     const TButton buttons[] = {
         {"NewButton", "New", &TParamRecordEditTabPage::BPE_FileNewExecute},
-        {"OpenButton", "Open", &TParamRecordEditTabPage::BPE_FileOpenClick},
+        {"OpenButton", "Open", nullptr},
         {"SaveButton", "Save", &TParamRecordEditTabPage::BPE_FileSaveExecute},
         {"SaveAsButton", "Save As", &TParamRecordEditTabPage::BPE_FileSaveAsExecute},
-        {"RecvButton", "Receive", &TParamRecordEditTabPage::RecvButtonClick},
+        {"RecvButton", "Receive", nullptr},
         {"SendButton", "Send", &TParamRecordEditTabPage::SendButtonClick},
-        {"EraseButton", "Erase", &TParamRecordEditTabPage::EraseButtonClick},
-        {"BP_ClearButton", "Clear", &TParamRecordEditTabPage::ClearButtonClick},
+        {"EraseButton", "Erase", nullptr},
+        {"BP_ClearButton", "Clear", nullptr},
         {"BP_SetFontButton", "Font", nullptr},
     };
     for (const TButton& b : buttons) {
@@ -240,6 +241,7 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
     }
     bar->findChild<QToolButton*>("BP_SetFontButton")->hide();
     bar->findChild<QToolButton*>("EraseButton")->setEnabled(false);
+    hold_.SetButton(bar->findChild<QToolButton*>("RecvButton"));
     bl->addStretch(1);
     v->addWidget(bar);
 
@@ -273,7 +275,7 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
     auto* search = Named<QWidget>("PE_SearchPanel", sheet);
     auto* sh = new QHBoxLayout(search);
     sh->setContentsMargins(0, 0, 0, 0);
-    auto* cfgLabel = Named<QLabel>("CfgSelectLabel", search);
+    auto* cfgLabel = Named<QLabel>("ModelTgtLabel", search);
     cfgLabel->setText(QString::fromUtf8("説明対象："));
     sh->addWidget(cfgLabel);
     cfgCombo_ = Named<QComboBox>("CfgSelectCmbBox", search);
@@ -458,7 +460,7 @@ bool TParamRecordEditTabPage::ConfirmReplace(int textId)
 
 void TParamRecordEditTabPage::New()
 {
-    if (busy_)
+    if (Busy())
         return;
     MsgCaption = Msg(TTL_NEW_PRMLIST_MAKE);
     if (!ConfirmReplace(MSGBOX_NEW_PRMLIST_MAKE))
@@ -479,8 +481,6 @@ void TParamRecordEditTabPage::New()
 
 void TParamRecordEditTabPage::Recv()
 {
-    if (busy_)
-        return;
     MsgCaption = Msg(MAIN_TAB_BKUP_PRM_EDIT_CAP);
     uint16_t serialId = 0;
     uint32_t serialSize = 0;
@@ -493,12 +493,7 @@ void TParamRecordEditTabPage::Recv()
         return;
     Clear(true);
     // From here until the set is listed the transfer owns parameter set 1:
-    // the page refuses every other command and the window stays busy.
-    busy_ = true;
-    struct TEnd {
-        TParamRecordEditTabPage& page;
-        ~TEnd() { page.busy_ = false; }
-    } end{*this};
+    // the page's hold refuses every other command and the window stays busy.
     host_.BeginProcess(PROCESS_DOWNLOAD);
     std::string mainVersion, subVersion;
     const int versions = host_.GetFirmwareVersions(mainVersion, subVersion);
@@ -570,7 +565,7 @@ void TParamRecordEditTabPage::SelectFormatEntry(const std::string& entry)
 
 void TParamRecordEditTabPage::Open(const std::string& path)
 {
-    if (busy_)
+    if (Busy())
         return;
     MsgCaption = Msg(MAIN_TAB_BKUP_PRM_EDIT_CAP);
     uint16_t serialId = 0;
@@ -666,7 +661,7 @@ void TParamRecordEditTabPage::Open(const std::string& path)
 
 void TParamRecordEditTabPage::Send()
 {
-    if (busy_)
+    if (Busy())
         return;
     host_.ClearArpCache();
     MsgCaption = Msg(TTL_PRM_SEND_CONF);
@@ -677,11 +672,7 @@ void TParamRecordEditTabPage::Send()
         return;
     if (host_.CheckPrinterModel() == 1)
         return;
-    busy_ = true;
-    struct TEnd {
-        TParamRecordEditTabPage& page;
-        ~TEnd() { page.busy_ = false; }
-    } end{*this};
+    const TReceiveHold::TScope hold(hold_);
     host_.BeginProcess(PROCESS_UPLOAD);
     if (host_.OpenWriteSession()) {
         MsgCaption = Msg(TTL_PACK_COMM_ERROR);
@@ -719,7 +710,7 @@ void TParamRecordEditTabPage::Send()
 
 void TParamRecordEditTabPage::Erase()
 {
-    if (busy_)
+    if (Busy())
         return;
     if (list_->RowCount() == 0) {
         MsgCaption = Msg(TTL_DATA_RECORD_CONF);
@@ -756,40 +747,30 @@ void TParamRecordEditTabPage::Erase()
     Box(MB_OK | MB_ICONWARNING);
 }
 
-void TParamRecordEditTabPage::RecvButtonClick()
-{
-    auto* recv = sheet_->findChild<QToolButton*>("RecvButton");
-    host_.SetUiEnabled(false);
-    host_.ClearArpCache();
-    recv->setEnabled(false);
-    Recv();
-    recv->setEnabled(true);
-    host_.SetUiEnabled(true);
-}
-
 void TParamRecordEditTabPage::SendButtonClick()
 {
-    auto* recv = sheet_->findChild<QToolButton*>("RecvButton");
-    recv->setEnabled(false);
+    // The send holds the page, its receive button included.
     Send();
-    recv->setEnabled(true);
 }
 
-void TParamRecordEditTabPage::EraseButtonClick()
+bool TParamRecordEditTabPage::Offers(TPageOperation operation) const
 {
-    Erase();
+    return operation != TPageOperation::Save;
 }
 
-void TParamRecordEditTabPage::ClearButtonClick()
+void TParamRecordEditTabPage::ModelChanged(const TFunctionMenuLayout& layout)
 {
-    if (busy_)
-        return;
-    MsgCaption = Msg(TTL_DISP_DATA_CLR_CONF);
-    MsgText = Msg(MSGBOX_DISP_DATA_CLR_CONF);
-    if (Box(MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
-    Clear(true);
-    SetParamFileActions(0);
+    if (!layout.ReceiveEnabled)
+        sheet_->findChild<QToolButton*>("SendButton")->setEnabled(false);
+}
+
+std::vector<TTabPage::TCommandButton> TParamRecordEditTabPage::CommandButtons() const
+{
+    auto button = [this](const char* name) { return sheet_->findChild<QToolButton*>(name); };
+    return {{button("OpenButton"), TPageOperation::Open},
+            {button("RecvButton"), TPageOperation::Recv},
+            {button("EraseButton"), TPageOperation::Erase},
+            {button("BP_ClearButton"), TPageOperation::Clear}};
 }
 
 void TParamRecordEditTabPage::BPE_FileNewExecute()
@@ -799,7 +780,7 @@ void TParamRecordEditTabPage::BPE_FileNewExecute()
 
 void TParamRecordEditTabPage::BPE_FileOpenClick()
 {
-    if (busy_)
+    if (Busy())
         return;
     MsgCaption = Msg(TTL_PARAM_FILE_OPEN);
     if (!ConfirmReplace(MSGBOX_PARAM_FILE_OPEN))
@@ -814,7 +795,7 @@ void TParamRecordEditTabPage::BPE_FileOpenClick()
 
 void TParamRecordEditTabPage::BPE_FileSaveExecute()
 {
-    if (busy_)
+    if (Busy())
         return;
     const TParamSaveState state{ParamFileOpened, HasSaveFile, OpenedPath, SavePath, FileName};
     const TParamSavePlan plan = PlanParamSave(state, host_.IniFile().PSPass, host_.IniFile().FileName);
@@ -834,7 +815,7 @@ void TParamRecordEditTabPage::BPE_FileSaveExecute()
 
 void TParamRecordEditTabPage::BPE_FileSaveAsExecute()
 {
-    if (busy_)
+    if (Busy())
         return;
     const TParamSaveState state{ParamFileOpened, HasSaveFile, OpenedPath, SavePath, FileName};
     std::error_code ec;
@@ -847,7 +828,7 @@ void TParamRecordEditTabPage::BPE_FileSaveAsExecute()
 
 void TParamRecordEditTabPage::BPE_FileSaveAsAccept(const std::string& path)
 {
-    if (busy_)
+    if (Busy())
         return;
     host_.IniFile().PSPass = fs::path(path).parent_path().string();
     MsgCaption = Msg(MAIN_TAB_BKUP_PRM_EDIT_CAP);
@@ -910,7 +891,7 @@ void TParamRecordEditTabPage::ShowRowAfterEdit(const std::string& caption)
 
 void TParamRecordEditTabPage::Add1Click()
 {
-    if (busy_)
+    if (Busy())
         return;
     if (FileName.empty()) {
         MsgCaption = Msg(MAIN_TAB_BKUP_PRM_EDIT_CAP);
@@ -928,7 +909,7 @@ void TParamRecordEditTabPage::Add1Click()
 
 void TParamRecordEditTabPage::PE_ListViewClick()
 {
-    if (busy_ || !list_->currentItem() || list_->selectedItems().isEmpty())
+    if (Busy() || !list_->currentItem() || list_->selectedItems().isEmpty())
         return;
     const int current = list_->indexOfTopLevelItem(list_->currentItem());
     recordDlg_->EditMode = 0;
@@ -978,7 +959,7 @@ bool TParamRecordEditTabPage::SelectionReady()
 
 void TParamRecordEditTabPage::PUM_Record_DelClick()
 {
-    if (busy_)
+    if (Busy())
         return;
     MsgCaption = Msg(TTL_DATA_RECORD_ERASE_CONF);
     if (!SelectionReady())
@@ -1019,7 +1000,7 @@ void TParamRecordEditTabPage::CfgSelectComboBoxEnter()
 
 void TParamRecordEditTabPage::CfgSelectCmbBoxChange()
 {
-    if (busy_)
+    if (Busy())
         return;
     MsgCaption = Msg(TTL_MODEL_DATA_CHANGE_CONF);
     MsgText = Msg(MSGBOX_MODEL_DATA_CHANGE_CONF);

@@ -38,19 +38,21 @@ public:
     // ---- the page's operations ----
     void Clear(bool receivedLayout) override;
     void New();
-    void Recv();
+    void Recv() override;
     void Open(const std::string& path) override;
     void Send();
-    void Erase();
-    // True while a receive or send runs: every command that would change the
-    // set does nothing meanwhile.
-    bool Busy() const { return busy_; }
+    // The receive (RunPageReceive), open, erase and clear commands of the
+    // window's tool-bar handlers; Save and Save As are the page's own actions.
+    bool Offers(TPageOperation operation) const override;
+    std::vector<TCommandButton> CommandButtons() const override;
+    void OpenButtonClick() override { BPE_FileOpenClick(); }
+    // Without a printer link the set cannot be sent.
+    void ModelChanged(const TFunctionMenuLayout& layout) override;
+    void Erase() override;
 
     // ---- handlers of the page's controls ----
-    void RecvButtonClick();
+    // Send under the page's hold (Busy() meanwhile, receive button disabled).
     void SendButtonClick();
-    void EraseButtonClick();
-    void ClearButtonClick();
     void BPE_FileNewExecute();
     void BPE_FileOpenClick();
     void BPE_FileSaveExecute();
@@ -124,6 +126,5 @@ private:
     QComboBox* searchTarget_ = nullptr;
     QLineEdit* searchBox_ = nullptr;
     QMenu* popup_ = nullptr;
-    bool busy_ = false;
     int searchEntry_ = 0;
 };

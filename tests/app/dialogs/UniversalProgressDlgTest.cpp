@@ -49,7 +49,7 @@ protected:
             seen_.job = job_;
             seen_.resultAtStart = result_;
             seen_.dialogVisible = dlg_.isVisible();
-            seen_.ownerOpacity = dlg_.MainForm() ? dlg_.MainForm()->windowOpacity() : 1.0;
+            seen_.ownerOpacity = dlg_.parentWidget() ? dlg_.parentWidget()->windowOpacity() : 1.0;
             dlg_.reject();  // Esc: the dialog stays while its worker runs
             seen_.rejectIgnored = dlg_.isVisible();
         });

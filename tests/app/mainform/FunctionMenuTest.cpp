@@ -88,8 +88,11 @@ TEST(FunctionMenu, EveryModelShowsTheComputedMenuTabsAndLinkState)
             EXPECT_EQ(f.Sheet("PR_PageControl").toStdString(), "TabSheet_" + l.SelectedParamTab);
         }
         EXPECT_EQ(f.form->LinkState, l.LinkState);
-        for (const char* recv : {"RecvButton", "SU_RecvButton", "LA_RecvButton", "EL_RecvButton", "MN_RecvButton"})
-            EXPECT_EQ(f.W(recv)->isEnabled(), l.LinkState != -1) << recv;
+        // Receive follows the link on the pages that receive; the others keep
+        // their receive buttons disabled.
+        EXPECT_EQ(f.W("RecvButton")->isEnabled(), l.LinkState != -1);
+        for (const char* recv : {"SU_RecvButton", "LA_RecvButton", "EL_RecvButton", "MN_RecvButton"})
+            EXPECT_FALSE(f.W(recv)->isEnabled()) << recv;
         if (!l.TabArea) {
             EXPECT_EQ(f.form->width(), 280);
         }

@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -40,15 +41,56 @@ struct TShownForm {
     std::unique_ptr<TMainForm> form;
 };
 
-// A page object that records what the window asks of it.
+// A page object that records what the window asks of it, with a tool bar of
+// its own whose buttons run the shared commands.
 class TRecordingPage : public TTabPage {
 public:
+    explicit TRecordingPage(bool offersAll = true) : offersAll_(offersAll)
+    {
+        for (TPageOperation op : {TPageOperation::Recv, TPageOperation::Open, TPageOperation::Save,
+                                  TPageOperation::Erase, TPageOperation::Clear}) {
+            auto* b = new QPushButton(&bar_);
+            buttons_.push_back({b, op});
+        }
+    }
+    bool Offers(TPageOperation) const override { return offersAll_; }
+    std::vector<TCommandButton> CommandButtons() const override { return buttons_; }
+    QAbstractButton* Button(TPageOperation op) const
+    {
+        for (const TCommandButton& b : buttons_)
+            if (b.Operation == op)
+                return b.Button;
+        return nullptr;
+    }
+    void Recv() override { calls.push_back(Busy() ? "recv (held)" : "recv"); }
+    void OpenButtonClick() override { calls.push_back("open routine"); }
+    void Save() override { calls.push_back("save"); }
+    void Erase() override { calls.push_back("erase"); }
     void Clear(bool) override { ++clears; }
     void Open(const std::string& path) override { opened.push_back(path); }
-    void OpenSide(const std::string& path, int side) override { opened.push_back(std::to_string(side) + ":" + path); }
     int clears = 0;
     std::vector<std::string> opened;
+    std::vector<std::string> calls;
+
+private:
+    bool offersAll_;
+    QWidget bar_;
+    std::vector<TCommandButton> buttons_;
 };
+
+// Shows the sheet of a page code, a parameter sub-page under the PRM sheet.
+void ShowPage(TShownForm& f, const QString& code)
+{
+    auto* pages = f.form->findChild<QTabWidget*>("PageControl1");
+    auto* params = f.form->findChild<QTabWidget*>("PR_PageControl");
+    if (params->indexOf(f.W("TabSheet_" + code)) >= 0) {
+        pages->setCurrentWidget(f.W("TabSheet_PRM"));
+        params->setCurrentWidget(f.W("TabSheet_" + code));
+    } else {
+        pages->setCurrentWidget(f.W("TabSheet_" + code));
+    }
+    ASSERT_EQ(f.form->ShownPageCode(), code);
+}
 
 void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
@@ -127,31 +169,112 @@ TEST(PageOpen, DroppedFilesGoToTheShownPage)
 {
     TShownForm f;
     f.form->SelectModel("IWL-4763CG-F");
-    TRecordingPage edit, compare, errors;
+    TRecordingPage edit, errors, check(false);
     f.form->SetPage("BPE", &edit);
-    f.form->SetPage("BPC", &compare);
     f.form->SetPage("ELR", &errors);
+    f.form->SetPage("MBC", &check);
+    ShowPage(f, "BPE");
     f.form->DropFileToPage("/x/a.prm", {});
     EXPECT_EQ(edit.opened, (std::vector<std::string>{"/x/a.prm"}));
 
-    f.form->findChild<QTabWidget*>("PR_PageControl")->setCurrentWidget(f.W("TabSheet_BPC"));
-    QApplication::processEvents();
-    QWidget* second = f.W("PC_Prm2ListPanel");
-    const QPoint edge = second->mapTo(f.form.get(), QPoint(second->width(), second->height()));
-    f.form->DropFileToPage("/x/b.prm", edge);
-    f.form->DropFileToPage("/x/c.prm", QPoint(-50, -50));
-    EXPECT_EQ(compare.opened, (std::vector<std::string>{"2:/x/b.prm"}));
-
-    f.form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(f.W("TabSheet_ELR"));
+    ShowPage(f, "ELR");
     f.form->DropFileToPage("/x/e.hst", {});
-    f.form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(f.W("TabSheet_MBC"));
-    f.form->DropFileToPage("/x/ignored", {});
+    ShowPage(f, "MBC");
+    f.form->DropFileToPage("/x/ignored", {});  // a page that opens no files
     EXPECT_EQ(errors.opened, (std::vector<std::string>{"/x/e.hst"}));
+    EXPECT_TRUE(check.opened.empty());
 
     // A model change empties every registered page.
     f.form->SelectModel("KX-7512");
     EXPECT_EQ(edit.clears, 1);
     EXPECT_EQ(errors.clears, 1);
+}
+
+// Each shared tool-bar button runs the operation of the page that shows: the
+// receive under the page's hold with the window busy, the open through the
+// window's dialog where the window chooses the file, the clear after an OK.
+TEST(PageCommands, EachButtonReachesTheShownPagesOperation)
+{
+    TShownForm f;
+    f.form->SelectModel("IWL-4763CG-F");
+    TTempDir dir;
+    WriteFile(dir / "a.bin", {1});
+    const std::string file = (dir / "a.bin").string();
+    struct TCase {
+        const char* Code;
+        std::vector<std::string> Calls;  // after receive, open, save, erase
+        bool WindowOpens;
+    };
+    const TCase cases[] = {
+        {"SIR", {"recv (held)", "open routine", "save", "erase"}, false},
+        {"APR", {"recv (held)", "open routine", "save", "erase"}, false},
+        {"LGA", {"recv (held)", "save", "erase"}, true},
+        {"ELR", {"recv (held)", "save", "erase"}, true},
+        {"PNR", {"recv (held)", "save", "erase"}, true},
+        {"MON", {"recv (held)", "save", "erase"}, true},
+        {"RPL", {"recv (held)", "save", "erase"}, true},
+        {"BPE", {"recv (held)", "open routine", "save", "erase"}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Code);
+        TRecordingPage page;
+        f.form->SetPage(c.Code, &page);
+        ShowPage(f, c.Code);
+        page.Button(TPageOperation::Recv)->click();
+        EXPECT_TRUE(f.W("TabPagePanel")->isEnabled());
+        if (c.WindowOpens)
+            f.prompt.QueuePath(file);
+        page.Button(TPageOperation::Open)->click();
+        page.Button(TPageOperation::Save)->click();
+        page.Button(TPageOperation::Erase)->click();
+        EXPECT_EQ(page.calls, c.Calls);
+        EXPECT_EQ(page.opened, c.WindowOpens ? std::vector<std::string>{file} : std::vector<std::string>{});
+        f.prompt.QueueAnswer(IDCANCEL);
+        page.Button(TPageOperation::Clear)->click();
+        EXPECT_EQ(page.clears, 0);
+        f.prompt.QueueAnswer(IDOK);
+        page.Button(TPageOperation::Clear)->click();
+        EXPECT_EQ(page.clears, 1);
+
+        // The same buttons while another page shows reach that page, not this one.
+        ShowPage(f, "MBC");
+        page.Button(TPageOperation::Recv)->click();
+        page.Button(TPageOperation::Save)->click();
+        EXPECT_EQ(page.calls, c.Calls);
+        f.form->SetPage(c.Code, nullptr);
+    }
+}
+
+// A command a page does not offer keeps its buttons disabled, whatever the
+// link allows; the parameter pages offer theirs.
+TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
+{
+    TShownForm f;
+    f.form->SelectModel("IWL-4763CG-F");
+    const std::pair<const char*, bool> buttons[] = {
+        {"OpenButton", true},        {"RecvButton", true},      {"BP_ClearButton", true},
+        {"BP_C_ClearButton", true},  {"SU_OpenButton", false},  {"SU_RecvButton", false},
+        {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", false},
+        {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", false},
+        {"EL_RecvButton", false},    {"EL_SaveButton", false},  {"EL_ClearButton", false},
+        {"PN_OpenButton", false},    {"PN_RecvButton", false},  {"PN_SaveButton", false},
+        {"MN_OpenButton", false},    {"MN_RecvButton", false},  {"MN_ClearButton", false},
+        {"SR_OpenButton", false},    {"SR_RecvButton", false},  {"SR_ClearButton", false},
+    };
+    for (const auto& [name, enabled] : buttons) {
+        ASSERT_NE(f.W(name), nullptr) << name;
+        EXPECT_EQ(f.W(name)->isEnabled(), enabled) << name;
+    }
+    TRecordingPage none(false);
+    f.form->SetPage("ELR", &none);
+    for (TPageOperation op : {TPageOperation::Recv, TPageOperation::Open, TPageOperation::Clear})
+        EXPECT_FALSE(none.Button(op)->isEnabled());
+    ShowPage(f, "ELR");
+    none.Button(TPageOperation::Recv)->setEnabled(true);  // even clicked, nothing runs
+    none.Button(TPageOperation::Recv)->click();
+    EXPECT_TRUE(none.calls.empty());
+    EXPECT_TRUE(f.prompt.Boxes().empty());
+    f.form->SetPage("ELR", nullptr);
 }
 
 TEST(PageOpen, AutomaticModelSelectionAsksFirst)

@@ -45,6 +45,7 @@ public:
     std::unique_ptr<TZUFFormatData>& FormatData() override { return format_; }
     std::unique_ptr<TZUFFormatData>& CompareFormat(int side) override { return side == 1 ? cmp1_ : cmp2_; }
     void SetUiEnabled(bool enabled) override { Log.push_back(enabled ? "ui on" : "ui off"); }
+    QWidget* DialogParent() override { return nullptr; }
     QColor ModelColour() override { return QColor(0x70, 0x92, 0xBE); }
     void DimForDialog(bool dim) override { Log.push_back(dim ? "dim" : "undim"); }
     bool LinkSet() override { return true; }

@@ -127,3 +127,20 @@ TEST(ParamRecordCompareTabPage, ModelChoiceNamesTheRowsAndLayoutToggles)
     f.page.ThemeChangeButtonClick();
     EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
 }
+
+TEST(ParamRecordCompareTabPage, ADroppedFileOpensIntoTheSideUnderTheCursor)
+{
+    TCompareFixture f;
+    const std::string a = f.File("a.prm", {{1, {1}}});
+    f.sheet->resize(800, 600);
+    f.sheet->show();
+    QApplication::processEvents();
+    QWidget* second = f.sheet->findChild<QWidget*>("PC_Prm2ListPanel");
+    const QPoint edge = second->mapTo(f.sheet.get(), QPoint(second->width(), second->height()));
+    f.page.Drop(a, QPoint(-50, -50));  // outside both sides: ignored
+    EXPECT_TRUE(f.page.Rows(1).empty());
+    EXPECT_TRUE(f.page.Rows(2).empty());
+    f.page.Drop(a, edge);  // the far corner still belongs to the side
+    EXPECT_TRUE(f.page.Rows(1).empty());
+    EXPECT_EQ(f.page.Rows(2).size(), 1u);
+}

@@ -78,17 +78,20 @@ TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
     TTempDir dir;
     WriteFile(dir / "other.prm", f.host.Image({{5, Text("QU2-0001", 12)}}));
     bool busySeen = false;
+    bool recvEnabledDuring = true;
     f.host.DuringTransfer = [&] {
         busySeen = f.page.Busy();
+        recvEnabledDuring = f.Button("RecvButton")->isEnabled();
         f.page.Open((dir / "other.prm").string());
         f.page.New();
         f.page.Erase();
-        f.page.ClearButtonClick();
+        RunPageClear(f.page);
         f.page.Add1Click();
     };
-    f.page.RecvButtonClick();
+    RunPageReceive(f.host, f.page);
 
     EXPECT_TRUE(busySeen);
+    EXPECT_FALSE(recvEnabledDuring);
     EXPECT_FALSE(f.page.Busy());
     // The notice is taken again after the version read ended its own, so the
     // window is busy while the transfer fills the set.
@@ -115,7 +118,7 @@ TEST(ParamRecordEditTabPage, ReceiveFailureLeavesThePageClearedAndAsksNothingNex
     TScriptedPrompt prompt;
     TPageFixture f;
     f.host.TransferResult = 1;
-    f.page.RecvButtonClick();
+    RunPageReceive(f.host, f.page);
     EXPECT_EQ(f.List().RowCount(), 0);
     EXPECT_TRUE(f.page.FileName.empty());
     ASSERT_EQ(prompt.Boxes().size(), 1u);
@@ -130,7 +133,7 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     TTempDir dir;
     TPageFixture f;
     f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
-    f.page.RecvButtonClick();
+    RunPageReceive(f.host, f.page);
     ASSERT_EQ(f.List().RowCount(), 3);
 
     // Add record 0x0030 = 00 07 through the record dialog.
@@ -280,7 +283,7 @@ TEST(ParamRecordEditTabPage, EraseRemovesCheckedOrUncheckedRecords)
     TScriptedPrompt prompt;
     TPageFixture f;
     f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
-    f.page.RecvButtonClick();
+    RunPageReceive(f.host, f.page);
 
     prompt.QueueAnswer(IDYES);
     f.page.Erase();  // Yes with nothing checked
@@ -301,7 +304,7 @@ TEST(ParamRecordEditTabPage, SaveAsCsvWritesTheListedRows)
     TTempDir dir;
     TPageFixture f;
     f.host.Printer["param.prm"] = f.host.Image({{5, Text("QU2-0042", 12)}, {100, {0xFF, 0xFE}}, {7, {}}});
-    f.page.RecvButtonClick();
+    RunPageReceive(f.host, f.page);
     const auto csv = dir / "list.csv";
     prompt.QueuePath(csv.string());
     f.page.BPE_FileSaveAsExecute();

@@ -1,0 +1,97 @@
+#include "pages/SetupInfoTabPage.h"
+
+#include "common/ClickLabel.h"
+#include "common/Panel.h"
+#include "common/TextTable.h"
+#include "mainform/FunctionMenuLayout.h"
+#include "pages/PageHost.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kSetupRow(0xF0, 0xF0, 0xF0);
+
+}  // namespace
+
+TSetupInfoTabPage::TSetupInfoTabPage(TPageHost& host, QWidget* sheet)
+    : TSheetTabPage(host, sheet, "SU_", ListPageToolBar, true)
+{
+    auto* row = new TPanel("PRPC_SU_CD_BasePanel", sheet, kSetupRow);
+    row->setFixedHeight(28);
+    auto* toolBar = new QWidget(row);
+    toolBar->setObjectName("PRPC_SU_CD_DmyBtnToolBar");
+    toolBar->setGeometry(0, 0, 1, 1);
+    SheetLabel("PRPC_SU_TabWidthGgLabel", row)->hide();
+    for (const char* code : {"CNT", "UTP"}) {
+        const QString key = QString("PRPC_SU_CD_") + code + "_";
+        auto* button = SheetButton(key + "DummyButton", toolBar, {});
+        button->setFlat(true);
+        auto* face = new TPanel(key + "DummyPanel", row, kSetupRow);
+        face->setGeometry(0, 0, 100, 28);
+        auto* label = new TClickLabel(key + "DummyLabel", face);
+        label->setAlignment(Qt::AlignCenter);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setText(code == std::string("CNT") ? MessageQText(507) : QString());
+        new TPanel(key + "BtmPanel", face, QColor(0xD0, 0xD0, 0xD0));
+    }
+    layout_->addWidget(row);
+    auto* cards = new QStackedWidget(sheet);
+    cards->setObjectName("SU_CardPanel");
+    auto* cnt = new QWidget;
+    cnt->setObjectName("Card_CNT");
+    auto* cv = new QVBoxLayout(cnt);
+    auto* setupMemo = new QPlainTextEdit(cnt);
+    setupMemo->setObjectName("SetupMemo");
+    cv->addWidget(setupMemo);
+    auto* utp = new QWidget;
+    utp->setObjectName("Card_UTP");
+    auto* uv = new QVBoxLayout(utp);
+    auto* targetRow = new QHBoxLayout;
+    targetRow->addWidget(SheetLabel("UT_ListUpTgtTtlLabel", utp));
+    auto* target = new QComboBox(utp);
+    target->setObjectName("UT_ListUpTgtComboBox");
+    targetRow->addWidget(target);
+    targetRow->addStretch(1);
+    uv->addLayout(targetRow);
+    auto* userMemo = new QPlainTextEdit(utp);
+    userMemo->setObjectName("UserTypeMemo");
+    uv->addWidget(userMemo, 1);
+    cards->addWidget(cnt);
+    cards->addWidget(utp);
+    layout_->addWidget(cards, 1);
+}
+
+void TSetupInfoTabPage::ModelChanged(const TFunctionMenuLayout& layout)
+{
+    // The settings card first, its sub-tab drawn selected.
+    if (auto* face = Find<TPanel>("PRPC_SU_CD_CNT_DummyPanel"))
+        face->SetColour(QColor(0xD0, 0xD0, 0xD0));
+    if (auto* label = Find<QWidget>("PRPC_SU_CD_CNT_DummyLabel"))
+        SetFontColour(label, QColor(0x30, 0x30, 0x30));
+    if (auto* cards = Find<QStackedWidget>("SU_CardPanel"))
+        if (QWidget* card = cards->findChild<QWidget*>("Card_CNT"))
+            cards->setCurrentWidget(card);
+    FillListUpTargetCombo(layout.SeriesCode, layout.ModelName, false);
+}
+
+void TSetupInfoTabPage::FillListUpTargetCombo(int seriesCode, const std::string& modelName, bool rotary)
+{
+    const TListUpTargets targets = GetListUpTargets(host_.IniFile(), seriesCode, modelName, rotary);
+    if (auto* label = Find<QLabel>("PRPC_SU_CD_UTP_DummyLabel"))
+        label->setText(MessageQText(targets.SubTabCaptionId));
+    auto* combo = Find<QComboBox>("UT_ListUpTgtComboBox");
+    if (!combo)
+        return;
+    combo->clear();
+    combo->setFixedWidth(targets.Width);
+    for (const TListUpTarget& t : targets.Entries)
+        combo->addItem(QString::fromStdString(t.Text()));
+    combo->setMaxVisibleItems(std::max(1, combo->count()));
+}

@@ -1,0 +1,45 @@
+#include "pages/TabPage.h"
+
+#include "lang/MessageText.h"
+#include "pages/PageHost.h"
+#include "ui/UserPrompt.h"
+
+namespace {
+
+enum : int {
+    MSGBOX_DISP_DATA_CLR_CONF = 1216,
+    TTL_DISP_DATA_CLR_CONF = 1386,
+};
+
+}  // namespace
+
+void TTabPage::Drop(const std::string& path, const QPoint& pos)
+{
+    (void)pos;
+    if (Offers(TPageOperation::Open))
+        Open(path);
+}
+
+void RunPageReceive(TPageHost& host, TTabPage& page)
+{
+    if (page.Busy())
+        return;
+    host.SetUiEnabled(false);
+    host.ClearArpCache();
+    {
+        TReceiveHold::TScope hold(page.Hold());
+        page.Recv();
+    }
+    host.SetUiEnabled(true);
+}
+
+bool RunPageClear(TTabPage& page)
+{
+    if (page.Busy())
+        return false;
+    if (ShowMessageBox(GetMessageText(MSGBOX_DISP_DATA_CLR_CONF), GetMessageText(TTL_DISP_DATA_CLR_CONF),
+                       MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return false;
+    page.Clear(true);
+    return true;
+}
