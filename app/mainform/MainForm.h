@@ -6,6 +6,7 @@
 #include "dialogs/DialogOwner.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "mainform/GuiControl.h"
+#include "pages/ListFontChoice.h"
 #include "models/GuiControlRecord.h"
 #include "shell/WindowRules.h"
 #include "transport/TransferContext.h"
@@ -218,6 +219,12 @@ public:
     QString ShownPageCode() const;
     TTabPage* ShownPage() const { return Page(ShownPageCode()); }
     TGuiControl& GuiControl() { return guiControl_; }
+    // The display font of the list pages' lists, by page.
+    TListFontChoice& ListFonts() { return listFonts_; }
+    // The font buttons of the list pages: the font choice of the page that shows;
+    // Apply in the font dialog gives its font to that page's lists at once.
+    void BP_SetFontButtonClick();
+    void FontDialog1Apply(const QFont& font);
     TTabNavigation& Navigation() { return *navigation_; }
 
     // The monitor dialog of a monitoring-page button (Tag 0 ink system, 1 smart
@@ -315,6 +322,7 @@ private:
     std::map<QString, TTabPage*> pages_;
     std::map<int, std::function<void(const QString&)>> monitorHandlers_;
     TGuiControl guiControl_;
+    TListFontChoice listFonts_;
     std::unique_ptr<TTabNavigation> navigation_;
 
     // Heap objects of the run (made by FormCreate, freed by FormDestroy)

@@ -41,6 +41,11 @@ QColor TMainParamPageHost::ModelColour()
     return main_.CurrentModelColour();
 }
 
+TListFontChoice& TMainParamPageHost::ListFonts()
+{
+    return main_.ListFonts();
+}
+
 QWidget* TMainParamPageHost::DialogParent()
 {
     return &main_;

@@ -22,6 +22,7 @@ public:
     bool LinkSet() override;
     void SetPageMark(const char* page, bool hasData, QColor colour) override;
     void ClearArpCache() override;
+    TListFontChoice& ListFonts() override;
     int CheckPrinterModel() override;
     int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) override;
     int RequireOpeMode(const std::string& mode) override;

@@ -52,6 +52,10 @@ void TMainForm::BuildMenuPages()
     SetPage("MBC", new TMainBoardCheckTabPage(*pageHost_, sheet("TabSheet_MBC")));
     SetPage("DWE", new TDischargeWaveFormEditTabPage(*pageHost_, sheet("TabSheet_DWE")));
 
+    for (const char* p : {"BP_", "SU_", "AP_", "LA_", "EL_", "SR_"})
+        if (auto* font = findChild<QAbstractButton*>(QString(p) + "SetFontButton"))
+            connect(font, &QAbstractButton::clicked, this, &TMainForm::BP_SetFontButtonClick);
+
     // Sheet show handlers: the parameter tab row only under the parameter pages.
     navigation_ = std::make_unique<TTabNavigation>(*this);
     navigation_->Install();
@@ -95,6 +99,16 @@ void TMainForm::SetPage(const QString& code, TTabPage* page)
         if (!page->Offers(b.Operation))
             b.Button->setEnabled(false);
     }
+}
+
+void TMainForm::BP_SetFontButtonClick()
+{
+    listFonts_.Choose(ShownPageCode());
+}
+
+void TMainForm::FontDialog1Apply(const QFont& font)
+{
+    listFonts_.Apply(ShownPageCode(), font);
 }
 
 TTabPage* TMainForm::Page(const QString& code) const

@@ -1,5 +1,8 @@
 #include "pages/AdjustParamTabPage.h"
 
+#include "pages/ListFontChoice.h"
+#include "pages/PageHost.h"
+
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -11,4 +14,5 @@ TAdjustParamTabPage::TAdjustParamTabPage(TPageHost& host, QWidget* sheet)
     memo->setObjectName("AdjustMemo");
     memo->setReadOnly(true);
     layout_->addWidget(memo, 1);
+    host.ListFonts().Register("APR", {memo}, memo);
 }

@@ -1,5 +1,8 @@
 #include "pages/ErrorLogTabPage.h"
 
+#include "pages/ListFontChoice.h"
+#include "pages/PageHost.h"
+
 #include <QPushButton>
 #include <QLabel>
 #include <QTreeWidget>
@@ -8,6 +11,8 @@
 TErrorLogTabPage::TErrorLogTabPage(TPageHost& host, QWidget* sheet)
     : TSheetTabPage(host, sheet, "EL_", ListPageToolBar, true)
 {
-    layout_->addWidget(SheetList("EL_ListView", sheet, 6), 1);
+    QTreeWidget* list = SheetList("EL_ListView", sheet, 6);
+    layout_->addWidget(list, 1);
+    host.ListFonts().Register("ELR", {list}, list);
     layout_->addWidget(SheetLabel("EL_StatusBarLabel", sheet));
 }

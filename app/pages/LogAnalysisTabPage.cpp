@@ -4,6 +4,7 @@
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "mainform/FunctionMenuLayout.h"
+#include "pages/ListFontChoice.h"
 #include "pages/PageHost.h"
 #include "ui/UserPrompt.h"
 
@@ -107,6 +108,11 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TPageHost& host, QWidget* sheet)
     if (auto* rcv = cards->findChild<QTreeWidget*>("LA_RcvListView"))
         rcv->setAlternatingRowColors(false);
     layout_->addWidget(cards, 1);
+    // The font choice covers the first eleven cards; the last three keep the form's font.
+    std::vector<QWidget*> fontLists;
+    for (const char* list : {"Fvl", "Icl", "Ucs", "Pus", "Obd", "Rcv", "Ikl", "Opl", "Hrl", "Wtf", "Skc"})
+        fontLists.push_back(cards->findChild<QWidget*>(QString("LA_") + list + "ListView"));
+    host.ListFonts().Register("LGA", fontLists, nullptr);
     connect(combo, &QComboBox::currentTextChanged, this, [this] { LT_BrowseTgtComboBoxChange(); });
 }
 

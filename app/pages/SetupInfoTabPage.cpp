@@ -4,6 +4,7 @@
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "mainform/FunctionMenuLayout.h"
+#include "pages/ListFontChoice.h"
 #include "pages/PageHost.h"
 
 #include <QComboBox>
@@ -66,6 +67,7 @@ TSetupInfoTabPage::TSetupInfoTabPage(TPageHost& host, QWidget* sheet)
     cards->addWidget(cnt);
     cards->addWidget(utp);
     layout_->addWidget(cards, 1);
+    host.ListFonts().Register("SIR", {setupMemo, userMemo}, setupMemo);
 }
 
 void TSetupInfoTabPage::ModelChanged(const TFunctionMenuLayout& layout)

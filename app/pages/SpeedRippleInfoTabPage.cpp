@@ -1,5 +1,8 @@
 #include "pages/SpeedRippleInfoTabPage.h"
 
+#include "pages/ListFontChoice.h"
+#include "pages/PageHost.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,4 +14,5 @@ TSpeedRippleInfoTabPage::TSpeedRippleInfoTabPage(TPageHost& host, QWidget* sheet
     memo->setObjectName("RippleMemo");
     memo->setReadOnly(true);
     layout_->addWidget(memo, 1);
+    host.ListFonts().Register("RPL", {memo}, memo);
 }

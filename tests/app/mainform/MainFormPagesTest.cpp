@@ -277,6 +277,22 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
     f.form->SetPage("ELR", nullptr);
 }
 
+// A page's font button chooses the font of that page's lists.
+TEST(PageCommands, FontButtonChoosesTheShownPagesListFont)
+{
+    TShownForm f;
+    f.form->SelectModel("IWL-4763CG-F");
+    const int before = f.W("LA_FvlListView")->font().pointSize();
+    f.form->ListFonts().RunDialog = [](QFont& font, const std::function<void(const QFont&)>&) {
+        font.setPointSize(23);
+        return true;
+    };
+    ShowPage(f, "ELR");
+    f.W<QPushButton>("EL_SetFontButton")->click();
+    EXPECT_EQ(f.W("EL_ListView")->font().pointSize(), 23);
+    EXPECT_EQ(f.W("LA_FvlListView")->font().pointSize(), before);
+}
+
 TEST(PageOpen, AutomaticModelSelectionAsksFirst)
 {
     TShownForm f;

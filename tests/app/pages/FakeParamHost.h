@@ -3,6 +3,7 @@
 // processing-notice calls.
 #pragma once
 
+#include "pages/ListFontChoice.h"
 #include "pages/ParamPageHost.h"
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
@@ -51,6 +52,7 @@ public:
     bool LinkSet() override { return true; }
     void SetPageMark(const char* page, bool hasData, QColor) override { Marks[page] = hasData; }
     void ClearArpCache() override {}
+    TListFontChoice& ListFonts() override { return fonts_; }
     int CheckPrinterModel() override { return ModelCheck; }
     int GetFirmwareVersions(std::string& main, std::string& sub) override
     {
@@ -91,4 +93,5 @@ private:
     TZUFIniFile ini_;
     TZUFParamData sets_[6];
     std::unique_ptr<TZUFFormatData> format_, cmp1_, cmp2_;
+    TListFontChoice fonts_;
 };
