@@ -1,5 +1,6 @@
 #include "mainform/GuiControl.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,34 @@ QLabel* Label(const QString& name, QWidget* parent, const QString& text)
     return l;
 }
 
+// What a panel does by itself: its open and close pictures open and close it,
+// and while it is open it lays itself out again whenever its body is resized.
+class TInfoPanelEvents : public QObject {
+public:
+    TInfoPanelEvents(QWidget* panel, QWidget* sheet) : QObject(panel), panel_(panel), gui_(sheet) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QString name = watched->objectName();
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (name.endsWith("Info_OpenImage"))
+                gui_.InfoOpenImageClick(static_cast<QWidget*>(watched));
+            else if (name.endsWith("Info_CloseImage"))
+                gui_.InfoCloseImageClick(static_cast<QWidget*>(watched));
+        } else if (event->type() == QEvent::Resize && name.endsWith("InfoBasePanel")) {
+            const QString p = name.left(name.size() - QString("InfoBasePanel").size());
+            if (auto* open = panel_->findChild<QWidget*>(p + "Info_OpenImage"); open && open->isHidden())
+                gui_.LayoutInfoPanel(panel_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* panel_;
+    TGuiControl gui_;
+};
+
 }  // namespace
 
 QString TGuiControl::Prefix(const QWidget* w, const QString& marker)
@@ -110,11 +139,13 @@ void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
 
 void TGuiControl::FitInfoValuePanel(QWidget* cell, const QString& text) const
 {
-    auto* gauge = qobject_cast<QLabel*>(Find("TS_InfoItemDummyLabel"));
-    if (!cell || !gauge)
+    if (!cell)
         return;
-    gauge->setText(text);
-    const int width = QFontMetrics(gauge->font()).horizontalAdvance(text);
+    // The window's measuring label when there is one, else the value font.
+    auto* gauge = qobject_cast<QLabel*>(Find("TS_InfoItemDummyLabel"));
+    if (gauge)
+        gauge->setText(text);
+    const int width = QFontMetrics(gauge ? gauge->font() : ValueFont(cell->font())).horizontalAdvance(text);
     cell->resize(width + kValueInset, cell->height());
 }
 
@@ -246,6 +277,11 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
     scroll->setWidget(content);
     bv->addWidget(scroll);
     v->addWidget(base, 1);
+
+    auto* events = new TInfoPanelEvents(panel, sheet);
+    for (QLabel* img : {close, open})
+        img->installEventFilter(events);
+    base->installEventFilter(events);
 
     if (auto* layout = qobject_cast<QBoxLayout*>(sheet->layout()))
         layout->insertWidget(0, panel);

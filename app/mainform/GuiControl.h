@@ -31,7 +31,9 @@ public:
 
     // Builds a page's information panel under its prefix at the top of sheet
     // (inserted first into the sheet's layout). The speed-ripple panel ("SR_")
-    // has only the file path, serial number and firmware items.
+    // has only the file path, serial number and firmware items. The panel
+    // opens and closes from its own pictures and, while open, lays itself out
+    // again when its body is resized.
     static QWidget* BuildInfoPanel(QWidget* sheet, const QString& prefix);
     // The invisible label that measures value texts.
     static QLabel* BuildMeasureLabel(QWidget* parent);

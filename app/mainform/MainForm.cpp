@@ -279,35 +279,7 @@ void TMainForm::FormDestroy()
     FreeMessageList();
 }
 
-// ---------------------------------------------------------------- resize and drops
-
-void TMainForm::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    FormResize();
-}
-
-void TMainForm::FormResize()
-{
-    static const char* const infoPanels[][3] = {
-        {"TabSheet_BPE", "BP_InfoPanel", "BP_Info_OpenImage"}, {"TabSheet_SIR", "SU_InfoPanel", "SU_Info_OpenImage"},
-        {"TabSheet_APR", "AP_InfoPanel", "AP_Info_OpenImage"}, {"TabSheet_LGA", "LA_InfoPanel", "LA_Info_OpenImage"},
-        {"TabSheet_ELR", "EL_InfoPanel", "EL_Info_OpenImage"}, {"TabSheet_PNR", "PN_InfoPanel", "PN_Info_OpenImage"},
-        {"TabSheet_MON", "MN_InfoPanel", "MN_Info_OpenImage"}, {"TabSheet_RPL", "SR_InfoPanel", "SR_Info_OpenImage"},
-    };
-    if (!prPageControl_)
-        return;
-    for (const auto& row : infoPanels) {
-        QWidget* sheet = findChild<QWidget*>(row[0]);
-        QWidget* active = prPageControl_->currentWidget();
-        if (!sheet || sheet != active)
-            continue;
-        QWidget* panel = findChild<QWidget*>(row[1]);
-        QWidget* openImage = findChild<QWidget*>(row[2]);
-        if (panel && openImage && openImage->isHidden())
-            emit InfoPanelRelayout(panel);
-    }
-}
+// ---------------------------------------------------------------- drops
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 {

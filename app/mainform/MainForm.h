@@ -263,18 +263,13 @@ signals:
     void FirstShown();
     // Emitted at each model change, after the side menu and tabs are rebuilt.
     void ModelSelected(const QString& name);
-    // The information panel of the shown page is expanded and the window was
-    // resized: the panel lays itself out again.
-    void InfoPanelRelayout(QWidget* infoPanel);
     void SerialSettingsChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
@@ -290,7 +285,6 @@ private:
     void FormShow();
     void FormClose();
     void FormDestroy();
-    void FormResize();
 
     void ChangeLanguage(const char* language);
     void ApplyLayoutMode(bool tabArea);

@@ -59,14 +59,6 @@ void TMainForm::BuildMenuPages()
     // Sheet show handlers: the parameter tab row only under the parameter pages.
     navigation_ = std::make_unique<TTabNavigation>(*this);
     navigation_->Install();
-    for (const char* n : {"BP_", "SU_", "AP_", "LA_", "EL_", "PN_", "MN_", "SR_"}) {
-        const QString p = n;
-        if (auto* open = findChild<QLabel*>(p + "Info_OpenImage"))
-            open->installEventFilter(this);
-        if (auto* close = findChild<QLabel*>(p + "Info_CloseImage"))
-            close->installEventFilter(this);
-    }
-    connect(this, &TMainForm::InfoPanelRelayout, this, [this](QWidget* panel) { guiControl_.LayoutInfoPanel(panel); });
     // Automatic model selection from the Setup menu and the model label.
     if (auto* autoSelect = findChild<QAction*>("AutoModelSelect"))
         connect(autoSelect, &QAction::triggered, this, [this] { AutoModelSelectClick(); });
@@ -115,19 +107,6 @@ TTabPage* TMainForm::Page(const QString& code) const
 {
     const auto it = pages_.find(code);
     return it == pages_.end() ? nullptr : it->second;
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // The open and close pictures of the information panels.
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const QString name = watched->objectName();
-        if (name.endsWith("Info_OpenImage"))
-            guiControl_.InfoOpenImageClick(static_cast<QWidget*>(watched));
-        else if (name.endsWith("Info_CloseImage"))
-            guiControl_.InfoCloseImageClick(static_cast<QWidget*>(watched));
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 std::string TMainForm::GetFirmwareVersionText(unsigned seriesCode, const std::string& main, const std::string& sub)

@@ -10,6 +10,7 @@
 #include "listup/DateText.h"
 #include "listup/RecordFetch.h"
 #include "listup/ValueFormat.h"
+#include "mainform/GuiControl.h"
 #include "mainform/FirmwareVersionText.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "models/MachineTypeRecord.h"
@@ -101,25 +102,6 @@ const char* const OpenFilter =
     "Printer info. and error log csv files (*.csv);;Printer info. and error log files (*.pie);;"
     "Remote diagnosis info. files (*.rdi)";
 const char* const SaveFilter = "Parameter file (*.prm);;CSV file (*.csv)";
-
-// Information-panel rows: value label, its caption.
-struct TInfoRow {
-    const char* label;
-    const char* panel;
-    const char* caption;
-};
-constexpr TInfoRow InfoRows[] = {
-    {"BP_FilePathLabel", "BP_FilePathPanel", "File"},
-    {"BP_CreDateLabel", "BP_CreDatePanel", "Receive Date"},
-    {"BP_AppVerLabel", "BP_AppVerPanel", "Application"},
-    {"BP_SerialLabel", "BP_SerialPanel", "Serial No."},
-    {"BP_ColorTypeLabel", "BP_ColorTypePanel", "Color / Ink"},
-    {"BP_TotalPrintLabel", "BP_TotalPrintPanel", "Total print"},
-    {"BP_FirmVerLabel", "BP_FirmVerPanel", "F/W version"},
-    {"BP_OpeTimeLabel", "BP_OpeTimePanel", "Operating time"},
-    {"BP_ActTagLabel", "BP_ActTagPanel", "Action"},
-    {"BP_FpgaDigaVerLabel", "BP_FpgaDigaVerPanel", "FPGA / DIGA"},
-};
 
 QString Q(const std::string& s)
 {
@@ -245,31 +227,10 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
     bl->addStretch(1);
     v->addWidget(bar);
 
-    auto* info = Named<QWidget>("BP_InfoPanel", sheet);
-    auto* grid = new QGridLayout(info);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(12);
-    auto* title = Named<QLabel>("BP_InfoTtlLabel", info);
-    title->setText("Parameter Information");
-    auto* subTitle = Named<QLabel>("BP_SubTtlLabel", info);
+    // The information panel, as every page's: it opens, closes and widens itself.
+    TGuiControl::BuildInfoPanel(sheet, "BP_");
+    auto* subTitle = Named<QLabel>("BP_SubTtlLabel", sheet);
     subTitle->setText("Parameters List");
-    grid->addWidget(title, 0, 0, 1, 2);
-    int row = 1;
-    for (const TInfoRow& r : InfoRows) {
-        auto* caption = Named<QLabel>((std::string(r.panel) + "Ttl").c_str(), info);
-        caption->setText(r.caption);
-        auto* panel = Named<QWidget>(r.panel, info);
-        auto* pl = new QHBoxLayout(panel);
-        pl->setContentsMargins(0, 0, 0, 0);
-        auto* value = Named<QLabel>(r.label, panel);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        pl->addWidget(value);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(panel, row, 1);
-        ++row;
-    }
-    grid->setColumnStretch(1, 1);
-    v->addWidget(info);
     v->addWidget(subTitle);
 
     auto* search = Named<QWidget>("PE_SearchPanel", sheet);
@@ -359,12 +320,21 @@ int TParamRecordEditTabPage::Box(unsigned flags)
 
 void TParamRecordEditTabPage::SetInfoPanelMode(bool receivedLayout)
 {
-    if (auto* w = sheet_->findChild<QWidget*>("BP_FilePathPanel"))
-        w->setVisible(!receivedLayout);
-    if (auto* w = sheet_->findChild<QWidget*>("BP_FilePathPanelTtl"))
-        w->setVisible(!receivedLayout);
-    if (auto* w = sheet_->findChild<QLabel*>("BP_CreDatePanelTtl"))
-        w->setText(receivedLayout ? "Receive Date" : "Creation Date");
+    const TGuiControl gui(sheet_);
+    QWidget* panel = sheet_->findChild<QWidget*>("BP_InfoPanel");
+    gui.ClearInfoPanel(panel);
+    gui.SetInfoPanelMode(panel, receivedLayout);
+}
+
+void TParamRecordEditTabPage::ExpandInfoPanel()
+{
+    // The cells that change width take their texts' widths, then the panel
+    // widens to the longest of them.
+    const TGuiControl gui(sheet_);
+    for (const char* item : {"BP_FilePath", "BP_ActTag", "BP_FirmVer", "BP_OpeTime"})
+        if (auto* label = sheet_->findChild<QLabel*>(QString(item) + "Label"))
+            gui.FitInfoValuePanel(sheet_->findChild<QWidget*>(QString(item) + "Panel"), label->text());
+    gui.ExpandInfoPanel(sheet_->findChild<QWidget*>("BP_InfoPanel"));
 }
 
 void TParamRecordEditTabPage::SetInfo(const char* label, const std::string& text)
@@ -404,12 +374,10 @@ void TParamRecordEditTabPage::ListParamRecords()
 
 void TParamRecordEditTabPage::Clear(bool receivedLayout)
 {
-    for (const char* n : {"BP_InfoTtlLabel", "BP_SubTtlLabel"})
+    for (const char* n : {"BP_InfoTitleLabel", "BP_SubTtlLabel"})
         sheet_->findChild<QLabel*>(n)->setStyleSheet(QString("color: %1;").arg(NoDataColour.name()));
     MarkPage(false);
     SetInfoPanelMode(receivedLayout);
-    for (const TInfoRow& r : InfoRows)
-        SetInfo(r.label, "");
     list_->ClearRows();
     sheet_->findChild<QLabel*>("PE_DSZ_StatusBarPanel")->setText(Q(Msg(MAIN_STSBAR_DATASZ_TXT)));
     TZUFParamData& set = host_.ParamSet(1);
@@ -535,6 +503,7 @@ void TParamRecordEditTabPage::Recv()
     FillInfoValues(modelName, serial, seriesCode, mainVersion, subVersion);
     SetInfo("BP_ActTagLabel", "unsupported");
     SetInfo("BP_FilePathLabel", "-");
+    ExpandInfoPanel();
     FileName = Msg(FILEDLG_DEFPRM_FILE_NAME);
     HasSaveFile = false;
     ParamFileOpened = false;
@@ -542,7 +511,7 @@ void TParamRecordEditTabPage::Recv()
     SavePath.clear();
     sheet_->findChild<QToolButton*>("SaveButton")->setEnabled(false);
     sheet_->findChild<QToolButton*>("SaveAsButton")->setEnabled(true);
-    for (const char* n : {"BP_InfoTtlLabel", "BP_SubTtlLabel"})
+    for (const char* n : {"BP_InfoTitleLabel", "BP_SubTtlLabel"})
         sheet_->findChild<QLabel*>(n)->setStyleSheet(QString("color: %1;").arg(host_.ModelColour().name()));
     MarkPage(true);
     host_.EndProcess();
@@ -646,13 +615,14 @@ void TParamRecordEditTabPage::Open(const std::string& path)
     TagSuffix.clear();
     SetInfo("BP_ActTagLabel", TagText);
     SetInfo("BP_FilePathLabel", path);
+    ExpandInfoPanel();
     HasSaveFile = true;
     ParamFileOpened = true;
     OpenedPath = path;
     SavePath = path;
     sheet_->findChild<QToolButton*>("SaveButton")->setEnabled(true);
     sheet_->findChild<QToolButton*>("SaveAsButton")->setEnabled(true);
-    for (const char* n : {"BP_InfoTtlLabel", "BP_SubTtlLabel"})
+    for (const char* n : {"BP_InfoTitleLabel", "BP_SubTtlLabel"})
         sheet_->findChild<QLabel*>(n)->setStyleSheet(QString("color: %1;").arg(host_.ModelColour().name()));
     MarkPage(true);
     MsgText = Msg(MSGBOX_LIST_UP_FIN);

@@ -100,6 +100,7 @@ private:
     void BuildControls(QWidget* sheet);
     int Box(unsigned flags);
     void SetInfoPanelMode(bool receivedLayout);
+    void ExpandInfoPanel();
     void SetInfo(const char* label, const std::string& text);
     void MarkPage(bool hasData);
     void FillInfoValues(const std::string& modelName, const std::string& serial, uint16_t seriesCode,

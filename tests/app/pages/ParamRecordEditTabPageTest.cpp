@@ -9,6 +9,7 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,4 +314,37 @@ TEST(ParamRecordEditTabPage, SaveAsCsvWritesTheListedRows)
     EXPECT_NE(text.find("\r\n100,2,0xFFFE,-2,\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n7,0,0x,,\r\n"), std::string::npos) << text;
     EXPECT_FALSE(f.page.HasSaveFile);  // a CSV save keeps the save target
+}
+
+// The page's information panel is the pages' one: a receive widens it to its
+// longest value and it opens and closes from its own pictures.
+TEST(ParamRecordEditTabPage, InformationPanelWidensOpensAndClosesByItself)
+{
+    GuiTestApp();
+    TScriptedPrompt prompt;
+    TPageFixture f;
+    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    RunPageReceive(f.host, f.page);
+    QWidget* panel = f.sheet->findChild<QWidget*>("BP_InfoPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(f.sheet->findChild<QWidget*>("BP_FilePathPanel")->isVisibleTo(panel));  // received: no path row
+    auto right = [&](const char* cell) {
+        QWidget* w = f.sheet->findChild<QWidget*>(cell);
+        return w->x() + w->width();
+    };
+    EXPECT_EQ(right("BP_FirmVerPanel"), right("BP_OpeTimePanel"));
+    EXPECT_EQ(right("BP_ActTagPanel"), right("BP_OpeTimePanel"));
+    const int open = panel->height();
+
+    auto release = [&](const char* image) {
+        QWidget* w = f.sheet->findChild<QWidget*>(image);
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    release("BP_Info_CloseImage");
+    EXPECT_EQ(panel->height(), f.sheet->findChild<QWidget*>("BP_InfoTitlePanel")->height());
+    EXPECT_TRUE(f.sheet->findChild<QWidget*>("BP_Info_OpenImage")->isVisibleTo(panel));
+    release("BP_Info_OpenImage");
+    EXPECT_EQ(panel->height(), open);
 }
