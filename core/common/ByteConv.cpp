@@ -60,17 +60,6 @@ constexpr char kEnter = 13;
 
 }  // namespace
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 bool HexTextToBytes(TBytes::iterator pos, const std::string& text, int n)
 {
     RequireCount(n);

@@ -11,9 +11,6 @@
 
 using TBytes = std::vector<uint8_t>;
 
-// The value of one hexadecimal digit of either case, or -1.
-int HexDigitValue(char c);
-
 // Message IDs of the two conversion error boxes.
 constexpr int MSG_MISC_DATASZ_ERROR = 1622;
 constexpr int MSG_MISC_NULLPOS_ERROR = 1623;

@@ -1,6 +1,6 @@
 #include "headrank/RankCodeCheck.h"
 
-#include "common/ByteConv.h"
+#include "common/IntegerText.h"
 
 #include <span>
 #include <string_view>
