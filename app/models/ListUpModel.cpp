@@ -77,7 +77,7 @@ QVariant TListUpModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole: {
         const TCompareKind kind = table_.Columns()[column].Kind;
         if (kind == TCompareKind::Signed || kind == TCompareKind::Unsigned)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
     case Qt::CheckStateRole:

@@ -41,6 +41,7 @@ TParamListView::TParamListView(QWidget* parent)
     : QTreeView(parent), model_(new TListUpModel(this)), proxy_(new TListUpSortProxy(this))
 {
     setObjectName("PE_ListView");
+    fixedFont_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     model_->SetTable(ParamRecordTable({}));
     model_->SetCheckable(true);
     for (int c = 0; c < ColumnTotal; ++c)
@@ -217,7 +218,7 @@ QVariant TParamListView::CellLook(int tableRow, int column, int shownRow, int ro
     if (tableRow < 0 || tableRow >= static_cast<int>(rows_.size()))
         return {};
     if (role == Qt::FontRole)
-        return column == NameColumn ? QVariant() : QVariant(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        return column == NameColumn ? QVariant() : QVariant(fixedFont_);
     if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
         return {};
     const TParamRecordRow& row = rows_[static_cast<size_t>(tableRow)];

@@ -80,4 +80,5 @@ private:
     std::vector<std::string> exactIds_;
     std::vector<std::string> partialIds_;
     std::string sizeText_;
+    QFont fixedFont_;  // every column but the description
 };

@@ -86,8 +86,7 @@ TEST(ListUpModel, CaptionsChecksAndCellLook)
     EXPECT_EQ(f.proxy.headerData(1, Qt::Horizontal).toString(), "Count");
     EXPECT_TRUE(f.proxy.setHeaderData(1, Qt::Horizontal, "Total"));
     EXPECT_EQ(f.view.model()->headerData(1, Qt::Horizontal).toString(), "Total");
-    EXPECT_EQ(f.proxy.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
-              Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(f.proxy.index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_FALSE(f.proxy.index(0, 0).data(Qt::TextAlignmentRole).isValid());
 
     // Check boxes in the first column, kept with the table row whatever the order.
