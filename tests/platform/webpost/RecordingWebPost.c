@@ -45,12 +45,20 @@ EXPORT int32_t HttpFileUpLoad_wbin(WEBPOST_UPLOAD_PARAMETERS)
 {
     recorded[0] = '\0';
     add("upload");
-    add(host), add(path), add_number(port), add(content_type), add_wide(wide_path), add(narrow_path);
+    add(host);
+    add(path);
+    add_number(port);
+    add(content_type);
+    add_wide(wide_path);
+    add(narrow_path);
     const char* texts[] = {text1, text2, text3, text4, text5, text6, text7, text8, text9, text10};
     for (int i = 0; i < 10; ++i)
         add(texts[i]);
-    add_number(proxy_flag), add(proxy_server);
-    add_number(connect_timeout_ms), add_number(tries), add_number(retry_wait_ms), add_number(request_timeout_ms);
+    add_number(proxy_flag);
+    add(proxy_server);
+    const int32_t numbers[] = {connect_timeout_ms, tries, retry_wait_ms, request_timeout_ms};
+    for (int i = 0; i < 4; ++i)
+        add_number(numbers[i]);
     add(reply ? "reply" : NULL);
     return 17;
 }
@@ -59,12 +67,17 @@ EXPORT int32_t HttpPost(WEBPOST_POST_PARAMETERS)
 {
     recorded[0] = '\0';
     add("post");
-    add(host), add(path), add_number(port);
+    add(host);
+    add(path);
+    add_number(port);
     const char* texts[] = {text1, text2, text3, text4, text5, text6, text7, text8, text9, text10};
     for (int i = 0; i < 10; ++i)
         add(texts[i]);
-    add_number(proxy_flag), add(proxy_server);
-    add_number(connect_timeout_ms), add_number(tries), add_number(retry_wait_ms), add_number(request_timeout_ms);
+    add_number(proxy_flag);
+    add(proxy_server);
+    const int32_t numbers[] = {connect_timeout_ms, tries, retry_wait_ms, request_timeout_ms};
+    for (int i = 0; i < 4; ++i)
+        add_number(numbers[i]);
     add_number(reserved);
     /* The login check's reply buffer is 3072 bytes, zero-filled. */
     int zero = 1;
