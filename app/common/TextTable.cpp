@@ -5,6 +5,7 @@
 #include "lang/MessageText.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -169,24 +169,24 @@ std::vector<std::string> ApplyColumnRows(QWidget* root, const std::vector<TColum
 {
     std::vector<std::string> missing;
     for (const TColumnRow& row : rows) {
-        auto* list = qobject_cast<QTreeWidget*>(FindControl(root, row.Control));
-        if (!list) {
+        auto* list = qobject_cast<QAbstractItemView*>(FindControl(root, row.Control));
+        QAbstractItemModel* model = list ? list->model() : nullptr;
+        if (!model) {
             missing.emplace_back(row.Control);
             continue;
         }
         const int captions = static_cast<int>(row.Columns.size());
-        if (captions > list->columnCount())
+        if (captions > model->columnCount())
             missing.push_back(std::string(row.Control) + ": " + std::to_string(captions) + " captions for " +
-                              std::to_string(list->columnCount()) + " columns");
-        QTreeWidgetItem* header = list->headerItem();
-        const int count = std::min(list->columnCount(), captions);
+                              std::to_string(model->columnCount()) + " columns");
+        const int count = std::min(model->columnCount(), captions);
         for (int i = 0; i < count; ++i) {
             const TColumnText& c = row.Columns[static_cast<std::size_t>(i)];
             QString text = c.MessageId >= 0 ? MessageQText(c.MessageId)
                                             : QString::fromUtf8(c.Literal ? c.Literal : "");
             if (c.Suffix)
                 text += QString::fromUtf8(c.Suffix);
-            header->setText(i, text);
+            model->setHeaderData(i, Qt::Horizontal, text);
         }
     }
     return Report(std::move(missing));
