@@ -1,5 +1,6 @@
 #include "dialogs/NvramSizeSetDlg.h"
 
+#include "common/Panel.h"
 #include "lang/FormatText.h"
 #include "pages/NvramSize.h"
 #include "ui/UserPrompt.h"
@@ -40,9 +41,8 @@ void Warn(const char* text)
 
 }  // namespace
 
-TNvramSizeSetDlg::TNvramSizeSetDlg(QWidget* parent) : QDialog(parent)
+TNvramSizeSetDlg::TNvramSizeSetDlg(TDialogOwner* owner) : TWykDialog("NvramSizeSetDlg", owner, true)
 {
-    setObjectName("NvramSizeSetDlg");
     setWindowTitle(QString::fromUtf8(DialogTitle));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* outer = new QVBoxLayout(this);
@@ -55,16 +55,16 @@ TNvramSizeSetDlg::TNvramSizeSetDlg(QWidget* parent) : QDialog(parent)
     fv->setSpacing(0);
     auto* base = Named<QWidget>("BasePanel", frame);
     fv->addWidget(base, 1);
-    bottomLine_ = Named<QWidget>("BottomLinePanel", frame);
-    bottomLine_->setFixedHeight(4);
-    bottomLine_->setAutoFillBackground(true);
-    fv->addWidget(bottomLine_);
+    auto* bottomLine = new TPanel("BottomLinePanel", frame, QColor(0x70, 0x70, 0x70));
+    bottomLine->setFixedHeight(4);
+    fv->addWidget(bottomLine);
 
     auto* v = new QVBoxLayout(base);
     auto* shape = Named<QFrame>("Shape1", base);
     shape->setFrameShape(QFrame::HLine);
-    title_ = NamedLabel("TtlLabel", base, "NVRAMサイズを指定してください");
-    v->addWidget(title_);
+    QLabel* title = NamedLabel("TtlLabel", base, "NVRAMサイズを指定してください");
+    v->addWidget(title);
+    SetModelColoured(title, bottomLine);
     v->addWidget(shape);
     auto* advice = NamedLabel("Label2", base, "メインF/WがサポートしているNVRAMサイズを把握した上で設定して下さい。");
     advice->setWordWrap(true);
@@ -105,31 +105,6 @@ TNvramSizeSetDlg::TNvramSizeSetDlg(QWidget* parent) : QDialog(parent)
 
     connect(OkButton, &QPushButton::clicked, this, &TNvramSizeSetDlg::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TNvramSizeSetDlg::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (parentWidget()) {
-        const QRect p = parentWidget()->window()->geometry();
-        move(p.left() + p.width() / 2 - width() / 2, p.top() + p.height() / 2 - height() / 2);
-    }
-    const QColor colour = OwnerColour ? OwnerColour() : QColor(0x70, 0x70, 0x70);
-    title_->setStyleSheet(QString("color: %1;").arg(colour.name()));
-    bottomLine_->setStyleSheet(QString("background-color: %1;").arg(colour.name()));
-    if (DimOwner && !dimmed_) {
-        DimOwner(true);
-        dimmed_ = true;
-    }
-}
-
-void TNvramSizeSetDlg::hideEvent(QHideEvent* event)
-{
-    if (DimOwner && dimmed_) {
-        DimOwner(false);
-        dimmed_ = false;
-    }
-    QDialog::hideEvent(event);
 }
 
 bool TNvramSizeSetDlg::eventFilter(QObject* watched, QEvent* event)

@@ -3,10 +3,9 @@
 // the main window while it is shown. Its texts are fixed.
 #pragma once
 
-#include <QDialog>
+#include "dialogs/WykDialog.h"
 
 #include <cstdint>
-#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -14,17 +13,13 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-class TNvramSizeSetDlg : public QDialog {
+class TNvramSizeSetDlg : public TWykDialog {
     Q_OBJECT
 public:
-    explicit TNvramSizeSetDlg(QWidget* parent = nullptr);
+    explicit TNvramSizeSetDlg(TDialogOwner* owner = nullptr);
 
     // Where OK writes the chosen size (the edit page's NvramSize).
     uint32_t* SizeTarget = nullptr;
-    // Dims (true) and restores (false) the main window; the colour the title
-    // and bottom line take.
-    std::function<void(bool)> DimOwner;
-    std::function<QColor()> OwnerColour;
 
     void OkButtonClick();
 
@@ -36,12 +31,5 @@ public:
     QPushButton* CancelButton = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* bottomLine_ = nullptr;
-    QWidget* title_ = nullptr;
-    bool dimmed_ = false;
 };

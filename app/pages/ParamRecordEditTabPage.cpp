@@ -179,10 +179,8 @@ TParamRecordEditTabPage::TParamRecordEditTabPage(TParamPageHost& host, QWidget* 
     RunDialog = [](QDialog& d) { return d.exec(); };
     BuildControls(sheet);
     recordDlg_ = new TPrmRecordEditDlg(sheet->window());
-    nvramDlg_ = new TNvramSizeSetDlg(sheet->window());
+    nvramDlg_ = new TNvramSizeSetDlg(&host_);
     nvramDlg_->SizeTarget = &NvramSize;
-    nvramDlg_->DimOwner = [this](bool dim) { host_.DimForDialog(dim); };
-    nvramDlg_->OwnerColour = [this] { return host_.ModelColour(); };
     Clear(true);
     SetParamFileActions(0);
 }

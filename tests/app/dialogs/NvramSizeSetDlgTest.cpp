@@ -1,10 +1,12 @@
 #include "support/GuiTestApp.h"
+#include "dialogs/DialogOwner.h"
 #include "dialogs/NvramSizeSetDlg.h"
 #include "support/ScriptedPrompt.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 TEST(NvramSizeSetDlg, RefusalsAndAcceptedSizes)
@@ -48,13 +50,23 @@ TEST(NvramSizeSetDlg, RefusalsAndAcceptedSizes)
     EXPECT_EQ(size, 16372u);
 }
 
+// The dialog stands on its owner: it dims it while shown, centres on its
+// window and paints its title and bottom line in the model colour.
 TEST(NvramSizeSetDlg, ShowingDimsTheOwnerAndClosingRestoresIt)
 {
     GuiTestApp();
-    TNvramSizeSetDlg dlg;
-    std::vector<bool> calls;
-    dlg.DimOwner = [&](bool dim) { calls.push_back(dim); };
+    struct TOwner : TDialogOwner {
+        QWidget window;
+        std::vector<bool> calls;
+        QWidget* DialogParent() override { return &window; }
+        QColor ModelColour() override { return QColor(0x12, 0x34, 0x56); }
+        void DimForDialog(bool dim) override { calls.push_back(dim); }
+    } owner;
+    owner.window.setGeometry(100, 100, 1000, 600);
+    TNvramSizeSetDlg dlg(&owner);
     dlg.show();
+    EXPECT_EQ(dlg.pos(), QPoint(100 + 500 - dlg.width() / 2, 100 + 300 - dlg.height() / 2));
+    EXPECT_EQ(dlg.findChild<QLabel*>("TtlLabel")->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
     dlg.reject();
-    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(owner.calls, (std::vector<bool>{true, false}));
 }
