@@ -120,9 +120,8 @@ void SetPrmRecordEditDlgTexts(TPrmRecordEditDlg* dialog)
     ApplyTextRows(dialog, PrmRecordEditDlgTexts);
 }
 
-TPrmRecordEditDlg::TPrmRecordEditDlg(QWidget* parent) : QDialog(parent)
+TPrmRecordEditDlg::TPrmRecordEditDlg(TDialogOwner* owner) : TWykDialog("PrmRecordEditDlg", owner, false)
 {
-    setObjectName("PrmRecordEditDlg");
     setMinimumWidth(496);
     setFixedHeight(283);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -204,14 +203,15 @@ void TPrmRecordEditDlg::SetTarget(TZUFParamData* set, const TZUFFormatData* form
     selectedCaption_ = selectedCaption;
 }
 
+void TPrmRecordEditDlg::SetTexts()
+{
+    SetPrmRecordEditDlgTexts(this);
+}
+
 void TPrmRecordEditDlg::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
     FormShow();
-    if (parentWidget()) {
-        const QRect p = parentWidget()->window()->geometry();
-        move(p.left() + p.width() / 2 - width() / 2, p.top() + p.height() / 2 - height() / 2);
-    }
+    TWykDialog::showEvent(event);
 }
 
 bool TPrmRecordEditDlg::eventFilter(QObject* watched, QEvent* event)
@@ -282,7 +282,7 @@ void TPrmRecordEditDlg::ShowId(uint16_t id)
 
 void TPrmRecordEditDlg::FormShow()
 {
-    SetPrmRecordEditDlgTexts(this);
+    ApplyTexts();
     const bool add = EditMode == 1;
     setWindowTitle(QString::fromStdString(GetMessageText(add ? EDIT_TITLE_ADD_CAP : EDIT_TITLE_CHANGE_CAP)));
     AdRnwButton->setText(QString::fromStdString(GetMessageText(add ? EDIT_BUTTON_ADD_CAP : EDIT_BUTTON_RENEW_CAP)));

@@ -4,9 +4,8 @@
 // into the set; its result and EditedRecordIdText tell the caller what changed.
 #pragma once
 
+#include "dialogs/WykDialog.h"
 #include "param/ParamRecord.h"
-
-#include <QDialog>
 
 #include <string>
 
@@ -21,10 +20,10 @@ class TZUFParamData;
 // The result of a delete (a change or an add closes with QDialog::Accepted).
 constexpr int mrNo = 7;
 
-class TPrmRecordEditDlg : public QDialog {
+class TPrmRecordEditDlg : public TWykDialog {
     Q_OBJECT
 public:
-    explicit TPrmRecordEditDlg(QWidget* parent = nullptr);
+    explicit TPrmRecordEditDlg(TDialogOwner* owner = nullptr);
 
     // Before each showing: the set it edits, the record-format definition (may
     // be null) and, in change mode, the selected row's caption.
@@ -59,6 +58,7 @@ public:
     QPushButton* CancelButton = nullptr;
 
 protected:
+    void SetTexts() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -178,7 +178,7 @@ TParamRecordEditTabPage::TParamRecordEditTabPage(TParamPageHost& host, QWidget* 
 {
     RunDialog = [](QDialog& d) { return d.exec(); };
     BuildControls(sheet);
-    recordDlg_ = new TPrmRecordEditDlg(sheet->window());
+    recordDlg_ = new TPrmRecordEditDlg(&host_);
     nvramDlg_ = new TNvramSizeSetDlg(&host_);
     nvramDlg_->SizeTarget = &NvramSize;
     Clear(true);
