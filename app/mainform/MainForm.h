@@ -8,6 +8,7 @@
 #include "models/GuiControlRecord.h"
 #include "shell/WindowRules.h"
 #include "transport/TransferContext.h"
+#include "ui/BusyState.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -54,6 +55,8 @@ class TMainParamPageHost;
 class TParamRecordEditTabPage;
 class TParamRecordCompareTabPage;
 class TPrinterLinkDlg;
+class TProcessDispDlg;
+class TServiceFunctionMenu;
 class TTransferSerialHost;
 class Comm;
 
@@ -73,7 +76,11 @@ public:
     // Makes a model current; a name that is no known model selects "unknown".
     void SelectModel(const std::string& name);
     // false enters the busy state (menus and panels disabled), true leaves it.
+    // The state is counted: the window is enabled again only when every false
+    // has had its true (TBusyScope pairs them on every way out); a true with
+    // no false open does nothing.
     void SetUiEnabled(bool enabled);
+    TBusyState& Busy() { return busy_; }
     // Puts the window on the LAN link.
     void TftpSetup();
     // Rebuilds the side menu and the tab rows for the current model.
@@ -124,13 +131,6 @@ public:
     std::uint8_t CompareLayoutFlag = 1;
     std::uint8_t FullLayoutFlag = 1;
     std::uint8_t ScreenFillFlag = 0;
-    std::uint8_t MonitoringSourceFlag = 0;
-    std::string NewSerialText;
-    std::uint8_t DigitSelectFlag = 0;
-    std::uint8_t SecondRankLayoutFlag = 0;
-    int CurrentDigitCount = 0;
-    int ChosenDigitCount = 0;
-    std::vector<std::uint8_t> RankImageCopy;
     int BackupJob = 0;
     int BackupResult = 0;
     // Put jobs 10, 11, 23 send it, get job 22 fills it.
@@ -155,9 +155,14 @@ public:
     Comm* SerialPort() const { return serialPort_.get(); }
     TTransferSerialHost* SerialHost() const { return serialHost_.get(); }
     TPrinterLinkDlg* PrinterLinkDialog() const { return printerLinkDlg_; }
-    // The processing notice of a kind and its end (busy state included).
+    // The processing notice of a kind and its end: the one notice of the run
+    // (ProcessDispDialog), which holds the busy state while it is open.
     void BeginProcess(int kind);
     void EndProcess();
+    TProcessDispDlg* ProcessDispDialog() const { return processDispDlg_; }
+    // The side-menu service functions and their function context (the
+    // monitoring-source flag, the serial text and the head-rank state).
+    TServiceFunctionMenu& ServiceMenu() const { return *serviceMenu_; }
     // The parameter pages and their view of the window.
     TParamRecordEditTabPage* ParamEditPage() const { return paramEditPage_; }
     TParamRecordCompareTabPage* ParamComparePage() const { return paramComparePage_; }
@@ -281,6 +286,7 @@ private:
     void FormClose();
     void FormDestroy();
     void FormResize();
+    void ApplyUiEnabled(bool enabled);
 
     void ChangeLanguage(const char* language);
     void ApplyLayoutMode(bool tabArea);
@@ -330,6 +336,9 @@ private:
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     TParamRecordCompareTabPage* paramComparePage_ = nullptr;
     std::map<std::string, bool> pageMarks_;
+    TBusyState busy_{[this](bool enabled) { ApplyUiEnabled(enabled); }};
+    TProcessDispDlg* processDispDlg_ = nullptr;
+    std::unique_ptr<TServiceFunctionMenu> serviceMenu_;
 
     // The dialogs the window opens, made once after the window's texts.
     TConfigDlg* configDlg_ = nullptr;

@@ -7,6 +7,7 @@
 #include "dialogs/CommDlg.h"
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/PrinterLinkDlg.h"
+#include "dialogs/ProcessDispDlg.h"
 #include "lang/MessageText.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -83,16 +84,12 @@ int TMainForm::TransferFile(bool modal, const std::string& fileName, int progres
 
 void TMainForm::BeginProcess(int kind)
 {
-    if (auto* label = findChild<QLabel*>("ProcessLabel"))
-        label->setText(kind == 8 ? QString() : MessageQText(1127 + kind));
-    SetUiEnabled(false);
+    processDispDlg_->BeginProcess(kind < 0 ? ~0u : static_cast<unsigned>(kind));
 }
 
 void TMainForm::EndProcess()
 {
-    if (auto* label = findChild<QLabel*>("ProcessLabel"))
-        label->clear();
-    SetUiEnabled(true);
+    processDispDlg_->EndProcess();
 }
 
 void TMainForm::SetPageMark(const char* page, bool hasData, QColor colour)

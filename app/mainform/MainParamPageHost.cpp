@@ -14,10 +14,6 @@ TZUFIniFile& TMainParamPageHost::IniFile()
 
 TZUFParamData& TMainParamPageHost::ParamSet(int n)
 {
-    // The pages may replace the record-format definition; the sets that list
-    // with it follow.
-    for (int i = 1; i <= 4; ++i)
-        main_.ParamSet(i)->FormatData = main_.FormatDataSlot().get();
     return *main_.ParamSet(n);
 }
 

@@ -27,6 +27,8 @@ class TRtcSetDateEntryDlg;
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
 public:
+    // Made by the main window once its run objects and dialogs exist; binds
+    // the side-menu entries and becomes the service context's host.
     explicit TServiceFunctionMenu(TMainForm& main);
     ~TServiceFunctionMenu() override;
 

@@ -23,6 +23,7 @@
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "settings/ZufIniFile.h"
+#include "ui/BusyState.h"
 #include "ui/UserPrompt.h"
 
 #include <QComboBox>
@@ -187,6 +188,18 @@ private:
     TParamRecordEditTabPage& page_;
     const int& entry_;
 };
+
+// Loads a record-format file into the definition in use, so that the
+// parameter sets listing with it keep a valid definition; an empty slot gets
+// a new one. A file that cannot be read throws and leaves the definition as it was.
+void LoadFormatData(std::unique_ptr<TZUFFormatData>& slot, const std::string& path)
+{
+    TZUFFormatData loaded(path);
+    if (slot)
+        *slot = std::move(loaded);
+    else
+        slot = std::make_unique<TZUFFormatData>(std::move(loaded));
+}
 
 }  // namespace
 
@@ -502,7 +515,6 @@ void TParamRecordEditTabPage::Recv()
     host_.BeginProcess(PROCESS_DOWNLOAD);
     std::string mainVersion, subVersion;
     const int versions = host_.GetFirmwareVersions(mainVersion, subVersion);
-    host_.BeginProcess(PROCESS_DOWNLOAD);
     if (versions == 1) {
         host_.EndProcess();
         return;
@@ -632,7 +644,7 @@ void TParamRecordEditTabPage::Open(const std::string& path)
             return;
         }
         try {
-            host_.FormatData() = std::make_unique<TZUFFormatData>(cfg);
+            LoadFormatData(host_.FormatData(), cfg);
         } catch (const TFileReadError&) {
             continue;  // the loader has shown its error; the definition in use stays
         }
@@ -759,12 +771,11 @@ void TParamRecordEditTabPage::Erase()
 void TParamRecordEditTabPage::RecvButtonClick()
 {
     auto* recv = sheet_->findChild<QToolButton*>("RecvButton");
-    host_.SetUiEnabled(false);
+    const TBusyScope busy([this](bool enabled) { host_.SetUiEnabled(enabled); });
     host_.ClearArpCache();
     recv->setEnabled(false);
     Recv();
     recv->setEnabled(true);
-    host_.SetUiEnabled(true);
 }
 
 void TParamRecordEditTabPage::SendButtonClick()
@@ -1035,7 +1046,7 @@ void TParamRecordEditTabPage::CfgSelectCmbBoxChange()
         return;
     }
     try {
-        host_.FormatData() = std::make_unique<TZUFFormatData>(path);
+        LoadFormatData(host_.FormatData(), path);
     } catch (const TFileReadError&) {
         SelectFormatEntry(ini.CurrentModelName);
         return;

@@ -56,7 +56,6 @@ public:
         main = "1.10";
         sub = "2.20";
         Log.push_back("versions");
-        Log.push_back("end");  // the version read ends its own notice
         return 0;
     }
     int RequireOpeMode(const std::string&) override { return 0; }

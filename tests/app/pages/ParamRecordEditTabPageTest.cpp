@@ -90,10 +90,9 @@ TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
 
     EXPECT_TRUE(busySeen);
     EXPECT_FALSE(f.page.Busy());
-    // The notice is taken again after the version read ended its own, so the
-    // window is busy while the transfer fills the set.
-    const std::vector<std::string> expected = {"ui off", "begin 0", "versions", "end", "begin 0",
-                                               "transfer 12", "end", "ui on"};
+    // One notice from before the version read (which ends none of its own)
+    // until the set is listed, inside the page's busy hold.
+    const std::vector<std::string> expected = {"ui off", "begin 0", "versions", "transfer 12", "end", "ui on"};
     EXPECT_EQ(f.host.Log, expected);
     EXPECT_EQ(Captions(f.List()), (std::vector<std::string>{"0005", "0010", "0020"}));
     EXPECT_EQ(f.Label("BP_SerialLabel"), "QU2-0042 (KX-5812)");
