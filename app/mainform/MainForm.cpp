@@ -21,6 +21,7 @@
 #include "pages/ParamListView.h"
 #include "pages/ParamRecordEditTabPage.h"
 #include "serial/Comm.h"
+#include "services/PrinterAccessImpl.h"
 #include "services/ServiceContext.h"
 #include "transport/ArpCache.h"
 #include "transport/TransferRoutine.h"
@@ -266,6 +267,7 @@ void TMainForm::FormDestroy()
     comm_.BindBuffer(TJobBuffer::ParamSet1, nullptr);
     comm_.BindBuffer(TJobBuffer::ParamSet2, nullptr);
     comm_.View = nullptr;
+    printer_.reset();
     services_.reset();
     paramSets_[0].reset();
     paramSets_[1].reset();

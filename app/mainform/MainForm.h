@@ -55,6 +55,8 @@ class TMainParamPageHost;
 class TParamRecordEditTabPage;
 class TParamRecordCompareTabPage;
 class TPrinterLinkDlg;
+class TPrinterAccess;
+class TPrinterAccessImpl;
 class TProcessDispDlg;
 class TServiceFunctionMenu;
 class TTransferSerialHost;
@@ -151,6 +153,8 @@ public:
     // The printer information services of the run (settings, parameter set 2,
     // the transfer routine); their host is set by the side-menu functions.
     TServiceContext& Services() { return *services_; }
+    // The linked printer as pages, dialogs and installs use it (over Services()).
+    TPrinterAccess& Printer();
     // The serial link: the port object and the host of the serial jobs.
     Comm* SerialPort() const { return serialPort_.get(); }
     TTransferSerialHost* SerialHost() const { return serialHost_.get(); }
@@ -325,6 +329,7 @@ private:
     std::unique_ptr<TBackupParamControl> backupParamControl_;
     std::array<std::unique_ptr<TZUFParamData>, 6> paramSets_;
     std::unique_ptr<TServiceContext> services_;
+    std::unique_ptr<TPrinterAccessImpl> printer_;
     // The one communication dialog, its job routine and the transfer routine.
     TCommDlg* commDlg_ = nullptr;
     std::unique_ptr<TTransferRoutine> transfer_;

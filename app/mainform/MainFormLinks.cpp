@@ -19,6 +19,7 @@
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "serial/Comm.h"
+#include "services/PrinterAccessImpl.h"
 #include "services/ServiceContext.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
@@ -50,6 +51,7 @@ void TMainForm::BuildRunObjects()
     });
     commDlg_->SetHeaderView(headerView_.get());
     services_ = std::make_unique<TServiceContext>(*transfer_, comm_, ini, *paramSets_[1]);
+    printer_ = std::make_unique<TPrinterAccessImpl>(*services_);
 
     // The serial link: the port follows the options dialog's settings.
     serialPort_ = std::make_unique<Comm>(ini.Port);
@@ -75,6 +77,11 @@ void TMainForm::BuildRunObjects()
     paramComparePage_ = new TParamRecordCompareTabPage(*pageHost_, findChild<QWidget*>("TabSheet_BPC"));
     SetPage("BPE", paramEditPage_);
     SetPage("BPC", paramComparePage_);
+}
+
+TPrinterAccess& TMainForm::Printer()
+{
+    return *printer_;
 }
 
 int TMainForm::TransferFile(bool modal, const std::string& fileName, int progressMessageId, int job)

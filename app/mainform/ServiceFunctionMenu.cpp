@@ -8,7 +8,6 @@
 #include "dialogs/RtcSetDateEntryDlg.h"
 #include "firmware/FwInstallContextImpl.h"
 #include "firmware/FwInstallFunction.h"
-#include "firmware/FwPrinterAccessImpl.h"
 #include "functions/GlpmExpand.h"
 #include "functions/PendingPackageCheck.h"
 #include "functions/ServiceFunctions.h"
@@ -28,9 +27,8 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     functions_ = std::make_unique<TFunctionContext>(main.Services(), *main.ParamSet(3), this);
     rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
     eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
-    fwAccess_ = std::make_unique<TFwPrinterAccessImpl>(main.Services());
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
-    fwInstall_ = std::make_unique<TFwInstallFunction>(*fwAccess_, *fwContext_);
+    fwInstall_ = std::make_unique<TFwInstallFunction>(main.Printer(), *fwContext_);
     FirmwareInstall = [this](TFirmwareInstall kind) {
         switch (kind) {
         case TFirmwareInstall::MainFw:

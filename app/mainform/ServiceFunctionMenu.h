@@ -19,7 +19,6 @@
 class TFwInstallFunction;
 class TFwInstallContextImpl;
 class TMainForm;
-class TFwPrinterAccessImpl;
 class TTransferSerialHost;
 class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
@@ -98,7 +97,6 @@ private:
 
     TMainForm& main_;
     std::unique_ptr<TFunctionContext> functions_;
-    std::unique_ptr<TFwPrinterAccessImpl> fwAccess_;
     std::unique_ptr<TFwInstallContextImpl> fwContext_;
     std::unique_ptr<TFwInstallFunction> fwInstall_;
     std::unique_ptr<TRtcSetDateEntryDlg> rtcDlg_;

@@ -36,7 +36,8 @@ class TFunctionHost {
 public:
     virtual ~TFunctionHost() = default;
 
-    // The frame: clearing the address-resolution cache and the busy state.
+    // The frame: clearing the address-resolution cache and the busy state
+    // (counted: false enters, true leaves; RunMenuFunction pairs them).
     virtual void ClearArpCache() {}
     virtual void SetUiEnabled(bool /*enabled*/) {}
     // Dimming of the main window around the boot-code jobs.
