@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-serialport-dev libgl-dev libqt6opengl6-dev fonts-noto-cjk
   libcurl4-openssl-dev libgtest-dev libgmock-dev googletest
   tftpd-hpa tftp-hpa socat clang libclang-rt-14-dev
+  qtkeychain-qt6-dev python3 openssl
 )
 
 install_missing() {

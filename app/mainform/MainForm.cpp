@@ -31,7 +31,9 @@
 #include "pages/TabPageControl.h"
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
+#include "settings/MemberPassword.h"
 #include "settings/QtSettingsStore.h"
+#include "settings/SecretStore.h"
 #include "settings/ZufIniFile.h"
 #include "shell/ShellTables.h"
 #include "ui/UserPrompt.h"
@@ -140,7 +142,7 @@ void TMainForm::FormCreate()
     // The record list keeps its column widths and sort state between runs.
     TParamListView* list = paramEditPage_->ListView();
     std::vector<int> widths;
-    if (ParseColumnWidths(ini.ColSize, static_cast<std::size_t>(list->columnCount()), widths))
+    if (ParseColumnWidths(ini.ColSize, static_cast<std::size_t>(list->ColumnCount()), widths))
         for (int i = 0; i < static_cast<int>(widths.size()); ++i)
             list->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
     list->SortState = ini.SortState >= 0 && ini.SortState <= 2 ? ini.SortState : 2;
@@ -231,7 +233,7 @@ std::vector<int> TMainForm::ParamListWidths() const
 {
     std::vector<int> widths;
     const TParamListView* list = paramEditPage_->ListView();
-    for (int i = 0; i < list->columnCount(); ++i)
+    for (int i = 0; i < list->ColumnCount(); ++i)
         widths.push_back(list->columnWidth(i));
     return widths;
 }

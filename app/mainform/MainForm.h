@@ -42,6 +42,8 @@ class TLoggingSetupDlg;
 class TPrinterModelListDlg;
 class TSerialTagListDlg;
 class TSettingsStore;
+class TSecretStore;
+class TMemberPassword;
 class TZUFIniFile;
 class TZUFFormatData;
 class TBackupParamControl;
@@ -185,6 +187,11 @@ public:
     void Menu_Setup_PrninfobuClick();
     void SerialTagListClick();
     void Ver1Click();
+    // Opens the member-service dialog (server host, login ID, password).
+    void MemberServiceClick();
+    // The member password of the service server for the run: in the user's
+    // keyring, or in memory when the settings store was given from outside.
+    TMemberPassword& MemberPassword();
     void MaximizeSpdBtnClick();
     void MainUnderPanelDblClick();
     void MainUnderPanelClick();
@@ -324,6 +331,8 @@ private:
     TSettingsStore* store_ = nullptr;
     std::unique_ptr<TSettingsStore> ownStore_;
     std::unique_ptr<TZUFIniFile> iniFile_;
+    std::unique_ptr<TSecretStore> secretStore_;
+    std::unique_ptr<TMemberPassword> memberPassword_;
     std::unique_ptr<TCharSet> charSet_;
     std::unique_ptr<TZUFFormatData> formatData_;
     std::unique_ptr<TBackupParamControl> backupParamControl_;

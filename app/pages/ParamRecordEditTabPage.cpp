@@ -346,9 +346,9 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
         connect(a, &QAction::triggered, this, i.click);
     }
 
-    connect(list_, &QTreeWidget::customContextMenuRequested, this,
+    connect(list_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popup_->popup(list_->viewport()->mapToGlobal(p)); });
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { PE_ListViewClick(); });
+    connect(list_, &TParamListView::RowActivated, this, [this] { PE_ListViewClick(); });
     connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int) {
         list_->parentWidget()->findChild<QLabel*>("PE_SRT_StatusBarPanel")->setText(list_->SortStatusText());
     });
@@ -747,7 +747,7 @@ void TParamRecordEditTabPage::Erase()
     TZUFParamData& set = host_.ParamSet(1);
     bool matched = false;
     for (int i = 0; i < list_->RowCount(); ++i) {
-        if (list_->topLevelItem(i)->checkState(0) != chosen)
+        if (list_->IsRowChecked(i) != (chosen == Qt::Checked))
             continue;
         matched = true;
         const auto it = set.FindRecordByHexText(list_->Row(i).IdHex);
@@ -936,9 +936,9 @@ void TParamRecordEditTabPage::Add1Click()
 
 void TParamRecordEditTabPage::PE_ListViewClick()
 {
-    if (busy_ || !list_->currentItem() || list_->selectedItems().isEmpty())
+    const int current = list_->CurrentRow();
+    if (busy_ || current < 0 || list_->SelectedRows().empty())
         return;
-    const int current = list_->indexOfTopLevelItem(list_->currentItem());
     recordDlg_->EditMode = 0;
     recordDlg_->SetTarget(&host_.ParamSet(1), host_.FormatData().get(), list_->Row(current).IdHex);
     const int result = RunDialog(*recordDlg_);
@@ -956,7 +956,7 @@ void TParamRecordEditTabPage::PE_ListViewClick()
         ListParamRecords();
         if (k <= 0) {
             if (list_->RowCount() > 0)
-                list_->topLevelItem(0)->setSelected(true);
+                list_->SelectRow(0);
         } else {
             list_->ShowRowAtTop(k - 1);
         }
@@ -976,7 +976,7 @@ bool TParamRecordEditTabPage::SelectionReady()
         Box(MB_OK | MB_ICONWARNING);
         return false;
     }
-    if (list_->selectedItems().isEmpty()) {
+    if (list_->SelectedRows().empty()) {
         MsgText = NoSelectionText;
         Box(MB_OK | MB_ICONWARNING);
         return false;
@@ -996,7 +996,7 @@ void TParamRecordEditTabPage::PUM_Record_DelClick()
         return;
     TZUFParamData& set = host_.ParamSet(1);
     for (int i = 0; i < list_->RowCount(); ++i) {
-        if (!list_->topLevelItem(i)->isSelected())
+        if (!list_->IsRowSelected(i))
             continue;
         const auto it = set.FindRecordByHexText(list_->Row(i).IdHex);
         if (it != set.Records.end())
@@ -1012,8 +1012,8 @@ void TParamRecordEditTabPage::SetCheckOfSelected(bool checked)
     MsgCaption = Msg(TTL_DATA_RECORD_CONF);
     if (!SelectionReady())
         return;
-    for (QTreeWidgetItem* item : list_->selectedItems())
-        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    for (int row : list_->SelectedRows())
+        list_->SetRowChecked(row, checked);
 }
 
 void TParamRecordEditTabPage::CfgSelectComboBoxEnter()
@@ -1076,7 +1076,7 @@ void TParamRecordEditTabPage::SearchBtnClick()
     const int column = target ? target->Column : 0;
     std::vector<TSearchRow> rows;
     for (int i = 0; i < list_->RowCount(); ++i)
-        rows.push_back({list_->Row(i).IdHex, list_->topLevelItem(i)->text(column).toStdString()});
+        rows.push_back({list_->Row(i).IdHex, list_->CellText(i, column).toStdString()});
     TSearchResult result = SearchRecordRows(rows, word);
     list_->SetMatches(result.ExactIds, result.PartialIds);
     if (result.ShowRow < 0) {

@@ -106,6 +106,8 @@ const TInitValue kInitInfo[] = {
     Text("PiePath", &Z::PiePath),
     Text("BprmDirPath", &Z::BprmDirPath),
     Text("MbcfOpenDirPath", &Z::MbcfOpenDirPath),
+    Text("ServiceHost", &Z::ServiceHost),
+    Text("MemberLoginId", &Z::MemberLoginId),
 };
 
 enum class TWindowKind { Number, StateByte, ColumnText };

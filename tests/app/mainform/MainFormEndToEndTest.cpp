@@ -103,8 +103,8 @@ TEST(MainFormEndToEnd, ReceivedRecordEditedOnThePageReachesThePrinter)
         return dlg.result();
     };
     list.clearSelection();
-    list.setCurrentItem(list.topLevelItem(1));
-    list.topLevelItem(1)->setSelected(true);
+    list.SetCurrentRow(1);
+    list.SelectRow(1);
     f.prompt.QueueAnswer(IDOK);
     f.Page().PE_ListViewClick();
     ASSERT_EQ(list.Row(1).Data, "ABCD");

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +154,7 @@ TEST(MainForm, PlacementAndColumnWidthsSurviveARun)
     });
     {
         auto form = ShownForm(store);
-        auto* list = form->findChild<QTreeWidget*>("PE_ListView");
+        auto* list = form->findChild<QTreeView*>("PE_ListView");
         EXPECT_EQ(list->columnWidth(1), 201);
         EXPECT_EQ(form->width(), 1200);
         EXPECT_EQ(form->height(), 730);
@@ -177,7 +177,7 @@ TEST(MainForm, ColumnWidthsWithAMissingEntryKeepTheDesignedWidths)
     TMemorySettingsStore store;
     Prepare(store, [](TZUFIniFile& ini) { ini.ColSize = "10,10,10,10,10,10,10"; ini.Top = 5000; });
     auto form = ShownForm(store);
-    auto* list = form->findChild<QTreeWidget*>("PE_ListView");
+    auto* list = form->findChild<QTreeView*>("PE_ListView");
     EXPECT_NE(list->columnWidth(0), 10);
     EXPECT_EQ(form->pos(), QPoint(100, 100));
 }

@@ -148,11 +148,11 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     prompt.QueueAnswer(IDOK);  // the add confirmation
     f.page.Add1Click();
     ASSERT_EQ(Captions(f.List()), (std::vector<std::string>{"0005", "0010", "0020", "0030"}));
-    EXPECT_TRUE(f.List().topLevelItem(3)->isSelected());
+    EXPECT_TRUE(f.List().IsRowSelected(3));
 
     // Delete record 0x0020 through the pop-up menu.
     f.List().clearSelection();
-    f.List().topLevelItem(2)->setSelected(true);
+    f.List().SelectRow(2);
     prompt.QueueAnswer(IDOK);
     f.page.PUM_Record_DelClick();
     ASSERT_EQ(Captions(f.List()), (std::vector<std::string>{"0005", "0010", "0030"}));
@@ -193,8 +193,8 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
         return dlg.result();
     };
     f.List().clearSelection();
-    f.List().setCurrentItem(f.List().topLevelItem(1));
-    f.List().topLevelItem(1)->setSelected(true);
+    f.List().SetCurrentRow(1);
+    f.List().SelectRow(1);
     prompt.QueueAnswer(IDOK);
     f.page.PE_ListViewClick();
     EXPECT_EQ(f.List().Row(1).Data, "ABCD");
@@ -213,7 +213,7 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     f.sheet->findChild<QLineEdit*>("PrmRecordSearchBox")->setText("07");
     f.page.SearchBtnClick();
     EXPECT_EQ(f.List().PartialMatchIds(), (std::vector<std::string>{"0030"}));
-    EXPECT_TRUE(f.List().topLevelItem(2)->isSelected());
+    EXPECT_TRUE(f.List().IsRowSelected(2));
 
     // Send: the printer holds the list as shown.
     prompt.QueueAnswer(IDOK);
@@ -286,7 +286,7 @@ TEST(ParamRecordEditTabPage, EraseRemovesCheckedOrUncheckedRecords)
     EXPECT_EQ(prompt.Texts().back(), GetMessageText(1294));
     EXPECT_EQ(f.List().RowCount(), 3);
 
-    f.List().topLevelItem(0)->setSelected(true);
+    f.List().SelectRow(0);
     f.page.PUM_Record_ChkonClick();
     prompt.QueueAnswer(IDNO);  // erase the unchecked ones
     f.page.Erase();

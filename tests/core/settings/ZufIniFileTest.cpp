@@ -81,7 +81,7 @@ TEST(ZufIniFile, ModelDataComesFromTheTableRow)
         EXPECT_EQ(d.SerialRecordId, std::to_string(row.serialRecordId)) << row.modelName;
         EXPECT_EQ(d.HeadCount, std::to_string(row.headCount)) << row.modelName;
         EXPECT_EQ(d.SeriesCode, std::to_string(row.seriesCode)) << row.modelName;
-        EXPECT_EQ(d.HeadRankValueB, row.headRankValueB) << row.modelName;
+        EXPECT_EQ(d.HistoryKind, row.historyKind) << row.modelName;
         EXPECT_EQ(d.InkTableNo, row.inkListNumber) << row.modelName;
         EXPECT_EQ(d.Reserved, "");
     }
