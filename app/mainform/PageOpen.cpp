@@ -70,7 +70,7 @@ bool TMainForm::RunOpenDialog(const QString& pageCode)
     const TOpenDialogDef* def = OpenDialogOf(pageCode);
     if (!def)
         return false;
-    SetUiEnabled(false);
+    const TBusyScope busy(busy_);
     TFileDlgInfo* info = findChild<TFileDlgInfo*>(def->Name);
     if (!info)
         info = new TFileDlgInfo(def->Name, this, def->Filter);
@@ -90,7 +90,6 @@ bool TMainForm::RunOpenDialog(const QString& pageCode)
         opened = true;
         break;
     }
-    SetUiEnabled(true);
     return opened;
 }
 
@@ -158,9 +157,8 @@ void TMainForm::SaveButtonClick()
     TTabPage* page = ShownPage();
     if (!page || !page->Offers(TPageOperation::Save) || page->Busy())
         return;
-    SetUiEnabled(false);
+    const TBusyScope busy(busy_);
     page->Save();
-    SetUiEnabled(true);
 }
 
 void TMainForm::SendButtonClick()

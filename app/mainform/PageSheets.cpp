@@ -2,6 +2,7 @@
 // under its tab code; the window binds their shared tool-bar buttons, shows
 // their information panels and hands dropped files to the page that shows.
 #include "mainform/MainForm.h"
+#include "mainform/ServiceFunctionMenu.h"
 
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
@@ -42,7 +43,7 @@ void TMainForm::BuildMenuPages()
     auto* monitoring = new TMonitoringInfoTabPage(*pageHost_, sheet("TabSheet_MON"));
     monitoring->OpenMonitor = [this](int tag, const QString& caption) {
         // The monitors then show the page's own monitoring record.
-        MonitoringSourceFlag = 0;
+        ServiceMenu().Functions().MonitoringSourceFlag = 0;
         const auto it = monitorHandlers_.find(tag);
         if (it != monitorHandlers_.end() && it->second)
             it->second(caption);

@@ -13,7 +13,8 @@ class TZUFIniFile;
 class TPageHost : public TDialogOwner {
 public:
     virtual TZUFIniFile& IniFile() = 0;
-    // false enters the busy state (menus and panels disabled), true leaves it.
+    // false enters the busy state (menus and panels disabled), true leaves
+    // it; the state is counted, so pair them (TBusyScope).
     virtual void SetUiEnabled(bool enabled) = 0;
     virtual void ClearArpCache() = 0;
     // Where the page registers the lists whose display font the engineer chooses.

@@ -2,6 +2,7 @@
 
 #include "lang/MessageText.h"
 #include "pages/PageHost.h"
+#include "ui/BusyState.h"
 #include "ui/UserPrompt.h"
 
 namespace {
@@ -24,13 +25,10 @@ void RunPageReceive(TPageHost& host, TTabPage& page)
 {
     if (page.Busy())
         return;
-    host.SetUiEnabled(false);
+    const TBusyScope busy([&host](bool enabled) { host.SetUiEnabled(enabled); });
     host.ClearArpCache();
-    {
-        TReceiveHold::TScope hold(page.Hold());
-        page.Recv();
-    }
-    host.SetUiEnabled(true);
+    const TReceiveHold::TScope hold(page.Hold());
+    page.Recv();
 }
 
 bool RunPageClear(TTabPage& page)

@@ -73,14 +73,14 @@ TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
 
     // Commands that arrive while the transfer runs (a drop, a timer) change nothing.
     TTempDir dir;
     WriteFile(dir / "other.prm", f.host.Image({{5, Text("QU2-0001", 12)}}));
     bool busySeen = false;
     bool recvEnabledDuring = true;
-    f.host.DuringTransfer = [&] {
+    f.host.printer.DuringTransfer = [&] {
         busySeen = f.page.Busy();
         recvEnabledDuring = f.Button("RecvButton")->isEnabled();
         f.page.Open((dir / "other.prm").string());
@@ -94,10 +94,9 @@ TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
     EXPECT_TRUE(busySeen);
     EXPECT_FALSE(recvEnabledDuring);
     EXPECT_FALSE(f.page.Busy());
-    // The notice is taken again after the version read ended its own, so the
-    // window is busy while the transfer fills the set.
-    const std::vector<std::string> expected = {"ui off", "begin 0", "versions", "end", "begin 0",
-                                               "transfer 12", "end", "ui on"};
+    // One notice from before the version read (which ends none of its own)
+    // until the set is listed, inside the page's busy hold.
+    const std::vector<std::string> expected = {"ui off", "begin 0", "versions", "transfer 12", "end", "ui on"};
     EXPECT_EQ(f.host.Log, expected);
     EXPECT_EQ(Captions(f.List()), (std::vector<std::string>{"0005", "0010", "0020"}));
     EXPECT_EQ(f.Label("BP_SerialLabel"), "QU2-0042 (KX-5812)");
@@ -118,7 +117,7 @@ TEST(ParamRecordEditTabPage, ReceiveFailureLeavesThePageClearedAndAsksNothingNex
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.TransferResult = 1;
+    f.host.printer.AlwaysAnswer("param.prm", TR_FAILED);
     RunPageReceive(f.host, f.page);
     EXPECT_EQ(f.List().RowCount(), 0);
     EXPECT_TRUE(f.page.FileName.empty());
@@ -133,7 +132,7 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     TScriptedPrompt prompt;
     TTempDir dir;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
     RunPageReceive(f.host, f.page);
     ASSERT_EQ(f.List().RowCount(), 3);
 
@@ -224,7 +223,7 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     prompt.QueueAnswer(IDOK);
     f.page.SendButtonClick();
     TZUFParamData sent(&f.host.IniFile(), nullptr);
-    sent.Image = f.host.Printer["param.prm"];
+    sent.Image = f.host.printer.LastPut("param.prm");
     ASSERT_TRUE(sent.Parse());
     ASSERT_EQ(sent.Records.size(), 3u);
     EXPECT_EQ(sent.Records[1].Data, (std::vector<uint8_t>{0xAB, 0xCD}));
@@ -283,7 +282,7 @@ TEST(ParamRecordEditTabPage, EraseRemovesCheckedOrUncheckedRecords)
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
     RunPageReceive(f.host, f.page);
 
     prompt.QueueAnswer(IDYES);
@@ -304,7 +303,7 @@ TEST(ParamRecordEditTabPage, SaveAsCsvWritesTheListedRows)
     TScriptedPrompt prompt;
     TTempDir dir;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image({{5, Text("QU2-0042", 12)}, {100, {0xFF, 0xFE}}, {7, {}}});
+    f.host.printer.Serve("param.prm", f.host.Image({{5, Text("QU2-0042", 12)}, {100, {0xFF, 0xFE}}, {7, {}}}));
     RunPageReceive(f.host, f.page);
     const auto csv = dir / "list.csv";
     prompt.QueuePath(csv.string());
@@ -323,7 +322,7 @@ TEST(ParamRecordEditTabPage, InformationPanelWidensOpensAndClosesByItself)
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
     RunPageReceive(f.host, f.page);
     QWidget* panel = f.sheet->findChild<QWidget*>("BP_InfoPanel");
     ASSERT_NE(panel, nullptr);
