@@ -39,7 +39,7 @@ struct Fixture {
 TEST(ProcessDispDlgTest, BeginProcessNamesTheKindAndDisablesTheWindow)
 {
     Fixture f;
-    ASSERT_EQ(MessageQText(1134), "Processing panel Mpboot");  // real texts are loaded
+    ASSERT_EQ(MessageQText(1134), "Remote panel running...");  // real texts are loaded
     struct Case { unsigned kind; int id; };
     for (const Case c : {Case{0, 1127}, Case{1, 1128}, Case{6, 1133}, Case{7, 1134}, Case{8, -1}, Case{9, 1135},
                          Case{12, 1138}, Case{13, -1}, Case{200, -1}}) {
