@@ -17,17 +17,6 @@ void RequireCount(int n)
         throw std::out_of_range("byte count " + std::to_string(n) + " is negative");
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The last 2n characters of text, padded on the left with '0', as n bytes.
 TBytes HexPairsToBytes(const std::string& text, int n)
 {

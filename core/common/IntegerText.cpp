@@ -15,6 +15,11 @@ int DigitValue(char c, bool hex)
 
 }  // namespace
 
+int HexDigitValue(char c)
+{
+    return DigitValue(c, true);
+}
+
 bool TryReadInteger(const std::string& text, int bits, int64_t& value)
 {
     if (bits < 8 || bits > 64)

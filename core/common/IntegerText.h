@@ -12,3 +12,6 @@
 // bits is 8 to 64. False when the text is not a number of that width; value is
 // then untouched.
 bool TryReadInteger(const std::string& text, int bits, int64_t& value);
+
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);
