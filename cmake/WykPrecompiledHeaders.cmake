@@ -28,4 +28,9 @@ function(wyk_precompile_headers target)
     list(APPEND _headers ${WYK_PCH_${_set}})
   endforeach()
   target_precompile_headers(${target} PRIVATE ${_headers})
+  # g++ 12 takes std::string code inlined from a precompiled <string> for our
+  # own and then reports its known false bounds warnings on string concatenation.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+  endif()
 endfunction()
