@@ -5,6 +5,7 @@
 #include "lang/MessageText.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -131,18 +131,18 @@ void ApplyHintRows(QWidget* root, const std::vector<THintRow>& rows)
 void ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows)
 {
     for (const TColumnRow& row : rows) {
-        auto* list = qobject_cast<QTreeWidget*>(FindControl(root, row.Control));
-        if (!list)
+        auto* list = qobject_cast<QAbstractItemView*>(FindControl(root, row.Control));
+        QAbstractItemModel* model = list ? list->model() : nullptr;
+        if (!model)
             continue;
-        QTreeWidgetItem* header = list->headerItem();
-        const int count = std::min<int>(list->columnCount(), static_cast<int>(row.Columns.size()));
+        const int count = std::min<int>(model->columnCount(), static_cast<int>(row.Columns.size()));
         for (int i = 0; i < count; ++i) {
             const TColumnText& c = row.Columns[static_cast<std::size_t>(i)];
             QString text = c.MessageId >= 0 ? MessageQText(c.MessageId)
                                             : QString::fromUtf8(c.Literal ? c.Literal : "");
             if (c.Suffix)
                 text += QString::fromUtf8(c.Suffix);
-            header->setText(i, text);
+            model->setHeaderData(i, Qt::Horizontal, text);
         }
     }
 }

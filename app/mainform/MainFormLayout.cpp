@@ -127,6 +127,8 @@ void TMainForm::BuildMenus()
     setup1_->setObjectName("Setup1");
     connect(NamedAction("Option1", setup1_, "Option", QKeySequence("Ctrl+O")), &QAction::triggered,
             this, &TMainForm::CommOptionClick);
+    connect(NamedAction("MemberService1", setup1_, "Member service..."), &QAction::triggered, this,
+            &TMainForm::MemberServiceClick);
     setup1_->addSeparator();
     QMenu* lang = setup1_->addMenu("Language");
     lang->setObjectName("Lang1");

@@ -23,6 +23,8 @@
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "settings/ZufIniFile.h"
+#include "services/PrinterAccess.h"
+#include "ui/BusyState.h"
 #include "ui/UserPrompt.h"
 
 #include <QComboBox>
@@ -49,8 +51,6 @@ enum : int {
     MAIN_STSBAR_DATASZ_TXT = 113,
     MAIN_TAB_BKUP_PRM_CAP = 120,
     MAIN_TAB_BKUP_PRM_EDIT_CAP = 133,
-    COMM_STEXT_TFTP_PRMUL_CAP = 529,
-    COMM_STEXT_TFTP_DATADL_CAP = 530,
     MSGBOX_DATA_RECORD_SELECT_ERASE_CONF = 1210,
     MSGBOX_DISP_DATA_CLR_CONF = 1216,
     MSGBOX_MODEL_DATA_CHANGE_CONF = 1219,
@@ -82,8 +82,6 @@ enum : int {
     FILEDLG_DEFPRM_FILE_NAME = 1401,
 };
 
-constexpr int JOB_GET_PARAM = 12;
-constexpr int JOB_PUT_PARAM = 13;
 constexpr int PROCESS_DOWNLOAD = 0;
 constexpr int PROCESS_UPLOAD = 1;
 
@@ -187,6 +185,18 @@ private:
     TParamRecordEditTabPage& page_;
     const int& entry_;
 };
+
+// Loads a record-format file into the definition in use, so that the
+// parameter sets listing with it keep a valid definition; an empty slot gets
+// a new one. A file that cannot be read throws and leaves the definition as it was.
+void LoadFormatData(std::unique_ptr<TZUFFormatData>& slot, const std::string& path)
+{
+    TZUFFormatData loaded(path);
+    if (slot)
+        *slot = std::move(loaded);
+    else
+        slot = std::make_unique<TZUFFormatData>(std::move(loaded));
+}
 
 }  // namespace
 
@@ -336,9 +346,9 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
         connect(a, &QAction::triggered, this, i.click);
     }
 
-    connect(list_, &QTreeWidget::customContextMenuRequested, this,
+    connect(list_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popup_->popup(list_->viewport()->mapToGlobal(p)); });
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { PE_ListViewClick(); });
+    connect(list_, &TParamListView::RowActivated, this, [this] { PE_ListViewClick(); });
     connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int) {
         list_->parentWidget()->findChild<QLabel*>("PE_SRT_StatusBarPanel")->setText(list_->SortStatusText());
     });
@@ -489,7 +499,7 @@ void TParamRecordEditTabPage::Recv()
     uint16_t seriesCode = static_cast<uint16_t>(ToIntOrZero(host_.IniFile().CurrentModel.SeriesCode));
     if (!ConfirmReplace(MSGBOX_ZUF_PARAM_RECV_CONF))
         return;
-    if (host_.CheckPrinterModel() == 1)
+    if (host_.Printer().CheckPrinterModel() == 1)
         return;
     Clear(true);
     // From here until the set is listed the transfer owns parameter set 1:
@@ -499,24 +509,23 @@ void TParamRecordEditTabPage::Recv()
         TParamRecordEditTabPage& page;
         ~TEnd() { page.busy_ = false; }
     } end{*this};
-    host_.BeginProcess(PROCESS_DOWNLOAD);
+    host_.Printer().BeginProcess(PROCESS_DOWNLOAD);
     std::string mainVersion, subVersion;
-    const int versions = host_.GetFirmwareVersions(mainVersion, subVersion);
-    host_.BeginProcess(PROCESS_DOWNLOAD);
+    const int versions = host_.Printer().GetFirmwareVersions(mainVersion, subVersion);
     if (versions == 1) {
-        host_.EndProcess();
+        host_.Printer().EndProcess();
         return;
     }
     TZUFParamData& set = host_.ParamSet(1);
-    host_.SetTransferErrorBox(false);
-    if (host_.TransferFile("param.prm", COMM_STEXT_TFTP_DATADL_CAP, JOB_GET_PARAM) != 0) {
-        host_.EndProcess();
+    host_.Printer().SetShowTransferErrors(false);
+    if (host_.Printer().TransferFile("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_PARAM_GET) != 0) {
+        host_.Printer().EndProcess();
         MsgText = Msg(MSGBOX_PACK_COMM_ERR);
         Box(MB_OK | MB_ICONERROR);
         return;
     }
     if (!set.Parse()) {
-        host_.EndProcess();
+        host_.Printer().EndProcess();
         return;
     }
     TBytes bytes;
@@ -550,7 +559,7 @@ void TParamRecordEditTabPage::Recv()
     for (const char* n : {"BP_InfoTtlLabel", "BP_SubTtlLabel"})
         sheet_->findChild<QLabel*>(n)->setStyleSheet(QString("color: %1;").arg(host_.ModelColour().name()));
     MarkPage(true);
-    host_.EndProcess();
+    host_.Printer().EndProcess();
     MsgText = Msg(MSGBOX_PRM_RECV_FIN);
     Box(MB_OK | MB_ICONINFORMATION);
 }
@@ -632,7 +641,7 @@ void TParamRecordEditTabPage::Open(const std::string& path)
             return;
         }
         try {
-            host_.FormatData() = std::make_unique<TZUFFormatData>(cfg);
+            LoadFormatData(host_.FormatData(), cfg);
         } catch (const TFileReadError&) {
             continue;  // the loader has shown its error; the definition in use stays
         }
@@ -668,38 +677,38 @@ void TParamRecordEditTabPage::Send()
 {
     if (busy_)
         return;
-    host_.ClearArpCache();
+    host_.Printer().ClearArpCache();
     MsgCaption = Msg(TTL_PRM_SEND_CONF);
     MsgText = Msg(MSGBOX_ZUF_PARAM_SEND_CONF);
     if (Box(MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
-    if (host_.RequireOpeMode("BM") == 1)
+    if (host_.Printer().RequireOpeMode("BM") == 1)
         return;
-    if (host_.CheckPrinterModel() == 1)
+    if (host_.Printer().CheckPrinterModel() == 1)
         return;
     busy_ = true;
     struct TEnd {
         TParamRecordEditTabPage& page;
         ~TEnd() { page.busy_ = false; }
     } end{*this};
-    host_.BeginProcess(PROCESS_UPLOAD);
-    if (host_.OpenWriteSession()) {
+    host_.Printer().BeginProcess(PROCESS_UPLOAD);
+    if (host_.Printer().OpenWriteSession()) {
         MsgCaption = Msg(TTL_PACK_COMM_ERROR);
         MsgText = Msg(MSGBOX_PACK_COMM_ERR);
         Box(MB_OK | MB_ICONERROR);
-        host_.EndProcess();
+        host_.Printer().EndProcess();
         return;
     }
     std::vector<TZUFParamData::TEditRow> rows;
     for (int i = 0; i < list_->RowCount(); ++i)
         rows.push_back({list_->Row(i).IdHex, list_->Row(i).Data});
     if (!host_.ParamSet(1).BuildImageFromEditList(rows)) {
-        host_.EndProcess();
+        host_.Printer().EndProcess();
         return;
     }
-    host_.SetTransferErrorBox(false);
-    const int result = host_.TransferFile("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, JOB_PUT_PARAM);
-    host_.EndProcess();
+    host_.Printer().SetShowTransferErrors(false);
+    const int result = host_.Printer().TransferFile("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_PARAM_PUT);
+    host_.Printer().EndProcess();
     MsgCaption = Msg(TTL_PRM_SEND_CONF);
     switch (result) {
     case 0:
@@ -738,7 +747,7 @@ void TParamRecordEditTabPage::Erase()
     TZUFParamData& set = host_.ParamSet(1);
     bool matched = false;
     for (int i = 0; i < list_->RowCount(); ++i) {
-        if (list_->topLevelItem(i)->checkState(0) != chosen)
+        if (list_->IsRowChecked(i) != (chosen == Qt::Checked))
             continue;
         matched = true;
         const auto it = set.FindRecordByHexText(list_->Row(i).IdHex);
@@ -759,12 +768,11 @@ void TParamRecordEditTabPage::Erase()
 void TParamRecordEditTabPage::RecvButtonClick()
 {
     auto* recv = sheet_->findChild<QToolButton*>("RecvButton");
-    host_.SetUiEnabled(false);
-    host_.ClearArpCache();
+    const TBusyScope busy([this](bool enabled) { host_.SetUiEnabled(enabled); });
+    host_.Printer().ClearArpCache();
     recv->setEnabled(false);
     Recv();
     recv->setEnabled(true);
-    host_.SetUiEnabled(true);
 }
 
 void TParamRecordEditTabPage::SendButtonClick()
@@ -928,9 +936,9 @@ void TParamRecordEditTabPage::Add1Click()
 
 void TParamRecordEditTabPage::PE_ListViewClick()
 {
-    if (busy_ || !list_->currentItem() || list_->selectedItems().isEmpty())
+    const int current = list_->CurrentRow();
+    if (busy_ || current < 0 || list_->SelectedRows().empty())
         return;
-    const int current = list_->indexOfTopLevelItem(list_->currentItem());
     recordDlg_->EditMode = 0;
     recordDlg_->SetTarget(&host_.ParamSet(1), host_.FormatData().get(), list_->Row(current).IdHex);
     const int result = RunDialog(*recordDlg_);
@@ -948,7 +956,7 @@ void TParamRecordEditTabPage::PE_ListViewClick()
         ListParamRecords();
         if (k <= 0) {
             if (list_->RowCount() > 0)
-                list_->topLevelItem(0)->setSelected(true);
+                list_->SelectRow(0);
         } else {
             list_->ShowRowAtTop(k - 1);
         }
@@ -968,7 +976,7 @@ bool TParamRecordEditTabPage::SelectionReady()
         Box(MB_OK | MB_ICONWARNING);
         return false;
     }
-    if (list_->selectedItems().isEmpty()) {
+    if (list_->SelectedRows().empty()) {
         MsgText = NoSelectionText;
         Box(MB_OK | MB_ICONWARNING);
         return false;
@@ -988,7 +996,7 @@ void TParamRecordEditTabPage::PUM_Record_DelClick()
         return;
     TZUFParamData& set = host_.ParamSet(1);
     for (int i = 0; i < list_->RowCount(); ++i) {
-        if (!list_->topLevelItem(i)->isSelected())
+        if (!list_->IsRowSelected(i))
             continue;
         const auto it = set.FindRecordByHexText(list_->Row(i).IdHex);
         if (it != set.Records.end())
@@ -1004,8 +1012,8 @@ void TParamRecordEditTabPage::SetCheckOfSelected(bool checked)
     MsgCaption = Msg(TTL_DATA_RECORD_CONF);
     if (!SelectionReady())
         return;
-    for (QTreeWidgetItem* item : list_->selectedItems())
-        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    for (int row : list_->SelectedRows())
+        list_->SetRowChecked(row, checked);
 }
 
 void TParamRecordEditTabPage::CfgSelectComboBoxEnter()
@@ -1035,7 +1043,7 @@ void TParamRecordEditTabPage::CfgSelectCmbBoxChange()
         return;
     }
     try {
-        host_.FormatData() = std::make_unique<TZUFFormatData>(path);
+        LoadFormatData(host_.FormatData(), path);
     } catch (const TFileReadError&) {
         SelectFormatEntry(ini.CurrentModelName);
         return;
@@ -1068,7 +1076,7 @@ void TParamRecordEditTabPage::SearchBtnClick()
     const int column = target ? target->Column : 0;
     std::vector<TSearchRow> rows;
     for (int i = 0; i < list_->RowCount(); ++i)
-        rows.push_back({list_->Row(i).IdHex, list_->topLevelItem(i)->text(column).toStdString()});
+        rows.push_back({list_->Row(i).IdHex, list_->CellText(i, column).toStdString()});
     TSearchResult result = SearchRecordRows(rows, word);
     list_->SetMatches(result.ExactIds, result.PartialIds);
     if (result.ShowRow < 0) {

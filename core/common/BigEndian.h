@@ -2,6 +2,7 @@
 // multi-byte number. The caller has checked that the bytes are there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,10 +40,22 @@ inline std::vector<uint8_t> Be32Bytes(uint32_t value)
 
 // All the bytes as one unsigned number, the first the most significant; of
 // more than 8 bytes only the last 8 count.
-inline uint64_t ReadBigEndian(const std::vector<uint8_t>& bytes)
+inline uint64_t ReadBigEndian(const uint8_t* bytes, size_t count)
 {
     uint64_t value = 0;
-    for (uint8_t b : bytes)
-        value = (value << 8) | b;
+    for (size_t i = 0; i < count; ++i)
+        value = (value << 8) | bytes[i];
     return value;
+}
+
+inline uint64_t ReadBigEndian(const std::vector<uint8_t>& bytes)
+{
+    return ReadBigEndian(bytes.data(), bytes.size());
+}
+
+// The low count bytes of value, most significant first (count 8 at most).
+inline void WriteBigEndian(uint8_t* bytes, uint64_t value, size_t count)
+{
+    for (size_t i = count; i-- > 0; value >>= 8)
+        bytes[i] = static_cast<uint8_t>(value);
 }

@@ -50,6 +50,12 @@ int CheckCalendarDate(int32_t year, int32_t month, int32_t day)
     return 0;
 }
 
+bool IsCalendarDate(int32_t year, int32_t month, int32_t day, int32_t minYear, int32_t maxYear)
+{
+    return year >= minYear && year <= maxYear && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysOfMonth(year, month);
+}
+
 int CheckClockTime(int32_t hour, int32_t minute)
 {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59)

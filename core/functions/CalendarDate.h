@@ -12,6 +12,10 @@
 // or beyond the 16-bit field), "Select month error!" (month outside 1 to 12)
 // or "Set date error!" (day outside 1 to the days of that month).
 int CheckCalendarDate(int32_t year, int32_t month, int32_t day);
+// The same test without a box, for dates read from files and printer data:
+// true when the year lies in minYear to maxYear (both included), the month in
+// 1 to 12 and the day in 1 to the days of that month (leap years counted).
+bool IsCalendarDate(int32_t year, int32_t month, int32_t day, int32_t minYear, int32_t maxYear);
 // 0 for hour 0 to 23 and minute 0 to 59; -1 after the box "Set time error!".
 int CheckClockTime(int32_t hour, int32_t minute);
 

@@ -40,7 +40,7 @@ void RegisterHeadRanks(TFunctionContext& ctx)
 {
     const std::string caption = GetMessageText(MAIN_BUTTON_HDRNK_ETRY_CAP);
     const TModelData& model = ctx.Settings().CurrentModel;
-    const std::string question = model.HeadRankValueA != 0
+    const std::string question = model.HistoryKind != 0
                                      ? GetMessageText(MSGBOX_HDRKENT_START_CONF)
                                      : FormatText(GetMessageText(MSGBOX_TYPE_RECV_CONF), {ctx.Settings().FileName});
     if (ShowMessageBox(question, caption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)

@@ -14,6 +14,9 @@ void FlipResourceBytes(std::vector<uint8_t>& bytes);
 // UTF-8 <-> UTF-16 code units. Bad UTF-8 sequences and lone surrogates become U+FFFD.
 std::u16string Utf8ToUtf16(const std::string& text);
 std::string Utf16ToUtf8(const std::u16string& text);
+// Wide text (UTF-32 code points) as UTF-8; a value that is no code point
+// becomes U+FFFD.
+std::string WideToUtf8(const std::wstring& text);
 
 // The stored bytes of a language file whose plain text (UTF-8 here) is text:
 // little-endian mark FF FE, the text as UTF-16LE, then flipped.

@@ -8,7 +8,6 @@
 #include "settings/ModelData.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -33,18 +32,6 @@ int TextToIntOrZero(const std::string& text)
     return TryStrToInt(text, v) ? v : 0;
 }
 
-// Text order without regard to the case of ASCII letters.
-int CompareNoCase(const std::string& a, const std::string& b)
-{
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca - cb;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
 
 bool Contains(const std::vector<uint16_t>& ids, uint16_t id)
 {
@@ -133,17 +120,17 @@ TParamRecordListing BuildParamRecordListing(const TParamRecordList& records, uin
     return listing;
 }
 
-int CompareParamRecordRows(const TParamRecordRow& a, const TParamRecordRow& b, int column, int direction)
+TListUpTable ParamRecordTable(const std::vector<TParamRecordRow>& rows)
 {
-    int result = 0;
-    if (direction == 2 || column < 0 || column > 3) {
-        return a.DataValue - b.DataValue;
-    }
-    switch (column) {
-    case 0: result = CompareNoCase(a.IdHex, b.IdHex); break;
-    case 1: result = TextToIntOrZero(a.IdDec) - TextToIntOrZero(b.IdDec); break;
-    case 2: result = CompareNoCase(a.Name, b.Name); break;
-    case 3: result = TextToIntOrZero(a.Size) - TextToIntOrZero(b.Size); break;
-    }
-    return direction == 1 ? -result : result;
+    TListUpTable table({{-1, TCompareKind::Text},
+                        {-1, TCompareKind::Unsigned},
+                        {-1, TCompareKind::Text},
+                        {-1, TCompareKind::Unsigned},
+                        {-1, TCompareKind::Text},
+                        {-1, TCompareKind::Text},
+                        {-1, TCompareKind::Text},
+                        {-1, TCompareKind::Text}});
+    for (const TParamRecordRow& row : rows)
+        table.AddRow({row.IdHex, row.IdDec, row.Name, row.Size, row.Data, row.Lower, row.Upper, row.Backup});
+    return table;
 }

@@ -3,6 +3,7 @@
 // definition and the mark of the records a parameter backup keeps.
 #pragma once
 
+#include "listup/ListUpTable.h"
 #include "param/ParamRecord.h"
 
 #include <cstdint>
@@ -70,7 +71,11 @@ TParamRecordListing BuildParamRecordListing(const TParamRecordList& records, uin
                                             const TZUFFormatData* formats, const std::vector<uint16_t>& backupIds,
                                             const std::vector<uint16_t>& commonIds);
 
-// Order of two rows of the list for a sort column and direction (0 ascending,
-// 1 descending, 2 the set's order): below 0, 0 or above 0. Columns 0 and 2
-// compare as text, 1 and 3 as numbers; other columns keep the set's order.
-int CompareParamRecordRows(const TParamRecordRow& a, const TParamRecordRow& b, int column, int direction);
+// The list's table: per row the cells ID (hexadecimal), ID (decimal), name,
+// size, data, lower and upper limit and backup mark, in the rows' order (the
+// set's, the natural order of the list). The hexadecimal ID and the name sort
+// as text without regard to case, the decimal ID and the size as numbers; the
+// list sorts columns 0 to
+// ParamListLastSortColumn only and keeps the set's order for the others.
+TListUpTable ParamRecordTable(const std::vector<TParamRecordRow>& rows);
+constexpr int ParamListLastSortColumn = 3;

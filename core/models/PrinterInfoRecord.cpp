@@ -6,22 +6,23 @@ namespace {
 // head count, head-channel count, head-channel colours, ink-slot count, ink-slot
 // colours, board data kind, serial record ID, serial record size, model-code
 // record ID, model-code record size, first head-rank record ID, head-rank size,
-// head type, fitted-head mask, head slot count, head-rank values A, B, C,
-// ink-list number, series code, spare number, monitor kind, reserved flag,
-// support level, backup family, number text, serial prefix kind, user-type flag,
-// media record number, media-name count, spare bytes A, B, heater-shift flag,
-// model-code record flag, wizard firmware flag, clock-after-install flag.
+// head type, fitted-head mask, head slot count, head-rank history count,
+// history kind and reset mode, ink-list number, series code, spare number,
+// monitor kind, reserved flag, support level, backup family, number text, serial
+// prefix kind, user-type flag, media record number, media-name count, spare
+// bytes A, B, heater-shift flag, model-code record flag, wizard firmware flag,
+// clock-after-install flag.
 //
 // Rows 0, 1, 6, 36, 89 and 105 are the reference rows. The other rows follow
 // them by kind of model:
 // - heads and inks: one head: 4 channels and 4 slots "123400000000"; two or four
 //   heads: 8 channels and 8 slots "112233440000"; six heads: 6 and 6
 //   "123456000000"; twelve heads: 12 channels, 8 slots; series 21: 6 channels;
-// - head ranks: record 10 on; one head: size 39, head type 9, values 5/10/6,
-//   mask 1, one slot; two or four heads: size 24, type 7, values 10/8/12, mask 17
-//   or 51 over 8 slots; six heads or more: size 35, type 2, values 0/16/14, mask
-//   63 or 255 over 8 slots; series 23: size 40, type 4, values 0/14/0, mask 1
-//   over 8 slots;
+// - head ranks (values: history count/kind/reset mode): record 10 on; one head:
+//   size 39, head type 9, values 5/10/6, mask 1, one slot; two or four heads:
+//   size 24, type 7, values 10/8/12, mask 17 or 51 over 8 slots; six heads or
+//   more: size 35, type 2, values 0/16/14, mask 63 or 255 over 8 slots; series
+//   23: size 40, type 4, values 0/14/0, mask 1 over 8 slots;
 // - IWL, CJ and IWB models: board data kind 2, user types at 31000 (15), wizard
 //   firmware flag 1; series 23: no media names, model-code record flag 1,
 //   monitor kind 0; others: board data kind 1, media names at 31950 (30);

@@ -32,9 +32,9 @@ struct TModelDefineRow {
     uint16_t headType;            // 0 to 12
     uint16_t fittedHeadMask;      // bit i: head slot i fitted
     uint16_t headSlotCount;
-    uint16_t headRankValueA;
-    int8_t headRankValueB;
-    int8_t headRankValueC;
+    uint16_t historyCount;        // head-rank history records from 700: 0, 3, 5, 10 or 20
+    int8_t historyKind;           // 0 to 20
+    int8_t resetMode;             // 0 to 14
     int8_t inkListNumber;         // 0-32 a list, 33 placeholder rows, 34 no list
     uint16_t seriesCode;
     uint16_t spareNumber;

@@ -72,3 +72,12 @@ bool TMemorySettingsStore::ValueExists(const std::string& key, const std::string
     const auto k = values_.find(key);
     return k != values_.end() && k->second.count(name) > 0;
 }
+
+bool TMemorySettingsStore::HoldsText(const std::string& text) const
+{
+    for (const auto& [key, values] : values_)
+        for (const auto& [name, value] : values)
+            if (const auto* s = std::get_if<std::string>(&value); s && s->find(text) != std::string::npos)
+                return true;
+    return false;
+}

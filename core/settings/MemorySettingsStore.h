@@ -22,6 +22,8 @@ public:
 
     // Number of writes so far (creating a key counts none).
     int WriteCount() const { return writes_; }
+    // True when some text value of some key contains text.
+    bool HoldsText(const std::string& text) const;
     // Every write and key creation fails from now on while set.
     void SetRefuseWrites(bool refuse) { refuseWrites_ = refuse; }
 

@@ -26,9 +26,9 @@ TModelData TModelData::FromRow(const TModelDefineRow& row)
     d.HeadKind = dec(row.headType);
     d.HeadMask = dec(row.fittedHeadMask);
     d.HeadSlotCount = dec(row.headSlotCount);
-    d.HeadRankValueA = row.headRankValueA;
-    d.HeadRankValueB = row.headRankValueB;
-    d.HeadRankValueC = row.headRankValueC;
+    d.HistoryCount = row.historyCount;
+    d.HistoryKind = row.historyKind;
+    d.ResetMode = row.resetMode;
     d.InkTableNo = row.inkListNumber;
     d.SeriesCode = dec(row.seriesCode);
     d.SpareNumber = dec(row.spareNumber);

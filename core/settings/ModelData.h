@@ -30,9 +30,9 @@ struct TModelData {
     std::string HeadKind;           // head type number
     std::string HeadMask;           // bit i: head slot i fitted
     std::string HeadSlotCount;
-    uint16_t HeadRankValueA = 0;
-    int16_t HeadRankValueB = 0;
-    int16_t HeadRankValueC = 0;
+    uint16_t HistoryCount = 0;      // head-rank history ring: records 700 .. 700 + count - 1
+    int16_t HistoryKind = 0;        // 0: 104-byte history records; 1 to 20: 128-byte, by source records
+    int16_t ResetMode = 0;          // which value records a new head rank resets (0 to 14)
     int16_t InkTableNo = 0;         // the model's ink list in the value formatters
     std::string SeriesCode;
     std::string SpareNumber;

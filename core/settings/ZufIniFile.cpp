@@ -106,6 +106,8 @@ const TInitValue kInitInfo[] = {
     Text("PiePath", &Z::PiePath),
     Text("BprmDirPath", &Z::BprmDirPath),
     Text("MbcfOpenDirPath", &Z::MbcfOpenDirPath),
+    Text("ServiceHost", &Z::ServiceHost),
+    Text("MemberLoginId", &Z::MemberLoginId),
 };
 
 enum class TWindowKind { Number, StateByte, ColumnText };
@@ -283,7 +285,14 @@ void TZUFIniFile::BuildModelData()
         ModelMap[name] = TModelData::FromRow(row);
     }
     CurrentModelName = FileName;
-    CurrentModel = ModelMap[FileName];
+    const TModelData* current = FindModel(FileName);
+    CurrentModel = current ? *current : TModelData{};
+}
+
+const TModelData* TZUFIniFile::FindModel(const std::string& name) const
+{
+    const auto it = ModelMap.find(name);
+    return it != ModelMap.end() ? &it->second : nullptr;
 }
 
 bool TZUFIniFile::WriteInitInfo()

@@ -72,6 +72,12 @@ public:
 
     std::string CommKind = "TFTP";  // "TFTP" or "Serial"
 
+    // Member service of the service server: its host name and the member
+    // login ID; empty until the user enters them. The password is kept in
+    // the secret store (settings/MemberPassword.h), never here.
+    std::string ServiceHost;
+    std::string MemberLoginId;
+
     // Main window placement and list layout.
     int32_t Top = 0;
     int32_t Left = 0;
@@ -86,6 +92,10 @@ public:
     TModelData CurrentModel;                  // the current model's data
     std::vector<std::string> ModelNameList;   // every model of the table, in table order
     std::map<std::string, TModelData> ModelMap;
+
+    // The model map's record of a name; nullptr for a name the map lacks.
+    // Looking up never adds a name to the map.
+    const TModelData* FindModel(const std::string& name) const;
 
 private:
     void ReadInitInfo();

@@ -38,7 +38,6 @@ struct TPrinterAndWindow {
         target.Set("127.0.0.1", sim.Port());
 
         form = std::make_unique<TMainForm>(nullptr, &store);
-        new TServiceFunctionMenu(*form);
         TTransferContext& comm = form->TransferComm();
         comm.Target = &target;
         comm.ReceiveWaitMs = 400;
@@ -104,8 +103,8 @@ TEST(MainFormEndToEnd, ReceivedRecordEditedOnThePageReachesThePrinter)
         return dlg.result();
     };
     list.clearSelection();
-    list.setCurrentItem(list.topLevelItem(1));
-    list.topLevelItem(1)->setSelected(true);
+    list.SetCurrentRow(1);
+    list.SelectRow(1);
     f.prompt.QueueAnswer(IDOK);
     f.Page().PE_ListViewClick();
     ASSERT_EQ(list.Row(1).Data, "ABCD");

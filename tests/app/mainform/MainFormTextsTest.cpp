@@ -29,7 +29,7 @@ TEST(MainFormTexts, ShowsTextsFromTheLanguageFileAndWritesSettingsAtExit)
         auto* link = form.findChild<QLabel*>("PE_COM_StatusBarPanel");
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->text().toStdString(), GetMessageText(116));
-        EXPECT_EQ(link->text(), "Link: TFTP");
+        EXPECT_EQ(link->text(), "Link TFTP");
         EXPECT_EQ(form.findChild<QMenu*>("Help1")->title(), "Help");
         EXPECT_EQ(form.findChild<QAction*>("Ver1")->text(), "Version");
         form.IniFile()->IpAddress = "10.9.8.7";

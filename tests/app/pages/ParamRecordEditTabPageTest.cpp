@@ -72,13 +72,13 @@ TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
 
     // Commands that arrive while the transfer runs (a drop, a timer) change nothing.
     TTempDir dir;
     WriteFile(dir / "other.prm", f.host.Image({{5, Text("QU2-0001", 12)}}));
     bool busySeen = false;
-    f.host.DuringTransfer = [&] {
+    f.host.printer.DuringTransfer = [&] {
         busySeen = f.page.Busy();
         f.page.Open((dir / "other.prm").string());
         f.page.New();
@@ -90,10 +90,9 @@ TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
 
     EXPECT_TRUE(busySeen);
     EXPECT_FALSE(f.page.Busy());
-    // The notice is taken again after the version read ended its own, so the
-    // window is busy while the transfer fills the set.
-    const std::vector<std::string> expected = {"ui off", "begin 0", "versions", "end", "begin 0",
-                                               "transfer 12", "end", "ui on"};
+    // One notice from before the version read (which ends none of its own)
+    // until the set is listed, inside the page's busy hold.
+    const std::vector<std::string> expected = {"ui off", "begin 0", "versions", "transfer 12", "end", "ui on"};
     EXPECT_EQ(f.host.Log, expected);
     EXPECT_EQ(Captions(f.List()), (std::vector<std::string>{"0005", "0010", "0020"}));
     EXPECT_EQ(f.Label("BP_SerialLabel"), "QU2-0042 (KX-5812)");
@@ -114,7 +113,7 @@ TEST(ParamRecordEditTabPage, ReceiveFailureLeavesThePageClearedAndAsksNothingNex
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.TransferResult = 1;
+    f.host.printer.AlwaysAnswer("param.prm", TR_FAILED);
     f.page.RecvButtonClick();
     EXPECT_EQ(f.List().RowCount(), 0);
     EXPECT_TRUE(f.page.FileName.empty());
@@ -129,7 +128,7 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     TScriptedPrompt prompt;
     TTempDir dir;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
     f.page.RecvButtonClick();
     ASSERT_EQ(f.List().RowCount(), 3);
 
@@ -149,11 +148,11 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     prompt.QueueAnswer(IDOK);  // the add confirmation
     f.page.Add1Click();
     ASSERT_EQ(Captions(f.List()), (std::vector<std::string>{"0005", "0010", "0020", "0030"}));
-    EXPECT_TRUE(f.List().topLevelItem(3)->isSelected());
+    EXPECT_TRUE(f.List().IsRowSelected(3));
 
     // Delete record 0x0020 through the pop-up menu.
     f.List().clearSelection();
-    f.List().topLevelItem(2)->setSelected(true);
+    f.List().SelectRow(2);
     prompt.QueueAnswer(IDOK);
     f.page.PUM_Record_DelClick();
     ASSERT_EQ(Captions(f.List()), (std::vector<std::string>{"0005", "0010", "0030"}));
@@ -194,8 +193,8 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
         return dlg.result();
     };
     f.List().clearSelection();
-    f.List().setCurrentItem(f.List().topLevelItem(1));
-    f.List().topLevelItem(1)->setSelected(true);
+    f.List().SetCurrentRow(1);
+    f.List().SelectRow(1);
     prompt.QueueAnswer(IDOK);
     f.page.PE_ListViewClick();
     EXPECT_EQ(f.List().Row(1).Data, "ABCD");
@@ -214,13 +213,13 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     f.sheet->findChild<QLineEdit*>("PrmRecordSearchBox")->setText("07");
     f.page.SearchBtnClick();
     EXPECT_EQ(f.List().PartialMatchIds(), (std::vector<std::string>{"0030"}));
-    EXPECT_TRUE(f.List().topLevelItem(2)->isSelected());
+    EXPECT_TRUE(f.List().IsRowSelected(2));
 
     // Send: the printer holds the list as shown.
     prompt.QueueAnswer(IDOK);
     f.page.SendButtonClick();
     TZUFParamData sent(&f.host.IniFile(), nullptr);
-    sent.Image = f.host.Printer["param.prm"];
+    sent.Image = f.host.printer.LastPut("param.prm");
     ASSERT_TRUE(sent.Parse());
     ASSERT_EQ(sent.Records.size(), 3u);
     EXPECT_EQ(sent.Records[1].Data, (std::vector<uint8_t>{0xAB, 0xCD}));
@@ -279,7 +278,7 @@ TEST(ParamRecordEditTabPage, EraseRemovesCheckedOrUncheckedRecords)
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
     f.page.RecvButtonClick();
 
     prompt.QueueAnswer(IDYES);
@@ -287,7 +286,7 @@ TEST(ParamRecordEditTabPage, EraseRemovesCheckedOrUncheckedRecords)
     EXPECT_EQ(prompt.Texts().back(), GetMessageText(1294));
     EXPECT_EQ(f.List().RowCount(), 3);
 
-    f.List().topLevelItem(0)->setSelected(true);
+    f.List().SelectRow(0);
     f.page.PUM_Record_ChkonClick();
     prompt.QueueAnswer(IDNO);  // erase the unchecked ones
     f.page.Erase();
@@ -300,7 +299,7 @@ TEST(ParamRecordEditTabPage, SaveAsCsvWritesTheListedRows)
     TScriptedPrompt prompt;
     TTempDir dir;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image({{5, Text("QU2-0042", 12)}, {100, {0xFF, 0xFE}}, {7, {}}});
+    f.host.printer.Serve("param.prm", f.host.Image({{5, Text("QU2-0042", 12)}, {100, {0xFF, 0xFE}}, {7, {}}}));
     f.page.RecvButtonClick();
     const auto csv = dir / "list.csv";
     prompt.QueuePath(csv.string());

@@ -90,3 +90,23 @@ TEST(CalendarDate, EraseBlockCount)
         }
     }
 }
+
+TEST(CalendarDate, SilentCheckTakesTheCallersYearRange)
+{
+    struct Case {
+        int y, m, d, minYear, maxYear;
+        bool ok;
+    } cases[] = {
+        {2024, 2, 29, 2000, 2099, true},  {2023, 2, 29, 2000, 2099, false}, {2000, 2, 29, 2000, 2099, true},
+        {2100, 2, 29, 0, 9999, false},    {1999, 12, 31, 2000, 2099, false}, {2099, 12, 31, 2000, 2099, true},
+        {2100, 1, 1, 2000, 2099, false},  {2024, 0, 1, 2000, 2099, false},   {2024, 13, 1, 2000, 2099, false},
+        {2024, 6, 31, 2000, 2099, false}, {2024, 6, 30, 2000, 2099, true},   {2024, 1, 0, 2000, 2099, false},
+        {-1, 1, 1, -5, 5, true},          {2024, 1, 1, 2025, 2020, false},
+    };
+    for (const Case& c : cases) {
+        TScriptedPrompt prompt;
+        EXPECT_EQ(IsCalendarDate(c.y, c.m, c.d, c.minYear, c.maxYear), c.ok)
+            << c.y << "-" << c.m << "-" << c.d << " in " << c.minYear << ".." << c.maxYear;
+        EXPECT_TRUE(prompt.Boxes().empty());
+    }
+}

@@ -142,16 +142,28 @@ TEST(ParamRecordRows, SerialTextComesFromTheModelsSerialRecord)
     EXPECT_EQ(prompt.Texts().size(), 1u);
 }
 
-TEST(ParamRecordRows, SortOrdersByColumnDirectionAndTheSetsOrder)
+TEST(ParamRecordRows, TableSortsByColumnKindAndKeepsTheSetsOrder)
 {
-    TParamRecordRow a, b;
-    a.DataValue = 0, a.IdHex = "00FF", a.IdDec = "255", a.Name = "beta", a.Size = "10";
-    b.DataValue = 1, b.IdHex = "0100", b.IdDec = "256", b.Name = "Alpha", b.Size = "9";
-    EXPECT_LT(CompareParamRecordRows(a, b, 0, 0), 0);
-    EXPECT_GT(CompareParamRecordRows(a, b, 0, 1), 0);
-    EXPECT_LT(CompareParamRecordRows(a, b, 1, 0), 0);
-    EXPECT_GT(CompareParamRecordRows(a, b, 2, 0), 0);  // case is ignored: Alpha before beta
-    EXPECT_GT(CompareParamRecordRows(a, b, 3, 0), 0);  // 10 after 9 as numbers
-    EXPECT_GT(CompareParamRecordRows(b, a, 2, 2), 0);  // natural order whatever the column
-    EXPECT_LT(CompareParamRecordRows(a, b, 5, 0), 0);  // unsortable column: natural order
+    std::vector<TParamRecordRow> rows(3);
+    rows[0].IdHex = "00FF", rows[0].IdDec = "255", rows[0].Name = "beta", rows[0].Size = "10", rows[0].Data = "B";
+    rows[1].IdHex = "0100", rows[1].IdDec = "256", rows[1].Name = "Alpha", rows[1].Size = "9", rows[1].Data = "A";
+    rows[2].IdHex = "00fe", rows[2].IdDec = "254", rows[2].Name = "alpha", rows[2].Size = "", rows[2].Data = "C";
+    rows[2].Backup = "\xe2\x97\x8f";
+    const TListUpTable table = ParamRecordTable(rows);
+    ASSERT_EQ(table.ColumnCount(), 8u);
+    EXPECT_EQ(table.Row(2), (TListUpRow{"00fe", "254", "alpha", "", "C", "", "", "\xe2\x97\x8f"}));
+    struct Case {
+        size_t column;
+        bool ascending;
+        std::vector<size_t> order;
+    } cases[] = {
+        {0, true, {2, 0, 1}},   // case ignored: 00fe before 00FF
+        {0, false, {1, 0, 2}},
+        {1, true, {2, 0, 1}},
+        {2, true, {1, 2, 0}},   // Alpha and alpha tie and keep the set's order
+        {3, true, {2, 1, 0}},   // empty first, 10 after 9 as numbers
+        {3, false, {0, 1, 2}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table.SortedOrder(c.column, c.ascending), c.order) << c.column << (c.ascending ? " up" : " down");
 }

@@ -49,7 +49,7 @@ TEST(ModelDefineTable, ColumnsStayInTheirRanges)
     const std::set<int> channelCounts = {0, 2, 4, 6, 8, 12};
     const std::set<int> slotCounts = {0, 4, 6, 7, 8};
     const std::set<int> rankSizes = {0, 24, 35, 39, 40};
-    const std::set<int> valuesA = {0, 3, 5, 10, 20};
+    const std::set<int> historyCounts = {0, 3, 5, 10, 20};
     const std::set<int> mediaRecords = {0, 31000, 31950, 37000};
     const std::set<int> mediaCounts = {0, 10, 15, 16, 30};
     const std::set<int> modelCodeRecords = {0, 29, 50};
@@ -73,7 +73,7 @@ TEST(ModelDefineTable, ColumnsStayInTheirRanges)
         EXPECT_TRUE(r.firstHeadRankRecordId == 0 || r.firstHeadRankRecordId == 10);
         EXPECT_TRUE(rankSizes.count(r.headRankSize));
         EXPECT_LE(r.headType, 12);
-        EXPECT_TRUE(valuesA.count(r.headRankValueA));
+        EXPECT_TRUE(historyCounts.count(r.historyCount));
         EXPECT_TRUE(r.inkListNumber >= 0 && r.inkListNumber <= 34);
         EXPECT_EQ(r.spareNumber, 0);
         EXPECT_LE(r.monitorKind, 1);
@@ -99,9 +99,9 @@ TEST(ModelDefineTable, ReferenceRows)
     EXPECT_EQ(r->headType, 7);
     EXPECT_EQ(r->fittedHeadMask, 17);
     EXPECT_EQ(r->headSlotCount, 8);
-    EXPECT_EQ(r->headRankValueA, 10);
-    EXPECT_EQ(r->headRankValueB, 8);
-    EXPECT_EQ(r->headRankValueC, 12);
+    EXPECT_EQ(r->historyCount, 10);
+    EXPECT_EQ(r->historyKind, 8);
+    EXPECT_EQ(r->resetMode, 12);
     EXPECT_EQ(r->inkListNumber, 18);
     EXPECT_EQ(r->spareByteB, 5);
     EXPECT_EQ(r->heaterShiftFlag, 6);

@@ -81,7 +81,7 @@ TEST(ZufIniFile, ModelDataComesFromTheTableRow)
         EXPECT_EQ(d.SerialRecordId, std::to_string(row.serialRecordId)) << row.modelName;
         EXPECT_EQ(d.HeadCount, std::to_string(row.headCount)) << row.modelName;
         EXPECT_EQ(d.SeriesCode, std::to_string(row.seriesCode)) << row.modelName;
-        EXPECT_EQ(d.HeadRankValueB, row.headRankValueB) << row.modelName;
+        EXPECT_EQ(d.HistoryKind, row.historyKind) << row.modelName;
         EXPECT_EQ(d.InkTableNo, row.inkListNumber) << row.modelName;
         EXPECT_EQ(d.Reserved, "");
     }
@@ -116,7 +116,8 @@ TEST(ZufIniFile, ReadTimeChecks)
             if (c.expected == "ZZ-999") {
                 EXPECT_EQ(ini.CurrentModel.ModelNumber, 0);
                 EXPECT_EQ(ini.CurrentModel.SerialRecordId, "");
-                EXPECT_EQ(ini.ModelMap.count("ZZ-999"), 1u);
+                EXPECT_EQ(ini.ModelMap.count("ZZ-999"), 0u);  // looking up adds nothing
+                EXPECT_EQ(ini.FindModel("ZZ-999"), nullptr);
             }
             // Checks that write do so at once, before exit.
             EXPECT_EQ(ReadNumber(store, kInit, "BaudRate"), 57600);

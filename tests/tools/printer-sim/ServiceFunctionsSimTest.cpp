@@ -109,7 +109,8 @@ protected:
 
     TFunctionPrinter functionPrinter{printer};
     TFakeFunctionHost fhost;
-    TFunctionContext fctx{ctx, &fhost};
+    TZUFParamData paramSet3{&settings, nullptr};
+    TFunctionContext fctx{ctx, paramSet3, &fhost};
     int slept = 0;
     std::chrono::steady_clock::time_point clock{};
 };
@@ -338,6 +339,23 @@ TEST_F(ServiceFunctionsSim, HeadRanksCheckTheRecordsFirst)
     EXPECT_EQ(fhost.editLengths, std::vector<int>{60});
     EXPECT_EQ(fhost.lastRankLength, 24);
     EXPECT_EQ(Texts().back(), Id(MSGBOX_HDRANK_ENT_FIN));
+}
+
+TEST_F(ServiceFunctionsSim, HeadRankQuestionFollowsTheHistoryKind)
+{
+    struct Case {
+        int16_t kind;
+        uint16_t count;
+        int question;
+    } cases[] = {{16, 0, MSGBOX_HDRKENT_START_CONF}, {8, 10, MSGBOX_HDRKENT_START_CONF}, {0, 3, MSGBOX_TYPE_RECV_CONF}};
+    for (const Case& c : cases) {
+        settings.CurrentModel.HistoryKind = c.kind;
+        settings.CurrentModel.HistoryCount = c.count;
+        prompt.Clear();
+        Answer({IDCANCEL});
+        RegisterHeadRanks(fctx);
+        EXPECT_EQ(Texts(), std::vector<std::string>{Id(c.question)}) << "kind " << c.kind;
+    }
 }
 
 TEST_F(ServiceFunctionsSim, BootCodeRunsOnTheSerialLink)

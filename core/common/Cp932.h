@@ -1,0 +1,30 @@
+// Code page 932 (Shift-JIS as the printers and older PCs write it) beside the
+// UTF-8 texts of the program. The conversions run on the C library's iconv and
+// do not depend on the process locale; a failure is reported by the result,
+// never thrown.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Code page 932 bytes to UTF-8. False when the bytes hold a sequence the code
+// page does not map (a lone lead byte, an undefined byte) or the converter is
+// missing; utf8 then holds the text converted before that point.
+bool Cp932ToUtf8(std::string_view bytes, std::string& utf8);
+// UTF-8 to code page 932 bytes. False when the text holds a character the code
+// page lacks or is not valid UTF-8; bytes then hold what was converted before it.
+bool Utf8ToCp932(std::string_view utf8, std::string& bytes);
+
+// The number of bytes the text takes in code page 932: 1 for ASCII and
+// half-width katakana, 2 for a double-byte character. A character the code
+// page lacks counts 1 (it is written as the one-byte replacement "?"), and so
+// does each byte of invalid UTF-8.
+size_t Cp932Width(std::string_view utf8);
+
+// The character one byte stands for on its own: 0x00 to 0x7F the character of
+// the same code, 0xA1 to 0xDF the half-width katakana U+FF61 to U+FF9F. Lead
+// bytes of double-byte characters (0x81 to 0x9F, 0xE0 to 0xFC) and the bytes
+// the code page leaves undefined (0x80, 0xA0, 0xFD to 0xFF) give none.
+std::optional<char32_t> Cp932SingleByteChar(uint8_t byte);

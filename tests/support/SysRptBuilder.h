@@ -1,0 +1,60 @@
+// Builds status reports for tests: named fields of the monitoring record are
+// written at their report offsets, big-endian. A field is named by its place
+// in SysRptLayout(), e.g. Set(SysRptLayout().chip_info[1].ink_capacity, 200).
+#pragma once
+
+#include "monitor/SysRptBinaryData.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// A record that only serves to name the places of fields.
+const sysrpt_binary_data& SysRptLayout();
+
+// The report offset of a field of SysRptLayout().
+template <typename T>
+size_t SysRptOffset(const T& field)
+{
+    return static_cast<size_t>(reinterpret_cast<const uint8_t*>(&field) -
+                               reinterpret_cast<const uint8_t*>(&SysRptLayout()));
+}
+
+class TSysRptBuilder {
+public:
+    // A full-size report of fill bytes.
+    explicit TSysRptBuilder(uint8_t fill = 0) : bytes_(SYSRPT_SIZE, fill) {}
+    explicit TSysRptBuilder(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    // An integer field: its value, big-endian, in as many bytes as the field has.
+    template <typename T>
+        requires std::is_integral_v<T>
+    TSysRptBuilder& Set(const T& field, uint64_t value)
+    {
+        return Put(SysRptOffset(field), value, sizeof(T));
+    }
+    // Element index of an integer array field.
+    template <typename T, size_t N>
+    TSysRptBuilder& Set(const std::array<T, N>& field, size_t index, uint64_t value)
+    {
+        return Set(field.at(index), value);
+    }
+    // Bytes as they stand from the start of a field.
+    template <typename T>
+    TSysRptBuilder& SetBytes(const T& field, const std::vector<uint8_t>& bytes)
+    {
+        return PutBytes(SysRptOffset(field), bytes);
+    }
+
+    // The value, big-endian, in count bytes at a report offset.
+    TSysRptBuilder& Put(size_t offset, uint64_t value, size_t count);
+    TSysRptBuilder& PutBytes(size_t offset, const std::vector<uint8_t>& bytes);
+
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
