@@ -6,6 +6,7 @@
 #include "mainform/FunctionMenuLayout.h"
 #include "mainform/GuiControl.h"
 #include "models/GuiControlRecord.h"
+#include "monitor/SysRptBinaryData.h"
 #include "shell/WindowRules.h"
 #include "transport/TransferContext.h"
 
@@ -127,6 +128,8 @@ public:
     std::uint8_t FullLayoutFlag = 1;
     std::uint8_t ScreenFillFlag = 0;
     std::uint8_t MonitoringSourceFlag = 0;
+    // The record of the monitoring-information page (zero until it decodes a report).
+    sysrpt_binary_data MonitoringInfoData{};
     std::string NewSerialText;
     std::uint8_t DigitSelectFlag = 0;
     std::uint8_t SecondRankLayoutFlag = 0;

@@ -7,6 +7,7 @@
 #include "dialogs/CommDlg.h"
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/PrinterLinkDlg.h"
+#include "dialogs/ProcessDispDlg.h"
 #include "lang/MessageText.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -83,8 +84,11 @@ int TMainForm::TransferFile(bool modal, const std::string& fileName, int progres
 
 void TMainForm::BeginProcess(int kind)
 {
-    if (auto* label = findChild<QLabel*>("ProcessLabel"))
-        label->setText(kind == 8 ? QString() : MessageQText(1127 + kind));
+    if (auto* label = findChild<QLabel*>("ProcessLabel")) {
+        // The kinds after the empty kind 8 name the messages from 1135 on.
+        const int id = kind < 0 ? -1 : TProcessDispDlg::ProcessMessageId(static_cast<unsigned>(kind));
+        label->setText(id < 0 ? QString() : MessageQText(id));
+    }
     SetUiEnabled(false);
 }
 

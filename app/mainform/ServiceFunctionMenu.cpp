@@ -13,6 +13,8 @@
 #include "functions/ServiceFunctions.h"
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
+#include "mainform/MainMonitoringHost.h"
+#include "monitors/PrinterMonitoringDlg.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
@@ -49,6 +51,12 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), ma
             fwInstall_->InstallBlowerHeaterFw(filterMessageId);
         else
             fwInstall_->InstallLedCtrlFw(filterMessageId);
+    };
+    monitoringHost_ = std::make_unique<TMainMonitoringHost>(main, *functions_);
+    monitoringDlg_ = std::make_unique<TPrinterMonitoringDlg>(&main, *monitoringHost_);
+    PrinterMonitoring = [this](const std::string& /*serial*/, const std::string& model) {
+        monitoringDlg_->MonitorModelName = model;
+        monitoringDlg_->RunModal();
     };
     BindMenu();
     if (auto* timer = main.findChild<QTimer*>("PrnInfoFileCheckTimer"))
