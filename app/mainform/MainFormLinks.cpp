@@ -19,6 +19,7 @@
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "serial/Comm.h"
+#include "services/PrinterAccessImpl.h"
 #include "services/ServiceContext.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
@@ -50,6 +51,7 @@ void TMainForm::BuildRunObjects()
     });
     commDlg_->SetHeaderView(headerView_.get());
     services_ = std::make_unique<TServiceContext>(*transfer_, comm_, ini, *paramSets_[1]);
+    printer_ = std::make_unique<TPrinterAccessImpl>(*services_);
 
     // The serial link: the port follows the options dialog's settings.
     serialPort_ = std::make_unique<Comm>(ini.Port);
@@ -77,6 +79,11 @@ void TMainForm::BuildRunObjects()
     SetPage("BPC", paramComparePage_);
 }
 
+TPrinterAccess& TMainForm::Printer()
+{
+    return *printer_;
+}
+
 int TMainForm::TransferFile(bool modal, const std::string& fileName, int progressMessageId, int job)
 {
     return transfer_->TransferFile(modal, fileName, progressMessageId, job);
@@ -84,19 +91,12 @@ int TMainForm::TransferFile(bool modal, const std::string& fileName, int progres
 
 void TMainForm::BeginProcess(int kind)
 {
-    if (auto* label = findChild<QLabel*>("ProcessLabel")) {
-        // The kinds after the empty kind 8 name the messages from 1135 on.
-        const int id = kind < 0 ? -1 : TProcessDispDlg::ProcessMessageId(static_cast<unsigned>(kind));
-        label->setText(id < 0 ? QString() : MessageQText(id));
-    }
-    SetUiEnabled(false);
+    processDispDlg_->BeginProcess(kind < 0 ? ~0u : static_cast<unsigned>(kind));
 }
 
 void TMainForm::EndProcess()
 {
-    if (auto* label = findChild<QLabel*>("ProcessLabel"))
-        label->clear();
-    SetUiEnabled(true);
+    processDispDlg_->EndProcess();
 }
 
 void TMainForm::SetPageMark(const char* page, bool hasData, QColor colour)

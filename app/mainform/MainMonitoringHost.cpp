@@ -35,11 +35,7 @@ void TMainMonitoringHost::SetLamp(uint32_t colour)
 
 void TMainMonitoringHost::BeginProcess(int kind) { main_.BeginProcess(kind); }
 
-void TMainMonitoringHost::EndProcess()
-{
-    SetLamp(0xFFFFFF);
-    main_.EndProcess();
-}
+void TMainMonitoringHost::EndProcess() { main_.EndProcess(); }
 
 void TMainMonitoringHost::CancelTransfer()
 {

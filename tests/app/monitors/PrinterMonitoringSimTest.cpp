@@ -41,7 +41,7 @@ struct TLauncherAndPrinter {
         EXPECT_TRUE(sim.Start());
         target.Set("127.0.0.1", sim.Port());
         form = std::make_unique<TMainForm>(nullptr, &store);
-        menu = new TServiceFunctionMenu(*form);
+        menu = &form->ServiceMenu();
         TTransferContext& comm = form->TransferComm();
         comm.Target = &target;
         comm.ReceiveWaitMs = 300;
