@@ -8,6 +8,7 @@
 #include "mainform/GuiControl.h"
 #include "pages/ListFontChoice.h"
 #include "models/GuiControlRecord.h"
+#include "monitor/SysRptBinaryData.h"
 #include "shell/WindowRules.h"
 #include "transport/TransferContext.h"
 #include "ui/BusyState.h"
@@ -140,6 +141,8 @@ public:
     std::uint8_t CompareLayoutFlag = 1;
     std::uint8_t FullLayoutFlag = 1;
     std::uint8_t ScreenFillFlag = 0;
+    // The record of the monitoring-information page (zero until it decodes a report).
+    sysrpt_binary_data MonitoringInfoData{};
     int BackupJob = 0;
     int BackupResult = 0;
     // Put jobs 10, 11, 23 send it, get job 22 fills it.

@@ -13,6 +13,8 @@
 #include "functions/ServiceFunctions.h"
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
+#include "mainform/MainMonitoringHost.h"
+#include "monitors/PrinterMonitoringDlg.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
@@ -56,6 +58,12 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
         if (!dialog || dialog->exec() != TInstSubContFwSelDlg::mrOk)
             return -1;
         return dialog->ItemIndex();
+    };
+    monitoringHost_ = std::make_unique<TMainMonitoringHost>(main, *functions_);
+    monitoringDlg_ = std::make_unique<TPrinterMonitoringDlg>(&main, *monitoringHost_);
+    PrinterMonitoring = [this](const std::string& /*serial*/, const std::string& model) {
+        monitoringDlg_->MonitorModelName = model;
+        monitoringDlg_->RunModal();
     };
     BindMenu();
     if (auto* timer = main.findChild<QTimer*>("PrnInfoFileCheckTimer"))

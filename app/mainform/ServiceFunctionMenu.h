@@ -22,6 +22,8 @@ class TMainForm;
 class TTransferSerialHost;
 class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
+class TPrinterMonitoringDlg;
+class TMainMonitoringHost;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
     TServiceContext& Services();
     TFunctionContext& Functions() { return *functions_; }
     TTransferContext& Comm();
+    // The monitoring launcher of the run (the monitors register with it).
+    TPrinterMonitoringDlg& PrinterMonitoringDialog() { return *monitoringDlg_; }
 
     // ---- hooks of the parts that start from the side menu ----
     // The universal progress dialog in mode 1 (build and store a package):
@@ -101,4 +105,6 @@ private:
     std::unique_ptr<TFwInstallFunction> fwInstall_;
     std::unique_ptr<TRtcSetDateEntryDlg> rtcDlg_;
     std::unique_ptr<TEraseBlockCntSetDlg> eraseDlg_;
+    std::unique_ptr<TMainMonitoringHost> monitoringHost_;
+    std::unique_ptr<TPrinterMonitoringDlg> monitoringDlg_;
 };

@@ -1,0 +1,360 @@
+#include "monitors/PrinterMonitoringDlg.h"
+
+#include "common/ClickLabel.h"
+#include "common/Panel.h"
+#include "common/TextTable.h"
+#include "lang/MessageText.h"
+#include "monitor/MonitorMessages.h"
+#include "transport/TransferRoutine.h"
+#include "monitors/MonitorWindow.h"
+#include "monitors/PrinterMonitoringHost.h"
+#include "settings/ZufIniFile.h"
+#include "ui/UserPrompt.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int kClientWidth = 400;
+constexpr int kGetJob = 22;
+// The sensor entry keeps this caption in every language.
+const char* const kSensorCaption = "工程用センサモニタリング";
+
+const std::vector<TTextRow> kPrinterMonitoringDlgTexts = {
+    {"", SMMENU_DIALOG_CAP, FontCharset},
+    {"Menu_File", 924},
+    {"Menu_MonInfoSave", 925},
+    {"Menu_Exit", 926},
+    {"Menu_Restart", 927},
+    {"InkSysMonLabel", 928, FontCharset},
+    {"HeaterMonLabel", 931, FontCharset},
+    {"HtTmpShiftMonLabel", 932, FontCharset},
+    {"HtTmpShiftLogLabel", 933, FontCharset},
+    {"HdTmpShiftMonLabel", 934, FontCharset},
+    {"HdVoltTempMonLabel", 935, FontCharset},
+    {"HdTmpShiftLogLabel", 936, FontCharset},
+    {"AkTmpShiftMonLabel", 937, FontCharset},
+    {"AkTmpShiftLogLabel", 938, FontCharset},
+    {"AkLRTmpDifLogLabel", 939, FontCharset},
+    {"UvTmpShiftMonLabel", 940, FontCharset},
+    {"UvTmpShiftLogLabel", 941, FontCharset},
+    {"MonInfoSaveButton", 942, FontCharset},
+    {"CancelButton", 943, FontCharset},
+    {"CSChipMonLabel", -1, FontCharset},
+    {"SensorMonLabel", -1, FontCharset},
+    {"SralNoTtlLabel", -1, FontCharset},
+    {"FwVerTtlLabel", -1, FontCharset},
+    {"SralNoLabel", -1, FontCharset},
+    {"FwVerLabel", -1, FontCharset},
+};
+
+QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent, int x, int y, int w)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(x, y, w, 18);
+    return label;
+}
+
+// Base name of an entry ("InkSysMon" of "InkSysMonMenuPanel").
+QString EntryBase(const TMonitorMenuEntry& entry)
+{
+    QString panel = entry.Panel;
+    return panel.left(panel.size() - int(sizeof("MenuPanel") - 1));
+}
+
+}  // namespace
+
+TPrinterMonitoringDlg::TPrinterMonitoringDlg(TMainForm* owner, TPrinterMonitoringHost& host)
+    : TWykDialog("PrinterMonitoringDlg", owner, false), host_(host)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    SysRptGetTimer.setInterval(3000);
+    connect(&SysRptGetTimer, &QTimer::timeout, this, &TPrinterMonitoringDlg::SysRptGetTimerTimer);
+    BuildForm();
+    ApplyMenu();
+}
+
+TPrinterMonitoringDlg::~TPrinterMonitoringDlg() = default;
+
+void TPrinterMonitoringDlg::BuildForm()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    QMenu* file = MainMenu1->addMenu(QString());
+    file->setObjectName("Menu_File");
+    QAction* save = file->addAction(QString(), this, &TPrinterMonitoringDlg::MonInfoSaveButtonClick);
+    save->setObjectName("Menu_MonInfoSave");
+    file->addSeparator()->setObjectName("N1");
+    QAction* exit = file->addAction(QString(), this, &TPrinterMonitoringDlg::CancelButtonClick);
+    exit->setObjectName("Menu_Exit");
+    Menu_Restart = MainMenu1->addAction(QString(), this, &TPrinterMonitoringDlg::Menu_RestartClick);
+    Menu_Restart->setObjectName("Menu_Restart");
+    Menu_Restart->setVisible(false);
+
+    const int top = MainMenu1->sizeHint().height();
+    SerialPanel = new TPanel("SerialPanel", this);
+    SerialPanel->setGeometry(0, top, kClientWidth, kSerialPanelHeight);
+    MakeLabel("SralNoTtlLabel", "Serial No.", SerialPanel, 15, 6, 110);
+    MakeLabel("Label1", ":", SerialPanel, 125, 6, 10);
+    SralNoLabel = MakeLabel("SralNoLabel", "-", SerialPanel, 140, 6, 250);
+
+    FwVerPanel = new TPanel("FwVerPanel", this);
+    FwVerPanel->setGeometry(0, top + kSerialPanelHeight, kClientWidth, kFwVerPanelHeight);
+    MakeLabel("FwVerTtlLabel", "Firmware Ver.", FwVerPanel, 15, 6, 110);
+    MakeLabel("Label2", ":", FwVerPanel, 125, 6, 10);
+    FwVerLabel = MakeLabel("FwVerLabel", "-", FwVerPanel, 140, 6, 250);
+
+    // The version texts behind the line, on a panel that is never shown.
+    auto* hidden = new TPanel("FirmVerPanel", this);
+    hidden->hide();
+    MakeLabel("MfwvTitleLabel", QString(), hidden, 0, 0, 100);
+    M_FirmVerLabel = MakeLabel("M_FirmVerLabel", QString(), hidden, 0, 20, 100);
+    MakeLabel("HcfwvTitleLabel", QString(), hidden, 0, 40, 100);
+    H_FirmVerLabel = MakeLabel("H_FirmVerLabel", QString(), hidden, 0, 60, 100);
+    for (const char* name : {"MonInfoSaveButton", "CancelButton"}) {
+        auto* button = new QPushButton(hidden);
+        button->setObjectName(name);
+    }
+
+    MenuPanel = new TPanel("MenuPanel", this);
+    for (size_t i = 0; i < kMonitorMenu.size(); ++i) {
+        const TMonitorMenuEntry& entry = kMonitorMenu[i];
+        auto* panel = new TPanel(entry.Panel, MenuPanel);
+        panel->resize(390, kMenuEntryHeight);
+        auto* button = new QPushButton(panel);
+        button->setObjectName(EntryBase(entry) + "BitBtn");
+        button->setProperty("Tag", entry.Tag);
+        button->setGeometry(4, 3, 40, 18);
+        auto* label = new TClickLabel(entry.Label, panel);
+        label->setGeometry(52, 3, 330, 18);
+        if (entry.MessageId < 0)
+            label->setText(QString::fromUtf8(kSensorCaption));
+        const int tag = entry.Tag;
+        connect(button, &QPushButton::clicked, this, [this, tag] { MonitorLabelClick(tag); });
+        connect(label, &TClickLabel::Clicked, this, [this, tag] { MonitorLabelClick(tag); });
+        entryPanels_[i] = panel;
+    }
+}
+
+void TPrinterMonitoringDlg::RegisterMonitor(TMonitorDialog kind, TMonitorWindow* window)
+{
+    if (window)
+        monitors_[kind] = window;
+    else
+        monitors_.erase(kind);
+}
+
+void TPrinterMonitoringDlg::GetInkColor(uint8_t code, ink_color_data& out) { ::GetInkColor(code, out); }
+
+int TPrinterMonitoringDlg::RunModal() { return exec(); }
+
+void TPrinterMonitoringDlg::SetPrinterMonitoringDlgTexts() { ApplyTextRows(this, kPrinterMonitoringDlgTexts); }
+
+void TPrinterMonitoringDlg::ApplyMenu()
+{
+    const int top = MainMenu1->sizeHint().height();
+    for (size_t i = 0; i < kMonitorMenu.size(); ++i) {
+        entryPanels_[i]->setVisible(menu_.Visible[i]);
+        entryPanels_[i]->move(15, menu_.Top[i]);
+    }
+    const int menuHeight = menu_.ClientHeight - kSerialPanelHeight - kFwVerPanelHeight;
+    MenuPanel->setGeometry(0, top + kSerialPanelHeight + kFwVerPanelHeight, kClientWidth, menuHeight);
+    setFixedSize(kClientWidth, top + menu_.ClientHeight);
+}
+
+void TPrinterMonitoringDlg::SetMonitorMenu()
+{
+    TZUFIniFile& ini = host_.Settings();
+    const TModelData* model = FindModelData(ini.ModelMap, MonitorModelName);
+    menu_ = ComputeMonitorMenu(model, poll_.SeriesCode);
+    HideUnbuiltEntries();
+    if (auto* chip = findChild<QLabel*>("CSChipMonLabel")) {
+        chip->setVisible(menu_.ChipLabelVisible);
+        chip->setText(QString::fromStdString(GetMessageText(menu_.ChipLabelMessage)));
+    }
+    ApplyMenu();
+}
+
+void TPrinterMonitoringDlg::HideUnbuiltEntries()
+{
+    TZUFIniFile& ini = host_.Settings();
+    const int modelCode = ini.CurrentModel.ModelNumber;
+    const int heads = DecimalOrZero(ini.CurrentModel.HeadCount);
+    for (size_t i = 0; i < kMonitorMenu.size(); ++i) {
+        TMonitorDialog kind{};
+        if (menu_.Visible[i] && (!MonitorDialogForTag(kMonitorMenu[i].Tag, poll_.SeriesCode, modelCode, heads, kind) ||
+                                 monitors_.count(kind) == 0))
+            menu_.Visible[i] = false;
+    }
+    ArrangeMonitorMenu(menu_);
+}
+
+void TPrinterMonitoringDlg::SetHeaterMenuVisible(bool present)
+{
+    SetHeaterEntries(menu_, present);
+    HideUnbuiltEntries();
+    ApplyMenu();
+}
+
+void TPrinterMonitoringDlg::KeepOnScreen()
+{
+    const QPoint topLeft = pos();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().contains(topLeft))
+            return;
+    move(100, 100);
+}
+
+void TPrinterMonitoringDlg::showEvent(QShowEvent* event)
+{
+    TWykDialog::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        CentreOnMainForm();
+    }
+    KeepOnScreen();
+    SetPrinterMonitoringDlgTexts();
+    TZUFIniFile& ini = host_.Settings();
+    poll_.SeriesCode = DecimalOrZero(ini.CurrentModel.SeriesCode);
+    SetMonitorMenu();
+    SralNoLabel->setText(QString::fromStdString(host_.PrinterSerial()));
+    // The poll starts the timer, names the processing state, hides Restart and
+    // fetches the first report at once.
+    QTimer::singleShot(0, this, [this, series = poll_.SeriesCode, model = ini.CurrentModelName] {
+        if (isVisible())
+            RunPoll([&] { poll_.Show(series, model); });
+    });
+}
+
+void TPrinterMonitoringDlg::closeEvent(QCloseEvent* event)
+{
+    // A close during the poll's transfer waits until the poll has ended.
+    if (inTransfer_) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    TWykDialog::closeEvent(event);
+}
+
+void TPrinterMonitoringDlg::done(int result)
+{
+    if (isVisible()) {
+        host_.EndProcess();
+        CloseAllMonitors();
+        poll_.Closed();
+    }
+    TWykDialog::done(result);
+}
+
+void TPrinterMonitoringDlg::RunPoll(const std::function<void()>& step)
+{
+    step();
+    if (closePending_) {
+        closePending_ = false;
+        close();
+    }
+}
+
+void TPrinterMonitoringDlg::SysRptGetTimerTimer()
+{
+    RunPoll([this] { poll_.Poll(); });
+}
+
+void TPrinterMonitoringDlg::MonitorLabelClick(int tag)
+{
+    TZUFIniFile& ini = host_.Settings();
+    TMonitorDialog kind{};
+    if (!MonitorDialogForTag(tag, poll_.SeriesCode, ini.CurrentModel.ModelNumber,
+                             DecimalOrZero(ini.CurrentModel.HeadCount), kind))
+        return;
+    const auto it = monitors_.find(kind);
+    if (it == monitors_.end())
+        return;
+    QString caption;
+    if (const char* label = CaptionLabelOf(kind))
+        if (auto* l = findChild<QLabel*>(label))
+            caption = l->text();
+    if (IsTimedMonitor(kind))
+        it->second->StartTimer();
+    it->second->ShowOrRaise(caption);
+}
+
+void TPrinterMonitoringDlg::CloseAllMonitors()
+{
+    for (TMonitorDialog kind : kMonitorCloseOrder) {
+        const auto it = monitors_.find(kind);
+        if (it != monitors_.end() && it->second->IsShown())
+            it->second->CloseMonitor();
+    }
+}
+
+void TPrinterMonitoringDlg::MonInfoSaveButtonClick()
+{
+    const std::string caption = GetMessageText(SMMENU_BUTTON_MNTINFSAVE_CAP);
+    if (ShowMessageBox(GetMessageText(MSG_SYSM_MNTINFO_SAVE_CONF), caption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    poll_.BeginSave();
+    const int result = host_.SaveRemoteDiagnosisInfo();
+    poll_.EndSave();
+    if (result == 0)
+        ShowMessageBox(GetMessageText(MSGBOX_MNTINFO_SAVE_FIN), caption, MB_OK | MB_ICONINFORMATION);
+}
+
+void TPrinterMonitoringDlg::Menu_RestartClick() { poll_.Restart(); }
+
+void TPrinterMonitoringDlg::CancelButtonClick()
+{
+    host_.CancelTransfer();
+    close();
+}
+
+bool TPrinterMonitoringDlg::TransferIdle() { return host_.TransferIdle(); }
+void TPrinterMonitoringDlg::SetShowTransferErrors(bool show) { host_.SetShowTransferErrors(show); }
+
+int TPrinterMonitoringDlg::FetchSysRpt()
+{
+    inTransfer_ = true;
+    const int result = host_.TransferFile(false, "Sys.rpt", COMM_STEXT_TFTP_DATADL_CAP, kGetJob);
+    inTransfer_ = false;
+    return result;
+}
+
+const std::vector<uint8_t>& TPrinterMonitoringDlg::ReceivedReport() { return host_.GeneralBuffer(); }
+void TPrinterMonitoringDlg::SetLamp(uint32_t colour) { host_.SetLamp(colour); }
+void TPrinterMonitoringDlg::BeginProcess(int kind) { host_.BeginProcess(kind); }
+
+void TPrinterMonitoringDlg::SetTimer(bool on)
+{
+    if (on)
+        SysRptGetTimer.start();
+    else
+        SysRptGetTimer.stop();
+}
+
+void TPrinterMonitoringDlg::ShowRestart(bool shown) { Menu_Restart->setVisible(shown); }
+
+void TPrinterMonitoringDlg::CloseDialog()
+{
+    closePending_ = true;
+}
+
+void TPrinterMonitoringDlg::ShowFirmwareLine(const std::string& line)
+{
+    std::string mainText, secondText;
+    FirmwareTextsOf(poll_.MonitoringData, mainText, secondText);
+    M_FirmVerLabel->setText(QString::fromStdString(mainText));
+    H_FirmVerLabel->setText(QString::fromStdString(secondText));
+    FwVerLabel->setText(QString::fromStdString(line));
+}
+
+void TPrinterMonitoringDlg::ShowHeaterEntries(bool present) { SetHeaterMenuVisible(present); }

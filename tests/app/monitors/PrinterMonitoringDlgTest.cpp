@@ -1,0 +1,296 @@
+// The monitoring launcher's form over a fake main window: the menu it offers,
+// the monitors it opens and closes, the save, the exit and its placement.
+#include "support/GuiTestApp.h"
+
+#include "monitor/MonitorMessages.h"
+#include "monitors/MonitorWindow.h"
+#include "monitors/PrinterMonitoringDlg.h"
+#include "monitors/PrinterMonitoringHost.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
+#include "support/MessageIds.h"
+#include "support/ScriptedPrompt.h"
+#include "support/SysRptBuilder.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+class TFakeMain final : public TPrinterMonitoringHost {
+public:
+    explicit TFakeMain(const std::string& model) : ini(store)
+    {
+        ini.CurrentModelName = model;
+        ini.CurrentModel = ini.ModelMap.at(model);
+    }
+    TZUFIniFile& Settings() override { return ini; }
+    std::string PrinterSerial() override { return "SN0042"; }
+    bool TransferIdle() override { return true; }
+    void SetShowTransferErrors(bool) override {}
+    int TransferFile(bool modal, const std::string& file, int message, int job) override
+    {
+        transfers.push_back({file, std::to_string(modal) + "/" + std::to_string(message) + "/" + std::to_string(job)});
+        if (reports.empty())
+            return 3;
+        buffer = reports.front();
+        reports.pop_front();
+        return 0;
+    }
+    const std::vector<uint8_t>& GeneralBuffer() override { return buffer; }
+    void SetLamp(uint32_t) override {}
+    void BeginProcess(int kind) override { kinds.push_back(kind); }
+    void EndProcess() override { ++ends; }
+    void CancelTransfer() override { ++cancels; }
+    int SaveRemoteDiagnosisInfo() override
+    {
+        timerDuringSave = timer && timer->isActive();
+        ++saves;
+        return saveResult;
+    }
+
+    TMemorySettingsStore store;
+    TZUFIniFile ini;
+    std::deque<std::vector<uint8_t>> reports;
+    std::vector<uint8_t> buffer;
+    std::vector<std::pair<std::string, std::string>> transfers;
+    std::vector<int> kinds;
+    int ends = 0, cancels = 0, saves = 0, saveResult = 0;
+    bool timerDuringSave = true;
+    QTimer* timer = nullptr;
+};
+
+class TFakeMonitor final : public TMonitorWindow {
+public:
+    void StartTimer() override { timerOn = true; }
+    void ShowOrRaise(const QString& c) override
+    {
+        shown = true;
+        caption = c;
+        ++raises;
+    }
+    bool IsShown() const override { return shown; }
+    void CloseMonitor() override
+    {
+        shown = false;
+        timerOn = false;
+        closeOrder->push_back(this);
+    }
+    bool timerOn = false, shown = false;
+    int raises = 0;
+    QString caption;
+    std::vector<TFakeMonitor*>* closeOrder = nullptr;
+};
+
+struct TLauncher {
+    explicit TLauncher(const std::string& model, bool registerAll = true) : main(model)
+    {
+        GuiTestApp();
+        dlg = std::make_unique<TPrinterMonitoringDlg>(nullptr, main);
+        main.timer = &dlg->SysRptGetTimer;
+        dlg->MonitorModelName = model;
+        for (int i = 0; i < kMonitorDialogCount && registerAll; ++i) {
+            monitors[i].closeOrder = &closed;
+            dlg->RegisterMonitor(static_cast<TMonitorDialog>(i), &monitors[i]);
+        }
+    }
+    ~TLauncher()
+    {
+        if (dlg->isVisible())
+            dlg->close();
+    }
+    // Shows the launcher modelessly and lets its first poll run.
+    void Show()
+    {
+        dlg->show();
+        WaitFor([this] { return dlg->Poll().State() != TSysRptPollState::Hidden; });
+    }
+    static void WaitFor(const std::function<bool()>& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    std::vector<std::string> VisiblePanels() const
+    {
+        std::vector<std::string> names;
+        for (const TMonitorMenuEntry& e : kMonitorMenu)
+            if (!dlg->findChild<QWidget*>(e.Panel)->isHidden())
+                names.push_back(e.Panel);
+        return names;
+    }
+    TFakeMonitor& Monitor(TMonitorDialog kind) { return monitors[static_cast<int>(kind)]; }
+
+    TScriptedPrompt prompt;
+    TMessageIds ids;
+    TFakeMain main;
+    std::array<TFakeMonitor, kMonitorDialogCount> monitors;
+    std::vector<TFakeMonitor*> closed;
+    std::unique_ptr<TPrinterMonitoringDlg> dlg;
+};
+
+}  // namespace
+
+TEST(PrinterMonitoringDlg, ShowingPollsAtOnceAndShowsSerialAndFirmware)
+{
+    TLauncher f("KX-4712");
+    TSysRptBuilder report(0);
+    report.SetBytes(SysRptLayout().main_firmware_version, {'1', '.', '2', '0', 0});
+    report.SetBytes(SysRptLayout().second_firmware_version, std::vector<uint8_t>(8, 0xFF));
+    report.SetBytes(SysRptLayout().second_firmware_version_block3, {'H', '9', 0});
+    f.main.reports.push_back(report.Bytes());
+    f.Show();
+    ASSERT_EQ(f.main.transfers.size(), 1u);
+    EXPECT_EQ(f.main.transfers[0].first, "Sys.rpt");
+    EXPECT_EQ(f.main.transfers[0].second, "0/530/22");
+    EXPECT_EQ(f.dlg->findChild<QLabel*>("SralNoLabel")->text(), "SN0042");
+    EXPECT_TRUE(f.dlg->findChild<QLabel*>("FwVerLabel")->text().startsWith("1.20(Main) / H9"));
+    EXPECT_EQ(f.dlg->findChild<QLabel*>("H_FirmVerLabel")->text(), "H9");
+    EXPECT_TRUE(f.dlg->SysRptGetTimer.isActive());
+    EXPECT_EQ(f.dlg->SysRptGetTimer.interval(), 3000);
+    EXPECT_EQ(f.dlg->windowTitle(), "#71");
+    EXPECT_EQ(f.main.kinds.front(), kProcessMonitoring);
+}
+
+TEST(PrinterMonitoringDlg, MenuOffersTheEntriesOfTheModelThatAreBuilt)
+{
+    {
+        TLauncher f("KX-7512");
+        f.Show();
+        EXPECT_EQ(f.VisiblePanels(),
+                  (std::vector<std::string>{"InkSysMonMenuPanel", "CSChipMonMenuPanel", "HeaterMonMenuPanel",
+                                            "HtTmpShiftMonMenuPanel", "HtTmpShiftLogMenuPanel", "HdTmpShiftMonMenuPanel",
+                                            "HdTmpShiftLogMenuPanel", "SensorMonMenuPanel"}));
+        EXPECT_EQ(f.dlg->MenuLayout().ClientHeight, 320);
+    }
+    {
+        // Monitors not in the program keep their entries hidden.
+        TLauncher f("KX-7512", false);
+        TFakeMonitor sensor;
+        f.dlg->RegisterMonitor(TMonitorDialog::Sensor, &sensor);
+        f.Show();
+        EXPECT_EQ(f.VisiblePanels(), std::vector<std::string>{"SensorMonMenuPanel"});
+        EXPECT_EQ(f.dlg->MenuLayout().ClientHeight, 110);
+    }
+    {
+        // A model name missing from the map offers nothing and is not added.
+        TLauncher f("KX-7512");
+        f.dlg->MonitorModelName = "No such model";
+        const size_t models = f.main.ini.ModelMap.size();
+        f.Show();
+        EXPECT_TRUE(f.VisiblePanels().empty());
+        EXPECT_EQ(f.dlg->MenuLayout().ClientHeight, 80);
+        EXPECT_EQ(f.main.ini.ModelMap.size(), models);
+    }
+}
+
+TEST(PrinterMonitoringDlg, HeaterEntriesOfTheOneModelFollowItsReports)
+{
+    TLauncher f("KX-7512");
+    TSysRptBuilder heater(0);
+    heater.Set(SysRptLayout().heater_controller.zone_readings[0].temperature, 0, 35);
+    TSysRptBuilder none(0);
+    none.Set(SysRptLayout().heater_controller.zone_readings[0].temperature, 0, 0xFFFF);
+    f.main.reports = {heater.Bytes(), none.Bytes(), heater.Bytes()};
+    f.Show();
+    EXPECT_EQ(f.VisiblePanels().size(), 8u);
+    EXPECT_EQ(f.dlg->MenuLayout().ClientHeight, 320);
+    f.dlg->SysRptGetTimerTimer();  // no heater controller: 30 pixels less for each heater entry
+    EXPECT_EQ(f.VisiblePanels().size(), 5u);
+    EXPECT_EQ(f.dlg->MenuLayout().ClientHeight, 230);
+    EXPECT_TRUE(f.dlg->findChild<QWidget*>("HeaterMonMenuPanel")->isHidden());
+    f.dlg->SysRptGetTimerTimer();
+    EXPECT_EQ(f.dlg->MenuLayout().ClientHeight, 320);
+}
+
+TEST(PrinterMonitoringDlg, EntriesOpenTheirMonitorsAndClosingClosesThemInOrder)
+{
+    TLauncher f("KX-4712");
+    f.Show();
+    using D = TMonitorDialog;
+    auto click = [&](const char* button) { f.dlg->findChild<QPushButton*>(button)->click(); };
+    click("InkSysMonBitBtn");
+    click("HdTmpShiftLogBitBtn");
+    click("SensorMonBitBtn");
+    click("InkSysMonBitBtn");  // again: brought up once more
+    const TModelData& model = f.main.ini.CurrentModel;
+    const D log = std::stoi(model.HeadCount) > 2 ? D::HdTmpShiftLogging2 : D::HdTmpShiftLogging1;
+    EXPECT_TRUE(f.Monitor(D::InkSys).timerOn);
+    EXPECT_EQ(f.Monitor(D::InkSys).raises, 2);
+    EXPECT_EQ(f.Monitor(D::InkSys).caption, f.dlg->findChild<QLabel*>("InkSysMonLabel")->text());
+    EXPECT_TRUE(f.Monitor(log).shown);
+    EXPECT_FALSE(f.Monitor(log).timerOn);  // logging dialogs start from their own controls
+    EXPECT_EQ(f.Monitor(log).caption, "");
+    EXPECT_EQ(f.Monitor(D::Sensor).caption.toStdString(), "工程用センサモニタリング");
+
+    f.dlg->close();
+    EXPECT_EQ(f.closed, (std::vector<TFakeMonitor*>{&f.Monitor(D::InkSys), &f.Monitor(log), &f.Monitor(D::Sensor)}));
+    EXPECT_FALSE(f.dlg->SysRptGetTimer.isActive());
+    EXPECT_EQ(f.main.ends, 1);
+}
+
+TEST(PrinterMonitoringDlg, SaveAsksFirstAndRunsTheTimerAgain)
+{
+    TLauncher f("KX-4712");
+    f.Show();
+    // Cancel: nothing happens.
+    f.prompt.QueueAnswer(IDCANCEL);
+    f.dlg->findChild<QAction*>("Menu_MonInfoSave")->trigger();
+    EXPECT_EQ(f.main.saves, 0);
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"#1789"});
+
+    // OK: the timer is off during the save and runs afterwards, whatever it was.
+    f.dlg->SysRptGetTimer.stop();
+    f.prompt.Clear();
+    f.prompt.QueueAnswer(IDOK);
+    f.dlg->findChild<QAction*>("Menu_MonInfoSave")->trigger();
+    EXPECT_EQ(f.main.saves, 1);
+    EXPECT_FALSE(f.main.timerDuringSave);
+    EXPECT_TRUE(f.dlg->SysRptGetTimer.isActive());
+    EXPECT_EQ(f.prompt.Texts(), (std::vector<std::string>{"#1789", "#1275"}));
+    EXPECT_EQ(f.prompt.Boxes()[1].caption, "#942");
+
+    // A failed save reported itself: no box of the launcher.
+    f.main.saveResult = 1;
+    f.prompt.Clear();
+    f.prompt.QueueAnswer(IDOK);
+    f.dlg->findChild<QAction*>("Menu_MonInfoSave")->trigger();
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"#1789"});
+}
+
+TEST(PrinterMonitoringDlg, RestartAndExit)
+{
+    TLauncher f("KX-4712");
+    f.Show();
+    QAction* restart = f.dlg->findChild<QAction*>("Menu_Restart");
+    EXPECT_FALSE(restart->isVisible());
+    f.dlg->findChild<QAction*>("Menu_Exit")->trigger();
+    EXPECT_FALSE(f.dlg->isVisible());
+    EXPECT_EQ(f.main.cancels, 1);
+    EXPECT_EQ(f.main.ends, 1);
+}
+
+TEST(PrinterMonitoringDlg, AWindowOffEveryScreenComesBack)
+{
+    TLauncher f("KX-4712");
+    f.Show();
+    f.dlg->close();
+    f.dlg->move(-30000, -30000);
+    f.Show();
+    EXPECT_EQ(f.dlg->pos(), QPoint(100, 100));
+    f.dlg->close();
+    f.dlg->move(120, 130);
+    f.Show();
+    EXPECT_EQ(f.dlg->pos(), QPoint(120, 130));
+}
