@@ -120,6 +120,7 @@ public:
     uint8_t SecondRankLayoutFlag = 0;
     int CurrentDigitCount = 0;
     int ChosenDigitCount = 0;
+    int SelectedRankCodeType = 0;  // 1 with 24 digits, 4 with 40
     std::vector<uint8_t> RankImageCopy;
     // The monitoring-source flag (1: monitors take the launcher's live record).
     uint8_t MonitoringSourceFlag = 0;
