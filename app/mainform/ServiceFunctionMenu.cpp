@@ -13,6 +13,7 @@
 #include "functions/ServiceFunctions.h"
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
+#include "mainform/MainHeadRankHost.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
@@ -27,6 +28,7 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), ma
     functions_ = std::make_unique<TFunctionContext>(main.Services(), this);
     rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
     eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
+    headRank_ = std::make_unique<TMainHeadRankHost>(main, *this);
     fwAccess_ = std::make_unique<TFwPrinterAccessImpl>(main.Services());
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(*fwAccess_, *fwContext_);

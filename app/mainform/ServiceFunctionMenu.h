@@ -23,6 +23,7 @@ class TFwPrinterAccessImpl;
 class TTransferSerialHost;
 class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
+class TMainHeadRankHost;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
@@ -101,4 +102,5 @@ private:
     std::unique_ptr<TFwInstallFunction> fwInstall_;
     std::unique_ptr<TRtcSetDateEntryDlg> rtcDlg_;
     std::unique_ptr<TEraseBlockCntSetDlg> eraseDlg_;
+    std::unique_ptr<TMainHeadRankHost> headRank_;
 };
