@@ -35,7 +35,7 @@ struct TAppFirst {
 
 class TFakeRankHost : public THeadRankDialogHost {
 public:
-    explicit TFakeRankHost(TMainForm& main) : fctx(main.Services()) {}
+    explicit TFakeRankHost(TMainForm& main) : fctx(main.Services(), *main.ParamSet(3)) {}
     TFunctionContext& Functions() override { return fctx; }
     QColor ModelColour() override { return QColor(0x12, 0x34, 0x56); }
     int RunQrScan(int timeoutMs, int, int, std::vector<uint8_t>& scan) override
