@@ -9,15 +9,16 @@
 #include "dialogs/HeadRankDigitSelDlg.h"
 #include "functions/FunctionContext.h"
 #include "headrank/HeadRankMessages.h"
+#include "lang/MessageText.h"
 #include "mainform/MainForm.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
-#include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -53,7 +54,6 @@ public:
 struct Fixture {
     TAppFirst app;
     TScriptedPrompt prompt;
-    TMessageIds ids;
     TMemorySettingsStore store;
     TMainForm main{nullptr, &store};
     TFakeRankHost host{main};
@@ -109,7 +109,7 @@ TEST(HdRnkInputDlg, FieldsFollowTheRankLengthAndInputNeedsItWhole)
         // Two characters short: refused, the dialog stays open.
         f.prompt.Clear();
         dlg.InputButtonClick();
-        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(MSGBOX_HRKINPT_RNKDIG_DIF)});
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{GetMessageText(MSGBOX_HRKINPT_RNKDIG_DIF)});
         EXPECT_TRUE(dlg.isVisible());
         QLineEdit* last = dlg.FieldEdits[c.widths.size() - 1];
         QTest::keyClicks(last, "zz");
@@ -137,7 +137,7 @@ TEST(HdRnkEntryDlg, ShowsTheHeadsOfTheMaskWithTheirReceivedCodes)
     EXPECT_EQ(dlg.RankEdits[4]->text(), "R5");
     EXPECT_EQ(dlg.RankPanels[0]->geometry().top(), 60);
     EXPECT_EQ(dlg.RankPanels[4]->geometry().top(), 100);
-    EXPECT_EQ(dlg.RankLabels[4]->text(), QString::fromStdString(TMessageIds::Text(763)));
+    EXPECT_EQ(dlg.RankLabels[4]->text(), QString::fromStdString(GetMessageText(763)));
     for (int i : {1, 2, 3, 5, 6, 7})
         EXPECT_TRUE(dlg.RankPanels[static_cast<size_t>(i)]->isHidden()) << i;
     EXPECT_EQ(dlg.findChild<QGroupBox*>("GroupBox2")->height(), 146);

@@ -386,8 +386,8 @@ TEST_F(ServiceFunctionsSim, HeadRankEntryWritesRanksHistoryAndRefusesWithoutChan
         records.push_back({id, std::vector<uint8_t>(8, 7)});
     Put("param.prm", ParamImage(records, 4096));
 
-    // The rows: first as received (refused: nothing changed), then empty
-    // (refused), then a new code, registered after both questions.
+    // The rows: first the received text, which is no valid code (refused),
+    // then empty (refused), then a new code, registered after both questions.
     std::vector<std::string> attempts = {std::string(24, 'A'), "", code};
     std::vector<bool> results;
     std::vector<TParamRecordList> setAfter;
@@ -406,7 +406,8 @@ TEST_F(ServiceFunctionsSim, HeadRankEntryWritesRanksHistoryAndRefusesWithoutChan
     RegisterHeadRanks(fctx);
     ASSERT_EQ(results, (std::vector<bool>{false, false, true}));
     const std::vector<std::string> texts = Texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), Id(MSGBOX_HRNKENT_NOTCHANGE)), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Id(MSGBOX_HRNKENT_UNJUST_FORMAT)), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Id(MSGBOX_HRNKENT_NOT_INPUT_EDIT)), texts.end());
     EXPECT_EQ(setAfter[0].size(), records.size());
     EXPECT_EQ(setAfter[1][1].Data, std::vector<uint8_t>(24, 'A'));
 
