@@ -39,7 +39,7 @@ struct Fixture {
 TEST(ProcessDispDlgTest, TheWindowsNoticeNamesTheKindAndHoldsTheBusyStateOnce)
 {
     Fixture f;
-    ASSERT_EQ(MessageQText(1134), "Processing panel Mpboot");  // real texts are loaded
+    ASSERT_EQ(MessageQText(1134), "Remote panel running...");  // real texts are loaded
     ASSERT_NE(f.form.ProcessDispDialog(), nullptr);
     struct Case { int kind; int id; };
     for (const Case c : {Case{0, 1127}, Case{1, 1128}, Case{6, 1133}, Case{7, 1134}, Case{8, -1}, Case{9, 1135},
