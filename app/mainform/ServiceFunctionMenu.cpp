@@ -15,6 +15,7 @@
 #include "mainform/MainForm.h"
 #include "mainform/MainMonitoringHost.h"
 #include "monitors/PrinterMonitoringDlg.h"
+#include "mainform/MainHeadRankHost.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
@@ -29,6 +30,7 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     functions_ = std::make_unique<TFunctionContext>(main.Services(), *main.ParamSet(3), this);
     rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
     eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
+    headRank_ = std::make_unique<TMainHeadRankHost>(main, *this);
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(main.Printer(), *fwContext_);
     FirmwareInstall = [this](TFirmwareInstall kind) {

@@ -24,6 +24,7 @@ class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
 class TPrinterMonitoringDlg;
 class TMainMonitoringHost;
+class TMainHeadRankHost;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
@@ -107,4 +108,5 @@ private:
     std::unique_ptr<TEraseBlockCntSetDlg> eraseDlg_;
     std::unique_ptr<TMainMonitoringHost> monitoringHost_;
     std::unique_ptr<TPrinterMonitoringDlg> monitoringDlg_;
+    std::unique_ptr<TMainHeadRankHost> headRank_;
 };

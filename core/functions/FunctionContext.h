@@ -122,6 +122,7 @@ public:
     uint8_t SecondRankLayoutFlag = 0;
     int CurrentDigitCount = 0;
     int ChosenDigitCount = 0;
+    int SelectedRankCodeType = 0;  // 1 with 24 digits, 4 with 40
     std::vector<uint8_t> RankImageCopy;
     // The monitoring-source flag of the run (1: monitors take the launcher's
     // live record, 0: the monitoring-information page's record).

@@ -2,6 +2,8 @@
 // the ranks, the set goes back to the printer and the ranks are logged.
 #include "functions/ServiceFunctions.h"
 
+#include "headrank/HeadRankRegistration.h"
+
 #include "common/ByteConv.h"
 #include "functions/FunctionMessages.h"
 #include "functions/FunctionRules.h"
@@ -76,6 +78,7 @@ void RegisterHeadRanks(TFunctionContext& ctx)
         ctx.CurrentDigitCount = static_cast<int>(ModelNumberText(digits));
         if (!ctx.Host().RunHeadRankDigitSel(ctx.CurrentDigitCount, ctx.ChosenDigitCount))
             return;
+        ctx.SelectedRankCodeType = RankCodeTypeForDigits(ctx.ChosenDigitCount);
     }
     const THeadRankLayout layout = LayoutOf(model);
     switch (CheckHeadRankRecords(set.Records, layout)) {

@@ -76,6 +76,22 @@ constexpr THistoryKindRow kKinds[] = {
     {0, NoSource, 0, false, NoShare, Alternating, 0},      // 20
 };
 
+// One ring record: false when its size is not the ring's; else it counts and
+// becomes the newest when its counter (the same byte as in the state) beats
+// the highest so far.
+bool TakeRingRecord(const TParamRecord& record, size_t size, uint8_t& highest, int& count, int& newest)
+{
+    const size_t counterAt = size == kRankHistorySize ? RankHistoryAt::Counter : RankHistoryShortAt::Counter;
+    if (record.Data.size() != size)
+        return false;
+    ++count;
+    if (record.Data[counterAt] > highest) {
+        highest = record.Data[counterAt];
+        newest = record.ID;
+    }
+    return true;
+}
+
 uint16_t SourceAId(TSourceA source)
 {
     switch (source) {
@@ -187,13 +203,8 @@ int ReadRankHistory(uint8_t historyKind, int historyCount, int& newestRingId, ra
         const uint16_t id = record.ID;
         const TBytes& data = record.Data;
         if (row.lastRingId != 0 && id >= kRankHistoryFirstId && id <= row.lastRingId) {
-            if (data.size() != kRankHistorySize)
+            if (!TakeRingRecord(record, kRankHistorySize, state[Counter], ringCount, newest))
                 return RANK_HISTORY_INVALID;
-            ++ringCount;
-            if (data[Counter] > state[Counter]) {
-                state[Counter] = data[Counter];
-                newest = id;
-            }
         } else if (row.sourceA != NoSource && id == SourceAId(row.sourceA)) {
             const size_t at = SourceAByte(row.sourceA);
             if (data.size() <= at)
@@ -308,4 +319,47 @@ int StoreHistoryRecord(TParamRecordList& records, uint16_t id, const TBytes& dat
         }
     }
     return stored;
+}
+
+int ReadRankHistoryShort(int historyKind, int historyCount, int& newestRingId, rank_history_short_data& state,
+                         const TParamRecordList& records)
+{
+    using namespace RankHistoryShortAt;
+    constexpr uint16_t kSourceRecord = 158;
+    constexpr size_t kSourceByte = 3;
+    constexpr uint16_t kShortRingLast = kRankHistoryFirstId + 2;
+    state.fill(0);
+    if (historyKind != 0)
+        return RANK_HISTORY_SLOT_COUNT;
+    int newest = newestRingId;
+    int ringCount = 0;
+    int slotCount = 0;
+    bool shareSeen = false;
+    for (const TParamRecord& record : records) {
+        const uint16_t id = record.ID;
+        const TBytes& data = record.Data;
+        if (id == kSourceRecord) {
+            if (data.size() <= kSourceByte)
+                return RANK_HISTORY_INVALID;
+            state[Source] = data[kSourceByte];
+        } else if (id >= kRankHistoryFirstId && id <= kShortRingLast) {
+            if (!TakeRingRecord(record, kRankHistoryShortSize, state[Counter], ringCount, newest))
+                return RANK_HISTORY_INVALID;
+        } else if (id == kShareRecord) {
+            std::copy_n(data.begin(), std::min(data.size(), kShareSize), state.begin() + Share);
+            shareSeen = true;
+        } else if (id >= kValueBase && id <= 14005 && (id - kValueBase) % 1000 <= 1) {
+            const size_t slot = (id - kValueBase) / 1000 * 2 + (id - kValueBase) % 1000;
+            std::copy_n(data.begin(), std::min(data.size(), kSlotSize), state.begin() + Slots + slot * kSlotSize);
+            ++slotCount;
+        }
+    }
+    newestRingId = newest;
+    if (!shareSeen || slotCount != static_cast<int>(kSlotCount))
+        return RANK_HISTORY_SLOT_COUNT;
+    if (ringCount == 0)
+        return RANK_HISTORY_NO_RING;
+    if (ringCount != historyCount)
+        return RANK_HISTORY_RING_COUNT;
+    return RANK_HISTORY_COMPLETE;
 }

@@ -66,6 +66,17 @@ enum : int {
 int ReadRankHistory(uint8_t historyKind, int historyCount, int& newestRingId, rank_history_data& state, int head,
                     const TParamRecordList& records, uint8_t secondRankLayout);
 
+// Gathers the state of a kind-0 ring (104-byte records 700 to 702) from the
+// records (list order): byte 0 the highest counter (newestRingId its record,
+// changed only then), byte 1 record 158's byte 3, bytes 32..35 record 10580's
+// first four bytes, bytes 40..103 the first eight bytes of 11004, 11005, ...,
+// 14005. 0 complete; -1 a ring record not 104 bytes or a record 158 shorter
+// than 4 bytes; -2 record 10580 missing or not exactly eight value records (and
+// always for kinds other than 0); -3 no ring record; -4 ring records found
+// differ from the history count.
+int ReadRankHistoryShort(int historyKind, int historyCount, int& newestRingId, rank_history_short_data& state,
+                         const TParamRecordList& records);
+
 // The next 128-byte record for the head: counter previous + 1 (mode 1) or 0
 // (mode 2), the previous rank code (first 40 characters), the time and the
 // previous state's source bytes, share and slots.

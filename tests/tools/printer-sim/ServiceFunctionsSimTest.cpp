@@ -6,6 +6,9 @@
 #include "common/Scrambler.h"
 #include "functions/FunctionMessages.h"
 #include "functions/GlpmBundle.h"
+#include "functions/HeadRankEntry.h"
+#include "headrank/HeadRankMessages.h"
+#include "headrank/RankHistory.h"
 #include "functions/ServiceFunctions.h"
 #include "services/ServiceMessages.h"
 
@@ -356,6 +359,71 @@ TEST_F(ServiceFunctionsSim, HeadRankQuestionFollowsTheHistoryKind)
         RegisterHeadRanks(fctx);
         EXPECT_EQ(Texts(), std::vector<std::string>{Id(c.question)}) << "kind " << c.kind;
     }
+}
+
+TEST_F(ServiceFunctionsSim, HeadRankEntryWritesRanksHistoryAndRefusesWithoutChange)
+{
+    const std::string code = "01A2B3C4D5E6FKLMNPQRSBX3";  // valid rank code of type 1
+    settings.CurrentModel.HeadRankId = "10";
+    settings.CurrentModel.HeadRankSize = "24";
+    settings.CurrentModel.HeadCount = "1";
+    settings.CurrentModel.HeadSlotCount = "2";
+    settings.CurrentModel.HeadMask = "1";
+    settings.CurrentModel.HeadKind = "1";
+    settings.CurrentModel.HistoryKind = 0;
+    settings.CurrentModel.HistoryCount = 3;
+    std::vector<TParamRecord> records = {SerialRecord("XQ7A123456"),
+                                         {10, std::vector<uint8_t>(24, 'A')},
+                                         {11, std::vector<uint8_t>(24, 'A')},
+                                         {158, {0, 0, 0, 0x58}},
+                                         {10580, {1, 2, 3, 4}}};
+    for (uint8_t counter : {4, 5, 3}) {
+        std::vector<uint8_t> ring(kRankHistoryShortSize, 0);
+        ring[0] = counter;
+        records.push_back({static_cast<uint16_t>(700 + records.size() - 5), ring});
+    }
+    for (uint16_t id : {11004, 11005, 12004, 12005, 13004, 13005, 14004, 14005})
+        records.push_back({id, std::vector<uint8_t>(8, 7)});
+    Put("param.prm", ParamImage(records, 4096));
+
+    // The rows: first the received text, which is no valid code (refused),
+    // then empty (refused), then a new code, registered after both questions.
+    std::vector<std::string> attempts = {std::string(24, 'A'), "", code};
+    std::vector<bool> results;
+    std::vector<TParamRecordList> setAfter;
+    fhost.rankEntry = [&] {
+        for (const std::string& text : attempts) {
+            THeadRankRows rows;
+            rows.Received[0] = std::string(24, 'A');
+            rows.Texts[0] = text;
+            int type = 0;
+            results.push_back(RegisterRankRows(fctx, rows, 24, type));
+            setAfter.push_back(paramSet2.Records);
+        }
+        return results.back();
+    };
+    Answer({IDOK, IDOK, IDOK, IDOK, IDYES});
+    RegisterHeadRanks(fctx);
+    ASSERT_EQ(results, (std::vector<bool>{false, false, true}));
+    const std::vector<std::string> texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Id(MSGBOX_HRNKENT_UNJUST_FORMAT)), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Id(MSGBOX_HRNKENT_NOT_INPUT_EDIT)), texts.end());
+    EXPECT_EQ(setAfter[0].size(), records.size());
+    EXPECT_EQ(setAfter[1][1].Data, std::vector<uint8_t>(24, 'A'));
+
+    TZUFParamData sent;
+    sent.Image = Got("param.prm");
+    ASSERT_TRUE(sent.Parse(ImageTexts()));
+    ASSERT_GE(sent.Records.size(), 8u);
+    EXPECT_EQ(std::string(sent.Records[1].Data.begin(), sent.Records[1].Data.end()), code);
+    EXPECT_EQ(std::string(sent.Records[2].Data.begin(), sent.Records[2].Data.end()), code);  // one head, two slots
+    // Counters 4, 5, 3: the newest is 701, so the entry replaces 702.
+    const TParamRecord& ring = sent.Records[7];
+    ASSERT_EQ(ring.ID, 702);
+    EXPECT_EQ(ring.Data[0], 6);
+    EXPECT_EQ(std::string(ring.Data.begin() + 8, ring.Data.begin() + 32), std::string(24, 'A'));
+    EXPECT_EQ(sent.Records[5].Data[0], 4);
+    EXPECT_EQ(Texts().back(), Id(MSGBOX_HDRANK_ENT_FIN));
 }
 
 TEST_F(ServiceFunctionsSim, BootCodeRunsOnTheSerialLink)

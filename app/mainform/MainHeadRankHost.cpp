@@ -1,0 +1,95 @@
+#include "mainform/MainHeadRankHost.h"
+
+#include "common/PcHelpers.h"
+#include "dialogs/CommDlg.h"
+#include "dialogs/HdRnkEntryDlg.h"
+#include "dialogs/HeadRankDigitSelDlg.h"
+#include "dialogs/VersionDlg.h"
+#include "headrank/HeadRankMessages.h"
+#include "lang/MessageText.h"
+#include "mainform/MainForm.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "serial/Comm.h"
+#include "settings/ZufIniFile.h"
+#include "transport/serial/TransferSerialHost.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kScanFailed = 40;
+constexpr int kLinkSerial = 0;
+
+}  // namespace
+
+TMainHeadRankHost::TMainHeadRankHost(TMainForm& main, TServiceFunctionMenu& menu) : main_(main), menu_(menu)
+{
+    digitDlg_ = std::make_unique<THeadRankDigitSelDlg>(&main, *this);
+    entryDlg_ = std::make_unique<THdRnkEntryDlg>(&main, *this);
+    menu.HeadRankDigitDialog = [this](int current, int& chosen) {
+        digitDlg_->RegisteredRankDigits = current;
+        if (digitDlg_->exec() != QDialog::Accepted)
+            return false;
+        chosen = digitDlg_->SelectedRankDigits;
+        return true;
+    };
+    menu.HeadRankDialog = [this](const std::vector<int>& editLengths, int rankLength) {
+        entryDlg_->RankLength = rankLength;
+        for (size_t i = 0; i < entryDlg_->RankEdits.size(); ++i)
+            entryDlg_->RankEdits[i]->setMaxLength(i < editLengths.size() && editLengths[i] > 0 ? editLengths[i] : 60);
+        return entryDlg_->exec() == QDialog::Accepted;
+    };
+    menu.HeadRankLog = [this] { return WriteLog(); };
+}
+
+TMainHeadRankHost::~TMainHeadRankHost() = default;
+
+TFunctionContext& TMainHeadRankHost::Functions()
+{
+    return menu_.Functions();
+}
+
+QColor TMainHeadRankHost::ModelColour()
+{
+    return main_.CurrentModelColour();
+}
+
+int TMainHeadRankHost::RunQrScan(int timeoutMs, int codeType, int rankLength, std::vector<uint8_t>& scan)
+{
+    TTransferSerialHost* serial = main_.SerialHost();
+    Comm* port = main_.SerialPort();
+    if (!serial || !port)
+        return kScanFailed;
+    serial->HeadKind = codeType;
+    serial->RankDataLength = rankLength;
+    const int savedTimeout = port->TimeoutMs;
+    port->TimeoutMs = timeoutMs;
+    main_.LinkState = kLinkSerial;
+    TTransferContext& comm = menu_.Comm();
+    comm.BindBuffer(TJobBuffer::ScanBuffer, &scan);
+    TCommDlg& dialog = main_.CommDialog();
+    dialog.SetJobCaption(GetMessageText(HDRNK_COMMDLG_TEXT_CAP));
+    dialog.SetJob(CJ_QR_SCAN);
+    if (!dialog.RunModal())
+        dialog.Timer1Timer();
+    comm.BindBuffer(TJobBuffer::ScanBuffer, nullptr);
+    port->TimeoutMs = savedTimeout;
+    return dialog.State();
+}
+
+int TMainHeadRankHost::WriteLog()
+{
+    const TZUFIniFile& settings = menu_.Functions().Settings();
+    THeadRankLogInput input;
+    input.logFolder = main_.LogFolder;
+    input.serialNumber = menu_.Services().PrinterSerial;
+    if (VersionDlg && VersionDlg->VersionLabel)
+        input.versionCaption = VersionDlg->VersionLabel->text().toStdString();
+    if (auto* label = main_.findChild<QLabel*>("PModelLabel"))
+        input.modelLabel = label->text().toStdString();
+    input.headCountText = settings.CurrentModel.HeadCount;
+    input.headMaskText = settings.CurrentModel.HeadMask;
+    input.rankTexts = entryDlg_->RowTexts();
+    return ::WriteHeadRankLog(input);
+}

@@ -1,0 +1,54 @@
+#include "functions/HeadRankEntry.h"
+
+#include "functions/FunctionMessages.h"
+#include "headrank/HeadRankMessages.h"
+#include "lang/FormatText.h"
+#include "lang/MessageText.h"
+#include "services/FirmwareVersions.h"
+#include "services/ModuleIdent.h"
+#include "services/SerialChecks.h"
+#include "settings/ZufIniFile.h"
+#include "ui/UserPrompt.h"
+
+THeadRankDigits HeadRankDigitsOf(const TFunctionContext& ctx)
+{
+    THeadRankDigits digits;
+    digits.DigitSelect = ctx.DigitSelectFlag;
+    digits.SelectedDigits = ctx.ChosenDigitCount;
+    digits.SelectedCodeType = ctx.SelectedRankCodeType;
+    digits.SecondRankLayout = ctx.SecondRankLayoutFlag;
+    return digits;
+}
+
+bool RegisterRankRows(TFunctionContext& ctx, const THeadRankRows& rows, int rankLength, int& rankCodeType)
+{
+    const std::string caption = GetMessageText(MAIN_BUTTON_HDRNK_ETRY_CAP);
+    auto warn = [&](int id, const std::string& text) {
+        ShowMessageBox(text.empty() ? GetMessageText(id) : text, caption, MB_OK | MB_ICONWARNING);
+        return false;
+    };
+    const THeadRankModel model = THeadRankModel::From(ctx.Settings().CurrentModel);
+    const THeadRankDigits digits = HeadRankDigitsOf(ctx);
+    const TRankRowsCheck check = CheckRankRows(model, rows, rankLength, digits, rankCodeType);
+    if (check.MessageId != 0)
+        return warn(check.MessageId,
+                    check.Row > 0 ? FormatText(GetMessageText(check.MessageId), {check.Row}) : std::string());
+    if (ShowMessageBox(GetMessageText(MSGBOX_HRNKENT_PRINTER_ENT_CONF), caption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return false;
+    if (RequireOpeMode(ctx.Svc, "BM") == 1 || CheckPrinterModel(ctx.Svc) == 1 || CheckPrinterSerial(ctx.Svc) == 1)
+        return false;
+
+    TZUFParamData& set2 = ctx.Svc.ParamSet2;
+    set2.Image = ctx.RankImageCopy;
+    if (!set2.Parse(ctx.Svc.SelectedModelTexts()))
+        return false;
+    TParamRecordList records = set2.Records;
+    if (const int refused = WriteRankRecords(records, model, rows, check, rankLength, digits); refused != 0)
+        return warn(refused, {});
+    set2.Records = std::move(records);
+    ctx.ParamSet3.Records.clear();
+    if (ShowMessageBox(GetMessageText(MSGBOX_HRNKENT_LOGSV_PRMINI_CONF), caption, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        WriteRankHistories(set2.Records, ctx.ParamSet3.Records, model, rows, check, rankLength, digits,
+                           GetLocalSystemTime());
+    return true;
+}

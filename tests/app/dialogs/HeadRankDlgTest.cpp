@@ -1,0 +1,190 @@
+// The head rank dialogs offscreen: the digit choice, the field-by-field input,
+// and the entry dialog's rows, key filter, undo and scan.
+#include "support/GuiTestApp.h"
+#include "common/Panel.h"
+#include "common/ProgramFolder.h"
+#include "dialogs/HdRnkEntryDlg.h"
+#include "dialogs/HdRnkInputDlg.h"
+#include "dialogs/HeadRankDialogHost.h"
+#include "dialogs/HeadRankDigitSelDlg.h"
+#include "functions/FunctionContext.h"
+#include "headrank/HeadRankMessages.h"
+#include "lang/MessageText.h"
+#include "mainform/MainForm.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
+#include "support/ScriptedPrompt.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TAppFirst {
+    TAppFirst()
+    {
+        GuiTestApp();
+        SetProgramFolder(WYK_BIN_DIR);
+    }
+};
+
+class TFakeRankHost : public THeadRankDialogHost {
+public:
+    explicit TFakeRankHost(TMainForm& main) : fctx(main.Services(), *main.ParamSet(3)) {}
+    TFunctionContext& Functions() override { return fctx; }
+    QColor ModelColour() override { return QColor(0x12, 0x34, 0x56); }
+    int RunQrScan(int timeoutMs, int, int, std::vector<uint8_t>& scan) override
+    {
+        timeouts.push_back(timeoutMs);
+        scan.assign(line.begin(), line.end());
+        return state;
+    }
+    TFunctionContext fctx;
+    std::string line;
+    int state = 35;
+    std::vector<int> timeouts;
+};
+
+struct Fixture {
+    TAppFirst app;
+    TScriptedPrompt prompt;
+    TMemorySettingsStore store;
+    TMainForm main{nullptr, &store};
+    TFakeRankHost host{main};
+};
+
+}  // namespace
+
+TEST(HeadRankDigitSelDlg, OkWaitsForAChoiceAndHandsItOver)
+{
+    Fixture f;
+    THeadRankDigitSelDlg dlg(&f.main, f.host);
+    EXPECT_FALSE(dlg.OkButton->isEnabled());
+    const struct {
+        int registered;
+        bool checked24, checked40;
+        bool namesCount;
+    } cases[] = {{24, true, false, true}, {0, false, true, false}, {30, false, true, true}, {40, false, true, true}};
+    for (const auto& c : cases) {
+        dlg.RegisteredRankDigits = c.registered;
+        dlg.show();
+        EXPECT_EQ(dlg.Digit24_RadioButton->isChecked(), c.checked24) << c.registered;
+        EXPECT_EQ(dlg.Digit40_RadioButton->isChecked(), c.checked40) << c.registered;
+        EXPECT_EQ(dlg.Memo1->toPlainText().count('\n') == 1, c.namesCount) << c.registered;
+        EXPECT_TRUE(dlg.OkButton->isEnabled());
+        dlg.OkButtonClick();
+        EXPECT_EQ(dlg.SelectedRankDigits, c.checked24 ? 24 : 40);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+}
+
+TEST(HdRnkInputDlg, FieldsFollowTheRankLengthAndInputNeedsItWhole)
+{
+    Fixture f;
+    QWidget owner;
+    TPanel ownerLine("BottomLinePanel", &owner, QColor(0x12, 0x34, 0x56));
+    THdRnkInputDlg dlg(&f.main, &owner, &ownerLine);
+    const struct {
+        int length;
+        std::vector<int> widths;
+    } cases[] = {{40, {8, 8, 8, 8, 8}}, {24, {8, 8, 8}}, {35, {8, 8, 8, 8, 3}}, {39, {8, 8, 8, 8, 7}}};
+    for (const auto& c : cases) {
+        dlg.RankLength = c.length;
+        dlg.HandOverRank = std::string(static_cast<size_t>(c.length) - 2, 'K');
+        dlg.show();
+        std::vector<int> widths;
+        for (int j = 0; j < THdRnkInputDlg::kFields; ++j)
+            if (!dlg.FieldPanels[static_cast<size_t>(j)]->isHidden())
+                widths.push_back(dlg.FieldEdits[static_cast<size_t>(j)]->maxLength());
+        EXPECT_EQ(widths, c.widths) << c.length;
+        EXPECT_EQ(dlg.FieldLabels[0]->text(), QString("ID-1/%1: ").arg(c.widths.size()));
+        EXPECT_LT(owner.windowOpacity(), 1.0);
+        EXPECT_EQ(ownerLine.Colour(), QColor(0x70, 0x70, 0x70));
+        // Two characters short: refused, the dialog stays open.
+        f.prompt.Clear();
+        dlg.InputButtonClick();
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{GetMessageText(MSGBOX_HRKINPT_RNKDIG_DIF)});
+        EXPECT_TRUE(dlg.isVisible());
+        QLineEdit* last = dlg.FieldEdits[c.widths.size() - 1];
+        QTest::keyClicks(last, "zz");
+        dlg.InputButtonClick();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.HandOverRank, std::string(static_cast<size_t>(c.length) - 2, 'K') + "ZZ");
+        EXPECT_EQ(owner.windowOpacity(), 1.0);
+        EXPECT_EQ(ownerLine.Colour(), QColor(0x12, 0x34, 0x56));
+    }
+}
+
+TEST(HdRnkEntryDlg, ShowsTheHeadsOfTheMaskWithTheirReceivedCodes)
+{
+    Fixture f;
+    TModelData& model = f.main.IniFile()->CurrentModel;
+    model.HeadRankId = "10";
+    model.HeadRankSize = "24";
+    model.HeadSlotCount = "8";
+    model.HeadMask = "17";
+    model.HeadCount = "2";
+    f.main.Services().ParamSet2.Records = {{10, {'R', '1', 0, 0}}, {14, {'R', '5', 0}}};
+    THdRnkEntryDlg dlg(&f.main, f.host);
+    dlg.show();
+    EXPECT_EQ(dlg.RankEdits[0]->text(), "R1");
+    EXPECT_EQ(dlg.RankEdits[4]->text(), "R5");
+    EXPECT_EQ(dlg.RankPanels[0]->geometry().top(), 60);
+    EXPECT_EQ(dlg.RankPanels[4]->geometry().top(), 100);
+    EXPECT_EQ(dlg.RankLabels[4]->text(), QString::fromStdString(GetMessageText(763)));
+    for (int i : {1, 2, 3, 5, 6, 7})
+        EXPECT_TRUE(dlg.RankPanels[static_cast<size_t>(i)]->isHidden()) << i;
+    EXPECT_EQ(dlg.findChild<QGroupBox*>("GroupBox2")->height(), 146);
+
+    // Entering an untouched row empties it; typing goes through the filter.
+    dlg.HeadRankEditEnter(0);
+    EXPECT_EQ(dlg.RankEdits[0]->text(), "");
+    QTest::keyClicks(dlg.RankEdits[0], "a1IoO0");
+    EXPECT_EQ(dlg.RankEdits[0]->text(), "A10");
+    // Undo brings the received text back.
+    f.prompt.QueueAnswer(IDOK);
+    dlg.UndoButtonClick();
+    EXPECT_EQ(dlg.RankEdits[0]->text(), "R1");
+    EXPECT_EQ(dlg.RankEdits[0]->property("Tag").toInt(), 0);
+}
+
+TEST(HdRnkEntryDlg, ScanPutsAPrintableLineIntoTheRowAndKeepsItOtherwise)
+{
+    Fixture f;
+    TModelData& model = f.main.IniFile()->CurrentModel;
+    model.HeadRankId = "10";
+    model.HeadRankSize = "24";
+    model.HeadSlotCount = "1";
+    model.HeadMask = "1";
+    model.HeadKind = "1";
+    f.main.Services().ParamSet2.Records = {{10, std::vector<uint8_t>(24, 'A')}};
+    THdRnkEntryDlg dlg(&f.main, f.host);
+    dlg.RankLength = 24;
+    dlg.show();
+    const std::string code = "01A2B3C4D5E6FKLMNPQRSBX3";
+    const struct {
+        std::string line;
+        int state;
+        std::string row;
+        int box;
+    } cases[] = {
+        {code + ".X1", 35, code, 0},
+        {code + "\x7f", 35, code, MSGBOX_HRNKENT_SCAN_ERROR_WORD},
+        {"B" + code, 40, code, 0},
+    };
+    for (const auto& c : cases) {
+        f.prompt.Clear();
+        f.host.line = c.line;
+        f.host.state = c.state;
+        dlg.HdRnkEditDblClick(0);
+        EXPECT_EQ(dlg.RankEdits[0]->text().toStdString(), c.row) << c.line;
+        EXPECT_EQ(f.prompt.Texts().size(), c.box ? 1u : 0u) << c.line;
+    }
+    EXPECT_EQ(f.host.timeouts.front(), 5000);
+}
