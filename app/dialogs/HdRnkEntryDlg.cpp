@@ -53,8 +53,8 @@ QColor WindowColour()
 
 }  // namespace
 
-THdRnkEntryDlg::THdRnkEntryDlg(TMainForm* mainForm, THeadRankDialogHost& host)
-    : TWykDialog("HdRnkEntryDlg", mainForm, true), host_(host)
+THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
+    : TWykDialog("HdRnkEntryDlg", owner, true), host_(host)
 {
     TtlLabel = new QLabel(this);
     TtlLabel->setObjectName("TtlLabel");
@@ -118,7 +118,7 @@ THdRnkEntryDlg::THdRnkEntryDlg(TMainForm* mainForm, THeadRankDialogHost& host)
     connect(EntryButton, &QPushButton::clicked, this, [this] { EntryButtonClick(); });
     connect(UndoButton, &QPushButton::clicked, this, [this] { UndoButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
-    inputDlg_ = new THdRnkInputDlg(mainForm, this, BottomLinePanel);
+    inputDlg_ = new THdRnkInputDlg(owner, this, BottomLinePanel);
     SetHdRnkEntryDlgTexts(this);
 }
 
@@ -213,7 +213,7 @@ void THdRnkEntryDlg::showEvent(QShowEvent* event)
         CancelButton->setGeometry(kVisibleWidth - 100, groupBottom + 20, 90, 30);
         BottomLinePanel->setGeometry(0, groupBottom + 79, kClientWidth, 6);
         setFixedSize(kVisibleWidth, groupBottom + 85);
-        CentreOnMainForm();
+        CentreOnOwner();
         const QColor colour = host_.ModelColour();
         SetFontColour(TtlLabel, colour);
         SetFontColour(GroupBox2, colour);

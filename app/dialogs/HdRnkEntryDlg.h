@@ -5,6 +5,8 @@
 
 #include "dialogs/WykDialog.h"
 
+class TDialogOwner;
+
 #include <array>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ class THeadRankDialogHost;
 class THdRnkEntryDlg : public TWykDialog {
     Q_OBJECT
 public:
-    THdRnkEntryDlg(TMainForm* mainForm, THeadRankDialogHost& host);
+    THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host);
     ~THdRnkEntryDlg() override;
 
     static constexpr int kRows = 8;

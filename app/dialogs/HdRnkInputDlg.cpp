@@ -22,8 +22,8 @@ constexpr qreal kOwnerDimmed = 64.0 / 255.0;
 
 }  // namespace
 
-THdRnkInputDlg::THdRnkInputDlg(TMainForm* mainForm, QWidget* owner, TPanel* ownerBottomLine)
-    : TWykDialog("HdRnkInputDlg", mainForm, false), owner_(owner), ownerBottomLine_(ownerBottomLine)
+THdRnkInputDlg::THdRnkInputDlg(TDialogOwner* dialogOwner, QWidget* owner, TPanel* ownerBottomLine)
+    : TWykDialog("HdRnkInputDlg", dialogOwner, false), owner_(owner), ownerBottomLine_(ownerBottomLine)
 {
     auto* keyFilter = new TRankKeyFilter(this);
     for (int j = 0; j < kFields; ++j) {
@@ -85,7 +85,7 @@ void THdRnkInputDlg::showEvent(QShowEvent* event)
     ButtonPanel->setGeometry(0, shown * kPanelHeight, kClientWidth, 46);
     BottomLinePanel->setGeometry(0, ButtonPanel->geometry().bottom() + 1, kClientWidth, 6);
     setFixedSize(kClientWidth, BottomLinePanel->geometry().bottom() + 1);
-    CentreOnMainForm();
+    CentreOnOwner();
     if (ownerBottomLine_) {
         ownerColour_ = ownerBottomLine_->Colour();
         BottomLinePanel->SetColour(ownerColour_);

@@ -4,6 +4,8 @@
 
 #include "dialogs/WykDialog.h"
 
+class TDialogOwner;
+
 #include <QColor>
 
 #include <array>
@@ -18,7 +20,7 @@ class THdRnkInputDlg : public TWykDialog {
     Q_OBJECT
 public:
     // owner: the entry dialog, dimmed while this one is open.
-    THdRnkInputDlg(TMainForm* mainForm, QWidget* owner, TPanel* ownerBottomLine);
+    THdRnkInputDlg(TDialogOwner* dialogOwner, QWidget* owner, TPanel* ownerBottomLine);
 
     // In: the row's code (or empty) and the rank length; out on Input: the code.
     std::string HandOverRank;

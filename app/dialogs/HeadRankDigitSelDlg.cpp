@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-THeadRankDigitSelDlg::THeadRankDigitSelDlg(TMainForm* mainForm, THeadRankDialogHost& host)
-    : TWykDialog("HeadRankDigitSelDlg", mainForm, true), host_(host)
+THeadRankDigitSelDlg::THeadRankDigitSelDlg(TDialogOwner* owner, THeadRankDialogHost& host)
+    : TWykDialog("HeadRankDigitSelDlg", owner, true), host_(host)
 {
     setFixedSize(360, 250);
     TtlLabel = new QLabel(this);
@@ -61,7 +61,7 @@ void SetHeadRankDigitSelDlgTexts(THeadRankDigitSelDlg* dlg)
 
 void THeadRankDigitSelDlg::showEvent(QShowEvent* event)
 {
-    CentreOnMainForm();
+    CentreOnOwner();
     const QColor colour = host_.ModelColour();
     SetFontColour(TtlLabel, colour);
     BottomLinePanel->SetColour(colour);

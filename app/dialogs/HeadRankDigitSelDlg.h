@@ -4,6 +4,8 @@
 
 #include "dialogs/WykDialog.h"
 
+class TDialogOwner;
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -14,7 +16,7 @@ class THeadRankDialogHost;
 class THeadRankDigitSelDlg : public TWykDialog {
     Q_OBJECT
 public:
-    THeadRankDigitSelDlg(TMainForm* mainForm, THeadRankDialogHost& host);
+    THeadRankDigitSelDlg(TDialogOwner* owner, THeadRankDialogHost& host);
 
     // In: the printer's digit count (record 650, 0 for none). Out on OK: 24 or 40.
     int RegisteredRankDigits = 0;

@@ -72,7 +72,7 @@ QString EntryBase(const TMonitorMenuEntry& entry)
 
 }  // namespace
 
-TPrinterMonitoringDlg::TPrinterMonitoringDlg(TMainForm* owner, TPrinterMonitoringHost& host)
+TPrinterMonitoringDlg::TPrinterMonitoringDlg(TDialogOwner* owner, TPrinterMonitoringHost& host)
     : TWykDialog("PrinterMonitoringDlg", owner, false), host_(host)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
@@ -219,7 +219,7 @@ void TPrinterMonitoringDlg::showEvent(QShowEvent* event)
     TWykDialog::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        CentreOnMainForm();
+        CentreOnOwner();
     }
     KeepOnScreen();
     SetPrinterMonitoringDlgTexts();

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "dialogs/WykDialog.h"
+
+class TDialogOwner;
 #include "monitor/MonitorCodeTables.h"
 #include "monitor/MonitorMenu.h"
 #include "monitor/SysRptPoll.h"
@@ -28,7 +30,7 @@ class TPrinterMonitoringHost;
 class TPrinterMonitoringDlg final : public TWykDialog, private TSysRptPollHost {
     Q_OBJECT
 public:
-    TPrinterMonitoringDlg(TMainForm* owner, TPrinterMonitoringHost& host);
+    TPrinterMonitoringDlg(TDialogOwner* owner, TPrinterMonitoringHost& host);
     ~TPrinterMonitoringDlg() override;
 
     // A monitor or logging dialog of a kind; nullptr takes it back.

@@ -124,8 +124,9 @@ TEST_F(SysRptPollTest, ResultsOfTheTransfer)
         EXPECT_EQ(h.closeAll, c.closeAll) << c.result;
         EXPECT_EQ(h.closed, c.closed) << c.result;
         EXPECT_EQ(h.kinds.back(), c.kind) << c.result;
-        if (c.lamp)
+        if (c.lamp) {
             EXPECT_EQ(h.lamps.back(), c.lamp) << c.result;
+        }
         if (c.box) {
             ASSERT_EQ(prompt.Boxes().size(), 1u) << c.result;
             EXPECT_EQ(prompt.Boxes()[0].text, c.box);
