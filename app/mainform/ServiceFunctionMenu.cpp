@@ -12,10 +12,12 @@
 #include "functions/PendingPackageCheck.h"
 #include "functions/ServiceFunctions.h"
 #include "lang/MessageText.h"
+#include "mainform/MainBoardRepWizardHost.h"
 #include "mainform/MainForm.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
+#include "wizard/BoardRepWizardDlg.h"
 
 #include <QAction>
 #include <QLabel>
@@ -49,6 +51,13 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), ma
             fwInstall_->InstallBlowerHeaterFw(filterMessageId);
         else
             fwInstall_->InstallLedCtrlFw(filterMessageId);
+    };
+    BoardRepWizard = [this] {
+        if (!wizard_) {
+            wizardHost_ = std::make_unique<TMainBoardRepWizardHost>(main_, *this);
+            wizard_ = std::make_unique<TBoardRepWizardDlg>(*wizardHost_);
+        }
+        wizard_->Run();
     };
     BindMenu();
     if (auto* timer = main.findChild<QTimer*>("PrnInfoFileCheckTimer"))
@@ -142,12 +151,14 @@ void TServiceFunctionMenu::PrnInfoFileCheckTimerTimer()
 
 void TServiceFunctionMenu::BeginProcess(int kind)
 {
-    main_.BeginProcess(kind);
+    if (ProcessOnMainWindow)
+        main_.BeginProcess(kind);
 }
 
 void TServiceFunctionMenu::EndProcess()
 {
-    main_.EndProcess();
+    if (ProcessOnMainWindow)
+        main_.EndProcess();
 }
 
 void TServiceFunctionMenu::HeaderChanged()
