@@ -45,8 +45,6 @@ private:
 
 class BoardRepWizardDlgTest : public WizardFixture {
 protected:
-    BoardRepWizardDlgTest() { GuiTestApp(); }
-
     void SetUp() override
     {
         WizardFixture::SetUp();
@@ -89,6 +87,7 @@ protected:
         ASSERT_TRUE(ReachPage(P::BdDataBackup));
     }
 
+    QApplication& app = GuiTestApp();
     int port = 0;
     TFakeWizardHost wizardHost{fctx, port};
     TBoardRepWizardDlg dlg{wizardHost};
@@ -115,11 +114,11 @@ TEST_F(BoardRepWizardDlgTest, PagesAndTextsComeFromThePageTable)
     EXPECT_EQ(Panel(0), Text(BDREPWZ_STSBAR_FBINFO_TXT));
     // Buttons of steps not built yet stay hidden; so does the finish page's Cancel.
     dlg.show();
-    EXPECT_FALSE(dlg.Button(P::BdReplace, "NextButton")->isVisibleTo(&dlg));
-    EXPECT_FALSE(dlg.Button(P::BdCheckComErr, "NextButton")->isVisibleTo(&dlg));
-    EXPECT_TRUE(dlg.Button(P::BdCheckComErr, "RetryButton")->isVisibleTo(&dlg));
-    EXPECT_FALSE(dlg.Button(P::BoardRepFin, "CancelButton")->isVisibleTo(&dlg));
-    EXPECT_TRUE(dlg.Button(P::BdDataBackup, "GetPrmButton")->isVisibleTo(&dlg));
+    EXPECT_TRUE(dlg.Button(P::BdReplace, "NextButton")->isHidden());
+    EXPECT_TRUE(dlg.Button(P::BdCheckComErr, "NextButton")->isHidden());
+    EXPECT_FALSE(dlg.Button(P::BdCheckComErr, "RetryButton")->isHidden());
+    EXPECT_TRUE(dlg.Button(P::BoardRepFin, "CancelButton")->isHidden());
+    EXPECT_FALSE(dlg.Button(P::BdDataBackup, "GetPrmButton")->isHidden());
 }
 
 TEST_F(BoardRepWizardDlgTest, StockRoadUpToTheReplacementPage)
@@ -226,7 +225,7 @@ TEST_F(BoardRepWizardDlgTest, ErrorBoxCancelClosesAndGivesTheTargetBack)
 TEST_F(BoardRepWizardDlgTest, LaterStepsPlugIn)
 {
     dlg.SetStep(TWizardAction::ReplaceNext, [] { return TStepResult::Show(P::FwInstCmp, 0, P::FwInstCmp); });
-    EXPECT_TRUE(dlg.Button(P::BdReplace, "NextButton")->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.Button(P::BdReplace, "NextButton")->isHidden());
     Silent("Ope.mod");
     dlg.show();
     Click(P::Start, "NextButton");

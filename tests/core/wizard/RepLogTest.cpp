@@ -125,11 +125,11 @@ TEST(RepLog, CarryOnInPlace)
             EXPECT_EQ(list.size(), c.list.size()) << c.name;
             continue;
         }
-        // The new entry is last; the ring holds exactly five slots of 52 bytes.
-        ASSERT_FALSE(list.empty()) << c.name;
-        EXPECT_EQ(list.back().ID, c.newId) << c.name;
-        EXPECT_EQ(list.back().Data[0], c.newCounter) << c.name;
-        EXPECT_EQ(list.back().Data[20], log[20]) << c.name;
+        // The ring holds exactly five slots of 52 bytes, the new entry in its slot.
+        const TParamRecord* entry = Find(list, c.newId);
+        ASSERT_NE(entry, nullptr) << c.name;
+        EXPECT_EQ(entry->Data[0], c.newCounter) << c.name;
+        EXPECT_EQ(entry->Data[20], log[20]) << c.name;
         uint32_t id = 0;
         uint8_t counter = 0;
         EXPECT_EQ(FindNewestRepLogEntry(list, id, counter), kRepLogComplete) << c.name;

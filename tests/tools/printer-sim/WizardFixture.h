@@ -48,7 +48,7 @@ protected:
         Put("OrvikModuleId", Be32Bytes(kModuleId));
         Put("BoardDependent", BoardFile(kModuleId, 0xA0));
         Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), LogRecord(60001, 3)}, 4096));
-        Put("inst.iq", InstIq("123", ""));
+        Put("inst.iq", InstIq("1.23", ""));
         Put("Ope.mod", Bytes("BM"));
     }
 
