@@ -77,5 +77,6 @@ protected:
 
     TFunctionPrinter functionPrinter{printer};
     TWizardFunctionHost fnHost;
-    TFunctionContext fctx{ctx, &fnHost};
+    TZUFParamData paramSet3;
+    TFunctionContext fctx{ctx, paramSet3, &fnHost};
 };
