@@ -12,6 +12,7 @@
 #include "functions/PendingPackageCheck.h"
 #include "functions/ServiceFunctions.h"
 #include "lang/MessageText.h"
+#include "mainform/MainBoardRepWizardHost.h"
 #include "mainform/MainForm.h"
 #include "mainform/MainMonitoringHost.h"
 #include "monitors/PrinterMonitoringDlg.h"
@@ -19,6 +20,7 @@
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
+#include "wizard/BoardRepWizardDlg.h"
 
 #include <QAction>
 #include <QLabel>
@@ -52,6 +54,13 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
             fwInstall_->InstallBlowerHeaterFw(filterMessageId);
         else
             fwInstall_->InstallLedCtrlFw(filterMessageId);
+    };
+    BoardRepWizard = [this] {
+        if (!wizard_) {
+            wizardHost_ = std::make_unique<TMainBoardRepWizardHost>(main_, *this);
+            wizard_ = std::make_unique<TBoardRepWizardDlg>(*wizardHost_);
+        }
+        wizard_->Run();
     };
     // The install target of the model "unknown": the entry of the selection
     // dialog, -1 when it is left without OK or without a choice.
@@ -159,12 +168,14 @@ void TServiceFunctionMenu::PrnInfoFileCheckTimerTimer()
 
 void TServiceFunctionMenu::BeginProcess(int kind)
 {
-    main_.BeginProcess(kind);
+    if (ProcessOnMainWindow)
+        main_.BeginProcess(kind);
 }
 
 void TServiceFunctionMenu::EndProcess()
 {
-    main_.EndProcess();
+    if (ProcessOnMainWindow)
+        main_.EndProcess();
 }
 
 void TServiceFunctionMenu::HeaderChanged()

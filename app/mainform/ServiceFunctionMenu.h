@@ -2,7 +2,7 @@
 // window's service context (the one transfer routine of the run), answers what the functions ask
 // of the window (busy state, dimming, labels, dialogs) and binds each side-menu
 // entry to its function. Functions of parts that are not in the program yet
-// (head-rank and serial dialogs, wizard, monitoring
+// (head-rank and serial dialogs, monitoring
 // launcher, panel emulator, printer-information backup, upload and package
 // reader) run through the hooks below; an empty hook does nothing.
 #pragma once
@@ -25,6 +25,8 @@ class TRtcSetDateEntryDlg;
 class TPrinterMonitoringDlg;
 class TMainMonitoringHost;
 class TMainHeadRankHost;
+class TBoardRepWizardDlg;
+class TMainBoardRepWizardHost;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
@@ -58,6 +60,10 @@ public:
     std::function<int()> SubBoardTargetDialog;
     std::function<void()> MediaTypeEditor, BoardRepWizard, PanelEmulator, PrinterInfoAcquire, PrinterInfoUpload;
     std::function<void(const std::string& serial, const std::string& model)> PrinterMonitoring;
+
+    // false while the board replacement wizard is open: the processing
+    // notices of its transfers leave the main window's text and state alone.
+    bool ProcessOnMainWindow = true;
 
     // The pending-package check, once a second from the window's timer.
     void PrnInfoFileCheckTimerTimer();
@@ -109,4 +115,6 @@ private:
     std::unique_ptr<TMainMonitoringHost> monitoringHost_;
     std::unique_ptr<TPrinterMonitoringDlg> monitoringDlg_;
     std::unique_ptr<TMainHeadRankHost> headRank_;
+    std::unique_ptr<TMainBoardRepWizardHost> wizardHost_;
+    std::unique_ptr<TBoardRepWizardDlg> wizard_;
 };

@@ -28,14 +28,19 @@ constexpr const char* kRdiFilter = "Remote diagnosis information files(*.rdi)|*.
 
 int GetRemoteDiagnosisInfo(TFunctionContext& ctx)
 {
+    return SaveRemoteDiagnosisInfo(ctx) == TRdiSave::Saved ? 0 : 1;
+}
+
+TRdiSave SaveRemoteDiagnosisInfo(TFunctionContext& ctx)
+{
     const std::string caption = GetMessageText(MAIN_BUTTON_PRNTINFO_RECV_CAP);
     if (CheckPrinterModel(ctx.Svc) == 1 || CheckPrinterSerial(ctx.Svc) == 1)
-        return 1;
+        return TRdiSave::Failed;
     std::string mode;
     const int modeResult = GetOpeMode(ctx.Svc, mode);
     if (modeResult == 1 || modeResult == 3) {
         ShowMessageBox(GetMessageText(MSGBOX_PRINF_OPEMODE_UNKNOWN), caption, MB_OK | MB_ICONERROR);
-        return 1;
+        return TRdiSave::Failed;
     }
     const TSystemTime now = GetLocalSystemTime();
     std::vector<uint8_t> package;
@@ -46,22 +51,22 @@ int GetRemoteDiagnosisInfo(TFunctionContext& ctx)
     if (built != 1) {
         ShowMessageBox(FormatText(GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL), {ctx.Svc.ActionTag}), caption,
                        MB_OK | MB_ICONWARNING);
-        return 1;
+        return TRdiSave::Failed;
     }
     std::error_code ec;
     const std::string& remembered = ctx.Settings().PiePath;
     std::string path = RdiFileName(ctx.Svc.PrinterSerial, now);
     if (!AskSaveFile(caption, kRdiFilter, path, fs::is_directory(remembered, ec) ? remembered : "", "rdi"))
-        return 1;
+        return TRdiSave::Cancelled;
     if (fs::exists(path, ec) &&
         ShowMessageBox(GetMessageText(MSGBOX_OVERWRITE_CONF), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return 1;
+        return TRdiSave::Cancelled;
     ctx.Settings().PiePath = fs::path(path).parent_path().string();
     if (WriteFileBytes(path, package) != TWriteResult::Written) {
         ShowMessageBox(FormatText(kFileWriteError, {path}), caption, MB_OK | MB_ICONERROR);
-        return 1;
+        return TRdiSave::Failed;
     }
-    return 0;
+    return TRdiSave::Saved;
 }
 
 void SwitchToBoardManagerMode(TFunctionContext& ctx)

@@ -14,6 +14,7 @@ inline constexpr const char* kTagClock = "WYK_AC_001";
 inline constexpr const char* kTagParamBackup = "WYK_AC_008";
 inline constexpr const char* kTagParamRestore = "WYK_AC_009";
 inline constexpr const char* kTagHeadRank = "WYK_AC_017";
+inline constexpr const char* kTagBoardRepWizard = "WYK_AC_012";
 inline constexpr const char* kTagRemoteDiagnosis = "WYK_AC_025";
 inline constexpr const char* kTagExit = "WYK_AC_026";
 
@@ -44,6 +45,10 @@ void EraseBootCode(TFunctionContext& ctx);
 void ClearNvram(TFunctionContext& ctx);
 // Remote-diagnosis package save: 0 saved, 1 otherwise.
 int GetRemoteDiagnosisInfo(TFunctionContext& ctx);
+// The same, telling a failure (a check, the mode read, the build or the file
+// write) from the engineer's cancel of the save dialog or the overwrite question.
+enum class TRdiSave { Saved, Cancelled, Failed };
+TRdiSave SaveRemoteDiagnosisInfo(TFunctionContext& ctx);
 // Board-manager mode change.
 void SwitchToBoardManagerMode(TFunctionContext& ctx);
 // Maintenance bundle.

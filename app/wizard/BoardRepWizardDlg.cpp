@@ -1,0 +1,469 @@
+#include "wizard/BoardRepWizardDlg.h"
+
+#include "common/TextTable.h"
+#include "settings/ZufIniFile.h"
+#include "wizard/BoardRepWizardHost.h"
+#include "functions/FunctionMessages.h"
+#include "wizard/BoardRepWizardMessages.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <deque>
+#include <string>
+
+namespace {
+
+constexpr int kClientWidth = 910;
+constexpr int kClientHeight = 570;
+const QColor kIndexCurrent(0x20, 0x20, 0x20);
+const QColor kIndexEarlier(0x60, 0x60, 0x60);
+const QColor kIndexUnused(0xFF, 0xFF, 0xFF);
+
+const char* const kStatusPanels[3] = {"Printer Model :", "Serial No. :", "Main F/W Ver. :"};
+
+std::string ControlName(const char* code, const char* role)
+{
+    return std::string("TS_") + code + "_" + role;
+}
+
+QString ControlQName(const char* code, const char* role)
+{
+    return QString::fromStdString(ControlName(code, role));
+}
+
+void SetLabelColour(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+QLabel* NamedLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+void SetBoardRepWizardDlgTexts(QWidget* dialog)
+{
+    // Control names live as long as the rows that point at them.
+    static const std::deque<std::string> names = [] {
+        std::deque<std::string> n;
+        for (const TWizardPageDef& def : WizardPageDefs()) {
+            n.push_back(ControlName(def.Code, "TitleLabel"));
+            n.push_back(ControlName(def.Code, "MsgMemo"));
+            n.push_back(ControlName(def.Code, "Memo"));
+            n.push_back(ControlName(def.Code, "GroupBox"));
+            n.push_back(ControlName(def.Code, "GroupBoxLabel"));
+            for (const TWizardButtonDef& b : def.Buttons)
+                n.push_back(ControlName(def.Code, b.Role));
+        }
+        n.push_back(ControlName("BRF", "CancelButton"));
+        return n;
+    }();
+    std::vector<TTextRow> rows = {{"", MAIN_BUTTON_BDREP_WIZ_CAP, FontCharset},
+                                  {"TtlLabel", BDREPWZ_LABEL_TTL_STATUS_CAP, FontCharset},
+                                  {"TS_STA_OpeMemo", BDREPWZ_MEMO_STA_OPETXT, FontCharset}};
+    size_t at = 0;
+    auto next = [&] { return names[at++].c_str(); };
+    for (const TWizardPageDef& def : WizardPageDefs()) {
+        const char* title = next();
+        const char* msg = next();
+        const char* memo = next();
+        const char* box = next();
+        const char* boxLabel = next();
+        if (def.TitleId)
+            rows.push_back({title, def.TitleId, FontCharset});
+        if (def.MsgMemoId)
+            rows.push_back({msg, def.MsgMemoId, FontCharset});
+        if (def.MemoId)
+            rows.push_back({memo, def.MemoId, FontCharset});
+        if (def.GroupBoxId) {
+            rows.push_back({box, def.GroupBoxId, FontCharset});
+            rows.push_back({boxLabel, def.GroupBoxId, FontCharset});
+        }
+        for (const TWizardButtonDef& b : def.Buttons)
+            rows.push_back({next(), b.MessageId, FontCharset});
+    }
+    rows.push_back({next(), BDREPWZ_BUTTON_CANCEL_CAP, FontCharset});
+    ApplyTextRows(dialog, rows);
+    if (auto* panel = dialog->findChild<QLabel*>("StatusBar1_Panel0"))
+        panel->setText(MessageQText(BDREPWZ_STSBAR_FBINFO_TXT));
+}
+
+TBoardRepWizardDlg::TBoardRepWizardDlg(TBoardRepWizardHost& host)
+    : QDialog(host.OwnerWindow(), Qt::Dialog | Qt::FramelessWindowHint),
+      host_(host),
+      steps_(host.Functions(), state_, *this)
+{
+    setObjectName("BoardRepWizardDlg");
+    setModal(true);
+    using A = TWizardAction;
+    actions_[A::Cancel] = [this] { return steps_.Cancel(); };
+    actions_[A::StartNext] = [this] { return steps_.StartNext(GetLocalSystemTime()); };
+    actions_[A::CrashBdRetry] = [this] { return steps_.CrashBdRetry(GetLocalSystemTime()); };
+    actions_[A::CrashBdCheckNext] = [this] { return steps_.CrashBdCheckNext(); };
+    actions_[A::BdCheckComErrNext] = [this] { return steps_.BdCheckComErrNext(); };
+    actions_[A::BackupGetPrm] = [this] { return steps_.BackupGetPrm(); };
+    actions_[A::BackupNext] = [this] { return steps_.BackupNext(); };
+    actions_[A::FinishGetMpi] = [this] {
+        RefreshButtons();
+        return steps_.FinishGetMpi();
+    };
+    actions_[A::FinishEnd] = [this] { return steps_.FinishEnd(); };
+    BuildForm();
+    SetBoardRepWizardDlgTexts(this);
+    RefreshButtons();
+}
+
+TBoardRepWizardDlg::~TBoardRepWizardDlg() = default;
+
+void TBoardRepWizardDlg::BuildForm()
+{
+    resize(kClientWidth, kClientHeight);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+
+    auto* index = new QWidget(this);
+    index->setObjectName("IndexPanel");
+    index->setFixedWidth(220);
+    index->setAutoFillBackground(true);
+    QPalette ip = index->palette();
+    ip.setColor(QPalette::Window, QColor(0xA0, 0xA0, 0xA0));
+    index->setPalette(ip);
+    auto* indexLayout = new QVBoxLayout(index);
+    indexLayout->addWidget(NamedLabel("TtlLabel", index));
+    for (size_t i = 0; i < indexLabels_.size(); ++i) {
+        if (i > 0) {
+            indexArrows_[i - 1] = NamedLabel(QString("TS_NextImage_%1").arg(i), index);
+            indexArrows_[i - 1]->setText(QString::fromUtf8("\u25BC"));
+            indexArrows_[i - 1]->setAlignment(Qt::AlignHCenter);
+            indexLayout->addWidget(indexArrows_[i - 1]);
+        }
+        indexLabels_[i] = NamedLabel(QString("TS_IndexLabel_%1").arg(i + 1), index);
+        indexLayout->addWidget(indexLabels_[i]);
+    }
+    indexLayout->addStretch(1);
+    body->addWidget(index);
+
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName("BRW_PageControl");
+    for (const TWizardPageDef& def : WizardPageDefs())
+        pages_->addWidget(BuildPage(def));
+    body->addWidget(pages_, 1);
+
+    auto* bottomLine = new QFrame(this);
+    bottomLine->setObjectName("BottomLinePanel");
+    bottomLine->setFixedHeight(4);
+    bottomLine->setAutoFillBackground(true);
+    outer->addWidget(bottomLine);
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName("StatusBar1");
+    status->setSizeGripEnabled(false);
+    QFont small = status->font();
+    small.setPointSize(8);
+    status->setFont(small);
+    for (size_t i = 0; i < statusPanels_.size(); ++i) {
+        statusPanels_[i] = new QLabel(status);
+        statusPanels_[i]->setObjectName(QString("StatusBar1_Panel%1").arg(i));
+        status->addWidget(statusPanels_[i], i == 0 ? 0 : 1);
+    }
+    outer->addWidget(status);
+}
+
+QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
+{
+    auto* page = new QWidget;
+    page->setObjectName(def.Name);
+    auto* layout = new QVBoxLayout(page);
+    auto* title = NamedLabel(ControlQName(def.Code, "TitleLabel"), page);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    title->setFont(bold);
+    layout->addWidget(title);
+    if (def.MsgMemoId) {
+        auto* msg = NamedLabel(ControlQName(def.Code, "MsgMemo"), page);
+        SetLabelColour(msg, QColor(0xC0, 0x00, 0x00));
+        layout->addWidget(msg);
+    }
+    layout->addWidget(NamedLabel(ControlQName(def.Code, "Memo"), page));
+    if (def.Page == TWizardPage::Start)
+        layout->addWidget(NamedLabel("TS_STA_OpeMemo", page));
+    if (def.Page == TWizardPage::Progress) {
+        progressBar_ = new QProgressBar(page);
+        progressBar_->setObjectName("TS_PRG_ProgressBar");
+        progressBar_->setRange(0, 100);
+        layout->addWidget(progressBar_);
+    }
+    if (def.GroupBoxId) {
+        auto* box = new QGroupBox(page);
+        box->setObjectName(ControlQName(def.Code, "GroupBox"));
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->addWidget(NamedLabel(ControlQName(def.Code, "GroupBoxLabel"), box));
+        auto* path = new QLineEdit(box);
+        path->setObjectName(def.PathEdit);
+        path->setReadOnly(true);
+        boxLayout->addWidget(path);
+        layout->addWidget(box);
+    }
+    if (def.Page == TWizardPage::RepBdSerialSet) {
+        auto* serial = new QHBoxLayout;
+        for (const char* name : {"TS_NSS_NewSerialModelEdit", "TS_NSS_NewSerialDestEdit", "TS_NSS_NewSerialNumEdit"}) {
+            auto* edit = new QLineEdit(page);
+            edit->setObjectName(name);
+            serial->addWidget(edit);
+        }
+        layout->addLayout(serial);
+    }
+    layout->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto addButton = [&](const char* role, TWizardAction action) {
+        auto* button = new QPushButton(page);
+        button->setObjectName(ControlQName(def.Code, role));
+        connect(button, &QPushButton::clicked, this, [this, action] { RunAction(action); });
+        buttons->addWidget(button);
+    };
+    for (const TWizardButtonDef& b : def.Buttons)
+        addButton(b.Role, b.Action);
+    // The finish page offers Cancel only once a package could not be made.
+    if (def.Page == TWizardPage::BoardRepFin)
+        addButton("CancelButton", TWizardAction::Cancel);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void TBoardRepWizardDlg::Run()
+{
+    exec();
+}
+
+void TBoardRepWizardDlg::showEvent(QShowEvent* event)
+{
+    if (!open_)
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TBoardRepWizardDlg::closeEvent(QCloseEvent* event)
+{
+    // No close box: the wizard closes through Cancel, an error box or End.
+    event->ignore();
+}
+
+void TBoardRepWizardDlg::reject()
+{
+    // Escape does not close the wizard either.
+}
+
+void TBoardRepWizardDlg::FormShow()
+{
+    open_ = true;
+    busy_ = false;
+    TFunctionContext& fn = host_.Functions();
+    paramSet_ = std::make_unique<TZUFParamData>(&fn.Settings(), fn.Svc.ParamSet2.FormatData);
+    state_.Reset(fn.Settings().CurrentModel.BoardDataKind);
+    if (QWidget* owner = host_.OwnerWindow()) {
+        const QRect m = owner->geometry();
+        move(m.left() + m.width() / 2 - width() / 2, m.top() + m.height() / 2 - height() / 2);
+    }
+    ShowPage(TWizardPage::Start);
+    for (QLabel* label : indexLabels_) {
+        SetLabelColour(label, kIndexUnused);
+        label->clear();
+    }
+    for (QLabel* arrow : indexArrows_)
+        arrow->hide();
+    indexCount_ = 0;
+    MarkStep(TWizardPage::Start);
+    for (size_t i = 0; i < 3; ++i)
+        statusPanels_[i + 1]->setText(kStatusPanels[i]);
+    for (const char* name : {"TS_MFI_JflFilePathEdit", "TS_BDS_BudFilePathEdit"})
+        findChild<QLineEdit*>(name)->clear();
+    findChild<QLineEdit*>("TS_NSS_NewSerialModelEdit")->setText("***");
+    findChild<QLineEdit*>("TS_NSS_NewSerialDestEdit")->setText("*");
+    findChild<QLineEdit*>("TS_NSS_NewSerialNumEdit")->setText("******");
+    const TLanAddress board = host_.BoardLanTarget();
+    LiveLanTarget().Set(board.host, board.port);
+    host_.BeginWizard();
+    RefreshButtons();
+}
+
+void TBoardRepWizardDlg::FormClose()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    paramSet_.reset();
+    host_.RestoreLanTarget();
+    host_.EndWizard();
+}
+
+void TBoardRepWizardDlg::CloseWizard()
+{
+    FormClose();
+    done(QDialog::Rejected);
+}
+
+TWizardPage TBoardRepWizardDlg::CurrentPage() const
+{
+    return static_cast<TWizardPage>(pages_->currentIndex());
+}
+
+void TBoardRepWizardDlg::ShowPage(TWizardPage page)
+{
+    pages_->setCurrentIndex(static_cast<int>(page));
+}
+
+QPushButton* TBoardRepWizardDlg::Button(TWizardPage page, const char* role) const
+{
+    return findChild<QPushButton*>(ControlQName(WizardPageDef(page).Code, role));
+}
+
+void TBoardRepWizardDlg::SetStep(TWizardAction action, std::function<TStepResult()> step)
+{
+    if (action == TWizardAction::ReplaceNext)
+        steps_.ReplaceNext = step;
+    actions_[action] = std::move(step);
+    RefreshButtons();
+}
+
+void TBoardRepWizardDlg::RunAction(TWizardAction action)
+{
+    const auto it = actions_.find(action);
+    if (busy_ || it == actions_.end())
+        return;
+    busy_ = true;
+    const TWizardPage before = CurrentPage();
+    Apply(it->second(), before);
+}
+
+void TBoardRepWizardDlg::Apply(const TStepResult& result, TWizardPage before)
+{
+    auto finish = [this] {
+        busy_ = false;
+        RefreshButtons();
+        RefreshStatusBar();
+    };
+    switch (result.Kind) {
+    case TStepKind::Close:
+        busy_ = false;
+        CloseWizard();
+        return;
+    case TStepKind::Stay:
+        ShowPage(before);
+        return finish();
+    case TStepKind::ShowPage:
+        break;
+    }
+    auto show = [this, result, finish] {
+        ShowPage(result.Page);
+        if (result.Mark)
+            MarkStep(*result.Mark);
+        finish();
+    };
+    if (result.PauseMs <= 0)
+        return show();
+    // The pause runs with the progress page in front, which has no buttons.
+    RefreshStatusBar();
+    QTimer::singleShot(result.PauseMs, this, show);
+}
+
+void TBoardRepWizardDlg::RefreshButtons()
+{
+    using A = TWizardAction;
+    for (const TWizardPageDef& def : WizardPageDefs())
+        for (const TWizardButtonDef& b : def.Buttons)
+            if (QPushButton* button = Button(def.Page, b.Role))
+                button->setVisible(actions_.count(b.Action) != 0 &&
+                                   (b.Action != A::BdCheckComErrNext || steps_.ReplaceNext));
+    Button(TWizardPage::BdDataBackup, "NextButton")->setEnabled(state_.BackupNextEnabled);
+    Button(TWizardPage::BoardRepFin, "EndButton")->setEnabled(state_.FinishEndEnabled);
+    Button(TWizardPage::BoardRepFin, "GetMpiButton")->setEnabled(state_.FinishGetMpiEnabled && !busy_);
+    Button(TWizardPage::BoardRepFin, "CancelButton")->setVisible(state_.FinishCancelOffered);
+}
+
+void TBoardRepWizardDlg::RefreshStatusBar()
+{
+    if (state_.CrashBdModel.empty())
+        return;
+    statusPanels_[1]->setText(QString("Printer Model : ") + QString::fromStdString(state_.CrashBdModel));
+    statusPanels_[2]->setText(QString("Serial No. : ") + QString::fromStdString(state_.CrashBdSerial));
+    statusPanels_[3]->setText(QString("Main F/W Ver. : ") + QString::fromStdString(state_.CrashBdMainFwVer));
+}
+
+void TBoardRepWizardDlg::MarkStep(TWizardPage page)
+{
+    const auto* title = findChild<QLabel*>(ControlQName(WizardPageDef(page).Code, "TitleLabel"));
+    const QString text = title ? title->text() : QString();
+    for (QLabel* label : indexLabels_)
+        if (label->text() == text && !text.isEmpty())
+            return;
+    if (indexCount_ >= static_cast<int>(indexLabels_.size()))
+        return;
+    for (QLabel* label : indexLabels_)
+        SetLabelColour(label, kIndexEarlier);
+    SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_)], kIndexCurrent);
+    indexLabels_[static_cast<size_t>(indexCount_)]->setText(text);
+    if (indexCount_ > 0)
+        indexArrows_[static_cast<size_t>(indexCount_ - 1)]->show();
+    ++indexCount_;
+}
+
+void TBoardRepWizardDlg::UnmarkStep()
+{
+    if (indexCount_ <= 1)
+        return;
+    --indexCount_;
+    indexLabels_[static_cast<size_t>(indexCount_)]->clear();
+    SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_)], kIndexUnused);
+    indexArrows_[static_cast<size_t>(indexCount_ - 1)]->hide();
+    SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_ - 1)], kIndexCurrent);
+}
+
+QStringList TBoardRepWizardDlg::IndexTitles() const
+{
+    QStringList titles;
+    for (int i = 0; i < indexCount_; ++i)
+        titles << indexLabels_[static_cast<size_t>(i)]->text();
+    return titles;
+}
+
+void TBoardRepWizardDlg::ShowProgress(int titleId, int memoId, int stepWidth)
+{
+    findChild<QLabel*>("TS_PRG_TitleLabel")->setText(MessageQText(titleId));
+    findChild<QLabel*>("TS_PRG_Memo")->setText(MessageQText(memoId));
+    ShowPage(TWizardPage::Progress);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressStep_ = stepWidth;
+}
+
+void TBoardRepWizardDlg::Step()
+{
+    StepBy(progressStep_);
+}
+
+void TBoardRepWizardDlg::StepBy(int amount)
+{
+    progressBar_->setValue(std::min(100, progressBar_->value() + amount));
+}

@@ -1,0 +1,102 @@
+// The steps of the board replacement wizard below the GUI. Each button's step
+// talks to the printer through the function context (whose transfers go to
+// the board on the cable while the wizard is open), asks through the
+// message-box seam, updates the wizard state and returns where the wizard
+// goes next: a page (with a pause before it and a title to add to the index
+// panel), the page it is on, or closing. The dialog applies the result; tests
+// drive the steps against the simulator.
+#pragma once
+
+#include "common/SystemTime.h"
+#include "functions/FunctionContext.h"
+#include "wizard/BoardRepWizardPages.h"
+#include "wizard/BoardRepWizardState.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The progress page and the index panel as the steps drive them.
+class TWizardProgress {
+public:
+    virtual ~TWizardProgress() = default;
+    // Adds the page's title to the index panel at once.
+    virtual void MarkStep(TWizardPage /*page*/) {}
+    // Shows the progress page with its title and text; the bar starts at 0 of
+    // 100 and moves by stepWidth at each Step.
+    virtual void ShowProgress(int /*titleId*/, int /*memoId*/, int /*stepWidth*/) {}
+    virtual void Step() {}
+    virtual void StepBy(int /*amount*/) {}
+};
+
+enum class TStepKind { ShowPage, Stay, Close };
+
+struct TStepResult {
+    TStepKind Kind = TStepKind::Stay;
+    TWizardPage Page = TWizardPage::Start;
+    // The page whose title the index panel gets once the page shows.
+    std::optional<TWizardPage> Mark;
+    // The pause before the page shows, with the progress page in front.
+    int PauseMs = 0;
+
+    static TStepResult Show(TWizardPage page, int pauseMs = 0, std::optional<TWizardPage> mark = std::nullopt)
+    {
+        return {TStepKind::ShowPage, page, mark, pauseMs};
+    }
+    static TStepResult Stay() { return {}; }
+    static TStepResult Close() { return {TStepKind::Close, TWizardPage::Start, std::nullopt, 0}; }
+};
+
+// The pause of the diagnosis and the backup before their result page.
+constexpr int kWizardResultPauseMs = 1000;
+// The model whose failed board is cleared by the erase command and a plain rewrite.
+inline constexpr const char* kPlainEraseModel = "KX-7515K";
+
+class TBoardRepWizardSteps {
+public:
+    TBoardRepWizardSteps(TFunctionContext& functions, TBoardRepWizardState& state, TWizardProgress& progress);
+
+    // Start page Next (also Retry of the diagnosis failure pages).
+    TStepResult StartNext(const TSystemTime& now);
+    TStepResult CrashBdCheckNext();
+    TStepResult CrashBdRetry(const TSystemTime& now) { return StartNext(now); }
+    // Next on the no-communication page: the new-setup road, straight into the
+    // replacement-board check.
+    TStepResult BdCheckComErrNext();
+    TStepResult BackupGetPrm();
+    TStepResult BackupNext();
+    TStepResult Cancel();
+    TStepResult FinishGetMpi();
+    TStepResult FinishEnd();
+
+    // The failed board's param.prm into parameter set 2, parsed; the raw
+    // image into out. 0 done, 1 failed.
+    int FetchParamPrmImage(std::vector<uint8_t>& out);
+    // The board's clock from the given time: 0 done, 1 failed.
+    int PutDateTime(const TSystemTime& now);
+
+    // The error boxes: OK shows okPage, Cancel closes the wizard.
+    TStepResult ShowErrBdDiff(TWizardPage okPage);
+    TStepResult ShowErrModeNg(TWizardPage okPage);
+    TStepResult ShowErrBdBlank(TWizardPage okPage);
+    TStepResult ShowErrComm(TWizardPage okPage);
+    TStepResult ShowErrFwVer(TWizardPage okPage);
+
+    // The replacement-board check (Next on the replacement page); empty until
+    // it is built, and then the no-communication page's Next is not offered.
+    std::function<TStepResult()> ReplaceNext;
+
+private:
+    // Mode and board ID of the linked board against the diagnosed one; a
+    // failure box's answer in failure. fresh receives the board data read.
+    bool SameBoardMode(TWizardPage page, TStepResult& failure);
+    bool SameBoardId(TWizardPage page, boarddependent_binary_data& fresh, TStepResult& failure);
+    TStepResult ErrorBox(int textId, unsigned icon, TWizardPage okPage);
+    // The erase of the failed board's data by the current model's rule.
+    int EraseCrashBoard();
+
+    TFunctionContext& fn_;
+    TBoardRepWizardState& st_;
+    TWizardProgress& progress_;
+};

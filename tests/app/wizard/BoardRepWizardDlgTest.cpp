@@ -1,0 +1,239 @@
+// The board replacement wizard offscreen against the simulated board: its
+// pages and texts, the road from the start page through the diagnosis and the
+// backup to the replacement page, the failure pages with Retry, the cancel
+// question and error boxes that close it, and the LAN target it switches to
+// and gives back on every close.
+#include "wizard/BoardRepWizardDlg.h"
+
+#include "functions/FunctionMessages.h"
+#include "param/ZufParamData.h"
+#include "settings/ZufIniFile.h"
+#include "tools/printer-sim/WizardFixture.h"
+#include "wizard/BoardRepWizardHost.h"
+#include "wizard/BoardRepWizardMessages.h"
+
+#include "support/GuiTestApp.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+using P = TWizardPage;
+
+class TFakeWizardHost : public TBoardRepWizardHost {
+public:
+    TFakeWizardHost(TFunctionContext& fn, int& port) : fn_(fn), port_(port) {}
+    TFunctionContext& Functions() override { return fn_; }
+    TLanAddress BoardLanTarget() override { return {"127.0.0.1", port_}; }
+    void RestoreLanTarget() override
+    {
+        ++restores;
+        LiveLanTarget().Set(fn_.Settings().IpAddress, kTftpPortStandard);
+    }
+    void BeginWizard() override { ++begins; }
+    void EndWizard() override { ++ends; }
+    int restores = 0, begins = 0, ends = 0;
+
+private:
+    TFunctionContext& fn_;
+    int& port_;
+};
+
+class BoardRepWizardDlgTest : public WizardFixture {
+protected:
+    void SetUp() override
+    {
+        WizardFixture::SetUp();
+        port = sim.Port();
+        // The wizard's transfers go wherever the live target points.
+        comm.Target = &LiveLanTarget();
+        settings.IpAddress = "127.0.0.9";
+        LiveLanTarget().Set(settings.IpAddress, kTftpPortStandard);
+    }
+
+    bool Until(const std::function<bool()>& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    bool ReachPage(TWizardPage page)
+    {
+        return Until([&] { return dlg.CurrentPage() == page; });
+    }
+    void Click(TWizardPage page, const char* role)
+    {
+        QPushButton* button = dlg.Button(page, role);
+        ASSERT_NE(button, nullptr) << role;
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << role;
+        button->click();
+    }
+    static QString Text(int id) { return QString::fromStdString(TMessageIds::Text(id)); }
+    QString Panel(int i) const { return dlg.findChild<QLabel*>(QString("StatusBar1_Panel%1").arg(i))->text(); }
+
+    // Start, the diagnosis, and the backup page.
+    void ToBackupPage()
+    {
+        dlg.show();
+        Click(P::Start, "NextButton");
+        ASSERT_EQ(dlg.CurrentPage(), P::CrashBdCheck);
+        Click(P::CrashBdCheck, "NextButton");
+        ASSERT_TRUE(ReachPage(P::BdDataBackup));
+    }
+
+    QApplication& app = GuiTestApp();
+    int port = 0;
+    TFakeWizardHost wizardHost{fctx, port};
+    TBoardRepWizardDlg dlg{wizardHost};
+};
+
+}  // namespace
+
+TEST_F(BoardRepWizardDlgTest, PagesAndTextsComeFromThePageTable)
+{
+    auto* stack = dlg.findChild<QStackedWidget*>("BRW_PageControl");
+    ASSERT_NE(stack, nullptr);
+    ASSERT_EQ(stack->count(), static_cast<int>(kWizardPageCount));
+    for (const TWizardPageDef& def : WizardPageDefs()) {
+        EXPECT_EQ(stack->widget(static_cast<int>(def.Page))->objectName().toStdString(), def.Name);
+        if (def.TitleId) {
+            auto* title = dlg.findChild<QLabel*>(QString("TS_%1_TitleLabel").arg(def.Code));
+            ASSERT_NE(title, nullptr) << def.Name;
+            EXPECT_EQ(title->text(), Text(def.TitleId)) << def.Name;
+        }
+        for (const TWizardButtonDef& b : def.Buttons)
+            EXPECT_EQ(dlg.Button(def.Page, b.Role)->text(), Text(b.MessageId)) << def.Name << b.Role;
+    }
+    EXPECT_EQ(dlg.windowTitle(), Text(MAIN_BUTTON_BDREP_WIZ_CAP));
+    EXPECT_EQ(Panel(0), Text(BDREPWZ_STSBAR_FBINFO_TXT));
+    // Buttons of steps not built yet stay hidden; so does the finish page's Cancel.
+    dlg.show();
+    EXPECT_TRUE(dlg.Button(P::BdReplace, "NextButton")->isHidden());
+    EXPECT_TRUE(dlg.Button(P::BdCheckComErr, "NextButton")->isHidden());
+    EXPECT_FALSE(dlg.Button(P::BdCheckComErr, "RetryButton")->isHidden());
+    EXPECT_TRUE(dlg.Button(P::BoardRepFin, "CancelButton")->isHidden());
+    EXPECT_FALSE(dlg.Button(P::BdDataBackup, "GetPrmButton")->isHidden());
+}
+
+TEST_F(BoardRepWizardDlgTest, StockRoadUpToTheReplacementPage)
+{
+    TTempDir out;
+    dlg.show();
+    EXPECT_EQ(LiveLanTarget().Host(), "127.0.0.1");
+    EXPECT_EQ(wizardHost.begins, 1);
+    EXPECT_EQ(dlg.IndexTitles(), QStringList{Text(1064)});
+    ASSERT_NE(dlg.WizardParamSet(), nullptr);
+    Click(P::Start, "NextButton");
+    Click(P::CrashBdCheck, "NextButton");
+    // The pause runs on a timer with the progress page in front.
+    EXPECT_EQ(dlg.CurrentPage(), P::Progress);
+    ASSERT_TRUE(ReachPage(P::BdDataBackup));
+    EXPECT_EQ(dlg.IndexTitles(), (QStringList{Text(1064), Text(1065), Text(1066)}));
+    EXPECT_FALSE(dlg.Button(P::BdDataBackup, "NextButton")->isEnabled());
+
+    Answer({IDOK});
+    prompt.QueuePath((out / "failed.prm").string());
+    Click(P::BdDataBackup, "GetPrmButton");
+    EXPECT_EQ(dlg.CurrentPage(), P::BdDataBackup);
+    EXPECT_TRUE(dlg.Button(P::BdDataBackup, "NextButton")->isEnabled());
+
+    prompt.Clear();
+    Answer({IDYES});
+    Click(P::BdDataBackup, "NextButton");
+    ASSERT_TRUE(ReachPage(P::BdReplace));
+    EXPECT_EQ(dlg.IndexTitles(), (QStringList{Text(1064), Text(1065), Text(1066), Text(1067)}));
+    EXPECT_EQ(Panel(2), "Serial No. : XQ7A123456");
+    EXPECT_EQ(Panel(3), "Main F/W Ver. : 1.23");
+    EXPECT_EQ(dlg.State().NewSetup, 0);
+
+    // Cancel with the data held in memory warns of the loss and closes.
+    prompt.Clear();
+    Answer({IDOK});
+    Click(P::BdReplace, "CancelButton");
+    EXPECT_EQ(Texts().back(), TMessageIds::Text(MSGBOX_BDREPWZ_WIZ_CANCEL_CONF) +
+                                  TMessageIds::Text(MSGBOX_BDREPWZ_WIZ_CANCEL_CONF_ADD));
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(LiveLanTarget().Host(), "127.0.0.9");
+    EXPECT_EQ(LiveLanTarget().Port(), kTftpPortStandard);
+    EXPECT_EQ(wizardHost.restores, 1);
+    EXPECT_EQ(wizardHost.ends, 1);
+    EXPECT_EQ(dlg.WizardParamSet(), nullptr);
+
+    // The next opening starts from cleared board data.
+    dlg.show();
+    EXPECT_EQ(dlg.CurrentPage(), P::Start);
+    EXPECT_EQ(dlg.IndexTitles(), QStringList{Text(1064)});
+    EXPECT_EQ(dlg.State().NewSetup, 1);
+    EXPECT_TRUE(dlg.State().CrashBdParamImage.empty());
+    EXPECT_TRUE(dlg.State().CrashBdSerial.empty());
+    EXPECT_EQ(dlg.State().CurBdDependent.board_id, std::vector<uint8_t>(6, 0));
+    EXPECT_EQ(dlg.State().RepLog, TRepLog{});
+    EXPECT_EQ(Panel(2), "Serial No. :");
+    EXPECT_EQ(dlg.findChild<QLineEdit*>("TS_NSS_NewSerialModelEdit")->text(), "***");
+    EXPECT_EQ(LiveLanTarget().Host(), "127.0.0.1");
+}
+
+TEST_F(BoardRepWizardDlgTest, FailurePagesRetryFromTheInstructions)
+{
+    Put("Ope.mod", Bytes("PR"));
+    dlg.show();
+    Click(P::Start, "NextButton");
+    Click(P::CrashBdCheck, "NextButton");
+    ASSERT_TRUE(ReachPage(P::BdCheckModeNg));
+    Click(P::BdCheckModeNg, "RetryButton");
+    EXPECT_EQ(dlg.CurrentPage(), P::CrashBdCheck);
+    EXPECT_EQ(dlg.IndexTitles(), (QStringList{Text(1064), Text(1065)}));
+
+    Silent("Ope.mod");
+    Click(P::CrashBdCheck, "NextButton");
+    ASSERT_TRUE(ReachPage(P::BdCheckComErr));
+
+    // Cancel answered Cancel keeps the wizard where it was; 1807 only with data held.
+    Answer({IDCANCEL});
+    Click(P::BdCheckComErr, "CancelButton");
+    EXPECT_EQ(Texts().back(), TMessageIds::Text(MSGBOX_BDREPWZ_WIZ_CANCEL_CONF));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.CurrentPage(), P::BdCheckComErr);
+    EXPECT_EQ(wizardHost.restores, 0);
+}
+
+TEST_F(BoardRepWizardDlgTest, ErrorBoxCancelClosesAndGivesTheTargetBack)
+{
+    ToBackupPage();
+    // A board swapped in after the diagnosis.
+    Put("BoardDependent", BoardFile(kModuleId, 0xB0));
+    Answer({IDOK});
+    dlg.State().BackupNextEnabled = true;
+    dlg.RunAction(TWizardAction::BackupNext);
+    EXPECT_EQ(Texts().back(), TMessageIds::Text(MSGBOX_BDREPWZ_CHANGE_WRG));
+    EXPECT_EQ(dlg.CurrentPage(), P::BdDataBackup);
+    EXPECT_TRUE(dlg.isVisible());
+
+    Answer({IDCANCEL});
+    dlg.RunAction(TWizardAction::BackupNext);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(LiveLanTarget().Host(), "127.0.0.9");
+    EXPECT_EQ(wizardHost.restores, 1);
+}
+
+TEST_F(BoardRepWizardDlgTest, LaterStepsPlugIn)
+{
+    dlg.SetStep(TWizardAction::ReplaceNext, [] { return TStepResult::Show(P::FwInstCmp, 0, P::FwInstCmp); });
+    EXPECT_FALSE(dlg.Button(P::BdReplace, "NextButton")->isHidden());
+    Silent("Ope.mod");
+    dlg.show();
+    Click(P::Start, "NextButton");
+    Click(P::CrashBdCheck, "NextButton");
+    ASSERT_TRUE(ReachPage(P::BdCheckComErr));
+    Click(P::BdCheckComErr, "NextButton");
+    EXPECT_EQ(dlg.CurrentPage(), P::FwInstCmp);
+    EXPECT_EQ(dlg.State().NewSetup, 1);
+    // The replacement title is added before the check runs; its page shares it.
+    EXPECT_EQ(dlg.IndexTitles(), (QStringList{Text(1064), Text(1065), Text(1067)}));
+}
