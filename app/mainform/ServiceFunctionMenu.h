@@ -17,6 +17,7 @@
 #include <memory>
 
 class TFwInstallFunction;
+struct fwf_binary_record;
 class TFwInstallContextImpl;
 class TMainForm;
 class TFwPrinterAccessImpl;
@@ -52,6 +53,9 @@ public:
     std::function<int()> SubBoardTargetDialog;
     std::function<void()> MediaTypeEditor, BoardRepWizard, PanelEmulator, PrinterInfoAcquire, PrinterInfoUpload;
     std::function<void(const std::string& serial, const std::string& model)> PrinterMonitoring;
+
+    // What the last firmware installation parsed of its image.
+    const fwf_binary_record& FwImageRecord() const;
 
     // The pending-package check, once a second from the window's timer.
     void PrnInfoFileCheckTimerTimer();
