@@ -20,7 +20,6 @@ class TFwInstallFunction;
 struct fwf_binary_record;
 class TFwInstallContextImpl;
 class TMainForm;
-class TFwPrinterAccessImpl;
 class TTransferSerialHost;
 class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
@@ -28,6 +27,8 @@ class TRtcSetDateEntryDlg;
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
 public:
+    // Made by the main window once its run objects and dialogs exist; binds
+    // the side-menu entries and becomes the service context's host.
     explicit TServiceFunctionMenu(TMainForm& main);
     ~TServiceFunctionMenu() override;
 
@@ -100,7 +101,6 @@ private:
 
     TMainForm& main_;
     std::unique_ptr<TFunctionContext> functions_;
-    std::unique_ptr<TFwPrinterAccessImpl> fwAccess_;
     std::unique_ptr<TFwInstallContextImpl> fwContext_;
     std::unique_ptr<TFwInstallFunction> fwInstall_;
     std::unique_ptr<TRtcSetDateEntryDlg> rtcDlg_;
