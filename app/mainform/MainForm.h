@@ -55,6 +55,8 @@ class TCommDlg;
 class TCommJobRoutine;
 class TTransferRoutine;
 class TServiceContext;
+class TMainReportHost;
+class TTolvLinkage;
 class THeaderTransferView;
 class TMainParamPageHost;
 class TParamRecordEditTabPage;
@@ -159,6 +161,8 @@ public:
     // The printer information services of the run (settings, parameter set 2,
     // the transfer routine); their host is set by the side-menu functions.
     TServiceContext& Services() { return *services_; }
+    // The window's report object (printer-information backup and packages).
+    TTolvLinkage& TolvLinkage() { return *tolvLinkage_; }
     // The linked printer as pages, dialogs and installs use it (over Services()).
     TPrinterAccess& Printer();
     // The serial link: the port object and the host of the serial jobs.
@@ -193,6 +197,9 @@ public:
     void Menu_Setup_FwrtcClick();
     void Menu_Setup_PrninfobuClick();
     void SerialTagListClick();
+    // Backs the linked printer's information up into a .pie file and moves it
+    // to a folder the engineer chooses.
+    void GetPrinterInfoMenuClick();
     void Ver1Click();
     // Opens the member-service dialog (server host, login ID, password).
     void MemberServiceClick();
@@ -350,6 +357,8 @@ private:
     std::unique_ptr<TBackupParamControl> backupParamControl_;
     std::array<std::unique_ptr<TZUFParamData>, 6> paramSets_;
     std::unique_ptr<TServiceContext> services_;
+    std::unique_ptr<TMainReportHost> reportHost_;
+    std::unique_ptr<TTolvLinkage> tolvLinkage_;
     std::unique_ptr<TPrinterAccessImpl> printer_;
     // The one communication dialog, its job routine and the transfer routine.
     TCommDlg* commDlg_ = nullptr;

@@ -160,9 +160,10 @@ void TMainForm::BuildMenus()
 
     QMenu* func = bar->addMenu("Function");
     func->setObjectName("Function1");
-    NamedAction("GetPrinterInfoMenu", func, "Printer information");
-    NamedAction("KX533CtoKX533", func, "Model conversion(&C)");
-    func->menuAction()->setVisible(false);
+    connect(NamedAction("GetPrinterInfoMenu", func, "Printer information"), &QAction::triggered, this,
+            &TMainForm::GetPrinterInfoMenuClick);
+    // A caption source of the model conversion, never offered.
+    NamedAction("KX533CtoKX533", func, "Model conversion(&C)")->setVisible(false);
 
     help1_ = bar->addMenu("&Help");
     help1_->setObjectName("Help1");

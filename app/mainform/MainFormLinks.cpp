@@ -3,6 +3,8 @@
 // the transfer routine, the header's progress strip, the service context, the
 // serial link, the printer link, and the parameter pages over them.
 #include "mainform/MainForm.h"
+#include "mainform/MainReportHost.h"
+#include "report/TolvLinkage.h"
 
 #include "dialogs/CommDlg.h"
 #include "dialogs/ConfigDlg.h"
@@ -51,6 +53,8 @@ void TMainForm::BuildRunObjects()
     });
     commDlg_->SetHeaderView(headerView_.get());
     services_ = std::make_unique<TServiceContext>(*transfer_, comm_, ini, *paramSets_[1]);
+    reportHost_ = std::make_unique<TMainReportHost>(*this);
+    tolvLinkage_ = std::make_unique<TTolvLinkage>(reportHost_.get());
     printer_ = std::make_unique<TPrinterAccessImpl>(*services_);
 
     // The serial link: the port follows the options dialog's settings.

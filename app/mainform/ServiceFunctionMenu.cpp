@@ -92,6 +92,11 @@ TServiceContext& TServiceFunctionMenu::Services()
     return main_.Services();
 }
 
+const fwf_binary_record& TServiceFunctionMenu::FwImageRecord() const
+{
+    return fwInstall_->FwImageRecord();
+}
+
 TTransferContext& TServiceFunctionMenu::Comm()
 {
     return main_.TransferComm();

@@ -17,6 +17,7 @@
 #include <memory>
 
 class TFwInstallFunction;
+struct fwf_binary_record;
 class TFwInstallContextImpl;
 class TMainForm;
 class TTransferSerialHost;
@@ -64,6 +65,8 @@ public:
     // false while the board replacement wizard is open: the processing
     // notices of its transfers leave the main window's text and state alone.
     bool ProcessOnMainWindow = true;
+    // What the last firmware installation parsed of its image.
+    const fwf_binary_record& FwImageRecord() const;
 
     // The pending-package check, once a second from the window's timer.
     void PrnInfoFileCheckTimerTimer();

@@ -1,5 +1,6 @@
 #include "pages/ParamRecordCompareTabPage.h"
 
+#include "report/ReportParamImage.h"
 #include "common/PcHelpers.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -293,14 +294,17 @@ int TParamRecordCompareTabPage::Open(const std::string& path, int side)
         return 1;
     }
     if (kind != TParamFileKind::Raw) {
-        // The report readers are not part of this program yet: every report
-        // reads as one that cannot be read.
-        const int id = kind == TParamFileKind::Csv   ? MSGBOX_PRCP_FILEOPEN_CSVFILE_NG
-                       : kind == TParamFileKind::Pie ? MSGBOX_PRCP_FILEOPEN_PIEFILE_NG
-                                                     : MSGBOX_PRCP_FILEOPEN_RDIFILE_NG;
-        MsgText = FormatText(Msg(id), {0});
-        ShowMessageBox(MsgText, MsgTitle, MB_OK | MB_ICONERROR);
-        return 1;
+        // A report gives its backed-up parameter image; packages are not read yet.
+        const int result = kind == TParamFileKind::Rdi ? 0 : ReadReportParamImage(kind == TParamFileKind::Pie, set.Image);
+        if (result != 1) {
+            const int id = kind == TParamFileKind::Csv   ? MSGBOX_PRCP_FILEOPEN_CSVFILE_NG
+                           : kind == TParamFileKind::Pie ? MSGBOX_PRCP_FILEOPEN_PIEFILE_NG
+                                                         : MSGBOX_PRCP_FILEOPEN_RDIFILE_NG;
+            MsgText = FormatText(Msg(id), {result});
+            ShowMessageBox(MsgText, MsgTitle, MB_OK | MB_ICONERROR);
+            return 1;
+        }
+        set.ImageSize = static_cast<uint32_t>(set.Image.size());
     }
     if (!set.Parse())
         return -1;

@@ -1,5 +1,6 @@
 #include "pages/ParamRecordEditTabPage.h"
 
+#include "report/ReportParamImage.h"
 #include "common/AtomicFile.h"
 #include "common/ByteConv.h"
 #include "common/PcHelpers.h"
@@ -569,14 +570,17 @@ void TParamRecordEditTabPage::Open(const std::string& path)
         return;
     }
     if (kind != TParamFileKind::Raw) {
-        // The report readers are not part of this program yet: every report
-        // reads as one that cannot be read.
-        const int id = kind == TParamFileKind::Csv   ? MSGBOX_PRED_FILEOPEN_CSVFILE_NG
-                       : kind == TParamFileKind::Pie ? MSGBOX_PRED_FILEOPEN_PIEFILE_NG
-                                                     : MSGBOX_PRED_FILEOPEN_RDIFILE_NG;
-        MsgText = FormatText(Msg(id), {0});
-        Box(MB_OK | MB_ICONERROR);
-        return;
+        // A report gives its backed-up parameter image; packages are not read yet.
+        const int result = kind == TParamFileKind::Rdi ? 0 : ReadReportParamImage(kind == TParamFileKind::Pie, set.Image);
+        if (result != 1) {
+            const int id = kind == TParamFileKind::Csv   ? MSGBOX_PRED_FILEOPEN_CSVFILE_NG
+                           : kind == TParamFileKind::Pie ? MSGBOX_PRED_FILEOPEN_PIEFILE_NG
+                                                         : MSGBOX_PRED_FILEOPEN_RDIFILE_NG;
+            MsgText = FormatText(Msg(id), {result});
+            Box(MB_OK | MB_ICONERROR);
+            return;
+        }
+        set.ImageSize = static_cast<uint32_t>(set.Image.size());
     }
     if (!set.Parse())
         return;

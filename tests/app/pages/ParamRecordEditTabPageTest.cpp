@@ -6,6 +6,8 @@
 #include "app/pages/FakeParamHost.h"
 #include "pages/ParamListView.h"
 #include "pages/ParamRecordEditTabPage.h"
+#include "common/Scrambler.h"
+#include "report/TolvLinkage.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -346,4 +348,38 @@ TEST(ParamRecordEditTabPage, InformationPanelWidensOpensAndClosesByItself)
     EXPECT_TRUE(f.sheet->findChild<QWidget*>("BP_Info_OpenImage")->isVisibleTo(panel));
     release("BP_Info_OpenImage");
     EXPECT_EQ(panel->height(), open);
+}
+
+TEST(ParamRecordEditTabPage, OpensSavedReports)
+{
+    GuiTestApp();
+    TScriptedPrompt prompt;
+    TTempDir dir;
+    TPageFixture f;
+    f.host.SelectModel("unknown");
+    TZUFParamData current;
+    current.Image = f.host.Image({{5, Text("###1", 12)}, {1, {1}}, {0x30, {2, 3}}});
+    current.Records = {{5, Text("###1", 12)}, {1, {1}}, {0x30, {2, 3}}};
+    TTolvLinkage report;
+    std::string text;
+    ASSERT_TRUE(report.BuildReportText(text, "2024/01/05 09:30:07", "WYK_AC_000", &current, nullptr, {},
+                                       {0x31, 0x28, 0x00, 0x01}));
+    std::vector<uint8_t> plain(text.begin(), text.end());
+    WriteFile(dir / "r.csv", plain);
+    std::vector<uint8_t> pie = plain;
+    const std::vector<uint8_t> key = {9, 8, 7, 6};
+    ScrambleFileData(key, pie);
+    pie.insert(pie.begin(), key.begin(), key.end());
+    WriteFile(dir / "r.pie", pie);
+    WriteFile(dir / "bad.pie", {1, 2});
+
+    for (const char* name : {"r.csv", "r.pie"}) {
+        f.page.Open((dir / name).string());
+        EXPECT_EQ(f.List().RowCount(), 3) << name;
+    }
+    const size_t boxes = prompt.Boxes().size();
+    f.page.Open((dir / "bad.pie").string());
+    ASSERT_EQ(prompt.Boxes().size(), boxes + 1);
+    EXPECT_EQ(prompt.Boxes().back().flags & MB_ICONMASK, unsigned(MB_ICONERROR));
+    EXPECT_NE(prompt.Texts().back().find("-1"), std::string::npos) << prompt.Texts().back();
 }

@@ -1,0 +1,105 @@
+// The printer-information backup: the report of the linked printer, written
+// under a temporary name and turned into a scrambled .pie file in the backup
+// folder.
+#include "report/TolvLinkage.h"
+
+#include "common/ByteConv.h"
+#include "common/FileBytes.h"
+#include "common/SafeName.h"
+#include "common/Scrambler.h"
+#include "functions/FunctionNames.h"
+#include "report/PrinterInfoGather.h"
+#include "services/ServiceContext.h"
+#include "transport/CommJob.h"
+#include "transport/TransferRoutine.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string TimeText(const char* format, const TSystemTime& t)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, format, t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return buffer;
+}
+
+// Removes the temporary report on every way out of the backup.
+class TTemporaryFile {
+public:
+    explicit TTemporaryFile(fs::path path) : path_(std::move(path)) {}
+    ~TTemporaryFile()
+    {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    TTemporaryFile(const TTemporaryFile&) = delete;
+    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+}  // namespace
+
+std::vector<uint8_t> BackupScrambleKey(const TSystemTime& t)
+{
+    std::mt19937 generator(static_cast<uint32_t>(t.year + t.month + t.day + t.hour + t.minute + t.second));
+    std::vector<uint8_t> key(kScrambleMixSize);
+    for (uint8_t& k : key)
+        k = static_cast<uint8_t>(generator() & 0xFF);
+    return key;
+}
+
+std::string BackupFileStamp(const TSystemTime& t)
+{
+    return TimeText("%d%02d%02d%02d%02d%02d", t);
+}
+
+std::string ReportGenerateDate(const TSystemTime& t)
+{
+    return TimeText("%d/%02d/%02d %02d:%02d:%02d", t);
+}
+
+int TTolvLinkage::BackupPrinterInfo(TServiceContext& ctx, const std::string& actionTag, std::string& backupPath)
+{
+    acs_binary_record record;
+    const int gathered = GatherPrinterInfo(ctx, record);
+    if (gathered != GATHER_DONE)
+        return gathered == GATHER_PARSE_FAILED ? BKUP_PARAM_PARSE : BKUP_GATHER_FAILED;
+
+    std::string serialText;
+    BytesToText(serialText, record.serial_number);  // a refusal has shown its box; the text stays empty
+    const std::string serialName = MakeSafeName(TrimSerialTail(TextUpToNul(serialText)));
+
+    const TSystemTime now = host_->LocalTime();
+    const std::string stamp = BackupFileStamp(now);
+
+    if (ctx.QuietTransfer("errlog.hst", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_HISTORY_GET) != TR_DONE)
+        return BKUP_ERRLOG_FAILED;
+
+    const fs::path folder = host_->BackupFolder();
+    TTemporaryFile report(folder / ("_" + stamp + "_" + serialName + ".piec"));
+    const std::vector<uint8_t> history = ctx.Comm.Buffer(TJobBuffer::ErrorHistory);
+    if (WriteReport(report.Path().string(), ReportGenerateDate(now), actionTag, &ctx.ParamSet2,
+                    host_->TemporaryParamSet(), record, history) != 0)
+        return BKUP_WRITE_FAILED;
+
+    std::vector<uint8_t> bytes;
+    if (!host_->ReadReportFile(report.Path().string(), bytes))
+        return BKUP_READBACK_FAILED;
+
+    const std::vector<uint8_t> key = BackupScrambleKey(now);
+    ScrambleFileData(key, bytes);
+    bytes.insert(bytes.begin(), key.begin(), key.end());
+
+    backupPath = (folder / (stamp + "_" + serialName + ".pie")).string();
+    if (WriteFileBytes(backupPath, bytes) != TWriteResult::Written)
+        return BKUP_PIE_FAILED;
+    return BKUP_DONE;
+}

@@ -1,0 +1,113 @@
+// The report object: the printer-information report's writer and reader and
+// the printer-information backup. Every owner (the main window, the pages that
+// open reports, the upload worker) holds its own object; the operations keep
+// nothing between calls beyond the four texts, which each overwrites first.
+//
+// The report is UTF-8 text with a byte-order mark and CR LF line ends, in
+// sections of comma-separated key and value lines:
+//   [Header]            Support tool version, Account / Action tag / File generate date
+//   [OS Info]           Product name, CSD version
+//   [Printer Info]      Machine name, Serial number, Select model, Module id,
+//                       Mac address, Main F/W Version, Hcnt F/W Version and,
+//                       for firmware-installation tags, Inst F/W Version
+//   [Backup Parameter]  Size, then one row "id,size,0xDATA" per record
+//   [Error Log]         Format version, then one row per error-history entry
+//   [Monitoring Info]   (empty)
+//   [WYK Tmp Backup Parameter]  record rows, for the head-rank tag only
+#pragma once
+
+#include "report/AcsBinaryRecord.h"
+#include "report/PicsvData.h"
+#include "report/ReportHost.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TServiceContext;
+class TZUFParamData;
+
+// Results of BackupPrinterInfo.
+enum TBackupResult : int {
+    BKUP_DONE = 1,
+    BKUP_GATHER_FAILED = -1,   // a printer read of the gathering failed
+    BKUP_PARAM_PARSE = -4,     // parameter set 2 did not parse
+    BKUP_ERRLOG_FAILED = -5,   // errlog.hst could not be received
+    BKUP_WRITE_FAILED = -6,    // the report writer failed
+    BKUP_READBACK_FAILED = -7, // the temporary report could not be read back
+    BKUP_PIE_FAILED = -8,      // the .pie file could not be written
+};
+
+// The backup's names and key from the local time taken once per backup:
+// "%d%02d%02d%02d%02d%02d", "%d/%02d/%02d %02d:%02d:%02d", and the low bytes of
+// the first four draws of a generator seeded with the sum of the six fields.
+std::string BackupFileStamp(const TSystemTime& t);
+std::string ReportGenerateDate(const TSystemTime& t);
+std::vector<uint8_t> BackupScrambleKey(const TSystemTime& t);
+
+// ReadReportValue over report text in memory.
+int ReportValueInText(const std::string& text, const std::string& section, std::string& value,
+                      const std::string& key);
+
+// The action tag of the menu's printer-information backup.
+inline constexpr const char* kBackupActionTag = "WYK_AC_000";
+
+class TTolvLinkage {
+public:
+    // host: where the report operations read the window's state; none uses
+    // the defaults of TReportHost.
+    explicit TTolvLinkage(TReportHost* host = nullptr);
+    TTolvLinkage(const TTolvLinkage&) = delete;
+    TTolvLinkage& operator=(const TTolvLinkage&) = delete;
+
+    // Writes the report to path (through a temporary name, renamed when
+    // whole). 0 written; 1 failed, and no file is left at path. current and
+    // temporary may be null (no records). generateDate is
+    // "%d/%02d/%02d %02d:%02d:%02d" of the local time.
+    int WriteReport(const std::string& path, const std::string& generateDate, const std::string& actionTag,
+                    const TZUFParamData* current, const TZUFParamData* temporary, acs_binary_record record,
+                    std::vector<uint8_t> errorHistory);
+    // The report text WriteReport writes, without the file; false when the
+    // error history does not allow a report.
+    bool BuildReportText(std::string& text, const std::string& generateDate, const std::string& actionTag,
+                         const TZUFParamData* current, const TZUFParamData* temporary,
+                         const acs_binary_record& record, const std::vector<uint8_t>& errorHistory);
+    // The operating-system texts of the report.
+    void GetOsInfo(std::string& productName, std::string& csdVersion);
+
+    // The printer-information backup of the linked printer (the printer is
+    // reached through ctx): gathers the printer's information, writes the
+    // report under a temporary name in the backup folder and turns it into the
+    // scrambled "<stamp>_<serial>.pie" there. TBackupResult; backupPath is set
+    // for 1 and -8 only. No temporary file outlives the call.
+    int BackupPrinterInfo(TServiceContext& ctx, const std::string& actionTag, std::string& backupPath);
+
+    // Reads a plain report (.csv, .piec) into data: 1 read; -2 the backup
+    // parameters are not readable; -3 the error log is not readable.
+    int ReadReport(const std::string& path, picsv_data_struct& data);
+    // The same for report text already in memory.
+    int ReadReportText(const std::string& text, picsv_data_struct& data);
+    // Reads a scrambled report (a .pie file's bytes): 1 read, -1 otherwise
+    // (also for fewer than four bytes). Nothing is written to disk.
+    int ReadPieFile(picsv_data_struct& data, std::vector<uint8_t> reportBytes);
+    // The value after key (and one more character) on the first line from the
+    // line holding section on that begins with key, line end included: 1
+    // found; -1 the file cannot be opened; -2 not found (value untouched).
+    int ReadReportValue(const std::string& path, const std::string& section, std::string& value,
+                        const std::string& key);
+
+    TReportHost& Host() { return *host_; }
+
+    std::string MsgTitle;
+    std::string MsgText;
+    std::string WorkText1;
+    std::string WorkText2;
+
+private:
+    int ReadReportHeader(const std::string& text, picsv_data_struct& data);
+    int ReadBackupParameters(const std::string& text, picsv_data_struct& data);
+    int ReadErrorLog(const std::string& text, picsv_data_struct& data);
+
+    TReportHost defaultHost_;
+    TReportHost* host_;
+};

@@ -1,0 +1,127 @@
+// The printer-information backup against the simulated printer: the .pie file
+// and what each failure leaves in the backup folder.
+#include "ServiceFixture.h"
+
+#include "common/Scrambler.h"
+#include "report/TolvLinkage.h"
+#include "support/ReportFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+namespace fs = std::filesystem;
+
+const TBytes kHistory = {0x31, 0x28, 0x00, 0x01, 0, 0, 0, 0, 0x12, 0x34, 0xFF, 0xFF};
+
+class PrinterInfoBackupSim : public ServiceFixture {
+protected:
+    PrinterInfoBackupSim()
+    {
+        reportHost.folder = backupDir.Path().string();
+        Select("KX-4712");
+        Put("OrvikModuleId", Be32Bytes(0x10001002));
+        Put("param.prm", ParamImage({SerialRecord("XQ7C123456 "), {0x36, {0, 0, 0, 2}}}));
+        Put("inst.iq", InstIq("1.23", "0.45"));
+        Put("BoardDependent", {0x10, 0x00, 0x10, 0x02, 0x00, 0x80, 0x92, 0x1A, 0x2B, 0x3C, 0, 0, 0, 0, 0, 0});
+        Put("errlog.hst", kHistory);
+    }
+
+    std::vector<std::string> BackupFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(backupDir.Path()))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    TTempDir backupDir;
+    TFixedReportHost reportHost;
+    TTolvLinkage report{&reportHost};
+};
+
+}  // namespace
+
+TEST_F(PrinterInfoBackupSim, WritesAScrambledReportThatUnscramblesByteForByte)
+{
+    std::string path;
+    ASSERT_EQ(report.BackupPrinterInfo(ctx, kBackupActionTag, path), BKUP_DONE);
+    EXPECT_EQ(path, (backupDir / "20240105093007_XQ7C123456.pie").string());
+    EXPECT_EQ(BackupFiles(), std::vector<std::string>{"20240105093007_XQ7C123456.pie"});
+
+    TBytes pie = ReadBytes(path);
+    ASSERT_GT(pie.size(), 4u);
+    const TBytes key(pie.begin(), pie.begin() + 4);
+    EXPECT_EQ(key, BackupScrambleKey(reportHost.time));
+    TBytes plain(pie.begin() + 4, pie.end());
+    UnscrambleFileData(key, plain);
+
+    const std::string text(plain.begin(), plain.end());
+    EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+    for (const char* line : {"\r\nSerial number,XQ7C123456 \r\n", "\r\nModule id,0x10001002\r\n",
+                             "\r\nMac address,00:80:92:1A:2B:3C\r\n", "\r\nMain F/W Version,1.23\r\nHcnt F/W Version,0.45\r\n",
+                             "\r\nMachine name,KX-4712K1\r\n", "\r\nFormat version,1\r\n0x1234\r\n0xFFFF\r\n",
+                             "\r\nAccount / Action tag / File generate date,engineer01,WYK_AC_000,2024/01/05 09:30:07\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+    // The file reads back through the reader, as the parameter pages open it.
+    picsv_data_struct data;
+    EXPECT_EQ(report.ReadPieFile(data, pie), 1);
+    EXPECT_EQ(data.bkupprm.size, static_cast<int32_t>(paramSet2.Image.size()));
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(PrinterInfoBackupSim, SameSumOfTimeFieldsGivesTheSameKey)
+{
+    const TSystemTime a{2024, 1, 5, 5, 9, 30, 7, 0};
+    const TSystemTime b{2024, 1, 5, 5, 9, 31, 6, 0};
+    const TSystemTime c{2024, 1, 5, 5, 9, 31, 7, 0};
+    EXPECT_EQ(BackupScrambleKey(a), BackupScrambleKey(b));
+    EXPECT_NE(BackupScrambleKey(a), BackupScrambleKey(c));
+    EXPECT_EQ(BackupFileStamp({2024, 1, 0, 5, 9, 3, 7, 0}), "20240105090307");
+    EXPECT_EQ(ReportGenerateDate({2024, 1, 0, 5, 9, 3, 7, 0}), "2024/01/05 09:03:07");
+}
+
+TEST_F(PrinterInfoBackupSim, FailuresLeaveNoTemporaryFile)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        int result;
+        bool pieLeft;
+    };
+    const Case cases[] = {
+        {"parameter image under 512 bytes", [this] { Put("param.prm", TBytes(100, 0)); }, BKUP_PARAM_PARSE,
+         false},
+        {"param.prm refused", [this] { Refuse("param.prm"); }, BKUP_GATHER_FAILED, false},
+        {"errlog.hst refused", [this] { Refuse("errlog.hst"); }, BKUP_ERRLOG_FAILED, false},
+        {"errlog.hst busy", [this] { Busy("errlog.hst", 100); }, BKUP_ERRLOG_FAILED, false},
+        {"wrong magic", [this] { Put("errlog.hst", {0x31, 0x29, 0, 1}); }, BKUP_WRITE_FAILED, false},
+        {"version 3", [this] { Put("errlog.hst", {0x31, 0x28, 0, 3}); }, BKUP_WRITE_FAILED, false},
+        {"under four bytes", [this] { Put("errlog.hst", {0x31, 0x28}); }, BKUP_WRITE_FAILED, false},
+        {"cut-off format-2 entry",
+         [this] { Put("errlog.hst", {0x31, 0x28, 0, 2, 0, 0, 0, 0, 1, 2, 3}); }, BKUP_WRITE_FAILED, false},
+        {"read-back fails", [this] { reportHost.readBack = [](const std::string&, TBytes&) { return false; }; },
+         BKUP_READBACK_FAILED, false},
+        {"backup name taken by a folder",
+         [this] { fs::create_directory(backupDir / "20240105093007_XQ7C123456.pie"); }, BKUP_PIE_FAILED,
+         true},
+    };
+    for (const Case& c : cases) {
+        for (const auto& e : fs::directory_iterator(backupDir.Path()))
+            fs::remove_all(e.path());
+        ResetScript();
+        reportHost.readBack = nullptr;
+        Put("param.prm", ParamImage({SerialRecord("XQ7C123456 "), {0x36, {0, 0, 0, 2}}}));
+        Put("errlog.hst", kHistory);
+        c.arrange();
+        prompt.Clear();
+        std::string path = "untouched";
+        EXPECT_EQ(report.BackupPrinterInfo(ctx, kBackupActionTag, path), c.result) << c.name;
+        EXPECT_EQ(path == "untouched", c.result != BKUP_PIE_FAILED) << c.name;
+        for (const std::string& name : BackupFiles())
+            EXPECT_EQ(fs::path(name).extension(), ".pie") << c.name << ": " << name;
+        EXPECT_EQ(!BackupFiles().empty(), c.pieLeft) << c.name;
+    }
+}
