@@ -4,6 +4,7 @@
 #include "common/TextTable.h"
 #include "dialogs/CommDlg.h"
 #include "dialogs/EraseBlockCntSetDlg.h"
+#include "dialogs/MediaTypeEditDlg.h"
 #include "dialogs/RtcSetDateEntryDlg.h"
 #include "firmware/FwInstallContextImpl.h"
 #include "firmware/FwInstallFunction.h"
@@ -13,6 +14,7 @@
 #include "functions/ServiceFunctions.h"
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
+#include "mainform/MainMediaTypeEditHost.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
@@ -27,6 +29,9 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), ma
     functions_ = std::make_unique<TFunctionContext>(main.Services(), this);
     rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
     eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
+    mediaTypeHost_ = std::make_unique<TMainMediaTypeEditHost>(main);
+    mediaTypeDlg_ = std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main);
+    MediaTypeEditor = [this] { mediaTypeDlg_->exec(); };
     fwAccess_ = std::make_unique<TFwPrinterAccessImpl>(main.Services());
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(*fwAccess_, *fwContext_);

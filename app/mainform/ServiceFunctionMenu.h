@@ -23,6 +23,8 @@ class TFwPrinterAccessImpl;
 class TTransferSerialHost;
 class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
+class TMainMediaTypeEditHost;
+class TMediaTypeEditDlg;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
@@ -101,4 +103,6 @@ private:
     std::unique_ptr<TFwInstallFunction> fwInstall_;
     std::unique_ptr<TRtcSetDateEntryDlg> rtcDlg_;
     std::unique_ptr<TEraseBlockCntSetDlg> eraseDlg_;
+    std::unique_ptr<TMainMediaTypeEditHost> mediaTypeHost_;
+    std::unique_ptr<TMediaTypeEditDlg> mediaTypeDlg_;
 };
