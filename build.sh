@@ -6,13 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev qt6-serialport-dev libgl-dev libqt6opengl6-dev fonts-noto-cjk
-  libcurl4-openssl-dev libgtest-dev libgmock-dev googletest
-  tftpd-hpa tftp-hpa socat clang libclang-rt-14-dev
-  qtkeychain-qt6-dev python3 openssl
-)
+# The package list lives in packages.txt (one name a line, '#' starts a comment);
+# the package-closure test reads the same file.
+mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' packages.txt)
 
 install_missing() {
   local missing=()

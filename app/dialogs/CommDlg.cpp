@@ -5,7 +5,6 @@
 #include "common/TextTable.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -121,15 +120,6 @@ void TCommDlg::StartAnimation()
 void TCommDlg::SetCountdownText(const std::string& text)
 {
     Label2->setText(QString::fromStdString(text));
-}
-
-void TCommDlg::ProcessMessages()
-{
-    // Runs the workers' UI steps as they come; back every few milliseconds to
-    // look at the state word.
-    QEventLoop loop;
-    QTimer::singleShot(5, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 void TCommDlg::CloseDialog()

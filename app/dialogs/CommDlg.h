@@ -38,7 +38,6 @@ public:
     // TCommDlgView
     void StartAnimation() override;
     void SetCountdownText(const std::string& text) override;
-    void ProcessMessages() override;
     void CloseDialog() override;
     void SetJobCaption(const std::string& text) override;
     void ShowCancelButton(bool visible) override;

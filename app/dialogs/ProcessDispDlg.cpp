@@ -73,7 +73,11 @@ void TProcessDispDlg::BeginProcess(unsigned kind)
     const int id = ProcessMessageId(kind);
     if (auto* label = MainForm()->findChild<QLabel*>("ProcessLabel"))
         label->setText(id < 0 ? QString() : MessageQText(id));
-    MainForm()->SetUiEnabled(false);
+    // An open notice holds the busy state once, however often it is renamed.
+    if (!open_) {
+        open_ = true;
+        MainForm()->SetUiEnabled(false);
+    }
 }
 
 void TProcessDispDlg::EndProcess()
@@ -84,7 +88,12 @@ void TProcessDispDlg::EndProcess()
         lamp->SetColour(RgbColour(kLampWhite));
     if (auto* label = MainForm()->findChild<QLabel*>("ProcessLabel"))
         label->clear();
-    MainForm()->SetUiEnabled(true);
+    // Only the notice's own hold is given back: a function that disabled the
+    // window around its checks keeps it disabled.
+    if (open_) {
+        open_ = false;
+        MainForm()->SetUiEnabled(true);
+    }
 }
 
 void TProcessDispDlg::showEvent(QShowEvent* event)

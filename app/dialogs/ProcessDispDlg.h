@@ -23,11 +23,14 @@ public:
     // Shows the box centred on the main window, in front; kinds 0 to 6 put
     // their message into it, other kinds keep its text. The caller hides it.
     void ShowProcess(unsigned kind);
-    // The main window's processing text := the kind's text; the window is disabled.
+    // The main window's processing text := the kind's text; the open notice
+    // holds the window's busy state (once, however often it is begun).
     void BeginProcess(unsigned kind);
     // The status lamp turns white, the processing text is cleared and the
-    // main window is enabled again.
+    // notice gives back its hold on the busy state; an end without an open
+    // notice changes nothing else.
     void EndProcess();
+    bool ProcessOpen() const { return open_; }
 
     void SetProcessDispDlgFont();
 
@@ -41,4 +44,5 @@ private:
     TPanel* Panel1;
     TPanel* Panel2;
     QTimer Timer1;
+    bool open_ = false;
 };

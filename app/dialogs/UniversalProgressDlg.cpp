@@ -5,8 +5,8 @@
 #include "common/ProgramFolder.h"
 #include "common/TextTable.h"
 #include "mainform/MainForm.h"
+#include "ui/UiDispatcher.h"
 
-#include <QEventLoop>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -74,14 +74,6 @@ void TUniversalProgressDlg::reject()
         TWykDialog::reject();
 }
 
-void TUniversalProgressDlg::ProcessMessages()
-{
-    // The worker's window steps run here; back every few milliseconds.
-    QEventLoop loop;
-    QTimer::singleShot(5, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void TUniversalProgressDlg::Timer1Timer()
 {
     Timer1.stop();
@@ -94,11 +86,10 @@ void TUniversalProgressDlg::Timer1Timer()
     std::unique_ptr<TCommWorker> worker = starter_ ? starter_(serviceJob_, serviceResult_) : nullptr;
     if (worker) {
         // A worker that ends without a result ends the wait too (result 0).
-        while (serviceResult_ == 0 && !worker->Finished())
-            ProcessMessages();
+        // The worker's window steps run meanwhile.
+        UiDispatcher().PumpUntil([&] { return serviceResult_ != 0 || worker->Finished(); });
         worker->RequestTerminate();
-        while (!worker->Finished())
-            ProcessMessages();
+        UiDispatcher().PumpUntil([&] { return worker->Finished(); });
         worker.reset();
     }
     Animate->Stop();

@@ -44,8 +44,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void ProcessMessages();
-
     int& serviceJob_;
     int& serviceResult_;
     TServiceWorkerStarter starter_;

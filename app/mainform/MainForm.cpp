@@ -9,6 +9,7 @@
 #include "dialogs/LoggingSetupDlg.h"
 #include "dialogs/ModelSwitchDlg.h"
 #include "dialogs/PrinterModelListDlg.h"
+#include "dialogs/ProcessDispDlg.h"
 #include "dialogs/SerialTagListDlg.h"
 #include "lang/CharSet.h"
 #include "param/BackupParamControl.h"
@@ -20,6 +21,7 @@
 #include "pages/ParamListView.h"
 #include "pages/ParamRecordEditTabPage.h"
 #include "serial/Comm.h"
+#include "services/PrinterAccessImpl.h"
 #include "services/ServiceContext.h"
 #include "transport/ArpCache.h"
 #include "transport/TransferRoutine.h"
@@ -189,12 +191,15 @@ void TMainForm::FormCreate()
     printerModelListDlg_ = new TPrinterModelListDlg(this);
     instSubContFwSelDlg_ = new TInstSubContFwSelDlg(this);
     modelSwitchDlg_ = new TModelSwitchDlg(this);
+    processDispDlg_ = new TProcessDispDlg(this);
     // The options dialog's automatic model selection starts the printer link.
     configDlg_->OnAutoModelSelect = [this] {
         ::ClearArpCache();
         if (StartPrinterLink)
             StartPrinterLink();
     };
+    // The side-menu functions bind their entries over the run's objects.
+    serviceMenu_ = std::make_unique<TServiceFunctionMenu>(*this);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -255,7 +260,7 @@ void TMainForm::FormDestroy()
     destroyed_ = true;
     prnInfoFileCheckTimer_->stop();
     // The side-menu functions work over the service context: they go first.
-    qDeleteAll(findChildren<TServiceFunctionMenu*>(Qt::FindDirectChildrenOnly));
+    serviceMenu_.reset();
     // The serial link goes before its port and host; the job buffers go back
     // to the transfer context's own before the parameter sets are freed.
     InstallSerialLink(nullptr);
@@ -264,6 +269,7 @@ void TMainForm::FormDestroy()
     comm_.BindBuffer(TJobBuffer::ParamSet1, nullptr);
     comm_.BindBuffer(TJobBuffer::ParamSet2, nullptr);
     comm_.View = nullptr;
+    printer_.reset();
     services_.reset();
     paramSets_[0].reset();
     paramSets_[1].reset();
@@ -383,6 +389,14 @@ void TMainForm::SelectModel(const std::string& name)
 }
 
 void TMainForm::SetUiEnabled(bool enabled)
+{
+    if (enabled)
+        busy_.Leave();
+    else
+        busy_.Enter();
+}
+
+void TMainForm::ApplyUiEnabled(bool enabled)
 {
     setup1_->menuAction()->setEnabled(enabled);
     help1_->menuAction()->setEnabled(enabled);

@@ -8,6 +8,7 @@
 #include "models/GuiControlRecord.h"
 #include "shell/WindowRules.h"
 #include "transport/TransferContext.h"
+#include "ui/BusyState.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -56,6 +57,10 @@ class TMainParamPageHost;
 class TParamRecordEditTabPage;
 class TParamRecordCompareTabPage;
 class TPrinterLinkDlg;
+class TPrinterAccess;
+class TPrinterAccessImpl;
+class TProcessDispDlg;
+class TServiceFunctionMenu;
 class TTransferSerialHost;
 class Comm;
 
@@ -75,7 +80,11 @@ public:
     // Makes a model current; a name that is no known model selects "unknown".
     void SelectModel(const std::string& name);
     // false enters the busy state (menus and panels disabled), true leaves it.
+    // The state is counted: the window is enabled again only when every false
+    // has had its true (TBusyScope pairs them on every way out); a true with
+    // no false open does nothing.
     void SetUiEnabled(bool enabled);
+    TBusyState& Busy() { return busy_; }
     // Puts the window on the LAN link.
     void TftpSetup();
     // Rebuilds the side menu and the tab rows for the current model.
@@ -126,13 +135,6 @@ public:
     std::uint8_t CompareLayoutFlag = 1;
     std::uint8_t FullLayoutFlag = 1;
     std::uint8_t ScreenFillFlag = 0;
-    std::uint8_t MonitoringSourceFlag = 0;
-    std::string NewSerialText;
-    std::uint8_t DigitSelectFlag = 0;
-    std::uint8_t SecondRankLayoutFlag = 0;
-    int CurrentDigitCount = 0;
-    int ChosenDigitCount = 0;
-    std::vector<std::uint8_t> RankImageCopy;
     int BackupJob = 0;
     int BackupResult = 0;
     // Put jobs 10, 11, 23 send it, get job 22 fills it.
@@ -153,13 +155,20 @@ public:
     // The printer information services of the run (settings, parameter set 2,
     // the transfer routine); their host is set by the side-menu functions.
     TServiceContext& Services() { return *services_; }
+    // The linked printer as pages, dialogs and installs use it (over Services()).
+    TPrinterAccess& Printer();
     // The serial link: the port object and the host of the serial jobs.
     Comm* SerialPort() const { return serialPort_.get(); }
     TTransferSerialHost* SerialHost() const { return serialHost_.get(); }
     TPrinterLinkDlg* PrinterLinkDialog() const { return printerLinkDlg_; }
-    // The processing notice of a kind and its end (busy state included).
+    // The processing notice of a kind and its end: the one notice of the run
+    // (ProcessDispDialog), which holds the busy state while it is open.
     void BeginProcess(int kind);
     void EndProcess();
+    TProcessDispDlg* ProcessDispDialog() const { return processDispDlg_; }
+    // The side-menu service functions and their function context (the
+    // monitoring-source flag, the serial text and the head-rank state).
+    TServiceFunctionMenu& ServiceMenu() const { return *serviceMenu_; }
     // The parameter pages and their view of the window.
     TParamRecordEditTabPage* ParamEditPage() const { return paramEditPage_; }
     TParamRecordCompareTabPage* ParamComparePage() const { return paramComparePage_; }
@@ -288,6 +297,7 @@ private:
     void FormClose();
     void FormDestroy();
     void FormResize();
+    void ApplyUiEnabled(bool enabled);
 
     void ChangeLanguage(const char* language);
     void ApplyLayoutMode(bool tabArea);
@@ -328,6 +338,7 @@ private:
     std::unique_ptr<TBackupParamControl> backupParamControl_;
     std::array<std::unique_ptr<TZUFParamData>, 6> paramSets_;
     std::unique_ptr<TServiceContext> services_;
+    std::unique_ptr<TPrinterAccessImpl> printer_;
     // The one communication dialog, its job routine and the transfer routine.
     TCommDlg* commDlg_ = nullptr;
     std::unique_ptr<TTransferRoutine> transfer_;
@@ -339,6 +350,9 @@ private:
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     TParamRecordCompareTabPage* paramComparePage_ = nullptr;
     std::map<std::string, bool> pageMarks_;
+    TBusyState busy_{[this](bool enabled) { ApplyUiEnabled(enabled); }};
+    TProcessDispDlg* processDispDlg_ = nullptr;
+    std::unique_ptr<TServiceFunctionMenu> serviceMenu_;
 
     // The dialogs the window opens, made once after the window's texts.
     TConfigDlg* configDlg_ = nullptr;

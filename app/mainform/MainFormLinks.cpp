@@ -7,6 +7,7 @@
 #include "dialogs/CommDlg.h"
 #include "dialogs/ConfigDlg.h"
 #include "dialogs/PrinterLinkDlg.h"
+#include "dialogs/ProcessDispDlg.h"
 #include "lang/MessageText.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -18,6 +19,7 @@
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "serial/Comm.h"
+#include "services/PrinterAccessImpl.h"
 #include "services/ServiceContext.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
@@ -49,6 +51,7 @@ void TMainForm::BuildRunObjects()
     });
     commDlg_->SetHeaderView(headerView_.get());
     services_ = std::make_unique<TServiceContext>(*transfer_, comm_, ini, *paramSets_[1]);
+    printer_ = std::make_unique<TPrinterAccessImpl>(*services_);
 
     // The serial link: the port follows the options dialog's settings.
     serialPort_ = std::make_unique<Comm>(ini.Port);
@@ -76,6 +79,11 @@ void TMainForm::BuildRunObjects()
     SetPage("BPC", paramComparePage_);
 }
 
+TPrinterAccess& TMainForm::Printer()
+{
+    return *printer_;
+}
+
 int TMainForm::TransferFile(bool modal, const std::string& fileName, int progressMessageId, int job)
 {
     return transfer_->TransferFile(modal, fileName, progressMessageId, job);
@@ -83,16 +91,12 @@ int TMainForm::TransferFile(bool modal, const std::string& fileName, int progres
 
 void TMainForm::BeginProcess(int kind)
 {
-    if (auto* label = findChild<QLabel*>("ProcessLabel"))
-        label->setText(kind == 8 ? QString() : MessageQText(1127 + kind));
-    SetUiEnabled(false);
+    processDispDlg_->BeginProcess(kind < 0 ? ~0u : static_cast<unsigned>(kind));
 }
 
 void TMainForm::EndProcess()
 {
-    if (auto* label = findChild<QLabel*>("ProcessLabel"))
-        label->clear();
-    SetUiEnabled(true);
+    processDispDlg_->EndProcess();
 }
 
 void TMainForm::SetPageMark(const char* page, bool hasData, QColor colour)

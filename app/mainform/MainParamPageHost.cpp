@@ -2,10 +2,6 @@
 
 #include "mainform/MainForm.h"
 #include "param/ZufParamData.h"
-#include "services/ACSProcess.h"
-#include "services/FirmwareVersions.h"
-#include "services/ModuleIdent.h"
-#include "transport/ArpCache.h"
 
 TZUFIniFile& TMainParamPageHost::IniFile()
 {
@@ -14,10 +10,6 @@ TZUFIniFile& TMainParamPageHost::IniFile()
 
 TZUFParamData& TMainParamPageHost::ParamSet(int n)
 {
-    // The pages may replace the record-format definition; the sets that list
-    // with it follow.
-    for (int i = 1; i <= 4; ++i)
-        main_.ParamSet(i)->FormatData = main_.FormatDataSlot().get();
     return *main_.ParamSet(n);
 }
 
@@ -56,47 +48,7 @@ void TMainParamPageHost::SetPageMark(const char* page, bool hasData, QColor colo
     main_.SetPageMark(page, hasData, colour);
 }
 
-void TMainParamPageHost::ClearArpCache()
+TPrinterAccess& TMainParamPageHost::Printer()
 {
-    ::ClearArpCache();
-}
-
-int TMainParamPageHost::CheckPrinterModel()
-{
-    return ::CheckPrinterModel(main_.Services());
-}
-
-int TMainParamPageHost::GetFirmwareVersions(std::string& mainVersion, std::string& subVersion)
-{
-    return ::GetFirmwareVersions(main_.Services(), mainVersion, subVersion, false);
-}
-
-int TMainParamPageHost::RequireOpeMode(const std::string& mode)
-{
-    return ::RequireOpeMode(main_.Services(), mode);
-}
-
-bool TMainParamPageHost::OpenWriteSession()
-{
-    return TACSProcess(main_.Services()).OpenWriteSession();
-}
-
-int TMainParamPageHost::TransferFile(const std::string& fileName, int progressMessageId, int job)
-{
-    return main_.TransferFile(false, fileName, progressMessageId, job);
-}
-
-void TMainParamPageHost::SetTransferErrorBox(bool show)
-{
-    main_.TransferFailureNotice = show ? 1 : 0;
-}
-
-void TMainParamPageHost::BeginProcess(int kind)
-{
-    main_.BeginProcess(kind);
-}
-
-void TMainParamPageHost::EndProcess()
-{
-    main_.EndProcess();
+    return main_.Printer();
 }

@@ -20,15 +20,7 @@ public:
     void DimForDialog(bool dim) override;
     bool LinkSet() override;
     void SetPageMark(const char* page, bool hasData, QColor colour) override;
-    void ClearArpCache() override;
-    int CheckPrinterModel() override;
-    int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) override;
-    int RequireOpeMode(const std::string& mode) override;
-    bool OpenWriteSession() override;
-    int TransferFile(const std::string& fileName, int progressMessageId, int job) override;
-    void SetTransferErrorBox(bool show) override;
-    void BeginProcess(int kind) override;
-    void EndProcess() override;
+    TPrinterAccess& Printer() override;
 
 private:
     TMainForm& main_;

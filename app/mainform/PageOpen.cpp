@@ -51,7 +51,7 @@ QString SheetName(QTabWidget* tabs)
 
 bool TMainForm::RunOpenDialog(const char* dialog, std::string TZUFIniFile::*folder, const QString& pageCode)
 {
-    SetUiEnabled(false);
+    const TBusyScope busy(busy_);
     TFileDlgInfo* info = findChild<TFileDlgInfo*>(dialog);
     if (!info)
         for (const TOpenDialogDef& d : kOpenDialogs)
@@ -75,7 +75,6 @@ bool TMainForm::RunOpenDialog(const char* dialog, std::string TZUFIniFile::*fold
         opened = true;
         break;
     }
-    SetUiEnabled(true);
     return opened;
 }
 

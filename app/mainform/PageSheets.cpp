@@ -3,6 +3,7 @@
 // columns, the monitoring menu, the compare lists, the main-board check page),
 // and the handlers of those sheets.
 #include "mainform/MainForm.h"
+#include "mainform/ServiceFunctionMenu.h"
 
 #include "common/ClickLabel.h"
 #include "common/FileDlgInfo.h"
@@ -521,7 +522,7 @@ void TMainForm::FillListUpTargetCombo(int seriesCode, const std::string& modelNa
 void TMainForm::MonInfoMenuBitBtnClick(QWidget* sender)
 {
     // The monitors then show the page's own monitoring record.
-    MonitoringSourceFlag = 0;
+    ServiceMenu().Functions().MonitoringSourceFlag = 0;
     const int tag = sender ? sender->property("Tag").toInt() : -1;
     if (tag < 0 || tag >= static_cast<int>(std::size(kMonitorButtons)))
         return;

@@ -4,11 +4,11 @@
 #include "common/TextTable.h"
 #include "dialogs/CommDlg.h"
 #include "dialogs/EraseBlockCntSetDlg.h"
+#include "dialogs/InstSubContFwSelDlg.h"
 #include "dialogs/MediaTypeEditDlg.h"
 #include "dialogs/RtcSetDateEntryDlg.h"
 #include "firmware/FwInstallContextImpl.h"
 #include "firmware/FwInstallFunction.h"
-#include "firmware/FwPrinterAccessImpl.h"
 #include "functions/GlpmExpand.h"
 #include "functions/PendingPackageCheck.h"
 #include "functions/ServiceFunctions.h"
@@ -23,18 +23,17 @@
 #include <QLabel>
 #include <QTimer>
 
-TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), main_(main)
+TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
 {
     main.Services().HostPtr = this;
-    functions_ = std::make_unique<TFunctionContext>(main.Services(), this);
+    functions_ = std::make_unique<TFunctionContext>(main.Services(), *main.ParamSet(3), this);
     rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
     eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
     mediaTypeHost_ = std::make_unique<TMainMediaTypeEditHost>(main);
     mediaTypeDlg_ = std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main);
     MediaTypeEditor = [this] { mediaTypeDlg_->exec(); };
-    fwAccess_ = std::make_unique<TFwPrinterAccessImpl>(main.Services());
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
-    fwInstall_ = std::make_unique<TFwInstallFunction>(*fwAccess_, *fwContext_);
+    fwInstall_ = std::make_unique<TFwInstallFunction>(main.Printer(), *fwContext_);
     FirmwareInstall = [this](TFirmwareInstall kind) {
         switch (kind) {
         case TFirmwareInstall::MainFw:
@@ -54,6 +53,14 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : QObject(&main), ma
             fwInstall_->InstallBlowerHeaterFw(filterMessageId);
         else
             fwInstall_->InstallLedCtrlFw(filterMessageId);
+    };
+    // The install target of the model "unknown": the entry of the selection
+    // dialog, -1 when it is left without OK or without a choice.
+    SubBoardTargetDialog = [this]() -> int {
+        TInstSubContFwSelDlg* dialog = main_.InstSubContFwSelDialog();
+        if (!dialog || dialog->exec() != TInstSubContFwSelDlg::mrOk)
+            return -1;
+        return dialog->ItemIndex();
     };
     BindMenu();
     if (auto* timer = main.findChild<QTimer*>("PrnInfoFileCheckTimer"))
@@ -297,7 +304,6 @@ void TServiceFunctionMenu::RunBoardRepWizard()
 
 void TServiceFunctionMenu::RunPrinterMonitoring(const std::string& serial, const std::string& model)
 {
-    main_.MonitoringSourceFlag = 1;
     if (PrinterMonitoring)
         PrinterMonitoring(serial, model);
 }

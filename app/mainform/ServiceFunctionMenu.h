@@ -19,7 +19,6 @@
 class TFwInstallFunction;
 class TFwInstallContextImpl;
 class TMainForm;
-class TFwPrinterAccessImpl;
 class TTransferSerialHost;
 class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
@@ -29,6 +28,8 @@ class TMediaTypeEditDlg;
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
 public:
+    // Made by the main window once its run objects and dialogs exist; binds
+    // the side-menu entries and becomes the service context's host.
     explicit TServiceFunctionMenu(TMainForm& main);
     ~TServiceFunctionMenu() override;
 
@@ -98,7 +99,6 @@ private:
 
     TMainForm& main_;
     std::unique_ptr<TFunctionContext> functions_;
-    std::unique_ptr<TFwPrinterAccessImpl> fwAccess_;
     std::unique_ptr<TFwInstallContextImpl> fwContext_;
     std::unique_ptr<TFwInstallFunction> fwInstall_;
     std::unique_ptr<TRtcSetDateEntryDlg> rtcDlg_;

@@ -23,6 +23,8 @@
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
 #include "settings/ZufIniFile.h"
+#include "services/PrinterAccess.h"
+#include "ui/BusyState.h"
 #include "ui/UserPrompt.h"
 
 #include <QComboBox>
@@ -49,8 +51,6 @@ enum : int {
     MAIN_STSBAR_DATASZ_TXT = 113,
     MAIN_TAB_BKUP_PRM_CAP = 120,
     MAIN_TAB_BKUP_PRM_EDIT_CAP = 133,
-    COMM_STEXT_TFTP_PRMUL_CAP = 529,
-    COMM_STEXT_TFTP_DATADL_CAP = 530,
     MSGBOX_DATA_RECORD_SELECT_ERASE_CONF = 1210,
     MSGBOX_DISP_DATA_CLR_CONF = 1216,
     MSGBOX_MODEL_DATA_CHANGE_CONF = 1219,
@@ -82,8 +82,6 @@ enum : int {
     FILEDLG_DEFPRM_FILE_NAME = 1401,
 };
 
-constexpr int JOB_GET_PARAM = 12;
-constexpr int JOB_PUT_PARAM = 13;
 constexpr int PROCESS_DOWNLOAD = 0;
 constexpr int PROCESS_UPLOAD = 1;
 
@@ -187,6 +185,18 @@ private:
     TParamRecordEditTabPage& page_;
     const int& entry_;
 };
+
+// Loads a record-format file into the definition in use, so that the
+// parameter sets listing with it keep a valid definition; an empty slot gets
+// a new one. A file that cannot be read throws and leaves the definition as it was.
+void LoadFormatData(std::unique_ptr<TZUFFormatData>& slot, const std::string& path)
+{
+    TZUFFormatData loaded(path);
+    if (slot)
+        *slot = std::move(loaded);
+    else
+        slot = std::make_unique<TZUFFormatData>(std::move(loaded));
+}
 
 }  // namespace
 
@@ -489,7 +499,7 @@ void TParamRecordEditTabPage::Recv()
     uint16_t seriesCode = static_cast<uint16_t>(ToIntOrZero(host_.IniFile().CurrentModel.SeriesCode));
     if (!ConfirmReplace(MSGBOX_ZUF_PARAM_RECV_CONF))
         return;
-    if (host_.CheckPrinterModel() == 1)
+    if (host_.Printer().CheckPrinterModel() == 1)
         return;
     Clear(true);
     // From here until the set is listed the transfer owns parameter set 1:
@@ -499,24 +509,23 @@ void TParamRecordEditTabPage::Recv()
         TParamRecordEditTabPage& page;
         ~TEnd() { page.busy_ = false; }
     } end{*this};
-    host_.BeginProcess(PROCESS_DOWNLOAD);
+    host_.Printer().BeginProcess(PROCESS_DOWNLOAD);
     std::string mainVersion, subVersion;
-    const int versions = host_.GetFirmwareVersions(mainVersion, subVersion);
-    host_.BeginProcess(PROCESS_DOWNLOAD);
+    const int versions = host_.Printer().GetFirmwareVersions(mainVersion, subVersion);
     if (versions == 1) {
-        host_.EndProcess();
+        host_.Printer().EndProcess();
         return;
     }
     TZUFParamData& set = host_.ParamSet(1);
-    host_.SetTransferErrorBox(false);
-    if (host_.TransferFile("param.prm", COMM_STEXT_TFTP_DATADL_CAP, JOB_GET_PARAM) != 0) {
-        host_.EndProcess();
+    host_.Printer().SetShowTransferErrors(false);
+    if (host_.Printer().TransferFile("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_PARAM_GET) != 0) {
+        host_.Printer().EndProcess();
         MsgText = Msg(MSGBOX_PACK_COMM_ERR);
         Box(MB_OK | MB_ICONERROR);
         return;
     }
     if (!set.Parse()) {
-        host_.EndProcess();
+        host_.Printer().EndProcess();
         return;
     }
     TBytes bytes;
@@ -550,7 +559,7 @@ void TParamRecordEditTabPage::Recv()
     for (const char* n : {"BP_InfoTtlLabel", "BP_SubTtlLabel"})
         sheet_->findChild<QLabel*>(n)->setStyleSheet(QString("color: %1;").arg(host_.ModelColour().name()));
     MarkPage(true);
-    host_.EndProcess();
+    host_.Printer().EndProcess();
     MsgText = Msg(MSGBOX_PRM_RECV_FIN);
     Box(MB_OK | MB_ICONINFORMATION);
 }
@@ -632,7 +641,7 @@ void TParamRecordEditTabPage::Open(const std::string& path)
             return;
         }
         try {
-            host_.FormatData() = std::make_unique<TZUFFormatData>(cfg);
+            LoadFormatData(host_.FormatData(), cfg);
         } catch (const TFileReadError&) {
             continue;  // the loader has shown its error; the definition in use stays
         }
@@ -668,38 +677,38 @@ void TParamRecordEditTabPage::Send()
 {
     if (busy_)
         return;
-    host_.ClearArpCache();
+    host_.Printer().ClearArpCache();
     MsgCaption = Msg(TTL_PRM_SEND_CONF);
     MsgText = Msg(MSGBOX_ZUF_PARAM_SEND_CONF);
     if (Box(MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
-    if (host_.RequireOpeMode("BM") == 1)
+    if (host_.Printer().RequireOpeMode("BM") == 1)
         return;
-    if (host_.CheckPrinterModel() == 1)
+    if (host_.Printer().CheckPrinterModel() == 1)
         return;
     busy_ = true;
     struct TEnd {
         TParamRecordEditTabPage& page;
         ~TEnd() { page.busy_ = false; }
     } end{*this};
-    host_.BeginProcess(PROCESS_UPLOAD);
-    if (host_.OpenWriteSession()) {
+    host_.Printer().BeginProcess(PROCESS_UPLOAD);
+    if (host_.Printer().OpenWriteSession()) {
         MsgCaption = Msg(TTL_PACK_COMM_ERROR);
         MsgText = Msg(MSGBOX_PACK_COMM_ERR);
         Box(MB_OK | MB_ICONERROR);
-        host_.EndProcess();
+        host_.Printer().EndProcess();
         return;
     }
     std::vector<TZUFParamData::TEditRow> rows;
     for (int i = 0; i < list_->RowCount(); ++i)
         rows.push_back({list_->Row(i).IdHex, list_->Row(i).Data});
     if (!host_.ParamSet(1).BuildImageFromEditList(rows)) {
-        host_.EndProcess();
+        host_.Printer().EndProcess();
         return;
     }
-    host_.SetTransferErrorBox(false);
-    const int result = host_.TransferFile("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, JOB_PUT_PARAM);
-    host_.EndProcess();
+    host_.Printer().SetShowTransferErrors(false);
+    const int result = host_.Printer().TransferFile("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_PARAM_PUT);
+    host_.Printer().EndProcess();
     MsgCaption = Msg(TTL_PRM_SEND_CONF);
     switch (result) {
     case 0:
@@ -759,12 +768,11 @@ void TParamRecordEditTabPage::Erase()
 void TParamRecordEditTabPage::RecvButtonClick()
 {
     auto* recv = sheet_->findChild<QToolButton*>("RecvButton");
-    host_.SetUiEnabled(false);
-    host_.ClearArpCache();
+    const TBusyScope busy([this](bool enabled) { host_.SetUiEnabled(enabled); });
+    host_.Printer().ClearArpCache();
     recv->setEnabled(false);
     Recv();
     recv->setEnabled(true);
-    host_.SetUiEnabled(true);
 }
 
 void TParamRecordEditTabPage::SendButtonClick()
@@ -1035,7 +1043,7 @@ void TParamRecordEditTabPage::CfgSelectCmbBoxChange()
         return;
     }
     try {
-        host_.FormatData() = std::make_unique<TZUFFormatData>(path);
+        LoadFormatData(host_.FormatData(), path);
     } catch (const TFileReadError&) {
         SelectFormatEntry(ini.CurrentModelName);
         return;

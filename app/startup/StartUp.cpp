@@ -4,7 +4,6 @@
 #include "dialogs/VersionDlg.h"
 #include "lang/CharSet.h"
 #include "mainform/MainForm.h"
-#include "mainform/ServiceFunctionMenu.h"
 #include "net/UdpSock.h"
 #include "process/PosixProcessRunner.h"
 #include "process/SingleInstance.h"
@@ -53,8 +52,6 @@ int RunForms(QApplication& app)
         main = std::make_unique<TMainForm>();
         MainForm = main.get();
         version = std::make_unique<TVersionDlg>(main.get());
-        // The side-menu service functions; owned by the main window.
-        new TServiceFunctionMenu(*main);
         VersionDlg = version.get();
         main->ShowVersionDialog = [] {
             if (VersionDlg)

@@ -12,8 +12,6 @@
 #include "ui/QtUiDispatcher.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -31,18 +29,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// The hidden communication dialog's wait: an event loop that runs the
-// worker's queued hand-offs and looks at the state word every few milliseconds.
-class TEventLoopView final : public TCommDlgView {
-public:
-    void ProcessMessages() override
-    {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-};
 
 double Median(std::vector<double> v)
 {
@@ -100,8 +86,9 @@ int main(int argc, char** argv)
     target.Set("127.0.0.1", server.Port());
     TTransferContext ctx;
     ctx.Target = &target;
-    TEventLoopView view;
-    TCommJobRoutine routine(ctx, &view);
+    // The hidden dialog's wait is the dispatcher's: an event loop with the
+    // queued dispatcher, a plain wait with the direct one.
+    TCommJobRoutine routine(ctx);
     TTransferRoutine transfer(routine);
     TQtUiDispatcher dispatcher;
 

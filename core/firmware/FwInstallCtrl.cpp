@@ -44,7 +44,7 @@ void TFwInstallFunction::RunCtrlInstall(const TFwCtrlInstallKind& requested, int
         if (printer_.RequireOpeMode("BM") == 1 || printer_.CheckPrinterModel() == 1)
             return;
         const int read = printer_.GetBoardModuleId(kind->idFile, boardId);
-        if (read != kFwTransferDone) {
+        if (read != TR_DONE) {
             ReportIdReadFailure(read);
             return;
         }
@@ -109,7 +109,7 @@ void TFwInstallFunction::RunCtrlInstall(const TFwCtrlInstallKind& requested, int
     uint32_t printerId = boardId;
     bool haveId = true;
     if (kind->idReadAfterParse)
-        haveId = printer_.GetBoardModuleId(kind->idFile, printerId) == kFwTransferDone;
+        haveId = printer_.GetBoardModuleId(kind->idFile, printerId) == TR_DONE;
     if (haveId && RecordModuleId(imageRecord_) != printerId) {
         if (Box(kind->mismatchQuestionId, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
@@ -149,9 +149,9 @@ bool TFwInstallFunction::CtrlInstIqPassed(const TFwCtrlInstallKind& kind, bool a
 {
     instiq_entry_data entry;
     const int read = ReadInstIq(printer_, entry);
-    if (read == kFwTransferDone)
+    if (read == TR_DONE)
         return true;
-    if (allowSession && read == kFwTransferRefused && !printer_.OpenWriteSession())
+    if (allowSession && read == TR_REFUSED && !printer_.OpenWriteSession())
         return true;
     CtrlInstIqError(kind);
     return false;
@@ -165,14 +165,14 @@ bool TFwInstallFunction::CtrlVersionCheck(const TFwCtrlInstallKind& kind)
 
     instiq_entry_data entry;
     const int read = ReadInstIq(printer_, entry);
-    if (read == kFwTransferRefused) {
+    if (read == TR_REFUSED) {
         if (printer_.OpenWriteSession()) {
             CtrlInstIqError(kind);
             return false;
         }
         return true;  // no version to compare: the image is sent
     }
-    if (read != kFwTransferDone || entry.info_word != 0) {
+    if (read != TR_DONE || entry.info_word != 0) {
         CtrlInstIqError(kind);
         return false;
     }

@@ -157,7 +157,7 @@ int TFwInstallFunction::ParseInstIq(const std::vector<uint8_t>& file, instiq_ent
 {
     const bool longForm = file.size() == 32;
     if (file.size() != 24 && !longForm)
-        return kFwTransferBusy;
+        return TR_BUSY;
 
     instiq_binary_data raw;
     auto take = [&file](std::vector<uint8_t>& field, size_t offset) {
@@ -183,11 +183,11 @@ int TFwInstallFunction::ParseInstIq(const std::vector<uint8_t>& file, instiq_ent
     return 0;
 }
 
-int TFwInstallFunction::ReadInstIq(TFwPrinterAccess& printer, instiq_entry_data& entry)
+int TFwInstallFunction::ReadInstIq(TPrinterAccess& printer, instiq_entry_data& entry)
 {
     printer.SetShowTransferErrors(false);
-    const int result = printer.TransferFile(kFwJobGeneralGet, kMsgInstIqProgress, "inst.iq");
-    if (result != kFwTransferDone)
+    const int result = printer.TransferFile("inst.iq", kMsgInstIqProgress, CJ_LAN_DATA_GET);
+    if (result != TR_DONE)
         return result;
     return ParseInstIq(printer.GeneralBuffer(), entry);
 }
@@ -203,7 +203,7 @@ void TFwInstallFunction::SetMessageSource(TMessageSource source)
     g_messageSource.store(source);
 }
 
-TFwInstallFunction::TFwInstallFunction(TFwPrinterAccess& printer, TFwInstallContext& context)
+TFwInstallFunction::TFwInstallFunction(TPrinterAccess& printer, TFwInstallContext& context)
     : printer_(printer), context_(context)
 {
 }
@@ -251,7 +251,7 @@ bool TFwInstallFunction::ReadWholeFile(const std::string& path, std::vector<uint
 void TFwInstallFunction::ReportIdReadFailure(int result)
 {
     SetCaption(kTtlCommError);
-    Box(result == kFwTransferRefused ? kMsgRefused : kMsgCommError, MB_OK | MB_ICONERROR);
+    Box(result == TR_REFUSED ? kMsgRefused : kMsgCommError, MB_OK | MB_ICONERROR);
 }
 
 int TFwInstallFunction::WaitUntilReady()
@@ -260,8 +260,8 @@ int TFwInstallFunction::WaitUntilReady()
     int result;
     do {
         printer_.SetShowTransferErrors(false);
-        result = printer_.TransferFile(kFwJobGeneralGet, kMsgInstallProgress, "Ope.mod");
-    } while (result == kFwTransferBusy && printer_.Now() - start < readyWaitLimit_);
+        result = printer_.TransferFile("Ope.mod", kMsgInstallProgress, CJ_LAN_DATA_GET);
+    } while (result == TR_BUSY && printer_.Now() - start < readyWaitLimit_);
     return result;
 }
 
@@ -284,7 +284,7 @@ void TFwInstallFunction::FinishWithBackup(int captionId, const char* actionTag, 
     printer_.BeginProcess(kProcessInstall);
     const int ready = WaitUntilReady();
     printer_.EndProcess();
-    if (ready != kFwTransferDone) {
+    if (ready != TR_DONE) {
         Box(kMsgFinishCheckError, MB_OK | MB_ICONERROR);
         return;
     }
@@ -311,11 +311,11 @@ bool TFwInstallFunction::PutGeneralBuffer(int progressMessageId, const std::stri
 {
     printer_.BeginProcess(kProcessPut);
     printer_.SetShowTransferErrors(true);
-    const int sent = printer_.TransferFile(kFwJobPut, progressMessageId, printerFile);
+    const int sent = printer_.TransferFile(printerFile, progressMessageId, CJ_LAN_FIRMWARE_PUT);
     printer_.EndProcess();
-    if (sent == kFwTransferDone)
+    if (sent == TR_DONE)
         return true;
-    if (sent == kFwTransferRefused)
+    if (sent == TR_REFUSED)
         Box(kMsgRefused, MB_OK | MB_ICONERROR);
     else if (!(quietOnCancel && printer_.TransferCancelled()))
         Box(kMsgCommError, MB_OK | MB_ICONERROR);

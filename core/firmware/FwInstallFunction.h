@@ -6,7 +6,7 @@
 
 #include "firmware/FwCtrlInstallKind.h"
 #include "firmware/FwInstallContext.h"
-#include "firmware/FwPrinterAccess.h"
+#include "services/PrinterAccess.h"
 #include "firmware/FwVersion.h"
 #include "firmware/FwfBinaryRecord.h"
 #include "firmware/InstIqData.h"
@@ -18,7 +18,7 @@
 
 class TFwInstallFunction {
 public:
-    TFwInstallFunction(TFwPrinterAccess& printer, TFwInstallContext& context);
+    TFwInstallFunction(TPrinterAccess& printer, TFwInstallContext& context);
 
     // Main firmware (".jfl", sent as "engine.jfl").
     void InstallMainFw();
@@ -64,7 +64,7 @@ public:
     // Reads "inst.iq" from the printer (no transport error box) and parses it:
     // 0 read; 1 communication failure; 2 refused; 3 busy or a file of the
     // wrong size. On a result other than 0 the entry is not touched.
-    static int ReadInstIq(TFwPrinterAccess& printer, instiq_entry_data& entry);
+    static int ReadInstIq(TPrinterAccess& printer, instiq_entry_data& entry);
 
     // Where the installs take their message texts (GetMessageText unless
     // replaced; nullptr restores it). Tests put a source that names the IDs.
@@ -116,7 +116,7 @@ private:
     void RunJbInstall(int captionId, TFwFolder folder, const std::string& filter, uint32_t kindCode);
     bool JbLinkCheck();
 
-    TFwPrinterAccess& printer_;
+    TPrinterAccess& printer_;
     TFwInstallContext& context_;
     fwf_binary_record imageRecord_;
     std::string caption_;

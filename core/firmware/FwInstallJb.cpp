@@ -103,11 +103,11 @@ bool TFwInstallFunction::JbLinkCheck()
     // An unanswered read fails at its first time-out; resending is allowed
     // again right after, for the puts that follow.
     printer_.SetTimeoutRetry(false);
-    const int read = printer_.TransferFile(kFwJobGeneralGet, kMsgSerialProgress, "serialnum");
+    const int read = printer_.TransferFile("serialnum", kMsgSerialProgress, CJ_LAN_DATA_GET);
     printer_.SetTimeoutRetry(true);
     printer_.EndProcess();
-    if (read != kFwTransferDone) {
-        Box(read == kFwTransferRefused ? kMsgRefused : kMsgCommError, MB_OK | MB_ICONERROR);
+    if (read != TR_DONE) {
+        Box(read == TR_REFUSED ? kMsgRefused : kMsgCommError, MB_OK | MB_ICONERROR);
         return false;
     }
     // The printer that answers must be the selected model before anything is put.

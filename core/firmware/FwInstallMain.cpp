@@ -43,12 +43,12 @@ void TFwInstallFunction::InstallMainFw()
 
     uint32_t moduleId = 0;
     const int read = printer_.GetBoardModuleId(TFwBoardIdFile::Main, moduleId);
-    if (read == kFwTransferCommFailure) {
+    if (read == TR_FAILED) {
         SetCaption(kTtlCommError);
         Box(kMsgCommError, MB_OK | MB_ICONERROR);
         return;
     }
-    const bool haveModuleId = read == kFwTransferDone;
+    const bool haveModuleId = read == TR_DONE;
     if (!(haveModuleId ? MainChecksFull(path) : MainChecksReduced(path)))
         return;
     MainTransfer(haveModuleId);
@@ -66,7 +66,7 @@ bool TFwInstallFunction::MainChecksFull(const std::string& path)
     printer_.BeginProcess(kProcessDownload);
     const int first = printer_.GetBoardIdentity(identity1);
     printer_.EndProcess();
-    if (first == kFwTransferCommFailure)
+    if (first == TR_FAILED)
         return false;
 
     if (!ParseChosenImage(image, kMsgDataWrong))
@@ -90,7 +90,7 @@ bool TFwInstallFunction::MainChecksFull(const std::string& path)
     printer_.BeginProcess(kProcessDownload);
     const int second = printer_.GetBoardIdentity(identity2);
     printer_.EndProcess();
-    if (second == kFwTransferDone && identity1 != identity2) {
+    if (second == TR_DONE && identity1 != identity2) {
         SetCaption(kTtlCommError);
         Box(kMsgPrinterChanged, MB_OK | MB_ICONERROR);
         return false;
@@ -107,7 +107,7 @@ bool TFwInstallFunction::MainChecksFull(const std::string& path)
         instiq_entry_data entry;
         const int ready = ReadInstIq(printer_, entry);
         const bool passed =
-            ready == kFwTransferDone || (ready == kFwTransferRefused && !printer_.OpenWriteSession());
+            ready == TR_DONE || (ready == TR_REFUSED && !printer_.OpenWriteSession());
         printer_.EndProcess();
         if (!passed) {
             SetCaption(kTtlCommError);
@@ -129,7 +129,7 @@ bool TFwInstallFunction::MainVersionCheck()
     instiq_entry_data entry;
     const int read = ReadInstIq(printer_, entry);
     printer_.EndProcess();
-    if (read == kFwTransferRefused) {
+    if (read == TR_REFUSED) {
         text_ = FormatText(MessageText(kMsgNoPrinterVersion), {imageVersion.display});
         if (Box(MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
             return false;
@@ -141,7 +141,7 @@ bool TFwInstallFunction::MainVersionCheck()
         return true;
     }
     TFwVersion printerVersion;
-    if (read != kFwTransferDone || entry.info_word != 0 || !ParseFwVersion(entry.main_version, printerVersion)) {
+    if (read != TR_DONE || entry.info_word != 0 || !ParseFwVersion(entry.main_version, printerVersion)) {
         SetCaption(kTtlCommError);
         Box(kMsgCommError, MB_OK | MB_ICONERROR);
         return false;

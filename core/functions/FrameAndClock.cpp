@@ -6,6 +6,7 @@
 #include "services/PrinterFileOps.h"
 #include "services/SerialChecks.h"
 #include "services/ServiceMessages.h"
+#include "ui/BusyState.h"
 #include "ui/UserPrompt.h"
 #include "lang/MessageText.h"
 
@@ -21,9 +22,9 @@ void RunMenuFunction(TFunctionContext& ctx, bool clearArpCache, const std::funct
 {
     if (clearArpCache)
         ctx.Host().ClearArpCache();
-    ctx.Host().SetUiEnabled(false);
+    TFunctionHost& host = ctx.Host();
+    const TBusyScope busy([&host](bool enabled) { host.SetUiEnabled(enabled); });
     work();
-    ctx.Host().SetUiEnabled(true);
 }
 
 void SetPrinterDateTime(TFunctionContext& ctx)

@@ -19,8 +19,8 @@ TFunctionHost& NoFunctionHost()
 
 }  // namespace
 
-TFunctionContext::TFunctionContext(TServiceContext& services, TFunctionHost* host)
-    : Svc(services), HostPtr(host), ParamSet3(&services.Settings, nullptr)
+TFunctionContext::TFunctionContext(TServiceContext& services, TZUFParamData& paramSet3, TFunctionHost* host)
+    : Svc(services), HostPtr(host), ParamSet3(paramSet3)
 {
     Sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     Now = [] { return std::chrono::steady_clock::now(); };

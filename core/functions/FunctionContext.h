@@ -36,7 +36,8 @@ class TFunctionHost {
 public:
     virtual ~TFunctionHost() = default;
 
-    // The frame: clearing the address-resolution cache and the busy state.
+    // The frame: clearing the address-resolution cache and the busy state
+    // (counted: false enters, true leaves; RunMenuFunction pairs them).
     virtual void ClearArpCache() {}
     virtual void SetUiEnabled(bool /*enabled*/) {}
     // Dimming of the main window around the boot-code jobs.
@@ -85,7 +86,8 @@ public:
 
 class TFunctionContext {
 public:
-    TFunctionContext(TServiceContext& services, TFunctionHost* host = nullptr);
+    // paramSet3: the run's parameter set 3 (the main window's).
+    TFunctionContext(TServiceContext& services, TZUFParamData& paramSet3, TFunctionHost* host = nullptr);
     TFunctionContext(const TFunctionContext&) = delete;
     TFunctionContext& operator=(const TFunctionContext&) = delete;
 
@@ -108,8 +110,8 @@ public:
     TServiceContext& Svc;
     TFunctionHost* HostPtr;
 
-    // Parameter set 3: the file of the parameter restore.
-    TZUFParamData ParamSet3;
+    // Parameter set 3: the file of the parameter restore (the run's set 3).
+    TZUFParamData& ParamSet3;
     // The boot image of the last boot-code install and the last erase count.
     std::vector<uint8_t> BootImage;
     int32_t EraseBlockCount = 0;
@@ -121,7 +123,8 @@ public:
     int CurrentDigitCount = 0;
     int ChosenDigitCount = 0;
     std::vector<uint8_t> RankImageCopy;
-    // The monitoring-source flag (1: monitors take the launcher's live record).
+    // The monitoring-source flag of the run (1: monitors take the launcher's
+    // live record, 0: the monitoring-information page's record).
     uint8_t MonitoringSourceFlag = 0;
 
     // The wait of the mode change between polls and its clock (tests replace them).

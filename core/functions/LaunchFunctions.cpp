@@ -5,6 +5,7 @@
 #include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "firmware/FwCtrlInstallKind.h"
+#include "firmware/SubContFwChoice.h"
 #include "functions/FunctionMessages.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr const char* kIdpFilter = "Image file Management package(*.idp)|*.idp";
 constexpr const char* kIdpTitle = "画像ファイル管理パッケージの選択";
 
-// The target choice of model "unknown", in the order of its list.
-constexpr uint32_t kSubBoardChoice[] = {kBoardMotorLedCtrl, kBoardLedCtrl, kBoardBlowerHeater};
-
 bool PrinterChecks(TFunctionContext& ctx, const char* mode)
 {
     return RequireOpeMode(ctx.Svc, mode) == 0 && CheckPrinterModel(ctx.Svc) == 0 && CheckPrinterSerial(ctx.Svc) == 0;
@@ -36,9 +34,10 @@ void InstallSubBoardByModuleId(TFunctionContext& ctx)
     uint32_t moduleId = TMachineTypeRecord().GetRx210ModuleId(ctx.Svc.SelectedModelName());
     if (ctx.Svc.UnknownSelected()) {
         const int index = ctx.Host().ChooseSubBoardTarget();
-        if (index < 0 || index >= static_cast<int>(std::size(kSubBoardChoice)))
+        // The entries of the install-target selection, in the order of its list.
+        if (index < 0 || index >= static_cast<int>(std::size(kSubContFwSelItems)))
             return;
-        moduleId = kSubBoardChoice[index];
+        moduleId = kSubContFwSelItems[index].boardId;
     }
     switch (moduleId) {
     case kBoardBlowerHeater:

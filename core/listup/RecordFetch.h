@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/ByteConv.h"
+#include "param/ParamRecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,28 +13,9 @@
 // to the record's: its data), 1 no such record, 2 another size (out stays zero).
 using TRecordFetch = std::function<int(uint16_t id, size_t size, TBytes& out)>;
 
-// The fetch over a record list whose records have an ID and a Data byte vector.
-template <typename TRecordList>
-int GetRecordFromList(const TRecordList& records, uint16_t id, size_t size, TBytes& out)
-{
-    out.assign(size, 0);
-    for (const auto& record : records) {
-        if (record.ID != id)
-            continue;
-        if (size == 0) {
-            out = record.Data;
-            return 0;
-        }
-        if (record.Data.size() != size)
-            return 2;
-        out = record.Data;
-        return 0;
-    }
-    return 1;
-}
+// The fetch over a parsed set's record list: the main window's record fetch
+// (GetParamRecord) with the list-up builders' argument order.
+int GetRecordFromList(const TParamRecordList& records, uint16_t id, size_t size, TBytes& out);
 
-template <typename TRecordList>
-TRecordFetch RecordFetchOf(const TRecordList& records)
-{
-    return [&records](uint16_t id, size_t size, TBytes& out) { return GetRecordFromList(records, id, size, out); };
-}
+// A fetch over a record list that outlives it.
+TRecordFetch RecordFetchOf(const TParamRecordList& records);

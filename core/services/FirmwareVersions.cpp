@@ -126,7 +126,9 @@ int GetFirmwareVersions(TServiceContext& ctx, std::string& mainVersion, std::str
         ctx.Host().BeginProcess(PROCESS_DOWNLOAD);
     instiq_entry_data versions;
     const int r = ctx.ReadInstIq(versions);
-    ctx.Host().EndProcess();
+    // Only a notice this read began is ended: a caller's own notice stays.
+    if (showProcess)
+        ctx.Host().EndProcess();
 
     if (FailedOrBusy(r)) {
         ShowCommError();

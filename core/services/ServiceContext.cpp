@@ -90,9 +90,10 @@ TZUFParamData::TModelTexts TServiceContext::SelectedModelTexts() const
 
 void TServiceContext::SerialRecordOf(const std::string& modelName, uint16_t& id, uint32_t& size)
 {
-    const TModelData& m = Settings.ModelMap[modelName];
-    id = static_cast<uint16_t>(ModelNumberText(m.SerialRecordId));
-    size = ModelNumberText(m.SerialRecordSize);
+    // A model the map lacks has no serial-number record.
+    const TModelData* m = Settings.FindModel(modelName);
+    id = m ? static_cast<uint16_t>(ModelNumberText(m->SerialRecordId)) : 0;
+    size = m ? ModelNumberText(m->SerialRecordSize) : 0;
 }
 
 void TServiceContext::SelectedSerialRecord(uint16_t& id, uint32_t& size) const

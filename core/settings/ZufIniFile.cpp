@@ -285,7 +285,14 @@ void TZUFIniFile::BuildModelData()
         ModelMap[name] = TModelData::FromRow(row);
     }
     CurrentModelName = FileName;
-    CurrentModel = ModelMap[FileName];
+    const TModelData* current = FindModel(FileName);
+    CurrentModel = current ? *current : TModelData{};
+}
+
+const TModelData* TZUFIniFile::FindModel(const std::string& name) const
+{
+    const auto it = ModelMap.find(name);
+    return it != ModelMap.end() ? &it->second : nullptr;
 }
 
 bool TZUFIniFile::WriteInitInfo()

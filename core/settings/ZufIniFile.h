@@ -93,6 +93,10 @@ public:
     std::vector<std::string> ModelNameList;   // every model of the table, in table order
     std::map<std::string, TModelData> ModelMap;
 
+    // The model map's record of a name; nullptr for a name the map lacks.
+    // Looking up never adds a name to the map.
+    const TModelData* FindModel(const std::string& name) const;
+
 private:
     void ReadInitInfo();
     void ReadWindow();

@@ -3,6 +3,7 @@
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "transport/TftpCommThread.h"
+#include "ui/UiDispatcher.h"
 #include "ui/UserPrompt.h"
 
 #include <chrono>
@@ -17,11 +18,6 @@ TSerialWorkerStarter g_serialStarter;
 using Clock = std::chrono::steady_clock;
 
 }  // namespace
-
-void TCommDlgView::ProcessMessages()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
 
 void SetSerialWorkerStarter(TSerialWorkerStarter starter)
 {
@@ -60,8 +56,7 @@ std::unique_ptr<TCommWorker> TCommJobRoutine::StartWorker()
 void TCommJobRoutine::PumpFor(int ms)
 {
     const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end)
-        View().ProcessMessages();
+    UiDispatcher().PumpUntil([end] { return Clock::now() >= end; });
 }
 
 void TCommJobRoutine::Run()
@@ -78,8 +73,7 @@ void TCommJobRoutine::Run()
     PumpFor(100);
     RemainSeconds = ctx_.SerialTimeoutMs / 1000;
     auto nextTick = Clock::now() + std::chrono::seconds(1);
-    while (ctx_.State.load() == Job) {
-        View().ProcessMessages();
+    UiDispatcher().PumpUntil([&] {
         if (Clock::now() >= nextTick) {
             CountdownTick();
             nextTick += std::chrono::seconds(1);
@@ -88,12 +82,12 @@ void TCommJobRoutine::Run()
             // A worker that ended without an outcome counts as an error.
             ctx_.State.store(CJS_ERROR);
         }
-    }
+        return ctx_.State.load() != Job;
+    });
     View().SetCountdownText({});
     // The worker may still have UI steps to run: keep servicing them until it ends.
     worker->RequestTerminate();
-    while (!worker->Finished())
-        View().ProcessMessages();
+    UiDispatcher().PumpUntil([&] { return worker->Finished(); });
     worker.reset();
     if (ctx_.State.load() == CJS_CANCEL) {
         ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),

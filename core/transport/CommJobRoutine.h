@@ -19,8 +19,8 @@ enum TCommDlgMessage : int {
 };
 
 // The communication dialog's controls as the routine drives them; every call
-// comes on the UI thread. The default shows nothing and sleeps briefly for
-// ProcessMessages.
+// comes on the UI thread. The default shows nothing. While the job runs the
+// routine keeps the UI thread serviced through the dispatcher's PumpUntil.
 class TCommDlgView {
 public:
     virtual ~TCommDlgView() = default;
@@ -28,8 +28,6 @@ public:
     virtual void StartAnimation() {}
     // The countdown label.
     virtual void SetCountdownText(const std::string& /*text*/) {}
-    // Services pending window events (the workers' UI steps run here).
-    virtual void ProcessMessages();
     // The dialog closes itself (a hidden dialog stays hidden).
     virtual void CloseDialog() {}
     // The caption of the running job and the abort button's visibility.

@@ -49,14 +49,8 @@ void TPanelEmuHost::SendRemoteKey()
 
 void TPanelEmuHost::WaitForEnd(TCommWorker& worker)
 {
-    while (!worker.Finished())
-        ProcessMessages();
+    UiDispatcher().PumpUntil([&worker] { return worker.Finished(); });
     worker.WaitFor();
-}
-
-void TPanelEmuHost::ProcessMessages()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void TPanelEmuHost::Sleep(int ms)

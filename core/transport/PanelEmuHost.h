@@ -83,8 +83,6 @@ public:
     // The main window's processing notice and busy state.
     virtual void BeginProcess(int /*kind*/) {}
     virtual void EndProcess() {}
-    // Services pending window events once.
-    virtual void ProcessMessages();
 
     // The loop's pacing pause (on the loop thread).
     virtual void Sleep(int ms);

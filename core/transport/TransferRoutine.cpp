@@ -3,10 +3,10 @@
 #include "lang/MessageText.h"
 #include "ui/UserPrompt.h"
 
-#include <array>
+#include "ui/UiDispatcher.h"
+
 #include <chrono>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -55,7 +55,12 @@ int RunJobOnce(TCommJobRoutine& routine, const std::string& fileName, int job)
 
 TTransferRoutine::TTransferRoutine(TCommJobRoutine& routine) : routine_(routine)
 {
-    Pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    // The pause keeps the window serviced (the running transfer refuses any
+    // second one meanwhile).
+    Pause = [](int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        UiDispatcher().PumpUntil([end] { return std::chrono::steady_clock::now() >= end; });
+    };
 }
 
 void TTransferRoutine::RunAttempt(bool modal)
@@ -67,6 +72,11 @@ void TTransferRoutine::RunAttempt(bool modal)
 int TTransferRoutine::TransferFile(bool modal, const std::string& fileName, int progressMessageId, int job)
 {
     TTransferContext& ctx = routine_.Context();
+    // A call while a transfer runs (from a timer or a click handled during its
+    // wait) would take over the running job's fields and buffers: it is
+    // refused as busy before anything is touched.
+    if (ctx.TransferIdle.load() == 0)
+        return TR_BUSY;
     if (fileName.empty()) {
         ShowMessageBox(GetMessageText(MSGBOX_PACKET_NAME_NONE), GetMessageText(TTL_SET_CONT_ERROR),
                        MB_OK | MB_ICONERROR);

@@ -56,12 +56,15 @@ public:
     explicit TTransferRoutine(TCommJobRoutine& routine);
 
     // Runs the job; modal shows the communication dialog. Result TTransferResult.
+    // While another transfer runs (idle flag 0) the call is refused with
+    // TR_BUSY and changes nothing.
     int TransferFile(bool modal, const std::string& fileName, int progressMessageId, int job);
 
     // Attempts of a busy transfer in all, and the pause between them.
     int MaxAttempts = 10;
     int BusyPauseMs = 1000;
-    // The pause between busy attempts (blocks the caller's thread).
+    // The pause between busy attempts; by default it keeps the UI thread
+    // serviced through the dispatcher until the time has passed.
     std::function<void(int ms)> Pause;
 
 private:

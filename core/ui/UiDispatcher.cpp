@@ -1,6 +1,8 @@
 #include "ui/UiDispatcher.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -13,6 +15,12 @@ TDirectDispatcher g_direct;
 std::atomic<TUiDispatcher*> g_dispatcher{nullptr};
 
 }  // namespace
+
+void TUiDispatcher::PumpUntil(const std::function<bool()>& done)
+{
+    while (!done())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 TUiDispatcher* SetUiDispatcher(TUiDispatcher* dispatcher)
 {

@@ -1,7 +1,9 @@
 #include "ui/QtUiDispatcher.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 void TQtUiDispatcher::RunOnUi(const std::function<void()>& fn)
 {
@@ -11,4 +13,13 @@ void TQtUiDispatcher::RunOnUi(const std::function<void()>& fn)
         return;
     }
     QMetaObject::invokeMethod(app, fn, Qt::BlockingQueuedConnection);
+}
+
+void TQtUiDispatcher::PumpUntil(const std::function<bool()>& done)
+{
+    while (!done()) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }

@@ -7,4 +7,6 @@
 class TQtUiDispatcher final : public TUiDispatcher {
 public:
     void RunOnUi(const std::function<void()>& fn) override;
+    // A nested event loop, left every 5 ms to ask done() again.
+    void PumpUntil(const std::function<bool()>& done) override;
 };

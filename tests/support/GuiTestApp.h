@@ -1,6 +1,10 @@
 // The application object of the GUI tests (offscreen), made once per test
-// program, with the user's folders redirected to the Qt test locations.
+// program, with the user's folders redirected to the Qt test locations and the
+// program's queued UI dispatcher installed, so that workers hand their UI steps
+// to the GUI thread and waits service them, as in the program.
 #pragma once
+
+#include "ui/QtUiDispatcher.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -15,6 +19,8 @@ inline QApplication& GuiTestApp()
         QStandardPaths::setTestModeEnabled(true);
         auto* a = new QApplication(argc, argv);
         QApplication::setApplicationName("wykdesk");
+        static TQtUiDispatcher dispatcher;
+        SetUiDispatcher(&dispatcher);
         return a;
     }();
     return *app;

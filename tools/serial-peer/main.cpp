@@ -1,5 +1,6 @@
 // wyk-serial-peer: plays the far end of a serial job on a pseudo-terminal.
-// Prints the slave path to use as the port, then serves until interrupted.
+// Prints the slave path to use as the port once it serves (the line is set up
+// and the role reads it), then serves until interrupted.
 //   wyk-serial-peer printer [--vu TEXT] [--pu FILE] [--hu FILE] [--ru FILE]
 //   wyk-serial-peer boot-install|boot-erase [--handshake HEX]
 //   wyk-serial-peer boot-mode
@@ -84,11 +85,17 @@ int main(int argc, char** argv)
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     TPtyPair pty;
-    std::printf("%s\n", pty.SlavePath().c_str());
-    std::fflush(stdout);
     TSerialPeer peer(pty);
+    bool announced = false;
     while (!g_stop) {
         peer.Start(role, script);
+        // Only now may the host write: Start drops what already waits on the
+        // line, and from here on every byte is kept for the role.
+        if (!announced) {
+            std::printf("%s\n", pty.SlavePath().c_str());
+            std::fflush(stdout);
+            announced = true;
+        }
         // The role ends when the host falls silent; then it starts again.
         while (!g_stop && peer.Running())
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

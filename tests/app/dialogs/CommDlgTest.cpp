@@ -9,6 +9,7 @@
 #include "support/GuiTestApp.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
+#include "support/WaitFor.h"
 #include "transport/TransferRoutine.h"
 #include "ui/QtUiDispatcher.h"
 
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -106,7 +106,6 @@ TEST_F(CommDlgTest, AbortButtonCancelsAndTellsThePrinter)
     EXPECT_FALSE(dlg.isVisible());
     ASSERT_EQ(prompt.Boxes().size(), 1u);  // the cancel notice, once
     EXPECT_EQ(prompt.Boxes()[0].flags & MB_ICONMASK, MB_ICONINFORMATION);
-    for (int i = 0; i < 50 && sim.Cancels() == 0; ++i)
-        QThread::msleep(10);
+    EXPECT_TRUE(WaitFor([&] { return sim.Cancels() > 0; }));
     EXPECT_EQ(sim.Cancels(), 1);
 }

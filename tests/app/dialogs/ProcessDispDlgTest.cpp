@@ -36,21 +36,25 @@ struct Fixture {
 
 }  // namespace
 
-TEST(ProcessDispDlgTest, BeginProcessNamesTheKindAndDisablesTheWindow)
+TEST(ProcessDispDlgTest, TheWindowsNoticeNamesTheKindAndHoldsTheBusyStateOnce)
 {
     Fixture f;
-    ASSERT_EQ(MessageQText(1134), "Processing panel Mpboot");  // real texts are loaded
-    struct Case { unsigned kind; int id; };
+    ASSERT_EQ(MessageQText(1134), "Remote panel running...");  // real texts are loaded
+    ASSERT_NE(f.form.ProcessDispDialog(), nullptr);
+    struct Case { int kind; int id; };
     for (const Case c : {Case{0, 1127}, Case{1, 1128}, Case{6, 1133}, Case{7, 1134}, Case{8, -1}, Case{9, 1135},
-                         Case{12, 1138}, Case{13, -1}, Case{200, -1}}) {
-        f.dlg.BeginProcess(c.kind);
+                         Case{10, 1136}, Case{11, 1137}, Case{12, 1138}, Case{13, -1}, Case{200, -1},
+                         Case{-1, -1}}) {
+        f.form.BeginProcess(c.kind);
         EXPECT_EQ(f.ProcessText(), c.id < 0 ? QString() : MessageQText(c.id)) << c.kind;
         EXPECT_FALSE(f.WindowEnabled()) << c.kind;
+        f.form.BeginProcess(c.kind);  // named again: still one hold
         f.form.findChild<TPanel*>("ProcessShape")->SetColour(QColor(0x80, 0xFF, 0x80));
-        f.dlg.EndProcess();
+        f.form.EndProcess();
         EXPECT_EQ(f.ProcessText(), QString());
-        EXPECT_TRUE(f.WindowEnabled());
+        EXPECT_TRUE(f.WindowEnabled()) << c.kind;
         EXPECT_EQ(f.form.findChild<TPanel*>("ProcessShape")->Colour(), QColor(Qt::white));
+        EXPECT_EQ(f.form.Busy().Depth(), 0) << c.kind;
     }
 }
 

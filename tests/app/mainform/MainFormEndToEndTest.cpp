@@ -38,7 +38,6 @@ struct TPrinterAndWindow {
         target.Set("127.0.0.1", sim.Port());
 
         form = std::make_unique<TMainForm>(nullptr, &store);
-        new TServiceFunctionMenu(*form);
         TTransferContext& comm = form->TransferComm();
         comm.Target = &target;
         comm.ReceiveWaitMs = 400;

@@ -2,6 +2,7 @@
 
 #include "core/param/ParamImageFixture.h"
 #include "mainform/MainForm.h"
+#include "pages/ParamRecordEditTabPage.h"
 #include "pages/TabPage.h"
 #include "param/ZufFormatData.h"
 #include "param/ZufParamData.h"
@@ -10,6 +11,7 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -180,4 +182,31 @@ TEST(PageOpen, AutomaticModelSelectionAsksFirst)
     f.prompt.QueueAnswer(IDCANCEL);
     f.form->AutoModelSelectClick();
     EXPECT_EQ(paragraphs(f.prompt.Boxes().back().text), 2u);
+}
+
+TEST(PageOpen, AChosenRecordFormatIsTheOneEveryParameterSetListsWith)
+{
+    TShownForm f;
+    TTempDir dir;
+    std::vector<uint8_t> cfg;
+    for (char ch : std::string("config:S\n0x0010,,2,Head temp,-1,100\n"))
+        cfg.push_back(uint8_t(~uint8_t(ch)));
+    WriteFile(dir / "KX-5812.cfg", cfg);
+    f.form->IniFile()->CFGPass = dir.Path().string();
+    TZUFFormatData* before = f.form->FormatData();
+    ASSERT_NE(before, nullptr);
+
+    TParamRecordEditTabPage& page = *f.form->ParamEditPage();
+    page.CfgSelectComboBoxEnter();
+    auto* combo = f.W<QComboBox>("CfgSelectCmbBox");
+    combo->setCurrentIndex(combo->findText("KX-5812"));
+    f.prompt.QueueAnswer(IDOK);
+    page.CfgSelectCmbBoxChange();
+
+    // Loaded into the definition the sets already point at: none dangles.
+    ASSERT_EQ(f.form->FormatData(), before);
+    ASSERT_EQ(before->Formats.size(), 1u);
+    EXPECT_EQ(before->Formats[0].Name, "Head temp");
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(f.form->ParamSet(n)->FormatData, before) << n;
 }

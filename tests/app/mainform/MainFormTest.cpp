@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 
 namespace {
@@ -94,20 +95,51 @@ TEST(MainForm, ModelChangeRebuildsTheSideMenu)
     EXPECT_EQ(form->findChild<QPushButton*>("GetMenteInfoButton")->property("Tag").toInt(), 0);
 }
 
-TEST(MainForm, BusyStateFollowsTheLastCall)
+TEST(MainForm, BusyStateIsCountedAndTheNoticeEndsOnlyItsOwnHold)
 {
     TMemorySettingsStore store;
     auto form = ShownForm(store);
+    auto enabled = [&] {
+        bool all = form->findChild<QMenu*>("Setup1")->menuAction()->isEnabled() &&
+                   form->findChild<QMenu*>("Help1")->menuAction()->isEnabled();
+        for (const char* n : {"MainHeaderPanel", "MainMenu_BasePanel", "TabPagePanel"})
+            all = all && form->findChild<QWidget*>(n)->isEnabledTo(form.get());
+        return all;
+    };
+    {
+        // A side-menu function holds the window; its checks open and end
+        // their notices (one check ends twice, one never begins).
+        const TBusyScope function(form->Busy());
+        EXPECT_FALSE(enabled());
+        EXPECT_TRUE(form->findChild<QMenu*>("File1")->isEnabled());
+        form->BeginProcess(3);
+        form->BeginProcess(0);
+        form->EndProcess();
+        EXPECT_FALSE(enabled());
+        form->EndProcess();
+        form->EndProcess();
+        EXPECT_FALSE(enabled());
+        {
+            const TBusyScope inner([&](bool on) { form->SetUiEnabled(on); });
+            EXPECT_EQ(form->Busy().Depth(), 2);
+        }
+        EXPECT_FALSE(enabled());
+    }
+    EXPECT_EQ(form->Busy().Depth(), 0);
+    EXPECT_TRUE(enabled());
+
+    // A scope gives the state back when the work throws.
+    try {
+        const TBusyScope failing(form->Busy());
+        throw std::runtime_error("boom");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(enabled());
+    form->SetUiEnabled(true);  // a leave with nothing open does not count ahead
     form->SetUiEnabled(false);
-    form->SetUiEnabled(false);
-    EXPECT_FALSE(form->findChild<QMenu*>("Setup1")->menuAction()->isEnabled());
-    EXPECT_FALSE(form->findChild<QWidget*>("MainMenu_BasePanel")->isEnabled());
-    EXPECT_FALSE(form->findChild<QWidget*>("TabPagePanel")->isEnabled());
-    EXPECT_TRUE(form->findChild<QMenu*>("File1")->isEnabled());
+    EXPECT_FALSE(enabled());
     form->SetUiEnabled(true);
-    for (const char* n : {"MainHeaderPanel", "MainMenu_BasePanel", "TabPagePanel"})
-        EXPECT_TRUE(form->findChild<QWidget*>(n)->isEnabledTo(form.get())) << n;
-    EXPECT_TRUE(form->findChild<QMenu*>("Help1")->menuAction()->isEnabled());
+    EXPECT_TRUE(enabled());
 }
 
 TEST(MainForm, PlacementAndColumnWidthsSurviveARun)
@@ -241,6 +273,8 @@ TEST(MainForm, SideMenuEntriesRunTheirRegisteredFunction)
     Prepare(store, [](TZUFIniFile& ini) { ini.FileName = "KZ-234Y"; });
     auto form = ShownForm(store);
     int runs = 0;
+    // Without a function for what the entry starts, its own handler runs.
+    form->SetMenuActionHandler(TMenuAction::Exit, nullptr);
     form->SetMenuHandler("Exit", [&] { ++runs; });
     form->findChild<QPushButton*>("ExitButton")->click();
     EXPECT_EQ(runs, 1);

@@ -3,6 +3,7 @@
 #include "support/GuiTestApp.h"
 
 #include "functions/FunctionMessages.h"
+#include "dialogs/InstSubContFwSelDlg.h"
 #include "mainform/MainForm.h"
 #include "mainform/ServiceFunctionMenu.h"
 #include "models/PrinterInfoRecord.h"
@@ -12,9 +13,11 @@
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +30,7 @@ struct TMenuForm {
     {
         GuiTestApp();
         form = std::make_unique<TMainForm>(nullptr, &store);
-        menu = new TServiceFunctionMenu(*form);
+        menu = &form->ServiceMenu();
         form->show();
         QApplication::processEvents();
         // After the window has loaded its language: texts name their IDs.
@@ -111,4 +114,47 @@ TEST(ServiceFunctionMenu, WaitingPackagesAreCountedOnTheUploadEntry)
     EXPECT_FALSE(f.W("KxClubUploadCntPanel")->isHidden());
     EXPECT_EQ(f.W<QLabel>("KxClubUploadCntLabel")->text(), "2");
     EXPECT_EQ(f.W("KxClubUploadLabel")->toolTip().toStdString(), TMessageIds::Text(MAIN_HINT_BTN_PRNINF_NUPLD));
+}
+
+TEST(ServiceFunctionMenu, SubBoardInstallOfTheUnknownModelInstallsTheChosenTarget)
+{
+    TMenuForm f;
+    f.form->SelectModel("unknown");
+    const TMenuEntryLayout* entry = f.form->MenuLayout().Entry("Rx210Istl");
+    ASSERT_TRUE(entry && entry->Offered);
+    std::vector<TSubBoardInstall> installs;
+    f.menu->SubBoardInstall = [&](TSubBoardInstall kind, int) { installs.push_back(kind); };
+    TInstSubContFwSelDlg* dialog = f.form->InstSubContFwSelDialog();
+
+    struct Case { int index; bool ok; std::vector<TSubBoardInstall> expected; };
+    const Case cases[] = {{0, true, {TSubBoardInstall::MotorLedCtrl}},
+                          {1, true, {TSubBoardInstall::LedCtrl}},
+                          {2, true, {TSubBoardInstall::BlowerHeater}},
+                          {1, false, {}},
+                          {-1, true, {}}};
+    for (const Case& c : cases) {
+        installs.clear();
+        bool shown = false;
+        // Answer the dialog once it is up, as the engineer would.
+        QTimer::singleShot(0, dialog, [&] {
+            shown = dialog->isVisible();
+            dialog->findChild<QComboBox*>("InstTgtFwSelComboBox")->setCurrentIndex(c.index);
+            c.ok ? dialog->OkButtonClick() : dialog->CancelButtonClick();
+        });
+        f.W<QPushButton>("Rx210IstlButton")->click();
+        EXPECT_TRUE(shown) << c.index;
+        EXPECT_EQ(installs, c.expected) << c.index << c.ok;
+        EXPECT_TRUE(f.W("MainMenu_BasePanel")->isEnabled());
+    }
+}
+
+TEST(ServiceFunctionMenu, TheMonitoringSourceIsTheFunctionContextsOnly)
+{
+    TMenuForm f;
+    TFunctionContext& functions = f.menu->Functions();
+    EXPECT_EQ(&functions.ParamSet3, f.form->ParamSet(3));
+    functions.MonitoringSourceFlag = 1;
+    // A monitoring-page button: the monitors take the page's record.
+    f.form->MonInfoMenuBitBtnClick(nullptr);
+    EXPECT_EQ(functions.MonitoringSourceFlag, 0);
 }

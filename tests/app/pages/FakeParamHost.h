@@ -1,6 +1,6 @@
 // A main window for the parameter page tests: real settings and parameter
-// sets, a printer that answers from a script, and a log of the busy-state and
-// processing-notice calls.
+// sets, the tests' printer, and a log of the busy-state, processing-notice
+// and printer calls.
 #pragma once
 
 #include "pages/ParamPageHost.h"
@@ -8,6 +8,7 @@
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
+#include "support/FakePrinterAccess.h"
 
 #include <functional>
 #include <map>
@@ -21,6 +22,9 @@ public:
         SelectModel(model);
         for (int n = 0; n < 6; ++n)
             sets_[n] = TZUFParamData(&ini_, nullptr);
+        printer.BindJob(CJ_LAN_PARAM_GET, &sets_[0].Image);
+        printer.BindJob(CJ_LAN_PARAM_PUT, &sets_[0].Image);
+        printer.OnCall = [this](const std::string& what) { Log.push_back(what); };
     }
 
     void SelectModel(const std::string& model)
@@ -49,39 +53,11 @@ public:
     void DimForDialog(bool dim) override { Log.push_back(dim ? "dim" : "undim"); }
     bool LinkSet() override { return true; }
     void SetPageMark(const char* page, bool hasData, QColor) override { Marks[page] = hasData; }
-    void ClearArpCache() override {}
-    int CheckPrinterModel() override { return ModelCheck; }
-    int GetFirmwareVersions(std::string& main, std::string& sub) override
-    {
-        main = "1.10";
-        sub = "2.20";
-        Log.push_back("versions");
-        Log.push_back("end");  // the version read ends its own notice
-        return 0;
-    }
-    int RequireOpeMode(const std::string&) override { return 0; }
-    bool OpenWriteSession() override { return SessionFails; }
-    int TransferFile(const std::string& file, int, int job) override
-    {
-        Log.push_back("transfer " + std::to_string(job));
-        if (DuringTransfer)
-            DuringTransfer();
-        if (job == 12) {
-            sets_[0].Image = Printer[file];
-        } else if (job == 13) {
-            Printer[file] = sets_[0].Image;
-        }
-        return TransferResult;
-    }
-    void SetTransferErrorBox(bool) override {}
-    void BeginProcess(int kind) override { Log.push_back("begin " + std::to_string(kind)); }
-    void EndProcess() override { Log.push_back("end"); }
+    TPrinterAccess& Printer() override { return printer; }
 
-    std::map<std::string, std::vector<uint8_t>> Printer;  // the printer's files
-    std::function<void()> DuringTransfer;
-    int TransferResult = 0;
-    int ModelCheck = 0;
-    bool SessionFails = false;
+    // The printer: param.prm moves in and out of parameter set 1; its
+    // transfers, checks and notices join the log.
+    TFakePrinterAccess printer;
     std::vector<std::string> Log;
     std::map<std::string, bool> Marks;
 

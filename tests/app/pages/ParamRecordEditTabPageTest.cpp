@@ -72,13 +72,13 @@ TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
 
     // Commands that arrive while the transfer runs (a drop, a timer) change nothing.
     TTempDir dir;
     WriteFile(dir / "other.prm", f.host.Image({{5, Text("QU2-0001", 12)}}));
     bool busySeen = false;
-    f.host.DuringTransfer = [&] {
+    f.host.printer.DuringTransfer = [&] {
         busySeen = f.page.Busy();
         f.page.Open((dir / "other.prm").string());
         f.page.New();
@@ -90,10 +90,9 @@ TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
 
     EXPECT_TRUE(busySeen);
     EXPECT_FALSE(f.page.Busy());
-    // The notice is taken again after the version read ended its own, so the
-    // window is busy while the transfer fills the set.
-    const std::vector<std::string> expected = {"ui off", "begin 0", "versions", "end", "begin 0",
-                                               "transfer 12", "end", "ui on"};
+    // One notice from before the version read (which ends none of its own)
+    // until the set is listed, inside the page's busy hold.
+    const std::vector<std::string> expected = {"ui off", "begin 0", "versions", "transfer 12", "end", "ui on"};
     EXPECT_EQ(f.host.Log, expected);
     EXPECT_EQ(Captions(f.List()), (std::vector<std::string>{"0005", "0010", "0020"}));
     EXPECT_EQ(f.Label("BP_SerialLabel"), "QU2-0042 (KX-5812)");
@@ -114,7 +113,7 @@ TEST(ParamRecordEditTabPage, ReceiveFailureLeavesThePageClearedAndAsksNothingNex
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.TransferResult = 1;
+    f.host.printer.AlwaysAnswer("param.prm", TR_FAILED);
     f.page.RecvButtonClick();
     EXPECT_EQ(f.List().RowCount(), 0);
     EXPECT_TRUE(f.page.FileName.empty());
@@ -129,7 +128,7 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     TScriptedPrompt prompt;
     TTempDir dir;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
     f.page.RecvButtonClick();
     ASSERT_EQ(f.List().RowCount(), 3);
 
@@ -220,7 +219,7 @@ TEST(ParamRecordEditTabPage, EditSaveReopenSearchAndSendTheEditedBytes)
     prompt.QueueAnswer(IDOK);
     f.page.SendButtonClick();
     TZUFParamData sent(&f.host.IniFile(), nullptr);
-    sent.Image = f.host.Printer["param.prm"];
+    sent.Image = f.host.printer.LastPut("param.prm");
     ASSERT_TRUE(sent.Parse());
     ASSERT_EQ(sent.Records.size(), 3u);
     EXPECT_EQ(sent.Records[1].Data, (std::vector<uint8_t>{0xAB, 0xCD}));
@@ -279,7 +278,7 @@ TEST(ParamRecordEditTabPage, EraseRemovesCheckedOrUncheckedRecords)
     GuiTestApp();
     TScriptedPrompt prompt;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image(PrinterRecords());
+    f.host.printer.Serve("param.prm", f.host.Image(PrinterRecords()));
     f.page.RecvButtonClick();
 
     prompt.QueueAnswer(IDYES);
@@ -300,7 +299,7 @@ TEST(ParamRecordEditTabPage, SaveAsCsvWritesTheListedRows)
     TScriptedPrompt prompt;
     TTempDir dir;
     TPageFixture f;
-    f.host.Printer["param.prm"] = f.host.Image({{5, Text("QU2-0042", 12)}, {100, {0xFF, 0xFE}}, {7, {}}});
+    f.host.printer.Serve("param.prm", f.host.Image({{5, Text("QU2-0042", 12)}, {100, {0xFF, 0xFE}}, {7, {}}}));
     f.page.RecvButtonClick();
     const auto csv = dir / "list.csv";
     prompt.QueuePath(csv.string());

@@ -52,7 +52,7 @@ TEST_F(CtrlInstall, HeaterVersionQuestions)
     struct Case {
         const char* name;
         std::string fileVersion;
-        std::function<void(TFakeFwPrinter&)> setup;
+        std::function<void(TFakePrinterAccess&)> setup;
         std::vector<int> answers;
         std::vector<std::string> texts;
         bool sent;
@@ -86,7 +86,7 @@ TEST_F(CtrlInstall, HeaterVersionQuestions)
         {"file version not a number", "1x0", [](auto&) {}, {IDOK}, {"<1201>", "<1890:6>"}, false},
     };
     for (const auto& c : cases) {
-        TFakeFwPrinter p;
+        TFakePrinterAccess p;
         p.ServeId("OrvikHModuleId", kHeaterId);
         p.Serve("inst.iq", TFwImageBuilder::InstIq("2.00", "1.25", 0));
         p.Serve("Ope.mod", {'B', 'M'});
@@ -107,7 +107,7 @@ TEST_F(CtrlInstall, HeaterRefusalsBeforeTheFileChoice)
 {
     struct Case {
         const char* name;
-        std::function<void(TFakeFwPrinter&, TFakeFwContext&)> setup;
+        std::function<void(TFakePrinterAccess&, TFakeFwContext&)> setup;
         std::string text;
         std::string caption;
     };
@@ -119,7 +119,7 @@ TEST_F(CtrlInstall, HeaterRefusalsBeforeTheFileChoice)
          "<1366>"},
     };
     for (const auto& c : cases) {
-        TFakeFwPrinter p;
+        TFakePrinterAccess p;
         TFakeFwContext ctx;
         c.setup(p, ctx);
         prompt.Clear();
@@ -178,7 +178,7 @@ TEST_F(CtrlInstall, TransferOutcomes)
         {"cancelled", 1, true, {"<1201>"}},
     };
     for (const auto& c : cases) {
-        TFakeFwPrinter p;
+        TFakePrinterAccess p;
         p.ServeId("OrvikHModuleId", kHeaterId);
         p.Serve("inst.iq", TFwImageBuilder::InstIq("2.00", "1.25", 0));
         p.AlwaysAnswer("miscctl.mfl", c.result);
@@ -213,7 +213,7 @@ TEST_F(CtrlInstall, CompletionAndBackupOutcomes)
         {"backup fails", 0, true, false, {"<1201>", "<1323:WYK_AC_006>"}},
     };
     for (const auto& c : cases) {
-        TFakeFwPrinter p;
+        TFakePrinterAccess p;
         p.ServeId("OrvikHModuleId", kHeaterId);
         p.Serve("inst.iq", TFwImageBuilder::InstIq("2.00", "1.25", 0));
         p.Serve("Ope.mod", {'B', 'M'});
@@ -288,7 +288,7 @@ TEST_F(CtrlInstall, LedControllerRefusals)
         {"plain image, inst.iq refused", 0x30060100, 0x30060100, 12, true, {"<1201>", "<1301>"}, "<57>"},
     };
     for (const auto& c : cases) {
-        TFakeFwPrinter p;
+        TFakePrinterAccess p;
         p.ServeId("OrvikMModuleId", c.board);
         p.AlwaysAnswer("inst.iq", 2);
         p.Serve("S_Key", {1});

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/firmware/FakeFwContext.h"
-#include "core/firmware/FakeFwPrinter.h"
+#include "support/FakePrinterAccess.h"
 #include "core/firmware/FwImageBuilder.h"
 #include "firmware/FwInstallFunction.h"
 #include "support/ScriptedPrompt.h"
@@ -62,7 +62,7 @@ protected:
 
     TTempDir dir;
     TScriptedPrompt prompt;
-    TFakeFwPrinter printer;
+    TFakePrinterAccess printer;
     TFakeFwContext context;
     TFwInstallFunction install{printer, context};
 };

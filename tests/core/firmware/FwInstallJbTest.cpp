@@ -80,7 +80,7 @@ TEST_F(JbInstall, FileChecksComeBeforeAnyContact)
         {"sub-controller of another board", 2, TFwImageBuilder().ModuleId(0x30080000).Build(), "<1922>"},
     };
     for (const auto& c : cases) {
-        TFakeFwPrinter p;
+        TFakePrinterAccess p;
         prompt.Clear();
         Pick("f.bin", c.file, {});
         TFwInstallFunction fw(p, context);
@@ -116,7 +116,7 @@ TEST_F(JbInstall, LinkAndPutFailures)
     const auto p1 = Seq(12, 1);
     const auto p2 = Seq(14, 2);
     for (const auto& c : cases) {
-        TFakeFwPrinter p;
+        TFakePrinterAccess p;
         p.Serve("serialnum", {'1'});
         if (!c.file.empty())
             p.AlwaysAnswer(c.file, c.result);

@@ -17,7 +17,7 @@ std::vector<uint8_t> Identity(uint8_t tag)
 class MainInstall : public FwInstallTest {
 protected:
     MainInstall() { Ready(printer); }
-    static void Ready(TFakeFwPrinter& p)
+    static void Ready(TFakePrinterAccess& p)
     {
         p.ServeId("OrvikModuleId", kPrinterId);
         p.printerModuleId = kPrinterId;
@@ -62,7 +62,7 @@ TEST_F(MainInstall, VersionAndPrinterChecks)
     struct Case {
         const char* name;
         std::string version;  // empty: a plain image
-        std::function<void(TFakeFwPrinter&, TFakeFwContext&)> setup;
+        std::function<void(TFakePrinterAccess&, TFakeFwContext&)> setup;
         std::vector<int> answers;
         std::vector<std::string> texts;
         bool sent;
@@ -114,7 +114,7 @@ TEST_F(MainInstall, VersionAndPrinterChecks)
          {"<1201>", "<1301>"}, false},
     };
     for (const auto& c : cases) {
-        TFakeFwPrinter p;
+        TFakePrinterAccess p;
         TFakeFwContext ctx;
         Ready(p);
         c.setup(p, ctx);
@@ -149,7 +149,7 @@ TEST_F(MainInstall, ReducedPathWithoutModuleId)
     EXPECT_EQ(printer.CountCalls("inst.iq"), 0u);
 
     // The unknown model is not asked about.
-    TFakeFwPrinter p;
+    TFakePrinterAccess p;
     p.Serve("OrvikModuleId", {1, 2});  // not 4 bytes
     context.modelNumber = kModelNumberUnknown;
     prompt.Clear();

@@ -1,4 +1,4 @@
-#include "core/firmware/FakeFwPrinter.h"
+#include "support/FakePrinterAccess.h"
 #include "core/firmware/FwImageBuilder.h"
 #include "firmware/FwInstallFunction.h"
 #include "support/ScriptedPrompt.h"
@@ -85,7 +85,7 @@ TEST(InstIqReader, TextAfterAZeroIsReported)
 
 TEST(InstIqReader, ReadsThePrinterFileWithoutTransportBox)
 {
-    TFakeFwPrinter printer;
+    TFakePrinterAccess printer;
     printer.Serve("inst.iq", TFwImageBuilder::InstIq("1.50", "-", 0));
     instiq_entry_data e;
     ASSERT_EQ(TFwInstallFunction::ReadInstIq(printer, e), 0);
@@ -101,14 +101,14 @@ TEST(InstIqReader, ReadsThePrinterFileWithoutTransportBox)
 TEST(InstIqReader, TransferResultsPassThrough)
 {
     for (int result : {1, 2, 3}) {
-        TFakeFwPrinter printer;
+        TFakePrinterAccess printer;
         printer.Serve("inst.iq", TFwImageBuilder::InstIq("1.50", "1.00", 0));
         printer.AlwaysAnswer("inst.iq", result);
         auto e = Preset();
         EXPECT_EQ(TFwInstallFunction::ReadInstIq(printer, e), result);
         EXPECT_EQ(e.main_version, "keep-main");
     }
-    TFakeFwPrinter printer;
+    TFakePrinterAccess printer;
     printer.Serve("inst.iq", std::vector<uint8_t>(28, '1'));
     auto e = Preset();
     EXPECT_EQ(TFwInstallFunction::ReadInstIq(printer, e), 3);

@@ -7,11 +7,7 @@
 
 namespace {
 
-struct TRecord {
-    uint16_t ID;
-    TBytes Data;
-};
-using TRecords = std::vector<TRecord>;
+using TRecords = TParamRecordList;
 
 }  // namespace
 

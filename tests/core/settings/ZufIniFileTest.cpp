@@ -116,7 +116,8 @@ TEST(ZufIniFile, ReadTimeChecks)
             if (c.expected == "ZZ-999") {
                 EXPECT_EQ(ini.CurrentModel.ModelNumber, 0);
                 EXPECT_EQ(ini.CurrentModel.SerialRecordId, "");
-                EXPECT_EQ(ini.ModelMap.count("ZZ-999"), 1u);
+                EXPECT_EQ(ini.ModelMap.count("ZZ-999"), 0u);  // looking up adds nothing
+                EXPECT_EQ(ini.FindModel("ZZ-999"), nullptr);
             }
             // Checks that write do so at once, before exit.
             EXPECT_EQ(ReadNumber(store, kInit, "BaudRate"), 57600);

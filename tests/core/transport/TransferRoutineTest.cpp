@@ -4,6 +4,7 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TestBytes.h"
 #include "transport/TftpPacket.h"
+#include "ui/UiDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,61 @@ TEST(TransferRoutineTest, PrinterErrorTextsGiveTheirResults)
         EXPECT_EQ(f.ctx.Buffer(TJobBuffer::Transfer), (std::vector<uint8_t>{1, 2, 3}));
         EXPECT_EQ(f.printer.Requests("x"), 1);
         EXPECT_TRUE(f.pauses.empty());
+    }
+}
+
+// A dispatcher whose waits also run what a window timer would run meanwhile.
+struct TTimerDuringWait final : TUiDispatcher {
+    std::function<void()> Timer;
+    int Pumps = 0;
+    void RunOnUi(const std::function<void()>& fn) override { fn(); }
+    void PumpUntil(const std::function<bool()>& done) override
+    {
+        ++Pumps;
+        if (Timer)
+            Timer();
+        TUiDispatcher::PumpUntil(done);
+    }
+};
+
+TEST(TransferRoutineTest, ATransferStartedDuringAnothersWaitIsRefusedAndTheOuterKeepsItsData)
+{
+    // The outer get is served at once, or after one busy answer whose pause
+    // also services the window.
+    for (const bool busyFirst : {false, true}) {
+        Fixture f;
+        TTransferRoutine plainPause(f.routine);
+        f.transfer.Pause = plainPause.Pause;
+        f.transfer.BusyPauseMs = 20;
+        f.printer.Files["param.prm"] = Pattern(2000, 3);
+        f.printer.Files["Sys.rpt"] = Pattern(64, 4);
+        if (busyFirst)
+            f.printer.Errors["param.prm"] = {"Sorry. Occupied"};
+        f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(16, 5);
+
+        TTimerDuringWait dispatcher;
+        std::vector<int> nested;
+        dispatcher.Timer = [&] {
+            f.ctx.ShowTransferErrors = 0;  // as a quiet poll clears it before its call
+            nested.push_back(f.transfer.TransferFile(false, "Sys.rpt", 530, 22));
+            EXPECT_EQ(f.ctx.ShowTransferErrors, 0);
+            EXPECT_EQ(f.ctx.TransferIdle.load(), 0);
+            EXPECT_EQ(f.ctx.TransferFileName, "param.prm");
+            f.ctx.ShowTransferErrors = 1;
+        };
+        TUiDispatcher* previous = SetUiDispatcher(&dispatcher);
+        const int outer = f.transfer.TransferFile(false, "param.prm", 528, 12);
+        SetUiDispatcher(previous);
+
+        ASSERT_FALSE(nested.empty()) << busyFirst;
+        EXPECT_EQ(nested, std::vector<int>(nested.size(), TR_BUSY)) << busyFirst;
+        EXPECT_EQ(outer, TR_DONE) << busyFirst;
+        EXPECT_EQ(f.ctx.Buffer(TJobBuffer::ParamSet1), Pattern(2000, 3)) << busyFirst;
+        EXPECT_EQ(f.ctx.Buffer(TJobBuffer::Transfer), Pattern(16, 5)) << busyFirst;
+        EXPECT_EQ(f.printer.Requests("Sys.rpt"), 0) << busyFirst;
+        EXPECT_EQ(f.printer.Requests("param.prm"), busyFirst ? 2 : 1) << busyFirst;
+        EXPECT_EQ(f.ctx.TransferIdle.load(), 1) << busyFirst;
+        EXPECT_TRUE(f.prompt.Boxes().empty()) << busyFirst;
     }
 }
 

@@ -11,7 +11,7 @@
 #include "core/firmware/FwImageBuilder.h"
 #include "firmware/FwInstallContextImpl.h"
 #include "firmware/FwInstallFunction.h"
-#include "firmware/FwPrinterAccessImpl.h"
+#include "services/PrinterAccessImpl.h"
 
 #include <chrono>
 #include <initializer_list>
@@ -79,7 +79,7 @@ protected:
     TTempDir picked;
     TFwPrinterBehaviour fw{dir.Path()};
     TMessageIds fwTexts{FwMessageTexts()};
-    TFwPrinterAccessImpl access{ctx};
+    TPrinterAccessImpl access{ctx};
     TFwInstallContextImpl fwContext{ctx};
     TFwInstallFunction install{access, fwContext};
 };

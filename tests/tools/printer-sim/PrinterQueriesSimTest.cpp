@@ -104,7 +104,7 @@ TEST_F(PrinterQueriesSim, VersionsFromInstIq)
         EXPECT_EQ(sub, c.sub);
     }
     EXPECT_TRUE(host.processes.empty());
-    EXPECT_EQ(host.open, -3);  // ended after each read, begun by none
+    EXPECT_EQ(host.open, 0);  // a read that begins no notice ends none
 }
 
 TEST_F(PrinterQueriesSim, VersionsOfPrintersWithoutInstIq)

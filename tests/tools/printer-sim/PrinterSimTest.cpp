@@ -8,6 +8,7 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
+#include "support/WaitFor.h"
 #include "transport/TransferRoutine.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ TEST_F(PrinterSimTest, CancelReachesThePrinter)
     EXPECT_EQ(client.transfer.TransferFile(false, "big.bin", 530, 22), TR_FAILED);
     canceller.join();
     EXPECT_EQ(client.ctx.State.load(), CJS_CANCEL);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(WaitFor([&] { return sim.Cancels() > 0; }));
     EXPECT_EQ(sim.Cancels(), 1);
     EXPECT_EQ(prompt.Boxes().size(), 1u);  // the cancel notice
 }
@@ -213,7 +214,7 @@ TEST(LossyRelayTest, TransfersEndExactOrFailCleanly)
     client.ctx.Buffer(TJobBuffer::ParamSet2) = upload;
     const int put = client.transfer.TransferFile(false, "new.prm", 529, 20);
     if (put == TR_DONE) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The printer stores the file before it acknowledges the last block.
         EXPECT_EQ(ReadBytes(dir / "new.prm"), upload);
     } else {
         EXPECT_EQ(put, TR_FAILED);

@@ -35,7 +35,8 @@ public:
     {
         selected.push_back(name);
         settings_.CurrentModelName = FindModelDefine(name) ? name : "unknown";
-        settings_.CurrentModel = settings_.ModelMap[settings_.CurrentModelName];
+        const TModelData* model = settings_.FindModel(settings_.CurrentModelName);
+        settings_.CurrentModel = model ? *model : TModelData{};
     }
     void HeaderChanged() override { ++headerChanges; }
     void StartPrinterLink() override { ++linkStarts; }

@@ -109,7 +109,8 @@ protected:
 
     TFunctionPrinter functionPrinter{printer};
     TFakeFunctionHost fhost;
-    TFunctionContext fctx{ctx, &fhost};
+    TZUFParamData paramSet3{&settings, nullptr};
+    TFunctionContext fctx{ctx, paramSet3, &fhost};
     int slept = 0;
     std::chrono::steady_clock::time_point clock{};
 };

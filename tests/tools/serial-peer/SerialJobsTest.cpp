@@ -67,8 +67,9 @@ public:
     std::function<void(const TProgress&)> onProgress;
 };
 
-// Long enough that a busy machine never delays the peer past it.
-constexpr int kTimeoutMs = 400;
+// Long enough that a busy machine (the suite run with twice as many jobs as
+// cores) never delays the peer past it.
+constexpr int kTimeoutMs = 1500;
 
 class SerialJobs : public ::testing::Test {
 protected:

@@ -47,12 +47,20 @@ TEST(SerialPeerTool, ServesTheFramedProtocolOnThePrintedPath)
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
 
+    // The path line comes when the peer serves; the time-out only bounds the wait.
     std::string path;
     char c = 0;
+    bool whole = false;
     pollfd p{out[0], POLLIN, 0};
-    while (::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n')
+    while (::poll(&p, 1, 30000) > 0 && ::read(out[0], &c, 1) == 1) {
+        if (c == '\n') {
+            whole = true;
+            break;
+        }
         path += c;
+    }
     ::close(out[0]);
+    ASSERT_TRUE(whole) << path;
     ASSERT_FALSE(path.empty());
 
     Comm comm(path);

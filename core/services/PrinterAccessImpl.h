@@ -1,28 +1,29 @@
-// The firmware installs' view of the linked printer over the printer
-// information services: transfers through the service context's transfer
-// routine (the main window's TransferFile), the operating-mode and model
-// checks, the module-ID and board reads, the write session, the clock, and the
-// main window's processing notice and automatic backup through the context's
-// host.
+// The linked printer over the printer information services: transfers
+// through the service context's transfer routine (the main window's
+// TransferFile), the checks and reads of the services, the write session,
+// the clock, and the main window's processing notice and automatic backup
+// through the context's host.
 #pragma once
 
-#include "firmware/FwPrinterAccess.h"
+#include "services/PrinterAccess.h"
 
 class TServiceContext;
 
-class TFwPrinterAccessImpl final : public TFwPrinterAccess {
+class TPrinterAccessImpl final : public TPrinterAccess {
 public:
-    explicit TFwPrinterAccessImpl(TServiceContext& ctx) : ctx_(ctx) {}
+    explicit TPrinterAccessImpl(TServiceContext& ctx) : ctx_(ctx) {}
 
-    int TransferFile(int job, int progressMessageId, const std::string& printerFile) override;
+    int TransferFile(const std::string& fileName, int progressMessageId, int job) override;
     std::vector<uint8_t>& GeneralBuffer() override;
     void SetShowTransferErrors(bool show) override;
     void SetTimeoutRetry(bool retry) override;
     bool TransferCancelled() const override;
+    void ClearArpCache() override;
 
     int RequireOpeMode(const std::string& mode) override;
     int CheckPrinterModel() override;
     uint32_t PrinterModuleId() const override;
+    int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) override;
     int GetBoardModuleId(TFwBoardIdFile board, uint32_t& id) override;
     int GetBoardIdentity(std::vector<uint8_t>& identity) override;
     bool OpenWriteSession() override;

@@ -1,38 +1,30 @@
-// What the firmware installs need of the printer link and of the main window's
-// printer queries, busy display and backup. The main window implements it
-// over its transfer routine and the printer information services; tests
-// implement it with a fake printer.
+// What pages, dialogs and the firmware installs use of the linked printer: the
+// transfers through the one transfer routine, the printer checks and reads of
+// the printer information services, the write session and the clock, and the
+// main window's processing notice and automatic backup. The run has one
+// implementation over its service context (TPrinterAccessImpl), which the
+// main window's hosts hand out; tests use one fake (tests/support/).
 #pragma once
 
 #include "firmware/FwCtrlInstallKind.h"
+#include "transport/CommJob.h"
+#include "transport/TransferRoutine.h"
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Transfer jobs the installs use.
-inline constexpr int kFwJobPut = 10;         // put the general transfer buffer
-inline constexpr int kFwJobGeneralGet = 22;  // get into the general transfer buffer
-
-// Results of a transfer and of the printer queries built on it.
-enum TFwTransferResult : int {
-    kFwTransferDone = 0,
-    kFwTransferCommFailure = 1,
-    kFwTransferRefused = 2,
-    kFwTransferBusy = 3,  // also: a reply of the wrong size
-};
-
-class TFwPrinterAccess {
+class TPrinterAccess {
 public:
-    virtual ~TFwPrinterAccess() = default;
+    virtual ~TPrinterAccess() = default;
 
-    // One transfer of a printer file over the LAN link, not modal: a get
-    // replaces the general transfer buffer, a put sends it. Result
-    // TFwTransferResult (busy after its own retries). Sets the
-    // transfer-error-box flag again at its end.
-    virtual int TransferFile(int job, int progressMessageId, const std::string& printerFile) = 0;
-    // The main window's general transfer buffer.
+    // One transfer of a printer file over the LAN link, not modal, as the
+    // transfer routine runs it (job codes of TCommJob: a get fills the job's
+    // buffer, a put sends it). Result TTransferResult; the transfer-error-box
+    // flag is set again at its end.
+    virtual int TransferFile(const std::string& fileName, int progressMessageId, int job) = 0;
+    // The main window's general transfer buffer (jobs 10, 11, 22, 23).
     virtual std::vector<uint8_t>& GeneralBuffer() = 0;
     // Whether a failing transfer shows the transport's own error box.
     virtual void SetShowTransferErrors(bool show) = 0;
@@ -40,6 +32,8 @@ public:
     virtual void SetTimeoutRetry(bool retry) = 0;
     // The engineer cancelled the last transfer (communication state word 45).
     virtual bool TransferCancelled() const = 0;
+    // Clears the PC's address-resolution cache before LAN work.
+    virtual void ClearArpCache() = 0;
 
     // The printer must be in this operation mode: 0 yes, 1 no (its own box shown).
     virtual int RequireOpeMode(const std::string& mode) = 0;
@@ -48,6 +42,9 @@ public:
     virtual int CheckPrinterModel() = 0;
     // The main module ID recorded by the last successful CheckPrinterModel.
     virtual uint32_t PrinterModuleId() const = 0;
+    // The main and sub firmware versions: 0 read, 1 communication failure
+    // (message shown), 2 other. Inside the caller's processing notice.
+    virtual int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) = 0;
     // Reads a board's module ID: 0 read, 1 communication failure or busy,
     // 2 refused, 3 not 4 bytes. No box of its own.
     virtual int GetBoardModuleId(TFwBoardIdFile board, uint32_t& id) = 0;
@@ -61,7 +58,8 @@ public:
     // Sets the printer's clock to the PC's: 0 done, 1 failed. No box of its own.
     virtual int SetPrinterClock() = 0;
 
-    // The processing notice in the main window's header (kind 0 to 12).
+    // The processing notice in the main window's header (kind 0 to 12); an
+    // end gives back only the notice's own hold on the busy state.
     virtual void BeginProcess(int kind) = 0;
     virtual void EndProcess() = 0;
     // Stores the action tag and runs the automatic printer-information backup
