@@ -5,6 +5,7 @@
 #include "dialogs/CommDlg.h"
 #include "dialogs/EraseBlockCntSetDlg.h"
 #include "dialogs/InstSubContFwSelDlg.h"
+#include "dialogs/MediaTypeEditDlg.h"
 #include "dialogs/RtcSetDateEntryDlg.h"
 #include "firmware/FwInstallContextImpl.h"
 #include "firmware/FwInstallFunction.h"
@@ -17,6 +18,7 @@
 #include "mainform/MainMonitoringHost.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "mainform/MainHeadRankHost.h"
+#include "mainform/MainMediaTypeEditHost.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
@@ -33,6 +35,9 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
     eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
     headRank_ = std::make_unique<TMainHeadRankHost>(main, *this);
+    mediaTypeHost_ = std::make_unique<TMainMediaTypeEditHost>(main);
+    mediaTypeDlg_ = std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main);
+    MediaTypeEditor = [this] { mediaTypeDlg_->exec(); };
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(main.Printer(), *fwContext_);
     FirmwareInstall = [this](TFirmwareInstall kind) {

@@ -28,6 +28,8 @@ class TMainMonitoringHost;
 class TMainHeadRankHost;
 class TBoardRepWizardDlg;
 class TMainBoardRepWizardHost;
+class TMainMediaTypeEditHost;
+class TMediaTypeEditDlg;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
@@ -120,4 +122,6 @@ private:
     std::unique_ptr<TMainHeadRankHost> headRank_;
     std::unique_ptr<TMainBoardRepWizardHost> wizardHost_;
     std::unique_ptr<TBoardRepWizardDlg> wizard_;
+    std::unique_ptr<TMainMediaTypeEditHost> mediaTypeHost_;
+    std::unique_ptr<TMediaTypeEditDlg> mediaTypeDlg_;
 };

@@ -48,6 +48,7 @@ enum TServiceMessage : int {
 // Kinds of the main window's processing notice.
 enum TProcessKind : int {
     PROCESS_DOWNLOAD = 0,      // 1127
+    PROCESS_UPLOAD = 1,        // 1128
     PROCESS_OPEMODE_CHECK = 2, // 1129
     PROCESS_MODEL_CHECK = 3,   // 1130
 };

@@ -42,6 +42,17 @@ int TransferOutcome(int state, const std::string& printerErrorText)
     }
 }
 
+int RunJobOnce(TCommJobRoutine& routine, const std::string& fileName, int job)
+{
+    TTransferContext& ctx = routine.Context();
+    ctx.TransferFileName = fileName;
+    ctx.PrinterErrorText.clear();
+    ctx.LinkKind = 1;
+    routine.SetJob(job);
+    routine.Run();
+    return TransferOutcome(ctx.State.load(), ctx.PrinterErrorText);
+}
+
 TTransferRoutine::TTransferRoutine(TCommJobRoutine& routine) : routine_(routine)
 {
     // The pause keeps the window serviced (the running transfer refuses any

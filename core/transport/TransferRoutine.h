@@ -46,6 +46,11 @@ TPrinterAnswer ClassifyPrinterError(const std::string& text);
 // the job routine themselves. An ERROR from the printer is never success.
 int TransferOutcome(int state, const std::string& printerErrorText);
 
+// One run of a job by a requester that drives the job routine itself: the
+// file name, the job, one run without retries or dialog, then the outcome as
+// TransferOutcome maps it. The main window's idle flag is left alone.
+int RunJobOnce(TCommJobRoutine& routine, const std::string& fileName, int job);
+
 class TTransferRoutine {
 public:
     explicit TTransferRoutine(TCommJobRoutine& routine);
