@@ -27,6 +27,8 @@ protected:
         Put("OrvikModuleId", Be32Bytes(0x10001002));
         Put("Ope.mod", Bytes("DG"));
         start.Wait = [this](int ms) { waits.push_back(ms); };
+        // The printer comes back in the new mode at the first check.
+        functionPrinter.SetOptions({.restartReads = 0});
     }
     void Params(const TParamRecordList& records) { Put("param.prm", ParamImage(records, 4096)); }
     TParamRecordList PrinterRecords()
@@ -47,13 +49,16 @@ protected:
         return static_cast<size_t>(
             std::count_if(records.begin(), records.end(), [id](const TParamRecord& r) { return r.ID == id; }));
     }
-    // The writes the printer took, in order.
+    // The files the tool wrote, in order, and then the restart requests.
     std::vector<std::string> Writes()
     {
         std::vector<std::string> w;
         for (const std::string& line : printer.Log())
-            if (line.rfind("W ", 0) == 0 || line == "R ReBoot.Dg" || line == "R ReBoot.Mt")
+            if (line.rfind("W ", 0) == 0 && line != "W Ope.mod")
                 w.push_back(line);
+        for (const char* restart : {"ReBoot.Dg", "ReBoot.Mt"})
+            for (int n = sim.Requests(restart); n > 0; --n)
+                w.push_back(std::string("R ") + restart);
         return w;
     }
 
@@ -125,11 +130,13 @@ TEST_F(PanelStartSim, LanguageRecordsByWhatTheSetHolds)
     for (const Case& c : cases) {
         Put("Ope.mod", Bytes(c.mode));
         Params(c.records);
-        const size_t before = Writes().size();
+        const std::vector<std::string> before = Writes();
         prompt.Clear();
         EXPECT_EQ(start.StartInMode(DiagnosisMode(), kPanelEnglish), 0) << c.what;
-        const std::vector<std::string> all = Writes();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), c.writes) << c.what;
+        std::vector<std::string> added = Writes();
+        for (const std::string& line : before)
+            added.erase(std::find(added.begin(), added.end(), line));
+        EXPECT_EQ(added, c.writes) << c.what;
         EXPECT_EQ(Texts(), c.warned ? std::vector<std::string>{Id(MSGBOX_PANELEMU_LANGREC_SIZE)}
                                     : std::vector<std::string>{})
             << c.what;
@@ -147,9 +154,10 @@ TEST_F(PanelStartSim, FailuresStopTheStartWithTheirBox)
         std::string mode;
         const TPanelMode* panelMode;
         TFunctionPrinterOptions options;
-        std::string refuse;  // a file the printer refuses
+        std::string refuse;  // a file the printer refuses (or, when silent, never answers)
         int box;
         bool restartRead;
+        bool silent = false;
     };
     const Case cases[] = {
         {"print mode", "PR", &DiagnosisMode(), {}, "", MSGBOX_PANELEMU_PRMODE, false},
@@ -157,7 +165,7 @@ TEST_F(PanelStartSim, FailuresStopTheStartWithTheirBox)
         {"mode of three letters", "DGX", &DiagnosisMode(), {}, "", MSGBOX_PANELEMU_OPEMOD_NG, false},
         {"parameters refused", "DG", &DiagnosisMode(), {}, "param.prm", MSGBOX_PACK_COMM_ERR, false},
         {"record write refused", "DG", &DiagnosisMode(), {}, "88B8.pid", MSGBOX_PACK_COMM_ERR, false},
-        {"key check refused", "DG", &DiagnosisMode(), {}, "S_Key", MSGBOX_PACK_COMM_ERR, false},
+        {"key check unanswered", "DG", &DiagnosisMode(), {}, "S_Key", MSGBOX_PACK_COMM_ERR, false, true},
         {"restart refused DG", "DG", &DiagnosisMode(), {.rebootSupported = false}, "", MSGBOX_PANELEMU_FWNONSPT_DG, true},
         {"restart refused MT", "DG", &MaintenanceMode(), {.rebootSupported = false}, "", MSGBOX_PANELEMU_FWNONSPT_MT, true},
         {"23 bytes", "DG", &DiagnosisMode(), {.rebootReplySize = 23}, "", MSGBOX_PANELEMU_FWNONSPT_DG, true},
@@ -169,7 +177,9 @@ TEST_F(PanelStartSim, FailuresStopTheStartWithTheirBox)
     };
     for (const Case& c : cases) {
         ResetScript();
-        if (!c.refuse.empty())
+        if (c.silent)
+            Silent(c.refuse);
+        else if (!c.refuse.empty())
             Refuse(c.refuse, "Not allowed to access");
         Put("Ope.mod", Bytes(c.mode));
         Params({kSerial, {kPanelLanguageRecordId, {0}}});
