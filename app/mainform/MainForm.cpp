@@ -1,4 +1,5 @@
 #include "mainform/MainForm.h"
+#include "mainform/MainPanelEmulatorHost.h"
 
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
@@ -190,6 +191,7 @@ void TMainForm::FormCreate()
     };
     // The side-menu functions bind their entries over the run's objects.
     serviceMenu_ = std::make_unique<TServiceFunctionMenu>(*this);
+    InstallPanelEmulator(*this);
 }
 
 void TMainForm::SetWindowTitle(int row)

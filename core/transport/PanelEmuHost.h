@@ -44,11 +44,13 @@ public:
     std::mutex& Lock() { return lock_; }
 
     // One panel-frame read (job 25) on a transfer thread of its own, waited
-    // for: 0 with the frame cut or zero-padded to 128 bytes, 1 when the read
-    // failed. Called by the read thread inside the lock.
+    // for: 0 with the first 128 bytes of the reply, 1 when the read failed,
+    // the printer refused it or the reply was shorter than a frame (the frame
+    // is then left alone). Called by the read thread inside the lock.
     int GetPanelData(std::vector<uint8_t>& frame);
     // One send of the key buffer (job 26), waited for: 0 sent (the key-write
-    // flag is then 1 and five fast cycles are added), 1 otherwise. Called by
+    // flag is then 1 and five fast cycles are added), 1 otherwise (a refusal
+    // included). Called by
     // the key thread inside the lock.
     int PutRemoteKey();
 
@@ -88,7 +90,7 @@ public:
     virtual void Sleep(int ms);
 
 private:
-    // Runs one panel job on a transfer thread and waits for it: the state word after it.
+    // Runs one panel job on a transfer thread and waits for it: its TTransferResult.
     int RunPanelJob(int job, const char* fileName);
 
     TTransferContext& ctx_;

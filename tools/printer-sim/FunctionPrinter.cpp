@@ -1,5 +1,21 @@
 #include "FunctionPrinter.h"
 
+namespace {
+
+// The mode a restart file asks for; empty for other files.
+std::string RestartMode(const std::string& name)
+{
+    if (name == "ReBoot.Bm")
+        return "BM";
+    if (name == "ReBoot.Dg")
+        return "DG";
+    if (name == "ReBoot.Mt")
+        return "MT";
+    return {};
+}
+
+}  // namespace
+
 void TFunctionPrinter::SetOptions(const TFunctionPrinterOptions& options)
 {
     std::lock_guard lock(mutex_);
@@ -16,7 +32,7 @@ std::string TFunctionPrinter::Refusal(const std::string& name, bool write)
 {
     {
         std::lock_guard lock(mutex_);
-        if (name == "ReBoot.Bm" && !options_.rebootSupported)
+        if (!RestartMode(name).empty() && !options_.rebootSupported)
             return "File Not Found";
     }
     return printer_.Refusal(name, write);
@@ -26,7 +42,7 @@ bool TFunctionPrinter::Read(const std::string& name, std::vector<uint8_t>& bytes
 {
     {
         std::lock_guard lock(mutex_);
-        if (name == "ReBoot.Bm") {
+        if (const std::string mode = RestartMode(name); !mode.empty()) {
             ++rebootRequests_;
             bytes.assign(options_.rebootReplySize, 0);
             if (bytes.size() >= 18) {
@@ -35,6 +51,7 @@ bool TFunctionPrinter::Read(const std::string& name, std::vector<uint8_t>& bytes
             }
             if (options_.rebootAnswer == 0 && options_.rebootReplySize == 24) {
                 restarting_ = true;
+                restartMode_ = mode;
                 readsUntilBm_ = options_.restartReads;
             }
             return true;
@@ -45,7 +62,7 @@ bool TFunctionPrinter::Read(const std::string& name, std::vector<uint8_t>& bytes
                     --readsUntilBm_;
             } else {
                 restarting_ = false;
-                printer_.Written("Ope.mod", {'B', 'M'});
+                printer_.Written("Ope.mod", std::vector<uint8_t>(restartMode_.begin(), restartMode_.end()));
             }
         }
     }

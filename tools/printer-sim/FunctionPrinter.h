@@ -1,7 +1,7 @@
 // The printer's side of the side-menu service functions, on top of the
-// information-service printer: the board-manager switch request "ReBoot.Bm"
-// (a 24-byte answer; an accepted request restarts the printer, which answers
-// "Ope.mod" with "BM" after a few reads), the serial-number files of the
+// information-service printer: the restart requests "ReBoot.Bm", "ReBoot.Dg"
+// and "ReBoot.Mt" (a 24-byte answer; an accepted request restarts the
+// printer, which answers "Ope.mod" with "BM", "DG" or "MT" after a few reads), the serial-number files of the
 // models that keep their own ("serialnum" read, "mgrserial" written: the
 // printer then reports the new serial number) and the plain files of the
 // image package and the maintenance pieces, which the folder holds.
@@ -11,16 +11,17 @@
 
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 struct TFunctionPrinterOptions {
-    // The answer in bytes 16 and 17 of ReBoot.Bm (0: accepted).
+    // The answer in bytes 16 and 17 of a restart reply (0: accepted).
     uint16_t rebootAnswer = 0;
-    // Bytes of the ReBoot.Bm reply.
+    // Bytes of the restart reply.
     size_t rebootReplySize = 24;
-    // false: the firmware does not know ReBoot.Bm (the request is refused).
+    // false: the firmware does not know the restart files (requests are refused).
     bool rebootSupported = true;
     // Reads of Ope.mod after an accepted request that still see the old mode
-    // (the printer restarting); -1: the printer never comes back in "BM".
+    // (the printer restarting); -1: the printer never comes back in the new mode.
     int restartReads = 2;
 };
 
@@ -42,4 +43,5 @@ private:
     int rebootRequests_ = 0;
     bool restarting_ = false;
     int readsUntilBm_ = 0;
+    std::string restartMode_;
 };

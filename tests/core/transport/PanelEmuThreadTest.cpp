@@ -218,18 +218,22 @@ TEST(PanelEmuThreadTest, FifteenFailedReadsInARowResetThePanel)
     }
 }
 
-TEST(PanelEmuThreadTest, FrameIsCutOrPaddedTo128Bytes)
+TEST(PanelEmuThreadTest, FrameIsCutTo128BytesAndAShortReplyFails)
 {
-    for (const size_t size : {size_t{0}, size_t{100}, size_t{128}, size_t{600}}) {
+    for (const size_t size : {size_t{0}, size_t{100}, size_t{127}, size_t{128}, size_t{600}}) {
         Fixture f;
         f.printer.Files["PnlDt"] = Pattern(size, 5);
-        std::vector<uint8_t> frame;
+        std::vector<uint8_t> frame = {0x77};
+        const bool whole = size >= kPanelFrameSize;
         {
             std::lock_guard lock(f.panel.Lock());
-            ASSERT_EQ(f.panel.GetPanelData(frame), 0) << size;
+            ASSERT_EQ(f.panel.GetPanelData(frame), whole ? 0 : 1) << size;
         }
-        std::vector<uint8_t> expected = Pattern(size, 5);
-        expected.resize(kPanelFrameSize, 0);
+        std::vector<uint8_t> expected = {0x77};
+        if (whole) {
+            expected = Pattern(size, 5);
+            expected.resize(kPanelFrameSize);
+        }
         EXPECT_EQ(frame, expected) << size;
         // One request; a frame of one block is not acknowledged.
         EXPECT_EQ(f.printer.Requests("PnlDt"), 1);
@@ -265,4 +269,23 @@ TEST(PanelEmuThreadTest, LoopShowsTheProcessingNoticeUntilItEnds)
     EXPECT_EQ(f.panel.cycles.size(), 3u);
     EXPECT_TRUE(f.panel.cycles.back().drawn);
     EXPECT_EQ(f.printer.Requests("PnlDt"), 3);
+}
+
+TEST(PanelEmuThreadTest, PrinterRefusalsAreFailures)
+{
+    for (const std::string text : {"Not allowed to access", "File Not Found", "Sorry. Occupied"}) {
+        Fixture f;
+        f.printer.Errors["PnlDt"].push_back(text);
+        f.printer.Errors["RmtKey"].push_back(text);
+        std::vector<uint8_t> frame = {0x77};
+        {
+            std::lock_guard lock(f.panel.Lock());
+            EXPECT_EQ(f.panel.GetPanelData(frame), 1) << text;
+        }
+        EXPECT_EQ(frame, std::vector<uint8_t>{0x77}) << text;
+        f.SendKey(std::vector<uint8_t>(16, 0));
+        EXPECT_EQ(f.panel.KeyWriteFlag.load(), 0) << text;
+        EXPECT_EQ(f.panel.KeyPacingCounter.load(), 0) << text;
+        EXPECT_EQ(f.panel.writeLamps.back(), kPanelLampFailed) << text;
+    }
 }

@@ -1,6 +1,8 @@
 // The panel emulator's threads against the printer simulator on loopback:
 // the polling loop reads the panel frame while keys are sent from another
 // thread; the shared lock keeps every read and send whole.
+#include "PanelPrinter.h"
+#include "PrinterBehaviour.h"
 #include "PrinterSim.h"
 
 #include "net/UdpSock.h"
@@ -128,4 +130,45 @@ TEST_F(PanelEmuSimTest, TerminationDuringAReadLetsItComplete)
     // The lock is free again for a key.
     EXPECT_TRUE(lock.try_lock());
     lock.unlock();
+}
+
+TEST_F(PanelEmuSimTest, ScriptedFramesShortRepliesRefusalsAndKeysInOrder)
+{
+    TPrinterBehaviour printer{dir.Path()};
+    TPanelPrinter panelPrinter{printer};
+    sim.SetBehaviour(&panelPrinter);
+    const std::vector<uint8_t> good = Pattern(kPanelFrameSize, 4);
+    panelPrinter.SetFrames({{good, {}},
+                            {Pattern(kPanelFrameSize - 1, 4), {}},
+                            {{}, "Not allowed to access"},
+                            {Pattern(200, 6), {}}});
+    std::vector<int> results;
+    std::vector<std::vector<uint8_t>> frames;
+    for (int i = 0; i < 4; ++i) {
+        std::vector<uint8_t> frame;
+        std::lock_guard guard(lock);
+        results.push_back(panel.GetPanelData(frame));
+        frames.push_back(frame);
+    }
+    EXPECT_EQ(results, (std::vector<int>{0, 1, 1, 0}));
+    EXPECT_EQ(frames[0], good);
+    std::vector<uint8_t> cut = Pattern(200, 6);
+    cut.resize(kPanelFrameSize);
+    EXPECT_EQ(frames[3], cut);
+    EXPECT_EQ(panelPrinter.FrameReads(), 4);
+
+    const std::vector<std::vector<uint8_t>> keys = {{0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFE}};
+    for (const auto& key : keys) {
+        ctx.Buffer(TJobBuffer::RemoteKey) = key;
+        panel.SendRemoteKey();
+    }
+    EXPECT_EQ(panel.KeysOk(), 2);
+    EXPECT_EQ(panelPrinter.KeyRecords(), keys);
+    panel.KeyWriteFlag.store(0);
+    panelPrinter.SetKeyRefusal("Not allowed to write");
+    ctx.Buffer(TJobBuffer::RemoteKey) = keys[0];
+    panel.SendRemoteKey();
+    EXPECT_EQ(panel.KeysFailed(), 1);
+    EXPECT_EQ(panel.KeyWriteFlag.load(), 0);
+    EXPECT_EQ(panelPrinter.KeyRecords().size(), 2u);
 }
