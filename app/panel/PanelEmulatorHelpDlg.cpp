@@ -44,9 +44,11 @@ TPanelEmulatorHelpDlg::TPanelEmulatorHelpDlg(TDialogOwner* mainForm, QWidget* pa
 void TPanelEmulatorHelpDlg::ShowBeside(const QWidget* emulator)
 {
     if (!isVisible()) {
+        // Shown first: showing centres a dialog on its owner, and the help
+        // stands beside the emulator instead.
         const QRect frame = emulator->frameGeometry();
-        move(frame.left() + frame.width() + 10, frame.top());
         show();
+        move(frame.left() + frame.width() + 10, frame.top());
     }
     raise();
 }
