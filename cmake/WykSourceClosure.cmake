@@ -1,7 +1,9 @@
 # The core sources a set of entry files needs: every quoted include is followed
 # (looked up beside the including file, then under the given root), and a
 # header brings in the source file of the same name beside it, whose includes
-# are followed in turn. Used where a build needs only part of a library.
+# are followed in turn; a header without one (a class split over several
+# files) brings in every source beside it that includes it. Used where a build
+# needs only part of a library.
 function(wyk_source_closure out root)
   set(_todo ${ARGN})
   set(_seen "")
@@ -21,6 +23,15 @@ function(wyk_source_closure out root)
       string(REGEX REPLACE "\\.h$" ".cpp" _impl ${_file})
       if(EXISTS ${_impl})
         list(APPEND _todo ${_impl})
+      else()
+        get_filename_component(_name ${_file} NAME)
+        file(GLOB _beside ${_dir}/*.cpp)
+        foreach(_src ${_beside})
+          file(STRINGS ${_src} _uses REGEX "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*/)?${_name}\"")
+          if(_uses)
+            list(APPEND _todo ${_src})
+          endif()
+        endforeach()
       endif()
     endif()
     file(STRINGS ${_file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
