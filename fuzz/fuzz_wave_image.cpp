@@ -4,7 +4,7 @@
 #include "QuietPrompt.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
-#include "wave/DischargeWaveFormEditTabPage.h"
+#include "wave/DischargeWaveFormEditCore.h"
 #include "wave/WaveGridModel.h"
 #include "wave/WaveNumbers.h"
 
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     dl_waveform_data record;
     std::string error;
-    if (TDischargeWaveFormEditTabPage::ParseWaveImage(record, std::vector<uint8_t>(data, data + size), error)
+    if (TDischargeWaveFormEditCore::ParseWaveImage(record, std::vector<uint8_t>(data, data + size), error)
         != WaveDone)
         return 0;
     if (record.states.size() != record.stateCount)
@@ -33,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // An empty grid has no voltage changes: the common states are written as 0.
     TWaveGridModel grid;
-    TDischargeWaveFormEditTabPage page{grid, ini};
+    TDischargeWaveFormEditCore page{grid, ini};
     std::vector<uint8_t> image;
     if (page.BuildWaveImage(image, record, error) != WaveDone || image.size() != 32 + 32 * size_t{record.stateCount})
         std::abort();
     dl_waveform_data back;
-    if (TDischargeWaveFormEditTabPage::ParseWaveImage(back, image, error) != WaveDone)
+    if (TDischargeWaveFormEditCore::ParseWaveImage(back, image, error) != WaveDone)
         std::abort();
     for (auto& s : record.states)
         s.commonState = 0;

@@ -19,6 +19,7 @@
 #include "monitors/PrinterMonitoringDlg.h"
 #include "mainform/MainHeadRankHost.h"
 #include "mainform/MainMediaTypeEditHost.h"
+#include "report/RdiPackage.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
@@ -38,6 +39,7 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     mediaTypeHost_ = std::make_unique<TMainMediaTypeEditHost>(main);
     mediaTypeDlg_ = std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main);
     MediaTypeEditor = [this] { mediaTypeDlg_->exec(); };
+    PackageSerial = ReadPackageSerial;
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(main.Printer(), *fwContext_);
     FirmwareInstall = [this](TFirmwareInstall kind) {

@@ -294,8 +294,9 @@ int TParamRecordCompareTabPage::Open(const std::string& path, int side)
         return 1;
     }
     if (kind != TParamFileKind::Raw) {
-        // A report gives its backed-up parameter image; packages are not read yet.
-        const int result = kind == TParamFileKind::Rdi ? 0 : ReadReportParamImage(kind == TParamFileKind::Pie, set.Image);
+        // A report (alone or in a package) gives its backed-up parameter image.
+        const int result = kind == TParamFileKind::Rdi ? ReadPackageParamImage(set.Image)
+                                                       : ReadReportParamImage(kind == TParamFileKind::Pie, set.Image);
         if (result != 1) {
             const int id = kind == TParamFileKind::Csv   ? MSGBOX_PRCP_FILEOPEN_CSVFILE_NG
                            : kind == TParamFileKind::Pie ? MSGBOX_PRCP_FILEOPEN_PIEFILE_NG

@@ -115,8 +115,8 @@ TBoardRepWizardDlg::TBoardRepWizardDlg(TBoardRepWizardHost& host)
     setModal(true);
     using A = TWizardAction;
     actions_[A::Cancel] = [this] { return steps_.Cancel(); };
-    actions_[A::StartNext] = [this] { return steps_.StartNext(GetLocalSystemTime()); };
-    actions_[A::CrashBdRetry] = [this] { return steps_.CrashBdRetry(GetLocalSystemTime()); };
+    actions_[A::StartNext] = [this] { return steps_.StartNext(Clock()); };
+    actions_[A::CrashBdRetry] = [this] { return steps_.CrashBdRetry(Clock()); };
     actions_[A::CrashBdCheckNext] = [this] { return steps_.CrashBdCheckNext(); };
     actions_[A::BdCheckComErrNext] = [this] { return steps_.BdCheckComErrNext(); };
     actions_[A::BackupGetPrm] = [this] { return steps_.BackupGetPrm(); };

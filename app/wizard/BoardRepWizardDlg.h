@@ -45,6 +45,8 @@ public:
     QStringList IndexTitles() const;
     // The button of a page by role ("NextButton", ...).
     QPushButton* Button(TWizardPage page, const char* role) const;
+    // The PC clock the steps read (the start time of the log, the clock put).
+    std::function<TSystemTime()> Clock = GetLocalSystemTime;
 
     // The index panel: a page's title once.
     void MarkStep(TWizardPage page) override;

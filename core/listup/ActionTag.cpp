@@ -3,6 +3,9 @@
 #include "lang/MessageText.h"
 #include "listup/FixedTexts.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct TActionTagRow {
@@ -49,4 +52,17 @@ std::string GetActionTagText(const std::string& tag)
         if (tag == row.tag)
             return GetMessageText(row.messageId);
     return tag;
+}
+
+std::string ActionTagRowText(const std::string& tag, const std::string& installVersion, const std::string& account)
+{
+    if (tag == kTextUnsupported)
+        return kTextUnsupported;
+    std::string text = GetActionTagText(tag);
+    static constexpr const char* kInstallTags[] = {"WYK_AC_005", "WYK_AC_006", "WYK_AC_007", "WYK_AC_028",
+                                                   "WYK_AC_029"};
+    const bool install = std::find(std::begin(kInstallTags), std::end(kInstallTags), tag) != std::end(kInstallTags);
+    if (install && !installVersion.empty())
+        text += " / v" + installVersion;
+    return text + " <" + account + ">";
 }

@@ -12,3 +12,14 @@ int ReadReportParamImage(bool scrambled, std::vector<uint8_t>& bytes)
         bytes = std::move(data.bkupprm.image);
     return result;
 }
+
+int ReadPackageParamImage(std::vector<uint8_t>& bytes)
+{
+    TTolvLinkage report;
+    rdihd_data_struct header;
+    picsv_data_struct data;
+    const int result = report.ReadRdiFile(header, data, bytes);
+    if (result == 1)
+        bytes = std::move(data.bkupprm.image);
+    return result;
+}

@@ -18,6 +18,7 @@
 
 #include "report/AcsBinaryRecord.h"
 #include "report/PicsvData.h"
+#include "report/RdiPackage.h"
 #include "report/ReportHost.h"
 
 #include <cstdint>
@@ -95,6 +96,32 @@ public:
     // found; -1 the file cannot be opened; -2 not found (value untouched).
     int ReadReportValue(const std::string& path, const std::string& section, std::string& value,
                         const std::string& key);
+
+    // Remote-diagnosis packages (layout in report/RdiPackage.h). Nothing is
+    // read outside the bytes given, whatever the lengths and markers say.
+    //
+    // The whole-file check: 1 valid; -1 byte sum wrong; -2 fewer than 64
+    // bytes or a stored length other than the size.
+    int CheckPartImage(const std::vector<uint8_t>& bytes);
+    // The first position of marker's bytes from the start of bytes; found is
+    // set only on a match (the caller clears it).
+    void FindPartMarker(const std::string& marker, bool& found, int& position, const std::vector<uint8_t>& bytes);
+    // Cuts a package: the header block, the report part as stored, the panel
+    // part as stored, the event part unscrambled, the monitoring part as
+    // stored (16400 bytes). 1 split; -1 the whole-file check failed; -3 a part
+    // runs past the end of the package (markers out of order, a part cut
+    // short). Outputs are written only on 1; a part whose marker is absent
+    // leaves its output as it was.
+    int SplitRdiPackage(std::vector<uint8_t>& header, std::vector<uint8_t>& report, std::vector<uint8_t>& panel,
+                        std::vector<uint8_t>& event, std::vector<uint8_t>& monitoring,
+                        const std::vector<uint8_t>& bytes);
+    // Decodes a header block: 1 read; -1 a field would run past the bytes
+    // (the fields read before it are set).
+    int ReadPartHeader(rdihd_data_struct& header, const std::vector<uint8_t>& bytes);
+    // Reads a whole package: 1 read (both outputs filled); -1 the split
+    // failed; -2 the report part is empty; -3 the report is unreadable (the
+    // header is filled).
+    int ReadRdiFile(rdihd_data_struct& header, picsv_data_struct& report, const std::vector<uint8_t>& bytes);
 
     TReportHost& Host() { return *host_; }
 

@@ -1,7 +1,7 @@
 // One discharge waveform of the printer - the drive waveform of one head,
 // nozzle row and wave type - as a list of states. Its byte image (what .wfd
 // files and the printer's "WaveInfo" files hold) is a 32-byte big-endian header
-// and one 32-byte record per state; TDischargeWaveFormEditTabPage reads and
+// and one 32-byte record per state; TDischargeWaveFormEditCore reads and
 // writes it.
 #pragma once
 

@@ -372,8 +372,17 @@ TEST(ParamRecordEditTabPage, OpensSavedReports)
     pie.insert(pie.begin(), key.begin(), key.end());
     WriteFile(dir / "r.pie", pie);
     WriteFile(dir / "bad.pie", {1, 2});
+    TRdiPackageContent content;
+    content.Year = 2024;
+    content.SerialNo = "###1";
+    content.Report = plain;
+    content.EventLog = {1, 2, 3};
+    std::vector<uint8_t> rdi = AssembleRdiPackage(content, [n = uint8_t{0}]() mutable { return n++; });
+    WriteFile(dir / "r.rdi", rdi);
+    rdi.push_back(0);
+    WriteFile(dir / "bad.rdi", rdi);
 
-    for (const char* name : {"r.csv", "r.pie"}) {
+    for (const char* name : {"r.csv", "r.pie", "r.rdi"}) {
         f.page.Open((dir / name).string());
         EXPECT_EQ(f.List().RowCount(), 3) << name;
     }
@@ -381,5 +390,8 @@ TEST(ParamRecordEditTabPage, OpensSavedReports)
     f.page.Open((dir / "bad.pie").string());
     ASSERT_EQ(prompt.Boxes().size(), boxes + 1);
     EXPECT_EQ(prompt.Boxes().back().flags & MB_ICONMASK, unsigned(MB_ICONERROR));
+    EXPECT_NE(prompt.Texts().back().find("-1"), std::string::npos) << prompt.Texts().back();
+    f.page.Open((dir / "bad.rdi").string());
+    ASSERT_EQ(prompt.Boxes().size(), boxes + 2);
     EXPECT_NE(prompt.Texts().back().find("-1"), std::string::npos) << prompt.Texts().back();
 }

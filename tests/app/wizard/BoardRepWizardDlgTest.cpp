@@ -237,3 +237,39 @@ TEST_F(BoardRepWizardDlgTest, LaterStepsPlugIn)
     // The replacement title is added before the check runs; its page shares it.
     EXPECT_EQ(dlg.IndexTitles(), (QStringList{Text(1064), Text(1065), Text(1067)}));
 }
+
+TEST_F(BoardRepWizardDlgTest, ClockPutOfALaterStepReachesTheBoard)
+{
+    TSystemTime t;
+    t.year = 2026;
+    t.month = 12;
+    t.day = 16;
+    t.dayOfWeek = 3;
+    t.hour = 14;
+    t.minute = 5;
+    t.second = 42;
+    dlg.Clock = [t] { return t; };
+    int putResult = -1;
+    dlg.SetStep(TWizardAction::ReplaceNext, [&] {
+        putResult = dlg.Steps().PutDateTime(dlg.Clock());
+        return TStepResult::Show(P::FwInstCmp, 0, P::FwInstCmp);
+    });
+    TTempDir out;
+    ToBackupPage();
+    // The start step took its time from the same clock.
+    EXPECT_EQ(std::vector<uint8_t>(dlg.State().RepLog.begin() + 1, dlg.State().RepLog.begin() + 7),
+              (std::vector<uint8_t>{0x07, 0xEA, 12, 16, 14, 5}));
+    Answer({IDOK});
+    prompt.QueuePath((out / "failed.prm").string());
+    Click(P::BdDataBackup, "GetPrmButton");
+    prompt.Clear();
+    Answer({IDYES});
+    Click(P::BdDataBackup, "NextButton");
+    ASSERT_TRUE(ReachPage(P::BdReplace));
+
+    // The clock goes to the board the wizard switched to, without seconds.
+    Click(P::BdReplace, "NextButton");
+    EXPECT_EQ(putResult, 0);
+    EXPECT_EQ(Got("date.tim"), Bytes("2026/12/16/3/14/5"));
+    EXPECT_EQ(dlg.CurrentPage(), P::FwInstCmp);
+}

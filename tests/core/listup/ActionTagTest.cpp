@@ -14,6 +14,24 @@ TEST(ActionTag, Captions)
         EXPECT_EQ(GetActionTagText(tag), tag);
 }
 
+TEST(ActionTag, RowText)
+{
+    struct Case {
+        const char *tag, *version, *account;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"unsupported", "1.0", "eng", "unsupported"},
+        {"", "", "", "unknown <>"},
+        {"WYK_AC_005", "2.10", "eng", GetMessageText(54) + " / v2.10 <eng>"},
+        {"WYK_AC_029", "", "eng", GetMessageText(58) + " <eng>"},
+        {"WYK_AC_000", "2.10", "", GetMessageText(84) + " <>"},
+        {"OTHER", "2.10", "a b", "OTHER <a b>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ActionTagRowText(c.tag, c.version, c.account), c.want) << c.tag;
+}
+
 TEST(HeadRankCode, DefaultPatterns)
 {
     std::string name = "untouched";

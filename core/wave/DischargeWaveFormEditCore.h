@@ -1,7 +1,8 @@
-// The waveform editor's format operations: a byte image to a waveform record
-// and back, and a record to and from the editor's selectors and grid. The
-// operations change nothing when they fail; the caller shows the message in an
-// error box.
+// The waveform editor page's format operations, below its widgets: a byte
+// image to a waveform record and back, and a record to and from the editor's
+// selectors and grid. The page (TDischargeWaveFormEditTabPage) forwards to
+// them. The operations change nothing when they fail; the caller shows the
+// message in an error box.
 #pragma once
 
 #include "wave/WaveformData.h"
@@ -20,11 +21,11 @@ enum TWaveResult : int {
     WaveFailed = 2,      // the message says why
 };
 
-class TDischargeWaveFormEditTabPage {
+class TDischargeWaveFormEditCore {
 public:
     // grid and settings must outlive the page; the current model is read from
     // the settings at each call.
-    TDischargeWaveFormEditTabPage(TWaveGridModel& grid, const TZUFIniFile& settings);
+    TDischargeWaveFormEditCore(TWaveGridModel& grid, const TZUFIniFile& settings);
 
     // Image to record. Header fields and states are assigned as their bytes
     // are read, the state list sized to the header's count before the states;

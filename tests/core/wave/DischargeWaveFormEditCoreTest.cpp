@@ -1,4 +1,4 @@
-#include "wave/DischargeWaveFormEditTabPage.h"
+#include "wave/DischargeWaveFormEditCore.h"
 
 #include "common/BigEndian.h"
 #include "settings/MemorySettingsStore.h"
@@ -86,7 +86,7 @@ protected:
     TMemorySettingsStore store;
     TZUFIniFile ini{store};
     TWaveGridModel grid;
-    TDischargeWaveFormEditTabPage page{grid, ini};
+    TDischargeWaveFormEditCore page{grid, ini};
 };
 
 }  // namespace
@@ -148,7 +148,7 @@ TEST(WaveImage, ParseAssignsFieldsAsFarAsTheImageReaches)
     for (const Case& c : cases) {
         dl_waveform_data record = Sentinel();
         std::string error;
-        EXPECT_EQ(TDischargeWaveFormEditTabPage::ParseWaveImage(record, c.image, error), c.result) << c.name;
+        EXPECT_EQ(TDischargeWaveFormEditCore::ParseWaveImage(record, c.image, error), c.result) << c.name;
         EXPECT_TRUE(record == c.expected) << c.name;
         EXPECT_EQ(error, c.result == WaveDone ? "" : kWaveTextSizeError) << c.name;
     }
@@ -213,7 +213,7 @@ TEST_F(WaveEdit, CommonStatesAreWrittenAboveFourteenVoltageChanges)
         g.StateCount = c.columns;
         for (size_t i = 0; i < c.voltages.size(); ++i)
             g.SetCell(static_cast<int>(i) + 1, WaveRowVoltage, c.voltages[i]);
-        TDischargeWaveFormEditTabPage p{g, ini};
+        TDischargeWaveFormEditCore p{g, ini};
         dl_waveform_data r;
         r.stateCount = 8;
         for (uint8_t k = 0; k < 8; ++k)
@@ -243,7 +243,7 @@ TEST_F(WaveEdit, BuildFailsWithoutTouchingTheImage)
     for (const Case& c : cases) {
         TWaveGridModel g;
         g.SetCell(c.column, WaveRowVoltage, c.voltage);
-        TDischargeWaveFormEditTabPage p{g, ini};
+        TDischargeWaveFormEditCore p{g, ini};
         dl_waveform_data r;
         r.stateCount = 8;
         r.states.resize(c.states);
@@ -465,7 +465,7 @@ TEST_F(WaveEdit, RoundTripThroughGridAndImage)
         std::vector<uint8_t> image;
         ASSERT_EQ(page.BuildWaveImage(image, read, error), WaveDone);
         dl_waveform_data parsed;
-        ASSERT_EQ(TDischargeWaveFormEditTabPage::ParseWaveImage(parsed, image, error), WaveDone);
+        ASSERT_EQ(TDischargeWaveFormEditCore::ParseWaveImage(parsed, image, error), WaveDone);
         dl_waveform_data expected = r;
         if (!changing)
             for (auto& s : expected.states)

@@ -1,4 +1,4 @@
-#include "wave/DischargeWaveFormEditTabPage.h"
+#include "wave/DischargeWaveFormEditCore.h"
 
 #include "common/BigEndian.h"
 #include "common/IntegerText.h"
@@ -88,12 +88,12 @@ constexpr int kCommonStateChanges = 14;
 
 }  // namespace
 
-TDischargeWaveFormEditTabPage::TDischargeWaveFormEditTabPage(TWaveGridModel& grid, const TZUFIniFile& settings)
+TDischargeWaveFormEditCore::TDischargeWaveFormEditCore(TWaveGridModel& grid, const TZUFIniFile& settings)
     : grid_(grid), settings_(settings)
 {
 }
 
-int TDischargeWaveFormEditTabPage::ParseWaveImage(dl_waveform_data& record, std::vector<uint8_t> image,
+int TDischargeWaveFormEditCore::ParseWaveImage(dl_waveform_data& record, std::vector<uint8_t> image,
                                                   std::string& error)
 {
     // A field is taken only when all its bytes lie in the image.
@@ -136,7 +136,7 @@ int TDischargeWaveFormEditTabPage::ParseWaveImage(dl_waveform_data& record, std:
     return WaveDone;
 }
 
-int TDischargeWaveFormEditTabPage::BuildWaveImage(std::vector<uint8_t>& image, dl_waveform_data record,
+int TDischargeWaveFormEditCore::BuildWaveImage(std::vector<uint8_t>& image, dl_waveform_data record,
                                                   std::string& error) const
 {
     // The voltage changes between neighbouring state columns, over every
@@ -178,7 +178,7 @@ int TDischargeWaveFormEditTabPage::BuildWaveImage(std::vector<uint8_t>& image, d
     return WaveDone;
 }
 
-int TDischargeWaveFormEditTabPage::ReadWaveGrid(dl_waveform_data& record, std::string& error) const
+int TDischargeWaveFormEditCore::ReadWaveGrid(dl_waveform_data& record, std::string& error) const
 {
     if (grid_.Head.Text().empty() || grid_.Nozzle.Text().empty() || grid_.WaveType.Text().empty()
         || grid_.SpData.empty()) {
@@ -202,7 +202,7 @@ int TDischargeWaveFormEditTabPage::ReadWaveGrid(dl_waveform_data& record, std::s
     return WaveDone;
 }
 
-int TDischargeWaveFormEditTabPage::ShowWaveData(dl_waveform_data record, std::string& error)
+int TDischargeWaveFormEditCore::ShowWaveData(dl_waveform_data record, std::string& error)
 {
     if (record.states.size() < record.stateCount) {
         error = kWaveTextSizeError;
