@@ -256,7 +256,7 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
     const std::pair<const char*, bool> buttons[] = {
         {"OpenButton", true},        {"RecvButton", true},      {"BP_ClearButton", true},
         {"BP_C_ClearButton", true},  {"SU_OpenButton", false},  {"SU_RecvButton", false},
-        {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", false},
+        {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", true},
         {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", false},
         {"EL_RecvButton", false},    {"EL_SaveButton", false},  {"EL_ClearButton", false},
         {"PN_OpenButton", false},    {"PN_RecvButton", false},  {"PN_SaveButton", false},
