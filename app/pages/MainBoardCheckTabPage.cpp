@@ -2,6 +2,7 @@
 
 #include "boardcheck/BoardSerial.h"
 #include "boardcheck/InspectionLog.h"
+#include "boardcheck/InspectionSteps.h"
 #include "common/PcHelpers.h"
 #include "common/SystemTime.h"
 #include "common/TextTable.h"
@@ -92,9 +93,10 @@ TMainBoardCheckTabPage::TMainBoardCheckTabPage(TPageHost& host, TBoardCheckHost&
     : TSheetTabPage(host, sheet, "BC_", {}, false), check_(check)
 {
     BuildSheet();
-    BuildSteps();
     StateChanged(procedure_);
 }
+
+TMainBoardCheckTabPage::~TMainBoardCheckTabPage() = default;
 
 void TMainBoardCheckTabPage::BuildSheet()
 {
@@ -189,23 +191,49 @@ void TMainBoardCheckTabPage::BuildSheet()
     body->installEventFilter(this);
 }
 
-void TMainBoardCheckTabPage::BuildSteps()
+TBoardInspectionSteps& TMainBoardCheckTabPage::Steps()
 {
-    // The steps' own parts; until a step is given its work it fails with no text.
-    const char* const titles[] = {"", "バックアップパラメータ送信", "年月日・時刻インストール", "", "基板検査F/Wインストール"};
-    const int busyKinds[] = {kProcessEmpty, kProcessUpload, kProcessUpload, kProcessInit, kProcessUpload};
-    for (int step = 1; step <= kInspectionStepCount; ++step) {
-        TInspectionStep& s = steps_[static_cast<size_t>(step - 1)];
-        s.number = step;
-        s.title = titles[step - 1];
-        s.busyKind = busyKinds[step - 1];
-    }
+    // Made on first use: the service context is complete only once the window is.
+    if (!steps_)
+        steps_ = std::make_unique<TBoardInspectionSteps>(
+            check_.Functions(), [this] { return SerialText(); }, [this] { return check_.LogFolder(); });
+    return *steps_;
 }
 
 void TMainBoardCheckTabPage::SetStep(const TInspectionStep& step)
 {
     if (step.number >= 1 && step.number <= kInspectionStepCount)
-        steps_[static_cast<size_t>(step.number - 1)] = step;
+        replaced_[static_cast<size_t>(step.number - 1)] = step;
+}
+
+void TMainBoardCheckTabPage::InstallMainFw()
+{
+    procedure_.RunStep(Steps().InstallMainFw());
+}
+
+void TMainBoardCheckTabPage::SendBackupParams()
+{
+    procedure_.RunStep(Steps().SendBackupParams());
+}
+
+void TMainBoardCheckTabPage::InstallDateTime()
+{
+    procedure_.RunStep(Steps().InstallDateTime());
+}
+
+void TMainBoardCheckTabPage::InitBoardData()
+{
+    procedure_.RunStep(Steps().InitBoardData());
+}
+
+void TMainBoardCheckTabPage::InstallInspectionFw()
+{
+    procedure_.RunStep(Steps().InstallInspectionFw());
+}
+
+int TMainBoardCheckTabPage::SaveBoardData()
+{
+    return Steps().SaveBoardData();
 }
 
 bool TMainBoardCheckTabPage::eventFilter(QObject* watched, QEvent* event)
@@ -283,8 +311,17 @@ void TMainBoardCheckTabPage::BC_BdSerialEditKeyPress()
 
 void TMainBoardCheckTabPage::BC_StpButtonClick(int step)
 {
-    if (step >= 1 && step <= kInspectionStepCount)
-        procedure_.RunStep(steps_[static_cast<size_t>(step - 1)]);
+    if (step < 1 || step > kInspectionStepCount)
+        return;
+    if (const auto& other = replaced_[static_cast<size_t>(step - 1)]) {
+        procedure_.RunStep(*other);
+        return;
+    }
+    void (TMainBoardCheckTabPage::*const run[])() = {
+        &TMainBoardCheckTabPage::InstallMainFw, &TMainBoardCheckTabPage::SendBackupParams,
+        &TMainBoardCheckTabPage::InstallDateTime, &TMainBoardCheckTabPage::InitBoardData,
+        &TMainBoardCheckTabPage::InstallInspectionFw};
+    (this->*run[step - 1])();
 }
 
 // Each typed character is kept as the serial rule keeps it: letters in upper

@@ -10,14 +10,18 @@
 #include "pages/SheetTabPage.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 class TBoardCheckHost;
+class TBoardInspectionSteps;
 
 class TMainBoardCheckTabPage : public TSheetTabPage, private TInspectionHost {
     Q_OBJECT
 public:
     TMainBoardCheckTabPage(TPageHost& host, TBoardCheckHost& check, QWidget* sheet);
+    ~TMainBoardCheckTabPage() override;
 
     // Fixed texts, the waiting state for the model (Step 1 alone, mask shown,
     // markers white, hold unchecked); the typed serial stays.
@@ -32,7 +36,16 @@ public:
     // could not be written.
     bool AppendInspectionLog();
 
-    // Replaces one step's parts (its number says which).
+    // The five steps, each in the step frame.
+    void InstallMainFw();
+    void SendBackupParams();
+    void InstallDateTime();
+    void InitBoardData();
+    void InstallInspectionFw();
+    // Saves the board's error history and parameter set: 0 saved, 1 not.
+    int SaveBoardData();
+
+    // Runs a step with other parts in place of its own (its number says which).
     void SetStep(const TInspectionStep& step);
     const TInspectionProcedure& Procedure() const { return procedure_; }
 
@@ -64,11 +77,12 @@ private:
     void StateChanged(const TInspectionProcedure& procedure) override;
 
     void BuildSheet();
-    void BuildSteps();
+    TBoardInspectionSteps& Steps();
     void SerialEdited(const QString& text);
     std::string AllModelsText() const;
 
     TBoardCheckHost& check_;
     TInspectionProcedure procedure_{*this};
-    std::array<TInspectionStep, kInspectionStepCount> steps_;
+    std::unique_ptr<TBoardInspectionSteps> steps_;
+    std::array<std::optional<TInspectionStep>, kInspectionStepCount> replaced_;
 };

@@ -1,11 +1,14 @@
-// The main-board check page on an offscreen sheet, over the printer simulator:
-// the service fixture's context with parameter set 3 and a function host that
-// gives the model label, a log folder of its own, and a main window that logs
-// its busy state.
+// The main-board check page on an offscreen sheet, over the printer simulator
+// (the board as the firmware installs meet it, installs done at once): the
+// service fixture's context with parameter set 3 and a function host that
+// gives the model label, a log folder of its own, and a main window that
+// counts its busy state.
 #pragma once
 
 #include "support/GuiTestApp.h"
 #include "tools/printer-sim/ServiceFixture.h"
+
+#include "FwPrinterBehaviour.h"
 
 #include "functions/FunctionContext.h"
 #include "mainform/FunctionMenuLayout.h"
@@ -51,7 +54,12 @@ class BoardCheckFixture : public ServiceFixture, public TBoardCheckHost {
 protected:
     BoardCheckFixture()
     {
+        sim.SetBehaviour(&fw);
+        TFwInstallOptions install;
+        install.installMs = 0;
+        fw.SetInstallOptions(install);
         Select("KX-5812");
+        settings.FileName = "KX-5812";
         page = std::make_unique<TMainBoardCheckTabPage>(pageHost, *this, sheet.get());
         page->ModelChanged(Layout(true));
     }
@@ -129,6 +137,7 @@ protected:
     }
 
     bool app = (GuiTestApp(), true);  // before any widget
+    TFwPrinterBehaviour fw{dir.Path()};
     TTempDir logDir;
     TZUFParamData paramSet3;
     TBoardCheckFunctionHost functionHost;
