@@ -6,7 +6,9 @@
 #include "common/BigEndian.h"
 #include "core/firmware/FwImageBuilder.h"
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -280,6 +282,34 @@ TEST_F(MainBoardCheckSteps, SaveWritesNoHistoryWithoutItsHeader)
     EXPECT_EQ(page->SaveBoardData(), 0);
     EXPECT_TRUE(fs::exists(Saved(".prm").parent_path() / "AB.hst"));
     EXPECT_FALSE(fs::exists(logDir.Path() / "InitBoardLog" / "AB.hst"));
+}
+
+// A board that keeps answering busy keeps the save waiting until the
+// engineer cancels the transfer in the header.
+TEST_F(MainBoardCheckSteps, EndlessBusyEndsWithTheHeadersCancel)
+{
+    Put("errlog.hst", InitialisedHistory(64));
+    Busy("errlog.hst", 40 * transfer.MaxAttempts);
+    TSimScript script = sim.Script();
+    script.delayMs = 20;  // each attempt runs long enough to be cancelled
+    sim.SetScript(script);
+    std::atomic<int> pauses{0};
+    std::atomic<bool> done{false};
+    transfer.Pause = [&pauses](int) { ++pauses; };
+    // The cancel button, pressed once the save has been asked again and again.
+    std::thread engineer([&] {
+        while (!done) {
+            if (pauses > 2 * transfer.MaxAttempts)
+                routine.Cancel();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const int result = page->SaveBoardData();
+    done = true;
+    engineer.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_GT(pauses, 2 * transfer.MaxAttempts);
+    EXPECT_FALSE(fs::exists(Saved(".hst")));
 }
 
 TEST_F(MainBoardCheckSteps, InspectionFirmwareNeedsAnInitialisedBoardOfTheModel)
