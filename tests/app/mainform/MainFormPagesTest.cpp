@@ -381,3 +381,19 @@ TEST(MainBoardCheck, SerialEnterAndStepButtonReachThePage)
     EXPECT_FALSE(f.W("BC_OpeMaskPanel")->isHidden());
     EXPECT_EQ(serial->text().toStdString(), "qb1");
 }
+
+TEST(PageCommands, ClearingTheAdjustmentListKeepsTheParameterTabMarkWhileAnotherSubTabHoldsData)
+{
+    TShownForm f;
+    TTabPage* adjust = f.form->Page("APR");
+    ASSERT_NE(adjust, nullptr);
+    auto tag = [&f](const char* name) { return f.W<QLabel>(name)->property("Tag").toInt(); };
+    f.form->SetPageMark("APR", true, QColor(0x70, 0x92, 0xBE));
+    f.form->SetPageMark("LGA", true, QColor(0x70, 0x92, 0xBE));
+    adjust->Clear(true);
+    EXPECT_EQ(tag("PC1_PR_TS_APR_DummyLabel"), 0);
+    EXPECT_EQ(tag("PC1_TS_PRM_DummyLabel"), 1);
+    f.form->SetPageMark("LGA", false, QColor(0x70, 0x92, 0xBE));
+    adjust->Clear(true);
+    EXPECT_EQ(tag("PC1_TS_PRM_DummyLabel"), 0);
+}
