@@ -20,6 +20,7 @@
 #include "mainform/MainHeadRankHost.h"
 #include "mainform/MainMediaTypeEditHost.h"
 #include "report/RdiPackage.h"
+#include "report/TolvLinkage.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
 #include "transport/serial/TransferSerialHost.h"
@@ -40,6 +41,9 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     mediaTypeDlg_ = std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main);
     MediaTypeEditor = [this] { mediaTypeDlg_->exec(); };
     PackageSerial = ReadPackageSerial;
+    PackageBuilder = [this](const std::string& tag, std::vector<uint8_t>& package) {
+        return main_.TolvLinkage().BuildRdiPackage(Services(), tag, package);
+    };
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(main.Printer(), *fwContext_);
     FirmwareInstall = [this](TFirmwareInstall kind) {

@@ -50,6 +50,8 @@ public:
     // The universal progress dialog in mode 1 (build and store a package):
     // the backup result, 1 success. Empty: no automatic backup is offered.
     std::function<int()> PrinterInfoBackup;
+    // Builds a package of the linked printer on the calling thread (the
+    // window's report object over its service context); 1 built.
     std::function<int(const std::string& tag, std::vector<uint8_t>& package)> PackageBuilder;
     // The serial number of a package's header (pending-package check).
     std::function<bool(const std::string& path, const std::vector<uint8_t>& bytes, std::string& serial)> PackageSerial;
