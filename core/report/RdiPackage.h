@@ -28,6 +28,9 @@ inline constexpr size_t kRdiPartHeaderSize = 12;
 inline constexpr uint8_t kRdiSpareByte = 100;
 inline constexpr uint8_t kRdiCreatorThisProgram = 1;
 
+// The filter of the save dialogs of packages.
+inline constexpr const char* kRdiFileFilter = "Remote diagnosis information files(*.rdi)|*.rdi";
+
 inline constexpr const char* kRdiMonitoringMarker = "[msr file]";
 inline constexpr const char* kRdiEventMarker = "[etq file]";
 inline constexpr const char* kRdiPanelMarker = "[PnlDt file]";

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class TPrinterInfoFlowHost;
 class TServiceContext;
 class TZUFParamData;
 
@@ -118,6 +119,15 @@ public:
     // Reads the printer's event log quietly: TEventLogRead; out is set on 0.
     static int ReadEventLog(TServiceContext& ctx, std::vector<uint8_t>& out);
 
+    // The side menu's printer-information acquisition: after the confirmation
+    // and the printer checks, the worker builds a package into the backup
+    // folder; a copy is offered. The boxes' title is the menu label's caption.
+    void AcquirePrinterInfo(TServiceContext& ctx, TPrinterInfoFlowHost& host);
+    // The side menu's upload: damaged waiting packages are deleted, the member
+    // login is checked, then the waiting packages are uploaded, or moved to a
+    // folder of the engineer's choice when the server cannot be reached.
+    void UploadPrinterInfo(TPrinterInfoFlowHost& host);
+
     // Reads a plain report (.csv, .piec) into data: 1 read; -2 the backup
     // parameters are not readable; -3 the error log is not readable.
     int ReadReport(const std::string& path, picsv_data_struct& data);
@@ -166,6 +176,8 @@ public:
     std::string WorkText2;
 
 private:
+    // A box of the flows with the text of textId and the flow's title.
+    int Ask(int textId, unsigned flags);
     int ReadReportHeader(const std::string& text, picsv_data_struct& data);
     int ReadBackupParameters(const std::string& text, picsv_data_struct& data);
     int ReadErrorLog(const std::string& text, picsv_data_struct& data);
