@@ -30,6 +30,7 @@ class TBoardRepWizardDlg;
 class TMainBoardRepWizardHost;
 class TMainMediaTypeEditHost;
 class TMediaTypeEditDlg;
+class TMainPrinterInfoHost;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
@@ -72,7 +73,8 @@ public:
     // What the last firmware installation parsed of its image.
     const fwf_binary_record& FwImageRecord() const;
 
-    // The pending-package check, once a second from the window's timer.
+    // The pending-package check, once a second from the window's timer; it
+    // does nothing while the service-server worker runs.
     void PrnInfoFileCheckTimerTimer();
 
     // TServiceHost
@@ -126,4 +128,5 @@ private:
     std::unique_ptr<TBoardRepWizardDlg> wizard_;
     std::unique_ptr<TMainMediaTypeEditHost> mediaTypeHost_;
     std::unique_ptr<TMediaTypeEditDlg> mediaTypeDlg_;
+    std::unique_ptr<TMainPrinterInfoHost> printerInfo_;
 };
