@@ -41,8 +41,9 @@ class TServicePeer {
 public:
     // file: the one package the uploads must send; files: instead, a folder
     // whose files the uploads may send.
+    // pcId: the PC identifier the uploads must carry.
     TServicePeer(const std::filesystem::path& dir, const std::filesystem::path& file, const std::string& answers,
-                 const std::filesystem::path& files = {})
+                 const std::filesystem::path& files = {}, uint32_t pcId = PcId)
     {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0)
@@ -50,7 +51,7 @@ public:
         const std::string script = std::string(WYK_SOURCE_DIR) + "/tools/service-peer/service_peer.py";
         std::vector<std::string> args = {"python3", script, "--dir=" + dir.string(),
                                          std::string("--login=") + Login, std::string("--password=") + Password,
-                                         "--pcid=" + PcIdentifierText(PcId), "--file=" + file.string(),
+                                         "--pcid=" + PcIdentifierText(pcId), "--file=" + file.string(),
                                          "--answers=" + answers, "--files=" + files.string()};
         std::vector<char*> argv;
         for (auto& a : args)
