@@ -1,10 +1,10 @@
 // The side-menu service functions in the main window: the host of the main
 // window's service context (the one transfer routine of the run), answers what the functions ask
 // of the window (busy state, dimming, labels, dialogs) and binds each side-menu
-// entry to its function. Functions of parts that are not in the program yet
-// (head-rank and serial dialogs, monitoring
-// launcher, panel emulator, printer-information backup, upload and package
-// reader) run through the hooks below; an empty hook does nothing.
+// entry to its function. Functions that live in dialogs and objects of their
+// own (head-rank and serial dialogs, monitoring launcher, panel emulator, the
+// package builder, the printer-information backup, acquisition and upload)
+// run through the hooks below; an empty hook does nothing.
 #pragma once
 
 #include "functions/FunctionContext.h"
