@@ -155,8 +155,8 @@ TEST_F(PrinterInfoAcquireSim, SaveJobWritesTheBuiltPackageNamedAfterTheSerialAnd
 
 TEST_F(PrinterInfoAcquireSim, AcquisitionLeavesAPackageAndACopyWhereTheEngineerChose)
 {
-    TTempDir elsewhere;
-    settings.PiePath = elsewhere.Path().string();
+    TTempDir remembered, elsewhere;
+    settings.PiePath = remembered.Path().string();
     prompt.QueueAnswer(IDOK);   // 1205
     prompt.QueueAnswer(IDYES);  // 1276
     prompt.QueuePath((elsewhere / "copy.rdi").string());
@@ -167,7 +167,7 @@ TEST_F(PrinterInfoAcquireSim, AcquisitionLeavesAPackageAndACopyWhereTheEngineerC
     EXPECT_EQ(ctx.ActionTag, "WYK_AC_024");
     EXPECT_EQ(window.modes, std::vector<int>{SERVICE_MODE_SAVE_PACKAGE});
     EXPECT_EQ(prompt.Dialogs().back().fileName, "XQ7A123456_2024-01-05_09-30-07.rdi");
-    EXPECT_EQ(prompt.Dialogs().back().initialDir, elsewhere.Path().string());
+    EXPECT_EQ(prompt.Dialogs().back().initialDir, remembered.Path().string());
     EXPECT_EQ(settings.PiePath, elsewhere.Path().string());
     EXPECT_EQ(Texts().back(), Id(MSGBOX_MNTINFO_SAVE_FIN));
     EXPECT_EQ(prompt.Boxes().front().caption, "Get printer info");
