@@ -764,6 +764,7 @@ const TMessageKeyRecord message_key_record[] = {
     {806, "DLOG_TTL_BUPRM_SEL"},
     {807, "DLOG_TTL_SETUP_SAVE"},
     {808, "DLOG_TTL_ADJST_SAVE"},
+    {857, "UNIPRGRS_LABEL_LOGINCHK_CAP"},
     {923, "SMMENU_TITLE_CAP"},
     {924, "SMMENU_MENU_FILE_CAP"},
     {925, "SMMENU_MENU_MISAVE_CAP"},
