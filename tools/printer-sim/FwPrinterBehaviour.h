@@ -26,8 +26,15 @@ struct TFwInstallOptions {
     int installMs = 300;
     // How many "Ope.mod" reads it answers busy at least.
     int busyReads = 0;
-    // The answer to "Ope.mod" when the folder holds none.
+    // The answer to "Ope.mod" when the folder holds none; empty: a board
+    // without main firmware, which refuses the file until "engine.jfl" is
+    // installed and then answers "BM".
     std::string mode = "BM";
+    // After an "engine.jfl" install the board reports the image's module ID
+    // (bytes 4 to 7, without the bit 7 mark of byte 4) in "OrvikModuleId"
+    // and "BoardDependent", and this main version in "inst.iq" when it is
+    // not empty ("1.30").
+    std::string installedVersion;
 };
 
 class TFwPrinterBehaviour final : public TSimBehaviour {
@@ -55,7 +62,10 @@ public:
 
 private:
     bool Installing() const;
+    // The board as a main-firmware install leaves it.
+    void TakeMainFirmware(const std::vector<uint8_t>& image);
 
+    std::filesystem::path folder_;
     TPrinterBehaviour printer_;
     mutable std::mutex mutex_;
     TFwInstallOptions options_;
