@@ -88,3 +88,8 @@ void TMainParamPageHost::SetTabMark(const char* page, bool hasData, QColor colou
 {
     main_.SetTabMark(page, hasData, colour);
 }
+
+TServiceContext* TMainParamPageHost::Services()
+{
+    return &main_.Services();
+}

@@ -27,6 +27,7 @@ public:
     int CheckPrinterSerial(std::string& serial) override;
     std::vector<uint8_t>& RippleBuffer() override;
     void SetTabMark(const char* page, bool hasData, QColor colour) override;
+    TServiceContext* Services() override;
 
 private:
     TMainForm& main_;
