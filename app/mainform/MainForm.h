@@ -188,6 +188,8 @@ public:
     // The tab-header mark of a parameter sub-page; the parameter tab is marked
     // while any of its sub-pages holds data.
     void SetPageMark(const char* page, bool hasData, QColor colour);
+    // The mark of a tab of the page row ("RPL"): Tag 1 and the colour while its page holds data.
+    void SetTabMark(const char* page, bool hasData, QColor colour);
 
     // ---- handlers of the menus and the header ----
     void CommOptionClick();
@@ -302,6 +304,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void MarkTabLabel(const QString& name, bool on, const QColor& colour, const QColor& plain);
     void BuildForm();
     void BuildMenus();
     void BuildHeader(QWidget* parent);

@@ -107,26 +107,34 @@ void TMainForm::EndProcess()
     processDispDlg_->EndProcess();
 }
 
+void TMainForm::MarkTabLabel(const QString& name, bool on, const QColor& colour, const QColor& plain)
+{
+    // A mark that goes leaves the caption as the tab's painting sets it, only
+    // the data colour is taken back.
+    auto* label = findChild<QLabel*>(name);
+    if (!label)
+        return;
+    const bool was = label->property("Tag").toInt() == 1;
+    label->setProperty("Tag", on ? 1 : 0);
+    if (on)
+        SetFontColour(label, colour);
+    else if (was)
+        SetFontColour(label, plain);
+}
+
 void TMainForm::SetPageMark(const char* page, bool hasData, QColor colour)
 {
     const QColor plain(0xE0, 0xE0, 0xE0);
-    // A mark that goes leaves the caption as the tab's painting sets it, only
-    // the data colour is taken back.
-    auto mark = [&](const QString& name, bool on, const QColor& c) {
-        auto* label = findChild<QLabel*>(name);
-        if (!label)
-            return;
-        const bool was = label->property("Tag").toInt() == 1;
-        label->setProperty("Tag", on ? 1 : 0);
-        if (on)
-            SetFontColour(label, c);
-        else if (was)
-            SetFontColour(label, plain);
-    };
     pageMarks_[page] = hasData;
-    mark(QString("PC1_PR_TS_%1_DummyLabel").arg(page), hasData, colour);
+    MarkTabLabel(QString("PC1_PR_TS_%1_DummyLabel").arg(page), hasData, colour, plain);
     bool any = false;
     for (const auto& [code, on] : pageMarks_)
         any = any || on;
-    mark("PC1_TS_PRM_DummyLabel", any, colour);
+    MarkTabLabel("PC1_TS_PRM_DummyLabel", any, colour, plain);
+}
+
+void TMainForm::SetTabMark(const char* page, bool hasData, QColor colour)
+{
+    // A cleared page's tab caption goes back to the cleared grey.
+    MarkTabLabel(QString("PC1_TS_%1_DummyLabel").arg(page), hasData, colour, QColor(48, 48, 48));
 }

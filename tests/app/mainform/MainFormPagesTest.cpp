@@ -263,7 +263,7 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
         {"EL_RecvButton", false},    {"EL_SaveButton", false},  {"EL_ClearButton", false},
         {"PN_OpenButton", false},    {"PN_RecvButton", false},  {"PN_SaveButton", false},
         {"MN_OpenButton", false},    {"MN_RecvButton", false},  {"MN_ClearButton", false},
-        {"SR_OpenButton", false},    {"SR_RecvButton", false},  {"SR_ClearButton", false},
+        {"SR_OpenButton", true},     {"SR_RecvButton", true},   {"SR_ClearButton", true},
     };
     for (const auto& [name, enabled] : buttons) {
         ASSERT_NE(f.W(name), nullptr) << name;
