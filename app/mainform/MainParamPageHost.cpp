@@ -1,8 +1,11 @@
 #include "mainform/MainParamPageHost.h"
 
 #include "mainform/MainForm.h"
+#include "mainform/TabNavigation.h"
 #include "services/PrinterAccess.h"
 #include "param/ZufParamData.h"
+
+#include <QLabel>
 
 TZUFIniFile& TMainParamPageHost::IniFile()
 {
@@ -67,4 +70,9 @@ void TMainParamPageHost::ClearArpCache()
 TPrinterAccess& TMainParamPageHost::Printer()
 {
     return main_.Printer();
+}
+
+void TMainParamPageHost::MarkWavePage(bool hasData)
+{
+    TTabNavigation::MarkCaption(main_.findChild<QLabel*>("PC1_TS_DWE_DummyLabel"), hasData, main_.CurrentModelColour());
 }

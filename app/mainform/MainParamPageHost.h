@@ -1,13 +1,14 @@
-// The main window as the parameter edit and compare pages see it: its
-// settings, parameter sets and record formats, its busy state and tab marks,
-// and the printer services of the run's service context.
+// The main window as the parameter edit and compare pages and the waveform
+// editor see it: its settings, parameter sets and record formats, its busy
+// state and tab marks, and the printer services of the run's service context.
 #pragma once
 
 #include "pages/ParamPageHost.h"
+#include "pages/WavePageHost.h"
 
 class TMainForm;
 
-class TMainParamPageHost final : public TParamPageHost {
+class TMainParamPageHost final : public TParamPageHost, public TWavePageHost {
 public:
     explicit TMainParamPageHost(TMainForm& main) : main_(main) {}
 
@@ -24,6 +25,7 @@ public:
     void ClearArpCache() override;
     TListFontChoice& ListFonts() override;
     TPrinterAccess& Printer() override;
+    void MarkWavePage(bool hasData) override;
 
 private:
     TMainForm& main_;
