@@ -31,6 +31,11 @@
 
 #include <QLabel>
 
+TReportHost& TMainForm::ReportHost()
+{
+    return *reportHost_;
+}
+
 void TMainForm::BuildRunObjects()
 {
     TZUFIniFile& ini = *iniFile_;

@@ -76,3 +76,8 @@ void TMainParamPageHost::MarkWavePage(bool hasData)
 {
     TTabNavigation::MarkCaption(main_.findChild<QLabel*>("PC1_TS_DWE_DummyLabel"), hasData, main_.CurrentModelColour());
 }
+
+TServiceContext* TMainParamPageHost::Services()
+{
+    return &main_.Services();
+}

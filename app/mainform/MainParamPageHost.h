@@ -26,6 +26,7 @@ public:
     TListFontChoice& ListFonts() override;
     TPrinterAccess& Printer() override;
     void MarkWavePage(bool hasData) override;
+    TServiceContext* Services() override;
 
 private:
     TMainForm& main_;
