@@ -552,6 +552,8 @@ void TMainForm::MainUnderPanelDblClick()
         SavedBounds.Height = height();
         SetHeaderCompact(true);
         tabPagePanel_->hide();
+        // The layouts give up the page panel's width before the window shrinks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(MenuWidth, CompactClientHeight());

@@ -304,7 +304,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void MarkTabLabel(const QString& name, bool on, const QColor& colour, const QColor& plain);
     void BuildForm();
     void BuildMenus();
     void BuildHeader(QWidget* parent);

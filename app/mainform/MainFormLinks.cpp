@@ -4,6 +4,7 @@
 // serial link, the printer link, and the parameter pages over them.
 #include "mainform/MainForm.h"
 #include "mainform/MainReportHost.h"
+#include "mainform/TabNavigation.h"
 #include "report/TolvLinkage.h"
 
 #include "dialogs/CommDlg.h"
@@ -107,34 +108,19 @@ void TMainForm::EndProcess()
     processDispDlg_->EndProcess();
 }
 
-void TMainForm::MarkTabLabel(const QString& name, bool on, const QColor& colour, const QColor& plain)
-{
-    // A mark that goes leaves the caption as the tab's painting sets it, only
-    // the data colour is taken back.
-    auto* label = findChild<QLabel*>(name);
-    if (!label)
-        return;
-    const bool was = label->property("Tag").toInt() == 1;
-    label->setProperty("Tag", on ? 1 : 0);
-    if (on)
-        SetFontColour(label, colour);
-    else if (was)
-        SetFontColour(label, plain);
-}
-
 void TMainForm::SetPageMark(const char* page, bool hasData, QColor colour)
 {
-    const QColor plain(0xE0, 0xE0, 0xE0);
     pageMarks_[page] = hasData;
-    MarkTabLabel(QString("PC1_PR_TS_%1_DummyLabel").arg(page), hasData, colour, plain);
+    TTabNavigation::MarkCaption(findChild<QLabel*>(QString("PC1_PR_TS_%1_DummyLabel").arg(page)), hasData, colour);
     bool any = false;
     for (const auto& [code, on] : pageMarks_)
         any = any || on;
-    MarkTabLabel("PC1_TS_PRM_DummyLabel", any, colour, plain);
+    TTabNavigation::MarkCaption(findChild<QLabel*>("PC1_TS_PRM_DummyLabel"), any, colour);
 }
 
 void TMainForm::SetTabMark(const char* page, bool hasData, QColor colour)
 {
     // A cleared page's tab caption goes back to the cleared grey.
-    MarkTabLabel(QString("PC1_TS_%1_DummyLabel").arg(page), hasData, colour, QColor(48, 48, 48));
+    TTabNavigation::MarkCaption(findChild<QLabel*>(QString("PC1_TS_%1_DummyLabel").arg(page)), hasData, colour,
+                                QColor(48, 48, 48));
 }

@@ -6,7 +6,6 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceContext.h"
 
-
 TZUFIniFile& TMainParamPageHost::IniFile()
 {
     return *main_.IniFile();
@@ -87,6 +86,11 @@ std::vector<uint8_t>& TMainParamPageHost::RippleBuffer()
 void TMainParamPageHost::SetTabMark(const char* page, bool hasData, QColor colour)
 {
     main_.SetTabMark(page, hasData, colour);
+}
+
+void TMainParamPageHost::MarkWavePage(bool hasData)
+{
+    main_.SetTabMark("DWE", hasData, main_.CurrentModelColour());
 }
 
 TServiceContext* TMainParamPageHost::Services()

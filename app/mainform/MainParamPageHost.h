@@ -4,10 +4,11 @@
 #pragma once
 
 #include "pages/RipplePageHost.h"
+#include "pages/WavePageHost.h"
 
 class TMainForm;
 
-class TMainParamPageHost final : public TRipplePageHost {
+class TMainParamPageHost final : public TRipplePageHost, public TWavePageHost {
 public:
     explicit TMainParamPageHost(TMainForm& main) : main_(main) {}
 
@@ -27,6 +28,7 @@ public:
     int CheckPrinterSerial(std::string& serial) override;
     std::vector<uint8_t>& RippleBuffer() override;
     void SetTabMark(const char* page, bool hasData, QColor colour) override;
+    void MarkWavePage(bool hasData) override;
     TServiceContext* Services() override;
 
 private:

@@ -53,7 +53,7 @@ void TMainForm::BuildMenuPages()
     SetPage("RPL", new TSpeedRippleInfoTabPage(*pageHost_, sheet("TabSheet_RPL")));
     boardCheckHost_ = std::make_unique<TMainBoardCheckHost>(*this);
     SetPage("MBC", new TMainBoardCheckTabPage(*pageHost_, *boardCheckHost_, sheet("TabSheet_MBC")));
-    SetPage("DWE", new TDischargeWaveFormEditTabPage(*pageHost_, sheet("TabSheet_DWE")));
+    SetPage("DWE", new TDischargeWaveFormEditTabPage(*pageHost_, *pageHost_, sheet("TabSheet_DWE")));
 
     for (const char* p : {"BP_", "SU_", "AP_", "LA_", "EL_", "SR_"})
         if (auto* font = findChild<QAbstractButton*>(QString(p) + "SetFontButton"))

@@ -4,6 +4,7 @@
 // Send writes the changed set back into the printer's param.prm.
 #include "support/SimMainWindow.h"
 
+#include "app/mainform/PrinterAndWindow.h"
 #include "platform/webpost/ServicePeer.h"
 
 #include "dialogs/CommDlg.h"
@@ -29,23 +30,6 @@
 #include <QtTest/QTest>
 
 #include <filesystem>
-
-namespace {
-
-struct TPrinterAndWindow : TSimMainWindow {
-    TPrinterAndWindow() : TSimMainWindow("KX-4712")
-    {
-        form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(form->findChild<QWidget*>("TabSheet_PRM"));
-        form->findChild<QTabWidget*>("PR_PageControl")->setCurrentWidget(form->findChild<QWidget*>("TabSheet_BPE"));
-    }
-    QToolButton* Button(const char* name) const
-    {
-        return form->findChild<QWidget*>("TabSheet_BPE")->findChild<QToolButton*>(name);
-    }
-    TParamRecordEditTabPage& Page() const { return *form->ParamEditPage(); }
-};
-
-}  // namespace
 
 TEST(MainFormEndToEnd, ReceivedRecordEditedOnThePageReachesThePrinter)
 {
