@@ -37,4 +37,6 @@ private:
 
 // Sets a widget's text colour through its palette.
 void SetFontColour(QWidget* widget, const QColor& colour);
+// Fills a widget's background (a label made opaque) with the colour.
+void SetBackgroundColour(QWidget* widget, const QColor& colour);
 QColor RgbColour(unsigned rgb);

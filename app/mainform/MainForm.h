@@ -58,6 +58,7 @@ class TServiceContext;
 class TMainReportHost;
 class TTolvLinkage;
 class THeaderTransferView;
+class TMainInfoPageHost;
 class TMainParamPageHost;
 class TParamRecordEditTabPage;
 class TParamRecordCompareTabPage;
@@ -368,6 +369,7 @@ private:
     std::unique_ptr<TTransferSerialHost> serialHost_;
     TPrinterLinkDlg* printerLinkDlg_ = nullptr;
     std::unique_ptr<TMainParamPageHost> pageHost_;
+    std::unique_ptr<TMainInfoPageHost> infoPageHost_;
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     TParamRecordCompareTabPage* paramComparePage_ = nullptr;
     std::map<std::string, bool> pageMarks_;

@@ -259,8 +259,8 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
         {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", false},
         {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", false},
         {"EL_RecvButton", false},    {"EL_SaveButton", false},  {"EL_ClearButton", false},
-        {"PN_OpenButton", false},    {"PN_RecvButton", false},  {"PN_SaveButton", false},
-        {"MN_OpenButton", false},    {"MN_RecvButton", false},  {"MN_ClearButton", false},
+        {"PN_OpenButton", false},    {"PN_RecvButton", true},  {"PN_SaveButton", false},
+        {"MN_OpenButton", false},    {"MN_RecvButton", true},   {"MN_ClearButton", true},
         {"SR_OpenButton", false},    {"SR_RecvButton", false},  {"SR_ClearButton", false},
     };
     for (const auto& [name, enabled] : buttons) {
