@@ -60,6 +60,7 @@ class TTolvLinkage;
 class THeaderTransferView;
 class TMainInfoPageHost;
 class TMainParamPageHost;
+class TMainBoardCheckHost;
 class TParamRecordEditTabPage;
 class TParamRecordCompareTabPage;
 class TPrinterLinkDlg;
@@ -370,6 +371,7 @@ private:
     TPrinterLinkDlg* printerLinkDlg_ = nullptr;
     std::unique_ptr<TMainParamPageHost> pageHost_;
     std::unique_ptr<TMainInfoPageHost> infoPageHost_;
+    std::unique_ptr<TMainBoardCheckHost> boardCheckHost_;
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     TParamRecordCompareTabPage* paramComparePage_ = nullptr;
     std::map<std::string, bool> pageMarks_;
