@@ -59,6 +59,7 @@ class TMainReportHost;
 class TTolvLinkage;
 class TReportHost;
 class THeaderTransferView;
+class TMainInfoPageHost;
 class TMainParamPageHost;
 class TMainBoardCheckHost;
 class TParamRecordEditTabPage;
@@ -374,6 +375,7 @@ private:
     std::unique_ptr<TTransferSerialHost> serialHost_;
     TPrinterLinkDlg* printerLinkDlg_ = nullptr;
     std::unique_ptr<TMainParamPageHost> pageHost_;
+    std::unique_ptr<TMainInfoPageHost> infoPageHost_;
     std::unique_ptr<TMainBoardCheckHost> boardCheckHost_;
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     TParamRecordCompareTabPage* paramComparePage_ = nullptr;

@@ -10,6 +10,7 @@
 #include "listup/ValueFormat.h"
 #include "mainform/FirmwareVersionText.h"
 #include "mainform/MainBoardCheckHost.h"
+#include "mainform/MainInfoPageHost.h"
 #include "mainform/MainParamPageHost.h"
 #include "mainform/TabNavigation.h"
 #include "pages/AdjustParamTabPage.h"
@@ -40,8 +41,9 @@ void TMainForm::BuildMenuPages()
     SetPage("APR", new TAdjustParamTabPage(*pageHost_, sheet("TabSheet_APR")));
     SetPage("LGA", new TLogAnalysisTabPage(*pageHost_, sheet("TabSheet_LGA")));
     SetPage("ELR", new TErrorLogTabPage(*pageHost_, sheet("TabSheet_ELR")));
-    SetPage("PNR", new TPanelInfoTabPage(*pageHost_, sheet("TabSheet_PNR")));
-    auto* monitoring = new TMonitoringInfoTabPage(*pageHost_, sheet("TabSheet_MON"));
+    infoPageHost_ = std::make_unique<TMainInfoPageHost>(*this);
+    SetPage("PNR", new TPanelInfoTabPage(*infoPageHost_, sheet("TabSheet_PNR")));
+    auto* monitoring = new TMonitoringInfoTabPage(*infoPageHost_, sheet("TabSheet_MON"));
     monitoring->OpenMonitor = [this](int tag, const QString& caption) {
         // The monitors then show the page's own monitoring record.
         ServiceMenu().Functions().MonitoringSourceFlag = 0;
