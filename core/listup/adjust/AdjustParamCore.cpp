@@ -14,7 +14,7 @@ bool IsGenericModelCode(int modelCode)
 }
 
 TAdjustParamCore::TAdjustParamCore(TZUFIniFile& settings, TZUFParamData& paramSet2)
-    : settings_(settings), paramSet2_(paramSet2)
+    : ListUp(ListUpBySeries), settings_(settings), paramSet2_(paramSet2)
 {
 }
 

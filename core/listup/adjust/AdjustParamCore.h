@@ -56,6 +56,9 @@ public:
     std::string SerialNumber;   // of the listed data; Save names the file by it
     TSystemTime ListTime;       // of the last receive or save
     std::function<TSystemTime()> Clock = GetLocalSystemTime;
+    // The listing step of receive and open: the builder of the data's series
+    // (ListUpBySeries below), true when it listed.
+    std::function<bool(TAdjustParamCore& page, int seriesCode, int mode)> ListUp;
 
     // The model whose numbers a listing uses: the current model, or, when the
     // current model is generic, the model map's entry of ModelName. nullptr
