@@ -146,6 +146,9 @@ public:
     std::uint8_t CompareLayoutFlag = 1;
     std::uint8_t FullLayoutFlag = 1;
     std::uint8_t ScreenFillFlag = 0;
+    // 1 when the setup data listed last holds the rotary unit of its model:
+    // its rotary user types are listed as well.
+    std::uint8_t RotaryUserTypeFlag = 0;
     // The record of the monitoring-information page (zero until it decodes a report).
     sysrpt_binary_data MonitoringInfoData{};
     int BackupJob = 0;

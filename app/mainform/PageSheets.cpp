@@ -37,7 +37,7 @@ void TMainForm::BuildMenuPages()
     // other pages build their sheets now, before the tab rows are bound.
     pageHost_ = std::make_unique<TMainParamPageHost>(*this);
     auto sheet = [this](const char* name) { return findChild<QWidget*>(name); };
-    SetPage("SIR", new TSetupInfoTabPage(*pageHost_, sheet("TabSheet_SIR")));
+    SetPage("SIR", new TSetupInfoTabPage(*pageHost_, sheet("TabSheet_SIR"), RotaryUserTypeFlag));
     SetPage("APR", new TAdjustParamTabPage(*pageHost_, sheet("TabSheet_APR")));
     SetPage("LGA", new TLogAnalysisTabPage(*pageHost_, sheet("TabSheet_LGA")));
     SetPage("ELR", new TErrorLogTabPage(*pageHost_, sheet("TabSheet_ELR")));

@@ -82,9 +82,9 @@ TSystemTime ParseDateTimeText(const std::string& text)
     return t;
 }
 
-std::string InsertThousandsSeparators(const std::string& digits)
+std::string InsertThousandsSeparators(const std::string& digits, const std::string& separator)
 {
-    // A comma goes before the third-last character, the sixth-last and so on,
+    // The separator goes before the third-last character, the sixth-last and so on,
     // never in front of the first.
     const size_t len = digits.size();
     std::string out;
@@ -92,7 +92,7 @@ std::string InsertThousandsSeparators(const std::string& digits)
     for (size_t i = 0; i < len; ++i) {
         const size_t fromRight = len - i;
         if (i > 0 && fromRight % 3 == 0)
-            out += ',';
+            out += separator;
         out += digits[i];
     }
     return out;

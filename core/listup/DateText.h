@@ -14,5 +14,6 @@ std::string FormatDateTimeText(const TSystemTime& time);
 // "year/month/day hour:minute[:second]" to a time; a part that is empty or not a
 // decimal number throws std::invalid_argument.
 TSystemTime ParseDateTimeText(const std::string& text);
-// "," between groups of three characters from the right ("1234567" -> "1,234,567").
-std::string InsertThousandsSeparators(const std::string& digits);
+// The separator between groups of three characters from the right
+// ("1234567" -> "1,234,567" with ",").
+std::string InsertThousandsSeparators(const std::string& digits, const std::string& separator = ",");
