@@ -17,6 +17,7 @@
 #include "lang/MessageText.h"
 #include "mainform/HeaderTransferView.h"
 #include "mainform/MainFormTexts.h"
+#include "mainform/MainErrorLogHost.h"
 #include "mainform/MainParamPageHost.h"
 #include "mainform/MainReportHost.h"
 #include "mainform/ServiceFunctionMenu.h"

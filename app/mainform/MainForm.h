@@ -66,6 +66,7 @@ class TPrinterAccess;
 class TPrinterAccessImpl;
 class TProcessDispDlg;
 class TServiceFunctionMenu;
+class TMainErrorLogHost;
 class TTransferSerialHost;
 class Comm;
 
@@ -368,6 +369,7 @@ private:
     std::unique_ptr<TTransferSerialHost> serialHost_;
     TPrinterLinkDlg* printerLinkDlg_ = nullptr;
     std::unique_ptr<TMainParamPageHost> pageHost_;
+    std::unique_ptr<TMainErrorLogHost> errorLogHost_;
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     TParamRecordCompareTabPage* paramComparePage_ = nullptr;
     std::map<std::string, bool> pageMarks_;

@@ -9,6 +9,7 @@
 #include "common/TextTable.h"
 #include "listup/ValueFormat.h"
 #include "mainform/FirmwareVersionText.h"
+#include "mainform/MainErrorLogHost.h"
 #include "mainform/MainParamPageHost.h"
 #include "mainform/TabNavigation.h"
 #include "pages/AdjustParamTabPage.h"
@@ -38,7 +39,8 @@ void TMainForm::BuildMenuPages()
     SetPage("SIR", new TSetupInfoTabPage(*pageHost_, sheet("TabSheet_SIR")));
     SetPage("APR", new TAdjustParamTabPage(*pageHost_, sheet("TabSheet_APR")));
     SetPage("LGA", new TLogAnalysisTabPage(*pageHost_, sheet("TabSheet_LGA")));
-    SetPage("ELR", new TErrorLogTabPage(*pageHost_, sheet("TabSheet_ELR")));
+    errorLogHost_ = std::make_unique<TMainErrorLogHost>(*this);
+    SetPage("ELR", new TErrorLogTabPage(*errorLogHost_, sheet("TabSheet_ELR")));
     SetPage("PNR", new TPanelInfoTabPage(*pageHost_, sheet("TabSheet_PNR")));
     auto* monitoring = new TMonitoringInfoTabPage(*pageHost_, sheet("TabSheet_MON"));
     monitoring->OpenMonitor = [this](int tag, const QString& caption) {
