@@ -18,6 +18,7 @@
 #include "mainform/HeaderTransferView.h"
 #include "mainform/MainFormTexts.h"
 #include "mainform/MainErrorLogHost.h"
+#include "mainform/MainBoardCheckHost.h"
 #include "mainform/MainParamPageHost.h"
 #include "mainform/MainReportHost.h"
 #include "mainform/ServiceFunctionMenu.h"

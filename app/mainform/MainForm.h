@@ -59,6 +59,7 @@ class TMainReportHost;
 class TTolvLinkage;
 class THeaderTransferView;
 class TMainParamPageHost;
+class TMainBoardCheckHost;
 class TParamRecordEditTabPage;
 class TParamRecordCompareTabPage;
 class TPrinterLinkDlg;
@@ -370,6 +371,7 @@ private:
     TPrinterLinkDlg* printerLinkDlg_ = nullptr;
     std::unique_ptr<TMainParamPageHost> pageHost_;
     std::unique_ptr<TMainErrorLogHost> errorLogHost_;
+    std::unique_ptr<TMainBoardCheckHost> boardCheckHost_;
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     TParamRecordCompareTabPage* paramComparePage_ = nullptr;
     std::map<std::string, bool> pageMarks_;

@@ -10,6 +10,7 @@
 #include "listup/ValueFormat.h"
 #include "mainform/FirmwareVersionText.h"
 #include "mainform/MainErrorLogHost.h"
+#include "mainform/MainBoardCheckHost.h"
 #include "mainform/MainParamPageHost.h"
 #include "mainform/TabNavigation.h"
 #include "pages/AdjustParamTabPage.h"
@@ -52,7 +53,8 @@ void TMainForm::BuildMenuPages()
     };
     SetPage("MON", monitoring);
     SetPage("RPL", new TSpeedRippleInfoTabPage(*pageHost_, sheet("TabSheet_RPL")));
-    SetPage("MBC", new TMainBoardCheckTabPage(*pageHost_, sheet("TabSheet_MBC")));
+    boardCheckHost_ = std::make_unique<TMainBoardCheckHost>(*this);
+    SetPage("MBC", new TMainBoardCheckTabPage(*pageHost_, *boardCheckHost_, sheet("TabSheet_MBC")));
     SetPage("DWE", new TDischargeWaveFormEditTabPage(*pageHost_, sheet("TabSheet_DWE")));
 
     for (const char* p : {"BP_", "SU_", "AP_", "LA_", "EL_", "SR_"})

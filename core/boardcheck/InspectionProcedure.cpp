@@ -24,7 +24,7 @@ TStepOutcome TInspectionProcedure::RunStep(const TInspectionStep& step) {
     if (!Host_.AskStepStart(step.title)) return TStepOutcome::Cancelled;
     if (step.check && !step.check()) return TStepOutcome::CheckFailed;
 
-    Host_.BeginBusy();
+    Host_.BeginBusy(step.busyKind);
     const TStepWorkResult result = step.work ? step.work() : TStepWorkResult{};
     if (!result.ok) {
         Host_.ShowStepFailure(result.failTitle.empty() ? step.title : result.failTitle, result.failText,

@@ -21,6 +21,7 @@ struct TStepWorkResult {
 // step (the check has shown its own message).
 struct TInspectionStep {
     int number = 1;
+    int busyKind = 0;            // kind of the processing notice of the busy state
     std::string title;
     std::string doneText;
     std::function<bool()> chooseFile;
@@ -40,7 +41,7 @@ public:
     virtual void WarnNoSerial() = 0;
     virtual bool AskSerialConfirm(const std::string& serial) = 0;
     virtual bool AskStepStart(const std::string& title) = 0;
-    virtual void BeginBusy() = 0;
+    virtual void BeginBusy(int kind) = 0;
     virtual void EndBusy() = 0;
     virtual void ShowStepFailure(const std::string& title, const std::string& text, bool error) = 0;
     virtual void ShowStepDone(const std::string& title, const std::string& text) = 0;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -25,8 +27,32 @@ bool Listed(const std::array<const char*, N>& names, const std::string& name)
 
 }  // namespace
 
-TFwPrinterBehaviour::TFwPrinterBehaviour(std::filesystem::path folder) : printer_(std::move(folder))
+TFwPrinterBehaviour::TFwPrinterBehaviour(std::filesystem::path folder) : folder_(folder), printer_(std::move(folder))
 {
+}
+
+std::vector<uint8_t> TFwPrinterBehaviour::ErasedHistory(const std::vector<uint8_t>& before)
+{
+    constexpr size_t kDefaultSize = 1024;
+    std::vector<uint8_t> history(before.size() >= 4 ? before.size() : kDefaultSize, 0xFF);
+    history[0] = 0x31;
+    history[1] = 0x28;
+    history[2] = before.size() >= 4 ? before[2] : 0x00;
+    history[3] = before.size() >= 4 ? before[3] : 0x01;
+    return history;
+}
+
+void TFwPrinterBehaviour::EraseHistory() const
+{
+    const auto path = folder_ / "errlog.hst";
+    std::vector<uint8_t> before;
+    {
+        std::ifstream in(path, std::ios::binary);
+        before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::vector<uint8_t> after = ErasedHistory(before);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(after.data()), static_cast<std::streamsize>(after.size()));
 }
 
 void TFwPrinterBehaviour::SetInstallOptions(const TFwInstallOptions& options)
@@ -72,6 +98,8 @@ bool TFwPrinterBehaviour::Read(const std::string& name, std::vector<uint8_t>& by
 void TFwPrinterBehaviour::Written(const std::string& name, const std::vector<uint8_t>& bytes)
 {
     printer_.Written(name, bytes);
+    if (name == "history.erase")
+        EraseHistory();
     if (!IsInstallFile(name))
         return;
     std::lock_guard lock(mutex_);

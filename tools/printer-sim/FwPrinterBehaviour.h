@@ -6,6 +6,7 @@
 // "ledcnt.lcf") or the kind file "fwkind" that closes a panel-application,
 // engine-control or sub-controller install starts the install, and while it
 // runs the printer answers "Ope.mod" busy; then it answers its mode again.
+// The command "history.erase" leaves "errlog.hst" in its initialised state.
 #pragma once
 
 #include "PrinterBehaviour.h"
@@ -42,6 +43,10 @@ public:
     bool Read(const std::string& name, std::vector<uint8_t>& bytes) override;
     void Written(const std::string& name, const std::vector<uint8_t>& bytes) override;
 
+    // The error history after an erase: "1(", the history's version (bytes 2
+    // and 3 of the one it replaces), 0xFF to the size of the one it replaces.
+    static std::vector<uint8_t> ErasedHistory(const std::vector<uint8_t>& before);
+
     // True for the names of the files an install puts.
     static bool IsInstallFile(const std::string& name);
     // Install files received, in order, with their bytes.
@@ -56,6 +61,9 @@ public:
 private:
     bool Installing() const;
 
+    void EraseHistory() const;
+
+    std::filesystem::path folder_;
     TPrinterBehaviour printer_;
     mutable std::mutex mutex_;
     TFwInstallOptions options_;

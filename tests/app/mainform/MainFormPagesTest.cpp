@@ -13,8 +13,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -348,4 +350,34 @@ TEST(PageOpen, AChosenRecordFormatIsTheOneEveryParameterSetListsWith)
     EXPECT_EQ(before->Formats[0].Name, "Head temp");
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(f.form->ParamSet(n)->FormatData, before) << n;
+}
+
+// The main-board check page in the window: the serial confirmed with Enter,
+// a step started from its button asks for its file through the prompt.
+TEST(MainBoardCheck, SerialEnterAndStepButtonReachThePage)
+{
+    TShownForm f;
+    f.form->SelectModel("KX-5812");
+    ShowPage(f, "MBC");
+    auto* serial = f.W<QLineEdit>("BC_BdSerialEdit");
+    ASSERT_NE(serial, nullptr);
+    serial->setText("qb1");
+    f.prompt.QueueAnswer(IDYES);
+    QTest::keyClick(serial, Qt::Key_Return);
+    EXPECT_TRUE(f.W("BC_OpeMaskPanel")->isHidden());
+    EXPECT_TRUE(f.W("BC_OpeGroupBox")->isEnabled());
+    EXPECT_TRUE(f.W("BC_Stp1Button")->isEnabled());
+    EXPECT_FALSE(f.W("BC_Stp2Button")->isEnabled());
+
+    // Cancelling the file choice of Step 1 leaves everything as it was.
+    f.W<QPushButton>("BC_Stp1Button")->click();
+    ASSERT_EQ(f.prompt.Dialogs().size(), 1u);
+    EXPECT_EQ(f.prompt.Dialogs()[0].caption, "インストールファイルの選択");
+    EXPECT_TRUE(f.W("BC_Stp1Button")->isEnabled());
+    EXPECT_TRUE(f.W("BC_Stp1Label")->isHidden());
+
+    // Another model: back to waiting, the serial kept.
+    f.form->SelectModel("KX-7512");
+    EXPECT_FALSE(f.W("BC_OpeMaskPanel")->isHidden());
+    EXPECT_EQ(serial->text().toStdString(), "qb1");
 }

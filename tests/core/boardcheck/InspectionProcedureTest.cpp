@@ -27,7 +27,7 @@ public:
         Events.push_back("ask-start " + title);
         return StartOk;
     }
-    void BeginBusy() override { Events.push_back("busy"); }
+    void BeginBusy(int) override { Events.push_back("busy"); }
     void EndBusy() override { Events.push_back("idle"); }
     void ShowStepFailure(const std::string& title, const std::string& text, bool error) override {
         Events.push_back(std::string(error ? "error " : "fail ") + title + ": " + text);

@@ -47,6 +47,12 @@ TBytes Marked(TBytes image)
     return image;
 }
 
+// Test listings name the board instead of dumping the record's bytes.
+void PrintTo(const TBoardKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
 std::string KindName(const ::testing::TestParamInfo<TBoardKind>& info)
 {
     return info.param.name;
