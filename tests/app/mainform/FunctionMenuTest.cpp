@@ -88,10 +88,10 @@ TEST(FunctionMenu, EveryModelShowsTheComputedMenuTabsAndLinkState)
             EXPECT_EQ(f.Sheet("PR_PageControl").toStdString(), "TabSheet_" + l.SelectedParamTab);
         }
         EXPECT_EQ(f.form->LinkState, l.LinkState);
-        // Receive follows the link on the pages that receive; the others keep
-        // their receive buttons disabled.
+        // Receive follows the link on the parameter pages; the pages still
+        // without a receive keep their receive buttons disabled.
         EXPECT_EQ(f.W("RecvButton")->isEnabled(), l.LinkState != -1);
-        for (const char* recv : {"SU_RecvButton", "LA_RecvButton", "EL_RecvButton", "MN_RecvButton"})
+        for (const char* recv : {"SU_RecvButton", "LA_RecvButton", "MN_RecvButton"})
             EXPECT_FALSE(f.W(recv)->isEnabled()) << recv;
         if (!l.TabArea) {
             EXPECT_EQ(f.form->width(), 280);

@@ -260,7 +260,7 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
         {"BP_C_ClearButton", true},  {"SU_OpenButton", false},  {"SU_RecvButton", false},
         {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", false},
         {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", false},
-        {"EL_RecvButton", false},    {"EL_SaveButton", false},  {"EL_ClearButton", false},
+        {"EL_RecvButton", true},     {"EL_SaveButton", false},  {"EL_ClearButton", true},
         {"PN_OpenButton", false},    {"PN_RecvButton", false},  {"PN_SaveButton", false},
         {"MN_OpenButton", false},    {"MN_RecvButton", false},  {"MN_ClearButton", false},
         {"SR_OpenButton", false},    {"SR_RecvButton", false},  {"SR_ClearButton", false},
