@@ -2,6 +2,7 @@
 
 #include "common/PcHelpers.h"
 #include "common/Panel.h"
+#include "common/TextTable.h"
 #include "functions/FunctionContext.h"
 #include "functions/FunctionMessages.h"
 #include "lang/CharSet.h"
@@ -10,6 +11,7 @@
 #include "listup/DateText.h"
 #include "listup/ValueFormat.h"
 #include "listup/errorlog/ErrorLogListUp.h"
+#include "listup/errorlog/ErrorLogSort.h"
 #include "mainform/FirmwareVersionText.h"
 #include "mainform/GuiControl.h"
 #include "models/ListUpModel.h"
@@ -77,6 +79,8 @@ TErrorLogTabPage::TErrorLogTabPage(TErrorLogPageHost& host, QWidget* sheet)
     list_->header()->setStretchLastSection(true);
     list_->setMinimumWidth(kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] + kColumnWidths[3] +
                            kColumnWidths[4] + kErrorTextMinWidth);
+    list_->header()->setSectionsClickable(true);
+    connect(list_->header(), &QHeaderView::sectionClicked, this, &TErrorLogTabPage::ColumnClick);
     layout_->addWidget(list_, 1);
     host.ListFonts().Register("ELR", {list_}, list_);
     layout_->addWidget(SheetLabel("EL_StatusBarLabel", sheet));
@@ -123,10 +127,20 @@ void TErrorLogTabPage::Clear(bool received)
 
 void TErrorLogTabPage::ApplySort()
 {
-    if (SortMode == 2)
+    if (SortMode == kErrorLogOrder)
         proxy_->sort(-1);
     else
-        proxy_->sort(SortColumn, SortMode == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        proxy_->sort(SortColumn, SortMode == kErrorLogDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TErrorLogTabPage::ColumnClick(int column)
+{
+    ErrorLogColumnClick(SortMode, SortColumn, LastSortColumn, column);
+    ApplySort();
+    const QString text = MessageQText(ErrorLogSortMessage(SortMode));
+    if (auto* label = Find<QLabel>("EL_StatusBarLabel"))
+        label->setText(SortMode == kErrorLogOrder ? text
+                                                  : proxy_->headerData(column, Qt::Horizontal).toString() + text);
 }
 
 bool TErrorLogTabPage::ListUp(const std::string& modelName, int version)

@@ -33,6 +33,9 @@ public:
     bool ListUp(const std::string& modelName, int version);
     // Shows the rows in the page's sort order.
     void ApplySort();
+    // A click on a column header: the next sort order of the column, the
+    // rows sorted by it and the indicator under the list.
+    void ColumnClick(int column);
 
     TListUpModel& Model() const { return *model_; }
     TListUpSortProxy& Proxy() const { return *proxy_; }

@@ -14,7 +14,9 @@
 #include "support/ScriptedPrompt.h"
 
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,4 +215,40 @@ TEST(ErrorLogTabPage, ClearEmptiesTheListButKeepsTheSortState)
     EXPECT_EQ(f.sheet.findChild<QLabel*>("EL_ActTagLabel")->text(), "");
     EXPECT_EQ(f.page->SortMode, 1);
     EXPECT_EQ(f.page->SortColumn, 3);
+}
+
+TEST(ErrorLogTabPage, HeaderClicksSortAndShowTheIndicator)
+{
+    TPageFixture f;
+    f.host.printer.Serve("errlog.hst", ErrorLogV2({{0x0041, 0, 0xFFFFFFFF}, {0x0010, 0, 0xFFFFFFFF},
+                                                   {0x0020, 0, 0xFFFFFFFF}}));
+    f.prompt.QueueAnswer(IDOK);
+    f.page->Recv();
+    auto* header = f.sheet.findChild<QTreeView*>("EL_ListView")->header();
+    auto* indicator = f.sheet.findChild<QLabel*>("EL_StatusBarLabel");
+    EXPECT_EQ(indicator->text(), "");
+    auto shown = [&] {
+        std::vector<int> rows;
+        for (int r = 0; r < f.Rows(); ++r)
+            rows.push_back(f.page->Proxy().TableRow(r));
+        return rows;
+    };
+    f.page->Model().setHeaderData(3, Qt::Horizontal, "Code");
+    struct {
+        int Column;
+        const char* Indicator;
+        std::vector<int> Rows;
+    } clicks[] = {
+        {3, "Code#118", {1, 2, 0}}, {3, "Code#119", {0, 2, 1}}, {3, "#117", {0, 1, 2}}, {0, "#392#118", {0, 1, 2}},
+        {0, "#392#119", {2, 1, 0}},
+    };
+    for (const auto& c : clicks) {
+        emit header->sectionClicked(c.Column);
+        EXPECT_EQ(indicator->text().toStdString(), c.Indicator);
+        EXPECT_EQ(shown(), c.Rows);
+    }
+    // A new receive keeps the order.
+    f.prompt.QueueAnswer(IDOK);
+    f.page->Recv();
+    EXPECT_EQ(shown(), (std::vector<int>{2, 1, 0}));
 }
