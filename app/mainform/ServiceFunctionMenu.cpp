@@ -16,12 +16,15 @@
 #include "mainform/MainBoardRepWizardHost.h"
 #include "mainform/MainForm.h"
 #include "mainform/MainMonitoringHost.h"
+#include "mainform/MainPrinterInfoHost.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "mainform/MainHeadRankHost.h"
 #include "mainform/MainMediaTypeEditHost.h"
 #include "report/RdiPackage.h"
+#include "report/TolvLinkage.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
+#include "transport/ServiceWorker.h"
 #include "transport/serial/TransferSerialHost.h"
 #include "wizard/BoardRepWizardDlg.h"
 
@@ -40,6 +43,13 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     mediaTypeDlg_ = std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main);
     MediaTypeEditor = [this] { mediaTypeDlg_->exec(); };
     PackageSerial = ReadPackageSerial;
+    PackageBuilder = [this](const std::string& tag, std::vector<uint8_t>& package) {
+        return main_.TolvLinkage().BuildRdiPackage(Services(), tag, package);
+    };
+    printerInfo_ = std::make_unique<TMainPrinterInfoHost>(main, [this](const char* label) { return LabelText(label); });
+    PrinterInfoBackup = [this] { return printerInfo_->RunServiceDialog(SERVICE_MODE_SAVE_PACKAGE); };
+    PrinterInfoAcquire = [this] { main_.TolvLinkage().AcquirePrinterInfo(Services(), *printerInfo_); };
+    PrinterInfoUpload = [this] { main_.TolvLinkage().UploadPrinterInfo(*printerInfo_); };
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(main.Printer(), *fwContext_);
     FirmwareInstall = [this](TFirmwareInstall kind) {
@@ -168,6 +178,9 @@ std::string TServiceFunctionMenu::LabelText(const char* name) const
 
 void TServiceFunctionMenu::PrnInfoFileCheckTimerTimer()
 {
+    // The worker may be writing or sending packages.
+    if (printerInfo_->WorkerRunning())
+        return;
     const TPendingPackageState state = CheckPendingPackages(main_.BackupFolder, PackageSerial);
     if (auto* panel = main_.findChild<QWidget*>("KxClubUploadCntPanel"))
         panel->setVisible(state.PanelVisible);
