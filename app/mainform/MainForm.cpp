@@ -17,6 +17,7 @@
 #include "lang/MessageText.h"
 #include "mainform/HeaderTransferView.h"
 #include "mainform/MainFormTexts.h"
+#include "mainform/MainErrorLogHost.h"
 #include "mainform/MainBoardCheckHost.h"
 #include "mainform/MainInfoPageHost.h"
 #include "mainform/MainParamPageHost.h"

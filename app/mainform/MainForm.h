@@ -69,6 +69,7 @@ class TPrinterAccess;
 class TPrinterAccessImpl;
 class TProcessDispDlg;
 class TServiceFunctionMenu;
+class TMainErrorLogHost;
 class TTransferSerialHost;
 class Comm;
 
@@ -379,6 +380,7 @@ private:
     TPrinterLinkDlg* printerLinkDlg_ = nullptr;
     std::unique_ptr<TMainParamPageHost> pageHost_;
     std::unique_ptr<TMainInfoPageHost> infoPageHost_;
+    std::unique_ptr<TMainErrorLogHost> errorLogHost_;
     std::unique_ptr<TMainBoardCheckHost> boardCheckHost_;
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     TParamRecordCompareTabPage* paramComparePage_ = nullptr;

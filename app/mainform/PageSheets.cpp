@@ -9,6 +9,7 @@
 #include "common/TextTable.h"
 #include "listup/ValueFormat.h"
 #include "mainform/FirmwareVersionText.h"
+#include "mainform/MainErrorLogHost.h"
 #include "mainform/MainBoardCheckHost.h"
 #include "mainform/MainInfoPageHost.h"
 #include "mainform/MainParamPageHost.h"
@@ -40,7 +41,8 @@ void TMainForm::BuildMenuPages()
     SetPage("SIR", new TSetupInfoTabPage(*pageHost_, sheet("TabSheet_SIR"), RotaryUserTypeFlag));
     SetPage("APR", new TAdjustParamTabPage(*pageHost_, sheet("TabSheet_APR")));
     SetPage("LGA", new TLogAnalysisTabPage(*pageHost_, sheet("TabSheet_LGA")));
-    SetPage("ELR", new TErrorLogTabPage(*pageHost_, sheet("TabSheet_ELR")));
+    errorLogHost_ = std::make_unique<TMainErrorLogHost>(*this);
+    SetPage("ELR", new TErrorLogTabPage(*errorLogHost_, sheet("TabSheet_ELR")));
     infoPageHost_ = std::make_unique<TMainInfoPageHost>(*this);
     SetPage("PNR", new TPanelInfoTabPage(*infoPageHost_, sheet("TabSheet_PNR")));
     auto* monitoring = new TMonitoringInfoTabPage(*infoPageHost_, sheet("TabSheet_MON"));

@@ -55,13 +55,18 @@ std::string NormalizeDateText(const std::string& date)
     return PadPart(p1) + sep + PadPart(p2) + sep + PadPart(p3);
 }
 
+std::string FormatShortDateText(int year, int month, int day)
+{
+    char date[48];
+    std::snprintf(date, sizeof date, "%d/%d/%d", year, month, day);
+    return NormalizeDateText(date);
+}
+
 std::string FormatDateTimeText(const TSystemTime& time)
 {
-    char date[32];
-    std::snprintf(date, sizeof date, "%d/%d/%d", time.year, time.month, time.day);
     char clock[16];
     std::snprintf(clock, sizeof clock, " %02d:%02d", time.hour, time.minute);
-    return NormalizeDateText(date) + clock;
+    return FormatShortDateText(time.year, time.month, time.day) + clock;
 }
 
 TSystemTime ParseDateTimeText(const std::string& text)
