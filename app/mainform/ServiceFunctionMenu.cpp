@@ -7,6 +7,7 @@
 #include "dialogs/InstSubContFwSelDlg.h"
 #include "dialogs/MediaTypeEditDlg.h"
 #include "dialogs/RtcSetDateEntryDlg.h"
+#include "dialogs/SerialEntryDlg.h"
 #include "firmware/FwInstallContextImpl.h"
 #include "firmware/FwInstallFunction.h"
 #include "functions/GlpmExpand.h"
@@ -39,6 +40,8 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     mediaTypeHost_ = std::make_unique<TMainMediaTypeEditHost>(main);
     mediaTypeDlg_ = std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main);
     MediaTypeEditor = [this] { mediaTypeDlg_->exec(); };
+    serialEntryDlg_ = std::make_unique<TSerialEntryDlg>(&main, *functions_);
+    SerialEntryDialog = [this](TSerialEntryForm& form) { return serialEntryDlg_->Run(form); };
     PackageSerial = ReadPackageSerial;
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(main.Printer(), *fwContext_);

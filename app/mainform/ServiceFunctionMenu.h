@@ -30,6 +30,7 @@ class TBoardRepWizardDlg;
 class TMainBoardRepWizardHost;
 class TMainMediaTypeEditHost;
 class TMediaTypeEditDlg;
+class TSerialEntryDlg;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
@@ -124,4 +125,5 @@ private:
     std::unique_ptr<TBoardRepWizardDlg> wizard_;
     std::unique_ptr<TMainMediaTypeEditHost> mediaTypeHost_;
     std::unique_ptr<TMediaTypeEditDlg> mediaTypeDlg_;
+    std::unique_ptr<TSerialEntryDlg> serialEntryDlg_;
 };
