@@ -45,6 +45,11 @@ void TUniversalProgressDlg::SetUniversalProgressDlgFont()
     ApplyTextRows(this, {{"MsgLabel", -1, FontCharset}});
 }
 
+void TUniversalProgressDlg::ShowText(const QString& text)
+{
+    MsgLabel->setText(text);
+}
+
 int TUniversalProgressDlg::ShowModal()
 {
     exec();

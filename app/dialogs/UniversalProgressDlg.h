@@ -33,6 +33,8 @@ public:
     // The job routine (Timer1): runs one worker job and closes the dialog.
     void Timer1Timer();
     bool Running() const { return running_; }
+    // Puts a progress text of the worker on the label.
+    void ShowText(const QString& text);
 
     void SetUniversalProgressDlgFont();
 

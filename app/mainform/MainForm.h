@@ -57,6 +57,7 @@ class TTransferRoutine;
 class TServiceContext;
 class TMainReportHost;
 class TTolvLinkage;
+class TReportHost;
 class THeaderTransferView;
 class TMainParamPageHost;
 class TMainBoardCheckHost;
@@ -164,6 +165,8 @@ public:
     TServiceContext& Services() { return *services_; }
     // The window's report object (printer-information backup and packages).
     TTolvLinkage& TolvLinkage() { return *tolvLinkage_; }
+    // What the report objects of the run ask of the window.
+    TReportHost& ReportHost();
     // The linked printer as pages, dialogs and installs use it (over Services()).
     TPrinterAccess& Printer();
     // The serial link: the port object and the host of the serial jobs.

@@ -30,6 +30,11 @@
 
 #include <QLabel>
 
+TReportHost& TMainForm::ReportHost()
+{
+    return *reportHost_;
+}
+
 void TMainForm::BuildRunObjects()
 {
     TZUFIniFile& ini = *iniFile_;

@@ -68,3 +68,8 @@ TPrinterAccess& TMainParamPageHost::Printer()
 {
     return main_.Printer();
 }
+
+TServiceContext* TMainParamPageHost::Services()
+{
+    return &main_.Services();
+}

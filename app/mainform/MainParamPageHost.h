@@ -24,6 +24,7 @@ public:
     void ClearArpCache() override;
     TListFontChoice& ListFonts() override;
     TPrinterAccess& Printer() override;
+    TServiceContext* Services() override;
 
 private:
     TMainForm& main_;

@@ -16,13 +16,17 @@
 #include "lang/MessageText.h"
 #include "mainform/MainBoardRepWizardHost.h"
 #include "mainform/MainForm.h"
+#include "mainform/MainLiveMonitors.h"
 #include "mainform/MainMonitoringHost.h"
+#include "mainform/MainPrinterInfoHost.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "mainform/MainHeadRankHost.h"
 #include "mainform/MainMediaTypeEditHost.h"
 #include "report/RdiPackage.h"
+#include "report/TolvLinkage.h"
 #include "settings/ZufIniFile.h"
 #include "transport/ArpCache.h"
+#include "transport/ServiceWorker.h"
 #include "transport/serial/TransferSerialHost.h"
 #include "wizard/BoardRepWizardDlg.h"
 
@@ -43,6 +47,13 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     serialEntryDlg_ = std::make_unique<TSerialEntryDlg>(&main, *functions_);
     SerialEntryDialog = [this](TSerialEntryForm& form) { return serialEntryDlg_->Run(form); };
     PackageSerial = ReadPackageSerial;
+    PackageBuilder = [this](const std::string& tag, std::vector<uint8_t>& package) {
+        return main_.TolvLinkage().BuildRdiPackage(Services(), tag, package);
+    };
+    printerInfo_ = std::make_unique<TMainPrinterInfoHost>(main, [this](const char* label) { return LabelText(label); });
+    PrinterInfoBackup = [this] { return printerInfo_->RunServiceDialog(SERVICE_MODE_SAVE_PACKAGE); };
+    PrinterInfoAcquire = [this] { main_.TolvLinkage().AcquirePrinterInfo(Services(), *printerInfo_); };
+    PrinterInfoUpload = [this] { main_.TolvLinkage().UploadPrinterInfo(*printerInfo_); };
     fwContext_ = std::make_unique<TFwInstallContextImpl>(main.Services());
     fwInstall_ = std::make_unique<TFwInstallFunction>(main.Printer(), *fwContext_);
     FirmwareInstall = [this](TFirmwareInstall kind) {
@@ -82,6 +93,7 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     };
     monitoringHost_ = std::make_unique<TMainMonitoringHost>(main, *functions_);
     monitoringDlg_ = std::make_unique<TPrinterMonitoringDlg>(&main, *monitoringHost_);
+    liveMonitors_ = std::make_unique<TMainLiveMonitors>(main, *functions_, *monitoringDlg_);
     PrinterMonitoring = [this](const std::string& /*serial*/, const std::string& model) {
         monitoringDlg_->MonitorModelName = model;
         monitoringDlg_->RunModal();
@@ -171,6 +183,9 @@ std::string TServiceFunctionMenu::LabelText(const char* name) const
 
 void TServiceFunctionMenu::PrnInfoFileCheckTimerTimer()
 {
+    // The worker may be writing or sending packages.
+    if (printerInfo_->WorkerRunning())
+        return;
     const TPendingPackageState state = CheckPendingPackages(main_.BackupFolder, PackageSerial);
     if (auto* panel = main_.findChild<QWidget*>("KxClubUploadCntPanel"))
         panel->setVisible(state.PanelVisible);

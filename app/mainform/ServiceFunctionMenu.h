@@ -1,10 +1,10 @@
 // The side-menu service functions in the main window: the host of the main
 // window's service context (the one transfer routine of the run), answers what the functions ask
 // of the window (busy state, dimming, labels, dialogs) and binds each side-menu
-// entry to its function. Functions of parts that are not in the program yet
-// (head-rank and serial dialogs, monitoring
-// launcher, panel emulator, printer-information backup, upload and package
-// reader) run through the hooks below; an empty hook does nothing.
+// entry to its function. Functions that live in dialogs and objects of their
+// own (head-rank and serial dialogs, monitoring launcher, panel emulator, the
+// package builder, the printer-information backup, acquisition and upload)
+// run through the hooks below; an empty hook does nothing.
 #pragma once
 
 #include "functions/FunctionContext.h"
@@ -25,11 +25,13 @@ class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
 class TPrinterMonitoringDlg;
 class TMainMonitoringHost;
+class TMainLiveMonitors;
 class TMainHeadRankHost;
 class TBoardRepWizardDlg;
 class TMainBoardRepWizardHost;
 class TMainMediaTypeEditHost;
 class TMediaTypeEditDlg;
+class TMainPrinterInfoHost;
 class TSerialEntryDlg;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
@@ -46,11 +48,15 @@ public:
     TTransferContext& Comm();
     // The monitoring launcher of the run (the monitors register with it).
     TPrinterMonitoringDlg& PrinterMonitoringDialog() { return *monitoringDlg_; }
+    // The live monitors that the launcher opens.
+    TMainLiveMonitors& LiveMonitors() { return *liveMonitors_; }
 
     // ---- hooks of the parts that start from the side menu ----
     // The universal progress dialog in mode 1 (build and store a package):
     // the backup result, 1 success. Empty: no automatic backup is offered.
     std::function<int()> PrinterInfoBackup;
+    // Builds a package of the linked printer on the calling thread (the
+    // window's report object over its service context); 1 built.
     std::function<int(const std::string& tag, std::vector<uint8_t>& package)> PackageBuilder;
     // The serial number of a package's header (pending-package check).
     std::function<bool(const std::string& path, const std::vector<uint8_t>& bytes, std::string& serial)> PackageSerial;
@@ -71,7 +77,8 @@ public:
     // What the last firmware installation parsed of its image.
     const fwf_binary_record& FwImageRecord() const;
 
-    // The pending-package check, once a second from the window's timer.
+    // The pending-package check, once a second from the window's timer; it
+    // does nothing while the service-server worker runs.
     void PrnInfoFileCheckTimerTimer();
 
     // TServiceHost
@@ -120,10 +127,12 @@ private:
     std::unique_ptr<TEraseBlockCntSetDlg> eraseDlg_;
     std::unique_ptr<TMainMonitoringHost> monitoringHost_;
     std::unique_ptr<TPrinterMonitoringDlg> monitoringDlg_;
+    std::unique_ptr<TMainLiveMonitors> liveMonitors_;
     std::unique_ptr<TMainHeadRankHost> headRank_;
     std::unique_ptr<TMainBoardRepWizardHost> wizardHost_;
     std::unique_ptr<TBoardRepWizardDlg> wizard_;
     std::unique_ptr<TMainMediaTypeEditHost> mediaTypeHost_;
     std::unique_ptr<TMediaTypeEditDlg> mediaTypeDlg_;
+    std::unique_ptr<TMainPrinterInfoHost> printerInfo_;
     std::unique_ptr<TSerialEntryDlg> serialEntryDlg_;
 };

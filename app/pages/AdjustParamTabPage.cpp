@@ -1,18 +1,129 @@
 #include "pages/AdjustParamTabPage.h"
 
+#include "lang/MessageText.h"
+#include "listup/adjust/AdjustPageOps.h"
 #include "pages/ListFontChoice.h"
-#include "pages/PageHost.h"
+#include "pages/ParamPageHost.h"
+#include "settings/ZufIniFile.h"
+#include "ui/UserPrompt.h"
 
-#include <QPushButton>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
 
-TAdjustParamTabPage::TAdjustParamTabPage(TPageHost& host, QWidget* sheet)
-    : TSheetTabPage(host, sheet, "AP_", ListPageToolBar, true)
+#include <filesystem>
+
+namespace {
+
+const QColor kNeutralTitle(0x50, 0x50, 0x50);
+const char* const kOpenFilter =
+    "Target files(*.prm, *.csv, *,pie *.rdi)|*.prm;*.csv;*.pie;*.rdi|Parameter files(*.prm)|*.prm|Printer info. and "
+    "error log csv files(*.csv)|*.csv|Printer info. and error log files(*.pie)|*.pie|Remote diagnosis info. "
+    "files(*.rdi)|*.rdi";
+
+void SetTextColour(QLabel* label, const QColor& colour)
 {
-    auto* memo = new QPlainTextEdit(sheet);
-    memo->setObjectName("AdjustMemo");
-    memo->setReadOnly(true);
-    layout_->addWidget(memo, 1);
-    host.ListFonts().Register("APR", {memo}, memo);
+    if (!label)
+        return;
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+}  // namespace
+
+TAdjustParamTabPage::TAdjustParamTabPage(TParamPageHost& host, QWidget* sheet)
+    : TSheetTabPage(host, sheet, "AP_", ListPageToolBar, true),
+      paramHost_(host),
+      core_(host.IniFile(), host.ParamSet(2)),
+      panel_(sheet)
+{
+    if (toolBar_)
+        if (auto* bar = qobject_cast<QHBoxLayout*>(toolBar_->layout()))
+            bar->insertWidget(0, SheetLabel("AP_SubTtlLabel", toolBar_, "Adjust Param"));
+    memo_ = new QPlainTextEdit(sheet);
+    memo_->setObjectName("AdjustMemo");
+    memo_->setReadOnly(true);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout_->addWidget(memo_, 1);
+    host.ListFonts().Register("APR", {memo_}, memo_);
+    ShowState();
+}
+
+bool TAdjustParamTabPage::Offers(TPageOperation operation) const
+{
+    return operation == TPageOperation::Recv || operation == TPageOperation::Open ||
+           operation == TPageOperation::Save || operation == TPageOperation::Clear;
+}
+
+void TAdjustParamTabPage::Recv()
+{
+    if (TServiceContext* svc = paramHost_.Services())
+        AdjustRecv(core_, *svc);
+    ShowState();
+}
+
+void TAdjustParamTabPage::OpenButtonClick()
+{
+    // The open dialog starts in the folder of the last opened file.
+    const std::string& stored = paramHost_.IniFile().AjpbOpenDirPath;
+    std::error_code ec;
+    const std::string initial = !stored.empty() && std::filesystem::is_directory(stored, ec) ? stored : std::string();
+    std::string path;
+    if (AskOpenFile(GetMessageText(MAIN_TAB_ADJST_PRM_CAP), kOpenFilter, path, initial) && !path.empty())
+        Open(path);
+}
+
+void TAdjustParamTabPage::Open(const std::string& path)
+{
+    AdjustOpen(core_, path);
+    ShowState();
+}
+
+void TAdjustParamTabPage::Save()
+{
+    AdjustSave(core_);
+}
+
+void TAdjustParamTabPage::Clear(bool panelFlag)
+{
+    AdjustClear(core_, panelFlag);
+    ShowState();
+}
+
+void TAdjustParamTabPage::ShowState()
+{
+    QStringList lines;
+    for (const std::string& l : core_.Memo.Lines())
+        lines << QString::fromStdString(l);
+    memo_->setPlainText(lines.join('\n'));
+    memo_->verticalScrollBar()->setValue(0);
+
+    if (QPushButton* save = ToolButton("AP_SaveButton"))
+        save->setEnabled(core_.Listed);
+    const QColor colour = core_.Listed ? paramHost_.ModelColour() : kNeutralTitle;
+    SetTextColour(Find<QLabel>("AP_InfoTitleLabel"), colour);
+    SetTextColour(Find<QLabel>("AP_SubTtlLabel"), colour);
+    paramHost_.SetPageMark("APR", core_.Listed, colour);
+
+    QWidget* panel = Find<QWidget>("AP_InfoPanel");
+    if (!panel)
+        return;
+    panel_.SetInfoPanelMode(panel, core_.ReceivedMode);
+    panel_.ClearInfoPanel(panel);
+    if (auto* title = Find<QLabel>("AP_T_CreDateLabel"))
+        title->setText(QString::fromUtf8(AdjustDateTitle(core_.ReceivedMode)));
+    if (!core_.Listed)
+        return;
+    for (const TAdjustInfoRow& row : kAdjustInfoRows) {
+        const QString name = QString::fromLatin1(row.Name);
+        const QString text = QString::fromStdString(core_.Info.*row.Value);
+        if (auto* value = Find<QLabel>("AP_" + name + "Label"))
+            value->setText(text);
+        if (name == "FirmVer" || name == "OpeTime" || name == "ActTag" || name == "FilePath")
+            panel_.FitInfoValuePanel(Find<QWidget>("AP_" + name + "Panel"), text);
+    }
+    panel_.ExpandInfoPanel(panel);
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 class TPrinterAccess;
+class TServiceContext;
 class TZUFFormatData;
 class TZUFIniFile;
 class TZUFParamData;
@@ -38,4 +39,7 @@ public:
     // image, job 13 sends it), the printer checks, the write session and the
     // processing notice.
     virtual TPrinterAccess& Printer() = 0;
-};
+
+    // The run's service context (the adjustment page's receive runs the printer
+    // services over it); none in a window without a printer link.
+    virtual TServiceContext* Services() { return nullptr; }};

@@ -17,3 +17,13 @@ TWriteResult WriteFileBytes(const std::filesystem::path& path, const std::vector
 {
     return WriteFileAtomic(path, std::string(bytes.begin(), bytes.end()));
 }
+
+bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(source, bytes) || WriteFileBytes(target, bytes) != TWriteResult::Written)
+        return false;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(target, ec);
+    return !ec && size == bytes.size();
+}

@@ -8,6 +8,7 @@
 #include "functions/FunctionRules.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
+#include "report/RdiPackage.h"
 #include "services/ACSProcess.h"
 #include "services/FirmwareVersions.h"
 #include "services/ModuleIdent.h"
@@ -19,12 +20,6 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr const char* kRdiFilter = "Remote diagnosis information files(*.rdi)|*.rdi";
-
-}  // namespace
 
 int GetRemoteDiagnosisInfo(TFunctionContext& ctx)
 {
@@ -56,7 +51,7 @@ TRdiSave SaveRemoteDiagnosisInfo(TFunctionContext& ctx)
     std::error_code ec;
     const std::string& remembered = ctx.Settings().PiePath;
     std::string path = RdiFileName(ctx.Svc.PrinterSerial, now);
-    if (!AskSaveFile(caption, kRdiFilter, path, fs::is_directory(remembered, ec) ? remembered : "", "rdi"))
+    if (!AskSaveFile(caption, kRdiFileFilter, path, fs::is_directory(remembered, ec) ? remembered : "", "rdi"))
         return TRdiSave::Cancelled;
     if (fs::exists(path, ec) &&
         ShowMessageBox(GetMessageText(MSGBOX_OVERWRITE_CONF), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)

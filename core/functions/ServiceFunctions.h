@@ -15,6 +15,7 @@ inline constexpr const char* kTagParamBackup = "WYK_AC_008";
 inline constexpr const char* kTagParamRestore = "WYK_AC_009";
 inline constexpr const char* kTagHeadRank = "WYK_AC_017";
 inline constexpr const char* kTagBoardRepWizard = "WYK_AC_012";
+inline constexpr const char* kTagPrinterInfoAcquire = "WYK_AC_024";
 inline constexpr const char* kTagRemoteDiagnosis = "WYK_AC_025";
 inline constexpr const char* kTagExit = "WYK_AC_026";
 

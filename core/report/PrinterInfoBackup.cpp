@@ -7,6 +7,7 @@
 #include "common/FileBytes.h"
 #include "common/SafeName.h"
 #include "common/Scrambler.h"
+#include "common/TemporaryFile.h"
 #include "functions/FunctionNames.h"
 #include "report/PrinterInfoGather.h"
 #include "services/ServiceContext.h"
@@ -27,23 +28,6 @@ std::string TimeText(const char* format, const TSystemTime& t)
     std::snprintf(buffer, sizeof buffer, format, t.year, t.month, t.day, t.hour, t.minute, t.second);
     return buffer;
 }
-
-// Removes the temporary report on every way out of the backup.
-class TTemporaryFile {
-public:
-    explicit TTemporaryFile(fs::path path) : path_(std::move(path)) {}
-    ~TTemporaryFile()
-    {
-        std::error_code ec;
-        fs::remove(path_, ec);
-    }
-    TTemporaryFile(const TTemporaryFile&) = delete;
-    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 }  // namespace
 

@@ -26,11 +26,11 @@ std::string HeaderText(const std::string& text)
 }
 
 // A scrambled piece: a fresh 4-byte scramble value, then the block under it.
-void AppendScrambled(std::vector<uint8_t>& out, std::vector<uint8_t> block, const TRdiRandomByte& random)
+void AppendScrambled(std::vector<uint8_t>& out, std::vector<uint8_t> block, const TRdiRandomDraw& random)
 {
     std::vector<uint8_t> mix(kScrambleMixSize);
     for (auto& b : mix)
-        b = random();
+        b = static_cast<uint8_t>(random() % 256);
     ScrambleFileData(mix, block);
     out.insert(out.end(), mix.begin(), mix.end());
     out.insert(out.end(), block.begin(), block.end());
@@ -74,7 +74,7 @@ uint8_t RdiByteSum(const std::vector<uint8_t>& bytes)
     return static_cast<uint8_t>(sum & 0xFF);
 }
 
-std::vector<uint8_t> AssembleRdiPackage(const TRdiPackageContent& c, const TRdiRandomByte& random)
+std::vector<uint8_t> AssembleRdiPackage(const TRdiPackageContent& c, const TRdiRandomDraw& random)
 {
     std::string tool = HeaderText(c.ToolVersion);
     std::string mainFw = HeaderText(c.MainFwVersion);
@@ -89,6 +89,22 @@ std::vector<uint8_t> AssembleRdiPackage(const TRdiPackageContent& c, const TRdiR
     std::string serial = HeaderText(c.SerialNo);
     serial.resize(kRdiSerialWidth, '\0');
 
+    // The parts draw their scramble values before the header draws its filler.
+    std::vector<uint8_t> parts;
+    AppendScrambled(parts, c.Report, random);
+    if (!c.StatusReport.empty()) {
+        AppendText(parts, kRdiMonitoringMarker);
+        AppendScrambled(parts, WithPartHeader(kRdiMonitoringTag, c, c.StatusReport), random);
+    }
+    if (!c.EventLog.empty()) {
+        AppendText(parts, kRdiEventMarker);
+        AppendScrambled(parts, c.EventLog, random);
+    }
+    if (!c.PanelData.empty()) {
+        AppendText(parts, kRdiPanelMarker);
+        AppendScrambled(parts, WithPartHeader(kRdiPanelTag, c, c.PanelData), random);
+    }
+
     std::vector<uint8_t> out;
     AppendDateToMinute(out, c);
     out.push_back(c.Second);
@@ -98,25 +114,10 @@ std::vector<uint8_t> AssembleRdiPackage(const TRdiPackageContent& c, const TRdiR
     AppendText(out, serial);
     AppendLengthText(out, mainFw);
     AppendLengthText(out, hcnt);
-    while (out.size() < kRdiLengthOffset) {
-        uint8_t b = random();
-        out.push_back(b == 0 ? 1 : b);
-    }
+    while (out.size() < kRdiLengthOffset)
+        out.push_back(static_cast<uint8_t>(random() % 255 + 1));
     out.resize(kRdiHeaderSize, 0);
-
-    AppendScrambled(out, c.Report, random);
-    if (!c.StatusReport.empty()) {
-        AppendText(out, kRdiMonitoringMarker);
-        AppendScrambled(out, WithPartHeader(kRdiMonitoringTag, c, c.StatusReport), random);
-    }
-    if (!c.EventLog.empty()) {
-        AppendText(out, kRdiEventMarker);
-        AppendScrambled(out, c.EventLog, random);
-    }
-    if (!c.PanelData.empty()) {
-        AppendText(out, kRdiPanelMarker);
-        AppendScrambled(out, WithPartHeader(kRdiPanelTag, c, c.PanelData), random);
-    }
+    out.insert(out.end(), parts.begin(), parts.end());
 
     const uint32_t total = static_cast<uint32_t>(out.size());
     for (size_t i = 0; i < 4; ++i)

@@ -28,6 +28,9 @@ inline constexpr size_t kRdiPartHeaderSize = 12;
 inline constexpr uint8_t kRdiSpareByte = 100;
 inline constexpr uint8_t kRdiCreatorThisProgram = 1;
 
+// The filter of the save dialogs of packages.
+inline constexpr const char* kRdiFileFilter = "Remote diagnosis information files(*.rdi)|*.rdi";
+
 inline constexpr const char* kRdiMonitoringMarker = "[msr file]";
 inline constexpr const char* kRdiEventMarker = "[etq file]";
 inline constexpr const char* kRdiPanelMarker = "[PnlDt file]";
@@ -45,8 +48,10 @@ struct rdihd_data_struct {
     std::string hcnt_fw_version;
 };
 
-// A byte source for the filler and the scramble values.
-using TRdiRandomByte = std::function<uint8_t()>;
+// The random draws of one package, taken in the order the package is built:
+// the scramble values of the parts first (a byte is the draw modulo 256), the
+// header's filler last (a byte is the draw modulo 255 plus 1, never 0).
+using TRdiRandomDraw = std::function<uint32_t()>;
 
 // What goes into a package. An empty optional file leaves its part out.
 struct TRdiPackageContent {
@@ -65,7 +70,7 @@ struct TRdiPackageContent {
 // Lays out a whole package. Header texts that together exceed the 35 bytes of
 // room are shortened (Hcnt text first, then the main firmware version, then
 // the tool version); the serial number is cut to 12 bytes.
-std::vector<uint8_t> AssembleRdiPackage(const TRdiPackageContent& content, const TRdiRandomByte& random);
+std::vector<uint8_t> AssembleRdiPackage(const TRdiPackageContent& content, const TRdiRandomDraw& random);
 
 // The byte sum of the header block: every byte but byte 63, modulo 256.
 uint8_t RdiByteSum(const std::vector<uint8_t>& bytes);

@@ -2,6 +2,7 @@
 
 #include "common/ByteConv.h"
 #include "common/Cp932.h"
+#include "report/AcsBinaryRecord.h"
 
 std::string PrinterTextToUtf8(const std::string& bytes)
 {
@@ -36,4 +37,19 @@ std::string InsertAtPositions(std::string text, std::initializer_list<size_t> po
     for (const size_t p : positions)
         text.insert(std::min(p - 1, text.size()), 1, c);
     return text;
+}
+
+THcntVersion HcntVersionOf(const acs_binary_record& record, const std::vector<uint8_t>*& field)
+{
+    auto holdsVersion = [](const std::vector<uint8_t>& f) { return !AllBytesEqual(f, 0xFF) && f[0] != 0; };
+    field = nullptr;
+    if (holdsVersion(record.alt_hcnt_fw_version))
+        field = &record.alt_hcnt_fw_version;
+    else if (AllBytesEqual(record.hcnt_fw_version, 0xFF))
+        return THcntVersion::Unknown;
+    else if (record.hcnt_fw_version[0] == 0)
+        return THcntVersion::Disconnected;
+    else
+        field = &record.hcnt_fw_version;
+    return THcntVersion::Text;
 }

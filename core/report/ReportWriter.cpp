@@ -78,17 +78,17 @@ bool AddErrorRows(TLines& out, const std::vector<uint8_t>& e)
 
 std::string HcntText(const acs_binary_record& record)
 {
+    const std::vector<uint8_t>* field = nullptr;
+    switch (HcntVersionOf(record, field)) {
+    case THcntVersion::Unknown:
+        return "unknown";
+    case THcntVersion::Disconnected:
+        return "disconnect";
+    case THcntVersion::Text:
+        break;
+    }
     std::string text;
-    const auto& h = record.hcnt_fw_version;
-    if (AllBytesEqual(h, 0xFF))
-        text = "unknown";
-    else if (h[0] == 0)
-        text = "disconnect";
-    else
-        ReportFieldText(h, text);
-    const auto& alt = record.alt_hcnt_fw_version;
-    if (!AllBytesEqual(alt, 0xFF) && alt[0] != 0)
-        ReportFieldText(alt, text);
+    ReportFieldText(*field, text);
     return text;
 }
 

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class TPrinterInfoFlowHost;
 class TServiceContext;
 class TZUFParamData;
 
@@ -38,6 +39,32 @@ enum TBackupResult : int {
     BKUP_READBACK_FAILED = -7, // the temporary report could not be read back
     BKUP_PIE_FAILED = -8,      // the .pie file could not be written
 };
+
+// Results of BuildRdiPackage.
+enum TRdiBuildResult : int {
+    RDI_BUILT = 1,
+    RDI_INFO_FAILED = -1,      // the printer information was not read
+    RDI_PARAM_PARSE = -3,      // parameter set 2 did not parse (the parser showed its box)
+    RDI_ERRLOG_FAILED = -4,    // errlog.hst not received (failure, refusal or busy)
+    RDI_WRITE_FAILED = -5,     // the report writer failed
+    RDI_READBACK_FAILED = -6,  // the temporary report could not be read back
+    RDI_SYSRPT_FAILED = -7,    // Sys.rpt: failure or busy, or not 16384 bytes
+    RDI_EVENT_FAILED = -8,     // event.iq: failure or busy, empty, or all zero
+    RDI_PANEL_FAILED = -9,     // PnlDt: failure or busy, or neither 128 nor 208 bytes
+};
+
+// Statuses of ReadEventLog.
+enum TEventLogRead : int {
+    EVLOG_READ = 0,
+    EVLOG_FAILED = 1,   // communication failure or busy
+    EVLOG_REFUSED = 2,  // refused by the printer
+    EVLOG_EMPTY = 3,
+    EVLOG_ALL_ZERO = 7,
+};
+
+// The draws of one package: a generator seeded with the sum of the six time
+// fields of the package's build time.
+TRdiRandomDraw RdiRandomDraws(const TSystemTime& t);
 
 // The backup's names and key from the local time taken once per backup:
 // "%d%02d%02d%02d%02d%02d", "%d/%02d/%02d %02d:%02d:%02d", and the low bytes of
@@ -82,6 +109,24 @@ public:
     // scrambled "<stamp>_<serial>.pie" there. TBackupResult; backupPath is set
     // for 1 and -8 only. No temporary file outlives the call.
     int BackupPrinterInfo(TServiceContext& ctx, const std::string& actionTag, std::string& backupPath);
+
+    // Builds a remote-diagnosis package of the linked printer in memory (the
+    // printer is reached through ctx; every transfer shows no error box of its
+    // own). TRdiBuildResult; package is replaced on 1 only and left exactly as
+    // passed otherwise. The working report file lies in the backup folder and
+    // is removed on every way out. Runs on its caller's thread.
+    int BuildRdiPackage(TServiceContext& ctx, const std::string& actionTag, std::vector<uint8_t>& package);
+    // Reads the printer's event log quietly: TEventLogRead; out is set on 0.
+    static int ReadEventLog(TServiceContext& ctx, std::vector<uint8_t>& out);
+
+    // The side menu's printer-information acquisition: after the confirmation
+    // and the printer checks, the worker builds a package into the backup
+    // folder; a copy is offered. The boxes' title is the menu label's caption.
+    void AcquirePrinterInfo(TServiceContext& ctx, TPrinterInfoFlowHost& host);
+    // The side menu's upload: damaged waiting packages are deleted, the member
+    // login is checked, then the waiting packages are uploaded, or moved to a
+    // folder of the engineer's choice when the server cannot be reached.
+    void UploadPrinterInfo(TPrinterInfoFlowHost& host);
 
     // Reads a plain report (.csv, .piec) into data: 1 read; -2 the backup
     // parameters are not readable; -3 the error log is not readable.
@@ -131,6 +176,8 @@ public:
     std::string WorkText2;
 
 private:
+    // A box of the flows with the text of textId and the flow's title.
+    int Ask(int textId, unsigned flags);
     int ReadReportHeader(const std::string& text, picsv_data_struct& data);
     int ReadBackupParameters(const std::string& text, picsv_data_struct& data);
     int ReadErrorLog(const std::string& text, picsv_data_struct& data);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "param/ZufParamData.h"
+#include "common/Scrambler.h"
 #include "report/AcsBinaryRecord.h"
 #include "report/ReportHost.h"
 
@@ -76,4 +77,13 @@ inline TZUFParamData SampleSet(const TParamRecordList& records, size_t size)
     set.Image.assign(size, 0xFF);
     set.Records = records;
     return set;
+}
+
+// A scrambled piece as stored (4-byte scramble value, then the block) unscrambled.
+inline std::vector<uint8_t> UnscrambledPart(const std::vector<uint8_t>& stored)
+{
+    std::vector<uint8_t> mix(stored.begin(), stored.begin() + 4);
+    std::vector<uint8_t> data(stored.begin() + 4, stored.end());
+    UnscrambleFileData(mix, data);
+    return data;
 }

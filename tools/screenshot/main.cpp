@@ -3,9 +3,15 @@
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
-// PrinterModelListDlg). Run it with QT_QPA_PLATFORM=offscreen where there is
-// no display.
+// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg, which
+// is shown on a few made-up status reports of the model). Run it with
+// QT_QPA_PLATFORM=offscreen where there is no display.
+#include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "monitor/SysRptBinaryData.h"
+#include "monitors/LiveMonitorDlg.h"
+#include "monitors/PrinterMonitoringDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 
@@ -17,6 +23,41 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+namespace {
+
+// A status report whose readings move a little with the step.
+void FillDemoRecord(sysrpt_binary_data& r, int step)
+{
+    for (size_t i = 0; i < r.head_temperature.size(); ++i) {
+        r.head_temperature[i] = uint8_t(30 + (step + int(i)) % 8);
+        r.head_unit_temperature[i] = uint8_t(32 + (step + int(i)) % 6);
+        r.head_unit_set_temperature[i] = 35;
+        r.head_unit_temperature_ad[i] = uint16_t(1800 + step);
+        r.head_unit_voltage[i] = 24;
+    }
+    for (auto& zone : r.heater_controller.zone_readings)
+        for (size_t n = 0; n < zone.temperature.size(); ++n)
+            zone.temperature[n] = uint16_t(38 + n * 3 + step % 4);
+    r.airknife_temperature = {uint16_t(170 + step % 10), uint16_t(175 + step % 7)};
+    r.uv_led_temperature = 40 + step % 5;
+}
+
+// Shows a live monitor as the launcher would, after some ticks.
+void ShowLiveMonitor(TMainForm& form, TLiveMonitorDlg& monitor)
+{
+    TPrinterMonitoringDlg& launcher = form.ServiceMenu().PrinterMonitoringDialog();
+    launcher.MonitorModelName = form.IniFile()->CurrentModelName;
+    form.ServiceMenu().Functions().MonitoringSourceFlag = 1;
+    FillDemoRecord(launcher.MonitoringData(), 0);
+    monitor.ShowOrRaise(QString());
+    for (int step = 1; step < 40; ++step) {
+        FillDemoRecord(launcher.MonitoringData(), step);
+        monitor.Timer1Timer();
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -62,7 +103,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no dialog named %s\n", dialog.c_str());
             return 1;
         }
-        dlg->show();
+        if (auto* monitor = qobject_cast<TLiveMonitorDlg*>(dlg))
+            ShowLiveMonitor(form, *monitor);
+        else
+            dlg->show();
         QApplication::processEvents();
         target = dlg;
     }

@@ -9,7 +9,8 @@ input closes.
 Each POST to the upload or the login-check path is checked: the multipart
 fields text1 (login ID) and text2 (password) and, for the upload, text3 (PC
 identifier) and the file part (name, content type, bytes) must be the
-expected ones; a request that fails a check gets HTTP 400 and the reason in
+expected ones (with --files, the file part must match the file of that name
+in the given folder); a request that fails a check gets HTTP 400 and the reason in
 the body. A request that passes gets HTTP 200 and the next of the scripted
 answers (--answers, comma-separated texts; "0" once they are used up).
 """
@@ -75,11 +76,19 @@ class Script:
             if "file" not in files:
                 return "no file"
             name, content_type, data = files["file"]
-            if name != os.path.basename(o.file):
-                return "file name is %r" % name
             if content_type != "application/octet-stream":
                 return "content type is %r" % content_type
-            if data != self.file_bytes:
+            if o.files:
+                path = os.path.join(o.files, os.path.basename(name))
+                if os.path.basename(name) != name or not os.path.isfile(path):
+                    return "no such file %r" % name
+                with open(path, "rb") as f:
+                    expected_bytes = f.read()
+            else:
+                if name != os.path.basename(o.file):
+                    return "file name is %r" % name
+                expected_bytes = self.file_bytes
+            if data != expected_bytes:
                 return "file bytes differ (%d bytes)" % len(data)
         elif files:
             return "login check with a file"
@@ -138,6 +147,7 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--pcid", default="")
     parser.add_argument("--file", default="")
+    parser.add_argument("--files", default="")
     parser.add_argument("--answers", default="")
     options = parser.parse_args()
 

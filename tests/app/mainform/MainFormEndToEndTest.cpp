@@ -4,6 +4,7 @@
 // Send writes the changed set back into the printer's param.prm.
 #include "support/GuiTestApp.h"
 
+#include "platform/webpost/ServicePeer.h"
 #include "tools/printer-sim/ServiceFixture.h"
 
 #include "dialogs/CommDlg.h"
@@ -13,6 +14,10 @@
 #include "pages/ParamListView.h"
 #include "pages/ParamRecordEditTabPage.h"
 #include "transport/TransferRoutine.h"
+#include "report/ReportMessages.h"
+#include "settings/MemberPassword.h"
+#include "settings/ZufIniFile.h"
+#include "support/MessageIds.h"
 
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
@@ -22,6 +27,9 @@
 #include <QTimer>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QtTest/QTest>
+
+#include <filesystem>
 
 namespace {
 
@@ -152,4 +160,51 @@ TEST(MainFormEndToEnd, HeaderCancelStopsAHiddenTransferAndTheLampGoesBack)
     EXPECT_EQ(busy, QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(lamp->Colour(), QColor(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(f.form->IdleFlag.load(), 1);
+}
+
+TEST(MainFormEndToEnd, SideMenuAcquisitionLeavesAPackageThatTheUploadSends)
+{
+    TPrinterAndWindow f;
+    TMessageIds ids;
+    TTempDir backup, elsewhere;
+    f.form->BackupFolder = backup.Path().string();
+    f.Put("OrvikModuleId", Be32(0x10001002));
+    f.Put("inst.iq", InstIq("1.23", "0.45"));
+    f.Put("Ope.mod", Bytes("PR"));
+    f.Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), {0x0036, {0, 0, 0, 2}}}));
+    f.Put("BoardDependent", {0x10, 0x00, 0x10, 0x02, 0x00, 0x80, 0x92, 0x1A, 0x2B, 0x3C, 0, 0, 0, 0, 0, 0});
+    f.Put("errlog.hst", {0x31, 0x28, 0x00, 0x01, 0, 0, 0, 0, 0x12, 0x34});
+    f.Put("Sys.rpt", std::vector<uint8_t>(16384, 0x11));
+    f.Put("event.iq", {1, 2, 3});
+    f.Put("PnlDt", std::vector<uint8_t>(208, 0x22));
+
+    // Acquisition: the question, the worker's build, the copy offered and made.
+    f.prompt.QueueAnswer(IDOK);
+    f.prompt.QueueAnswer(IDYES);
+    f.prompt.QueuePath((elsewhere / "copy.rdi").string());
+    ASSERT_TRUE(f.form->findChild<QWidget*>("GetPrinterInfoLabel")->isVisible());
+    QTest::mouseClick(f.form->findChild<QWidget*>("GetPrinterInfoLabel"), Qt::LeftButton);
+    ASSERT_EQ(f.prompt.Texts().back(), TMessageIds::Text(MSGBOX_MNTINFO_SAVE_FIN));
+    std::vector<std::filesystem::path> packages;
+    for (const auto& e : std::filesystem::directory_iterator(backup.Path()))
+        packages.push_back(e.path());
+    ASSERT_EQ(packages.size(), 1u);
+    EXPECT_EQ(packages[0].extension(), ".rdi");
+    EXPECT_EQ(packages[0].filename().string().substr(0, 11), "XQ7A123456_");
+    EXPECT_EQ(ReadBytes(elsewhere / "copy.rdi"), ReadBytes(packages[0]));
+    EXPECT_TRUE(f.form->findChild<QWidget*>("TabPagePanel")->isEnabled());
+
+    // Upload: the login check, the list, the upload; the package is gone.
+    TTempDir serverDir;
+    TServicePeer peer(serverDir.Path(), {}, "0,0", backup.Path(), TLocalHttpSystem().PcIdentifier());
+    ASSERT_TRUE(peer.Ready());
+    TTestHooks hooks(peer.CaFile(), peer.Port());
+    f.form->Services().Settings.ServiceHost = "localhost";
+    f.form->Services().Settings.MemberLoginId = Login;
+    f.form->MemberPassword().Set(Password);
+    f.prompt.Clear();
+    f.prompt.QueueAnswer(IDOK);
+    QTest::mouseClick(f.form->findChild<QWidget*>("KxClubUploadLabel"), Qt::LeftButton);
+    EXPECT_EQ(f.prompt.Texts().back(), TMessageIds::Text(MSGBOX_PINFOUL_ONLINE_FIN));
+    EXPECT_TRUE(std::filesystem::is_empty(backup.Path()));
 }

@@ -258,7 +258,7 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
     const std::pair<const char*, bool> buttons[] = {
         {"OpenButton", true},        {"RecvButton", true},      {"BP_ClearButton", true},
         {"BP_C_ClearButton", true},  {"SU_OpenButton", false},  {"SU_RecvButton", false},
-        {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", false},
+        {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", true},
         {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", false},
         {"EL_RecvButton", false},    {"EL_SaveButton", false},  {"EL_ClearButton", false},
         {"PN_OpenButton", false},    {"PN_RecvButton", false},  {"PN_SaveButton", false},
@@ -380,4 +380,20 @@ TEST(MainBoardCheck, SerialEnterAndStepButtonReachThePage)
     f.form->SelectModel("KX-7512");
     EXPECT_FALSE(f.W("BC_OpeMaskPanel")->isHidden());
     EXPECT_EQ(serial->text().toStdString(), "qb1");
+}
+
+TEST(PageCommands, ClearingTheAdjustmentListKeepsTheParameterTabMarkWhileAnotherSubTabHoldsData)
+{
+    TShownForm f;
+    TTabPage* adjust = f.form->Page("APR");
+    ASSERT_NE(adjust, nullptr);
+    auto tag = [&f](const char* name) { return f.W<QLabel>(name)->property("Tag").toInt(); };
+    f.form->SetPageMark("APR", true, QColor(0x70, 0x92, 0xBE));
+    f.form->SetPageMark("LGA", true, QColor(0x70, 0x92, 0xBE));
+    adjust->Clear(true);
+    EXPECT_EQ(tag("PC1_PR_TS_APR_DummyLabel"), 0);
+    EXPECT_EQ(tag("PC1_TS_PRM_DummyLabel"), 1);
+    f.form->SetPageMark("LGA", false, QColor(0x70, 0x92, 0xBE));
+    adjust->Clear(true);
+    EXPECT_EQ(tag("PC1_TS_PRM_DummyLabel"), 0);
 }

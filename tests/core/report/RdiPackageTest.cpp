@@ -3,6 +3,7 @@
 
 #include "common/Scrambler.h"
 #include "functions/PendingPackageCheck.h"
+#include "support/ReportFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ const std::string kReport =
     "[Backup Parameter]\r\nSize,512\r\n[Error Log]\r\nFormat version,1\r\n";
 
 // A counting byte source: predictable filler and scramble values.
-TRdiRandomByte Counter(uint8_t start = 0)
+TRdiRandomDraw Counter(uint8_t start = 0)
 {
     return [n = start]() mutable { return n++; };
 }
@@ -63,14 +64,6 @@ void Reseal(TBytes& b)
     b[kRdiSumOffset] = RdiByteSum(b);
 }
 
-TBytes Unscrambled(const TBytes& stored)
-{
-    TBytes mix(stored.begin(), stored.begin() + 4);
-    TBytes data(stored.begin() + 4, stored.end());
-    UnscrambleFileData(mix, data);
-    return data;
-}
-
 }  // namespace
 
 TEST(RdiPackage, RoundTripOfAssembledPackages)
@@ -102,11 +95,11 @@ TEST(RdiPackage, RoundTripOfAssembledPackages)
         TBytes header, report, panel, event, monitoring;
         ASSERT_EQ(tl.SplitRdiPackage(header, report, panel, event, monitoring, pkg), 1) << c.name;
         EXPECT_EQ(header, TBytes(pkg.begin(), pkg.begin() + 64)) << c.name;
-        EXPECT_EQ(Unscrambled(report), content.Report) << c.name;
+        EXPECT_EQ(UnscrambledPart(report), content.Report) << c.name;
         EXPECT_EQ(event, content.EventLog) << c.name;  // unscrambled, value taken off
         if (c.mon) {
             ASSERT_EQ(monitoring.size(), kRdiMonitoringPartSize) << c.name;
-            const TBytes plain = Unscrambled(monitoring);  // handed on as stored
+            const TBytes plain = UnscrambledPart(monitoring);  // handed on as stored
             EXPECT_EQ(std::string(plain.begin(), plain.begin() + 4), "MNT1") << c.name;
             EXPECT_EQ(TBytes(plain.begin() + 4, plain.begin() + 12), TBytes({0x07, 0xE8, 3, 5, 14, 7, 0, 0}));
             EXPECT_EQ(TBytes(plain.begin() + 12, plain.end()), sysRpt) << c.name;
@@ -115,7 +108,7 @@ TEST(RdiPackage, RoundTripOfAssembledPackages)
         }
         if (c.panel) {
             ASSERT_EQ(panel.size(), c.panel + 16) << c.name;
-            const TBytes plain = Unscrambled(panel);
+            const TBytes plain = UnscrambledPart(panel);
             EXPECT_EQ(std::string(plain.begin(), plain.begin() + 4), "PnDt") << c.name;
             EXPECT_EQ(TBytes(plain.begin() + 12, plain.end()), panelData) << c.name;
         } else {

@@ -1,10 +1,8 @@
 // The printer-information backup against the simulated printer: the .pie file
 // and what each failure leaves in the backup folder.
-#include "ServiceFixture.h"
+#include "ReportSimFixture.h"
 
 #include "common/Scrambler.h"
-#include "report/TolvLinkage.h"
-#include "support/ReportFixture.h"
 
 #include <filesystem>
 
@@ -15,30 +13,9 @@ namespace fs = std::filesystem;
 
 const TBytes kHistory = {0x31, 0x28, 0x00, 0x01, 0, 0, 0, 0, 0x12, 0x34, 0xFF, 0xFF};
 
-class PrinterInfoBackupSim : public ServiceFixture {
+class PrinterInfoBackupSim : public ReportSimFixture {
 protected:
-    PrinterInfoBackupSim()
-    {
-        reportHost.folder = backupDir.Path().string();
-        Select("KX-4712");
-        Put("OrvikModuleId", Be32Bytes(0x10001002));
-        Put("param.prm", ParamImage({SerialRecord("XQ7C123456 "), {0x36, {0, 0, 0, 2}}}));
-        Put("inst.iq", InstIq("1.23", "0.45"));
-        Put("BoardDependent", {0x10, 0x00, 0x10, 0x02, 0x00, 0x80, 0x92, 0x1A, 0x2B, 0x3C, 0, 0, 0, 0, 0, 0});
-        Put("errlog.hst", kHistory);
-    }
-
-    std::vector<std::string> BackupFiles() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(backupDir.Path()))
-            names.push_back(e.path().filename().string());
-        return names;
-    }
-
-    TTempDir backupDir;
-    TFixedReportHost reportHost;
-    TTolvLinkage report{&reportHost};
+    PrinterInfoBackupSim() { Put("errlog.hst", kHistory); }
 };
 
 }  // namespace

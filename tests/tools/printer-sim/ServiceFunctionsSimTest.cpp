@@ -11,6 +11,8 @@
 #include "headrank/RankHistory.h"
 #include "functions/ServiceFunctions.h"
 #include "services/ServiceMessages.h"
+#include "report/TolvLinkage.h"
+#include "support/ReportFixture.h"
 
 #include <algorithm>
 
@@ -55,6 +57,8 @@ public:
     int BuildRdiPackage(const std::string& tag, std::vector<uint8_t>& package) override
     {
         packageTags.push_back(tag);
+        if (builder)
+            return builder(tag, package);
         package = {'R', 'D', 'I'};
         return packageResult;
     }
@@ -75,6 +79,7 @@ public:
     int rankLogs = 0;
     std::vector<std::string> packageTags;
     int packageResult = 1;
+    std::function<int(const std::string&, std::vector<uint8_t>&)> builder;
     int autoSelects = 0;
 };
 
@@ -634,6 +639,48 @@ TEST_F(ServiceFunctionsSim, RemoteDiagnosisPackageIsSaved)
     prompt.Clear();
     EXPECT_EQ(GetRemoteDiagnosisInfo(fctx), 1);
     EXPECT_EQ(Texts().back(), Id(MSGBOX_PINFOBU_BKUP_FAIL));
+}
+
+TEST_F(ServiceFunctionsSim, RemoteDiagnosisOfTheSimulatedPrinterIsSavedWholeAndReadsBack)
+{
+    TTempDir backup, out;
+    TFixedReportHost reportHost;
+    reportHost.folder = backup.Path().string();
+    TTolvLinkage report(&reportHost);
+    fhost.builder = [&](const std::string& tag, std::vector<uint8_t>& package) {
+        return report.BuildRdiPackage(ctx, tag, package);
+    };
+    Put("errlog.hst", {0x31, 0x28, 0x00, 0x01, 0, 0, 0, 0, 0x12, 0x34});
+    Put("Sys.rpt", std::vector<uint8_t>(16384, 0x5A));
+    Put("event.iq", Bytes("event log"));
+    Put("PnlDt", std::vector<uint8_t>(208, 0x21));
+    prompt.QueuePath((out / "p.rdi").string());
+    ASSERT_EQ(GetRemoteDiagnosisInfo(fctx), 0);
+    EXPECT_EQ(prompt.Dialogs().back().fileName.substr(0, 11), "XQ7A123456_");
+
+    const std::vector<uint8_t> saved = ReadBytes(out / "p.rdi");
+    rdihd_data_struct header;
+    picsv_data_struct data;
+    ASSERT_EQ(report.ReadRdiFile(header, data, saved), 1);
+    EXPECT_EQ(header.serial_no, "XQ7A123456");
+    EXPECT_EQ(data.prtinfo.serial_number, "XQ7A123456");
+    std::vector<uint8_t> bytes, panel, event, monitoring, reportPart;
+    ASSERT_EQ(report.SplitRdiPackage(bytes, reportPart, panel, event, monitoring, saved), 1);
+    EXPECT_EQ(event, Bytes("event log"));
+    EXPECT_EQ(monitoring.size(), kRdiMonitoringPartSize);
+    EXPECT_EQ(panel.size(), 224u);
+    // Only the package is left: no working report, no half-written file.
+    EXPECT_TRUE(fs::is_empty(backup.Path()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(out.Path()), fs::directory_iterator()), 1);
+
+    // A failed build saves nothing and says so.
+    Refuse("errlog.hst");
+    prompt.Clear();
+    prompt.QueuePath((out / "q.rdi").string());
+    EXPECT_EQ(GetRemoteDiagnosisInfo(fctx), 1);
+    EXPECT_EQ(Texts().back(), Id(MSGBOX_PINFOBU_BKUP_FAIL));
+    EXPECT_FALSE(fs::exists(out / "q.rdi"));
+    EXPECT_TRUE(fs::is_empty(backup.Path()));
 }
 
 TEST_F(ServiceFunctionsSim, ExitOffersTheBackupWhileLinked)

@@ -1,0 +1,229 @@
+#include "listup/adjust/AdjustBuilderFrame.h"
+
+#include "common/IntegerText.h"
+#include "listup/adjust/AdjustRowFormat.h"
+#include "param/ZufParamData.h"
+#include "settings/ModelData.h"
+#include "settings/ZufIniFile.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+int NumberOf(const std::string& text)
+{
+    int64_t value = 0;
+    return TryReadInteger(text, 32, value) ? static_cast<int>(value) : 0;
+}
+
+int64_t Magnitude(int64_t v)
+{
+    return v < 0 ? -v : v;
+}
+
+const char* const kServoHeadLine = "                          gp      gi     glpf   scale     wc";
+
+}  // namespace
+
+std::string FormatFixed(const char* format, ...)
+{
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return n < 0 ? std::string() : std::string(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
+}
+
+std::string ThousandthsMmText(int64_t thousandths)
+{
+    const int64_t m = Magnitude(thousandths);
+    return FormatFixed("%s%lld.%02lldmm", thousandths < 0 ? "-" : "", static_cast<long long>(m / 1000),
+                       static_cast<long long>((m % 1000) / 10));
+}
+
+std::string SignedHundredthsMmText(int64_t hundredths)
+{
+    const int64_t m = Magnitude(hundredths);
+    return FormatFixed("%s%lld.%02lldmm", hundredths > 0 ? "+" : hundredths < 0 ? "-" : "",
+                       static_cast<long long>(m / 100), static_cast<long long>(m % 100));
+}
+
+TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
+{
+    TAdjustModelNumbers n;
+    n.ModelCode = model.ModelNumber;
+    n.SerialRecordId = NumberOf(model.SerialRecordId);
+    n.SerialRecordSize = NumberOf(model.SerialRecordSize);
+    n.ColumnCount = NumberOf(model.InkSlotCount);
+    n.HeadCount = NumberOf(model.HeadCount);
+    n.HeadMask = NumberOf(model.HeadMask);
+    n.HeadRankId = NumberOf(model.HeadRankId);
+    n.HeadRankSize = NumberOf(model.HeadRankSize);
+    n.HeadKind = NumberOf(model.HeadKind);
+    return n;
+}
+
+TAdjustBuilderFrame::TAdjustBuilderFrame(TAdjustParamCore& page, const TAdjustModelNumbers& model)
+    : page_(&page), model_(model), records_(page.ParamSet2().Records)
+{
+    firmwareNumber_ = records_.ReadFirmwareNumber();
+}
+
+std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::Begin(TAdjustParamCore& page, int modelCode,
+                                                              int serialRecordId, int serialRecordSize)
+{
+    if (serialRecordId == 0 || serialRecordSize == 0)
+        return std::nullopt;
+    const TModelData* listed = page.ListedModel();
+    if (!listed)
+        return std::nullopt;
+    TAdjustModelNumbers model = AdjustModelNumbersOf(*listed);
+    if (!IsGenericModelCode(page.Settings().CurrentModel.ModelNumber)) {
+        // The caller's code and serial record stand for a current model that is not generic.
+        model.ModelCode = modelCode;
+        model.SerialRecordId = serialRecordId;
+        model.SerialRecordSize = serialRecordSize;
+    }
+    return TAdjustBuilderFrame(page, model);
+}
+
+void TAdjustBuilderFrame::AddAdjustLine(const std::string& text) const
+{
+    page_->Memo.Add(text);
+}
+
+int TAdjustBuilderFrame::Record81Value() const
+{
+    return records_.DecodeNumber(81, 4).value_or(2);
+}
+
+void TAdjustBuilderFrame::AppendVrGainLines() const
+{
+    const std::optional<int32_t> vr = records_.DecodeNumber(83, 4);
+    const std::optional<int32_t> gain = records_.DecodeNumber(86, 4);
+    if (!vr || !gain)
+        return;
+    const auto v = static_cast<uint32_t>(*vr);
+    const auto g = static_cast<uint32_t>(*gain);
+    AddAdjustLine(FormatFixed("Rear VR               = %3d     GAIN =   %s", static_cast<int>(v & 0xFF),
+                              (g & 1) ? "H" : "L"));
+    AddAdjustLine(FormatFixed("Edge VR               = %3d     GAIN =   %s", static_cast<int>((v >> 16) & 0xFF),
+                              (g & 2) ? "H" : "L"));
+}
+
+void TAdjustBuilderFrame::AppendHeadRankLines() const
+{
+    std::array<const char*, 8> labels = kHeadRankLabels;
+    if (model_.HeadCount == 2) {
+        labels.fill(kHeadRank2Label);
+        labels[0] = kHeadRank1Label;
+    }
+    AppendHeadRankLines(labels, true);
+}
+
+void TAdjustBuilderFrame::AppendHeadRankLines(const std::array<const char*, 8>& labels, bool lineForMissing) const
+{
+    for (int i = 0; i < 8; ++i) {
+        if (!(model_.HeadMask & (1 << i)))
+            continue;
+        const std::optional<std::string> rank = records_.ReadText(model_.HeadRankId + i, model_.HeadRankSize);
+        if (!rank && !lineForMissing)
+            continue;
+        const std::string text = rank.value_or(std::string());
+        AddAdjustLine(labels[static_cast<size_t>(i)] + text + AppendDefaultHeadRankMark(text));
+    }
+}
+
+void TAdjustBuilderFrame::AppendCompanyCodeLine() const
+{
+    AddAdjustLine("Company Code          = under construction");
+}
+
+void TAdjustBuilderFrame::AppendMaintUnitLine() const
+{
+    const std::optional<int32_t> v = records_.ReadBigEndianInt(159, 4);
+    AddAdjustLine(std::string("Maint. Unit Adjust    = ") + (v ? SignedHundredthsMmText(*v) : std::string()));
+}
+
+void TAdjustBuilderFrame::AppendMarginLine(const std::string& label, int recordId, int offset) const
+{
+    const std::optional<int32_t> v = records_.DecodeNumber(recordId, 4);
+    AddAdjustLine(label + (v ? ThousandthsMmText(int64_t{*v} + offset) : std::string()));
+}
+
+void TAdjustBuilderFrame::AppendLedPointerLine(const std::string& label, int recordId) const
+{
+    const std::optional<int32_t> v = records_.ReadBigEndianInt(recordId, 4);
+    AddAdjustLine(label + (v ? ThousandthsMmText(*v) : std::string()));
+}
+
+void TAdjustBuilderFrame::AppendChoiceLine(const std::string& label, int recordId, int size,
+                                           const std::vector<std::string>& texts) const
+{
+    const std::optional<int32_t> v = records_.DecodeNumber(recordId, size);
+    if (!v) {
+        AddAdjustLine(label);
+        return;
+    }
+    const bool known = *v >= 0 && static_cast<size_t>(*v) < texts.size();
+    AddAdjustLine(label + (known ? texts[static_cast<size_t>(*v)] : std::string("unknown")));
+}
+
+void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int omittedColumn,
+                                               const std::string& tail) const
+{
+    std::string text = prefix;
+    for (int i = 0; i < model_.ColumnCount && i < static_cast<int>(kColumnLabels.size()); ++i)
+        if (i != omittedColumn)
+            text += std::string(kColumnLabels[static_cast<size_t>(i)]) + "   ";
+    AddAdjustLine(text + tail);
+}
+
+void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns) const
+{
+    std::string text = kColumnHeadIndent;
+    for (int c = 0; c < columns && c < static_cast<int>(kNumberedHeads.size()); ++c)
+        text += std::string(kNumberedHeads[static_cast<size_t>(c)]) + "  ";
+    AddAdjustLine(text);
+}
+
+void TAdjustBuilderFrame::AppendBiDPairLine(const std::string& label, int baseId) const
+{
+    std::string h1, h2;
+    FormatBiDRow(records_, h1, 1, 4, baseId);
+    FormatBiDRow(records_, h2, 1, 4, baseId + 1000);
+    AddAdjustLine(label + h1 + " " + h2);
+}
+
+void TAdjustBuilderFrame::AppendBiDPairHeadLine() const
+{
+    AddAdjustLine(std::string(kColumnHeadIndent) + " [H1]" + "  " + " [H2]");
+}
+
+void TAdjustBuilderFrame::AppendServoTable(const std::vector<TServoRow>& rows) const
+{
+    AddAdjustLine(kServoHeadLine);
+    for (const TServoRow& row : rows) {
+        const int b = row.GroupBase;
+        AddAdjustLine(row.Label +
+                      FormatFixed("0x%04x  0x%04x    %4d    %4d    %4d", static_cast<unsigned>(records_.DecodeIntOrZero(b + 1, 2)),
+                                  static_cast<unsigned>(records_.DecodeIntOrZero(b + 2, 2)),
+                                  records_.DecodeIntOrZero(b + 4, 2), records_.DecodeIntOrZero(b + 5, 2),
+                                  records_.DecodeIntOrZero(b, 4)));
+    }
+}
+
+std::string TAdjustBuilderFrame::EccentricityText() const
+{
+    const std::optional<int32_t> offset = records_.ReadBigEndianInt(289, 8, 0);
+    const std::optional<int32_t> adjust = records_.ReadBigEndianInt(289, 8, 4);
+    if (!offset || !adjust)
+        return std::string();
+    const int64_t m = Magnitude(*offset);
+    return FormatFixed("%s%lld.%lldmm / ", *offset < 0 ? "-" : "", static_cast<long long>(m / 100),
+                       static_cast<long long>((m % 100) / 10)) +
+           ThousandthsMmText(*adjust);
+}

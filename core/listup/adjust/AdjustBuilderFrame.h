@@ -1,0 +1,120 @@
+// The frame every adjustment builder runs in: the listed model's numbers, the
+// record snapshot of parameter set 2, the main firmware number, and the line
+// kinds that recur across builders. Lines are 8-bit texts: a fixed label
+// (padded with blanks, ending in "= ") followed by value texts; each line is
+// added once complete. A missing record never stops a listing.
+#pragma once
+
+#include "listup/RecordView.h"
+#include "listup/adjust/AdjustParamCore.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The numbers of a model that the builders work with, read from TModelData
+// (decimal texts; a text that is not a number reads 0).
+struct TAdjustModelNumbers {
+    int ModelCode = 0;
+    int SerialRecordId = 0;
+    int SerialRecordSize = 0;
+    int ColumnCount = 0;     // ink slots: the columns of the per-column tables
+    int HeadCount = 0;
+    int HeadMask = 0;        // bit i: head slot i has a head-rank record
+    int HeadRankId = 0;      // head slot i's rank record is this ID plus i
+    int HeadRankSize = 0;
+    int HeadKind = 0;
+};
+TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model);
+
+// Fixed texts shared by the builders.
+inline constexpr const char* kColumnHeadIndent = "                       ";  // 23 blanks
+inline constexpr const char* kSeparatorLine = "----------------------------------------";
+inline constexpr std::array<const char*, 12> kNumberedHeads = {" [1]", " [2]", " [3]",  " [4]",  " [5]",  " [6]",
+                                                               " [7]", " [8]", " [9]", " [10]", " [11]", " [12]"};
+inline constexpr std::array<const char*, 2> kVoltLayoutBHeads = {" [A]", " [B]"};
+inline constexpr std::array<const char*, 8> kColumnLabels = {" [A]", " [B]", " [C]", " [D]",
+                                                             " [E]", " [F]", " [G]", " [H]"};
+inline constexpr std::array<const char*, 8> kHeadRankLabels = {
+    "Head Rank             = ", "Head Rank1            = ", "Head Rank2            = ", "Head Rank3            = ",
+    "Head Rank4            = ", "Head Rank5            = ", "Head Rank6            = ", "Head Rank7            = "};
+inline constexpr const char* kHeadRank1Label = "Head Rank1            = ";
+inline constexpr const char* kHeadRank2Label = "Head Rank2            = ";
+inline constexpr std::array<const char*, 8> kHeadNRankLabels = {
+    "Head1 Rank            = ", "Head2 Rank            = ", "Head3 Rank            = ", "Head4 Rank            = ",
+    "Head5 Rank            = ", "Head6 Rank            = ", "Head7 Rank            = ", "Head8 Rank            = "};
+
+// Millimetre texts with one sign in front of a negative value.
+// Thousandths of a millimetre: "%d." of |t| / 1000, "%02d" of (|t| % 1000) / 10, "mm" (-1500: "-1.50mm").
+std::string ThousandthsMmText(int64_t thousandths);
+// Hundredths, signed both ways: "+1.50mm", "-0.05mm", "0.00mm".
+std::string SignedHundredthsMmText(int64_t hundredths);
+
+// printf into a std::string (the builders' fixed formats only).
+std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+class TAdjustBuilderFrame {
+public:
+    // The start of every builder: the current model's numbers; nothing when the
+    // serial-record ID or size argument is 0; for a generic current model the
+    // numbers of the listed model (model code and serial record included, the
+    // zero test not repeated), nothing when the map lacks it; then the record
+    // snapshot of parameter set 2 and the main firmware number.
+    static std::optional<TAdjustBuilderFrame> Begin(TAdjustParamCore& page, int modelCode, int serialRecordId,
+                                                    int serialRecordSize);
+
+    TAdjustParamCore& Page() const { return *page_; }
+    const TAdjustModelNumbers& Model() const { return model_; }
+    const TRecordView& Records() const { return records_; }
+    // 0 when record 400 is missing or holds no number.
+    int FirmwareNumber() const { return firmwareNumber_; }
+
+    void AddAdjustLine(const std::string& text) const;
+
+    // Record 81, 4 bytes, as a number; 2 when it is missing (3 selects the "240" speed variants).
+    int Record81Value() const;
+
+    // Line kinds.
+    // "Rear VR" and "Edge VR" from records 83 and 86 (both lines left out when either is missing).
+    void AppendVrGainLines() const;
+    // One line per head slot whose mask bit is set: label, rank text, default mark; a missing
+    // record gives the label alone. Head count 2 labels "Head Rank1"/"Head Rank2", else kHeadRankLabels.
+    void AppendHeadRankLines() const;
+    // The same loop with one label per slot and no head-count rule; lineForMissing false leaves a
+    // slot without its record out.
+    void AppendHeadRankLines(const std::array<const char*, 8>& labels, bool lineForMissing) const;
+    void AppendCompanyCodeLine() const;
+    // "Maint. Unit Adjust" from record 159 in hundredths of a millimetre.
+    void AppendMaintUnitLine() const;
+    // Micrometres of a 4-byte record plus offset; the label alone when missing.
+    void AppendMarginLine(const std::string& label, int recordId, int offset) const;
+    void AppendLedPointerLine(const std::string& label, int recordId) const;
+    // The text listed for the record's value; "unknown" for any other value.
+    void AppendChoiceLine(const std::string& label, int recordId, int size, const std::vector<std::string>& texts) const;
+    // prefix, then kColumnLabels[i] + "   " for each column i below the column count (at most 8)
+    // except omittedColumn (-1: none), then tail.
+    void AppendColumnHeadLine(const std::string& prefix, int omittedColumn, const std::string& tail) const;
+    // 23 blanks, then numbered heads " [1]" ... each followed by two blanks (at most 12 columns).
+    void AppendNumberedHeadLine(int columns) const;
+    // label + one-column BiD row of base + " " + one of base + 1000; and its head line.
+    void AppendBiDPairLine(const std::string& label, int baseId) const;
+    void AppendBiDPairHeadLine() const;
+    struct TServoRow {
+        std::string Label;
+        int GroupBase;
+    };
+    // The gp/gi/glpf/scale/wc head line, then one line per row; a missing field prints 0.
+    void AppendServoTable(const std::vector<TServoRow>& rows) const;
+    // "Eccentricity Ofst/Adj" value text of record 289 (offset in hundredths, adjustment in
+    // thousandths of a millimetre); empty when the record is missing.
+    std::string EccentricityText() const;
+
+private:
+    TAdjustBuilderFrame(TAdjustParamCore& page, const TAdjustModelNumbers& model);
+
+    TAdjustParamCore* page_;
+    TAdjustModelNumbers model_;
+    TRecordView records_;
+    int firmwareNumber_ = 0;
+};

@@ -1,0 +1,18 @@
+// The default adjustment builder (model codes of no family): its frame and
+// the values it settles before its first line.
+#pragma once
+
+#include "listup/adjust/AdjustBuilderFrame.h"
+
+#include <string>
+
+struct TDefaultFrameValues {
+    std::string SerialText;   // the serial-number record's text; empty when missing
+    int FirmwareNumber = 0;   // from record 400; 0 when missing
+    int FastSpeedFlag = 0;    // 1: the model and firmware have the fast print speed
+    int SpeedMode = 2;        // record 80: 1 High, 2 Normal, 3 SuperHigh; 2 when missing
+};
+TDefaultFrameValues DefaultFrameValues(const TAdjustBuilderFrame& frame);
+
+// The default builder's groups of lines; false while they list nothing.
+bool AppendDefaultGroups(const TAdjustBuilderFrame& frame, const TDefaultFrameValues& values);

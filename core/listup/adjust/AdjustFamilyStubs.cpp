@@ -1,0 +1,42 @@
+// Family builders still to come: each lists nothing. A family's own file
+// replaces its stub here.
+#include "listup/adjust/AdjustFamilies.h"
+
+#define WYK_ADJUST_FAMILY_STUB(name) \
+    bool name(TAdjustParamCore&, int, int, int, int) { return false; }
+
+WYK_ADJUST_FAMILY_STUB(ListUpFamily1)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily2)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily6)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily9)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily13)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily15)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily16)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily17)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily41)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily60)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily64)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily68)
+WYK_ADJUST_FAMILY_STUB(ListUpFamily86)
+
+#include "listup/adjust/AdjustDefaultBuilder.h"
+
+bool AppendDefaultGroups(const TAdjustBuilderFrame&, const TDefaultFrameValues&)
+{
+    return false;
+}
+
+bool ListUpSeries20(TAdjustParamCore&)
+{
+    return false;
+}
+
+bool ListUpSeries22(TAdjustParamCore&)
+{
+    return false;
+}
+
+bool ListUpSeries23(TAdjustParamCore&, int)
+{
+    return false;
+}

@@ -1,0 +1,68 @@
+// Adjustment listings on arbitrary data: the bytes are read as a parameter
+// image, or else as a plain run of records (ID, size, data), and every model
+// code - with model numbers taken from the input too - lists from them. No
+// builder may crash, throw or read past a record.
+#include "QuietPrompt.h"
+#include "listup/adjust/AdjustParamCore.h"
+#include "param/ZufParamData.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
+
+#include <string>
+
+namespace {
+
+TParamRecordList RecordRun(const uint8_t* data, size_t size)
+{
+    TParamRecordList records;
+    size_t pos = 0;
+    while (pos + 3 <= size) {
+        const auto id = static_cast<uint16_t>((data[pos] << 8) | data[pos + 1]);
+        const size_t n = std::min<size_t>(data[pos + 2], size - pos - 3);
+        records.push_back({id, std::vector<uint8_t>(data + pos + 3, data + pos + 3 + n)});
+        pos += 3 + n;
+    }
+    return records;
+}
+
+std::string Number(const uint8_t* data, size_t size, size_t at)
+{
+    return at < size ? std::to_string(data[at]) : std::string();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static TQuietPrompt prompt;
+    static TMemorySettingsStore store;
+    static TZUFIniFile settings(store);
+
+    TZUFParamData set;
+    set.Image.assign(data, data + size);
+    const TZUFParamData::TModelTexts model{"KX-7512", "josL", "OrvikNvm", "QUILN"};
+    if (!set.Parse(model))
+        set.Records = RecordRun(data, size);
+
+    TModelData numbers;
+    numbers.SerialRecordId = Number(data, size, 0);
+    numbers.SerialRecordSize = Number(data, size, 1);
+    numbers.InkSlotCount = Number(data, size, 2);
+    numbers.HeadCount = Number(data, size, 3);
+    numbers.HeadMask = Number(data, size, 4);
+    numbers.HeadRankId = Number(data, size, 5);
+    numbers.HeadRankSize = Number(data, size, 6);
+    numbers.HeadKind = Number(data, size, 7);
+
+    TAdjustParamCore page(settings, set);
+    const TModelData saved = settings.CurrentModel;
+    for (int code = 0; code <= 111; ++code) {
+        settings.CurrentModel = numbers;
+        settings.CurrentModel.ModelNumber = static_cast<int16_t>(code);
+        page.ModelName = settings.ModelNameList.empty() ? "-" : settings.ModelNameList[code % settings.ModelNameList.size()];
+        page.Memo.Clear();
+        ListUpByModelCode(page, code % 2 ? ADJUST_MODE_RECEIVED : ADJUST_MODE_OPENED);
+    }
+    settings.CurrentModel = saved;
+    return 0;
+}

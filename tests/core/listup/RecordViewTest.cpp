@@ -1,0 +1,87 @@
+#include "listup/RecordView.h"
+
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TBytes Text6(const std::string& text)
+{
+    TBytes bytes(text.begin(), text.end());
+    bytes.resize(6, 0);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(RecordView, FoundOnlyAtTheExactSizeAndTheFirstRecordWins)
+{
+    const TRecordView view({{7, {1, 2}}, {7, {9, 9, 9, 9}}, {8, {0xFF, 0xFF, 0xFF, 0xF6}}});
+    TBytes out;
+    EXPECT_TRUE(view.FetchParam(7, 2, out));
+    EXPECT_EQ(out, (TBytes{1, 2}));
+    EXPECT_FALSE(view.FetchParam(7, 4, out));  // the first record of ID 7 has 2 bytes
+    EXPECT_FALSE(view.FetchParam(9, 4, out));
+    EXPECT_FALSE(view.FetchParam(-1, 4, out));
+    EXPECT_FALSE(view.FetchParam(65536 + 8, 4, out));
+    EXPECT_FALSE(view.FetchParam(8, 0, out));
+}
+
+TEST(RecordView, NumberReadings)
+{
+    const TRecordView view({{1, {0xFF, 0xFF, 0xFF, 0xF6}},
+                            {2, {0xFF, 0xFE}},
+                            {3, {0x80, 0, 0, 0}},
+                            {4, {0x7F, 0xFF, 0xFF, 0xFF}},
+                            {5, {0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFE}}});
+    EXPECT_EQ(view.DecodeNumber(1, 4), -10);
+    EXPECT_EQ(view.ReadBigEndianInt(1, 4), -10);
+    EXPECT_EQ(view.DecodeIntOrZero(1, 4), 0);  // 4294967286 does not fit
+    EXPECT_EQ(view.DecodeNumber(2, 2), 65534);  // short records read unsigned
+    EXPECT_EQ(view.DecodeNumber(3, 4), INT32_MIN);
+    EXPECT_EQ(view.DecodeIntOrZero(3, 4), 0);
+    EXPECT_EQ(view.DecodeIntOrZero(4, 4), INT32_MAX);
+    EXPECT_EQ(view.DecodeNumber(9, 4), std::nullopt);
+    EXPECT_EQ(view.DecodeIntOrZero(9, 4), 0);
+    EXPECT_EQ(view.ReadBigEndianInt(5, 8, 0), 1);
+    EXPECT_EQ(view.ReadBigEndianInt(5, 8, 4), -2);
+    EXPECT_EQ(view.ReadBigEndianInt(5, 8, 5), std::nullopt);  // no four bytes there
+    EXPECT_EQ(view.ReadHexText(2, 2), "FFFE");
+}
+
+TEST(RecordView, TextsAndFirmwareNumbers)
+{
+    struct TCase {
+        std::optional<TBytes> record400;
+        int expected;
+    };
+    const TCase cases[] = {
+        {Text6("1.14"), 114},  {Text6("1.05"), 105},     {Text6("2.04.1"), 2041},
+        {Text6("1.02x"), 102}, {std::nullopt, 0},        {TBytes{'1', '.', '1', '4'}, 0},  // wrong size
+        {Text6("V.x"), 0},     {Text6(""), 0},           {TBytes{'1', 0, '2', 0, 0, 0}, 0}, // refused text
+    };
+    for (const TCase& c : cases) {
+        TScriptedPrompt prompt;
+        TParamRecordList records;
+        if (c.record400)
+            records.push_back({400, *c.record400});
+        EXPECT_EQ(TRecordView(records).ReadFirmwareNumber(), c.expected);
+    }
+    TScriptedPrompt prompt;
+    const TRecordView view({{10, {'A', 'B', 0, 0}}, {11, {'A', 0, 'B', 0}}});
+    EXPECT_EQ(view.ReadText(10, 4), "AB");
+    EXPECT_EQ(view.ReadText(11, 4), "");  // error box, empty text
+    EXPECT_EQ(prompt.Boxes().size(), 1u);
+    EXPECT_EQ(view.ReadText(12, 4), std::nullopt);
+    EXPECT_EQ(view.TextOrEmpty(12, 4), "");
+}
+
+TEST(RecordView, SnapshotIgnoresLaterChanges)
+{
+    TParamRecordList records{{1, {0, 0, 0, 5}}};
+    const TRecordView view(records);
+    records[0].Data = {0, 0, 0, 6};
+    records.clear();
+    EXPECT_EQ(view.DecodeNumber(1, 4), 5);
+}

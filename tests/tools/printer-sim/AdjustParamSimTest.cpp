@@ -1,0 +1,258 @@
+// The adjustment-parameter page's receive against the simulator, and its open
+// and save over files.
+#include "ServiceFixture.h"
+
+#include "common/FileBytes.h"
+#include "listup/adjust/AdjustPageOps.h"
+#include "mainform/FirmwareVersionText.h"
+#include "models/PrinterInfoRecord.h"
+#include "pages/ParamFileOpen.h"
+#include "services/ServiceMessages.h"
+
+namespace {
+
+TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size)
+{
+    std::vector<uint8_t> data(text.begin(), text.end());
+    data.resize(size, 0);
+    return {id, data};
+}
+
+std::string Id(int id)
+{
+    return TMessageIds::Text(id);
+}
+
+class AdjustParamSim : public ServiceFixture {
+protected:
+    AdjustParamSim()
+    {
+        Select("KX-4712");
+        Put("OrvikModuleId", Be32Bytes(0x10001002));
+        Put("inst.iq", InstIq("1.23", "0.45"));
+        Put("param.prm", ParamImage({SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6)}));
+        page.Clock = [] { return TSystemTime{2024, 3, 2, 5, 9, 7, 30, 0}; };
+        page.ListUp = [this](TAdjustParamCore& p, int series, int mode) {
+            listUps.push_back({series, mode});
+            p.Memo.Add("Machine Type            = 1");
+            return listResult;
+        };
+    }
+
+    void Receive(int answer = IDOK)
+    {
+        prompt.QueueAnswer(answer);
+        AdjustRecv(page, ctx);
+    }
+
+    TAdjustParamCore page{settings, paramSet2};
+    std::vector<std::pair<int, int>> listUps;
+    bool listResult = true;
+};
+
+}  // namespace
+
+TEST_F(AdjustParamSim, ReceiveListsAndFillsThePanel)
+{
+    Receive();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Id(1201), Id(1416)}));
+    const uint16_t series = TPrinterInfoRecord().GetSeriesCode("KX-4712");
+    EXPECT_EQ(listUps, (std::vector<std::pair<int, int>>{{series, ADJUST_MODE_RECEIVED}}));
+    EXPECT_TRUE(page.Listed);
+    EXPECT_TRUE(page.ReceivedMode);
+    EXPECT_EQ(page.ModelName, "KX-4712");
+    EXPECT_EQ(page.SerialNumber, "XQ7C123456");
+    EXPECT_EQ(page.Info.Serial, "XQ7C123456 (KX-4712)");
+    EXPECT_EQ(page.Info.ActTag, "unsupported");
+    EXPECT_EQ(page.Info.FilePath, "-");
+    EXPECT_EQ(page.Info.FirmVer, GetFirmwareVersionText(series, "1.23", "0.45"));
+    EXPECT_EQ(page.Memo.Lines(), std::vector<std::string>{"Machine Type            = 1"});
+    EXPECT_EQ(host.open, 0);
+}
+
+TEST_F(AdjustParamSim, ReceiveFailuresLeaveThePageEmpty)
+{
+    struct TCase {
+        const char* what;
+        std::function<void()> arrange;
+        std::vector<std::string> boxes;
+    };
+    const TCase cases[] = {
+        {"param.prm refused", [this] { Refuse("param.prm"); }, {Id(1201), Id(MSGBOX_PACK_COMM_ERR)}},
+        {"printer busy", [this] { Busy("param.prm", 10); }, {Id(1201), Id(MSGBOX_PACK_COMM_ERR)}},
+        {"nothing listed", [this] { listResult = false; }, {Id(1201)}},
+    };
+    for (const TCase& c : cases) {
+        ResetScript();
+        Put("param.prm", ParamImage({SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6)}));
+        listResult = true;
+        prompt.Clear();
+        page.Listed = true;
+        c.arrange();
+        Receive();
+        EXPECT_EQ(Texts(), c.boxes) << c.what;
+        EXPECT_FALSE(page.Listed) << c.what;
+        EXPECT_EQ(page.Info.Serial, "") << c.what;
+        EXPECT_EQ(host.open, 0) << c.what;
+    }
+}
+
+TEST_F(AdjustParamSim, ASerialTagNoModelHasIsRefused)
+{
+    // Only with "unknown" selected does the printer check let such a serial pass.
+    Select("unknown");
+    Put("param.prm", ParamImage({SerialRecord("QQQ0000001")}));
+    prompt.QueueAnswer(IDOK);   // start
+    prompt.QueueAnswer(IDOK);   // the printer differs from the selected model: go on
+    prompt.QueueAnswer(IDYES);  // the serial matches no model: go on
+    AdjustRecv(page, ctx);
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back(), Id(MSGBOX_UNSUPPORT_MACHINE_PRM));
+    EXPECT_EQ(page.ModelName, "-");
+    EXPECT_FALSE(page.Listed);
+    EXPECT_TRUE(listUps.empty());
+    EXPECT_EQ(host.open, 0);
+}
+
+TEST_F(AdjustParamSim, CancelledReceiveKeepsTheList)
+{
+    Receive();
+    Receive(IDCANCEL);
+    EXPECT_TRUE(page.Listed);
+    EXPECT_EQ(page.Memo.Lines().size(), 1u);
+    EXPECT_EQ(listUps.size(), 1u);
+}
+
+TEST_F(AdjustParamSim, ASeriesWithoutBuilderListsNothingAndSaysNothing)
+{
+    page.ListUp = ListUpBySeries;  // the family builders are still to come
+    Receive();
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(1201)});
+    EXPECT_FALSE(page.Listed);
+    EXPECT_EQ(host.open, 0);
+}
+
+TEST_F(AdjustParamSim, OpenRefusalsAndFileKinds)
+{
+    const auto file = [this](const std::string& name, const std::vector<uint8_t>& bytes) {
+        WriteBytes(dir / name, bytes);
+        return (dir / name).string();
+    };
+    const std::vector<uint8_t> prm = ParamImage(
+        {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6), TextRecord(401, "2.00", 6), TextRecord(293, "2.10", 6)});
+    struct TCase {
+        const char* what;
+        std::string path;
+        std::vector<std::string> boxes;
+        bool listed;
+    };
+    const TCase cases[] = {
+        {"upper-case extension", file("x.PRM", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
+        {"raw image with .bin", file("x.bin", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
+        {"missing file", (dir / "none.prm").string(),
+         {"Cannot open file \"" + (dir / "none.prm").string() + "\"."}, false},
+        {"a report the reader refuses", file("x.csv", {'n', 'o'}), {Id(MSGBOX_AJST_FILEOPEN_CSVFILE_NG)}, false},
+        {"no serial record", file("n.prm", ParamImage({TextRecord(400, "1.14", 6)})),
+         {Id(MSGBOX_SERIAL_NO_NOT_FOUND)}, false},
+        {"a package the reader refuses", file("x.rdi", {1, 2, 3}), {Id(MSGBOX_AJST_FILEOPEN_RDIFILE_NG)}, false},
+        {"another model's file", file("o.prm", ParamImage({SerialRecord("QU2A000001")})),
+         {Id(MSGBOX_AJST_FILEOPEN_FILEMDL_DIF)}, false},
+        {"parameter file", file("p.prm", prm), {Id(MSGBOX_LIST_UP_FIN)}, true},
+    };
+    for (const TCase& c : cases) {
+        prompt.Clear();
+        paramSet2.Image = {0xAB};
+        AdjustOpen(page, c.path);
+        EXPECT_EQ(Texts(), c.boxes) << c.what;
+        EXPECT_EQ(page.Listed, c.listed) << c.what;
+        EXPECT_FALSE(page.ReceivedMode) << c.what;
+        EXPECT_EQ(settings.AjpbOpenDirPath, dir.Path().string()) << c.what;
+        if (c.boxes.size() == 1 && (c.boxes[0] == Id(MSGBOX_NOT_SUPPORT_FILE) || c.boxes[0][0] == 'C')) {
+            EXPECT_EQ(paramSet2.Image, std::vector<uint8_t>{0xAB}) << c.what;  // set 2 untouched
+        }
+    }
+    const uint16_t series = TPrinterInfoRecord().GetSeriesCode("KX-4712");
+    EXPECT_EQ(page.Info.FirmVer, GetFirmwareVersionText(series, "1.14", "2.10"));
+    EXPECT_EQ(page.Info.CreDate, "unsupported");
+    EXPECT_EQ(page.Info.AppVer, "unsupported");
+    EXPECT_EQ(page.Info.ActTag, "unsupported");
+    EXPECT_EQ(page.Info.FilePath, (dir / "p.prm").string());
+    EXPECT_EQ(listUps.back(), (std::pair<int, int>{series, ADJUST_MODE_OPENED}));
+
+    // With the model "unknown" selected, another model's file lists.
+    Select("unknown");
+    prompt.Clear();
+    AdjustOpen(page, (dir / "o.prm").string());
+    EXPECT_TRUE(page.Listed);
+    EXPECT_EQ(page.ModelName, "KX-5812");
+}
+
+TEST_F(AdjustParamSim, SaveWritesTheListOnce)
+{
+    page.ReceivedMode = false;
+    page.Listed = true;
+    page.SerialNumber = "1234";
+    page.Info.FilePath = "/data/p.prm";
+    page.Info.CreDate = "2024/03/05 09:07";
+    page.Info.AppVer = "1.2.3.4 (WYK)";
+    page.Info.ActTag = "unsupported";
+    page.Info.Serial = "1234 (KX-5812)";
+    page.Info.FpgaDigaVer = "0001 / 0002";
+    page.Info.FirmVer = "1.14(Main)";
+    page.Info.ColorType = "unset / unknown";
+    page.Info.TotalPrint = "12.00 m2";
+    page.Info.OpeTime = "unsupported";
+    page.Memo.Add("PG Adjust             = 3");
+    settings.ASPass = dir.Path().string();
+
+    const std::string path = (dir / "out.txt").string();
+    prompt.QueuePath(path);
+    EXPECT_TRUE(AdjustSave(page));
+    ASSERT_EQ(prompt.Dialogs().size(), 1u);
+    EXPECT_EQ(prompt.Dialogs()[0].fileName, "ADJ_1234_20240305-0907.txt");
+    EXPECT_EQ(prompt.Dialogs()[0].initialDir, dir.Path().string());
+    const std::vector<uint8_t> bytes = Got("out.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "\xEF\xBB\xBF"
+              "*********************\r\n"
+              "* Adjust Parameters *\r\n"
+              "*********************\r\n"
+              "\r\n"
+              "<Information>\r\n"
+              "File Path         : /data/p.prm\r\n"
+              "Creation Date     : 2024/03/05 09:07\r\n"
+              "Application Ver.  : 1.2.3.4 (WYK)\r\n"
+              "WYK Action Tag    : unsupported\r\n"
+              "Serial No.        : 1234 (KX-5812)\r\n"
+              "FPGA / DIGA Ver.  : 0001 / 0002\r\n"
+              "Firmware Ver.     : 1.14(Main)\r\n"
+              "Ink Color / Type  : unset / unknown\r\n"
+              "Total Print Area  : 12.00 m2\r\n"
+              "Operation Time    : unsupported\r\n"
+              "\r\n"
+              "<Param List>\r\n"
+              "PG Adjust             = 3\r\n");
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_ADPM_SAVE_FIN)});
+
+    // No to the overwrite question writes nothing; a received list has no file-path line.
+    settings.ASPass.clear();
+    page.ReceivedMode = true;
+    prompt.Clear();
+    prompt.QueuePath(path);
+    prompt.QueueAnswer(IDNO);
+    EXPECT_FALSE(AdjustSave(page));
+    EXPECT_EQ(Got("out.txt"), bytes);
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(1227)});
+    EXPECT_EQ(settings.ASPass, "");
+    EXPECT_EQ(AdjustSaveText(page).find("File Path"), std::string::npos);
+    EXPECT_NE(AdjustSaveText(page).find("Receive Date      : "), std::string::npos);
+
+    // A folder that cannot be written: an error box, and the setting stays.
+    prompt.Clear();
+    prompt.QueuePath((dir / "no-such-folder" / "x.txt").string());
+    EXPECT_FALSE(AdjustSave(page));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_SAVE_NG)});
+    EXPECT_EQ(settings.ASPass, "");
+    EXPECT_EQ(AdjustSaveName("", TSystemTime{2024, 3, 2, 5, 9, 7, 0, 0}), "ADJ__20240305-0907.txt");
+    EXPECT_EQ(AdjustSaveName("../a b", TSystemTime{2024, 3, 2, 5, 9, 7, 0, 0}), "ADJ_ab_20240305-0907.txt");
+}
