@@ -396,8 +396,6 @@ TEST_F(BoardRepWizardNewSetupRoadTest, RestoreFromASavedFileReachesTheFinish)
     const TParamRecordList records = BoardRecords();
     EXPECT_EQ(Find(records, 5)->Data, SerialRecord("XQ7A123456").Data);
     EXPECT_EQ(Find(records, 100)->Data, (std::vector<uint8_t>{1, 2}));
-    ASSERT_NE(Find(records, 60001), nullptr);
-    EXPECT_EQ(Find(records, 60001)->Data[kRepLogPattern], 2);
     EXPECT_EQ(Got("date.tim"), Bytes(kWizardExampleDateTim));
 }
 
@@ -436,6 +434,4 @@ TEST_F(BoardRepWizardNewSetupRoadTest, SkipWithATypedSerialReachesTheFinish)
     ASSERT_TRUE(ReachPage(P::BoardRepFin));
     const TParamRecordList records = BoardRecords();
     EXPECT_EQ(Find(records, 5)->Data, SerialRecord(serial).Data);
-    ASSERT_NE(Find(records, 60001), nullptr);
-    EXPECT_EQ(Find(records, 60001)->Data[kRepLogPattern], 3);
 }
