@@ -7,6 +7,7 @@
 #include "dialogs/InstSubContFwSelDlg.h"
 #include "dialogs/MediaTypeEditDlg.h"
 #include "dialogs/RtcSetDateEntryDlg.h"
+#include "dialogs/SerialEntryDlg.h"
 #include "firmware/FwInstallContextImpl.h"
 #include "firmware/FwInstallFunction.h"
 #include "functions/GlpmExpand.h"
@@ -43,6 +44,8 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     mediaTypeHost_ = std::make_unique<TMainMediaTypeEditHost>(main);
     mediaTypeDlg_ = std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main);
     MediaTypeEditor = [this] { mediaTypeDlg_->exec(); };
+    serialEntryDlg_ = std::make_unique<TSerialEntryDlg>(&main, *functions_);
+    SerialEntryDialog = [this](TSerialEntryForm& form) { return serialEntryDlg_->Run(form); };
     PackageSerial = ReadPackageSerial;
     PackageBuilder = [this](const std::string& tag, std::vector<uint8_t>& package) {
         return main_.TolvLinkage().BuildRdiPackage(Services(), tag, package);

@@ -32,6 +32,7 @@ class TMainBoardRepWizardHost;
 class TMainMediaTypeEditHost;
 class TMediaTypeEditDlg;
 class TMainPrinterInfoHost;
+class TSerialEntryDlg;
 
 class TServiceFunctionMenu final : public QObject, public TServiceHost, public TFunctionHost {
     Q_OBJECT
@@ -133,4 +134,5 @@ private:
     std::unique_ptr<TMainMediaTypeEditHost> mediaTypeHost_;
     std::unique_ptr<TMediaTypeEditDlg> mediaTypeDlg_;
     std::unique_ptr<TMainPrinterInfoHost> printerInfo_;
+    std::unique_ptr<TSerialEntryDlg> serialEntryDlg_;
 };

@@ -1,5 +1,6 @@
 #include "wizard/BoardRepWizardDlg.h"
 
+#include "common/SerialEditFilter.h"
 #include "common/TextTable.h"
 #include "settings/ZufIniFile.h"
 #include "wizard/BoardRepWizardHost.h"
@@ -136,6 +137,11 @@ TBoardRepWizardDlg::TBoardRepWizardDlg(TBoardRepWizardHost& host)
     actions_[A::FwBrowse] = [this] { return steps_.FwBrowse(); };
     actions_[A::FwInstallNext] = [this] { return steps_.FwInstallNext(); };
     actions_[A::StkDataSendNext] = [this] { return steps_.StkDataSendNext(Clock()); };
+    actions_[A::BackupBrowse] = [this] { return steps_.BackupBrowse(); };
+    actions_[A::BackupClear] = [this] { return steps_.BackupClear(); };
+    actions_[A::BackupSkip] = [this] { return steps_.BackupSkip(); };
+    actions_[A::BackupRestore] = [this] { return steps_.BackupRestore(Clock()); };
+    actions_[A::SerialSetNext] = [this] { return steps_.SerialSetNext(Clock()); };
     BuildForm();
     SetBoardRepWizardDlgTexts(this);
     RefreshButtons();
@@ -237,9 +243,35 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
     }
     if (def.Page == TWizardPage::RepBdSerialSet) {
         auto* serial = new QHBoxLayout;
-        for (const char* name : {"TS_NSS_NewSerialModelEdit", "TS_NSS_NewSerialDestEdit", "TS_NSS_NewSerialNumEdit"}) {
+        QLabel* serialLabel = NamedLabel("TS_NSS_NewSerialLabel", page);
+        serialLabel->setText("Serial No.");
+        serial->addWidget(serialLabel);
+        struct Field {
+            const char* name;
+            std::string TBoardRepWizardState::*text;
+            TSerialFieldKind kind;
+            int maxLength;
+        };
+        const Field fields[] = {
+            {"TS_NSS_NewSerialModelEdit", &TBoardRepWizardState::NewSerialModel, TSerialFieldKind::LettersOrDigits, 0},
+            {"TS_NSS_NewSerialDestEdit", &TBoardRepWizardState::NewSerialDest, TSerialFieldKind::Letters, 1},
+            {"TS_NSS_NewSerialNumEdit", &TBoardRepWizardState::NewSerialNum, TSerialFieldKind::Digits, 6},
+        };
+        for (const Field& f : fields) {
             auto* edit = new QLineEdit(page);
-            edit->setObjectName(name);
+            edit->setObjectName(f.name);
+            edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+            // The header is the model's tag, set by the skip; it is never typed.
+            if (f.maxLength == 0) {
+                edit->setReadOnly(true);
+                edit->setFocusPolicy(Qt::NoFocus);
+                edit->setStyleSheet("background: #d0d0d0");
+            } else {
+                (new TSerialEditFilter(edit, f.kind, f.maxLength))->Attach(edit);
+            }
+            const auto member = f.text;
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, member](const QString& text) { state_.*member = text.toStdString(); });
             serial->addWidget(edit);
         }
         layout->addLayout(serial);
@@ -310,9 +342,6 @@ void TBoardRepWizardDlg::FormShow()
         statusPanels_[i + 1]->setText(kStatusPanels[i]);
     for (const char* name : {"TS_MFI_JflFilePathEdit", "TS_BDS_BudFilePathEdit"})
         findChild<QLineEdit*>(name)->clear();
-    findChild<QLineEdit*>("TS_NSS_NewSerialModelEdit")->setText("***");
-    findChild<QLineEdit*>("TS_NSS_NewSerialDestEdit")->setText("*");
-    findChild<QLineEdit*>("TS_NSS_NewSerialNumEdit")->setText("******");
     const TLanAddress board = host_.BoardLanTarget();
     LiveLanTarget().Set(board.host, board.port);
     host_.BeginWizard();
@@ -409,6 +438,17 @@ void TBoardRepWizardDlg::RefreshButtons()
     Button(TWizardPage::BoardRepFin, "GetMpiButton")->setEnabled(state_.FinishGetMpiEnabled && !busy_);
     Button(TWizardPage::BoardRepFin, "CancelButton")->setVisible(state_.FinishCancelOffered);
     findChild<QLineEdit*>("TS_MFI_JflFilePathEdit")->setText(QString::fromStdString(state_.MainFwPath));
+    findChild<QLineEdit*>("TS_BDS_BudFilePathEdit")->setText(QString::fromStdString(state_.BackupFilePath));
+    Button(TWizardPage::BackupDataSend, "RestoreButton")->setEnabled(!state_.BackupFilePath.empty());
+    Button(TWizardPage::BackupDataSend, "SkipButton")->setEnabled(state_.BackupFilePath.empty());
+    for (const auto& [name, text] : {std::pair{"TS_NSS_NewSerialModelEdit", &state_.NewSerialModel},
+                                     std::pair{"TS_NSS_NewSerialDestEdit", &state_.NewSerialDest},
+                                     std::pair{"TS_NSS_NewSerialNumEdit", &state_.NewSerialNum}}) {
+        auto* edit = findChild<QLineEdit*>(name);
+        if (edit->text().toStdString() != *text)
+            edit->setText(QString::fromStdString(*text));
+    }
+    findChild<QLineEdit*>("TS_NSS_NewSerialDestEdit")->setReadOnly(state_.NewSerialDestFixed);
     findChild<QLabel*>("TS_MFI_Memo")->setText(MessageQText(state_.MainFwMemoId));
 }
 

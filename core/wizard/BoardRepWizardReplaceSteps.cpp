@@ -171,21 +171,26 @@ TStepResult TBoardRepWizardSteps::FwSkipClick()
     return FwNextPage();
 }
 
-TStepResult TBoardRepWizardSteps::FwBrowse()
+bool TBoardRepWizardSteps::ChooseExistingFile(int titleId, const char* filter, const std::string& folder,
+                                              std::string& path)
 {
     std::error_code ec;
-    std::string initial = fn_.Settings().FIPass;
-    if (!std::filesystem::is_directory(initial, ec))
-        initial.clear();
+    const std::string initial = std::filesystem::is_directory(folder, ec) ? folder : std::string();
     for (;;) {
-        std::string path;
-        if (!AskOpenFile(GetMessageText(kFirmwareOpenTitle), kMainFwFilter, path, initial) || path.empty())
-            return TStepResult::Stay();
-        if (FileExistsOrWarn(path)) {
-            st_.MainFwPath = path;
-            return TStepResult::Stay();
-        }
+        path.clear();
+        if (!AskOpenFile(GetMessageText(titleId), filter, path, initial) || path.empty())
+            return false;
+        if (FileExistsOrWarn(path))
+            return true;
     }
+}
+
+TStepResult TBoardRepWizardSteps::FwBrowse()
+{
+    std::string path;
+    if (ChooseExistingFile(kFirmwareOpenTitle, kMainFwFilter, fn_.Settings().FIPass, path))
+        st_.MainFwPath = path;
+    return TStepResult::Stay();
 }
 
 TStepResult TBoardRepWizardSteps::FwInstallNext()

@@ -36,6 +36,15 @@ struct TBoardRepWizardState {
     std::string MainFwPath;
     int MainFwMemoId = 0;
 
+    // The restore page: the saved parameter file chosen with Browse.
+    std::string BackupFilePath;
+    // The serial page's three fields (header, destination letter, number)
+    // and whether the letter was fixed by the model.
+    std::string NewSerialModel = "***";
+    std::string NewSerialDest = "*";
+    std::string NewSerialNum = "******";
+    bool NewSerialDestFixed = false;
+
     // Buttons the steps switch.
     bool BackupNextEnabled = false;
     bool FinishEndEnabled = false;

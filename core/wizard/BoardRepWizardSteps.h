@@ -84,6 +84,14 @@ public:
     TStepResult FwInstallNext();
     // The failed board's data written to the replacement board.
     TStepResult StkDataSendNext(const TSystemTime& now);
+    // The restore page (new-setup road): the saved parameter file, its
+    // restore onto the board, or the skip to the serial page.
+    TStepResult BackupBrowse();
+    TStepResult BackupClear();
+    TStepResult BackupSkip();
+    TStepResult BackupRestore(const TSystemTime& now);
+    // The serial page's Next: a fresh image with the typed serial number.
+    TStepResult SerialSetNext(const TSystemTime& now);
     TStepResult BackupGetPrm();
     TStepResult BackupNext();
     TStepResult Cancel();
@@ -130,6 +138,23 @@ private:
     // the log carried on, rebuilt. false when the image cannot be written.
     bool PrepareWriteBack(TZUFParamData& set, bool withLog);
     bool WriteBack(const TZUFParamData& wizardSet, bool withLog);
+    // The open dialog from the folder (when it exists) until an existing file
+    // is chosen; false when cancelled.
+    static bool ChooseExistingFile(int titleId, const char* filter, const std::string& folder, std::string& path);
+    // The file's set checked as a restore source: parsed, its serial read
+    // and matched to the current model. false after the box.
+    bool ReadRestoreFile(TZUFParamData& fileSet, std::string& serial);
+    // Builds the restore set into fileSet from the board's image in boardSet
+    // (header only), carrying the log on when withLog. false when it fails.
+    bool BuildRestoreSet(TZUFParamData& fileSet, TZUFParamData& boardSet, bool withLog,
+                         const std::string& fwVersion, const std::string& serial);
+    // The board's param.prm into parameter set 2 with a fresh header for the
+    // current model and no records. false when the read failed.
+    bool FreshBoardImage();
+    // The plain write-session check: false after box 1395 / 1301.
+    bool WriteSessionOpen();
+    // Board mode, board ID and the log question of the new-setup steps.
+    bool NewSetupBoardCheck(TWizardPage page, bool& withLog, TStepResult& failure);
     // Box 1839: OK back to the data-send page, Cancel closes the wizard.
     TStepResult SendFailed();
 

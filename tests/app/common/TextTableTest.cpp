@@ -8,6 +8,7 @@
 #include "dialogs/PrinterLinkDlg.h"
 #include "dialogs/PrmRecordEditDlg.h"
 #include "dialogs/ProcessDispDlg.h"
+#include "dialogs/SerialEntryDlg.h"
 #include "dialogs/SerialTagListDlg.h"
 #include "dialogs/UniversalProgressDlg.h"
 #include "dialogs/VersionDlg.h"
@@ -80,6 +81,11 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"PrinterLinkDlg", [&] { main.PrinterLinkDialog()->SetPrinterLinkDlgTexts(); }},
         {"PrmRecordEditDlg", [&] { TPrmRecordEditDlg dlg(&main); SetPrmRecordEditDlgTexts(&dlg); }},
         {"ProcessDispDlg", [&] { TProcessDispDlg dlg(&main); dlg.SetProcessDispDlgFont(); }},
+        {"SerialEntryDlg",
+         [&] {
+             TSerialEntryDlg dlg(&main, main.ServiceMenu().Functions());
+             SetSerialEntryDlgTexts(&dlg);
+         }},
         {"SerialTagListDlg", [&] { SetSerialTagListDlgTexts(main.SerialTagListDialog()); }},
         {"UniversalProgressDlg", [&] { TUniversalProgressDlg dlg(&main, job, result); dlg.SetUniversalProgressDlgFont(); }},
         {"VersionDlg", [&] { TVersionDlg dlg(&main); dlg.SetVersionDlgTexts(); }},

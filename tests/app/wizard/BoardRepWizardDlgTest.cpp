@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -114,9 +115,9 @@ TEST_F(BoardRepWizardDlgTest, PagesAndTextsComeFromThePageTable)
     }
     EXPECT_EQ(dlg.windowTitle(), Text(MAIN_BUTTON_BDREP_WIZ_CAP));
     EXPECT_EQ(Panel(0), Text(BDREPWZ_STSBAR_FBINFO_TXT));
-    // Buttons of steps not built yet stay hidden; so does the finish page's Cancel.
+    // Every button has its step; the finish page's Cancel stays hidden.
     dlg.show();
-    EXPECT_TRUE(dlg.Button(P::BackupDataSend, "RestoreButton")->isHidden());
+    EXPECT_FALSE(dlg.Button(P::BackupDataSend, "RestoreButton")->isHidden());
     EXPECT_FALSE(dlg.Button(P::BdReplace, "NextButton")->isHidden());
     EXPECT_FALSE(dlg.Button(P::BdCheckComErr, "NextButton")->isHidden());
     EXPECT_FALSE(dlg.Button(P::BdCheckComErr, "RetryButton")->isHidden());
@@ -341,4 +342,96 @@ TEST_F(BoardRepWizardRoadTest, BoardWithFirmwareSkipsTheInstall)
     ASSERT_TRUE(ReachPage(P::BoardRepFin));
     EXPECT_TRUE(board.ReceivedNames().empty());
     ExpectFailedBoardsDataWritten();
+}
+
+namespace {
+
+// The new-setup road: the failed board does not answer, the new board keeps
+// its main firmware, and the restore page follows.
+class BoardRepWizardNewSetupRoadTest : public BoardRepWizardRoadTest {
+protected:
+    void ToRestorePage()
+    {
+        Silent("Ope.mod");
+        dlg.show();
+        Click(P::Start, "NextButton");
+        Click(P::CrashBdCheck, "NextButton");
+        ASSERT_TRUE(ReachPage(P::BdCheckComErr));
+        ResetScript();
+        Put("BoardDependent", BoardFile(kModuleId, 0xC0));
+        Put("param.prm", ParamImage({}, 4096));
+        Answer({IDYES, IDYES});
+        Click(P::BdCheckComErr, "NextButton");
+        ASSERT_TRUE(ReachPage(P::FwInstCmp));
+        Click(P::FwInstCmp, "SkipButton");
+        ASSERT_EQ(dlg.CurrentPage(), P::BackupDataSend);
+        prompt.Clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(BoardRepWizardNewSetupRoadTest, RestoreFromASavedFileReachesTheFinish)
+{
+    ToRestorePage();
+    EXPECT_FALSE(dlg.Button(P::BackupDataSend, "RestoreButton")->isEnabled());
+    EXPECT_TRUE(dlg.Button(P::BackupDataSend, "SkipButton")->isEnabled());
+    const auto saved = out.Path() / "saved.prm";
+    WriteBytes(saved, ParamImage({SerialRecord("XQ7A123456"), {100, {1, 2}}}, 4096));
+    prompt.QueuePath(saved.string());
+    Click(P::BackupDataSend, "BrowseButton");
+    EXPECT_EQ(dlg.findChild<QLineEdit*>("TS_BDS_BudFilePathEdit")->text().toStdString(), saved.string());
+    EXPECT_FALSE(dlg.Button(P::BackupDataSend, "SkipButton")->isEnabled());
+    // Clear and choose again.
+    Click(P::BackupDataSend, "ClearButton");
+    EXPECT_TRUE(dlg.findChild<QLineEdit*>("TS_BDS_BudFilePathEdit")->text().isEmpty());
+    EXPECT_FALSE(dlg.Button(P::BackupDataSend, "RestoreButton")->isEnabled());
+    prompt.QueuePath(saved.string());
+    Click(P::BackupDataSend, "BrowseButton");
+
+    Answer({IDYES});
+    Click(P::BackupDataSend, "RestoreButton");
+    ASSERT_TRUE(ReachPage(P::BoardRepFin));
+    EXPECT_EQ(dlg.IndexTitles().back(), Text(1071));
+    const TParamRecordList records = BoardRecords();
+    EXPECT_EQ(Find(records, 5)->Data, SerialRecord("XQ7A123456").Data);
+    EXPECT_EQ(Find(records, 100)->Data, (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(Got("date.tim"), Bytes(kWizardExampleDateTim));
+}
+
+TEST_F(BoardRepWizardNewSetupRoadTest, SkipWithATypedSerialReachesTheFinish)
+{
+    ToRestorePage();
+    Answer({IDYES});
+    Click(P::BackupDataSend, "SkipButton");
+    ASSERT_EQ(dlg.CurrentPage(), P::RepBdSerialSet);
+    auto* model = dlg.findChild<QLineEdit*>("TS_NSS_NewSerialModelEdit");
+    auto* dest = dlg.findChild<QLineEdit*>("TS_NSS_NewSerialDestEdit");
+    auto* num = dlg.findChild<QLineEdit*>("TS_NSS_NewSerialNumEdit");
+    EXPECT_EQ(model->text(), "XQ7");
+    EXPECT_TRUE(model->isReadOnly());
+    // Overtyping from the start; Backspace and letters change nothing.
+    if (!dest->isReadOnly()) {
+        dest->setCursorPosition(0);
+        QTest::keyClicks(dest, "w");
+    }
+    num->setCursorPosition(0);
+    QTest::keyClicks(num, "12x345");
+    QTest::keyClick(num, Qt::Key_Backspace);
+    EXPECT_EQ(num->text(), "12345*");
+    // A placeholder left: 1804, the page stays.
+    prompt.Clear();
+    Answer({IDOK});
+    Click(P::RepBdSerialSet, "NextButton");
+    EXPECT_EQ(dlg.CurrentPage(), P::RepBdSerialSet);
+    EXPECT_EQ(Texts().back(), TMessageIds::Text(MSGBOX_INPUT_SERIAL_CONF));
+
+    QTest::keyClicks(num, "6");
+    const std::string serial = "XQ7" + dest->text().toStdString() + "123456";
+    prompt.Clear();
+    Answer({IDYES, IDYES});
+    Click(P::RepBdSerialSet, "NextButton");
+    ASSERT_TRUE(ReachPage(P::BoardRepFin));
+    const TParamRecordList records = BoardRecords();
+    EXPECT_EQ(Find(records, 5)->Data, SerialRecord(serial).Data);
 }

@@ -70,21 +70,6 @@ protected:
         return steps.ReplaceNext();
     }
 
-    // The records of the board's parameter image now.
-    TParamRecordList BoardRecords()
-    {
-        TZUFParamData set;
-        set.Image = Got("param.prm");
-        EXPECT_TRUE(set.Parse(ImageTexts()));
-        return set.Records;
-    }
-    static const TParamRecord* Find(const TParamRecordList& list, uint16_t id)
-    {
-        for (const TParamRecord& r : list)
-            if (r.ID == id)
-                return &r;
-        return nullptr;
-    }
 
     // An image file the engineer chose with Browse.
     std::vector<uint8_t> Choose(const std::vector<uint8_t>& image)

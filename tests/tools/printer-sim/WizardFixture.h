@@ -79,6 +79,22 @@ protected:
         return {id, data};
     }
 
+    // The records of the board's parameter image now.
+    TParamRecordList BoardRecords()
+    {
+        TZUFParamData set;
+        set.Image = Got("param.prm");
+        EXPECT_TRUE(set.Parse(ImageTexts()));
+        return set.Records;
+    }
+    static const TParamRecord* Find(const TParamRecordList& list, uint16_t id)
+    {
+        for (const TParamRecord& r : list)
+            if (r.ID == id)
+                return &r;
+        return nullptr;
+    }
+
     void Answer(std::initializer_list<int> answers)
     {
         for (int a : answers)

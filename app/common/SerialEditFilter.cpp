@@ -1,0 +1,73 @@
+#include "common/SerialEditFilter.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+TSerialEditFilter::TSerialEditFilter(QObject* parent, TSerialFieldKind kind, int maxLength)
+    : QObject(parent), kind_(kind), maxLength_(maxLength)
+{
+}
+
+void TSerialEditFilter::Attach(QWidget* field)
+{
+    QWidget* target = field;
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        if (combo->lineEdit())
+            target = combo->lineEdit();
+    target->setContextMenuPolicy(Qt::NoContextMenu);
+    target->installEventFilter(this);
+    if (target != field)
+        field->installEventFilter(this);
+}
+
+bool TSerialEditFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (OnEnter)
+            OnEnter();
+        return true;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (!edit && combo)
+        edit = combo->lineEdit();
+    if (!combo && edit)
+        combo = qobject_cast<QComboBox*>(edit->parentWidget());
+    const QString typed = key->text();
+    const bool deleteKey = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace;
+    // A key that types nothing (the arrows, Home, End) moves the caret; any
+    // other character outside plain ASCII is dropped.
+    char ch = 0;
+    if (!typed.isEmpty())
+        ch = typed.size() == 1 && typed[0].unicode() < 128 ? static_cast<char>(typed[0].unicode()) : '\x7f';
+    if (!edit) {
+        // A list-only combo box: letters and digits go to its own search.
+        return deleteKey || (ch != 0 && !SerialKeyTaken(kind_, ch));
+    }
+    if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste))
+        return true;
+    if (edit->isReadOnly())
+        return ch != 0 || deleteKey;
+    std::string text = edit->text().toStdString();
+    int caret = edit->cursorPosition();
+    // Typing over a header chosen from the list starts it anew.
+    const bool chosen = combo && combo->currentIndex() >= 0 && ch != 0 && SerialKeyTaken(kind_, ch);
+    if (chosen) {
+        text.clear();
+        caret = 0;
+    }
+    const std::string before = text;
+    if (!ApplySerialKey(kind_, maxLength_, ch, deleteKey, text, caret))
+        return false;
+    if (text != before || chosen) {
+        if (chosen)
+            combo->setCurrentIndex(-1);
+        edit->setText(QString::fromStdString(text));
+        edit->setCursorPosition(caret);
+    }
+    return true;
+}

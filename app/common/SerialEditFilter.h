@@ -1,0 +1,32 @@
+// The key filter of every serial-number field (the wizard's serial page and
+// the serial entry dialog): the keyboard rule of core/wizard/SerialKeyFilter
+// on a line edit or an editable combo box. Enter runs OnEnter when set and
+// goes no further; cutting, pasting and the context menu are off.
+#pragma once
+
+#include "wizard/SerialKeyFilter.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+class TSerialEditFilter : public QObject {
+    Q_OBJECT
+public:
+    TSerialEditFilter(QObject* parent, TSerialFieldKind kind, int maxLength);
+
+    // Installs the filter on a line edit, or on the edit of an editable combo
+    // box (a typed character then clears the list choice).
+    void Attach(QWidget* field);
+
+    std::function<void()> OnEnter;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TSerialFieldKind kind_;
+    int maxLength_;
+};

@@ -1,0 +1,49 @@
+#include "wizard/SerialKeyFilter.h"
+
+namespace {
+
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+bool SerialKeyTaken(TSerialFieldKind kind, char c)
+{
+    switch (kind) {
+    case TSerialFieldKind::Letters:
+        return IsLetter(c);
+    case TSerialFieldKind::Digits:
+        return IsDigit(c);
+    case TSerialFieldKind::LettersOrDigits:
+        return IsLetter(c) || IsDigit(c);
+    }
+    return false;
+}
+
+bool ApplySerialKey(TSerialFieldKind kind, int maxLength, char ch, bool deleteKey, std::string& text, int& caret)
+{
+    if (deleteKey)
+        return true;
+    if (ch == 0)
+        return false;
+    if (!SerialKeyTaken(kind, ch))
+        return true;
+    const char upper = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+    if (caret < 0)
+        caret = 0;
+    if (caret < static_cast<int>(text.size())) {
+        text[static_cast<size_t>(caret)] = upper;
+        ++caret;
+    } else if (static_cast<int>(text.size()) < maxLength) {
+        text.push_back(upper);
+        caret = static_cast<int>(text.size());
+    }
+    return true;
+}

@@ -1,0 +1,19 @@
+// The keyboard rule of every serial-number field (the wizard's serial page
+// and the serial entry dialog): text cannot be shortened from the keyboard
+// (Backspace, Delete and Ctrl+X do nothing); a taken character is shown in
+// upper case and replaces the character at the caret; at the end of the
+// text it is appended only while the field's length limit allows.
+#pragma once
+
+#include <string>
+
+enum class TSerialFieldKind { Letters, Digits, LettersOrDigits };
+
+// Whether the field takes the character at all.
+bool SerialKeyTaken(TSerialFieldKind kind, char ch);
+
+// One key. ch is the character the key types (0 for a key without one, such
+// as the arrows); deleteKey is the Delete key. Returns true when the key was
+// handled here (taken or dropped), false when it passes to the field
+// (moving keys). text and caret change only when a character is taken.
+bool ApplySerialKey(TSerialFieldKind kind, int maxLength, char ch, bool deleteKey, std::string& text, int& caret);
