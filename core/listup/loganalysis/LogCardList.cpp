@@ -44,13 +44,11 @@ const std::string& TLogCardList::Cell(size_t row, size_t column) const
 
 TListUpTable TLogCardList::ToTable() const
 {
-    size_t width = Columns.size();
-    for (const TLogCardRow& r : Rows)
-        width = std::max(width, r.SubItems.size() + 1);
-    TListUpTable table(std::vector<TListUpColumn>(width, TListUpColumn{-1}));
+    TListUpTable table(std::vector<TListUpColumn>(Columns.size(), TListUpColumn{-1}));
     for (const TLogCardRow& r : Rows) {
         TListUpRow cells{r.Caption};
         cells.insert(cells.end(), r.SubItems.begin(), r.SubItems.end());
+        cells.resize(Columns.size());  // the list shows its own columns only
         table.AddRow(std::move(cells));
     }
     return table;

@@ -53,7 +53,7 @@ public:
     // The cell of a column: 0 the caption, k sub-item k - 1; empty outside the row.
     const std::string& Cell(size_t row, size_t column) const;
     void Clear() { Rows.clear(); }
-    // The rows as a list-up table (caption first), for the list views.
+    // The rows as a list-up table (caption first, cut to the list's columns), for the list views.
     TListUpTable ToTable() const;
 };
 
