@@ -7,14 +7,6 @@
 #include "services/ServiceContext.h"
 #include "settings/ZufIniFile.h"
 
-namespace {
-// A 0x00BBGGRR lamp colour.
-QColor LampColour(uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-}  // namespace
-
 TZUFIniFile& TMainMonitoringHost::Settings() { return *main_.IniFile(); }
 std::string TMainMonitoringHost::PrinterSerial() { return main_.Services().PrinterSerial; }
 bool TMainMonitoringHost::TransferIdle() { return main_.IdleFlag.load() == 1; }
@@ -30,7 +22,7 @@ const std::vector<uint8_t>& TMainMonitoringHost::GeneralBuffer() { return main_.
 void TMainMonitoringHost::SetLamp(uint32_t colour)
 {
     if (auto* lamp = main_.findChild<TPanel*>("ProcessShape"))
-        lamp->SetColour(LampColour(colour));
+        lamp->SetColour(BgrColour(colour));
 }
 
 void TMainMonitoringHost::BeginProcess(int kind) { main_.BeginProcess(kind); }

@@ -15,6 +15,7 @@
 #include "lang/MessageText.h"
 #include "mainform/MainBoardRepWizardHost.h"
 #include "mainform/MainForm.h"
+#include "mainform/MainLiveMonitors.h"
 #include "mainform/MainMonitoringHost.h"
 #include "mainform/MainPrinterInfoHost.h"
 #include "monitors/PrinterMonitoringDlg.h"
@@ -89,6 +90,7 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     };
     monitoringHost_ = std::make_unique<TMainMonitoringHost>(main, *functions_);
     monitoringDlg_ = std::make_unique<TPrinterMonitoringDlg>(&main, *monitoringHost_);
+    liveMonitors_ = std::make_unique<TMainLiveMonitors>(main, *functions_, *monitoringDlg_);
     PrinterMonitoring = [this](const std::string& /*serial*/, const std::string& model) {
         monitoringDlg_->MonitorModelName = model;
         monitoringDlg_->RunModal();

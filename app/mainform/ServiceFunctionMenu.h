@@ -25,6 +25,7 @@ class TEraseBlockCntSetDlg;
 class TRtcSetDateEntryDlg;
 class TPrinterMonitoringDlg;
 class TMainMonitoringHost;
+class TMainLiveMonitors;
 class TMainHeadRankHost;
 class TBoardRepWizardDlg;
 class TMainBoardRepWizardHost;
@@ -46,6 +47,8 @@ public:
     TTransferContext& Comm();
     // The monitoring launcher of the run (the monitors register with it).
     TPrinterMonitoringDlg& PrinterMonitoringDialog() { return *monitoringDlg_; }
+    // The live monitors that the launcher opens.
+    TMainLiveMonitors& LiveMonitors() { return *liveMonitors_; }
 
     // ---- hooks of the parts that start from the side menu ----
     // The universal progress dialog in mode 1 (build and store a package):
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<TEraseBlockCntSetDlg> eraseDlg_;
     std::unique_ptr<TMainMonitoringHost> monitoringHost_;
     std::unique_ptr<TPrinterMonitoringDlg> monitoringDlg_;
+    std::unique_ptr<TMainLiveMonitors> liveMonitors_;
     std::unique_ptr<TMainHeadRankHost> headRank_;
     std::unique_ptr<TMainBoardRepWizardHost> wizardHost_;
     std::unique_ptr<TBoardRepWizardDlg> wizard_;

@@ -1,28 +1,79 @@
-// screenshot --model NAME [--language LANG] [--dialog NAME] [--width W --height H] --out FILE.png
+// screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE [--open FILE] [--frame FILE]]
+//            [--width W --height H] --out FILE.png
 //
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
-// PrinterModelListDlg). Run it with QT_QPA_PLATFORM=offscreen where there is
-// no display.
+// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg, which
+// is shown on a few made-up status reports of the model). --page shows a tab
+// page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
+// first, as a fixture to look at (for example tools/screenshot/fixtures/
+// waveform.wfd on the DWE page); the page's boxes are answered silently. With
+// --frame the panel-information page shows the panel data frame in FILE (128
+// or 208 bytes) on the sheet of its generation. Run it with
+// QT_QPA_PLATFORM=offscreen where there is no display.
+#include "common/FileBytes.h"
+#include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "monitor/SysRptBinaryData.h"
+#include "monitors/LiveMonitorDlg.h"
+#include "monitors/PrinterMonitoringDlg.h"
+#include "pages/PanelInfoTabPage.h"
+#include "pages/TabPage.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+namespace {
+
+// A status report whose readings move a little with the step.
+void FillDemoRecord(sysrpt_binary_data& r, int step)
+{
+    for (size_t i = 0; i < r.head_temperature.size(); ++i) {
+        r.head_temperature[i] = uint8_t(30 + (step + int(i)) % 8);
+        r.head_unit_temperature[i] = uint8_t(32 + (step + int(i)) % 6);
+        r.head_unit_set_temperature[i] = 35;
+        r.head_unit_temperature_ad[i] = uint16_t(1800 + step);
+        r.head_unit_voltage[i] = 24;
+    }
+    for (auto& zone : r.heater_controller.zone_readings)
+        for (size_t n = 0; n < zone.temperature.size(); ++n)
+            zone.temperature[n] = uint16_t(38 + n * 3 + step % 4);
+    r.airknife_temperature = {uint16_t(170 + step % 10), uint16_t(175 + step % 7)};
+    r.uv_led_temperature = 40 + step % 5;
+}
+
+// Shows a live monitor as the launcher would, after some ticks.
+void ShowLiveMonitor(TMainForm& form, TLiveMonitorDlg& monitor)
+{
+    TPrinterMonitoringDlg& launcher = form.ServiceMenu().PrinterMonitoringDialog();
+    launcher.MonitorModelName = form.IniFile()->CurrentModelName;
+    form.ServiceMenu().Functions().MonitoringSourceFlag = 1;
+    FillDemoRecord(launcher.MonitoringData(), 0);
+    monitor.ShowOrRaise(QString());
+    for (int step = 1; step < 40; ++step) {
+        FillDemoRecord(launcher.MonitoringData(), step);
+        monitor.Timer1Timer();
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string model = "unknown", language = "English", dialog, out;
+    std::string model = "unknown", language = "English", dialog, page, open, frame, out;
     int width = 0, height = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
@@ -30,7 +81,10 @@ int main(int argc, char** argv)
         if (key == "--model") model = value;
         else if (key == "--language") language = value;
         else if (key == "--dialog") dialog = value;
+        else if (key == "--page") page = value;
+        else if (key == "--open") open = value;
         else if (key == "--out") out = value;
+        else if (key == "--frame") frame = value;
         else if (key == "--width") width = std::atoi(value.c_str());
         else if (key == "--height") height = std::atoi(value.c_str());
         else {
@@ -39,7 +93,8 @@ int main(int argc, char** argv)
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: screenshot --model NAME [--language LANG] [--dialog NAME] --out FILE.png\n");
+        std::fprintf(stderr, "usage: screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE "
+                             "[--open FILE]] --out FILE.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -55,6 +110,30 @@ int main(int argc, char** argv)
         form.resize(width, height);
     QApplication::processEvents();
 
+    if (!page.empty()) {
+        const QString code = QString::fromStdString(page);
+        auto* tabs = form.findChild<QTabWidget*>("PageControl1");
+        QWidget* sheet = form.findChild<QWidget*>("TabSheet_" + code);
+        TTabPage* tabPage = form.Page(code);
+        if (!tabs || !sheet || !tabPage) {
+            std::fprintf(stderr, "no page %s\n", page.c_str());
+            return 1;
+        }
+        tabs->setCurrentWidget(sheet);
+        if (!open.empty())
+            tabPage->Open(open);
+        auto* panel = dynamic_cast<TPanelInfoTabPage*>(tabPage);
+        if (!frame.empty() && panel) {
+            std::vector<uint8_t> bytes;
+            if (!ReadFileBytes(frame, bytes)) {
+                std::fprintf(stderr, "cannot read %s\n", frame.c_str());
+                return 1;
+            }
+            panel->ShowFrame(bytes);
+        }
+        QApplication::processEvents();
+    }
+
     QWidget* target = &form;
     if (!dialog.empty()) {
         auto* dlg = form.findChild<QDialog*>(QString::fromStdString(dialog));
@@ -62,7 +141,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no dialog named %s\n", dialog.c_str());
             return 1;
         }
-        dlg->show();
+        if (auto* monitor = qobject_cast<TLiveMonitorDlg*>(dlg))
+            ShowLiveMonitor(form, *monitor);
+        else
+            dlg->show();
         QApplication::processEvents();
         target = dlg;
     }

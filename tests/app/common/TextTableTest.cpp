@@ -13,6 +13,13 @@
 #include "dialogs/VersionDlg.h"
 #include "mainform/MainForm.h"
 #include "mainform/MainFormTexts.h"
+#include "mainform/MainLiveMonitors.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "monitors/AkTmpShiftMonitorDlg.h"
+#include "monitors/HdTmpShiftMonitorDlg.h"
+#include "monitors/HdVoltTempMonitorDlg.h"
+#include "monitors/HeaterMonitorDlg.h"
+#include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/ScriptedPrompt.h"
 
@@ -76,6 +83,15 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"SerialTagListDlg", [&] { SetSerialTagListDlgTexts(main.SerialTagListDialog()); }},
         {"UniversalProgressDlg", [&] { TUniversalProgressDlg dlg(&main, job, result); dlg.SetUniversalProgressDlgFont(); }},
         {"VersionDlg", [&] { TVersionDlg dlg(&main); dlg.SetVersionDlgTexts(); }},
+        {"HdTmpShiftMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().HdTmpShiftMonitor().SetHdTmpShiftMonitorDlgTexts(); }},
+        {"AkTmpShiftMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().AkTmpShiftMonitor().SetAkTmpShiftMonitorDlgTexts(); }},
+        {"UvTmpShiftMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().UvTmpShiftMonitor().SetUvTmpShiftMonitorDlgTexts(); }},
+        {"HeaterMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().HeaterMonitor().SetHeaterMonitorDlgTexts(); }},
+        {"HdVoltTempMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().HdVoltTempMonitor().SetHdVoltTempMonitorDlgTexts(); }},
     };
     for (const TForm& f : forms) {
         TMissingControls missing;

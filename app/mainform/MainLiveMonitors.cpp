@@ -1,0 +1,50 @@
+#include "mainform/MainLiveMonitors.h"
+
+#include "functions/FunctionContext.h"
+#include "mainform/MainForm.h"
+#include "monitors/AkTmpShiftMonitorDlg.h"
+#include "monitors/HdTmpShiftMonitorDlg.h"
+#include "monitors/HdVoltTempMonitorDlg.h"
+#include "monitors/HeaterMonitorDlg.h"
+#include "monitors/HeaterTmpShiftMonitorDlg.h"
+#include "monitors/PrinterMonitoringDlg.h"
+#include "monitors/UvTmpShiftMonitorDlg.h"
+
+namespace {
+// The monitoring-information page's button of the heater state monitor.
+constexpr int kPageHeaterMonitor = 2;
+}  // namespace
+
+TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher)
+    : main_(main), functions_(functions), launcher_(launcher)
+{
+    hdTmpShift_ = std::make_unique<THdTmpShiftMonitorDlg>(*this);
+    heaterTmpShift_ = std::make_unique<THeaterTmpShiftMonitorDlg>(*this);
+    akTmpShift_ = std::make_unique<TAkTmpShiftMonitorDlg>(*this);
+    uvTmpShift_ = std::make_unique<TUvTmpShiftMonitorDlg>(*this);
+    heater_ = std::make_unique<THeaterMonitorDlg>(*this);
+    hdVoltTemp_ = std::make_unique<THdVoltTempMonitorDlg>(*this);
+    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShift, hdTmpShift_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShift, heaterTmpShift_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::AkTmpShift, akTmpShift_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::UvTmpShift, uvTmpShift_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::Heater, heater_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, hdVoltTemp_.get());
+    // The page has cleared the monitoring-source flag before it calls.
+    main_.SetMonitorHandler(kPageHeaterMonitor, [this](const QString& caption) { heater_->ShowSnapshot(caption); });
+}
+
+TMainLiveMonitors::~TMainLiveMonitors()
+{
+    for (TMonitorDialog kind : {TMonitorDialog::HdTmpShift, TMonitorDialog::HeaterTmpShift, TMonitorDialog::AkTmpShift,
+                                TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp})
+        launcher_.RegisterMonitor(kind, nullptr);
+}
+
+const sysrpt_binary_data& TMainLiveMonitors::LiveRecord() { return launcher_.MonitoringData(); }
+const sysrpt_binary_data& TMainLiveMonitors::PageRecord() { return main_.MonitoringInfoData; }
+bool TMainLiveMonitors::SourceIsLauncher() { return functions_.MonitoringSourceFlag == 1; }
+std::string TMainLiveMonitors::MonitorModelName() { return launcher_.MonitorModelName; }
+TZUFIniFile& TMainLiveMonitors::Settings() { return *main_.IniFile(); }
+QWidget* TMainLiveMonitors::DialogParent() { return &launcher_; }
+QColor TMainLiveMonitors::ModelColour() { return main_.CurrentModelColour(); }

@@ -1,0 +1,59 @@
+// The live monitors of the run and what they read of the main window: the
+// launcher's live record and model name, the monitoring-information page's
+// record, the monitoring-source flag and the settings. Made with the
+// launcher; each monitor registers with it under its kind, so its entry shows.
+// The heater state monitor also opens from the monitoring-information page
+// (its monitor button 2), as a snapshot of the page's record.
+#pragma once
+
+#include "dialogs/DialogOwner.h"
+#include "monitors/LiveMonitorHost.h"
+
+#include <memory>
+
+class TMainForm;
+class TFunctionContext;
+class TPrinterMonitoringDlg;
+class THdTmpShiftMonitorDlg;
+class THeaterTmpShiftMonitorDlg;
+class TAkTmpShiftMonitorDlg;
+class TUvTmpShiftMonitorDlg;
+class THeaterMonitorDlg;
+class THdVoltTempMonitorDlg;
+
+class TMainLiveMonitors final : public TLiveMonitorHost, public TDialogOwner {
+public:
+    TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher);
+    ~TMainLiveMonitors() override;
+
+    THdTmpShiftMonitorDlg& HdTmpShiftMonitor() { return *hdTmpShift_; }
+    THeaterTmpShiftMonitorDlg& HeaterTmpShiftMonitor() { return *heaterTmpShift_; }
+    TAkTmpShiftMonitorDlg& AkTmpShiftMonitor() { return *akTmpShift_; }
+    TUvTmpShiftMonitorDlg& UvTmpShiftMonitor() { return *uvTmpShift_; }
+    THeaterMonitorDlg& HeaterMonitor() { return *heater_; }
+    THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
+
+    // TLiveMonitorHost
+    const sysrpt_binary_data& LiveRecord() override;
+    const sysrpt_binary_data& PageRecord() override;
+    bool SourceIsLauncher() override;
+    std::string MonitorModelName() override;
+    TZUFIniFile& Settings() override;
+    TDialogOwner* MonitorOwner() override { return this; }
+
+    // TDialogOwner: the monitors stand on the launcher.
+    QWidget* DialogParent() override;
+    QColor ModelColour() override;
+    void DimForDialog(bool) override {}
+
+private:
+    TMainForm& main_;
+    TFunctionContext& functions_;
+    TPrinterMonitoringDlg& launcher_;
+    std::unique_ptr<THdTmpShiftMonitorDlg> hdTmpShift_;
+    std::unique_ptr<THeaterTmpShiftMonitorDlg> heaterTmpShift_;
+    std::unique_ptr<TAkTmpShiftMonitorDlg> akTmpShift_;
+    std::unique_ptr<TUvTmpShiftMonitorDlg> uvTmpShift_;
+    std::unique_ptr<THeaterMonitorDlg> heater_;
+    std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
+};

@@ -1,0 +1,98 @@
+// The monitoring launcher of a main window linked to the simulated printer
+// over loopback, opened through the side menu's hook; monitors that tests
+// open from it read the reports the simulator serves.
+#pragma once
+
+#include "support/GuiTestApp.h"
+
+#include "tools/printer-sim/ServiceFixture.h"
+
+#include "mainform/MainForm.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "monitors/MonitorWindow.h"
+#include "monitors/PrinterMonitoringDlg.h"
+#include "transport/TransferRoutine.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+
+class TShownMonitor final : public TMonitorWindow {
+public:
+    void StartTimer() override {}
+    void ShowOrRaise(const QString&) override { shown = true; }
+    bool IsShown() const override { return shown; }
+    void CloseMonitor() override { shown = false; }
+    bool shown = false;
+};
+
+struct TLauncherAndPrinter {
+    explicit TLauncherAndPrinter(const std::string& model = "KX-4712")
+    {
+        GuiTestApp();
+        CUdpSock::Install();
+        sim.SetBehaviour(&printer);
+        TSimScript script;
+        script.resendWaitMs = 200;
+        sim.SetScript(script);
+        EXPECT_TRUE(sim.Start());
+        target.Set("127.0.0.1", sim.Port());
+        form = std::make_unique<TMainForm>(nullptr, &store);
+        menu = &form->ServiceMenu();
+        TTransferContext& comm = form->TransferComm();
+        comm.Target = &target;
+        comm.ReceiveWaitMs = 300;
+        form->Transfer().Pause = [](int) {};
+        form->show();
+        QApplication::processEvents();
+        form->SelectModel(model);
+        form->Services().PrinterSerial = "QX1234";
+        ids = std::make_unique<TMessageIds>(std::map<int, std::string>{{1788, "size %d"}});
+        Dlg().RegisterMonitor(TMonitorDialog::InkSys, &monitor);
+    }
+    ~TLauncherAndPrinter()
+    {
+        form.reset();
+        sim.Stop();
+    }
+    TPrinterMonitoringDlg& Dlg() { return menu->PrinterMonitoringDialog(); }
+    void Put(const std::vector<uint8_t>& bytes) { WriteBytes(dir / "Sys.rpt", bytes); }
+    static bool WaitFor(const std::function<bool()>& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    // Opens the launcher through the side menu's hook and runs check while it
+    // is shown; true when the launcher has closed at the end.
+    bool Run(const std::function<void()>& check)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            WaitFor([&] { return sim.Requests("Sys.rpt") > 0 && form->IdleFlag.load() == 1; });
+            check();
+            ran = true;
+            if (Dlg().isVisible())
+                Dlg().findChild<QAction*>("Menu_Exit")->trigger();
+        });
+        menu->Functions().MonitoringSourceFlag = 1;  // as the side-menu entry does
+        menu->RunPrinterMonitoring("QX1234", form->IniFile()->CurrentModelName);
+        return ran && !Dlg().isVisible();
+    }
+    QString Text(const char* label) { return Dlg().findChild<QLabel*>(label)->text(); }
+
+    TScriptedPrompt prompt;
+    TTempDir dir;
+    TPrinterBehaviour printer{dir.Path()};
+    TPrinterSim sim{dir.Path()};
+    TLanTarget target;
+    TMemorySettingsStore store;
+    std::unique_ptr<TMainForm> form;
+    TServiceFunctionMenu* menu = nullptr;
+    std::unique_ptr<TMessageIds> ids;
+    TShownMonitor monitor;
+};
+

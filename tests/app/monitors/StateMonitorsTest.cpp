@@ -1,0 +1,220 @@
+// The heater, blower and UV-lamp state monitor and the head voltage and
+// temperature monitor on a fake host: boxes and marks, lamps, blower cells,
+// the arranged window, the heater-data warning and the snapshot.
+#include "app/monitors/FakeMonitorHost.h"
+
+#include "common/Panel.h"
+#include "monitors/HdVoltTempMonitorDlg.h"
+#include "monitors/HeaterMonitorDlg.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Text(QWidget& dlg, const char* name) { return dlg.findChild<QLineEdit*>(name)->text(); }
+QColor Back(QWidget& dlg, const char* name) { return dlg.findChild<QLineEdit*>(name)->palette().color(QPalette::Base); }
+
+const QColor kNoData(0xF0, 0xF0, 0xF0);
+
+TEST(StateMonitors, HeaterMonitorBoxesLampsAndBlower)
+{
+    TFakeMonitorHost host;
+    host.Model("M", "2", "6", 8, 25);
+    THeaterMonitorDlg dlg(host);
+    auto& heater = host.live->heater_controller;
+    heater.zone_readings[0].temperature = {26, 25, 0, 0xFFFF};
+    heater.zone_readings[0].temperature_ad = {1000, 1001, 1002, 0xFFFF};
+    heater.zone_settings[0].set_print_temperature = 0xFFFF;
+    heater.zone_settings[0].standby_timeout = 30;
+    heater.warm_up_complete_flag = 1;
+    heater.printing_flag = 2;
+    host.live->airknife_temperature_ad = {-1, -2};
+    host.live->blower_status = int32_t(0xAB040A05u);
+    host.live->uv_led_temperature = -5;
+    dlg.StartTimer();
+    dlg.ShowOrRaise("Heater");
+    EXPECT_EQ(dlg.windowTitle(), "Heater");
+    EXPECT_EQ(dlg.size(), QSize(940, 410));
+    EXPECT_EQ(Text(dlg, "Pre1_Heater_Edit"), "26");
+    EXPECT_EQ(Text(dlg, "Pre1_Heater_F_Edit"), "78");
+    EXPECT_EQ(Text(dlg, "Pre2_Heater_F_Edit"), "77");
+    EXPECT_EQ(Text(dlg, "Pre3_Heater_F_Edit"), "32");
+    EXPECT_EQ(Text(dlg, "Pre4_Heater_Edit"), "");
+    EXPECT_EQ(Back(dlg, "Pre4_Heater_F_Edit"), kNoData);
+    EXPECT_EQ(Back(dlg, "Pre4_Ad_Edit"), kNoData);
+    EXPECT_EQ(Text(dlg, "Pre1_Ad_Edit"), "1000");
+    EXPECT_EQ(Text(dlg, "Pre_StbTo_Edit"), "30");
+    EXPECT_EQ(Text(dlg, "Pre_Prt_Edit"), "");
+    EXPECT_EQ(Back(dlg, "Pre_Prt_F_Edit"), kNoData);
+    EXPECT_EQ(Back(dlg, "Pre_Stb_Edit"), QColor(0xAC, 0xD6, 0xFF));
+    EXPECT_EQ(Text(dlg, "Akf1_Heater_Ad_Edit"), "");
+    EXPECT_EQ(Text(dlg, "Akf2_Heater_Ad_Edit"), "4294967294");
+    EXPECT_EQ(dlg.Heat_Cmp_Shape->Colour(), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(dlg.Prt_Act_Shape->Colour(), kNoData);
+    EXPECT_EQ(dlg.Blw_Fw_Cnt_StsLabel->text(), QString::fromUtf8("ウォームアップ完了(4)"));
+    EXPECT_EQ(dlg.Blw_Fw_Err_StsLabel->text(), "unknown");
+    EXPECT_EQ(dlg.BlowerCells[1][1]->palette().color(QPalette::Window), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(dlg.BlowerCells[1][0]->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(dlg.UV_Temp_Edit->text(), "-5");
+
+    // A valid value later: the text changes, the grey mark stays until the next showing.
+    heater.zone_settings[0].set_print_temperature = 40;
+    host.live->blower_status = -1;
+    dlg.Timer1Timer();
+    EXPECT_EQ(Text(dlg, "Pre_Prt_Edit"), "40");
+    EXPECT_EQ(Text(dlg, "Pre_Prt_F_Edit"), "104");
+    EXPECT_EQ(Back(dlg, "Pre_Prt_Edit"), kNoData);
+    EXPECT_EQ(dlg.Blw_Fw_Cnt_StsLabel->text(), "unsupported");
+    EXPECT_EQ(dlg.BlowerCells[1][1]->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    dlg.CancelBtn->click();
+    EXPECT_FALSE(dlg.Timer1.isActive());
+    dlg.show();
+    EXPECT_EQ(Back(dlg, "Pre_Prt_Edit"), QColor(0xAC, 0xD6, 0xFF));
+    dlg.close();
+}
+
+TEST(StateMonitors, HeaterMonitorArrangesForTheMonitoredModel)
+{
+    TFakeMonitorHost host;
+    THeaterMonitorDlg dlg(host);
+    struct Case {
+        const char* series;
+        uint8_t layout;
+        int16_t model;
+        QSize client;
+        bool boxes[4];
+    };
+    for (const Case& c : {Case{"6", 8, 25, {940, 410}, {true, true, false, false}},
+                          Case{"7", 4, 65, {800, 429}, {true, false, true, false}},
+                          Case{"17", 3, 9, {230, 130}, {false, false, false, true}},
+                          Case{"0", 0, 1, {460, 170}, {true, false, false, false}}}) {
+        host.Model("M", "2", c.series, c.layout, c.model);
+        dlg.show();
+        EXPECT_EQ(dlg.size(), c.client) << c.series;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(dlg.GroupBoxes[size_t(k)]->isVisibleTo(&dlg), c.boxes[k]) << c.series << " box " << k;
+        dlg.close();
+    }
+    // A model the map lacks: the heater box holding the lamp row, no entry added.
+    host.modelName = "";
+    dlg.show();
+    EXPECT_EQ(dlg.size(), QSize(460, 170));
+    EXPECT_EQ(host.ini.ModelMap.count(""), 0u);
+    dlg.close();
+
+    // Layout 4 with series 20: blanked thermistors stay unreadable.
+    host.Model("M", "2", "20", 4, 1);
+    host.live->heater_controller.zone_readings[0].temperature = {30, 31, 32, 33};
+    dlg.show();
+    EXPECT_EQ(dlg.RowTitleLabels[2]->text(), "Dry:");
+    EXPECT_EQ(dlg.TmstEdits[0][THeaterMonitorDlg::Celsius][0]->text(), "30");
+    EXPECT_EQ(dlg.TmstEdits[0][THeaterMonitorDlg::Celsius][1]->palette().color(QPalette::Text), kNoData);
+    EXPECT_FALSE(dlg.TmstColumnPanels[1][1]->isVisibleTo(&dlg));
+    dlg.close();
+}
+
+TEST(StateMonitors, HeaterMonitorWarnsWhenHeaterDataIsGoneWhileItsBoxShows)
+{
+    TFakeMonitorHost host;
+    THeaterMonitorDlg dlg(host);
+    host.live->heater_controller.zone_readings[0].temperature[0] = 0xFFFF;
+    // The UV-lamp-only layout displays as usual.
+    host.Model("M", "2", "17", 8, 1);
+    dlg.StartTimer();
+    dlg.show();
+    dlg.Timer1Timer();
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.close();
+
+    host.Model("M", "2", "6", 0, 1);
+    dlg.StartTimer();
+    dlg.show();
+    EXPECT_TRUE(dlg.isVisible());  // the showing makes no such test
+    dlg.Timer1Timer();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.Timer1.isActive());
+    ASSERT_EQ(host.prompt.Boxes().size(), 1u);
+    EXPECT_EQ(host.prompt.Boxes()[0].text, "#1790");
+    EXPECT_EQ(host.prompt.Boxes()[0].caption, "#931");
+}
+
+TEST(StateMonitors, HeaterMonitorSnapshotShowsThePageRecordOnce)
+{
+    TFakeMonitorHost host;
+    THeaterMonitorDlg dlg(host);
+    host.fromLauncher = false;
+    host.page->uv_led_temperature = 21;
+    host.live->uv_led_temperature = 99;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(dlg.isModal());
+        EXPECT_FALSE(dlg.Timer1.isActive());
+        EXPECT_EQ(dlg.windowTitle(), "Page caption");
+        EXPECT_EQ(dlg.UV_Temp_Edit->text(), "21");
+        checked = true;
+        dlg.CancelBtn->click();
+    });
+    dlg.ShowSnapshot("Page caption");
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(StateMonitors, HeadVoltageMonitorColumnsColoursAndValues)
+{
+    TFakeMonitorHost host;
+    THdVoltTempMonitorDlg dlg(host);
+    host.ini.CurrentModel.HeadChannelCount = "4";
+    host.ini.CurrentModel.HeadChannelColors = "123400000000";
+    host.live->head_unit_voltage[0] = 24;
+    host.live->head_unit_voltage[1] = 0xFF;
+    host.live->head_unit_temperature[0] = 31;
+    host.live->head_unit_temperature[1] = 0xFF;
+    host.live->head_unit_set_temperature[0] = 40;
+    host.live->head_unit_temperature_ad[0] = 1023;
+    host.live->head_unit_temperature_ad[1] = 0xFFFF;
+    host.live->head_unit_voltage[11] = 7;
+    dlg.show();
+    EXPECT_EQ(dlg.size(), QSize(350, 310));
+    EXPECT_EQ(dlg.CancelBtn->x(), 350 / 2 - 40);
+    const char* names[4] = {"K", "C", "M", "Y"};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(dlg.SlcLabels[i]->text(), names[i]);
+    EXPECT_EQ(dlg.ColorShapes[0]->Colour(), QColor(0x33, 0x33, 0x33));
+    EXPECT_EQ(dlg.ColorShapes[1]->Colour(), QColor(0x00, 0x66, 0xFF));
+    EXPECT_EQ(dlg.SlcLabels[3]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    using K = THdVoltTempMonitorDlg;
+    EXPECT_EQ(dlg.ValueEdits[K::HdVolt][0]->text(), "24");
+    EXPECT_EQ(dlg.ValueEdits[K::HdVolt][1]->text(), "-");
+    EXPECT_EQ(dlg.ValueEdits[K::HdTempC][0]->text(), "31");
+    EXPECT_EQ(dlg.ValueEdits[K::HdTempF][0]->text(), "87");
+    EXPECT_EQ(dlg.ValueEdits[K::HdTempF][1]->text(), "-");
+    EXPECT_EQ(dlg.ValueEdits[K::SetHdTempF][0]->text(), "104");
+    EXPECT_EQ(dlg.ValueEdits[K::HdTempAd][0]->text(), "1023");
+    EXPECT_EQ(dlg.ValueEdits[K::HdTempAd][1]->text(), "-");
+    EXPECT_EQ(dlg.ValueEdits[K::HdVolt][11]->text(), "7");  // outside the window, written all the same
+    dlg.close();
+
+    // Not a number: only the titles; a bad layout character keeps the later codes.
+    host.ini.CurrentModel.HeadChannelCount = "x";
+    host.ini.CurrentModel.HeadChannelColors = "56a";
+    host.fromLauncher = false;
+    dlg.show();
+    EXPECT_EQ(dlg.size(), QSize(150, 310));
+    EXPECT_EQ(dlg.HeadColorCodes[0], 5);
+    EXPECT_EQ(dlg.HeadColorCodes[2], 3);
+    EXPECT_EQ(dlg.ValueEdits[K::HdVolt][0]->text(), "");
+    dlg.close();
+
+    // Codes past the colour table show the empty row.
+    host.ini.CurrentModel.HeadChannelColors = "Z00000000000";
+    dlg.show();
+    EXPECT_EQ(dlg.SlcLabels[0]->text(), "");
+    dlg.close();
+}
+
+}  // namespace
