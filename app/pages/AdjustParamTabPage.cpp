@@ -23,15 +23,6 @@ const char* const kOpenFilter =
     "error log csv files(*.csv)|*.csv|Printer info. and error log files(*.pie)|*.pie|Remote diagnosis info. "
     "files(*.rdi)|*.rdi";
 
-void SetTextColour(QLabel* label, const QColor& colour)
-{
-    if (!label)
-        return;
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
-
 }  // namespace
 
 TAdjustParamTabPage::TAdjustParamTabPage(TParamPageHost& host, QWidget* sheet)

@@ -3,6 +3,10 @@
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
+#include "lang/MessageText.h"
+#include "models/ListUpModel.h"
+#include "pages/ParamPageHost.h"
+#include "settings/ZufIniFile.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "pages/ListFontChoice.h"
 #include "pages/PageHost.h"
@@ -15,34 +19,37 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <functional>
 
 namespace {
 
-// Log cards: card code, list name part, column count, the title of the
-// card's count (none: the card has no count or shows it in its summary).
-struct TLogCard {
-    const char* Code;
-    const char* List;
-    int Columns;
-    const char* CountTitle;
-};
-const TLogCard kLogCards[] = {
-    {"FVU", "Fvl", 6, "LA_FvlCntTtlLabel"},  {"ICV", "Icl", 8, "LA_IclCntTtlLabel"},
-    {"UCS", "Ucs", 3, "LA_UcsCntTtlLabel"},  {"PUS", "Pus", 11, nullptr},
-    {"OBD", "Obd", 7, "LA_OdlCntTtlLabel"},  {"RCV", "Rcv", 6, nullptr},
-    {"IKC", "Ikl", 5, "LA_IklCntTtlLabel"},  {"OPT", "Opl", 7, "LA_OplCntTtlLabel"},
-    {"HDR", "Hrl", 19, "LA_HrlCntTtlLabel"}, {"WTF", "Wtf", 3, "LA_WtfCntTtlLabel"},
-    {"SKC", "Skc", 5, nullptr},              {"MBR", "Mrl", 12, nullptr},
-    {"IED", "Ied", 13, nullptr},             {"PRT", "Prt", 33, nullptr},
-};
+const QColor kNeutralTitle(0x50, 0x50, 0x50);
 
-void ApplyColumn(QTreeWidget* list, const TColumnWidth& c)
+// A card's list: a view over the list-up item model, sorted by the core.
+QTreeView* CardList(const QString& name, QWidget* parent, TListUpModel* model)
 {
-    if (!list || c.Column >= list->columnCount())
+    auto* list = new QTreeView(parent);
+    list->setObjectName(name);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAlternatingRowColors(true);
+    list->setModel(model);
+    list->header()->setMinimumSectionSize(0);
+    list->setColumnWidth(0, 1);
+    list->header()->setSectionsClickable(true);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, QColor(240, 240, 240));
+    pal.setColor(QPalette::AlternateBase, QColor(230, 230, 230));
+    list->setPalette(pal);
+    return list;
+}
+
+void ApplyColumn(QTreeView* list, const TColumnWidth& c)
+{
+    if (!list || !list->model() || c.Column >= list->model()->columnCount())
         return;
     QHeaderView* header = list->header();
     header->setMinimumSectionSize(0);
@@ -52,8 +59,10 @@ void ApplyColumn(QTreeWidget* list, const TColumnWidth& c)
 
 }  // namespace
 
-TLogAnalysisTabPage::TLogAnalysisTabPage(TPageHost& host, QWidget* sheet)
-    : TSheetTabPage(host, sheet, "LA_", ListPageToolBar, true)
+TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
+    : TSheetTabPage(host, sheet, "LA_", ListPageToolBar, true),
+      paramHost_(host),
+      core_(host.ParamSet(2), host.ParamSet(4))
 {
     auto* bar = static_cast<QHBoxLayout*>(toolBar_->layout());
     bar->insertWidget(bar->count() - 1, SheetLabel("LT_BrowseTgtTtlLabel", toolBar_));
@@ -61,16 +70,26 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TPageHost& host, QWidget* sheet)
     combo->setObjectName("LT_BrowseTgtComboBox");
     combo->setMinimumWidth(220);
     bar->insertWidget(bar->count() - 1, combo);
+    layout_->addWidget(SheetLabel("LA_T_LogLabel", sheet, "Log List"));
     auto* cards = new QStackedWidget(sheet);
     cards->setObjectName("LA_CardPanel");
-    for (const TLogCard& c : kLogCards) {
+    for (const TLogCardDef& c : LogCardTable()) {
         auto* card = new QWidget;
         card->setObjectName(QString("Card_") + c.Code);
         auto* cv = new QVBoxLayout(card);
         cv->setContentsMargins(8, 4, 8, 4);
         const QString list = QString("LA_") + c.List;
-        if (c.CountTitle)
-            cv->addWidget(SheetLabel(c.CountTitle, card));
+        if (c.CountTitle || (c.CountLabels.size() == 1)) {
+            auto* counts = new QWidget(card);
+            auto* ch = new QHBoxLayout(counts);
+            ch->setContentsMargins(0, 0, 0, 0);
+            if (c.CountTitle)
+                ch->addWidget(SheetLabel(c.CountTitle, counts));
+            if (c.CountLabels.size() == 1)
+                ch->addWidget(SheetLabel(c.CountLabels[0], counts, "-"));
+            ch->addStretch(1);
+            cv->addWidget(counts);
+        }
         if (QString(c.List) == "Pus") {
             auto* summary = new QWidget(card);
             summary->setObjectName("LA_PusSummaryPanel");
@@ -100,12 +119,19 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TPageHost& host, QWidget* sheet)
             oh->addStretch(1);
             cv->addWidget(options);
         }
-        cv->addWidget(SheetList(list + "ListView", card, c.Columns), 1);
+        auto* model = new TListUpModel(this);
+        model->SetTable(core_.Lists[c.Card].ToTable());
+        models_[c.Card] = model;
+        QTreeView* view = CardList(list + "ListView", card, model);
+        if (c.SortSlot >= 0)
+            connect(view->header(), &QHeaderView::sectionClicked, this,
+                    [this, card = c.Card](int column) { ListViewColumnClick(card, column); });
+        cv->addWidget(view, 1);
         cv->addWidget(SheetLabel(list + "StatusBarLabel", card));
         cards->addWidget(card);
     }
     // The rows of the recovery card are shaded in groups of three.
-    if (auto* rcv = cards->findChild<QTreeWidget*>("LA_RcvListView"))
+    if (auto* rcv = cards->findChild<QTreeView*>("LA_RcvListView"))
         rcv->setAlternatingRowColors(false);
     layout_->addWidget(cards, 1);
     // The font choice covers the first eleven cards; the last three keep the form's font.
@@ -114,6 +140,50 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TPageHost& host, QWidget* sheet)
         fontLists.push_back(cards->findChild<QWidget*>(QString("LA_") + list + "ListView"));
     host.ListFonts().Register("LGA", fontLists, nullptr);
     connect(combo, &QComboBox::currentTextChanged, this, [this] { LT_BrowseTgtComboBoxChange(); });
+    ShowState();
+}
+
+bool TLogAnalysisTabPage::Offers(TPageOperation operation) const
+{
+    return operation == TPageOperation::Clear;
+}
+
+void TLogAnalysisTabPage::Clear(bool received)
+{
+    core_.Clear(received);
+    FillLogBrowseTargetCombo(host_.IniFile().CurrentModelName);
+    ShowState();
+}
+
+void TLogAnalysisTabPage::ListViewColumnClick(int card, int column)
+{
+    // The writers and the status label read the captions as the list shows them.
+    if (TListUpModel* model = models_[static_cast<size_t>(card)])
+        for (size_t c = 0; c < core_.Lists[static_cast<size_t>(card)].Columns.size(); ++c)
+            core_.Lists[static_cast<size_t>(card)].Columns[c].Caption =
+                model->headerData(static_cast<int>(c), Qt::Horizontal).toString().toStdString();
+    core_.ListViewColumnClick(card, column);
+    ShowState();
+}
+
+void TLogAnalysisTabPage::ShowState()
+{
+    for (const TLogCardDef& c : LogCardTable()) {
+        if (TListUpModel* model = models_[c.Card])
+            model->SetTable(core_.Lists[c.Card].ToTable());
+        for (const char* label : c.CountLabels)
+            if (auto* l = Find<QLabel>(label))
+                l->setText(QString::fromStdString(core_.CountLabels[label]));
+        if (c.SortSlot >= 0)
+            if (auto* l = Find<QLabel>(QString("LA_") + c.List + "StatusBarLabel"))
+                l->setText(QString::fromStdString(core_.StatusLabels[static_cast<size_t>(c.SortSlot)]));
+    }
+    if (QPushButton* save = ToolButton("LA_SaveButton"))
+        save->setEnabled(core_.Listed);
+    const QColor colour = core_.Listed ? paramHost_.ModelColour() : kNeutralTitle;
+    SetTextColour(Find<QWidget>("LA_InfoTitleLabel"), colour);
+    SetTextColour(Find<QWidget>("LA_T_LogLabel"), colour);
+    paramHost_.SetPageMark("LGA", core_.Listed, colour);
 }
 
 void TLogAnalysisTabPage::ModelChanged(const TFunctionMenuLayout& layout)
@@ -121,8 +191,8 @@ void TLogAnalysisTabPage::ModelChanged(const TFunctionMenuLayout& layout)
     FillLogBrowseTargetCombo(layout.ModelName);
     // The sub-board column of the firmware-update card follows the model's sub board.
     if (layout.FvlSubBoardColumnCaptionId != 0)
-        if (auto* fvl = Find<QTreeWidget>("LA_FvlListView"); fvl && fvl->columnCount() > 5)
-            fvl->headerItem()->setText(5, MessageQText(layout.FvlSubBoardColumnCaptionId));
+        if (TListUpModel* fvl = models_[FVU]; fvl && fvl->columnCount() > 5)
+            fvl->setHeaderData(5, Qt::Horizontal, MessageQText(layout.FvlSubBoardColumnCaptionId));
     SetLogAnalysisLayout(layout.ModelName);
 }
 
@@ -133,8 +203,11 @@ void TLogAnalysisTabPage::FillLogBrowseTargetCombo(const std::string& modelName)
         return;
     const QSignalBlocker block(combo);
     combo->clear();
-    for (int id : LogBrowseTargets(host_.IniFile(), modelName))
+    core_.BrowseTargets.clear();
+    for (int id : LogBrowseTargets(host_.IniFile(), modelName)) {
         combo->addItem(MessageQText(id));
+        core_.BrowseTargets.push_back(GetMessageText(id));
+    }
     combo->setMaxVisibleItems(std::max(1, combo->count()));
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     LT_BrowseTgtComboBoxChange();
@@ -166,7 +239,7 @@ void TLogAnalysisTabPage::SetLogAnalysisLayout(const std::string& modelName)
     };
     guarded("①UI更新中にエラーが発生しました: ", [&] {
         for (const TColumnWidth& c : layout.FvlColumns)
-            ApplyColumn(Find<QTreeWidget>("LA_FvlListView"), c);
+            ApplyColumn(Find<QTreeView>("LA_FvlListView"), c);
     });
     guarded("②UI更新中にエラーが発生しました: ", [&] {
         int x = 0;
@@ -192,7 +265,7 @@ void TLogAnalysisTabPage::SetLogAnalysisLayout(const std::string& modelName)
             }
         }
         for (const TColumnWidth& c : layout.PusColumns)
-            ApplyColumn(Find<QTreeWidget>("LA_PusListView"), c);
+            ApplyColumn(Find<QTreeView>("LA_PusListView"), c);
     });
     guarded("③UI更新中にエラーが発生しました: ", [&] {
         if (auto* box = Find<QCheckBox>("LA_HrlAlzModeCheckBox")) {
@@ -202,10 +275,10 @@ void TLogAnalysisTabPage::SetLogAnalysisLayout(const std::string& modelName)
         if (QWidget* label = Find<QWidget>("LA_HrlAlzModeCheckBoxLabel"))
             label->show();
         for (const TColumnWidth& c : layout.HrlColumns)
-            ApplyColumn(Find<QTreeWidget>("LA_HrlListView"), c);
+            ApplyColumn(Find<QTreeView>("LA_HrlListView"), c);
     });
     guarded("④UI更新中にエラーが発生しました: ", [&] {
         for (const TColumnWidth& c : layout.MrlColumns)
-            ApplyColumn(Find<QTreeWidget>("LA_MrlListView"), c);
+            ApplyColumn(Find<QTreeView>("LA_MrlListView"), c);
     });
 }

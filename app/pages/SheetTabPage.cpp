@@ -23,6 +23,15 @@ QPushButton* SheetButton(const QString& name, QWidget* parent, const QString& te
     return b;
 }
 
+void SetTextColour(QWidget* label, const QColor& colour)
+{
+    if (!label)
+        return;
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
 QTreeWidget* SheetList(const QString& name, QWidget* parent, int columns)
 {
     auto* list = new QTreeWidget(parent);

@@ -67,4 +67,6 @@ private:
 QLabel* SheetLabel(const QString& name, QWidget* parent, const QString& text = {});
 QPushButton* SheetButton(const QString& name, QWidget* parent, const QString& text);
 // A list of columns with every second row shaded light grey.
+// The text colour of a label (titles show the model's colour while a page lists data).
+void SetTextColour(QWidget* label, const QColor& colour);
 QTreeWidget* SheetList(const QString& name, QWidget* parent, int columns);

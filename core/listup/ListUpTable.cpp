@@ -4,6 +4,7 @@
 #include "pages/ParamCsv.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 
@@ -165,6 +166,14 @@ int CompareListUpCells(TCompareKind kind, const std::string& a, const std::strin
         const bool aOk = ReadDateRuns(a, ra);
         const bool bOk = ReadDateRuns(b, rb);
         return aOk && bOk ? CompareDates(ra, rb) : CompareImproper(aOk, bOk, a, b);
+    }
+    case TCompareKind::Digits: {
+        std::string da, db;
+        std::copy_if(a.begin(), a.end(), std::back_inserter(da), IsDigit);
+        std::copy_if(b.begin(), b.end(), std::back_inserter(db), IsDigit);
+        if (da.empty() || db.empty())
+            return CompareText(da, db);
+        return CompareDigitRuns(WithoutLeadingZeros(da), WithoutLeadingZeros(db));
     }
     case TCompareKind::Text:
         break;

@@ -27,6 +27,10 @@ enum class TCompareKind {
     // Date and time texts, year first ("2024/5/1 9:05", "2024-05-01"): the runs
     // of digits compare as numbers, one after the other.
     Date,
+    // Only the ASCII digits of each cell, in their order ("25 sheets" -> "25"):
+    // two digit runs compare as numbers of any size; when either cell has no
+    // digit, the runs compare as text (an empty run first).
+    Digits,
 };
 
 struct TListUpColumn {

@@ -1,0 +1,212 @@
+#include "listup/loganalysis/LogAnalysisCore.h"
+
+#include "functions/CalendarDate.h"
+#include "lang/FormatText.h"
+#include "lang/MessageText.h"
+#include "listup/DateText.h"
+#include "listup/loganalysis/LogCardExport.h"
+#include "param/ZufParamData.h"
+#include "report/PicsvData.h"
+#include "ui/UserPrompt.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int ReasonId(int code)
+{
+    switch (code) {
+    case 1:
+        return 1484;
+    case 2:
+        return 1485;
+    default:
+        return 1486;
+    }
+}
+
+// The usage card's three-bit fields in report order, with their sub-line texts.
+struct TUsageField {
+    int Shift;
+    int TextId;
+};
+constexpr TUsageField kUsageFields[] = {{0, 1471}, {3, 1473}, {9, 1474}, {15, 1475}, {12, 1476}, {6, 1472}};
+
+// Calls f with each code point of a UTF-8 text; a malformed byte counts as one unit.
+template <typename F>
+void ForEachCodePoint(const std::string& text, F f)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) {
+            f(0xFFFDu);
+            ++i;
+            continue;
+        }
+        uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        f(cp);
+        i += n;
+    }
+}
+
+}  // namespace
+
+TLogListUpReport BuildListUpReport(const std::array<int, LOG_CARDS>& results)
+{
+    TLogListUpReport report;
+    report.AllListed = std::all_of(results.begin(), results.end(), [](int r) { return r == 0; });
+    if (report.AllListed) {
+        report.Text = GetMessageText(1451);
+        return report;
+    }
+    report.Text = GetMessageText(1452);
+    for (const TLogCardDef& card : LogCardTable()) {
+        const int code = results[card.Card];
+        if (code == 0)
+            continue;
+        report.Text += GetMessageText(card.FailureTitleId);
+        if (card.Card != PUS) {
+            report.Text += GetMessageText(ReasonId(code)) + "\n\n";
+            continue;
+        }
+        for (const TUsageField& f : kUsageFields) {
+            const int field = (code >> f.Shift) & 7;
+            if (field != 0)
+                report.Text += FormatText(GetMessageText(f.TextId), {GetMessageText(ReasonId(field == 4 ? 3 : field))});
+        }
+        report.Text += "\n";
+    }
+    report.Text += GetMessageText(1453);
+    return report;
+}
+
+TLogAnalysisCore::TLogAnalysisCore(TZUFParamData& paramSet2, TZUFParamData& paramSet4)
+    : paramSet2_(paramSet2), paramSet4_(paramSet4)
+{
+    for (const TLogCardDef& card : LogCardTable())
+        Lists[card.Card].Columns.resize(static_cast<size_t>(card.Columns));
+    ShortDate = [](int y, int m, int d) {
+        return std::to_string(y) + "/" + std::to_string(m) + "/" + std::to_string(d);
+    };
+    Clear(true);
+}
+
+void TLogAnalysisCore::Clear(bool received)
+{
+    ReceivedMode = received;
+    for (const TLogCardDef& card : LogCardTable()) {
+        for (const char* label : card.CountLabels)
+            CountLabels[label] = "-";
+        Lists[card.Card].Clear();
+    }
+    Listed = false;
+    SerialNo.clear();
+}
+
+bool TLogAnalysisCore::Offers(int card) const
+{
+    const std::string name = GetMessageText(LogCardNameId(card));
+    return std::find(BrowseTargets.begin(), BrowseTargets.end(), name) != BrowseTargets.end();
+}
+
+void TLogAnalysisCore::ListUp(const std::string& modelName, const picsv_data_struct& report)
+{
+    Listed = true;
+    std::array<int, LOG_CARDS> results{};
+    const bool fromReport = !report.tmpprm.image.empty();
+    for (const TLogCardDef& card : LogCardTable()) {
+        if (!Offers(card.Card))
+            continue;
+        const bool useSet4 = card.Card == HDR && fromReport;
+        TParamRecordList records = useSet4 ? paramSet4_.Records : paramSet2_.Records;
+        try {
+            results[card.Card] = card.Builder(*this, modelName, std::move(records), card.Card == HDR && fromReport);
+        } catch (const std::exception&) {
+            // A builder fault leaves its card empty and counts as unusable data.
+            Lists[card.Card].Clear();
+            results[card.Card] = card.Card == PUS ? 0222222 : 2;
+        }
+    }
+    const TLogListUpReport box = BuildListUpReport(results);
+    ShowMessageBox(box.Text, MsgTitle, MB_OK | (box.AllListed ? MB_ICONINFORMATION : MB_ICONWARNING));
+}
+
+void TLogAnalysisCore::ListViewColumnClick(int card, int column)
+{
+    if (card < 0 || card >= LOG_CARDS)
+        return;
+    const TLogCardDef& def = LogCardTable()[static_cast<size_t>(card)];
+    if (def.SortSlot < 0)
+        return;
+    const auto slot = static_cast<size_t>(def.SortSlot);
+    StatusLabels[slot] = ::ListViewColumnClick(Lists[static_cast<size_t>(card)], column,
+                                               Lists[static_cast<size_t>(card)], def.Sort, SortStates[slot]);
+}
+
+void TLogAnalysisCore::AlphaSort(int card)
+{
+    if (card < 0 || card >= LOG_CARDS)
+        return;
+    const TLogCardDef& def = LogCardTable()[static_cast<size_t>(card)];
+    if (def.SortSlot >= 0)
+        SortLogList(Lists[static_cast<size_t>(card)], def.Sort, SortStates[static_cast<size_t>(def.SortSlot)]);
+}
+
+std::string TLogAnalysisCore::LogDateText(int year, int month, int day) const
+{
+    if (!IsCalendarDate(year, month, day, 0, 9999)) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", year, month, day);
+        return buf;
+    }
+    return NormalizeDateText(ShortDate(year, month, day));
+}
+
+std::string TLogAnalysisCore::LogDateTimeText(int year, int month, int day, int hour, int minute, int second) const
+{
+    char buf[48];
+    std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", hour, minute, second);
+    return LogDateText(year, month, day) + buf;
+}
+
+int TLogAnalysisCore::CountNarrowChars(const std::string& text)
+{
+    int narrow = 0;
+    ForEachCodePoint(text, [&](uint32_t cp) {
+        if ((cp >= 0x20 && cp <= 0x7F) || (cp >= 0xFF61 && cp <= 0xFF9F))
+            ++narrow;
+    });
+    return narrow;
+}
+
+int TLogAnalysisCore::TextLength(const std::string& text)
+{
+    int units = 0;
+    ForEachCodePoint(text, [&](uint32_t cp) { units += cp > 0xFFFF ? 2 : 1; });
+    return units;
+}
+
+void TLogAnalysisCore::WriteCards(std::string& out, TLogExportFormat format) const
+{
+    for (const TLogCardDef& card : LogCardTable())
+        if (card.Writer && (card.Card == FVU || Offers(card.Card)))
+            card.Writer(*this, out, format);
+}
+
+void WriteObstacleDetectLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+{
+    static const TLogCardBlock block{OBD,
+                                     187,
+                                     "LA_OdlCntLabel",
+                                     {{1, 2, TLogWidth::Length, false},
+                                      {2, 3, TLogWidth::Display, false},
+                                      {3, 4, TLogWidth::Length, true},
+                                      {4, 5, TLogWidth::Length, true},
+                                      {5, 6, TLogWidth::Length, false}},
+                                     6};
+    WriteLogCardBlock(page, block, out, format);
+}

@@ -1,0 +1,54 @@
+// The fourteen log cards of the log-analysis page as data: in list-up and
+// export order, each with its name (message 137 + place), list, count labels,
+// failure title, sort slot and rule, builder and writer. A card whose builder
+// or writer has not been built yet has a stub builder (lists nothing, returns
+// 0) and no writer (its export block is left out).
+#pragma once
+
+#include "listup/loganalysis/LogCardList.h"
+#include "param/ParamRecord.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TLogAnalysisCore;
+
+enum LogCard { FVU, ICV, UCS, PUS, OBD, RCV, IKC, OPT, HDR, WTF, SKC, MBR, IED, PRT, LOG_CARDS };
+
+// The export format: the filter index of the save dialog.
+using TLogExportFormat = int;
+constexpr TLogExportFormat LOG_EXPORT_TEXT = 1;
+constexpr TLogExportFormat LOG_EXPORT_CSV = 2;
+
+// A builder lists its card from its own copy of a record list and returns 0,
+// or 1 (record missing), 2 (record unusable), 3 (no log entry); the usage card
+// returns six three-bit fields instead. It touches its list only after its checks.
+using TLogCardBuilder = int (*)(TLogAnalysisCore& page, const std::string& modelName, TParamRecordList records,
+                                bool fromReport);
+// A writer appends its card's block to out (LF line ends).
+using TLogCardWriter = void (*)(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+
+constexpr int LOG_SORTED_LISTS = 13;
+
+struct TLogCardDef {
+    LogCard Card;
+    const char* Code;            // "FVU": the card widget is "Card_" + Code
+    const char* List;            // "Fvl": the list is "LA_" + List + "ListView"
+    int Columns;                 // list columns, the one-pixel column 0 included
+    const char* CountTitle;      // count title label above the list, or nullptr
+    std::vector<const char*> CountLabels;
+    int FailureTitleId;
+    int SortSlot;                // place in SortStates, -1: the list does not sort
+    TLogSortRule Sort;
+    TLogCardBuilder Builder;
+    TLogCardWriter Writer;
+    bool TakesModel;             // the builder is handed the model name
+};
+
+const std::array<TLogCardDef, LOG_CARDS>& LogCardTable();
+// The message ID of a card's name.
+constexpr int LogCardNameId(int card)
+{
+    return 137 + card;
+}

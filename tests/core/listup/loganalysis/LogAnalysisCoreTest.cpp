@@ -1,0 +1,180 @@
+#include "listup/loganalysis/LogAnalysisCore.h"
+#include "param/ZufParamData.h"
+#include "report/PicsvData.h"
+#include "support/MessageIds.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LogAnalysisCoreTest, CountNarrowChars)
+{
+    struct Case {
+        std::string Text;
+        int Narrow;
+        int Length;
+    };
+    const Case cases[] = {
+        {"A ｱ１", 3, 4},      // Latin letter, blank, half-width katakana, full-width digit
+        {"", 0, 0},
+        {"\t", 0, 1},
+        {"\x7f", 1, 1},
+        {"｡ﾟ", 2, 2},         // both ends of the half-width block
+        {"\xF0\x9F\x98\x80", 0, 2},  // a surrogate pair: two wide units
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TLogAnalysisCore::CountNarrowChars(c.Text), c.Narrow) << c.Text;
+        EXPECT_EQ(TLogAnalysisCore::TextLength(c.Text), c.Length) << c.Text;
+    }
+    EXPECT_EQ(2 * TLogAnalysisCore::TextLength("A ｱ１") - TLogAnalysisCore::CountNarrowChars("A ｱ１"), 5);
+}
+
+TEST(LogAnalysisCoreTest, ListUpReportNamesFailedCardsAndReasons)
+{
+    TMessageIds ids({{1471, "POL %s|"}, {1472, "HTL %s|"}, {1476, "CCL %s|"}});
+    struct Case {
+        std::array<int, LOG_CARDS> Results;
+        bool AllListed;
+        std::string Text;
+    };
+    std::array<int, LOG_CARDS> none{}, usageHeat{}, twoCards{}, usageTwo{};
+    usageHeat[PUS] = 4 << 6;
+    twoCards[ICV] = 3;
+    twoCards[PRT] = 1;
+    usageTwo[PUS] = 1 | (2 << 12);
+    const Case cases[] = {
+        {none, true, "#1451"},
+        {usageHeat, false, "#1452#1457HTL #1486|\n#1453"},
+        {twoCards, false, "#1452#1455#1486\n\n#1467#1484\n\n#1453"},
+        {usageTwo, false, "#1452#1457POL #1484|CCL #1485|\n#1453"},
+    };
+    for (const Case& c : cases) {
+        const TLogListUpReport report = BuildListUpReport(c.Results);
+        EXPECT_EQ(report.AllListed, c.AllListed);
+        EXPECT_EQ(report.Text, c.Text);
+    }
+}
+
+TEST(LogAnalysisCoreTest, ListUpShowsOneBoxAndMarksThePageListed)
+{
+    TMessageIds ids;
+    TScriptedPrompt prompt;
+    TZUFParamData set2, set4;
+    TLogAnalysisCore page(set2, set4);
+    page.MsgTitle = "#136";
+    page.ListUp("XR-640", picsv_data_struct{});
+    page.BrowseTargets = {"#137", "#141"};
+    page.ListUp("XR-640", picsv_data_struct{});
+    ASSERT_EQ(prompt.Boxes().size(), 2u);
+    for (const TMessageBoxRequest& box : prompt.Boxes()) {
+        EXPECT_EQ(box.text, "#1451");
+        EXPECT_EQ(box.caption, "#136");
+        EXPECT_EQ(box.flags & MB_ICONMASK, static_cast<unsigned>(MB_ICONINFORMATION));
+    }
+    EXPECT_TRUE(page.Listed);
+    EXPECT_TRUE(page.Offers(OBD));
+    EXPECT_FALSE(page.Offers(PRT));
+}
+
+TEST(LogAnalysisCoreTest, ClearEmptiesCardsButKeepsSorting)
+{
+    TMessageIds ids;
+    TZUFParamData set2, set4;
+    TLogAnalysisCore page(set2, set4);
+    page.Lists[OBD].Rows = {{"", {"2"}, 0}, {"", {"1"}, 0}};
+    page.CountLabels["LA_OdlCntLabel"] = "2 items";
+    page.ListViewColumnClick(OBD, 1);
+    page.SerialNo = "AB12";
+    page.Listed = true;
+    page.Clear(false);
+    EXPECT_TRUE(page.Lists[OBD].Rows.empty());
+    EXPECT_EQ(page.Lists[OBD].Columns.size(), 7u);
+    EXPECT_EQ(page.CountLabels.at("LA_OdlCntLabel"), "-");
+    EXPECT_EQ(page.CountLabels.at("LA_CclCntLabel"), "-");
+    EXPECT_EQ(page.SortStates[4].Column, 1);
+    EXPECT_EQ(page.StatusLabels[4], "#118");
+    EXPECT_TRUE(page.SerialNo.empty());
+    EXPECT_FALSE(page.Listed);
+    EXPECT_FALSE(page.ReceivedMode);
+}
+
+TEST(LogAnalysisCoreTest, LogDates)
+{
+    TZUFParamData set2, set4;
+    TLogAnalysisCore page(set2, set4);
+    EXPECT_EQ(page.LogDateText(2024, 5, 1), "2024/05/01");
+    EXPECT_EQ(page.LogDateTimeText(2024, 12, 31, 9, 5, 0), "2024/12/31 09:05:00");
+    EXPECT_EQ(page.LogDateText(2023, 2, 29), "2023/02/29");  // no calendar date: its numbers
+    EXPECT_EQ(page.LogDateText(0, 0, 0), "0000/00/00");
+    page.ShortDate = [](int y, int m, int d) { return std::to_string(d) + "." + std::to_string(m) + "." + std::to_string(y); };
+    EXPECT_EQ(page.LogDateText(2024, 5, 1), "01.05.2024");
+}
+
+// The obstacle card's export blocks over a small page state.
+class ObstacleExportTest : public ::testing::Test {
+protected:
+    ObstacleExportTest()
+        : ids_({{0, ":"}, {1, "["}, {2, "]"}, {141, "Obstacle detection"}, {187, "Detections"}, {389, "Count"},
+                {390, "List"}, {391, "Legend"}}),
+          page_(set2_, set4_)
+    {
+        const char* captions[] = {"No", "No", "Date", "Cause", "Thick", "Corr", "Head"};
+        for (size_t c = 0; c < 7; ++c)
+            page_.Lists[OBD].Columns[c].Caption = captions[c];
+        page_.CountLabels["LA_OdlCntLabel"] = "2 items";
+    }
+    std::string Write(TLogExportFormat format)
+    {
+        std::string out;
+        WriteObstacleDetectLog(page_, out, format);
+        return out;
+    }
+    TMessageIds ids_;
+    TZUFParamData set2_, set4_;
+    TLogAnalysisCore page_;
+};
+
+TEST_F(ObstacleExportTest, EmptyList)
+{
+    const std::string rule = "-----" + std::string(30, '-');
+    EXPECT_EQ(Write(LOG_EXPORT_TEXT), "\n\n[Log List - Obstacle detection]\n\nCount\nDetections:2 items\n\nList\n" + rule +
+                                          "\n No | (A) | (B) | (C) | (D) | (E)\n" + rule +
+                                          "\n\nLegend\n(A):Date\n(B):Cause\n(C):Thick\n(D):Corr\n(E):Head\n");
+    EXPECT_EQ(Write(LOG_EXPORT_CSV), "[Log List - Obstacle detection]\n\nCount\nDetections,2 items\n\nList\n"
+                                     "No,Date,Cause,Thick,Corr,Head,\n\n");
+    EXPECT_EQ(Write(0), "");
+    EXPECT_EQ(Write(3), "");
+}
+
+TEST_F(ObstacleExportTest, RowsPaddedByTheirMeasure)
+{
+    page_.Lists[OBD].Rows = {{"", {"1", "2024/05/01", "abc", "0.3", "5", "ok"}, 0},
+                             {"", {"1000", "2024/05/02", "ＡＢＣＤＥ", "12.5", "-10", "ng"}, 0},
+                             {"", {"", "", "", "", "", ""}, 0}};
+    const std::string rule = "-----" + std::string(13 + 13 + 7 + 6 + 6, '-');
+    EXPECT_EQ(Write(LOG_EXPORT_TEXT), "\n\n[Log List - Obstacle detection]\n\nCount\nDetections:2 items\n\nList\n" + rule +
+                                          "\n No | (A)        | (B)        | (C)  | (D) | (E)\n" + rule +
+                                          "\n"
+                                          "   1 | 2024/05/01 | abc        |  0.3 |   5 | ok \n"
+                                          " 1000 | 2024/05/02 | ＡＢＣＤＥ | 12.5 | -10 | ng \n"
+                                          "     |            |            |      |     |    \n"
+                                          "\nLegend\n(A):Date\n(B):Cause\n(C):Thick\n(D):Corr\n(E):Head\n");
+    page_.Lists[OBD].Rows.resize(1);
+    page_.Lists[OBD].Rows[0].SubItems[2] = "a,\"b\"";
+    EXPECT_EQ(Write(LOG_EXPORT_CSV), "[Log List - Obstacle detection]\n\nCount\nDetections,2 items\n\nList\n"
+                                     "No,Date,Cause,Thick,Corr,Head,\n"
+                                     "1,2024/05/01,\"a,\"\"b\"\"\",0.3,5,ok\n\n");
+}
+
+TEST_F(ObstacleExportTest, PageWritesOfferedCardsOnly)
+{
+    std::string out;
+    page_.WriteCards(out, LOG_EXPORT_CSV);
+    EXPECT_EQ(out, "");
+    page_.BrowseTargets = {"Obstacle detection"};
+    page_.WriteCards(out, LOG_EXPORT_CSV);
+    EXPECT_EQ(out, Write(LOG_EXPORT_CSV));
+}
+
+}  // namespace
