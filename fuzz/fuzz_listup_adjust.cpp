@@ -3,6 +3,7 @@
 // code - with model numbers taken from the input too - lists from them. No
 // builder may crash, throw or read past a record.
 #include "QuietPrompt.h"
+#include "RecordRun.h"
 #include "listup/adjust/AdjustParamCore.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
@@ -11,19 +12,6 @@
 #include <string>
 
 namespace {
-
-TParamRecordList RecordRun(const uint8_t* data, size_t size)
-{
-    TParamRecordList records;
-    size_t pos = 0;
-    while (pos + 3 <= size) {
-        const auto id = static_cast<uint16_t>((data[pos] << 8) | data[pos + 1]);
-        const size_t n = std::min<size_t>(data[pos + 2], size - pos - 3);
-        records.push_back({id, std::vector<uint8_t>(data + pos + 3, data + pos + 3 + n)});
-        pos += 3 + n;
-    }
-    return records;
-}
 
 std::string Number(const uint8_t* data, size_t size, size_t at)
 {

@@ -75,6 +75,14 @@ void SetFontColour(QWidget* widget, const QColor& colour)
     widget->setPalette(pal);
 }
 
+void SetBackgroundColour(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+}
+
 QColor RgbColour(unsigned rgb)
 {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);

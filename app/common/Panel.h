@@ -37,6 +37,8 @@ private:
 
 // Sets a widget's text colour through its palette.
 void SetFontColour(QWidget* widget, const QColor& colour);
+// Fills a widget's background (a label made opaque) with the colour.
+void SetBackgroundColour(QWidget* widget, const QColor& colour);
 QColor RgbColour(unsigned rgb);
 // A colour written 0x00BBGGRR, as the printer tables hold them.
 QColor BgrColour(unsigned bgr);

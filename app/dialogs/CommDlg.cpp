@@ -139,6 +139,11 @@ void TCommDlg::ShowCancelButton(bool visible)
     Button1->setVisible(visible);
 }
 
+void TCommDlg::ShowCountdown(bool visible)
+{
+    Label2->setVisible(visible);
+}
+
 bool TCommDlg::RunModal()
 {
     exec();

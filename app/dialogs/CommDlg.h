@@ -41,6 +41,8 @@ public:
     void CloseDialog() override;
     void SetJobCaption(const std::string& text) override;
     void ShowCancelButton(bool visible) override;
+    // The count-down label (shown by the head-rank scan).
+    void ShowCountdown(bool visible);
     bool RunModal() override;
 
     // TTransferView

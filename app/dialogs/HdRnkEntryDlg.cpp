@@ -102,12 +102,38 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
         RankInputButtons[i] = button;
         connect(button, &QPushButton::clicked, this, [this, n] { RnkInput_BitBtnClick(n - 1); });
     }
+    // Panel1 also holds a hidden edit with the rows' key filter.
+    ProductDateEdit1 = new QLineEdit(RankPanels[0]);
+    ProductDateEdit1->setObjectName("ProductDateEdit1");
+    ProductDateEdit1->installEventFilter(keyFilter);
+    ProductDateEdit1->hide();
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName("Memo2");
     Memo2->setReadOnly(true);
+    // Beyond the visible width: the digit count, the notes and one read-only
+    // edit per row, none of them in the tab order.
+    RankFigTtlLabel = new QLabel(this);
+    RankFigTtlLabel->setObjectName("RankFigTtlLabel");
+    RankFigTtlLabel->setGeometry(kVisibleWidth + 10, 8, 60, 24);
     RankFigLabel = new QLabel(this);
     RankFigLabel->setObjectName("RankFigLabel");
-    RankFigLabel->setGeometry(kVisibleWidth + 10, 8, 100, 24);
+    RankFigLabel->setGeometry(kVisibleWidth + 70, 8, 40, 24);
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(kVisibleWidth + 10, 36, kClientWidth - kVisibleWidth - 20, 60);
+    Memo1 = new QPlainTextEdit(GroupBox1);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setGeometry(4, 18, GroupBox1->width() - 8, 38);
+    for (int n = 1; n <= kRows; ++n) {
+        auto* full = new QLineEdit(this);
+        full->setObjectName(QString("RankFullEdit%1").arg(n));
+        full->setReadOnly(true);
+        full->setFocusPolicy(Qt::NoFocus);
+        full->setGeometry(kVisibleWidth + 10, 100 + kRowStep * (n - 1), kClientWidth - kVisibleWidth - 20, 24);
+        RankFullEdits[static_cast<size_t>(n - 1)] = full;
+    }
     EntryButton = new QPushButton(this);
     EntryButton->setObjectName("EntryButton");
     UndoButton = new QPushButton(this);
@@ -128,8 +154,10 @@ void SetHdRnkEntryDlgTexts(THdRnkEntryDlg* dlg)
 {
     ApplyTextRows(dlg, {{"", 741, FontCharset},
                         {"TtlLabel", 742, FontCharset},
+                        {"GroupBox1", 759, FontCharset},
                         {"Label2", 759, FontCharset},
                         {"Label1", 760, FontCharset},
+                        {"RankFigTtlLabel", 761, FontCharset},
                         {"EntryButton", 770, FontCharset},
                         {"CancelButton", 771, FontCharset},
                         {"UndoButton", 772, FontCharset}});
@@ -138,6 +166,8 @@ void SetHdRnkEntryDlgTexts(THdRnkEntryDlg* dlg)
         lines << MessageQText(id);
     if (auto* memo = dlg->findChild<QPlainTextEdit*>("Memo2"))
         memo->setPlainText(lines.join('\n'));
+    if (auto* memo = dlg->findChild<QPlainTextEdit*>("Memo1"))
+        memo->setPlainText(MessageQText(HDRNK_MEMO1_LINE1_CAP));
 }
 
 void THdRnkEntryDlg::SetRowReceived(int row, const std::string& text)
@@ -161,7 +191,11 @@ void THdRnkEntryDlg::showEvent(QShowEvent* event)
     TFunctionContext& ctx = host_.Functions();
     const TModelData& data = ctx.Settings().CurrentModel;
     const THeadRankModel model = THeadRankModel::From(data);
+    Memo2->clear();
     Memo2->appendPlainText(MessageQText(HDRNK_MEMO_FORFACTPEY_CAP));
+    // The communication dialog shows its count-down and no abort button
+    // while this dialog is open (the scan cannot be aborted).
+    host_.ShowScanCountdown(true);
     ComboBox1->setCurrentIndex(ScanTimeIndex);
     const QString caption = QString::fromStdString(
         FormatText(" %s (%s : %s) ", {ctx.Settings().FileName, GetMessageText(HDRNK_LABEL_RANK_SIZE), data.HeadRankSize}));
@@ -174,6 +208,7 @@ void THdRnkEntryDlg::showEvent(QShowEvent* event)
         edit->clear();
         edit->setEnabled(model.Shown(i));
         SetRowColours(edit, kEditedFont, model.Shown(i) ? WindowColour() : kDisabledRow);
+        RankFullEdits[static_cast<size_t>(i)]->clear();
         ReceivedRanks[static_cast<size_t>(i)].clear();
         RankPanels[static_cast<size_t>(i)]->hide();
     }
@@ -221,6 +256,12 @@ void THdRnkEntryDlg::showEvent(QShowEvent* event)
     }
     Memo2->setFocus();
     TWykDialog::showEvent(event);
+}
+
+void THdRnkEntryDlg::hideEvent(QHideEvent* event)
+{
+    host_.ShowScanCountdown(false);
+    TWykDialog::hideEvent(event);
 }
 
 bool THdRnkEntryDlg::eventFilter(QObject* watched, QEvent* event)

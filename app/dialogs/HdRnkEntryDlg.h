@@ -39,6 +39,9 @@ public:
     std::array<QWidget*, kRows> RankPanels{};
     std::array<QPushButton*, kRows> RankInputButtons{};
     std::array<std::string, kRows> ReceivedRanks;
+    // Read-only edits beside the rows, behind the frame at the right edge:
+    // emptied at every showing, never in the tab order.
+    std::array<QLineEdit*, kRows> RankFullEdits{};
     QComboBox* ComboBox1;
     QPushButton* EntryButton;
     QPushButton* CancelButton;
@@ -57,6 +60,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,7 +72,11 @@ private:
     QLabel* TtlLabel;
     QGroupBox* GroupBox2;
     QLabel* HRE_GB_ModelLabel;
+    QLabel* RankFigTtlLabel;
     QLabel* RankFigLabel;
+    QGroupBox* GroupBox1;
+    QPlainTextEdit* Memo1;
+    QLineEdit* ProductDateEdit1;
     QPlainTextEdit* Memo2;
     TPanel* BottomLinePanel;
 };

@@ -20,5 +20,8 @@ public:
     // Reads one line from the QR-code reader (the serial job of the scan, in
     // the communication dialog) with the port time-out; the state word at its
     // end (35 done) and the line in scan.
+    // The communication dialog while the entry dialog is open: its count-down
+    // shown and its abort button hidden (true), or as before (false).
+    virtual void ShowScanCountdown(bool shown) = 0;
     virtual int RunQrScan(int timeoutMs, int codeType, int rankLength, std::vector<uint8_t>& scan) = 0;
 };

@@ -128,6 +128,15 @@ void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
         return;
     const int h = path->height();
     path->setVisible(!received);
+    if (p == "SR_") {
+        // The speed-ripple panel: one row of serial number and firmware,
+        // below the path when there is one.
+        panel->setFixedHeight(received ? kRippleDesignedHeight - h : kRippleDesignedHeight + kScrollBarHeight);
+        for (const char* item : {"Serial", "FirmVer"})
+            if (QWidget* c = Find(p + item + "Panel"))
+                c->move(c->x(), received ? 0 : h);
+        return;
+    }
     panel->setFixedHeight(received ? kDesignedHeight - h : kDesignedHeight);
     for (int row = 0; row < 3; ++row)
         for (const char* item : kRowGroups[row])

@@ -17,7 +17,9 @@
 #include "lang/MessageText.h"
 #include "mainform/HeaderTransferView.h"
 #include "mainform/MainFormTexts.h"
+#include "mainform/MainErrorLogHost.h"
 #include "mainform/MainBoardCheckHost.h"
+#include "mainform/MainInfoPageHost.h"
 #include "mainform/MainParamPageHost.h"
 #include "mainform/MainReportHost.h"
 #include "mainform/ServiceFunctionMenu.h"
@@ -552,6 +554,8 @@ void TMainForm::MainUnderPanelDblClick()
         SavedBounds.Height = height();
         SetHeaderCompact(true);
         tabPagePanel_->hide();
+        // The layouts give up the page panel's width before the window shrinks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(MenuWidth, CompactClientHeight());

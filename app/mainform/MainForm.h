@@ -59,6 +59,7 @@ class TMainReportHost;
 class TTolvLinkage;
 class TReportHost;
 class THeaderTransferView;
+class TMainInfoPageHost;
 class TMainParamPageHost;
 class TMainBoardCheckHost;
 class TParamRecordEditTabPage;
@@ -68,6 +69,7 @@ class TPrinterAccess;
 class TPrinterAccessImpl;
 class TProcessDispDlg;
 class TServiceFunctionMenu;
+class TMainErrorLogHost;
 class TTransferSerialHost;
 class Comm;
 
@@ -145,6 +147,9 @@ public:
     std::uint8_t CompareLayoutFlag = 1;
     std::uint8_t FullLayoutFlag = 1;
     std::uint8_t ScreenFillFlag = 0;
+    // 1 when the setup data listed last holds the rotary unit of its model:
+    // its rotary user types are listed as well.
+    std::uint8_t RotaryUserTypeFlag = 0;
     // The record of the monitoring-information page (zero until it decodes a report).
     sysrpt_binary_data MonitoringInfoData{};
     int BackupJob = 0;
@@ -188,6 +193,8 @@ public:
     // The tab-header mark of a parameter sub-page; the parameter tab is marked
     // while any of its sub-pages holds data.
     void SetPageMark(const char* page, bool hasData, QColor colour);
+    // The mark of a tab of the page row ("RPL"): Tag 1 and the colour while its page holds data.
+    void SetTabMark(const char* page, bool hasData, QColor colour);
 
     // ---- handlers of the menus and the header ----
     void CommOptionClick();
@@ -372,6 +379,8 @@ private:
     std::unique_ptr<TTransferSerialHost> serialHost_;
     TPrinterLinkDlg* printerLinkDlg_ = nullptr;
     std::unique_ptr<TMainParamPageHost> pageHost_;
+    std::unique_ptr<TMainInfoPageHost> infoPageHost_;
+    std::unique_ptr<TMainErrorLogHost> errorLogHost_;
     std::unique_ptr<TMainBoardCheckHost> boardCheckHost_;
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     TParamRecordCompareTabPage* paramComparePage_ = nullptr;

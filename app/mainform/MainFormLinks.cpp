@@ -4,6 +4,7 @@
 // serial link, the printer link, and the parameter pages over them.
 #include "mainform/MainForm.h"
 #include "mainform/MainReportHost.h"
+#include "mainform/TabNavigation.h"
 #include "report/TolvLinkage.h"
 
 #include "dialogs/CommDlg.h"
@@ -109,24 +110,17 @@ void TMainForm::EndProcess()
 
 void TMainForm::SetPageMark(const char* page, bool hasData, QColor colour)
 {
-    const QColor plain(0xE0, 0xE0, 0xE0);
-    // A mark that goes leaves the caption as the tab's painting sets it, only
-    // the data colour is taken back.
-    auto mark = [&](const QString& name, bool on, const QColor& c) {
-        auto* label = findChild<QLabel*>(name);
-        if (!label)
-            return;
-        const bool was = label->property("Tag").toInt() == 1;
-        label->setProperty("Tag", on ? 1 : 0);
-        if (on)
-            SetFontColour(label, c);
-        else if (was)
-            SetFontColour(label, plain);
-    };
     pageMarks_[page] = hasData;
-    mark(QString("PC1_PR_TS_%1_DummyLabel").arg(page), hasData, colour);
+    TTabNavigation::MarkCaption(findChild<QLabel*>(QString("PC1_PR_TS_%1_DummyLabel").arg(page)), hasData, colour);
     bool any = false;
     for (const auto& [code, on] : pageMarks_)
         any = any || on;
-    mark("PC1_TS_PRM_DummyLabel", any, colour);
+    TTabNavigation::MarkCaption(findChild<QLabel*>("PC1_TS_PRM_DummyLabel"), any, colour);
+}
+
+void TMainForm::SetTabMark(const char* page, bool hasData, QColor colour)
+{
+    // A cleared page's tab caption goes back to the cleared grey.
+    TTabNavigation::MarkCaption(findChild<QLabel*>(QString("PC1_TS_%1_DummyLabel").arg(page)), hasData, colour,
+                                QColor(48, 48, 48));
 }

@@ -55,6 +55,13 @@ QColor TMainHeadRankHost::ModelColour()
     return main_.CurrentModelColour();
 }
 
+void TMainHeadRankHost::ShowScanCountdown(bool shown)
+{
+    TCommDlg& dialog = main_.CommDialog();
+    dialog.ShowCountdown(shown);
+    dialog.ShowCancelButton(!shown);
+}
+
 int TMainHeadRankHost::RunQrScan(int timeoutMs, int codeType, int rankLength, std::vector<uint8_t>& scan)
 {
     TTransferSerialHost* serial = main_.SerialHost();
@@ -69,6 +76,8 @@ int TMainHeadRankHost::RunQrScan(int timeoutMs, int codeType, int rankLength, st
     TTransferContext& comm = menu_.Comm();
     comm.BindBuffer(TJobBuffer::ScanBuffer, &scan);
     TCommDlg& dialog = main_.CommDialog();
+    // A transfer since the showing may have brought the abort button back.
+    ShowScanCountdown(true);
     dialog.SetJobCaption(GetMessageText(HDRNK_COMMDLG_TEXT_CAP));
     dialog.SetJob(CJ_QR_SCAN);
     if (!dialog.RunModal())

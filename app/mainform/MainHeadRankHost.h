@@ -19,6 +19,7 @@ public:
 
     TFunctionContext& Functions() override;
     QColor ModelColour() override;
+    void ShowScanCountdown(bool shown) override;
     int RunQrScan(int timeoutMs, int codeType, int rankLength, std::vector<uint8_t>& scan) override;
 
     THeadRankDigitSelDlg& DigitDialog() { return *digitDlg_; }

@@ -1,8 +1,10 @@
 #include "mainform/MainParamPageHost.h"
 
 #include "mainform/MainForm.h"
-#include "services/PrinterAccess.h"
 #include "param/ZufParamData.h"
+#include "services/PrinterAccess.h"
+#include "services/SerialChecks.h"
+#include "services/ServiceContext.h"
 
 TZUFIniFile& TMainParamPageHost::IniFile()
 {
@@ -67,6 +69,28 @@ void TMainParamPageHost::ClearArpCache()
 TPrinterAccess& TMainParamPageHost::Printer()
 {
     return main_.Printer();
+}
+
+int TMainParamPageHost::CheckPrinterSerial(std::string& serial)
+{
+    const int result = ::CheckPrinterSerial(main_.Services());
+    serial = main_.Services().PrinterSerial;
+    return result;
+}
+
+std::vector<uint8_t>& TMainParamPageHost::RippleBuffer()
+{
+    return main_.TransferComm().Buffer(TJobBuffer::SpeedRipple);
+}
+
+void TMainParamPageHost::SetTabMark(const char* page, bool hasData, QColor colour)
+{
+    main_.SetTabMark(page, hasData, colour);
+}
+
+void TMainParamPageHost::MarkWavePage(bool hasData)
+{
+    main_.SetTabMark("DWE", hasData, main_.CurrentModelColour());
 }
 
 TServiceContext* TMainParamPageHost::Services()

@@ -1,13 +1,14 @@
-// The main window as the parameter edit and compare pages see it: its
-// settings, parameter sets and record formats, its busy state and tab marks,
-// and the printer services of the run's service context.
+// The main window as the pages see it: its settings, parameter sets and record
+// formats, its busy state and tab marks, the printer services of the run's
+// service context and the speed-ripple buffer.
 #pragma once
 
-#include "pages/ParamPageHost.h"
+#include "pages/RipplePageHost.h"
+#include "pages/WavePageHost.h"
 
 class TMainForm;
 
-class TMainParamPageHost final : public TParamPageHost {
+class TMainParamPageHost final : public TRipplePageHost, public TWavePageHost {
 public:
     explicit TMainParamPageHost(TMainForm& main) : main_(main) {}
 
@@ -24,6 +25,10 @@ public:
     void ClearArpCache() override;
     TListFontChoice& ListFonts() override;
     TPrinterAccess& Printer() override;
+    int CheckPrinterSerial(std::string& serial) override;
+    std::vector<uint8_t>& RippleBuffer() override;
+    void SetTabMark(const char* page, bool hasData, QColor colour) override;
+    void MarkWavePage(bool hasData) override;
     TServiceContext* Services() override;
 
 private:

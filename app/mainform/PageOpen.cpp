@@ -180,9 +180,13 @@ void TMainForm::ClearButtonClick()
     TTabPage* page = Page(code);
     if (!page || !page->Offers(TPageOperation::Clear) || !RunPageClear(*page))
         return;
-    // The edit page's file commands wait for new data.
+    // The edit page's file commands wait for new data; the tab label of an
+    // information page turns dark.
     if (code == "BPE")
         SetParamFileActions(0);
+    if (code == "MON" || code == "PNR" || code == "RPL")
+        if (auto* label = findChild<QWidget*>("PC1_TS_" + code + "_DummyLabel"))
+            SetFontColour(label, QColor(48, 48, 48));
 }
 
 void TMainForm::DropFileToPage(const QString& path, const QPoint& pos)

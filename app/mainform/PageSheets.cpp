@@ -9,7 +9,9 @@
 #include "common/TextTable.h"
 #include "listup/ValueFormat.h"
 #include "mainform/FirmwareVersionText.h"
+#include "mainform/MainErrorLogHost.h"
 #include "mainform/MainBoardCheckHost.h"
+#include "mainform/MainInfoPageHost.h"
 #include "mainform/MainParamPageHost.h"
 #include "mainform/TabNavigation.h"
 #include "pages/AdjustParamTabPage.h"
@@ -36,12 +38,14 @@ void TMainForm::BuildMenuPages()
     // other pages build their sheets now, before the tab rows are bound.
     pageHost_ = std::make_unique<TMainParamPageHost>(*this);
     auto sheet = [this](const char* name) { return findChild<QWidget*>(name); };
-    SetPage("SIR", new TSetupInfoTabPage(*pageHost_, sheet("TabSheet_SIR")));
+    SetPage("SIR", new TSetupInfoTabPage(*pageHost_, sheet("TabSheet_SIR"), RotaryUserTypeFlag));
     SetPage("APR", new TAdjustParamTabPage(*pageHost_, sheet("TabSheet_APR")));
     SetPage("LGA", new TLogAnalysisTabPage(*pageHost_, sheet("TabSheet_LGA")));
-    SetPage("ELR", new TErrorLogTabPage(*pageHost_, sheet("TabSheet_ELR")));
-    SetPage("PNR", new TPanelInfoTabPage(*pageHost_, sheet("TabSheet_PNR")));
-    auto* monitoring = new TMonitoringInfoTabPage(*pageHost_, sheet("TabSheet_MON"));
+    errorLogHost_ = std::make_unique<TMainErrorLogHost>(*this);
+    SetPage("ELR", new TErrorLogTabPage(*errorLogHost_, sheet("TabSheet_ELR")));
+    infoPageHost_ = std::make_unique<TMainInfoPageHost>(*this);
+    SetPage("PNR", new TPanelInfoTabPage(*infoPageHost_, sheet("TabSheet_PNR")));
+    auto* monitoring = new TMonitoringInfoTabPage(*infoPageHost_, sheet("TabSheet_MON"));
     monitoring->OpenMonitor = [this](int tag, const QString& caption) {
         // The monitors then show the page's own monitoring record.
         ServiceMenu().Functions().MonitoringSourceFlag = 0;
@@ -53,7 +57,7 @@ void TMainForm::BuildMenuPages()
     SetPage("RPL", new TSpeedRippleInfoTabPage(*pageHost_, sheet("TabSheet_RPL")));
     boardCheckHost_ = std::make_unique<TMainBoardCheckHost>(*this);
     SetPage("MBC", new TMainBoardCheckTabPage(*pageHost_, *boardCheckHost_, sheet("TabSheet_MBC")));
-    SetPage("DWE", new TDischargeWaveFormEditTabPage(*pageHost_, sheet("TabSheet_DWE")));
+    SetPage("DWE", new TDischargeWaveFormEditTabPage(*pageHost_, *pageHost_, sheet("TabSheet_DWE")));
 
     for (const char* p : {"BP_", "SU_", "AP_", "LA_", "EL_", "SR_"})
         if (auto* font = findChild<QAbstractButton*>(QString(p) + "SetFontButton"))

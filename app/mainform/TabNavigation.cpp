@@ -115,6 +115,18 @@ void TTabNavigation::ShowCorners(TRow row, const QString& code, const char* left
     }
 }
 
+void TTabNavigation::MarkCaption(QWidget* label, bool on, const QColor& colour, const QColor& plain)
+{
+    if (!label)
+        return;
+    const bool was = label->property("Tag").toInt() == 1;
+    label->setProperty("Tag", on ? 1 : 0);
+    if (on)
+        SetFontColour(label, colour);
+    else if (was)
+        SetFontColour(label, plain);
+}
+
 void TTabNavigation::ResetPageTabRow()
 {
     for (const QString& code : Codes(PageRow)) {

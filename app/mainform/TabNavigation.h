@@ -29,6 +29,11 @@ public:
     // Selection as a click on the tab's button: repaint the row and activate
     // the tab's page.
     void SelectTab(TRow row, const QString& code);
+    // A tab caption's data mark (its Tag 1, in the colour given); a mark that
+    // goes leaves the caption as the tab's painting sets it, only the data
+    // colour is taken back.
+    static void MarkCaption(QWidget* label, bool on, const QColor& colour,
+                            const QColor& plain = QColor(0xE0, 0xE0, 0xE0));
     // Hover or focus on a tab (on), and leaving it (off).
     void HoverTab(TRow row, const QString& code, bool on);
     // Hover or focus look of a side-menu entry.

@@ -1,18 +1,260 @@
 #include "pages/ErrorLogTabPage.h"
 
+#include "common/PcHelpers.h"
+#include "common/Panel.h"
+#include "common/TextTable.h"
+#include "functions/FunctionContext.h"
+#include "functions/FunctionMessages.h"
+#include "lang/CharSet.h"
+#include "lang/FormatText.h"
+#include "lang/MessageText.h"
+#include "listup/DateText.h"
+#include "listup/ValueFormat.h"
+#include "listup/errorlog/ErrorLogListUp.h"
+#include "listup/errorlog/ErrorLogSort.h"
+#include "mainform/FirmwareVersionText.h"
+#include "mainform/GuiControl.h"
+#include "models/ListUpModel.h"
+#include "models/MachineTypeRecord.h"
+#include "models/PrinterInfoRecord.h"
+#include "pages/ErrorLogPageHost.h"
 #include "pages/ListFontChoice.h"
-#include "pages/PageHost.h"
+#include "services/PrinterAccess.h"
+#include "services/ServiceMessages.h"
+#include "transport/CommJob.h"
+#include "ui/UserPrompt.h"
 
-#include <QPushButton>
+#include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-TErrorLogTabPage::TErrorLogTabPage(TPageHost& host, QWidget* sheet)
-    : TSheetTabPage(host, sheet, "EL_", ListPageToolBar, true)
+namespace {
+
+enum : int {
+    MAIN_TAB_ERROR_LOG_CAP = 127,
+    MSGBOX_REPORT_RECV_FIN = 1630,
+    MSGBOX_MAGIC_NUM_UNJUST = 1633,
+    MSGBOX_DATA_VER_UNJUST = 1634,
+};
+
+// The operation tag of the backup after a receive.
+const char* const kReceiveActionTag = "WYK_AC_003";
+const QColor kNoDataColour(0x50, 0x50, 0x50);
+// Column widths: row number, date, time, code, information; the error text fills the rest.
+const int kColumnWidths[] = {40, 100, 80, 80, 80};
+constexpr int kErrorTextMinWidth = 180;
+
+QString Q(const std::string& text)
 {
-    QTreeWidget* list = SheetList("EL_ListView", sheet, 6);
-    layout_->addWidget(list, 1);
-    host.ListFonts().Register("ELR", {list}, list);
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TErrorLogTabPage::TErrorLogTabPage(TErrorLogPageHost& host, QWidget* sheet)
+    : TSheetTabPage(host, sheet, "EL_", ListPageToolBar, true), host_(host)
+{
+    layout_->addWidget(SheetLabel("EL_ErrListTtlLabel", sheet, "Error Log List"));
+    model_ = new TListUpModel(this);
+    model_->SetTable(TListUpTable(ErrorLogColumns()));
+    proxy_ = new TListUpSortProxy(this);
+    proxy_->setSourceModel(model_);
+    list_ = new QTreeView(sheet);
+    list_->setObjectName("EL_ListView");
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAlternatingRowColors(true);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setModel(proxy_);
+    QPalette pal = list_->palette();
+    pal.setColor(QPalette::AlternateBase, QColor(0xE6, 0xE6, 0xE6));
+    list_->setPalette(pal);
+    for (int c = 0; c < 5; ++c) {
+        list_->setColumnWidth(c, kColumnWidths[c]);
+    }
+    list_->header()->setMinimumSectionSize(40);
+    list_->header()->setStretchLastSection(true);
+    list_->setMinimumWidth(kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] + kColumnWidths[3] +
+                           kColumnWidths[4] + kErrorTextMinWidth);
+    list_->header()->setSectionsClickable(true);
+    connect(list_->header(), &QHeaderView::sectionClicked, this, &TErrorLogTabPage::ColumnClick);
+    layout_->addWidget(list_, 1);
+    host.ListFonts().Register("ELR", {list_}, list_);
     layout_->addWidget(SheetLabel("EL_StatusBarLabel", sheet));
+    hold_.SetButton(ToolButton("EL_RecvButton"));
+    SetTitleColour(kNoDataColour);
+}
+
+bool TErrorLogTabPage::Offers(TPageOperation operation) const
+{
+    return operation == TPageOperation::Recv || operation == TPageOperation::Clear;
+}
+
+int TErrorLogTabPage::Box(unsigned flags)
+{
+    return ShowMessageBox(MsgText, MsgCaption, flags);
+}
+
+void TErrorLogTabPage::SetInfo(const char* item, const std::string& text)
+{
+    if (auto* label = Find<QLabel>(QString("EL_%1Label").arg(item)))
+        label->setText(Q(text));
+}
+
+void TErrorLogTabPage::SetTitleColour(const QColor& colour)
+{
+    for (const char* name : {"EL_InfoTitleLabel", "EL_ErrListTtlLabel"})
+        if (auto* label = Find<QLabel>(name))
+            SetFontColour(label, colour);
+}
+
+void TErrorLogTabPage::Clear(bool received)
+{
+    if (QPushButton* save = ToolButton("EL_SaveButton"))
+        save->setEnabled(false);
+    SetTitleColour(kNoDataColour);
+    host_.SetTabMark(false, kNoDataColour);
+    const TGuiControl gui(sheet_);
+    QWidget* panel = Find<QWidget>("EL_InfoPanel");
+    gui.SetInfoPanelMode(panel, received);
+    gui.ClearInfoPanel(panel);
+    model_->ClearRows();
+    SerialNo.clear();
+}
+
+void TErrorLogTabPage::ApplySort()
+{
+    if (SortMode == kErrorLogOrder)
+        proxy_->sort(-1);
+    else
+        proxy_->sort(SortColumn, SortMode == kErrorLogDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TErrorLogTabPage::ColumnClick(int column)
+{
+    ErrorLogColumnClick(SortMode, SortColumn, LastSortColumn, column);
+    ApplySort();
+    const QString text = MessageQText(ErrorLogSortMessage(SortMode));
+    if (auto* label = Find<QLabel>("EL_StatusBarLabel"))
+        label->setText(SortMode == kErrorLogOrder ? text
+                                                  : proxy_->headerData(column, Qt::Horizontal).toString() + text);
+}
+
+bool TErrorLogTabPage::ListUp(const std::string& modelName, int version)
+{
+    if (QPushButton* save = ToolButton("EL_SaveButton"))
+        save->setEnabled(Offers(TPageOperation::Save));
+    TListUpTable table(ErrorLogColumns());
+    const TErrorLogEnd end =
+        ListUpErrorLog(host_.ErrorHistoryBuffer(), version, modelName, MessageColumn == JapaneseColumn, table);
+    model_->SetTable(std::move(table));
+    ApplySort();
+    return end == TErrorLogEnd::Complete;
+}
+
+void TErrorLogTabPage::Recv()
+{
+    TPrinterAccess& printer = host_.Printer();
+    MsgCaption = GetMessageText(MAIN_TAB_ERROR_LOG_CAP);
+    printer.SetShowTransferErrors(true);
+    MsgText = GetMessageText(MSGBOX_SEQ_START_CONF);
+    if (Box(MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    if (printer.CheckPrinterModel() == 1)
+        return;
+    if (host_.CheckPrinterSerial() == 1)
+        return;
+    // The names follow the model of the linked printer, which the model check
+    // may have accepted for another selected model.
+    const std::string modelName = TMachineTypeRecord().GetNameByModuleId(printer.PrinterModuleId(), 1);
+    const uint16_t seriesCode = TPrinterInfoRecord().GetSeriesCode(modelName);
+    const std::string serial = host_.PrinterSerial();
+    Clear(true);
+
+    // The processing notice stays open until the lists are read, so the
+    // window stays busy between the transfers.
+    printer.BeginProcess(kProcessDownload);
+    auto fail = [&](int messageId) {
+        printer.EndProcess();
+        MsgText = GetMessageText(messageId);
+        Box(MB_OK | MB_ICONERROR);
+    };
+    std::string mainVersion, subVersion;
+    if (printer.GetFirmwareVersions(mainVersion, subVersion) == 1) {
+        printer.EndProcess();
+        return;
+    }
+    // The log's own failure boxes are the page's.
+    printer.SetShowTransferErrors(false);
+    int result = printer.TransferFile("errlog.hst", COMM_STEXT_TFTP_HIDL_CAP, CJ_LAN_HISTORY_GET);
+    if (result != TR_DONE) {
+        printer.EndProcess();
+        ShowTransferFailure(MAIN_TAB_ERROR_LOG_CAP, result);
+        return;
+    }
+    int version = 0;
+    switch (CheckErrorLogHeader(host_.ErrorHistoryBuffer(), version)) {
+    case TErrorLogHeader::BadMagic: fail(MSGBOX_MAGIC_NUM_UNJUST); return;
+    case TErrorLogHeader::BadVersion: fail(MSGBOX_DATA_VER_UNJUST); return;
+    case TErrorLogHeader::Valid: break;
+    }
+    result = printer.TransferFile("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_WORK_PARAM_GET);
+    if (result != TR_DONE) {
+        printer.EndProcess();
+        ShowTransferFailure(MAIN_TAB_ERROR_LOG_CAP, result);
+        return;
+    }
+    if (!host_.ParseWorkParamSet()) {
+        printer.EndProcess();
+        return;
+    }
+    const TRecordFetch fetch = RecordFetchOf(host_.WorkParamRecords());
+    const std::string operatingTime = FormatOperatingTime(fetch);
+    const std::string fpga = FormatFpgaVersion(fetch);
+    const std::string diga = FormatDigaVersion(fetch);
+    const std::string colourType = FormatColorType(fetch, modelName);
+    const std::string inkType = FormatInkType(fetch, modelName);
+    const std::string totalPrint = FormatTotalPrintArea(fetch);
+    printer.EndProcess();
+
+    StampTime = GetLocalSystemTime();
+    SetInfo("CreDate", FormatDateTimeText(StampTime));
+    SetInfo("AppVer", FormatText("%s (WYK)", {GetAppFileVersion()}));
+    SetInfo("Serial", FormatText("%s (%s)", {serial, modelName}));
+    SerialNo = serial;
+    SetInfo("ColorType", FormatText("%s / %s", {colourType, inkType}));
+    SetInfo("TotalPrint", totalPrint);
+    SetInfo("FirmVer", GetFirmwareVersionText(seriesCode, mainVersion, subVersion));
+    SetInfo("OpeTime", operatingTime);
+    SetInfo("ActTag", "unsupported");
+    SetInfo("FpgaDigaVer", FormatText("%s / %s", {fpga, diga}));
+    SetInfo("FilePath", "-");
+    const TGuiControl gui(sheet_);
+    for (const char* item : {"FirmVer", "OpeTime", "ActTag", "FilePath"})
+        if (auto* label = Find<QLabel>(QString("EL_%1Label").arg(item)))
+            gui.FitInfoValuePanel(Find<QWidget>(QString("EL_%1Panel").arg(item)), label->text());
+    gui.ExpandInfoPanel(Find<QWidget>("EL_InfoPanel"));
+
+    if (!ListUp(modelName, version)) {
+        // An entry cut off or dated impossibly: the rows before it stay, the
+        // closing steps do not run.
+        MsgText = GetMessageText(MSGBOX_MAGIC_NUM_UNJUST);
+        Box(MB_OK | MB_ICONERROR);
+        return;
+    }
+    const QColor colour = host_.ModelColour();
+    SetTitleColour(colour);
+    host_.SetTabMark(true, colour);
+
+    if (!host_.RunAutoBackup(kReceiveActionTag)) {
+        SubText = GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL);
+        MsgText = FormatText(SubText, {kReceiveActionTag});
+        Box(MB_OK | MB_ICONWARNING);
+    } else {
+        MsgText = GetMessageText(MSGBOX_REPORT_RECV_FIN);
+        Box(MB_OK | MB_ICONINFORMATION);
+    }
 }

@@ -1,7 +1,17 @@
 #include "pages/MonitoringInfoTabPage.h"
 
+#include "common/Panel.h"
+#include "lang/FormatText.h"
+#include "lang/MessageText.h"
 #include "mainform/FunctionMenuLayout.h"
-#include "pages/PageHost.h"
+#include "monitor/MonitoredModelName.h"
+#include "monitor/SysRptDecoder.h"
+#include "pages/InfoPageHost.h"
+#include "pages/InfoPageReceive.h"
+#include "pages/InfoPanelFill.h"
+#include "param/ZufParamData.h"
+#include "settings/ZufIniFile.h"
+#include "ui/UserPrompt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +20,12 @@
 #include <iterator>
 
 namespace {
+
+enum : int {
+    MAIN_TAB_MONI_INFO_CAP = 129,
+    MSGBOX_MONI_MONINFO_DL_FIN = 1508,
+    MSGBOX_MONI_SYSRPT_SIZE_NG = 1990,
+};
 
 // Monitor panels of the menu: panel, button, caption label, Tag.
 struct TMonitorButton {
@@ -27,9 +43,13 @@ const TMonitorButton kMonitorButtons[] = {
 
 }  // namespace
 
-TMonitoringInfoTabPage::TMonitoringInfoTabPage(TPageHost& host, QWidget* sheet)
-    : TSheetTabPage(host, sheet, "MN_", InfoPageToolBar, true)
+TMonitoringInfoTabPage::TMonitoringInfoTabPage(TInfoPageHost& host, QWidget* sheet)
+    : TSheetTabPage(host, sheet, "MN_", InfoPageToolBar, true), info_(host)
 {
+    hold_.SetButton(ToolButton("MN_RecvButton"));
+    QLabel* menuTitle = SheetLabel("MN_MenuTtlLabel", sheet, "Menu");
+    menuTitle->setContentsMargins(20, 8, 0, 0);
+    layout_->addWidget(menuTitle);
     auto* menu = new QWidget(sheet);
     menu->setObjectName("MN_MenuBasePanel");
     menu->setMinimumHeight(4 * 44 + 10);
@@ -41,11 +61,18 @@ TMonitoringInfoTabPage::TMonitoringInfoTabPage(TPageHost& host, QWidget* sheet)
         button->setGeometry(0, 4, 36, 36);
         button->setProperty("Tag", m.Tag);
         button->setEnabled(false);
-        SheetLabel(m.Label, panel, QString(m.Label).remove("Label"))->setGeometry(44, 4, 210, 36);
+        QLabel* label = SheetLabel(m.Label, panel, QString(m.Label).remove("Label"));
+        label->setGeometry(44, 4, 210, 36);
+        label->setEnabled(false);
         connect(button, &QPushButton::clicked, this, [this, button] { MonInfoMenuBitBtnClick(button); });
     }
     layout_->addWidget(menu);
     layout_->addStretch(1);
+}
+
+bool TMonitoringInfoTabPage::Offers(TPageOperation operation) const
+{
+    return operation == TPageOperation::Recv || operation == TPageOperation::Clear;
 }
 
 void TMonitoringInfoTabPage::ModelChanged(const TFunctionMenuLayout& layout)
@@ -70,6 +97,63 @@ void TMonitoringInfoTabPage::SetMonitoringMenu(const std::string& modelName, int
     }
     if (auto* caption = Find<QLabel>("HeaterSysLabel"))
         caption->setText(QString::fromStdString(menu.HeaterCaption));
+}
+
+void TMonitoringInfoTabPage::SetMenuEnabled(bool enabled)
+{
+    for (const char* name : {"InkSysBitBtn", "HeaterSysBitBtn", "SmtChipBitBtn", "SensorBitBtn", "InkSysLabel",
+                             "HeaterSysLabel", "SmtChipLabel", "SensorLabel"})
+        if (QWidget* w = Find<QWidget>(name))
+            w->setEnabled(enabled);
+}
+
+void TMonitoringInfoTabPage::MarkData(bool hasData)
+{
+    MarkInfoPage(info_, sheet_, "MON", {"MN_InfoTitleLabel", "MN_MenuTtlLabel"}, hasData);
+}
+
+void TMonitoringInfoTabPage::Clear(bool received)
+{
+    MarkData(false);
+    ResetInfoPanel(sheet_, "MN_", received);
+    SetMenuEnabled(false);
+}
+
+bool TMonitoringInfoTabPage::TakeReport(const std::vector<uint8_t>& report, const std::string& printerModel)
+{
+    if (report.size() < SYSRPT_SIZE) {
+        ShowMessageBox(FormatText(GetMessageText(MSGBOX_MONI_SYSRPT_SIZE_NG), {report.size()}),
+                       GetMessageText(MAIN_TAB_MONI_INFO_CAP), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    DecodeSysRpt(info_.MonitoringRecord(), std::vector<uint8_t>(report.begin(), report.begin() + SYSRPT_SIZE));
+    const TZUFIniFile& ini = host_.IniFile();
+    info_.SetMonitorModelName(MonitoredModelName(ini.CurrentModel.ModelNumber, ini.CurrentModelName, printerModel));
+    return true;
+}
+
+void TMonitoringInfoTabPage::Recv()
+{
+    std::string printerModel = "-";
+    TInfoReceiveSteps steps;
+    steps.CaptionId = MAIN_TAB_MONI_INFO_CAP;
+    steps.RequireOperationMode = true;
+    steps.FirstFile = "Sys.rpt";
+    steps.PrinterKnown = [&](const TInfoPrinter& printer) {
+        printerModel = printer.ModelName;
+        SetMonitoringMenu(printer.ModelName, static_cast<int>(printer.SeriesCode));
+    };
+    steps.ClearPage = [this] { Clear(true); };
+    steps.TakeReply = [&](const std::vector<uint8_t>& reply) { return TakeReport(reply, printerModel); };
+    TInfoPanelRows rows;
+    TInfoPrinter printer;
+    if (!RunInfoPageReceive(info_.Printer(), info_.WorkParamSet(), steps, rows, printer))
+        return;
+    FillInfoPanel(sheet_, "MN_", rows);
+    SetMenuEnabled(true);
+    MarkData(true);
+    ShowMessageBox(GetMessageText(MSGBOX_MONI_MONINFO_DL_FIN), GetMessageText(MAIN_TAB_MONI_INFO_CAP),
+                   MB_OK | MB_ICONINFORMATION);
 }
 
 void TMonitoringInfoTabPage::MonInfoMenuBitBtnClick(QWidget* sender)

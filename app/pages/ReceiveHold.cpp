@@ -4,7 +4,9 @@ TReceiveHold::TScope::TScope(TReceiveHold& hold) : hold_(hold)
 {
     hold_.active_ = true;
     if (hold_.button_) {
-        buttonWasEnabled_ = hold_.button_->isEnabled();
+        // Its own state: a window made busy around the receive disables the
+        // button's ancestors, which must not leave the button off afterwards.
+        buttonWasEnabled_ = !hold_.button_->testAttribute(Qt::WA_ForceDisabled);
         hold_.button_->setEnabled(false);
     }
 }

@@ -5,7 +5,7 @@
 #include "common/TextTable.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "pages/ListFontChoice.h"
-#include "pages/PageHost.h"
+#include "pages/ParamPageHost.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,8 +21,9 @@ const QColor kSetupRow(0xF0, 0xF0, 0xF0);
 
 }  // namespace
 
-TSetupInfoTabPage::TSetupInfoTabPage(TPageHost& host, QWidget* sheet)
-    : TSheetTabPage(host, sheet, "SU_", ListPageToolBar, true)
+TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::uint8_t& rotaryUserTypeFlag)
+    : TSheetTabPage(host, sheet, "SU_", ListPageToolBar, true), paramHost_(host),
+      rotaryUserTypeFlag_(rotaryUserTypeFlag)
 {
     auto* row = new TPanel("PRPC_SU_CD_BasePanel", sheet, kSetupRow);
     row->setFixedHeight(28);
@@ -59,6 +60,7 @@ TSetupInfoTabPage::TSetupInfoTabPage(TPageHost& host, QWidget* sheet)
     auto* target = new QComboBox(utp);
     target->setObjectName("UT_ListUpTgtComboBox");
     targetRow->addWidget(target);
+    connect(target, &QComboBox::activated, this, &TSetupInfoTabPage::ListUpTargetPicked);
     targetRow->addStretch(1);
     uv->addLayout(targetRow);
     auto* userMemo = new QPlainTextEdit(utp);
@@ -68,6 +70,37 @@ TSetupInfoTabPage::TSetupInfoTabPage(TPageHost& host, QWidget* sheet)
     cards->addWidget(utp);
     layout_->addWidget(cards, 1);
     host.ListFonts().Register("SIR", {setupMemo, userMemo}, setupMemo);
+}
+
+TSetupInfoTabPage::~TSetupInfoTabPage() = default;
+
+TSetupInfoCore& TSetupInfoTabPage::Core()
+{
+    if (!core_)
+        core_ = std::make_unique<TSetupInfoCore>(host_.IniFile(), paramHost_.ParamSet(2), rotaryUserTypeFlag_);
+    return *core_;
+}
+
+void TSetupInfoTabPage::ShowLists()
+{
+    const auto show = [this](const char* name, const TSetupLineSink& lines) {
+        auto* memo = Find<QPlainTextEdit>(name);
+        if (!memo)
+            return;
+        QStringList text;
+        for (const std::string& line : lines.Lines())
+            text << QString::fromStdString(line);
+        memo->setPlainText(text.join('\n'));
+        memo->moveCursor(QTextCursor::Start);
+    };
+    show("SetupMemo", Core().SetupMemo);
+    show("UserTypeMemo", Core().UserTypeMemo);
+}
+
+void TSetupInfoTabPage::ListUpTargetPicked(int k)
+{
+    Core().ListUpUserTypeTarget(targets_, k);
+    ShowLists();
 }
 
 void TSetupInfoTabPage::ModelChanged(const TFunctionMenuLayout& layout)
@@ -85,7 +118,8 @@ void TSetupInfoTabPage::ModelChanged(const TFunctionMenuLayout& layout)
 
 void TSetupInfoTabPage::FillListUpTargetCombo(int seriesCode, const std::string& modelName, bool rotary)
 {
-    const TListUpTargets targets = GetListUpTargets(host_.IniFile(), seriesCode, modelName, rotary);
+    targets_ = GetListUpTargets(host_.IniFile(), seriesCode, modelName, rotary);
+    const TListUpTargets& targets = targets_;
     if (auto* label = Find<QLabel>("PRPC_SU_CD_UTP_DummyLabel"))
         label->setText(MessageQText(targets.SubTabCaptionId));
     auto* combo = Find<QComboBox>("UT_ListUpTgtComboBox");

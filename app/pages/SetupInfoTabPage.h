@@ -1,20 +1,44 @@
 // The setup-information page (TabSheet_SIR): the printer's settings contents
 // and its user definitions, on two cards under a sub-tab row. The page builds
-// its sheet and the list of user-type targets for the current model; its
-// receive, open, save and list-ups come with the setup lists.
+// its sheet and the list of user-type targets for the current model; the
+// lists themselves are built below the widgets (TSetupInfoCore) over
+// parameter set 2.
 #pragma once
 
+#include "listup/setup/SetupInfoCore.h"
+#include "mainform/ListUpTargets.h"
 #include "pages/SheetTabPage.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+
+class TParamPageHost;
 
 class TSetupInfoTabPage : public TSheetTabPage {
     Q_OBJECT
 public:
-    TSetupInfoTabPage(TPageHost& host, QWidget* sheet);
+    // rotaryUserTypeFlag: the main window's flag, which receive and open set.
+    TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::uint8_t& rotaryUserTypeFlag);
+    ~TSetupInfoTabPage() override;
 
     void ModelChanged(const TFunctionMenuLayout& layout) override;
     // The user-type targets of the model into UT_ListUpTgtComboBox, and the
     // caption of the user-definition sub-tab.
     void FillListUpTargetCombo(int seriesCode, const std::string& modelName, bool rotary);
+
+    // The lists below the widgets (made on first use: parameter set 2 exists
+    // from the start of the run).
+    TSetupInfoCore& Core();
+    // SetupMemo and UserTypeMemo show the core's lists.
+    void ShowLists();
+
+private:
+    // UT_ListUpTgtComboBox's entry k picked: the user types of that entry anew.
+    void ListUpTargetPicked(int k);
+
+    TParamPageHost& paramHost_;
+    std::uint8_t& rotaryUserTypeFlag_;
+    std::unique_ptr<TSetupInfoCore> core_;
+    TListUpTargets targets_;
 };

@@ -35,14 +35,6 @@ QColor HostColour(uint32_t bgr)
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>(bgr >> 8 & 0xFF), static_cast<int>(bgr >> 16 & 0xFF));
 }
 
-void SetLabelBackground(QLabel* label, uint32_t rgb)
-{
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, RgbColour(rgb));
-    label->setPalette(p);
-}
-
 void SetKeyLook(QLabel* label, bool bold, bool underline)
 {
     QFont f = label->font();
@@ -371,7 +363,7 @@ void TPanelEmulatorDlg::EnablePanel(bool enabled)
 {
     const uint32_t colour = enabled ? kLcdEnabled : kLcdDisabled;
     for (size_t i = 0; i < kLcdCellCount; ++i) {
-        SetLabelBackground(LcdLabels[i], colour);
+        SetBackgroundColour(LcdLabels[i], RgbColour(colour));
         LcdCursors[i]->SetColour(RgbColour(colour));
     }
     for (const TPanelKeyInfo& k : PanelKeyTable())

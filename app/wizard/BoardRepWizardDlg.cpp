@@ -7,6 +7,8 @@
 #include "wizard/BoardRepWizardMessages.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +28,7 @@ namespace {
 
 constexpr int kClientWidth = 910;
 constexpr int kClientHeight = 570;
+constexpr int kRestartBarEnd = 6000;
 const QColor kIndexCurrent(0x20, 0x20, 0x20);
 const QColor kIndexEarlier(0x60, 0x60, 0x60);
 const QColor kIndexUnused(0xFF, 0xFF, 0xFF);
@@ -126,6 +129,13 @@ TBoardRepWizardDlg::TBoardRepWizardDlg(TBoardRepWizardHost& host)
         return steps_.FinishGetMpi();
     };
     actions_[A::FinishEnd] = [this] { return steps_.FinishEnd(); };
+    actions_[A::ReplaceNext] = [this] { return steps_.ReplaceNext(); };
+    actions_[A::RepBdRetry] = [this] { return steps_.RepBdRetry(); };
+    actions_[A::FwReinstall] = [this] { return steps_.FwReinstallClick(); };
+    actions_[A::FwSkip] = [this] { return steps_.FwSkipClick(); };
+    actions_[A::FwBrowse] = [this] { return steps_.FwBrowse(); };
+    actions_[A::FwInstallNext] = [this] { return steps_.FwInstallNext(); };
+    actions_[A::StkDataSendNext] = [this] { return steps_.StkDataSendNext(Clock()); };
     BuildForm();
     SetBoardRepWizardDlgTexts(this);
     RefreshButtons();
@@ -281,6 +291,7 @@ void TBoardRepWizardDlg::FormShow()
     busy_ = false;
     TFunctionContext& fn = host_.Functions();
     paramSet_ = std::make_unique<TZUFParamData>(&fn.Settings(), fn.Svc.ParamSet2.FormatData);
+    steps_.WizardParamSet = paramSet_.get();
     state_.Reset(fn.Settings().CurrentModel.BoardDataKind);
     if (QWidget* owner = host_.OwnerWindow()) {
         const QRect m = owner->geometry();
@@ -313,6 +324,7 @@ void TBoardRepWizardDlg::FormClose()
     if (!open_)
         return;
     open_ = false;
+    steps_.WizardParamSet = nullptr;
     paramSet_.reset();
     host_.RestoreLanTarget();
     host_.EndWizard();
@@ -341,8 +353,6 @@ QPushButton* TBoardRepWizardDlg::Button(TWizardPage page, const char* role) cons
 
 void TBoardRepWizardDlg::SetStep(TWizardAction action, std::function<TStepResult()> step)
 {
-    if (action == TWizardAction::ReplaceNext)
-        steps_.ReplaceNext = step;
     actions_[action] = std::move(step);
     RefreshButtons();
 }
@@ -390,16 +400,16 @@ void TBoardRepWizardDlg::Apply(const TStepResult& result, TWizardPage before)
 
 void TBoardRepWizardDlg::RefreshButtons()
 {
-    using A = TWizardAction;
     for (const TWizardPageDef& def : WizardPageDefs())
         for (const TWizardButtonDef& b : def.Buttons)
             if (QPushButton* button = Button(def.Page, b.Role))
-                button->setVisible(actions_.count(b.Action) != 0 &&
-                                   (b.Action != A::BdCheckComErrNext || steps_.ReplaceNext));
+                button->setVisible(actions_.count(b.Action) != 0);
     Button(TWizardPage::BdDataBackup, "NextButton")->setEnabled(state_.BackupNextEnabled);
     Button(TWizardPage::BoardRepFin, "EndButton")->setEnabled(state_.FinishEndEnabled);
     Button(TWizardPage::BoardRepFin, "GetMpiButton")->setEnabled(state_.FinishGetMpiEnabled && !busy_);
     Button(TWizardPage::BoardRepFin, "CancelButton")->setVisible(state_.FinishCancelOffered);
+    findChild<QLineEdit*>("TS_MFI_JflFilePathEdit")->setText(QString::fromStdString(state_.MainFwPath));
+    findChild<QLabel*>("TS_MFI_Memo")->setText(MessageQText(state_.MainFwMemoId));
 }
 
 void TBoardRepWizardDlg::RefreshStatusBar()
@@ -427,6 +437,34 @@ void TBoardRepWizardDlg::MarkStep(TWizardPage page)
     if (indexCount_ > 0)
         indexArrows_[static_cast<size_t>(indexCount_ - 1)]->show();
     ++indexCount_;
+}
+
+void TBoardRepWizardDlg::Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TBoardRepWizardDlg::RestartWait()
+{
+    // The bar runs to its end while the window keeps handling its messages.
+    progressBar_->setRange(0, kRestartBarEnd);
+    progressBar_->setValue(0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop loop;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        const qint64 ms = elapsed.elapsed();
+        progressBar_->setValue(static_cast<int>(std::min<qint64>(kRestartBarEnd, ms * kRestartBarEnd /
+                                                                                     std::max(1, RestartWaitMs))));
+        if (ms >= RestartWaitMs)
+            loop.quit();
+    });
+    tick.start(10);
+    loop.exec();
+    progressBar_->setValue(kRestartBarEnd);
 }
 
 void TBoardRepWizardDlg::UnmarkStep()

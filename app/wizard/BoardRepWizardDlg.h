@@ -47,10 +47,12 @@ public:
     QPushButton* Button(TWizardPage page, const char* role) const;
     // The PC clock the steps read (the start time of the log, the clock put).
     std::function<TSystemTime()> Clock = GetLocalSystemTime;
+    // The wait for the board's restart after a firmware install.
+    int RestartWaitMs = 60000;
 
     // The index panel: a page's title once.
     void MarkStep(TWizardPage page) override;
-    void UnmarkStep();
+    void UnmarkStep() override;
     void ShowPage(TWizardPage page);
 
 protected:
@@ -72,6 +74,8 @@ private:
     void ShowProgress(int titleId, int memoId, int stepWidth) override;
     void Step() override;
     void StepBy(int amount) override;
+    void Wait(int ms) override;
+    void RestartWait() override;
 
     TBoardRepWizardHost& host_;
     TBoardRepWizardState state_;

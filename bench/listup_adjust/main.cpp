@@ -5,23 +5,13 @@
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
-#include "ui/UserPrompt.h"
+#include "../SilentPrompt.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-
-namespace {
-
-class TSilentPrompt final : public TUserPrompt {
-public:
-    int MessageBox(const TMessageBoxRequest& request) override { return SafeDefaultAnswer(request.flags); }
-    bool FileDialog(const TFileDialogRequest&, std::string&) override { return false; }
-};
-
-}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -55,13 +55,18 @@ std::string NormalizeDateText(const std::string& date)
     return PadPart(p1) + sep + PadPart(p2) + sep + PadPart(p3);
 }
 
+std::string FormatShortDateText(int year, int month, int day)
+{
+    char date[48];
+    std::snprintf(date, sizeof date, "%d/%d/%d", year, month, day);
+    return NormalizeDateText(date);
+}
+
 std::string FormatDateTimeText(const TSystemTime& time)
 {
-    char date[32];
-    std::snprintf(date, sizeof date, "%d/%d/%d", time.year, time.month, time.day);
     char clock[16];
     std::snprintf(clock, sizeof clock, " %02d:%02d", time.hour, time.minute);
-    return NormalizeDateText(date) + clock;
+    return FormatShortDateText(time.year, time.month, time.day) + clock;
 }
 
 TSystemTime ParseDateTimeText(const std::string& text)
@@ -82,9 +87,9 @@ TSystemTime ParseDateTimeText(const std::string& text)
     return t;
 }
 
-std::string InsertThousandsSeparators(const std::string& digits)
+std::string InsertThousandsSeparators(const std::string& digits, const std::string& separator)
 {
-    // A comma goes before the third-last character, the sixth-last and so on,
+    // The separator goes before the third-last character, the sixth-last and so on,
     // never in front of the first.
     const size_t len = digits.size();
     std::string out;
@@ -92,7 +97,7 @@ std::string InsertThousandsSeparators(const std::string& digits)
     for (size_t i = 0; i < len; ++i) {
         const size_t fromRight = len - i;
         if (i > 0 && fromRight % 3 == 0)
-            out += ',';
+            out += separator;
         out += digits[i];
     }
     return out;

@@ -9,10 +9,13 @@
 // "2024/01/05"). The separator is "-" when the text holds one, else "/", else
 // "."; a text with none of them comes back unchanged.
 std::string NormalizeDateText(const std::string& date);
+// The PC's short date, "yyyy/mm/dd".
+std::string FormatShortDateText(int year, int month, int day);
 // "yyyy/mm/dd hh:mm" of a local time.
 std::string FormatDateTimeText(const TSystemTime& time);
 // "year/month/day hour:minute[:second]" to a time; a part that is empty or not a
 // decimal number throws std::invalid_argument.
 TSystemTime ParseDateTimeText(const std::string& text);
-// "," between groups of three characters from the right ("1234567" -> "1,234,567").
-std::string InsertThousandsSeparators(const std::string& digits);
+// The separator between groups of three characters from the right
+// ("1234567" -> "1,234,567" with ",").
+std::string InsertThousandsSeparators(const std::string& digits, const std::string& separator = ",");

@@ -6,17 +6,24 @@
 
 namespace {
 
-// Preset names of the series-23 models.
-const char* const kPresetNamesJapanese[10] = {
+// Series23MediaNames: the preset names of the series-23 models, by user type.
+const char* const kPresetNamesJapanese[SERIES23_MEDIA_NAME_COUNT] = {
     "モノクロトレぺ", "カラートレペ", "普通紙", "コート紙", "フィルム",
     "光沢紙", "ユーザ用紙１", "ユーザ用紙２", "ユーザ用紙３", "ユーザ用紙４",
 };
-const char* const kPresetNames[10] = {
+const char* const kPresetNames[SERIES23_MEDIA_NAME_COUNT] = {
     "MonoTrac", "Col.Trac", "Plain", "Coat", "Film", "Photo", "User1", "User2", "User3", "User4",
 };
 constexpr int kSeriesPresets = 23;
 
 }  // namespace
+
+std::string Series23MediaName(const std::string& language, int index)
+{
+    if (index < 0 || index >= SERIES23_MEDIA_NAME_COUNT)
+        return {};
+    return language == "Japanese" ? kPresetNamesJapanese[index] : kPresetNames[index];
+}
 
 std::string TListUpTarget::Text() const
 {
@@ -43,9 +50,8 @@ TListUpTargets GetListUpTargets(const TZUFIniFile& ini, int seriesCode, const st
     for (int i = 1; i <= count; ++i) {
         if (presets) {
             // The table keeps at most ten presets for this series; more get numbered entries.
-            const auto& names = ini.Language == "Japanese" ? kPresetNamesJapanese : kPresetNames;
-            if (i <= 10) {
-                targets.Entries.push_back({0, 0, false, names[i - 1]});
+            if (i <= SERIES23_MEDIA_NAME_COUNT) {
+                targets.Entries.push_back({0, 0, false, Series23MediaName(ini.Language, i - 1)});
                 continue;
             }
         }

@@ -25,6 +25,11 @@ struct TListUpTargets {
     std::vector<TListUpTarget> Entries;
 };
 
+// The media name of a series-23 user type (index from 0) in the language
+// named ("Japanese" exactly: the Japanese name); "" past the ten names.
+std::string Series23MediaName(const std::string& language, int index);
+constexpr int SERIES23_MEDIA_NAME_COUNT = 10;
+
 // For a series code and the named model's user-type count (0 when the name is
 // not in the model map); the media-naming flag is the current model's.
 TListUpTargets GetListUpTargets(const TZUFIniFile& ini, int seriesCode, const std::string& modelName, bool rotary);

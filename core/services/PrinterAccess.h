@@ -42,6 +42,12 @@ public:
     virtual int CheckPrinterModel() = 0;
     // The main module ID recorded by the last successful CheckPrinterModel.
     virtual uint32_t PrinterModuleId() const = 0;
+    // The printer's serial number must suit the selected model: 0 yes (or,
+    // with "unknown" selected, the engineer went on), 1 no (its own boxes
+    // shown). On 0 the serial number is recorded.
+    virtual int CheckPrinterSerial() = 0;
+    // The serial number recorded by the last successful CheckPrinterSerial.
+    virtual std::string PrinterSerial() const = 0;
     // The main and sub firmware versions: 0 read, 1 communication failure
     // (message shown), 2 other. Inside the caller's processing notice.
     virtual int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) = 0;

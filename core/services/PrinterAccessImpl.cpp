@@ -4,6 +4,7 @@
 #include "services/FirmwareVersions.h"
 #include "services/ModuleIdent.h"
 #include "services/PrinterFileOps.h"
+#include "services/SerialChecks.h"
 #include "services/ServiceContext.h"
 #include "transport/ArpCache.h"
 #include "transport/CommJob.h"
@@ -51,6 +52,16 @@ int TPrinterAccessImpl::CheckPrinterModel()
 uint32_t TPrinterAccessImpl::PrinterModuleId() const
 {
     return ctx_.PrinterModuleId;
+}
+
+int TPrinterAccessImpl::CheckPrinterSerial()
+{
+    return ::CheckPrinterSerial(ctx_);
+}
+
+std::string TPrinterAccessImpl::PrinterSerial() const
+{
+    return ctx_.PrinterSerial;
 }
 
 int TPrinterAccessImpl::GetFirmwareVersions(std::string& mainVersion, std::string& subVersion)

@@ -23,6 +23,8 @@ public:
     int RequireOpeMode(const std::string& mode) override;
     int CheckPrinterModel() override;
     uint32_t PrinterModuleId() const override;
+    int CheckPrinterSerial() override;
+    std::string PrinterSerial() const override;
     int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) override;
     int GetBoardModuleId(TFwBoardIdFile board, uint32_t& id) override;
     int GetBoardIdentity(std::vector<uint8_t>& identity) override;

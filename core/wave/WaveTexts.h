@@ -30,3 +30,17 @@ inline constexpr const char* kWaveTextNotDecimal = "'%s' は浮動小数点数�
 // An image too short for its header or its states, or a record holding fewer
 // states than its count.
 inline constexpr const char* kWaveTextSizeError = "[WF] Waveform data size error";
+
+// The editor's boxes.
+inline constexpr const char* kWaveTextCaption = "吐出波形編集";
+inline constexpr const char* kWaveTextChooseType = "波形タイプを選択してください。";
+inline constexpr const char* kWaveTextResetQuestion = "現在入力されているデータは初期化されますがよろしいですか？";
+inline constexpr const char* kWaveTextSure = "よろしいですか？";
+inline constexpr const char* kWaveTextOpened = "吐出波形データの読み込みが完了しました。";
+inline constexpr const char* kWaveTextSaved = "吐出波形データの保存が完了しました。";
+inline constexpr const char* kWaveTextDownloaded = "吐出波形データの取得が完了しました。";
+inline constexpr const char* kWaveTextUploaded = "吐出波形データの転送が完了しました。";
+inline constexpr const char* kWaveTextNoTarget = "取得する波形を指定する情報が不足しています。";
+// A .wfd file that cannot be read or written; %s is its path.
+inline constexpr const char* kWaveTextReadError = "[WF] File read error : %s";
+inline constexpr const char* kWaveTextWriteError = "[WF] File write error : %s";

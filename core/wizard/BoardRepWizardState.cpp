@@ -1,5 +1,7 @@
 #include "wizard/BoardRepWizardState.h"
 
+#include "wizard/BoardRepWizardMessages.h"
+
 void TBoardRepWizardState::Reset(uint8_t mbrlSaveKind)
 {
     *this = TBoardRepWizardState{};
@@ -8,4 +10,5 @@ void TBoardRepWizardState::Reset(uint8_t mbrlSaveKind)
     CurBdDependent.byte_10.assign(1, 0);
     CurBdDependent.bytes_11_15.assign(5, 0);
     MbrlSaveKind = mbrlSaveKind;
+    MainFwMemoId = BDREPWZ_MEMO_MFI_TXT;
 }

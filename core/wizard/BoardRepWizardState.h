@@ -31,6 +31,11 @@ struct TBoardRepWizardState {
     // steps may keep a replacement log entry).
     uint8_t MbrlSaveKind = 0;
 
+    // The main firmware page: the image file chosen with Browse (the path
+    // field) and the message of its instruction memo.
+    std::string MainFwPath;
+    int MainFwMemoId = 0;
+
     // Buttons the steps switch.
     bool BackupNextEnabled = false;
     bool FinishEndEnabled = false;

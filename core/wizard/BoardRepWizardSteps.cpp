@@ -78,7 +78,7 @@ TStepResult TBoardRepWizardSteps::BdCheckComErrNext()
 {
     st_.NewSetup = 1;
     progress_.MarkStep(P::BdReplace);
-    return ReplaceNext ? ReplaceNext() : TStepResult::Stay();
+    return ReplaceNext();
 }
 
 TStepResult TBoardRepWizardSteps::ErrorBox(int textId, unsigned icon, P okPage)

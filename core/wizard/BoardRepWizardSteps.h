@@ -8,6 +8,7 @@
 #pragma once
 
 #include "common/SystemTime.h"
+#include "param/ZufParamData.h"
 #include "functions/FunctionContext.h"
 #include "wizard/BoardRepWizardPages.h"
 #include "wizard/BoardRepWizardState.h"
@@ -28,6 +29,13 @@ public:
     virtual void ShowProgress(int /*titleId*/, int /*memoId*/, int /*stepWidth*/) {}
     virtual void Step() {}
     virtual void StepBy(int /*amount*/) {}
+    // Takes the last title off the index panel.
+    virtual void UnmarkStep() {}
+    // A pause with the progress page in front (the window stays responsive).
+    virtual void Wait(int /*ms*/) {}
+    // The wait for the board's restart after a firmware install: the bar runs
+    // from 0 to 6000 over at least a minute.
+    virtual void RestartWait() {}
 };
 
 enum class TStepKind { ShowPage, Stay, Close };
@@ -64,6 +72,18 @@ public:
     // Next on the no-communication page: the new-setup road, straight into the
     // replacement-board check.
     TStepResult BdCheckComErrNext();
+    // The replacement-board check: Next on the replacement page and Retry on
+    // the pages it fails on.
+    TStepResult ReplaceNext();
+    TStepResult RepBdRetry() { return ReplaceNext(); }
+    // The installed-firmware page: install again, or keep the board's firmware.
+    TStepResult FwReinstallClick();
+    TStepResult FwSkipClick();
+    // The main firmware page: the image file, and its install.
+    TStepResult FwBrowse();
+    TStepResult FwInstallNext();
+    // The failed board's data written to the replacement board.
+    TStepResult StkDataSendNext(const TSystemTime& now);
     TStepResult BackupGetPrm();
     TStepResult BackupNext();
     TStepResult Cancel();
@@ -83,9 +103,9 @@ public:
     TStepResult ShowErrComm(TWizardPage okPage);
     TStepResult ShowErrFwVer(TWizardPage okPage);
 
-    // The replacement-board check (Next on the replacement page); empty until
-    // it is built, and then the no-communication page's Next is not offered.
-    std::function<TStepResult()> ReplaceNext;
+    // The wizard's own parameter set: the failed board's image parsed before
+    // it is written back (the dialog's; a step without one uses its own).
+    TZUFParamData* WizardParamSet = nullptr;
 
 private:
     // Mode and board ID of the linked board against the diagnosed one; a
@@ -93,8 +113,25 @@ private:
     bool SameBoardMode(TWizardPage page, TStepResult& failure);
     bool SameBoardId(TWizardPage page, boarddependent_binary_data& fresh, TStepResult& failure);
     TStepResult ErrorBox(int textId, unsigned icon, TWizardPage okPage);
-    // The erase of the failed board's data by the current model's rule.
+    // The erase of a board's parameter data by the current model's rule.
     int EraseCrashBoard();
+    // Leaves for a page: the bar to its end, the pause, the page.
+    TStepResult Leave(TWizardPage page, std::optional<TWizardPage> mark = std::nullopt);
+    // The main firmware page with the memo that asks for an install.
+    TStepResult ToMainFwInstall(bool pause);
+    // A Yes/No question of the steps: true on Yes.
+    bool Ask(int textId, const std::vector<std::string>& args = {});
+    void Warn(int textId);
+    // The compatibility and serial-number tests of the check.
+    TStepResult ReplaceFitAndSerial(const std::string& boardVersion);
+    TStepResult FwInstalledCheck(uint32_t imageId, int imageKind, const std::vector<uint8_t>& versionText);
+    TStepResult FwNextPage();
+    // The failed board's image as it is written: parsed, records taken out,
+    // the log carried on, rebuilt. false when the image cannot be written.
+    bool PrepareWriteBack(TZUFParamData& set, bool withLog);
+    bool WriteBack(const TZUFParamData& wizardSet, bool withLog);
+    // Box 1839: OK back to the data-send page, Cancel closes the wizard.
+    TStepResult SendFailed();
 
     TFunctionContext& fn_;
     TBoardRepWizardState& st_;

@@ -93,6 +93,12 @@ public:
         return modelResult;
     }
     uint32_t PrinterModuleId() const override { return printerModuleId; }
+    int CheckPrinterSerial() override
+    {
+        ++serialChecks;
+        return serialResult;
+    }
+    std::string PrinterSerial() const override { return printerSerial; }
     int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) override
     {
         Tell("versions");
@@ -181,6 +187,8 @@ public:
     int modeResult = 0;
     int modelResult = 0;
     uint32_t printerModuleId = 0;
+    int serialResult = 0;
+    std::string printerSerial = "QU2A000123";
     std::string firmwareMain = "1.10", firmwareSub = "2.20";
     int versionsResult = 0;
     bool backupSaved = true;
@@ -191,6 +199,7 @@ public:
     // What the queries saw.
     std::vector<std::string> modeChecks;
     int modelChecks = 0;
+    int serialChecks = 0;
     int clockSets = 0;
     int arpClears = 0;
     std::vector<int> processKinds;

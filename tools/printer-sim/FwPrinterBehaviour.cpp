@@ -91,8 +91,38 @@ bool TFwPrinterBehaviour::Read(const std::string& name, std::vector<uint8_t>& by
     if (name != "Ope.mod")
         return false;
     std::lock_guard lock(mutex_);
+    if (options_.mode.empty())
+        return false;
     bytes.assign(options_.mode.begin(), options_.mode.end());
     return true;
+}
+
+void TFwPrinterBehaviour::TakeMainFirmware(const std::vector<uint8_t>& image)
+{
+    if (image.size() < 8)
+        return;
+    std::vector<uint8_t> id(image.begin() + 4, image.begin() + 8);
+    id[0] &= 0x7F;
+    // Puts bytes at the start of a folder file of at least size bytes, its
+    // first width bytes cleared first.
+    auto rewrite = [this](const char* name, const std::vector<uint8_t>& bytes, size_t width, size_t size) {
+        std::vector<uint8_t> file;
+        if (std::ifstream in{folder_ / name, std::ios::binary})
+            file.assign(std::istreambuf_iterator<char>(in), {});
+        file.resize(std::max(file.size(), size), 0);
+        std::fill_n(file.begin(), width, 0);
+        std::copy(bytes.begin(), bytes.end(), file.begin());
+        std::ofstream(folder_ / name, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    };
+    rewrite("OrvikModuleId", id, 4, 4);
+    rewrite("BoardDependent", id, 4, 16);
+    if (!options_.installedVersion.empty()) {
+        const std::string& v = options_.installedVersion;
+        rewrite("inst.iq", std::vector<uint8_t>(v.begin(), v.end()), 6, 24);
+    }
+    if (options_.mode.empty())
+        options_.mode = "BM";
 }
 
 void TFwPrinterBehaviour::Written(const std::string& name, const std::vector<uint8_t>& bytes)
@@ -107,6 +137,8 @@ void TFwPrinterBehaviour::Written(const std::string& name, const std::vector<uin
     if (!Listed(kInstallStarters, name))
         return;
     ++installs_;
+    if (name == "engine.jfl")
+        TakeMainFirmware(bytes);
     installing_ = true;
     busyLeft_ = options_.busyReads;
     readyAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(options_.installMs, 0));

@@ -27,8 +27,15 @@ struct TFwInstallOptions {
     int installMs = 300;
     // How many "Ope.mod" reads it answers busy at least.
     int busyReads = 0;
-    // The answer to "Ope.mod" when the folder holds none.
+    // The answer to "Ope.mod" when the folder holds none; empty: a board
+    // without main firmware, which refuses the file until "engine.jfl" is
+    // installed and then answers "BM".
     std::string mode = "BM";
+    // After an "engine.jfl" install the board reports the image's module ID
+    // (bytes 4 to 7, without the bit 7 mark of byte 4) in "OrvikModuleId"
+    // and "BoardDependent", and this main version in "inst.iq" when it is
+    // not empty ("1.30").
+    std::string installedVersion;
 };
 
 class TFwPrinterBehaviour final : public TSimBehaviour {
@@ -60,6 +67,8 @@ public:
 
 private:
     bool Installing() const;
+    // The board as a main-firmware install leaves it.
+    void TakeMainFirmware(const std::vector<uint8_t>& image);
 
     void EraseHistory() const;
 

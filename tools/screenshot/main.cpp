@@ -1,23 +1,33 @@
-// screenshot --model NAME [--language LANG] [--dialog NAME] [--width W --height H] --out FILE.png
+// screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE [--open FILE] [--frame FILE]]
+//            [--width W --height H] --out FILE.png
 //
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
 // PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg, which
-// is shown on a few made-up status reports of the model). Run it with
+// is shown on a few made-up status reports of the model). --page shows a tab
+// page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
+// first, as a fixture to look at (for example tools/screenshot/fixtures/
+// waveform.wfd on the DWE page); the page's boxes are answered silently. With
+// --frame the panel-information page shows the panel data frame in FILE (128
+// or 208 bytes) on the sheet of its generation. Run it with
 // QT_QPA_PLATFORM=offscreen where there is no display.
+#include "common/FileBytes.h"
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
 #include "mainform/ServiceFunctionMenu.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
+#include "pages/PanelInfoTabPage.h"
+#include "pages/TabPage.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -63,7 +73,7 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string model = "unknown", language = "English", dialog, out;
+    std::string model = "unknown", language = "English", dialog, page, open, frame, out;
     int width = 0, height = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
@@ -71,7 +81,10 @@ int main(int argc, char** argv)
         if (key == "--model") model = value;
         else if (key == "--language") language = value;
         else if (key == "--dialog") dialog = value;
+        else if (key == "--page") page = value;
+        else if (key == "--open") open = value;
         else if (key == "--out") out = value;
+        else if (key == "--frame") frame = value;
         else if (key == "--width") width = std::atoi(value.c_str());
         else if (key == "--height") height = std::atoi(value.c_str());
         else {
@@ -80,7 +93,8 @@ int main(int argc, char** argv)
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: screenshot --model NAME [--language LANG] [--dialog NAME] --out FILE.png\n");
+        std::fprintf(stderr, "usage: screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE "
+                             "[--open FILE]] --out FILE.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -95,6 +109,30 @@ int main(int argc, char** argv)
     if (width > 0 && height > 0)
         form.resize(width, height);
     QApplication::processEvents();
+
+    if (!page.empty()) {
+        const QString code = QString::fromStdString(page);
+        auto* tabs = form.findChild<QTabWidget*>("PageControl1");
+        QWidget* sheet = form.findChild<QWidget*>("TabSheet_" + code);
+        TTabPage* tabPage = form.Page(code);
+        if (!tabs || !sheet || !tabPage) {
+            std::fprintf(stderr, "no page %s\n", page.c_str());
+            return 1;
+        }
+        tabs->setCurrentWidget(sheet);
+        if (!open.empty())
+            tabPage->Open(open);
+        auto* panel = dynamic_cast<TPanelInfoTabPage*>(tabPage);
+        if (!frame.empty() && panel) {
+            std::vector<uint8_t> bytes;
+            if (!ReadFileBytes(frame, bytes)) {
+                std::fprintf(stderr, "cannot read %s\n", frame.c_str());
+                return 1;
+            }
+            panel->ShowFrame(bytes);
+        }
+        QApplication::processEvents();
+    }
 
     QWidget* target = &form;
     if (!dialog.empty()) {

@@ -39,6 +39,7 @@ public:
     explicit TFakeRankHost(TMainForm& main) : fctx(main.Services(), *main.ParamSet(3)) {}
     TFunctionContext& Functions() override { return fctx; }
     QColor ModelColour() override { return QColor(0x12, 0x34, 0x56); }
+    void ShowScanCountdown(bool shown) override { countdown.push_back(shown); }
     int RunQrScan(int timeoutMs, int, int, std::vector<uint8_t>& scan) override
     {
         timeouts.push_back(timeoutMs);
@@ -49,6 +50,7 @@ public:
     std::string line;
     int state = 35;
     std::vector<int> timeouts;
+    std::vector<bool> countdown;
 };
 
 struct Fixture {
@@ -132,7 +134,17 @@ TEST(HdRnkEntryDlg, ShowsTheHeadsOfTheMaskWithTheirReceivedCodes)
     model.HeadCount = "2";
     f.main.Services().ParamSet2.Records = {{10, {'R', '1', 0, 0}}, {14, {'R', '5', 0}}};
     THdRnkEntryDlg dlg(&f.main, f.host);
+    dlg.RankFullEdits[4]->setText("stale");
     dlg.show();
+    // The communication dialog counts down without abort while the dialog is open.
+    EXPECT_EQ(f.host.countdown, std::vector<bool>{true});
+    // The read-only edits beyond the visible width are emptied and take no focus.
+    for (QLineEdit* full : dlg.RankFullEdits) {
+        EXPECT_TRUE(full->text().isEmpty()) << full->objectName().toStdString();
+        EXPECT_TRUE(full->isReadOnly());
+        EXPECT_EQ(full->focusPolicy(), Qt::NoFocus);
+        EXPECT_GE(full->x(), dlg.width());
+    }
     EXPECT_EQ(dlg.RankEdits[0]->text(), "R1");
     EXPECT_EQ(dlg.RankEdits[4]->text(), "R5");
     EXPECT_EQ(dlg.RankPanels[0]->geometry().top(), 60);
@@ -152,6 +164,8 @@ TEST(HdRnkEntryDlg, ShowsTheHeadsOfTheMaskWithTheirReceivedCodes)
     dlg.UndoButtonClick();
     EXPECT_EQ(dlg.RankEdits[0]->text(), "R1");
     EXPECT_EQ(dlg.RankEdits[0]->property("Tag").toInt(), 0);
+    dlg.CancelButtonClick();
+    EXPECT_EQ(f.host.countdown, (std::vector<bool>{true, false}));
 }
 
 TEST(HdRnkEntryDlg, ScanPutsAPrintableLineIntoTheRowAndKeepsItOtherwise)

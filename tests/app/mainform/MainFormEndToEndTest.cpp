@@ -2,10 +2,10 @@
 // service context and transfer routine against the simulated printer on
 // loopback. Receive lists the printer's set, a record is changed on the page,
 // Send writes the changed set back into the printer's param.prm.
-#include "support/GuiTestApp.h"
+#include "support/SimMainWindow.h"
 
+#include "app/mainform/PrinterAndWindow.h"
 #include "platform/webpost/ServicePeer.h"
-#include "tools/printer-sim/ServiceFixture.h"
 
 #include "dialogs/CommDlg.h"
 #include "dialogs/PrmRecordEditDlg.h"
@@ -30,55 +30,6 @@
 #include <QtTest/QTest>
 
 #include <filesystem>
-
-namespace {
-
-struct TPrinterAndWindow {
-    TPrinterAndWindow()
-    {
-        GuiTestApp();
-        CUdpSock::Install();
-        sim.SetBehaviour(&printer);
-        TSimScript script;
-        script.resendWaitMs = 200;
-        sim.SetScript(script);
-        EXPECT_TRUE(sim.Start());
-        target.Set("127.0.0.1", sim.Port());
-
-        form = std::make_unique<TMainForm>(nullptr, &store);
-        TTransferContext& comm = form->TransferComm();
-        comm.Target = &target;
-        comm.ReceiveWaitMs = 400;
-        form->Transfer().Pause = [](int) {};
-        form->show();
-        QApplication::processEvents();
-        form->SelectModel("KX-4712");
-        form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(form->findChild<QWidget*>("TabSheet_PRM"));
-        form->findChild<QTabWidget*>("PR_PageControl")->setCurrentWidget(form->findChild<QWidget*>("TabSheet_BPE"));
-    }
-    ~TPrinterAndWindow()
-    {
-        form.reset();
-        sim.Stop();
-    }
-
-    void Put(const std::string& name, const std::vector<uint8_t>& bytes) { WriteBytes(dir / name, bytes); }
-    QToolButton* Button(const char* name) const
-    {
-        return form->findChild<QWidget*>("TabSheet_BPE")->findChild<QToolButton*>(name);
-    }
-    TParamRecordEditTabPage& Page() const { return *form->ParamEditPage(); }
-
-    TScriptedPrompt prompt;
-    TTempDir dir;
-    TPrinterBehaviour printer{dir.Path()};
-    TPrinterSim sim{dir.Path()};
-    TLanTarget target;
-    TMemorySettingsStore store;
-    std::unique_ptr<TMainForm> form;
-};
-
-}  // namespace
 
 TEST(MainFormEndToEnd, ReceivedRecordEditedOnThePageReachesThePrinter)
 {

@@ -260,10 +260,10 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
         {"BP_C_ClearButton", true},  {"SU_OpenButton", false},  {"SU_RecvButton", false},
         {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", true},
         {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", false},
-        {"EL_RecvButton", false},    {"EL_SaveButton", false},  {"EL_ClearButton", false},
-        {"PN_OpenButton", false},    {"PN_RecvButton", false},  {"PN_SaveButton", false},
-        {"MN_OpenButton", false},    {"MN_RecvButton", false},  {"MN_ClearButton", false},
-        {"SR_OpenButton", false},    {"SR_RecvButton", false},  {"SR_ClearButton", false},
+        {"EL_RecvButton", true},     {"EL_SaveButton", false},  {"EL_ClearButton", true},
+        {"PN_OpenButton", false},    {"PN_RecvButton", true},   {"PN_SaveButton", false},
+        {"MN_OpenButton", false},    {"MN_RecvButton", true},   {"MN_ClearButton", true},
+        {"SR_OpenButton", true},     {"SR_RecvButton", true},   {"SR_ClearButton", true},
     };
     for (const auto& [name, enabled] : buttons) {
         ASSERT_NE(f.W(name), nullptr) << name;

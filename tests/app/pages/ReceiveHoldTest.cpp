@@ -44,6 +44,15 @@ TEST(ReceiveHold, DisablesTheReceiveButtonForItsSpanAndRestoresIt)
         EXPECT_FALSE(hold.Active());
         EXPECT_EQ(button.isEnabled(), enabledBefore);
     }
+    // A window made busy around the hold leaves the button enabled afterwards.
+    QWidget window;
+    auto* inner = new QPushButton(&window);
+    TReceiveHold hold;
+    hold.SetButton(inner);
+    window.setEnabled(false);
+    { const TReceiveHold::TScope scope(hold); }
+    window.setEnabled(true);
+    EXPECT_TRUE(inner->isEnabled());
 }
 
 // Every page's receive runs the same way: the window busy, the address cache

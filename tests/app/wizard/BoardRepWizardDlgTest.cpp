@@ -8,6 +8,7 @@
 #include "functions/FunctionMessages.h"
 #include "param/ZufParamData.h"
 #include "settings/ZufIniFile.h"
+#include "core/firmware/FwImageBuilder.h"
 #include "tools/printer-sim/WizardFixture.h"
 #include "wizard/BoardRepWizardHost.h"
 #include "wizard/BoardRepWizardMessages.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -114,8 +116,9 @@ TEST_F(BoardRepWizardDlgTest, PagesAndTextsComeFromThePageTable)
     EXPECT_EQ(Panel(0), Text(BDREPWZ_STSBAR_FBINFO_TXT));
     // Buttons of steps not built yet stay hidden; so does the finish page's Cancel.
     dlg.show();
-    EXPECT_TRUE(dlg.Button(P::BdReplace, "NextButton")->isHidden());
-    EXPECT_TRUE(dlg.Button(P::BdCheckComErr, "NextButton")->isHidden());
+    EXPECT_TRUE(dlg.Button(P::BackupDataSend, "RestoreButton")->isHidden());
+    EXPECT_FALSE(dlg.Button(P::BdReplace, "NextButton")->isHidden());
+    EXPECT_FALSE(dlg.Button(P::BdCheckComErr, "NextButton")->isHidden());
     EXPECT_FALSE(dlg.Button(P::BdCheckComErr, "RetryButton")->isHidden());
     EXPECT_TRUE(dlg.Button(P::BoardRepFin, "CancelButton")->isHidden());
     EXPECT_FALSE(dlg.Button(P::BdDataBackup, "GetPrmButton")->isHidden());
@@ -222,54 +225,120 @@ TEST_F(BoardRepWizardDlgTest, ErrorBoxCancelClosesAndGivesTheTargetBack)
     EXPECT_EQ(wizardHost.restores, 1);
 }
 
-TEST_F(BoardRepWizardDlgTest, LaterStepsPlugIn)
+TEST_F(BoardRepWizardDlgTest, NoCommunicationNextRunsTheReplacementCheck)
 {
-    dlg.SetStep(TWizardAction::ReplaceNext, [] { return TStepResult::Show(P::FwInstCmp, 0, P::FwInstCmp); });
-    EXPECT_FALSE(dlg.Button(P::BdReplace, "NextButton")->isHidden());
     Silent("Ope.mod");
     dlg.show();
     Click(P::Start, "NextButton");
     Click(P::CrashBdCheck, "NextButton");
     ASSERT_TRUE(ReachPage(P::BdCheckComErr));
+    // The new board answers: same model as the selected one, no serial number.
+    ResetScript();
+    Put("param.prm", ParamImage({}, 4096));
+    Answer({IDYES, IDYES});
     Click(P::BdCheckComErr, "NextButton");
-    EXPECT_EQ(dlg.CurrentPage(), P::FwInstCmp);
+    ASSERT_TRUE(ReachPage(P::FwInstCmp));
     EXPECT_EQ(dlg.State().NewSetup, 1);
     // The replacement title is added before the check runs; its page shares it.
     EXPECT_EQ(dlg.IndexTitles(), (QStringList{Text(1064), Text(1065), Text(1067)}));
 }
 
-TEST_F(BoardRepWizardDlgTest, ClockPutOfALaterStepReachesTheBoard)
-{
-    TSystemTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 16;
-    t.dayOfWeek = 3;
-    t.hour = 14;
-    t.minute = 5;
-    t.second = 42;
-    dlg.Clock = [t] { return t; };
-    int putResult = -1;
-    dlg.SetStep(TWizardAction::ReplaceNext, [&] {
-        putResult = dlg.Steps().PutDateTime(dlg.Clock());
-        return TStepResult::Show(P::FwInstCmp, 0, P::FwInstCmp);
-    });
+namespace {
+
+// The stock-data road from the replacement page on: the failed board backed
+// up and erased, then the new board mounted.
+class BoardRepWizardRoadTest : public BoardRepWizardDlgTest {
+protected:
+    BoardRepWizardRoadTest() { installingBoard = true; }
+
+    void SetUp() override
+    {
+        BoardRepWizardDlgTest::SetUp();
+        dlg.RestartWaitMs = 20;
+        dlg.Clock = WizardExampleTime;
+        Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), {360, {9}}, LogRecord(60001, 3)}, 4096));
+    }
+
+    void ToReplacementPage()
+    {
+        ToBackupPage();
+        Answer({IDOK});
+        prompt.QueuePath((out.Path() / "failed.prm").string());
+        Click(P::BdDataBackup, "GetPrmButton");
+        prompt.Clear();
+        Answer({IDYES});
+        Click(P::BdDataBackup, "NextButton");
+        ASSERT_TRUE(ReachPage(P::BdReplace));
+        // The new board: another board ID, no serial number.
+        Put("BoardDependent", BoardFile(kModuleId, 0xC0));
+        prompt.Clear();
+    }
+
+    void ExpectFailedBoardsDataWritten()
+    {
+        TZUFParamData set;
+        set.Image = Got("param.prm");
+        ASSERT_TRUE(set.Parse(ImageTexts()));
+        std::vector<uint16_t> ids;
+        for (const TParamRecord& r : set.Records)
+            ids.push_back(r.ID);
+        EXPECT_NE(std::find(ids.begin(), ids.end(), 5), ids.end());
+        EXPECT_EQ(std::find(ids.begin(), ids.end(), 360), ids.end());
+        EXPECT_EQ(ctx.LastSessionCheck, TSessionCheck::Verified);
+        EXPECT_EQ(Got("date.tim"), Bytes(kWizardExampleDateTim));
+    }
+
     TTempDir out;
-    ToBackupPage();
-    // The start step took its time from the same clock.
-    EXPECT_EQ(std::vector<uint8_t>(dlg.State().RepLog.begin() + 1, dlg.State().RepLog.begin() + 7),
-              (std::vector<uint8_t>{0x07, 0xEA, 12, 16, 14, 5}));
+};
+
+}  // namespace
+
+TEST_F(BoardRepWizardRoadTest, BlankBoardGetsMainFirmwareAndTheData)
+{
+    ToReplacementPage();
+    // A board without main firmware: it refuses Ope.mod until an install.
+    MountBlankBoard();
+    Answer({IDYES});
+    Click(P::BdReplace, "NextButton");
+    ASSERT_TRUE(ReachPage(P::MainFwInstall));
+    EXPECT_EQ(dlg.findChild<QLabel*>("TS_MFI_Memo")->text(), Text(BDREPWZ_MEMO_MFICMP_TXT));
+
+    const auto image = out.Path() / "main.jfl";
+    WriteBytes(image, TFwImageBuilder().ModuleId(0x12001002).Entry(600).Version("130").Build());
+    prompt.QueuePath(image.string());
+    Click(P::MainFwInstall, "BrowseButton");
+    EXPECT_EQ(dlg.findChild<QLineEdit*>("TS_MFI_JflFilePathEdit")->text().toStdString(), image.string());
+
+    prompt.Clear();
     Answer({IDOK});
-    prompt.QueuePath((out / "failed.prm").string());
-    Click(P::BdDataBackup, "GetPrmButton");
+    Click(P::MainFwInstall, "NextButton");
+    ASSERT_TRUE(ReachPage(P::StkDataSend));
+    EXPECT_EQ(Texts().back(), TMessageIds::Text(MSGBOX_BDREPWZ_BM_REBOOT));
+    EXPECT_EQ(board.ReceivedNames(), std::vector<std::string>{"engine.jfl"});
+    EXPECT_EQ(dlg.findChild<QProgressBar*>("TS_PRG_ProgressBar")->maximum(), 6000);
+
     prompt.Clear();
     Answer({IDYES});
-    Click(P::BdDataBackup, "NextButton");
-    ASSERT_TRUE(ReachPage(P::BdReplace));
+    Click(P::StkDataSend, "NextButton");
+    ASSERT_TRUE(ReachPage(P::BoardRepFin));
+    EXPECT_EQ(dlg.IndexTitles(),
+              (QStringList{Text(1064), Text(1065), Text(1066), Text(1067), Text(1068), Text(1069), Text(1071)}));
+    ExpectFailedBoardsDataWritten();
+}
 
-    // The clock goes to the board the wizard switched to, without seconds.
+TEST_F(BoardRepWizardRoadTest, BoardWithFirmwareSkipsTheInstall)
+{
+    ToReplacementPage();
+    Put("inst.iq", InstIq("1.23", ""));
+    Answer({IDYES, IDYES});
     Click(P::BdReplace, "NextButton");
-    EXPECT_EQ(putResult, 0);
-    EXPECT_EQ(Got("date.tim"), Bytes("2026/12/16/3/14/5"));
-    EXPECT_EQ(dlg.CurrentPage(), P::FwInstCmp);
+    ASSERT_TRUE(ReachPage(P::FwInstCmp));
+    Click(P::FwInstCmp, "SkipButton");
+    EXPECT_EQ(dlg.CurrentPage(), P::StkDataSend);
+    prompt.Clear();
+    Answer({IDYES});
+    Click(P::StkDataSend, "NextButton");
+    ASSERT_TRUE(ReachPage(P::BoardRepFin));
+    EXPECT_TRUE(board.ReceivedNames().empty());
+    ExpectFailedBoardsDataWritten();
 }

@@ -239,16 +239,9 @@ TEST_F(BoardRepWizardSteps, CancelAsksAndAddsTheMemoryWarningWhileDataIsHeld)
 
 TEST_F(BoardRepWizardSteps, ClockPutSendsDateAndTimeWithoutSeconds)
 {
-    TSystemTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 16;
-    t.dayOfWeek = 3;
-    t.hour = 14;
-    t.minute = 5;
-    t.second = 42;
+    const TSystemTime t = WizardExampleTime();
     EXPECT_EQ(steps.PutDateTime(t), 0);
-    EXPECT_EQ(Got("date.tim"), Bytes("2026/12/16/3/14/5"));
+    EXPECT_EQ(Got("date.tim"), Bytes(kWizardExampleDateTim));
     Refuse("date.tim", "Access violation");
     EXPECT_EQ(steps.PutDateTime(t), 1);
 }
@@ -295,9 +288,10 @@ TEST_F(BoardRepWizardSteps, EndRunsTheAutomaticBackupWithTheWizardsTag)
 TEST_F(BoardRepWizardSteps, NoCommunicationNextTakesTheNewSetupRoad)
 {
     state.NewSetup = 0;
+    // The replacement-board check runs at once; its first question answered No.
+    Answer({IDNO});
     EXPECT_EQ(steps.BdCheckComErrNext().Kind, TStepKind::Stay);
     EXPECT_EQ(state.NewSetup, 1);
     EXPECT_EQ(progress.marks, std::vector<TWizardPage>{P::BdReplace});
-    steps.ReplaceNext = [] { return TStepResult::Show(P::FwInstCmp); };
-    EXPECT_EQ(steps.BdCheckComErrNext().Page, P::FwInstCmp);
+    EXPECT_EQ(Texts(), std::vector<std::string>{TMessageIds::Text(MSGBOX_BDREPWZ_ALBD_REP_CONF)});
 }

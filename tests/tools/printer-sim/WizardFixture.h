@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FunctionPrinter.h"
+#include "FwPrinterBehaviour.h"
 #include "ServiceFixture.h"
 
 #include "functions/FunctionContext.h"
@@ -35,13 +36,32 @@ inline std::vector<uint8_t> BoardFile(uint32_t moduleId, uint8_t boardByte)
     return f;
 }
 
+// The PC clock of the wizard tests, and the "date.tim" the board gets from it
+// (no seconds).
+inline TSystemTime WizardExampleTime()
+{
+    TSystemTime t;
+    t.year = 2026;
+    t.month = 12;
+    t.day = 16;
+    t.dayOfWeek = 3;
+    t.hour = 14;
+    t.minute = 5;
+    t.second = 42;
+    return t;
+}
+inline constexpr const char* kWizardExampleDateTim = "2026/12/16/3/14/5";
+
 class WizardFixture : public ServiceFixture {
 protected:
     static constexpr uint32_t kModuleId = 0x10001002;
 
     void SetUp() override
     {
-        sim.SetBehaviour(&functionPrinter);
+        if (installingBoard)
+            sim.SetBehaviour(&board);
+        else
+            sim.SetBehaviour(&functionPrinter);
         ServiceFixture::SetUp();
         paramSet2.IniFile = &settings;
         Select("KX-4712");
@@ -71,11 +91,26 @@ protected:
     }
     int Writes(const std::string& name) const
     {
-        const auto log = printer.Log();
+        const auto log = installingBoard ? board.Log() : printer.Log();
         return static_cast<int>(std::count(log.begin(), log.end(), "W " + name));
     }
 
+    // The installing board without main firmware: it refuses Ope.mod until
+    // engine.jfl is installed, and then reports version 1.30.
+    void MountBlankBoard()
+    {
+        std::filesystem::remove(dir.Path() / "Ope.mod");
+        TFwInstallOptions o;
+        o.installMs = 0;
+        o.mode = "";
+        o.installedVersion = "1.30";
+        board.SetInstallOptions(o);
+    }
+
     TFunctionPrinter functionPrinter{printer};
+    // A board that takes main firmware instead (chosen before SetUp).
+    bool installingBoard = false;
+    TFwPrinterBehaviour board{dir.Path()};
     TWizardFunctionHost fnHost;
     TZUFParamData paramSet3;
     TFunctionContext fctx{ctx, paramSet3, &fnHost};

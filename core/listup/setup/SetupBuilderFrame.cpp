@@ -1,0 +1,73 @@
+#include "listup/setup/SetupBuilderFrame.h"
+
+#include "listup/setup/SetupItemTable.h"
+#include "param/ZufParamData.h"
+#include "settings/ZufIniFile.h"
+
+TSetupBuilderFrame::TSetupBuilderFrame(TSetupInfoCore& page)
+    : page_(&page), records_(page.ParamSet2().Records), japanese_(IsJapaneseLanguage(page.Settings().Language))
+{
+    firmwareNumber_ = records_.ReadFirmwareNumber();
+}
+
+std::optional<uint64_t> TSetupBuilderFrame::ReadMenuNumber(int id, int size) const
+{
+    if (size > 8)
+        return std::nullopt;
+    TBytes bytes;
+    if (!records_.FetchParam(id, size, bytes))
+        return std::nullopt;
+    uint64_t value = 0;
+    for (uint8_t b : bytes)
+        value = (value << 8) | b;
+    return value;
+}
+
+std::optional<std::string> TSetupBuilderFrame::ReadMenuDecimal(int id, int size) const
+{
+    const auto value = ReadMenuNumber(id, size);
+    if (!value)
+        return std::nullopt;
+    return std::to_string(*value);
+}
+
+std::string TSetupBuilderFrame::OptionText(TOptionList list, int id, int size) const
+{
+    const auto value = ReadMenuNumber(id, size);
+    return value ? GetOptionName(list, *value) : std::string();
+}
+
+std::string TSetupBuilderFrame::OptionText(const TBilingualList& list, int id, int size) const
+{
+    return OptionText(PickList(list, japanese_), id, size);
+}
+
+void TSetupBuilderFrame::AddSetupLine(const std::string& text) const
+{
+    page_->SetupMemo.Add(text);
+}
+
+void TSetupBuilderFrame::AddSetupLine(const std::string& prefix, const std::string& label,
+                                      const std::string& value) const
+{
+    page_->SetupMemo.Add(prefix + label + value);
+}
+
+void TSetupBuilderFrame::AddCleaningModeLine(int recordId) const
+{
+    const auto value = ReadMenuNumber(recordId, 1);
+    AddSetupLine("Cleaning Mode  : " + (value ? GetOptionName(CleaningModeNames, *value) : std::string("unknown")));
+    AddSetupLine("");
+}
+
+bool TSetupBuilderFrame::ListCurrentUserType(
+    const std::function<void(int userType, TSetupLineSink& memo)>& userTypeBuilder) const
+{
+    uint32_t id = 0, size = 0;
+    std::string label;
+    if (!GetSetupItem(0, id, size, label))
+        return false;
+    if (const auto value = ReadMenuNumber(static_cast<int>(id), static_cast<int>(size)))
+        userTypeBuilder(static_cast<int>(*value), page_->SetupMemo);
+    return true;
+}

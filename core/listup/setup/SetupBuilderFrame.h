@@ -1,0 +1,56 @@
+// The frame every menu-setup and user-type builder runs in: the record
+// snapshot of parameter set 2 taken at entry, the main firmware number, the
+// language choice, and the steps that recur across builders. A missing record
+// (absent, or of another size) never stops a listing, and no conversion does:
+// every value has a defined text.
+#pragma once
+
+#include "listup/RecordView.h"
+#include "listup/setup/SetupInfoCore.h"
+#include "listup/setup/SetupOptionLists.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class TSetupBuilderFrame {
+public:
+    // Takes the snapshot of parameter set 2 and the language of the settings.
+    explicit TSetupBuilderFrame(TSetupInfoCore& page);
+
+    TSetupInfoCore& Page() const { return *page_; }
+    const TRecordView& Records() const { return records_; }
+    bool Japanese() const { return japanese_; }
+    // 0 when record 400 is missing or holds no number, so every gate "N or more" stays closed.
+    int FirmwareNumber() const { return firmwareNumber_; }
+
+    // The record's bytes as one unsigned big-endian number (up to 8 bytes);
+    // none when the record is missing or longer.
+    std::optional<uint64_t> ReadMenuNumber(int id, int size) const;
+    // Its decimal text; none when missing.
+    std::optional<std::string> ReadMenuDecimal(int id, int size) const;
+    // The option name of the record's value; "" when the record is missing.
+    std::string OptionText(TOptionList list, int id, int size) const;
+    std::string OptionText(const TBilingualList& list, int id, int size) const;
+    const char* Text(const char* japanese, const char* english) const { return PickText(japanese, english, japanese_); }
+
+    // One line of SetupMemo: prefix, label and value joined.
+    void AddSetupLine(const std::string& text) const;
+    void AddSetupLine(const std::string& prefix, const std::string& label, const std::string& value) const;
+
+    // "Cleaning Mode  : " with the cleaning-mode record's name ("unknown" when
+    // it is missing), then an empty line.
+    void AddCleaningModeLine(int recordId) const;
+
+    // The current user type: setup item 0's record (30500, 1 byte) handed to
+    // the family's user-type builder with SetupMemo. False when the setup-item
+    // table lacks item 0 (the builder ends then); no call when the record is missing.
+    bool ListCurrentUserType(const std::function<void(int userType, TSetupLineSink& memo)>& userTypeBuilder) const;
+
+private:
+    TSetupInfoCore* page_;
+    TRecordView records_;
+    bool japanese_ = false;
+    int firmwareNumber_ = 0;
+};

@@ -1,0 +1,100 @@
+// The setup-information page below its widgets: what every menu-setup and
+// user-type builder is handed. It names the settings (language, current model,
+// model map), parameter set 2 (which receive and open fill and every builder
+// reads), the page's model name (the model the listed data's serial number
+// names), the two lists the page's memos show, and the rotary flags.
+//
+// Writing a builder: take the arguments of TMenuSetupBuilder or
+// TUserTypeBuilder, open a TSetupBuilderFrame (SetupBuilderFrame.h) for the
+// record snapshot, firmware number and language, and add lines through it.
+#pragma once
+
+#include "listup/setup/SetupLineSink.h"
+
+#include <cstdint>
+#include <string>
+
+class TZUFIniFile;
+class TZUFParamData;
+struct TModelData;
+struct TListUpTargets;
+
+// The mode handed to a builder: how the listed data reached the page.
+constexpr int SETUP_MODE_RECEIVED = 11;
+constexpr int SETUP_MODE_OPENED = 12;
+
+// The header of a user-type block that the dispatch writes before the body.
+enum class TUserTypeHeader {
+    MediaType,    // "Media Type:%2d"
+    UserType,     // "User Type:%2d"
+    RotaryUserType,  // "User Type:%2d" followed by the rotary caption
+    MediaName,    // series 23: the media name of the user type
+};
+
+class TSetupInfoCore {
+public:
+    // rotaryUserTypeFlag: the main window's flag (1: the listed data has the
+    // rotary unit, so its rotary user types are listed as well).
+    TSetupInfoCore(TZUFIniFile& settings, TZUFParamData& paramSet2, uint8_t& rotaryUserTypeFlag);
+
+    TZUFIniFile& Settings() { return settings_; }
+    const TZUFIniFile& Settings() const { return settings_; }
+    TZUFParamData& ParamSet2() { return paramSet2_; }
+    const TZUFParamData& ParamSet2() const { return paramSet2_; }
+    uint8_t& RotaryUserTypeFlag() { return rotaryUserTypeFlag_; }
+
+    // The model that the listed data's serial number names ("-" when none).
+    std::string ModelName = "-";
+    TSetupLineSink SetupMemo;
+    TSetupLineSink UserTypeMemo;
+    // The page's own rotary flag, which the family-47 menu setup sets while it
+    // lists (not the main window's RotaryUserTypeFlag).
+    uint8_t RotaryFlag = 0;
+
+    // The model whose numbers a listing uses: the current model, or for a
+    // generic current model the model map's entry of ModelName; nullptr when
+    // that entry is missing. Never changes the map.
+    const TModelData* ListedModel() const;
+
+    // The menu setup of the listed model into SetupMemo through its family's
+    // builder, then every user type into UserTypeMemo (and, with the main
+    // window's rotary flag, every rotary user type). Always true.
+    bool ListUpMenuSetup(int mode);
+    // One user-type block: a rule, the header, the rule, the family builder's
+    // body, an empty line. Generic model codes take the code of ModelName's
+    // map entry; with none, the block goes to the default row.
+    void ListUpUserType(int modelCode, int index, TSetupLineSink& memo, bool rotary);
+    // The target list's change: empties UserTypeMemo and lists entry k of the
+    // targets that filled the list (0: every user type).
+    void ListUpUserTypeTarget(const TListUpTargets& targets, int k);
+
+private:
+    TZUFIniFile& settings_;
+    TZUFParamData& paramSet2_;
+    uint8_t& rotaryUserTypeFlag_;
+};
+
+// A menu-setup builder: (page, model code, serial-record ID, serial-record
+// size, mode) -> true after its lines (unused arguments are ignored).
+using TMenuSetupBuilder = bool (*)(TSetupInfoCore& page, int modelCode, int serialRecordId, int serialRecordSize,
+                                   int mode);
+// A user-type builder as the dispatch calls it: the body of one user type.
+using TUserTypeBuilder = void (*)(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo);
+
+// The menu-setup builder of a model code (the family table, else the default).
+TMenuSetupBuilder MenuSetupBuilderOf(int modelCode);
+
+struct TUserTypeRow {
+    TUserTypeHeader Header;
+    TUserTypeBuilder Builder;
+};
+// The first row of the user-type table that matches the code and rotary flag.
+TUserTypeRow UserTypeRowOf(int modelCode, bool rotary);
+
+// The rule that frames a user-type header: 56 hyphens.
+extern const char* const kUserTypeRule;
+
+// The series dispatch of receive and open: the menu-setup dispatch for series
+// 3 to 9, 11, 12, 15 to 19 and 24, the series builders for 20 to 23; false
+// (nothing listed) for any other series.
+bool ListUpSetupBySeries(TSetupInfoCore& page, int seriesCode, int mode);

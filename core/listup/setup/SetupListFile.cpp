@@ -1,0 +1,71 @@
+#include "listup/setup/SetupListFile.h"
+
+#include "common/AtomicFile.h"
+#include "common/SafeName.h"
+
+#include <cstdio>
+
+namespace {
+
+void AddLine(std::string& out, const std::string& line)
+{
+    out += line;
+    out += "\r\n";
+}
+
+std::string InfoLine(const TSetupInfoItem& item)
+{
+    std::string title = item.Title;
+    if (title.size() < 18)
+        title.append(18 - title.size(), ' ');
+    return title + ": " + item.Value;
+}
+
+std::string TimeText(const TSystemTime& t)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d%02d%02d-%02d%02d", t.year, t.month, t.day, t.hour, t.minute);
+    return buf;
+}
+
+}  // namespace
+
+std::string SetupListText(const std::vector<TSetupInfoItem>& info, const std::vector<std::string>& setupLines,
+                          const std::vector<std::string>& userTypeLines)
+{
+    std::string out = "\xEF\xBB\xBF";
+    for (const char* line : {"**************", "* Setup List *", "**************", "", "<Information>"})
+        AddLine(out, line);
+    for (const TSetupInfoItem& item : info)
+        AddLine(out, InfoLine(item));
+    AddLine(out, "");
+    AddLine(out, "<Menu Setup>");
+    for (const std::string& line : setupLines)
+        AddLine(out, line);
+    AddLine(out, "");
+    for (const std::string& line : userTypeLines)
+        AddLine(out, line);
+    return out;
+}
+
+int WriteSetupList(const std::filesystem::path& path, const std::string& text)
+{
+    switch (WriteFileAtomic(path, text)) {
+    case TWriteResult::Written:
+        return 1;
+    case TWriteResult::CannotOpen:
+        return -1;
+    default:
+        return -2;
+    }
+}
+
+std::string SetupSaveFileName(const std::string& serial, const TSystemTime& time)
+{
+    return "STU_" + MakeSafeName(serial) + "_" + TimeText(time) + ".txt";
+}
+
+std::string SetupListFileName(const std::string& serial, const TSystemTime& time)
+{
+    return "SetupList_" + MakeSafeName(serial) + "_" + TimeText(time) + ".txt";
+}

@@ -1,0 +1,84 @@
+// The shared English option lists of the older families' menu-setup lists.
+#include "listup/setup/SetupOptionLists.h"
+
+namespace {
+
+const char* const kCleaningMode[] = {"Short", "Normal", "Long", "Spitting"};
+const char* const kOffOn[] = {"Off", "On"};
+const char* const kSpitting[] = {"Off", "On", "On Media"};
+const char* const kMediaInitial[] = {"Off", "Top&Width", "Width"};
+const char* const kOutputMode[] = {"Off", "Take Up", "Auto Cut"};
+const char* const kCutMethod[] = {"SingleCut-2steps", "SingleCut-3steps", "DoubleCut-2steps", "DoubleCut-3steps"};
+const char* const kCutPressure[] = {"Low", "High"};
+const char* const kHeadTravel[] = {"Data", "Machine", "Media"};
+const char* const kSleepTimer[] = {"24h", "18h", "12h", " 9h", " 6h", " 5h", " 4h", " 3h", " 2h", " 1h", "Off"};
+const char* const kLongSleepTimer[] = {"48h", "24h", "18h", "12h", " 9h", " 6h",
+                                       " 5h", " 4h",  " 3h",  " 2h",  " 1h", "Off"};
+const char* const kRollSelect[] = {"Off", "Roll1", "Roll2", "Roll3"};
+const char* const kLanguage[] = {"Japanese", "English", "Dutch",      "Spanish",
+                                 "French",   "Italian", "Portuguese", "German"};
+const char* const kTemperatureUnit[] = {"Celsius[C]", "Fahrenheit[F]"};
+const char* const kExhaustFan[] = {"Off", "Low", "High"};
+const char* const kLengthUnit[] = {"mm", "inch"};
+const char* const kNozzleSetting[] = {"Nozzle ALL", "Nozzle A", "Nozzle B", "Nozzle C",
+                                      "Nozzle D",   "Nozzle E", "Nozzle F"};
+const char* const kNormalNarrow[] = {"Normal", "Narrow"};
+const char* const kCleaningType[] = {"Short", "Normal", "Long", "Off", "Spitting"};
+const char* const kAutoOff[] = {"Auto", "Off"};
+const char* const kHeaderDump[] = {"OFF", "ON", "DUMP"};
+const char* const kHeaderDumpMixed[] = {"Off", "On", "Dump"};
+const char* const kShortCleaningType[] = {"Short", "Normal", "Long"};
+const char* const kAutoOnOff[] = {"Auto", "On", "Off"};
+
+}  // namespace
+
+bool IsJapaneseLanguage(const std::string& language)
+{
+    return language == "Japanese";
+}
+
+TOptionList PickList(const TBilingualList& list, bool japanese)
+{
+    return japanese ? list.Japanese : list.English;
+}
+
+const char* PickText(const char* japanese, const char* english, bool useJapanese)
+{
+    return useJapanese ? japanese : english;
+}
+
+std::string GetOptionName(TOptionList list, uint64_t value)
+{
+    return GetOptionName(list, value, std::to_string(value));
+}
+
+std::string GetOptionName(TOptionList list, uint64_t value, const std::string& pastList)
+{
+    if (value < list.size() && list[value])
+        return list[value];
+    return pastList;
+}
+
+const TOptionList CleaningModeNames{kCleaningMode};
+const TOptionList OffOnNames{kOffOn};
+const TOptionList SpittingNames{kSpitting};
+const TOptionList MediaInitialNames{kMediaInitial};
+const TOptionList OutputModeNames{kOutputMode};
+const TOptionList CutMethodNames{kCutMethod};
+const TOptionList CutPressureNames{kCutPressure};
+const TOptionList HeadTravelNames{kHeadTravel};
+const TOptionList SleepTimerNames{kSleepTimer};
+const TOptionList LongSleepTimerNames{kLongSleepTimer};
+const TOptionList RollSelectNames{kRollSelect};
+const TOptionList LanguageNames{kLanguage};
+const TOptionList TemperatureUnitNames{kTemperatureUnit};
+const TOptionList ExhaustFanNames{kExhaustFan};
+const TOptionList LengthUnitNames{kLengthUnit};
+const TOptionList NozzleSettingNames{kNozzleSetting};
+const TOptionList NormalNarrowNames{kNormalNarrow};
+const TOptionList CleaningTypeNames{kCleaningType};
+const TOptionList AutoOffNames{kAutoOff};
+const TOptionList HeaderDumpNames{kHeaderDump};
+const TOptionList HeaderDumpMixedNames{kHeaderDumpMixed};
+const TOptionList ShortCleaningTypeNames{kShortCleaningType};
+const TOptionList AutoOnOffNames{kAutoOnOff};

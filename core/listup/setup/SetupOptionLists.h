@@ -1,0 +1,60 @@
+// Option-name lists of the menu-setup lists, indexed by a record's value, and
+// the language choice. The English-only lists are shared by the builders of
+// the older families; the bilingual ones by the family-47 group (Japanese
+// texts are UTF-8 here).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+using TOptionList = std::span<const char* const>;
+
+// A list in both languages; the two sides have the same length.
+struct TBilingualList {
+    TOptionList Japanese;
+    TOptionList English;
+};
+
+// True only for the language name "Japanese" exactly.
+bool IsJapaneseLanguage(const std::string& language);
+TOptionList PickList(const TBilingualList& list, bool japanese);
+const char* PickText(const char* japanese, const char* english, bool useJapanese);
+
+// The list's text at the value; a value past the list shows its decimal value.
+std::string GetOptionName(TOptionList list, uint64_t value);
+// The same, with the text a line's Part names for a value past the list.
+std::string GetOptionName(TOptionList list, uint64_t value, const std::string& pastList);
+
+// Shared English lists.
+extern const TOptionList CleaningModeNames;
+extern const TOptionList OffOnNames;
+extern const TOptionList SpittingNames;
+extern const TOptionList MediaInitialNames;
+extern const TOptionList OutputModeNames;
+extern const TOptionList CutMethodNames;
+extern const TOptionList CutPressureNames;
+extern const TOptionList HeadTravelNames;
+extern const TOptionList SleepTimerNames;
+extern const TOptionList LongSleepTimerNames;
+extern const TOptionList RollSelectNames;
+extern const TOptionList LanguageNames;
+extern const TOptionList TemperatureUnitNames;
+extern const TOptionList ExhaustFanNames;
+extern const TOptionList LengthUnitNames;
+extern const TOptionList NozzleSettingNames;
+extern const TOptionList NormalNarrowNames;
+extern const TOptionList CleaningTypeNames;
+extern const TOptionList AutoOffNames;
+extern const TOptionList HeaderDumpNames;
+extern const TOptionList HeaderDumpMixedNames;
+extern const TOptionList ShortCleaningTypeNames;
+extern const TOptionList AutoOnOffNames;
+
+// Shared bilingual lists and units of the family-47 group.
+extern const TBilingualList OffOnBiNames;
+extern const TOptionList HeadCleaningModeNames;  // English only
+extern const char* const CountUnitJapanese;      // "回"
+extern const char* const CountUnitEnglish;       // "cnt"
+extern const char* const MinuteUnit;             // "min" in both languages

@@ -1,0 +1,59 @@
+// Setup listings on arbitrary data: the bytes are read as a parameter image,
+// or else as a plain run of records (ID, size, data), and every model code -
+// with its user-type count and the rotary flag taken from the input too -
+// runs the series dispatch, the menu-setup dispatch and the user-type
+// dispatch over them. No builder may crash, throw or read past a record.
+#include "QuietPrompt.h"
+#include "RecordRun.h"
+#include "listup/setup/SetupInfoCore.h"
+#include "param/ZufParamData.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
+
+#include <string>
+
+namespace {
+
+uint8_t Byte(const uint8_t* data, size_t size, size_t at)
+{
+    return at < size ? data[at] : 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static TQuietPrompt prompt;
+    static TMemorySettingsStore store;
+    static TZUFIniFile settings(store);
+
+    TZUFParamData set;
+    set.Image.assign(data, data + size);
+    const TZUFParamData::TModelTexts model{"KX-7512", "josL", "OrvikNvm", "QUILN"};
+    if (!set.Parse(model))
+        set.Records = RecordRun(data, size);
+
+    TModelData numbers;
+    numbers.SerialRecordId = std::to_string(Byte(data, size, 0));
+    numbers.SerialRecordSize = std::to_string(Byte(data, size, 1));
+    numbers.MediaNameCount = static_cast<uint8_t>(Byte(data, size, 2) % 24);
+    uint8_t rotary = Byte(data, size, 3) & 1;
+    settings.Language = Byte(data, size, 4) & 1 ? "Japanese" : "English";
+
+    TSetupInfoCore page(settings, set, rotary);
+    const TModelData saved = settings.CurrentModel;
+    for (int code = 0; code <= 111; ++code) {
+        settings.CurrentModel = numbers;
+        settings.CurrentModel.ModelNumber = static_cast<int16_t>(code);
+        page.ModelName =
+            settings.ModelNameList.empty() ? "-" : settings.ModelNameList[code % settings.ModelNameList.size()];
+        page.SetupMemo.Clear();
+        page.UserTypeMemo.Clear();
+        const int mode = code % 2 ? SETUP_MODE_RECEIVED : SETUP_MODE_OPENED;
+        ListUpSetupBySeries(page, code % 26, mode);
+        page.ListUpMenuSetup(mode);
+        page.ListUpUserType(code, Byte(data, size, 5) % 24, page.UserTypeMemo, rotary != 0);
+    }
+    settings.CurrentModel = saved;
+    return 0;
+}

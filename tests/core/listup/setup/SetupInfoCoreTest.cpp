@@ -1,0 +1,287 @@
+#include "listup/setup/SetupBuilderFrame.h"
+#include "listup/setup/SetupBuilders.h"
+#include "listup/setup/SetupInfoCore.h"
+
+#include "common/Cp932.h"
+#include "lang/MessageText.h"
+#include "mainform/ListUpTargets.h"
+#include "param/ZufParamData.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TLines = std::vector<std::string>;
+
+TModelData Model(int code, int userTypes)
+{
+    TModelData m;
+    m.ModelNumber = static_cast<int16_t>(code);
+    m.SerialRecordId = "5";
+    m.SerialRecordSize = "12";
+    m.MediaNameCount = static_cast<uint8_t>(userTypes);
+    return m;
+}
+
+TParamRecord Text(uint16_t id, const std::string& text, size_t size)
+{
+    TBytes bytes(text.begin(), text.end());
+    bytes.resize(size, 0);
+    return {id, bytes};
+}
+
+struct TFixture {
+    TFixture() : ini(store), page(ini, set, rotary) {}
+
+    // The header lines (second of each block) of the user-type memo.
+    TLines Headers() const
+    {
+        TLines out;
+        const TLines& lines = page.UserTypeMemo.Lines();
+        for (size_t i = 1; i < lines.size(); i += 4)
+            out.push_back(lines[i]);
+        return out;
+    }
+
+    TScriptedPrompt prompt;
+    TMemorySettingsStore store;
+    TZUFIniFile ini;
+    TZUFParamData set;
+    uint8_t rotary = 0;
+    TSetupInfoCore page;
+};
+
+const std::string kRule(56, '-');
+
+}  // namespace
+
+TEST(SetupDispatch, MenuSetupFamilyTableByModelCode)
+{
+    const std::pair<int, TMenuSetupBuilder> rows[] = {
+        {31, ListUpMenuFamily30}, {67, ListUpMenuFamily2},  {86, ListUpMenuFamily6},  {72, ListUpMenuFamily41},
+        {46, ListUpMenuFamily46}, {88, ListUpMenuFamily47}, {71, ListUpMenuFamily60}, {85, ListUpMenuFamily64},
+        {14, ListUpMenuFamily13}, {15, ListUpMenuFamily15}, {16, ListUpMenuFamily16}, {89, ListUpMenuFamily1},
+        {9, ListUpMenuFamily9},   {5, ListUpMenuFamily4},   {18, ListUpMenuDefault},  {110, ListUpMenuDefault},
+    };
+    for (const auto& [code, builder] : rows)
+        EXPECT_EQ(MenuSetupBuilderOf(code), builder) << code;
+}
+
+TEST(SetupDispatch, UserTypeBlocksAfterTheMenuSetup)
+{
+    struct TCase {
+        int code, count;
+        uint8_t rotary;
+        size_t blocks;
+        const char* first;
+        const char* last;
+    };
+    const std::string rotaryCaption = GetMessageText(3);
+    const TCase cases[] = {
+        {2, 0, 0, 0, nullptr, nullptr},
+        {2, 5, 1, 10, "User Type: 1", "User Type: 5"},          // family 2 lists the same block rotary or not
+        {13, 5, 1, 10, "User Type: 1", "User Type: 5+"},        // rotary blocks carry the caption
+        {18, 3, 0, 3, "Media Type: 1", "Media Type: 3"},        // no family: the default row
+    };
+    for (const TCase& c : cases) {
+        TFixture f;
+        f.ini.CurrentModel = Model(c.code, c.count);
+        f.rotary = c.rotary;
+        EXPECT_TRUE(f.page.ListUpMenuSetup(SETUP_MODE_RECEIVED));
+        const TLines headers = f.Headers();
+        ASSERT_EQ(headers.size(), c.blocks) << c.code;
+        if (c.blocks == 0) {
+            EXPECT_TRUE(f.page.UserTypeMemo.Empty());
+            continue;
+        }
+        EXPECT_EQ(headers.front(), c.first);
+        std::string last = c.last;
+        if (last.back() == '+')
+            last = last.substr(0, last.size() - 1) + rotaryCaption;
+        EXPECT_EQ(headers.back(), last) << c.code;
+    }
+}
+
+TEST(SetupDispatch, GenericModelListsWithTheNamedModel)
+{
+    TFixture f;
+    f.ini.CurrentModel = Model(110, 0);
+    f.ini.ModelMap["KX-47"] = Model(47, 2);
+    f.page.ModelName = "KX-47";
+    f.rotary = 1;
+    f.page.ListUpMenuSetup(SETUP_MODE_OPENED);
+    EXPECT_EQ(f.Headers(), (TLines{"User Type: 1", "User Type: 2", "User Type: 1" + GetMessageText(3),
+                                   "User Type: 2" + GetMessageText(3)}));
+
+    // A name the map lacks lists with the default builder, no user types, and adds no entry.
+    const size_t models = f.ini.ModelMap.size();
+    f.page.UserTypeMemo.Clear();
+    f.page.ModelName = "NO-SUCH";
+    EXPECT_TRUE(f.page.ListUpMenuSetup(SETUP_MODE_OPENED));
+    EXPECT_TRUE(f.page.UserTypeMemo.Empty());
+    EXPECT_EQ(f.ini.ModelMap.size(), models);
+    f.page.ListUpUserType(109, 0, f.page.UserTypeMemo, false);
+    EXPECT_EQ(f.Headers(), TLines{"Media Type: 1"});
+    EXPECT_EQ(f.ini.ModelMap.size(), models);
+}
+
+TEST(SetupDispatch, UserTypeBlockFrames)
+{
+    struct TCase {
+        int code, index;
+        bool rotary;
+        const char* language;
+        std::string header;
+    };
+    const TCase cases[] = {
+        {2, 0, false, "English", "User Type: 1"},
+        {2, 0, true, "English", "User Type: 1"},
+        {95, 15, false, "English", "Media Type:16"},
+        {13, 0, true, "English", "User Type: 1" + GetMessageText(3)},
+        {47, 0, true, "English", "User Type: 1" + GetMessageText(3)},
+        {103, 2, false, "Japanese", "種類：普通紙"},
+        {104, 2, false, "English", "Media:Plain"},
+        {103, 0, false, "Japanese", "種類：モノクロトレぺ"},
+        {103, 10, false, "English", "Media:"},
+        {105, 0, false, "English", "Media Type: 1"},
+    };
+    for (const TCase& c : cases) {
+        TFixture f;
+        f.ini.Language = c.language;
+        f.page.ListUpUserType(c.code, c.index, f.page.UserTypeMemo, c.rotary);
+        EXPECT_EQ(f.page.UserTypeMemo.Lines(), (TLines{kRule, c.header, kRule, ""})) << c.code;
+    }
+    // A generic code takes the row of the named model.
+    TFixture f;
+    f.ini.ModelMap["KX-47"] = Model(47, 2);
+    f.page.ModelName = "KX-47";
+    EXPECT_EQ(UserTypeRowOf(47, true).Builder, ListUpUserTypeFamily47Rotary);
+    EXPECT_EQ(UserTypeRowOf(47, false).Builder, ListUpUserTypeFamily47);
+    EXPECT_EQ(UserTypeRowOf(14, true).Builder, ListUpUserTypeFamily13Rotary);
+    EXPECT_EQ(UserTypeRowOf(46, false).Builder, ListUpUserTypeFamily41);
+    EXPECT_EQ(UserTypeRowOf(99, false).Builder, ListUpUserTypeSeries20);
+    EXPECT_EQ(UserTypeRowOf(100, false).Builder, ListUpUserTypeDefault);
+    f.page.ListUpUserType(109, 0, f.page.UserTypeMemo, true);
+    EXPECT_EQ(f.page.UserTypeMemo.Lines()[1], "User Type: 1" + GetMessageText(3));
+}
+
+TEST(SetupDispatch, TargetListEntriesMapToUserTypes)
+{
+    TFixture f;
+    f.ini.CurrentModel = Model(13, 12);
+    f.ini.ModelMap["KX-13"] = f.ini.CurrentModel;
+    const std::string caption = GetMessageText(3);
+    struct TCase {
+        bool rotary;
+        int k;
+        TLines headers;
+    };
+    const TCase cases[] = {
+        {false, 12, {"User Type:12"}},  // entry 12 of twelve user types, not a rotary one
+        {true, 12, {"User Type:12"}},
+        {true, 13, {"User Type: 1" + caption}},
+        {true, 24, {"User Type:12" + caption}},
+        {false, 25, {}},
+    };
+    for (const TCase& c : cases) {
+        f.rotary = c.rotary ? 1 : 0;
+        const TListUpTargets targets = GetListUpTargets(f.ini, 12, "KX-13", c.rotary);
+        f.page.ListUpUserTypeTarget(targets, c.k);
+        EXPECT_EQ(f.Headers(), c.headers) << c.k;
+    }
+    f.rotary = 1;
+    f.page.ListUpUserTypeTarget(GetListUpTargets(f.ini, 12, "KX-13", true), 0);
+    EXPECT_EQ(f.Headers().size(), 24u);
+    f.rotary = 0;
+    f.page.ListUpUserTypeTarget(GetListUpTargets(f.ini, 12, "KX-13", false), 0);
+    EXPECT_EQ(f.Headers().size(), 12u);
+}
+
+TEST(SetupDispatch, SeriesDispatch)
+{
+    TFixture f;
+    f.ini.CurrentModel = Model(2, 1);
+    for (int series : {3, 9, 11, 12, 15, 19, 24}) {
+        f.page.UserTypeMemo.Clear();
+        EXPECT_TRUE(ListUpSetupBySeries(f.page, series, SETUP_MODE_RECEIVED)) << series;
+        EXPECT_FALSE(f.page.UserTypeMemo.Empty()) << series;
+    }
+    for (int series : {0, 1, 2, 10, 13, 14, 25})
+        EXPECT_FALSE(ListUpSetupBySeries(f.page, series, SETUP_MODE_RECEIVED)) << series;
+}
+
+TEST(SetupBuilderFrame, ReadingsNeverStopAListing)
+{
+    TFixture f;
+    f.set.Records = {Text(400, "1.05", 6),
+                     {30052, {2}},
+                     {30100, {9}},
+                     {30500, {3}},
+                     {600, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+                     {601, {0x80, 0, 0, 0}}};
+    TSetupBuilderFrame frame(f.page);
+    EXPECT_EQ(frame.FirmwareNumber(), 105);
+    EXPECT_EQ(frame.ReadMenuNumber(600, 8), UINT64_MAX);
+    EXPECT_EQ(frame.ReadMenuNumber(601, 4), 2147483648u);
+    EXPECT_EQ(frame.ReadMenuDecimal(601, 4), "2147483648");
+    EXPECT_EQ(frame.ReadMenuNumber(601, 2), std::nullopt);  // another size counts as missing
+    EXPECT_EQ(frame.OptionText(CleaningModeNames, 30100, 1), "9");
+    EXPECT_EQ(frame.OptionText(CleaningModeNames, 30101, 1), "");
+
+    frame.AddCleaningModeLine(30052);
+    frame.AddCleaningModeLine(30100);
+    frame.AddCleaningModeLine(30053);
+    int userType = -1;
+    EXPECT_TRUE(frame.ListCurrentUserType([&](int value, TSetupLineSink& memo) {
+        userType = value;
+        EXPECT_EQ(&memo, &f.page.SetupMemo);
+    }));
+    EXPECT_EQ(userType, 3);
+    EXPECT_EQ(f.page.SetupMemo.Lines(), (TLines{"Cleaning Mode  : Long", "", "Cleaning Mode  : 9", "",
+                                                "Cleaning Mode  : unknown", ""}));
+}
+
+TEST(SetupBuilderFrame, FirmwareNumbersAndLanguage)
+{
+    struct TCase {
+        std::optional<std::string> version;
+        int number;
+    };
+    const TCase cases[] = {{"1.05", 105}, {"1.02a", 102}, {"2.04", 204}, {std::nullopt, 0}, {"", 0}, {"x.yz", 0}};
+    for (const TCase& c : cases) {
+        TFixture f;
+        if (c.version)
+            f.set.Records = {Text(400, *c.version, 6)};
+        EXPECT_EQ(TSetupBuilderFrame(f.page).FirmwareNumber(), c.number) << c.version.value_or("missing");
+    }
+    for (const auto& [language, japanese] : {std::pair{"Japanese", true}, {"japanese", false}, {"", false}}) {
+        TFixture f;
+        f.ini.Language = language;
+        const TSetupBuilderFrame frame(f.page);
+        EXPECT_EQ(frame.Japanese(), japanese) << language;
+        EXPECT_STREQ(frame.Text("回", "cnt"), japanese ? "回" : "cnt");
+    }
+}
+
+TEST(SetupTexts, JapaneseTextsEncodeWithTheirWidths)
+{
+    const std::pair<std::string, size_t> texts[] = {
+        {GetOptionName(OffOnBiNames.Japanese, 0), 4},
+        {GetOptionName(OffOnBiNames.Japanese, 1), 4},
+        {CountUnitJapanese, 2},
+        {"種類：", 6},
+        {Series23MediaName("Japanese", 0), 14},
+        {Series23MediaName("Japanese", 1), 12},
+        {Series23MediaName("Japanese", 2), 6},
+        {Series23MediaName("Japanese", 9), 12},
+    };
+    for (const auto& [text, width] : texts) {
+        std::string bytes;
+        EXPECT_TRUE(Utf8ToCp932(text, bytes)) << text;
+        EXPECT_EQ(bytes.size(), width) << text;
+        EXPECT_EQ(Cp932Width(text), width) << text;
+    }
+}

@@ -1,0 +1,64 @@
+// The main window of the run against the simulated printer on loopback, for
+// the offscreen tests of whole program paths: the simulator serves a
+// temporary folder, the window's transfers go to it without pauses, message
+// texts name their IDs and the model is selected.
+#pragma once
+
+#include "support/GuiTestApp.h"
+
+#include "tools/printer-sim/ServiceFixture.h"
+
+#include "mainform/MainForm.h"
+#include "transport/TransferRoutine.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+
+struct TSimMainWindow {
+    explicit TSimMainWindow(const std::string& model)
+    {
+        GuiTestApp();
+        CUdpSock::Install();
+        sim.SetBehaviour(&printer);
+        ResetScript();
+        EXPECT_TRUE(sim.Start());
+        target.Set("127.0.0.1", sim.Port());
+
+        form = std::make_unique<TMainForm>(nullptr, &store);
+        TTransferContext& comm = form->TransferComm();
+        comm.Target = &target;
+        comm.ReceiveWaitMs = 400;
+        form->Transfer().Pause = [](int) {};
+        form->show();
+        QApplication::processEvents();
+        // After the window has loaded its language: texts name their IDs.
+        ids = std::make_unique<TMessageIds>();
+        form->SelectModel(model);
+    }
+    ~TSimMainWindow()
+    {
+        form.reset();
+        sim.Stop();
+    }
+
+    // The simulator's script without scripted answers, with short resend waits.
+    void ResetScript()
+    {
+        TSimScript script;
+        script.resendWaitMs = 200;
+        sim.SetScript(script);
+    }
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) { WriteBytes(dir / name, bytes); }
+    std::string LastBox() const { return prompt.Texts().empty() ? std::string() : prompt.Texts().back(); }
+
+    TScriptedPrompt prompt;
+    TTempDir dir;
+    TPrinterBehaviour printer{dir.Path()};
+    TPrinterSim sim{dir.Path()};
+    TLanTarget target;
+    TMemorySettingsStore store;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TMessageIds> ids;
+};
