@@ -1,5 +1,6 @@
 #include "mainform/MainLiveMonitors.h"
 
+#include "dialogs/LoggingSetupDlg.h"
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
@@ -8,11 +9,14 @@
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
+#include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 
 namespace {
 // The monitoring-information page's button of the heater state monitor.
 constexpr int kPageHeaterMonitor = 2;
+// The logging setup dialog's mode of the UV lamp.
+constexpr std::uint32_t kUvLoggingMode = 3;
 }  // namespace
 
 TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher)
@@ -24,21 +28,41 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     uvTmpShift_ = std::make_unique<TUvTmpShiftMonitorDlg>(*this);
     heater_ = std::make_unique<THeaterMonitorDlg>(*this);
     hdVoltTemp_ = std::make_unique<THdVoltTempMonitorDlg>(*this);
+    uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
+    uvLogging_->OnLoggingSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
+    if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
+        setup->OnPrepareLogging = [this](std::uint32_t kind, int, const TLoggingRun&) {
+            if (kind == kUvLoggingMode)
+                uvLogging_->PrepareLogging();
+        };
     launcher_.RegisterMonitor(TMonitorDialog::HdTmpShift, hdTmpShift_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShift, heaterTmpShift_.get());
     launcher_.RegisterMonitor(TMonitorDialog::AkTmpShift, akTmpShift_.get());
     launcher_.RegisterMonitor(TMonitorDialog::UvTmpShift, uvTmpShift_.get());
     launcher_.RegisterMonitor(TMonitorDialog::Heater, heater_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, hdVoltTemp_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::UvTmpShiftLogging, uvLogging_.get());
     // The page has cleared the monitoring-source flag before it calls.
     main_.SetMonitorHandler(kPageHeaterMonitor, [this](const QString& caption) { heater_->ShowSnapshot(caption); });
 }
 
 TMainLiveMonitors::~TMainLiveMonitors()
 {
+    if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
+        setup->OnPrepareLogging = nullptr;
     for (TMonitorDialog kind : {TMonitorDialog::HdTmpShift, TMonitorDialog::HeaterTmpShift, TMonitorDialog::AkTmpShift,
-                                TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp})
+                                TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp,
+                                TMonitorDialog::UvTmpShiftLogging})
         launcher_.RegisterMonitor(kind, nullptr);
+}
+
+void TMainLiveMonitors::ShowLoggingSetup(unsigned mode)
+{
+    TLoggingSetupDlg* setup = main_.LoggingSetupDialog();
+    if (!setup)
+        return;
+    setup->LoggingMode = mode;
+    setup->exec();
 }
 
 const sysrpt_binary_data& TMainLiveMonitors::LiveRecord() { return launcher_.MonitoringData(); }

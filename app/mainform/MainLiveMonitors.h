@@ -3,7 +3,8 @@
 // record, the monitoring-source flag and the settings. Made with the
 // launcher; each monitor registers with it under its kind, so its entry shows.
 // The heater state monitor also opens from the monitoring-information page
-// (its monitor button 2), as a snapshot of the page's record.
+// (its monitor button 2), as a snapshot of the page's record. The logging
+// dialogs open the logging setup dialog, whose OK prepares the dialog of its mode.
 #pragma once
 
 #include "dialogs/DialogOwner.h"
@@ -18,6 +19,7 @@ class THdTmpShiftMonitorDlg;
 class THeaterTmpShiftMonitorDlg;
 class TAkTmpShiftMonitorDlg;
 class TUvTmpShiftMonitorDlg;
+class TUvTmpShiftLoggingDlg;
 class THeaterMonitorDlg;
 class THdVoltTempMonitorDlg;
 
@@ -30,6 +32,7 @@ public:
     THeaterTmpShiftMonitorDlg& HeaterTmpShiftMonitor() { return *heaterTmpShift_; }
     TAkTmpShiftMonitorDlg& AkTmpShiftMonitor() { return *akTmpShift_; }
     TUvTmpShiftMonitorDlg& UvTmpShiftMonitor() { return *uvTmpShift_; }
+    TUvTmpShiftLoggingDlg& UvTmpShiftLogging() { return *uvLogging_; }
     THeaterMonitorDlg& HeaterMonitor() { return *heater_; }
     THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
 
@@ -47,6 +50,9 @@ public:
     void DimForDialog(bool) override {}
 
 private:
+    // Shows the logging setup dialog modally in a logging dialog's mode.
+    void ShowLoggingSetup(unsigned mode);
+
     TMainForm& main_;
     TFunctionContext& functions_;
     TPrinterMonitoringDlg& launcher_;
@@ -54,6 +60,7 @@ private:
     std::unique_ptr<THeaterTmpShiftMonitorDlg> heaterTmpShift_;
     std::unique_ptr<TAkTmpShiftMonitorDlg> akTmpShift_;
     std::unique_ptr<TUvTmpShiftMonitorDlg> uvTmpShift_;
+    std::unique_ptr<TUvTmpShiftLoggingDlg> uvLogging_;
     std::unique_ptr<THeaterMonitorDlg> heater_;
     std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
 };

@@ -129,7 +129,8 @@ TTempLoggingCycle::TTick TTempLoggingCycle::Tick(const std::vector<int64_t>& sam
     }
     tick.Written = true;
     if (plotCounter_ == runPlotCount_) {
-        Stop();
+        // The run ends; its last window stays for the final redraw until Stop.
+        logging_ = false;
         tick.Finished = true;
     } else {
         ++plotCounter_;

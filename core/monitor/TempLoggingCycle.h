@@ -54,7 +54,7 @@ public:
     struct TTick {
         bool Written = false;     // every file written, the counter moved
         std::string FailedFile;   // the first failed file of a run (shown once)
-        bool Finished = false;    // the run ended at this tick
+        bool Finished = false;    // the run ended at this tick (Stop releases its window)
     };
     // One sample per series (at most the series Start made windows for).
     TTick Tick(const std::vector<int64_t>& samples);

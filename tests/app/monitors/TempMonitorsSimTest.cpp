@@ -11,13 +11,19 @@
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
+#include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "support/SysRptBuilder.h"
+#include "support/TempDir.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -144,3 +150,49 @@ TEST(TempMonitorsSim, HeaterStateMonitorOpensFromThePageAsASnapshot)
 }
 
 }  // namespace
+
+TEST(TempMonitorsSim, UvLoggingFromTheLauncherLogsTheReportsAndStopsWithIt)
+{
+    TSysRptBuilder report(0);
+    report.Set(SysRptLayout().uv_led_temperature, 52);
+    const std::string model = ModelOffering(11);
+    ASSERT_FALSE(model.empty());
+    TLauncherAndPrinter f(model);
+    TTempDir logs;
+    TZUFIniFile& ini = *f.form->IniFile();
+    ini.UTLFldPass = logs.Path().string();
+    ini.UTLTime = "1";
+    ini.UTLInterval = "60";
+    f.Put(report.Bytes());
+    TUvTmpShiftLoggingDlg& dlg = f.menu->LiveMonitors().UvTmpShiftLogging();
+    EXPECT_TRUE(f.Run([&] {
+        auto* button = f.Dlg().findChild<QPushButton*>("UvTmpShiftLogBitBtn");
+        ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg())) << model;
+        button->click();
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_FALSE(dlg.Timer1.isActive());
+        EXPECT_EQ(dlg.CntLabel->text(), "0 / 60plot");
+        f.prompt.QueueAnswer(IDOK);
+        dlg.StartButton->click();
+        dlg.Timer1Timer();
+        TSysRptBuilder next = report;
+        next.Set(SysRptLayout().uv_led_temperature, 53);
+        f.Put(next.Bytes());
+        const int before = f.sim.Requests("Sys.rpt");
+        f.Dlg().SysRptGetTimerTimer();
+        EXPECT_GT(f.sim.Requests("Sys.rpt"), before);
+        dlg.Timer1Timer();
+        EXPECT_EQ(dlg.CntLabel->text(), "2 / 60plot");
+    }));
+    // Closing the launcher closes the dialog and stops the run without asking.
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.Timer1.isActive());
+    EXPECT_TRUE(dlg.StartButton->isEnabled());
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"#1794"});
+    std::ifstream in(logs / "UvLed_Tmp_Log.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    ASSERT_GE(log.size(), 6u);
+    EXPECT_EQ(log.substr(log.size() - 6), "52\n53\n");
+}

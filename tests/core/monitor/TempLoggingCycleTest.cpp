@@ -120,6 +120,9 @@ TEST(TempLoggingCycle, RunOfNPlotsEndsAtTickNPlusOne)
     const auto last = f.cycle.Tick({40});
     EXPECT_TRUE(last.Finished);
     EXPECT_FALSE(f.cycle.Logging());
+    EXPECT_EQ(f.cycle.Buffers(), (std::vector<std::vector<int32_t>>{{20, 30, 40}}));  // for the last redraw
+    EXPECT_EQ(f.cycle.Tick({50}).Written, false);  // an ended run takes no more samples
+    f.cycle.Stop();
     EXPECT_TRUE(f.cycle.Buffers().empty());  // released
     // The last tick wrote the files once more, without the run's first sample.
     const std::string text = ReadText(f.dir / "Head_1_Tmp_Log.txt");
