@@ -152,7 +152,7 @@ TEST(ErrorLogTabPage, EveryEndOfAReceive)
         EXPECT_EQ(f.host.printer.processDepth, 0) << "the processing notice ends";
         const int rows = c.After == Previous ? 2 : c.After == Filled ? 1 : 0;
         EXPECT_EQ(f.Rows(), rows);
-        EXPECT_EQ(f.SaveEnabled(), false) << "save comes with the text export";
+        EXPECT_EQ(f.SaveEnabled(), c.After != Empty) << "save follows a list";
         EXPECT_EQ(f.page->SerialNo, c.After == Empty ? "" : "XQ7A123456");
         EXPECT_EQ(f.host.tabMark, c.After != Empty);
     }
