@@ -104,6 +104,7 @@ void TMainForm::BuildForm()
                              "SaveAdjPrmListDlg", "GtApkOpenDlg", "GtCtlOpenDlg", "GtScbOpenDlg"})
         new TFileDlgInfo(name, this);
     new TFileDlgInfo("SaveDialog1", this, "Error data file(*.err)|*.err", "err");
+    new TFileDlgInfo("SaveErrorLogDlg", this, "Error log text file(*.txt)|*.txt", "txt");
 
     prnInfoFileCheckTimer_ = new QTimer(this);
     prnInfoFileCheckTimer_->setObjectName("PrnInfoFileCheckTimer");

@@ -1,6 +1,10 @@
 #include "pages/ErrorLogTabPage.h"
 
+#include "common/AtomicFile.h"
 #include "common/PcHelpers.h"
+#include "common/SafeName.h"
+#include "functions/FunctionNames.h"
+#include "settings/ZufIniFile.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "functions/FunctionContext.h"
@@ -12,6 +16,7 @@
 #include "listup/ValueFormat.h"
 #include "listup/errorlog/ErrorLogListUp.h"
 #include "listup/errorlog/ErrorLogSort.h"
+#include "listup/errorlog/ErrorLogText.h"
 #include "mainform/FirmwareVersionText.h"
 #include "mainform/GuiControl.h"
 #include "models/ListUpModel.h"
@@ -30,9 +35,17 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <cstdio>
+#include <filesystem>
+
 namespace {
 
 enum : int {
+    GP_COLON_CAP = 0,
+    GP_LBLBKT_CAP = 1,
+    GP_RBLBKT_CAP = 2,
+    MAIN_LGAL_TXSV_COMNT_SEC_WORD = 391,
+    MSGBOX_ERLG_SAVE_FIN = 1271,
     MAIN_TAB_ERROR_LOG_CAP = 127,
     MSGBOX_REPORT_RECV_FIN = 1630,
     MSGBOX_MAGIC_NUM_UNJUST = 1633,
@@ -41,6 +54,13 @@ enum : int {
 
 // The operation tag of the backup after a receive.
 const char* const kReceiveActionTag = "WYK_AC_003";
+// The save dialog (SaveErrorLogDlg): its title and filter are fixed.
+const char* const kSaveTitle = "障害履歴の保存";
+const char* const kSaveFilter = "Error log text file(*.txt)|*.txt";
+const char* const kSaveExt = "txt";
+// The information lines of the saved file, in order; the file path only after an open.
+const char* const kInfoItems[] = {"FilePath", "CreDate", "AppVer", "ActTag", "Serial",
+                                  "FpgaDigaVer", "FirmVer", "ColorType", "TotalPrint", "OpeTime"};
 const QColor kNoDataColour(0x50, 0x50, 0x50);
 // Column widths: row number, date, time, code, information; the error text fills the rest.
 const int kColumnWidths[] = {40, 100, 80, 80, 80};
@@ -86,11 +106,14 @@ TErrorLogTabPage::TErrorLogTabPage(TErrorLogPageHost& host, QWidget* sheet)
     layout_->addWidget(SheetLabel("EL_StatusBarLabel", sheet));
     hold_.SetButton(ToolButton("EL_RecvButton"));
     SetTitleColour(kNoDataColour);
+    if (QPushButton* save = ToolButton("EL_SaveButton"))
+        save->setEnabled(false);
 }
 
 bool TErrorLogTabPage::Offers(TPageOperation operation) const
 {
-    return operation == TPageOperation::Recv || operation == TPageOperation::Clear;
+    return operation == TPageOperation::Recv || operation == TPageOperation::Clear ||
+           operation == TPageOperation::Save;
 }
 
 int TErrorLogTabPage::Box(unsigned flags)
@@ -257,4 +280,63 @@ void TErrorLogTabPage::Recv()
         MsgText = GetMessageText(MSGBOX_REPORT_RECV_FIN);
         Box(MB_OK | MB_ICONINFORMATION);
     }
+}
+
+std::string TErrorLogTabPage::DefaultSaveName() const
+{
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%d%02d%02d-%02d%02d", StampTime.year, StampTime.month, StampTime.day,
+                  StampTime.hour, StampTime.minute);
+    return "ERL_" + MakeSafeName(TrimSerialTail(SerialNo)) + "_" + stamp;
+}
+
+std::string TErrorLogTabPage::SaveText() const
+{
+    auto caption = [this](const QString& name) {
+        auto* label = Find<QLabel>(name);
+        return label ? label->text().toStdString() : std::string();
+    };
+    TErrorLogTextParts parts;
+    parts.open = GetMessageText(GP_LBLBKT_CAP);
+    parts.close = GetMessageText(GP_RBLBKT_CAP);
+    parts.infoTitle = caption("EL_InfoTtlLabel");
+    const auto* pathPanel = Find<QWidget>("EL_FilePathPanel");
+    for (const char* item : kInfoItems) {
+        if (std::string(item) == "FilePath" && !(pathPanel && !pathPanel->isHidden()))
+            continue;
+        parts.info.push_back({caption(QString("EL_T_%1Label").arg(item)), caption(QString("EL_%1Label").arg(item))});
+    }
+    parts.listTitle = caption("EL_ErrListTtlLabel");
+    for (int c = 0; c < model_->columnCount(); ++c)
+        parts.columns.push_back(model_->headerData(c, Qt::Horizontal).toString().toStdString());
+    parts.legendTitle = GetMessageText(MAIN_LGAL_TXSV_COMNT_SEC_WORD);
+    parts.legendSeparator = GetMessageText(GP_COLON_CAP);
+    return BuildErrorLogText(parts, model_->Table(), proxy_->ShownOrder());
+}
+
+void TErrorLogTabPage::Save()
+{
+    namespace fs = std::filesystem;
+    MsgCaption = GetMessageText(MAIN_TAB_ERROR_LOG_CAP);
+    StampTime = GetLocalSystemTime();
+    TZUFIniFile& settings = host_.IniFile();
+    std::error_code ec;
+    const std::string start =
+        !settings.HSPass.empty() && fs::is_directory(settings.HSPass, ec) ? settings.HSPass : std::string();
+    std::string path = DefaultSaveName();
+    if (!AskSaveFile(kSaveTitle, kSaveFilter, path, start, kSaveExt) || path.empty())
+        return;
+    if (fs::exists(path, ec)) {
+        MsgText = GetMessageText(MSGBOX_OVERWRITE_CONF);
+        if (Box(MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+    }
+    if (WriteFileAtomic(path, SaveText()) != TWriteResult::Written) {
+        MsgText = FormatText(kFileWriteError, {path});
+        Box(MB_OK | MB_ICONERROR);
+        return;
+    }
+    settings.HSPass = fs::path(path).parent_path().string();
+    MsgText = GetMessageText(MSGBOX_ERLG_SAVE_FIN);
+    Box(MB_OK | MB_ICONINFORMATION);
 }

@@ -26,6 +26,13 @@ public:
     // Empties the page: panel in the receive (true) or opened-file layout, no
     // rows, save disabled, titles grey, tab mark off. The sort state stays.
     void Clear(bool received) override;
+    // Writes the panel and the list, in the order shown, to a text file the
+    // engineer chooses; the folder is kept for the next save.
+    void Save() override;
+    // "ERL_" + serial number + "_" + date and time of StampTime.
+    std::string DefaultSaveName() const;
+    // The text file of the page as it stands.
+    std::string SaveText() const;
 
     // Lists the error-history buffer with the names of the model's table and
     // sorts it: true when every entry was read; false when an entry could not

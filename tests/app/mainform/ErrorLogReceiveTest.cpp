@@ -128,7 +128,7 @@ TEST(ErrorLogReceive, ErrorLogsThePrinterRefusesOrThatCannotBeRead)
         else
             EXPECT_EQ(texts.back(), "#1630");
         EXPECT_EQ(f.Page().Model().rowCount(), c.Rows);
-        EXPECT_FALSE(f.Button("EL_SaveButton")->isEnabled());
+        EXPECT_EQ(f.Button("EL_SaveButton")->isEnabled(), c.Rows > 0) << "rows listed can be saved";
         EXPECT_TRUE(f.form->findChild<QWidget*>("TabPagePanel")->isEnabled()) << "the window is enabled again";
     }
 }

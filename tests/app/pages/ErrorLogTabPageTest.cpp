@@ -19,6 +19,9 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 class TFakeErrorLogHost final : public TErrorLogPageHost {
@@ -152,7 +155,7 @@ TEST(ErrorLogTabPage, EveryEndOfAReceive)
         EXPECT_EQ(f.host.printer.processDepth, 0) << "the processing notice ends";
         const int rows = c.After == Previous ? 2 : c.After == Filled ? 1 : 0;
         EXPECT_EQ(f.Rows(), rows);
-        EXPECT_EQ(f.SaveEnabled(), false) << "save comes with the text export";
+        EXPECT_EQ(f.SaveEnabled(), c.After != Empty) << "save follows a list";
         EXPECT_EQ(f.page->SerialNo, c.After == Empty ? "" : "XQ7A123456");
         EXPECT_EQ(f.host.tabMark, c.After != Empty);
     }
@@ -251,4 +254,24 @@ TEST(ErrorLogTabPage, HeaderClicksSortAndShowTheIndicator)
     f.prompt.QueueAnswer(IDOK);
     f.page->Recv();
     EXPECT_EQ(shown(), (std::vector<int>{2, 1, 0}));
+}
+
+TEST(ErrorLogTabPage, SaveWritesTheListAndKeepsTheFolder)
+{
+    TPageFixture f;
+    f.prompt.QueueAnswer(IDOK);
+    f.page->Recv();
+    ASSERT_EQ(f.Rows(), 2);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wyk-errlog-save-test";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "out.txt";
+    std::filesystem::remove(file);
+    f.prompt.Clear();
+    f.prompt.QueuePath(file.string());
+    f.page->Save();
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("\xEF\xBB\xBF*************\n* Error Log *\n", 0), 0u);
+    EXPECT_EQ(f.host.IniFile().HSPass, dir.string());
+    std::filesystem::remove_all(dir);
 }
