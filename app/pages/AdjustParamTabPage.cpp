@@ -105,10 +105,10 @@ void TAdjustParamTabPage::ShowState()
     panel_.SetInfoPanelMode(panel, core_.ReceivedMode);
     panel_.ClearInfoPanel(panel);
     if (auto* title = Find<QLabel>("AP_T_CreDateLabel"))
-        title->setText(QString::fromUtf8(AdjustDateTitle(core_.ReceivedMode)));
+        title->setText(QString::fromUtf8(ListDateTitle(core_.ReceivedMode)));
     if (!core_.Listed)
         return;
-    for (const TAdjustInfoRow& row : kAdjustInfoRows) {
+    for (const TListInfoRow& row : kListInfoRows) {
         const QString name = QString::fromLatin1(row.Name);
         const QString text = QString::fromStdString(core_.Info.*row.Value);
         if (auto* value = Find<QLabel>("AP_" + name + "Label"))

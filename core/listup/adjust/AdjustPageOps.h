@@ -11,32 +11,18 @@
 
 class TServiceContext;
 
-// Message IDs of the page.
+// Message IDs of the page (those both list pages show: ListPageOps.h).
 enum TAdjustMessage : int {
     MAIN_TAB_ADJST_PRM_CAP = 122,
     DLOG_TTL_ADJST_SAVE = 808,
-    MSGBOX_LIST_UP_FIN = 1263,
     MSGBOX_ADPM_SAVE_FIN = 1268,
     MSGBOX_LIST_SAVE_NG = 1272,
-    MSGBOX_MACHINE_TYPE_LOST = 1307,
-    MSGBOX_UNSUPPORT_MACHINE_PRM = 1309,
-    MSGBOX_SERIAL_NO_NOT_FOUND = 1316,
     MSGBOX_AJST_PARAM_DL_FIN = 1416,
     MSGBOX_AJST_FILEOPEN_CSVFILE_NG = 1417,
     MSGBOX_AJST_FILEOPEN_PIEFILE_NG = 1418,
     MSGBOX_AJST_FILEOPEN_RDIFILE_NG = 1419,
     MSGBOX_AJST_FILEOPEN_FILEMDL_DIF = 1420,
 };
-
-// The fixed texts of the information panel's titles.
-struct TAdjustInfoRow {
-    const char* Name;   // the row's control names: AP_<Name>Panel, AP_T_<Name>Label, AP_<Name>Label
-    const char* Title;
-    std::string TAdjustInfoTexts::*Value;
-};
-// In the order of the panel; the date row's title depends on where the list came from.
-extern const TAdjustInfoRow kAdjustInfoRows[10];
-const char* AdjustDateTitle(bool receivedMode);
 
 // Empties the list, the information texts and the serial number; the panel
 // takes the received (true) or opened mode. The model name stays.

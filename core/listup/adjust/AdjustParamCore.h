@@ -12,6 +12,7 @@
 #pragma once
 
 #include "common/SystemTime.h"
+#include "listup/ListPageOps.h"
 #include "listup/adjust/AdjustLineSink.h"
 
 #include <functional>
@@ -30,11 +31,6 @@ constexpr int MODEL_CODE_UNKNOWN = 110;
 constexpr int MODEL_CODE_DISCONNECT = 109;
 bool IsGenericModelCode(int modelCode);
 
-// The value texts of the page's information panel, one per row.
-struct TAdjustInfoTexts {
-    std::string ActTag, AppVer, CreDate, FilePath, FpgaDigaVer, FirmVer, OpeTime, Serial, ColorType, TotalPrint;
-};
-
 class TAdjustParamCore {
 public:
     TAdjustParamCore(TZUFIniFile& settings, TZUFParamData& paramSet2);
@@ -52,7 +48,7 @@ public:
     // The page's state, which the widgets show (AdjustPageOps.h changes it).
     bool ReceivedMode = true;   // the list came from the printer: no file-path row
     bool Listed = false;        // a list is shown: Save offered, titles in the model colour
-    TAdjustInfoTexts Info;
+    TListInfoTexts Info;
     std::string SerialNumber;   // of the listed data; Save names the file by it
     TSystemTime ListTime;       // of the last receive or save
     std::function<TSystemTime()> Clock = GetLocalSystemTime;

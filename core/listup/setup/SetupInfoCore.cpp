@@ -110,7 +110,7 @@ std::string NumberedHeader(const char* label, int number)
 }  // namespace
 
 TSetupInfoCore::TSetupInfoCore(TZUFIniFile& settings, TZUFParamData& paramSet2, uint8_t& rotaryUserTypeFlag)
-    : settings_(settings), paramSet2_(paramSet2), rotaryUserTypeFlag_(rotaryUserTypeFlag)
+    : ListUp(ListUpSetupBySeries), settings_(settings), paramSet2_(paramSet2), rotaryUserTypeFlag_(rotaryUserTypeFlag)
 {
 }
 

@@ -9,9 +9,12 @@
 // record snapshot, firmware number and language, and add lines through it.
 #pragma once
 
+#include "common/SystemTime.h"
+#include "listup/ListPageOps.h"
 #include "listup/setup/SetupLineSink.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class TZUFIniFile;
@@ -50,6 +53,19 @@ public:
     // The page's own rotary flag, which the family-47 menu setup sets while it
     // lists (not the main window's RotaryUserTypeFlag).
     uint8_t RotaryFlag = 0;
+
+    // The page's state, which the widgets show (SetupPageOps.h changes it).
+    bool ReceivedMode = true;   // the lists came from the printer: no file-path row
+    bool Listed = false;        // lists are shown: Save and the target list offered, titles in the model colour
+    TListInfoTexts Info;
+    std::string SerialNumber;   // of the listed data; Save names the file by it
+    TSystemTime ListTime;       // of the last receive or save
+    std::function<TSystemTime()> Clock = GetLocalSystemTime;
+    // The listing step of receive, open and the one-step export: the series
+    // dispatch (ListUpSetupBySeries), true when it listed.
+    std::function<bool(TSetupInfoCore& page, int seriesCode, int mode)> ListUp;
+    // Fills the user-type target list for the listed model (the page's combo box).
+    std::function<void(int seriesCode, const std::string& modelName, bool rotary)> FillTargets;
 
     // The model whose numbers a listing uses: the current model, or for a
     // generic current model the model map's entry of ModelName; nullptr when

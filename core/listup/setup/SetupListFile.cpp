@@ -1,9 +1,6 @@
 #include "listup/setup/SetupListFile.h"
 
 #include "common/AtomicFile.h"
-#include "common/SafeName.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -11,21 +8,6 @@ void AddLine(std::string& out, const std::string& line)
 {
     out += line;
     out += "\r\n";
-}
-
-std::string InfoLine(const TSetupInfoItem& item)
-{
-    std::string title = item.Title;
-    if (title.size() < 18)
-        title.append(18 - title.size(), ' ');
-    return title + ": " + item.Value;
-}
-
-std::string TimeText(const TSystemTime& t)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d%02d%02d-%02d%02d", t.year, t.month, t.day, t.hour, t.minute);
-    return buf;
 }
 
 }  // namespace
@@ -37,7 +19,7 @@ std::string SetupListText(const std::vector<TSetupInfoItem>& info, const std::ve
     for (const char* line : {"**************", "* Setup List *", "**************", "", "<Information>"})
         AddLine(out, line);
     for (const TSetupInfoItem& item : info)
-        AddLine(out, InfoLine(item));
+        AddLine(out, ListInfoLine(item));
     AddLine(out, "");
     AddLine(out, "<Menu Setup>");
     for (const std::string& line : setupLines)
@@ -62,10 +44,10 @@ int WriteSetupList(const std::filesystem::path& path, const std::string& text)
 
 std::string SetupSaveFileName(const std::string& serial, const TSystemTime& time)
 {
-    return "STU_" + MakeSafeName(serial) + "_" + TimeText(time) + ".txt";
+    return ListFileName("STU", serial, time);
 }
 
 std::string SetupListFileName(const std::string& serial, const TSystemTime& time)
 {
-    return "SetupList_" + MakeSafeName(serial) + "_" + TimeText(time) + ".txt";
+    return ListFileName("SetupList", serial, time);
 }

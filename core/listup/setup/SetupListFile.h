@@ -4,15 +4,13 @@
 #pragma once
 
 #include "common/SystemTime.h"
+#include "listup/ListPageOps.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-struct TSetupInfoItem {
-    std::string Title;  // "Serial No." ...
-    std::string Value;
-};
+using TSetupInfoItem = TListInfoItem;
 
 // The file's bytes: the banner, "<Information>", one "%-18s: %s" line per
 // item, an empty line, "<Menu Setup>", the setup lines, an empty line and the
