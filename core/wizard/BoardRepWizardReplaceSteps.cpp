@@ -42,11 +42,6 @@ constexpr int kPlainEraseRecord = 345;
 // A replacement log entry written by the data send.
 constexpr uint8_t kRepLogCarriedPattern = 1;
 
-std::vector<TFormatArg> Args(const std::vector<std::string>& args)
-{
-    return {args.begin(), args.end()};
-}
-
 }  // namespace
 
 TStepResult TBoardRepWizardSteps::Leave(P page, std::optional<P> mark)
@@ -65,11 +60,11 @@ TStepResult TBoardRepWizardSteps::ToMainFwInstall(bool pause)
     return TStepResult::Show(P::MainFwInstall, 0, P::MainFwInstall);
 }
 
-bool TBoardRepWizardSteps::Ask(int textId, const std::vector<std::string>& args)
+bool TBoardRepWizardSteps::Ask(int textId, const std::vector<TFormatArg>& args)
 {
     std::string text = GetMessageText(textId);
     if (!args.empty())
-        text = FormatText(text, Args(args));
+        text = FormatText(text, args);
     return ShowMessageBox(text, GetMessageText(MAIN_BUTTON_BDREP_WIZ_CAP), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
@@ -226,13 +221,9 @@ TStepResult TBoardRepWizardSteps::FwInstallNext()
     in.BoardId = ReadBe32(st_.CurBdDependent.module_id.data());
     in.BoardBlank = st_.RepBdBlank == 1;
     in.InstallForced = st_.FwInstallForced == 1;
-    for (const TFwImageQuestion& q : FwImageQuestions(in)) {
-        std::string text = GetMessageText(q.MessageId);
-        if (!q.Args.empty())
-            text = FormatText(text, {q.Args.begin(), q.Args.end()});
-        if (ShowMessageBox(text, GetMessageText(MAIN_BUTTON_BDREP_WIZ_CAP), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    for (const TFwImageQuestion& q : FwImageQuestions(in))
+        if (!Ask(q.MessageId, {q.Args.begin(), q.Args.end()}))
             return TStepResult::Stay();
-    }
     if (record.image_type == 2 && st_.FwInstallForced == 0) {
         std::string imageText;
         BytesToText(imageText, record.version_text);

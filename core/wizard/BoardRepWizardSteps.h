@@ -8,6 +8,7 @@
 #pragma once
 
 #include "common/SystemTime.h"
+#include "lang/FormatText.h"
 #include "param/ZufParamData.h"
 #include "functions/FunctionContext.h"
 #include "wizard/BoardRepWizardPages.h"
@@ -128,7 +129,7 @@ private:
     // The main firmware page with the memo that asks for an install.
     TStepResult ToMainFwInstall(bool pause);
     // A Yes/No question of the steps: true on Yes.
-    bool Ask(int textId, const std::vector<std::string>& args = {});
+    bool Ask(int textId, const std::vector<TFormatArg>& args = {});
     void Warn(int textId);
     // The compatibility and serial-number tests of the check.
     TStepResult ReplaceFitAndSerial(const std::string& boardVersion);
