@@ -84,6 +84,7 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store) : QMainWindow(paren
         store_ = ownStore_.get();
     }
     setObjectName("MainForm");
+    BuildSettingsObjects();
     BuildForm();
     BuildMenuPages();
     new TTabPageControl(this);  // focus and sizes on each change of the shown page
@@ -115,7 +116,6 @@ void TMainForm::FormCreate()
     BackupFolder = backup.toStdString();
     LogFolder = log.toStdString();
 
-    iniFile_ = std::make_unique<TZUFIniFile>(*store_);
     TZUFIniFile& ini = *iniFile_;
     charSet_ = std::make_unique<TCharSet>(ini.Language);
     ini.Language = charSet_->LanguageName;

@@ -316,6 +316,9 @@ private:
     void BuildTabArea(QWidget* parent);
     void BuildFooter(QWidget* parent);
     QWidget* BuildTabRow(QWidget* parent, const char* prefix, bool paramRow);
+    // The settings, the format data and the parameter sets: made before the
+    // form, since the pages keep references to them from their construction.
+    void BuildSettingsObjects();
     void BuildRunObjects();
 
     void FormCreate();

@@ -4,6 +4,7 @@
 
 #include "common/ClickLabel.h"
 #include "common/FileDlgInfo.h"
+#include "listup/setup/SetupPageOps.h"
 #include "common/Panel.h"
 #include "common/ShellIcons.h"
 #include "shell/ShellTables.h"
@@ -100,9 +101,11 @@ void TMainForm::BuildForm()
 
     // The file dialogs of the window: their titles come from the text setter.
     for (const char* name : {"OpenDialog1", "M_FirmOpenDlg", "H_FirmOpenDlg", "BH_FirmOpenDlg",
-                             "PrmOpenDlg", "PrmSaveDlg", "ErrlogSaveDlg", "SaveSetupListDlg",
-                             "SaveAdjPrmListDlg", "GtApkOpenDlg", "GtCtlOpenDlg", "GtScbOpenDlg"})
+                             "PrmOpenDlg", "PrmSaveDlg", "ErrlogSaveDlg", "SaveAdjPrmListDlg", "GtApkOpenDlg",
+                             "GtCtlOpenDlg", "GtScbOpenDlg"})
         new TFileDlgInfo(name, this);
+    new TFileDlgInfo("SaveSetupListDlg", this, kSetupListFilter, "txt");
+    new TFileDlgInfo("SetupInfoSaveDlg", this, kSetupInfoFileFilter, "txt");
     new TFileDlgInfo("SaveDialog1", this, "Error data file(*.err)|*.err", "err");
     new TFileDlgInfo("SaveErrorLogDlg", this, "Error log text file(*.txt)|*.txt", "txt");
 

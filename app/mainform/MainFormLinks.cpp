@@ -36,15 +36,21 @@ TReportHost& TMainForm::ReportHost()
     return *reportHost_;
 }
 
-void TMainForm::BuildRunObjects()
+void TMainForm::BuildSettingsObjects()
 {
+    iniFile_ = std::make_unique<TZUFIniFile>(*store_);
     TZUFIniFile& ini = *iniFile_;
     formatData_ = std::make_unique<TZUFFormatData>();
-    backupParamControl_ = std::make_unique<TBackupParamControl>();
     for (std::size_t i = 0; i < 4; ++i)
         paramSets_[i] = std::make_unique<TZUFParamData>(&ini, formatData_.get());
     for (std::size_t i = 4; i < 6; ++i)
         paramSets_[i] = std::make_unique<TZUFParamData>(&ini, nullptr);
+}
+
+void TMainForm::BuildRunObjects()
+{
+    TZUFIniFile& ini = *iniFile_;
+    backupParamControl_ = std::make_unique<TBackupParamControl>();
     // Parameter jobs read and write the sets' raw images in place.
     comm_.BindBuffer(TJobBuffer::ParamSet1, &paramSets_[0]->Image);
     comm_.BindBuffer(TJobBuffer::ParamSet2, &paramSets_[1]->Image);

@@ -29,12 +29,14 @@ struct TOpenDialogDef {
     const char* Filter;
     std::string TZUFIniFile::*Folder;
 };
+// Parameter images, printer-information reports and remote-diagnosis packages.
+const char* const kParamSourceFilter =
+    "Target files(*.prm, *.csv, *,pie *.rdi)|*.prm;*.csv;*.pie;*.rdi|Parameter files(*.prm)|*.prm|Printer info. and "
+    "error log csv files(*.csv)|*.csv|Printer info. and error log files(*.pie)|*.pie|Remote diagnosis info. "
+    "files(*.rdi)|*.rdi";
 const TOpenDialogDef kOpenDialogs[] = {
-    {"LGA", "PrmSelectDlg",
-     "Target files(*.prm, *.csv, *,pie *.rdi)|*.prm;*.csv;*.pie;*.rdi|Parameter files(*.prm)|*.prm|Printer info. and "
-     "error log csv files(*.csv)|*.csv|Printer info. and error log files(*.pie)|*.pie|Remote diagnosis info. "
-     "files(*.rdi)|*.rdi",
-     &TZUFIniFile::LAPrmPath},
+    {"LGA", "PrmSelectDlg", kParamSourceFilter, &TZUFIniFile::LAPrmPath},
+    {"SIR", "PrmSelectDlg", kParamSourceFilter, &TZUFIniFile::SuibOpenDirPath},
     {"PNR", "PnlDataOpenDlg",
      "Target Files(*.pnl, *.rdi)|*.pnl;*.rdi|Panel data files(*.msr)|*.pnl|Remote diagnosis info. files(*.rdi)|*.rdi",
      &TZUFIniFile::PNFilePath},

@@ -20,6 +20,7 @@
 #include "mainform/MainMonitoringHost.h"
 #include "mainform/MainPrinterInfoHost.h"
 #include "monitors/PrinterMonitoringDlg.h"
+#include "pages/SetupInfoTabPage.h"
 #include "mainform/MainHeadRankHost.h"
 #include "mainform/MainMediaTypeEditHost.h"
 #include "report/RdiPackage.h"
@@ -157,6 +158,10 @@ void TServiceFunctionMenu::BindMenu()
     bind(TMenuAction::BmModeChange, true, SwitchToBoardManagerMode);
     bind(TMenuAction::GetPrinterInfo, true, [](TFunctionContext& c) { c.Host().AcquirePrinterInfo(); });
     bind(TMenuAction::KxClubUpload, true, [](TFunctionContext& c) { c.Host().UploadPrinterInfo(); });
+    bind(TMenuAction::GetSetupInfo, true, [this](TFunctionContext&) {
+        if (auto* page = dynamic_cast<TSetupInfoTabPage*>(main_.Page("SIR")))
+            page->GetSetupInfo();
+    });
     bind(TMenuAction::GetJbGlpm, true, BuildGlpm);
     bind(TMenuAction::DecJbGlpm, true, [](TFunctionContext& c) { ExpandGlpm(c.Settings().MIPass); });
     // No busy state: the image package shows only the processing notice, the

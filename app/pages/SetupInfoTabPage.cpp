@@ -3,6 +3,7 @@
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
+#include "listup/setup/SetupPageOps.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "pages/ListFontChoice.h"
 #include "pages/ParamPageHost.h"
@@ -18,13 +19,17 @@
 namespace {
 
 const QColor kSetupRow(0xF0, 0xF0, 0xF0);
+const QColor kNeutralTitle(0x50, 0x50, 0x50);
 
 }  // namespace
 
 TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::uint8_t& rotaryUserTypeFlag)
     : TSheetTabPage(host, sheet, "SU_", ListPageToolBar, true), paramHost_(host),
-      rotaryUserTypeFlag_(rotaryUserTypeFlag)
+      rotaryUserTypeFlag_(rotaryUserTypeFlag), panel_(sheet)
 {
+    if (toolBar_)
+        if (auto* bar = qobject_cast<QHBoxLayout*>(toolBar_->layout()))
+            bar->insertWidget(0, SheetLabel("SU_SubTtlLabel", toolBar_, "Setup Info"));
     auto* row = new TPanel("PRPC_SU_CD_BasePanel", sheet, kSetupRow);
     row->setFixedHeight(28);
     auto* toolBar = new QWidget(row);
@@ -51,6 +56,8 @@ TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::
     auto* cv = new QVBoxLayout(cnt);
     auto* setupMemo = new QPlainTextEdit(cnt);
     setupMemo->setObjectName("SetupMemo");
+    setupMemo->setReadOnly(true);
+    setupMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     cv->addWidget(setupMemo);
     auto* utp = new QWidget;
     utp->setObjectName("Card_UTP");
@@ -65,19 +72,26 @@ TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::
     uv->addLayout(targetRow);
     auto* userMemo = new QPlainTextEdit(utp);
     userMemo->setObjectName("UserTypeMemo");
+    userMemo->setReadOnly(true);
+    userMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     uv->addWidget(userMemo, 1);
     cards->addWidget(cnt);
     cards->addWidget(utp);
     layout_->addWidget(cards, 1);
     host.ListFonts().Register("SIR", {setupMemo, userMemo}, setupMemo);
+    ShowState();
 }
 
 TSetupInfoTabPage::~TSetupInfoTabPage() = default;
 
 TSetupInfoCore& TSetupInfoTabPage::Core()
 {
-    if (!core_)
+    if (!core_) {
         core_ = std::make_unique<TSetupInfoCore>(host_.IniFile(), paramHost_.ParamSet(2), rotaryUserTypeFlag_);
+        core_->FillTargets = [this](int seriesCode, const std::string& modelName, bool rotary) {
+            FillListUpTargetCombo(seriesCode, modelName, rotary);
+        };
+    }
     return *core_;
 }
 
@@ -130,4 +144,76 @@ void TSetupInfoTabPage::FillListUpTargetCombo(int seriesCode, const std::string&
     for (const TListUpTarget& t : targets.Entries)
         combo->addItem(QString::fromStdString(t.Text()));
     combo->setMaxVisibleItems(std::max(1, combo->count()));
+}
+
+bool TSetupInfoTabPage::Offers(TPageOperation operation) const
+{
+    return operation == TPageOperation::Recv || operation == TPageOperation::Open ||
+           operation == TPageOperation::Save || operation == TPageOperation::Clear;
+}
+
+void TSetupInfoTabPage::Recv()
+{
+    if (TServiceContext* svc = paramHost_.Services())
+        SetupRecv(Core(), *svc);
+    ShowState();
+}
+
+void TSetupInfoTabPage::Open(const std::string& path)
+{
+    SetupOpen(Core(), path);
+    ShowState();
+}
+
+void TSetupInfoTabPage::Save()
+{
+    SetupSave(Core());
+}
+
+void TSetupInfoTabPage::Clear(bool panelFlag)
+{
+    SetupClear(Core(), panelFlag);
+    ShowState();
+}
+
+void TSetupInfoTabPage::GetSetupInfo()
+{
+    if (TServiceContext* svc = paramHost_.Services())
+        ::GetSetupInfo(Core(), *svc);
+    ShowState();
+}
+
+void TSetupInfoTabPage::ShowState()
+{
+    TSetupInfoCore& core = Core();
+    ShowLists();
+    if (QPushButton* save = ToolButton("SU_SaveButton"))
+        save->setEnabled(core.Listed);
+    if (auto* combo = Find<QComboBox>("UT_ListUpTgtComboBox"))
+        combo->setEnabled(core.Listed);
+    const QColor colour = core.Listed ? paramHost_.ModelColour() : kNeutralTitle;
+    for (const char* name : {"SU_InfoTitleLabel", "SU_SubTtlLabel"})
+        if (auto* label = Find<QLabel>(name))
+            SetFontColour(label, colour);
+    paramHost_.SetPageMark("SIR", core.Listed, colour);
+
+    QWidget* panel = Find<QWidget>("SU_InfoPanel");
+    if (!panel)
+        return;
+    panel_.SetInfoPanelMode(panel, core.ReceivedMode);
+    panel_.ClearInfoPanel(panel);
+    if (auto* title = Find<QLabel>("SU_T_CreDateLabel"))
+        title->setText(QString::fromUtf8(ListDateTitle(core.ReceivedMode)));
+    // After the one-step export the panel shows the lists' texts while the page stays cleared.
+    for (const TListInfoRow& row : kListInfoRows)
+        if (auto* value = Find<QLabel>("SU_" + QString::fromLatin1(row.Name) + "Label"))
+            value->setText(QString::fromStdString(core.Info.*row.Value));
+    if (!core.Listed)
+        return;
+    for (const char* name : {"FirmVer", "OpeTime", "ActTag", "FilePath"}) {
+        const QString row = QString::fromLatin1(name);
+        if (auto* value = Find<QLabel>("SU_" + row + "Label"))
+            panel_.FitInfoValuePanel(Find<QWidget>("SU_" + row + "Panel"), value->text());
+    }
+    panel_.ExpandInfoPanel(panel);
 }

@@ -210,7 +210,7 @@ TEST(PageCommands, EachButtonReachesTheShownPagesOperation)
         bool WindowOpens;
     };
     const TCase cases[] = {
-        {"SIR", {"recv (held)", "open routine", "save", "erase"}, false},
+        {"SIR", {"recv (held)", "save", "erase"}, true},
         {"APR", {"recv (held)", "open routine", "save", "erase"}, false},
         {"LGA", {"recv (held)", "save", "erase"}, true},
         {"ELR", {"recv (held)", "save", "erase"}, true},
@@ -257,8 +257,8 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
     f.form->SelectModel("IWL-4763CG-F");
     const std::pair<const char*, bool> buttons[] = {
         {"OpenButton", true},        {"RecvButton", true},      {"BP_ClearButton", true},
-        {"BP_C_ClearButton", true},  {"SU_OpenButton", false},  {"SU_RecvButton", false},
-        {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", true},
+        {"BP_C_ClearButton", true},  {"SU_OpenButton", true},   {"SU_RecvButton", true},
+        {"SU_SaveButton", false},    {"SU_ClearButton", true},  {"AP_RecvButton", true},
         {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", false},
         {"EL_RecvButton", true},     {"EL_SaveButton", false},  {"EL_ClearButton", true},
         {"PN_OpenButton", false},    {"PN_RecvButton", true},   {"PN_SaveButton", false},

@@ -2,10 +2,15 @@
 #include "support/GuiTestApp.h"
 #include "lang/MessageText.h"
 #include "pages/SetupInfoTabPage.h"
+#include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+#include "support/TestBytes.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,4 +63,84 @@ TEST(SetupInfoTabPage, TargetListPicksListUserTypesAnew)
     EXPECT_EQ(all[1], "User Type: 1");
     EXPECT_EQ(all[4 * count + 1], rotaryHeader);
     EXPECT_EQ(f.sheet->findChild<QPlainTextEdit*>("UserTypeMemo")->textCursor().position(), 0);
+}
+
+namespace {
+
+std::vector<uint8_t> SerialText(const std::string& s)
+{
+    std::vector<uint8_t> b(s.begin(), s.end());
+    b.resize(12, 0);
+    return b;
+}
+
+struct TListedPageFixture : TSetupPageFixture {
+    TListedPageFixture()
+    {
+        host.SelectModel("KX-4712");
+        page.Core().ListUp = [](TSetupInfoCore& p, int, int) {
+            p.SetupMemo.Add("Machine Type            = 1");
+            return true;
+        };
+    }
+    TMessageIds ids;
+    template <typename T>
+    T* Find(const char* name) { return sheet->findChild<T*>(name); }
+};
+
+}  // namespace
+
+TEST(SetupInfoTabPage, OpenShowsTheListAndClearEmptiesIt)
+{
+    TListedPageFixture f;
+    QPushButton* save = f.Find<QPushButton>("SU_SaveButton");
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(f.Combo()->isEnabled());
+
+    TTempDir dir;
+    const auto path = dir.Path() / "p.prm";
+    WriteBytes(path, f.host.Image({{5, SerialText("XQ7C123456")}}));
+    f.page.Open(path.string());
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)});
+    EXPECT_EQ(f.Find<QPlainTextEdit>("SetupMemo")->toPlainText(), "Machine Type            = 1");
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(f.Combo()->isEnabled());
+    EXPECT_EQ(f.Find<QLabel>("SU_SerialLabel")->text(), "XQ7C123456 (KX-4712)");
+    EXPECT_EQ(f.Find<QLabel>("SU_FilePathLabel")->text(), QString::fromStdString(path.string()));
+    EXPECT_EQ(f.Find<QLabel>("SU_T_CreDateLabel")->text(), "Creation Date");
+    EXPECT_TRUE(f.host.Marks["SIR"]);
+    EXPECT_EQ(f.host.IniFile().SuibOpenDirPath, dir.Path().string());
+
+    f.page.Clear(true);
+    EXPECT_EQ(f.Find<QPlainTextEdit>("SetupMemo")->toPlainText(), "");
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(f.Find<QLabel>("SU_SerialLabel")->text(), "");
+    EXPECT_EQ(f.Find<QLabel>("SU_T_CreDateLabel")->text(), "Receive Date");
+    EXPECT_FALSE(f.host.Marks["SIR"]);
+}
+
+TEST(SetupInfoTabPage, SaveWritesTheListedFileAndARefusedFileLeavesThePageEmpty)
+{
+    TListedPageFixture f;
+    TTempDir dir;
+    const auto refused = dir.Path() / "p.PRM";
+    WriteBytes(refused, f.host.Image({{5, SerialText("XQ7C123456")}}));
+    f.page.Open(refused.string());
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1422)});
+    EXPECT_FALSE(f.Find<QPushButton>("SU_SaveButton")->isEnabled());
+    EXPECT_FALSE(f.host.Marks["SIR"]);
+
+    const auto path = dir.Path() / "p.prm";
+    WriteBytes(path, f.host.Image({{5, SerialText("XQ7C123456")}}));
+    f.page.Open(path.string());
+    const auto saved = dir.Path() / "list.txt";
+    f.prompt.QueuePath(saved.string());
+    f.page.Save();
+    ASSERT_EQ(f.prompt.Dialogs().size(), 1u);
+    EXPECT_EQ(f.prompt.Dialogs()[0].fileName.rfind("STU_XQ7C123456_", 0), 0u) << f.prompt.Dialogs()[0].fileName;
+    const std::vector<uint8_t> bytes = ReadBytes(saved);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_NE(text.find("Machine Type            = 1\r\n"), std::string::npos);
 }
