@@ -66,6 +66,11 @@ const TParamRecordList& TMainErrorLogHost::WorkParamRecords()
     return main_.Services().ParamSet2.Records;
 }
 
+TZUFParamData& TMainErrorLogHost::WorkParamSet()
+{
+    return main_.Services().ParamSet2;
+}
+
 int TMainErrorLogHost::CheckPrinterSerial()
 {
     return ::CheckPrinterSerial(main_.Services());

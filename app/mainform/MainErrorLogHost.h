@@ -24,6 +24,7 @@ public:
     std::vector<uint8_t>& ErrorHistoryBuffer() override;
     bool ParseWorkParamSet() override;
     const TParamRecordList& WorkParamRecords() override;
+    TZUFParamData& WorkParamSet() override;
     int CheckPrinterSerial() override;
     std::string PrinterSerial() override;
     bool RunAutoBackup(const std::string& actionTag) override;

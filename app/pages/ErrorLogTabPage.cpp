@@ -15,6 +15,7 @@
 #include "listup/DateText.h"
 #include "listup/ValueFormat.h"
 #include "listup/errorlog/ErrorLogListUp.h"
+#include "listup/errorlog/ErrorLogOpen.h"
 #include "listup/errorlog/ErrorLogSort.h"
 #include "listup/errorlog/ErrorLogText.h"
 #include "mainform/FirmwareVersionText.h"
@@ -48,8 +49,6 @@ enum : int {
     MSGBOX_ERLG_SAVE_FIN = 1271,
     MAIN_TAB_ERROR_LOG_CAP = 127,
     MSGBOX_REPORT_RECV_FIN = 1630,
-    MSGBOX_MAGIC_NUM_UNJUST = 1633,
-    MSGBOX_DATA_VER_UNJUST = 1634,
 };
 
 // The operation tag of the backup after a receive.
@@ -62,6 +61,8 @@ const char* const kSaveExt = "txt";
 const char* const kInfoItems[] = {"FilePath", "CreDate", "AppVer", "ActTag", "Serial",
                                   "FpgaDigaVer", "FirmVer", "ColorType", "TotalPrint", "OpeTime"};
 const QColor kNoDataColour(0x50, 0x50, 0x50);
+// The information panel's title label.
+const char* const kInfoTitle = "EL_InfoTitleLabel";
 // Column widths: row number, date, time, code, information; the error text fills the rest.
 const int kColumnWidths[] = {40, 100, 80, 80, 80};
 constexpr int kErrorTextMinWidth = 180;
@@ -112,8 +113,8 @@ TErrorLogTabPage::TErrorLogTabPage(TErrorLogPageHost& host, QWidget* sheet)
 
 bool TErrorLogTabPage::Offers(TPageOperation operation) const
 {
-    return operation == TPageOperation::Recv || operation == TPageOperation::Clear ||
-           operation == TPageOperation::Save;
+    return operation == TPageOperation::Recv || operation == TPageOperation::Open ||
+           operation == TPageOperation::Clear || operation == TPageOperation::Save;
 }
 
 int TErrorLogTabPage::Box(unsigned flags)
@@ -129,7 +130,7 @@ void TErrorLogTabPage::SetInfo(const char* item, const std::string& text)
 
 void TErrorLogTabPage::SetTitleColour(const QColor& colour)
 {
-    for (const char* name : {"EL_InfoTitleLabel", "EL_ErrListTtlLabel"})
+    for (const char* name : {kInfoTitle, "EL_ErrListTtlLabel"})
         if (auto* label = Find<QLabel>(name))
             SetFontColour(label, colour);
 }
@@ -235,42 +236,19 @@ void TErrorLogTabPage::Recv()
         return;
     }
     const TRecordFetch fetch = RecordFetchOf(host_.WorkParamRecords());
-    const std::string operatingTime = FormatOperatingTime(fetch);
-    const std::string fpga = FormatFpgaVersion(fetch);
-    const std::string diga = FormatDigaVersion(fetch);
-    const std::string colourType = FormatColorType(fetch, modelName);
-    const std::string inkType = FormatInkType(fetch, modelName);
-    const std::string totalPrint = FormatTotalPrintArea(fetch);
+    TListedData data{serial, modelName, mainVersion, subVersion, seriesCode, {}};
+    data.Texts = {FormatOperatingTime(fetch),        FormatFpgaVersion(fetch),
+                  FormatDigaVersion(fetch),          FormatColorType(fetch, modelName),
+                  FormatInkType(fetch, modelName),   FormatTotalPrintArea(fetch)};
     printer.EndProcess();
 
     StampTime = GetLocalSystemTime();
-    SetInfo("CreDate", FormatDateTimeText(StampTime));
-    SetInfo("AppVer", FormatText("%s (WYK)", {GetAppFileVersion()}));
-    SetInfo("Serial", FormatText("%s (%s)", {serial, modelName}));
-    SerialNo = serial;
-    SetInfo("ColorType", FormatText("%s / %s", {colourType, inkType}));
-    SetInfo("TotalPrint", totalPrint);
-    SetInfo("FirmVer", GetFirmwareVersionText(seriesCode, mainVersion, subVersion));
-    SetInfo("OpeTime", operatingTime);
-    SetInfo("ActTag", "unsupported");
-    SetInfo("FpgaDigaVer", FormatText("%s / %s", {fpga, diga}));
-    SetInfo("FilePath", "-");
-    const TGuiControl gui(sheet_);
-    for (const char* item : {"FirmVer", "OpeTime", "ActTag", "FilePath"})
-        if (auto* label = Find<QLabel>(QString("EL_%1Label").arg(item)))
-            gui.FitInfoValuePanel(Find<QWidget>(QString("EL_%1Panel").arg(item)), label->text());
-    gui.ExpandInfoPanel(Find<QWidget>("EL_InfoPanel"));
-
-    if (!ListUp(modelName, version)) {
-        // An entry cut off or dated impossibly: the rows before it stay, the
-        // closing steps do not run.
-        MsgText = GetMessageText(MSGBOX_MAGIC_NUM_UNJUST);
-        Box(MB_OK | MB_ICONERROR);
+    TListInfoTexts info;
+    FillListInfo(info, data);
+    FillReceivedInfo(info, StampTime);
+    ShowInfo(info, serial);
+    if (!ListAndMark(modelName, version))
         return;
-    }
-    const QColor colour = host_.ModelColour();
-    SetTitleColour(colour);
-    host_.SetTabMark(true, colour);
 
     if (!host_.RunAutoBackup(kReceiveActionTag)) {
         SubText = GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL);
@@ -280,6 +258,57 @@ void TErrorLogTabPage::Recv()
         MsgText = GetMessageText(MSGBOX_REPORT_RECV_FIN);
         Box(MB_OK | MB_ICONINFORMATION);
     }
+}
+
+void TErrorLogTabPage::ShowInfo(const TListInfoTexts& info, const std::string& serial)
+{
+    SetInfo("CreDate", info.CreDate);
+    SetInfo("AppVer", info.AppVer);
+    SetInfo("Serial", info.Serial);
+    SerialNo = serial;
+    SetInfo("ColorType", info.ColorType);
+    SetInfo("TotalPrint", info.TotalPrint);
+    SetInfo("FirmVer", info.FirmVer);
+    SetInfo("OpeTime", info.OpeTime);
+    SetInfo("ActTag", info.ActTag);
+    SetInfo("FpgaDigaVer", info.FpgaDigaVer);
+    SetInfo("FilePath", info.FilePath);
+    const TGuiControl gui(sheet_);
+    for (const char* item : {"FirmVer", "OpeTime", "ActTag", "FilePath"})
+        if (auto* label = Find<QLabel>(QString("EL_%1Label").arg(item)))
+            gui.FitInfoValuePanel(Find<QWidget>(QString("EL_%1Panel").arg(item)), label->text());
+    gui.ExpandInfoPanel(Find<QWidget>("EL_InfoPanel"));
+}
+
+bool TErrorLogTabPage::ListAndMark(const std::string& modelName, int version)
+{
+    if (!ListUp(modelName, version)) {
+        // An entry cut off or dated impossibly: the rows before it stay, the
+        // closing steps do not run.
+        MsgText = GetMessageText(MSGBOX_MAGIC_NUM_UNJUST);
+        Box(MB_OK | MB_ICONERROR);
+        return false;
+    }
+    const QColor colour = host_.ModelColour();
+    SetTitleColour(colour);
+    host_.SetTabMark(true, colour);
+    return true;
+}
+
+void TErrorLogTabPage::Open(const std::string& path)
+{
+    MsgCaption = GetMessageText(MAIN_TAB_ERROR_LOG_CAP);
+    Clear(false);
+    TErrorLogOpened opened;
+    if (!OpenErrorLogFile(path, MsgCaption, {host_.IniFile(), host_.WorkParamSet(), host_.ErrorHistoryBuffer()},
+                          opened))
+        return;
+    ActTagText = opened.Info.ActTag;
+    ShowInfo(opened.Info, opened.SerialNo);
+    if (!ListAndMark(opened.ModelName, opened.Version))
+        return;
+    MsgText = GetMessageText(MSGBOX_LIST_UP_FIN);
+    Box(MB_OK | MB_ICONINFORMATION);
 }
 
 std::string TErrorLogTabPage::DefaultSaveName() const
@@ -299,7 +328,7 @@ std::string TErrorLogTabPage::SaveText() const
     TErrorLogTextParts parts;
     parts.open = GetMessageText(GP_LBLBKT_CAP);
     parts.close = GetMessageText(GP_RBLBKT_CAP);
-    parts.infoTitle = caption("EL_InfoTtlLabel");
+    parts.infoTitle = caption(kInfoTitle);
     const auto* pathPanel = Find<QWidget>("EL_FilePathPanel");
     for (const char* item : kInfoItems) {
         if (std::string(item) == "FilePath" && !(pathPanel && !pathPanel->isHidden()))

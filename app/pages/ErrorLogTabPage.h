@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/SystemTime.h"
+#include "listup/ListPageOps.h"
 #include "pages/SheetTabPage.h"
 
 #include <cstdint>
@@ -23,6 +24,11 @@ public:
 
     bool Offers(TPageOperation operation) const override;
     void Recv() override;
+    // Lists an error-log file (".hst"), a printer-information report (".csv",
+    // ".pie") or a remote-diagnosis package (".rdi"): the panel from what the
+    // file tells, the rows from its error log. Every failure is shown in a box
+    // and leaves the page empty.
+    void Open(const std::string& path) override;
     // Empties the page: panel in the receive (true) or opened-file layout, no
     // rows, save disabled, titles grey, tab mark off. The sort state stays.
     void Clear(bool received) override;
@@ -63,6 +69,12 @@ private:
     int Box(unsigned flags);
     void SetInfo(const char* item, const std::string& text);
     void SetTitleColour(const QColor& colour);
+    // Fills the panel's values, the serial number between the rows as the
+    // panel is read, and lays the panel out.
+    void ShowInfo(const TListInfoTexts& info, const std::string& serial);
+    // Lists the buffer and marks the titles and the tab in the model's
+    // colour; false (after a box) when an entry could not be read.
+    bool ListAndMark(const std::string& modelName, int version);
 
     TErrorLogPageHost& host_;
     QTreeView* list_;

@@ -2,7 +2,9 @@
 
 #include "common/AtomicFile.h"
 #include "common/ByteConv.h"
+#include "common/FileBytes.h"
 #include "common/SafeName.h"
+#include "functions/FunctionMessages.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "ui/UserPrompt.h"
@@ -121,6 +123,14 @@ bool FileExistsOrWarn(const std::string& path)
     if (!path.empty() && fs::is_regular_file(path, ec))
         return true;
     ShowMessageBox(FormatText(GetMessageText(MSGBOX_MODEL_FILE_NOT_OPEN), {path}), "", MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+bool ReadFileOrWarn(const std::string& path, std::vector<uint8_t>& bytes, const std::string& caption)
+{
+    if (ReadFileBytes(path, bytes))
+        return true;
+    ShowMessageBox(FormatText(kFileReadError, {path}), caption, MB_OK | MB_ICONERROR);
     return false;
 }
 

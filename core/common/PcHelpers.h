@@ -38,6 +38,9 @@ void ListFilesByExtension(std::vector<std::string>& names, const std::string& fo
 // True when path names an existing file; otherwise a warning box with message
 // 1690 filled with the path, and false.
 bool FileExistsOrWarn(const std::string& path);
+// Reads a whole file into bytes; when it cannot be opened or read, an error
+// box naming the file under caption, and false.
+bool ReadFileOrWarn(const std::string& path, std::vector<uint8_t>& bytes, const std::string& caption);
 
 // What the head-rank log line is made of; the caller collects it from the main
 // window, the settings and the head-rank entry dialog.

@@ -2,7 +2,6 @@
 // part, and the image-file management package install.
 #include "functions/ServiceFunctions.h"
 
-#include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "firmware/FwCtrlInstallKind.h"
 #include "firmware/SubContFwChoice.h"
@@ -65,10 +64,8 @@ void InstallImagePackage(TFunctionContext& ctx)
     } while (!FileExistsOrWarn(path));
     if (ShowMessageBox(GetMessageText(MSGBOX_SEQ_START_CONF), caption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
-    if (!ReadFileBytes(path, ctx.TransferBuffer())) {
-        ShowMessageBox(FormatText(kFileReadError, {path}), caption, MB_OK | MB_ICONERROR);
+    if (!ReadFileOrWarn(path, ctx.TransferBuffer(), caption))
         return;
-    }
     ctx.ServiceHost().BeginProcess(kProcessEmpty);
     const int result = ctx.Transfer("idp.al", COMM_STEXT_TFTP_FWUL_CAP, CJ_LAN_FIRMWARE_PUT);
     ctx.ServiceHost().EndProcess();

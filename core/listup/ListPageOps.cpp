@@ -30,6 +30,7 @@
 #include "ui/UserPrompt.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 const TListInfoRow kListInfoRows[10] = {
     {"ActTag", "WYK Action Tag", &TListInfoTexts::ActTag},
@@ -183,15 +184,31 @@ bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZ
     return true;
 }
 
-namespace {
-
-void TakeReportTexts(const picsv_data_struct& report, TListFileOrigin& origin, TBytes& image)
+void TakeReportOrigin(const picsv_data_struct& report, const rdihd_data_struct* header, TListFileOrigin& origin,
+                      TListedData& data, TBytes& image)
 {
     origin.Account = report.header.account;
     origin.ActionTag = report.header.action_tag;
     origin.InstallVersion = report.prtinfo.inst_fw_version;
     image = report.bkupprm.image;
+    if (header) {
+        origin.DateText = RdiCreateTimeText(*header);
+        origin.Creator = RdiCreatorLabel(header->creator);
+        origin.CreatorVersion = header->tool_version;
+        data.Serial = header->serial_no;
+        data.MainVersion = header->main_fw_version;
+        data.SubVersion = header->hcnt_fw_version;
+        return;
+    }
+    origin.DateText = report.header.file_generate_date;
+    origin.Creator = report.header.support_tool;
+    origin.CreatorVersion = report.header.support_tool_version;
+    data.Serial = report.prtinfo.serial_number;
+    data.MainVersion = report.prtinfo.main_fw_version;
+    data.SubVersion = report.prtinfo.hcnt_fw_version;
 }
+
+namespace {
 
 // Reads a report or package from its bytes: the reader's result (1 read).
 int ReadReportOrigin(const TBytes& bytes, TListFileOrigin& origin, TListedData& data, TBytes& image)
@@ -201,30 +218,16 @@ int ReadReportOrigin(const TBytes& bytes, TListFileOrigin& origin, TListedData& 
     if (origin.Kind == TParamFileKind::Rdi) {
         rdihd_data_struct header;
         const int result = reader.ReadRdiFile(header, report, bytes);
-        if (result != 1)
-            return result;
-        TakeReportTexts(report, origin, image);
-        origin.DateText = RdiCreateTimeText(header);
-        origin.Creator = RdiCreatorLabel(header.creator);
-        origin.CreatorVersion = header.tool_version;
-        data.Serial = header.serial_no;
-        data.MainVersion = header.main_fw_version;
-        data.SubVersion = header.hcnt_fw_version;
-        return 1;
+        if (result == 1)
+            TakeReportOrigin(report, &header, origin, data, image);
+        return result;
     }
     const int result = origin.Kind == TParamFileKind::Pie
                            ? reader.ReadPieFile(report, bytes)
                            : reader.ReadReportText(std::string(bytes.begin(), bytes.end()), report);
-    if (result != 1)
-        return result;
-    TakeReportTexts(report, origin, image);
-    origin.DateText = report.header.file_generate_date;
-    origin.Creator = report.header.support_tool;
-    origin.CreatorVersion = report.header.support_tool_version;
-    data.Serial = report.prtinfo.serial_number;
-    data.MainVersion = report.prtinfo.main_fw_version;
-    data.SubVersion = report.prtinfo.hcnt_fw_version;
-    return 1;
+    if (result == 1)
+        TakeReportOrigin(report, nullptr, origin, data, image);
+    return result;
 }
 
 int ReaderFailedMessage(const TListPageMessages& page, TParamFileKind kind)
@@ -330,12 +333,22 @@ void FillReceivedInfo(TListInfoTexts& info, const TSystemTime& listTime)
     info.FilePath = "-";
 }
 
+std::string OpenedDateText(const std::string& dateText)
+{
+    if (dateText.empty())
+        return kTextUnknown;
+    try {
+        return FormatDateTimeText(ParseDateTimeText(dateText));
+    } catch (const std::logic_error&) {
+        // Not a date: the file's own text is not shown.
+        return kTextUnknown;
+    }
+}
+
 void FillOpenedInfo(TListInfoTexts& info, const TListFileOrigin& origin, const std::string& path)
 {
     const bool report = origin.Kind != TParamFileKind::Raw;
-    info.CreDate = !report                    ? std::string(kTextUnsupported)
-                   : origin.DateText.empty() ? std::string(kTextUnknown)
-                                             : FormatDateTimeText(ParseDateTimeText(origin.DateText));
+    info.CreDate = report ? OpenedDateText(origin.DateText) : std::string(kTextUnsupported);
     info.AppVer = report ? FormatText("%s (%s)", {origin.CreatorVersion, origin.Creator})
                          : std::string(kTextUnsupported);
     info.ActTag = ActionTagRowText(origin.ActionTag, origin.InstallVersion, origin.Account);

@@ -16,6 +16,8 @@
 #include <vector>
 
 class TServiceContext;
+struct picsv_data_struct;
+struct rdihd_data_struct;
 class TServiceHost;
 class TZUFIniFile;
 class TZUFParamData;
@@ -129,6 +131,12 @@ struct TListFileOrigin {
     std::string DateText, Creator, CreatorVersion, Account, ActionTag, InstallVersion;
 };
 
+// What a report (header null) or a package (its header block) tells of its
+// data: creation date, creator, account, tag and install version; serial
+// number and firmware versions; image is the backed-up parameter image.
+void TakeReportOrigin(const picsv_data_struct& report, const rdihd_data_struct* header, TListFileOrigin& origin,
+                      TListedData& data, TBytes& image);
+
 // The open up to the listing: the serial-number record (1307), clear(), the
 // folder into the setting, the kind by the extension exactly as written (raw
 // images only as ".prm"; others 1422), the file read whole (an error box
@@ -145,6 +153,9 @@ bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUF
 void FillListInfo(TListInfoTexts& info, const TListedData& data);
 // The rows of received data: date, application version, no action tag, no file.
 void FillReceivedInfo(TListInfoTexts& info, const TSystemTime& listTime);
+// The creation-date row of an opened report: "unknown" when the date text is
+// empty or not a date, else the date and time to the minute.
+std::string OpenedDateText(const std::string& dateText);
 // The rows of an opened file: date, creator, action tag and path.
 void FillOpenedInfo(TListInfoTexts& info, const TListFileOrigin& origin, const std::string& path);
 

@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+// The boxes of a refused header.
+enum TErrorLogHeaderMessage : int {
+    MSGBOX_MAGIC_NUM_UNJUST = 1633,
+    MSGBOX_DATA_VER_UNJUST = 1634,
+};
+
 // What the header of an image says.
 enum class TErrorLogHeader {
     Valid,       // the version is 1 or 2

@@ -6,6 +6,7 @@
 #include "pages/ErrorLogTabPage.h"
 #include "pages/ListFontChoice.h"
 #include "models/ListUpModel.h"
+#include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "support/ErrorLogBuilder.h"
@@ -45,6 +46,7 @@ public:
     std::vector<uint8_t>& ErrorHistoryBuffer() override { return history; }
     bool ParseWorkParamSet() override { return parses; }
     const TParamRecordList& WorkParamRecords() override { return records; }
+    TZUFParamData& WorkParamSet() override { return paramSet; }
     int CheckPrinterSerial() override { return serialResult; }
     std::string PrinterSerial() override { return "XQ7A123456"; }
     bool RunAutoBackup(const std::string& tag) override
@@ -57,6 +59,7 @@ public:
     TFakePrinterAccess printer;
     std::vector<uint8_t> history, paramImage;
     TParamRecordList records;
+    TZUFParamData paramSet;
     bool parses = true;
     int serialResult = 0;
     bool backupOk = true;
