@@ -1,6 +1,7 @@
 #include "monitor/SlotColumnLayout.h"
 
 #include "models/PrinterInfoRecord.h"
+#include "monitor/InkSysMonitorRules.h"
 #include "monitor/MonitorMenu.h"
 #include "settings/ModelData.h"
 
@@ -11,8 +12,7 @@
 namespace {
 
 // The ink-system monitor's columns: 40 wide, 50 apart from Left 110.
-constexpr int kInkSysRight[] = {2, 3, 4, 5, 6, 7, 11, 12, 15, 16, 17, 80, 86, 87, 89};
-const TSlotColumnParams kInkSys{110, 50, 10, 120, kInkSysRight};
+const TSlotColumnParams kInkSys = InkSysColumnParams();
 // A monitor with wider columns and its own list (model 8 on the right).
 constexpr int kWideRight[] = {2, 3, 4, 5, 6, 7, 8, 11, 12, 15, 16, 17, 80, 86, 87, 89};
 const TSlotColumnParams kWide{120, 120, 10, 130, kWideRight};
