@@ -4,10 +4,12 @@
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
+#include "monitors/CSmartMonitorDlg.h"
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
+#include "monitors/InkCreditMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
@@ -15,6 +17,8 @@
 namespace {
 // The monitoring-information page's button of the heater state monitor.
 constexpr int kPageHeaterMonitor = 2;
+// Its button of the smart-chip monitor.
+constexpr int kPageCSmartMonitor = 1;
 // The logging setup dialog's mode of the UV lamp.
 constexpr std::uint32_t kUvLoggingMode = 3;
 }  // namespace
@@ -29,6 +33,8 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     heater_ = std::make_unique<THeaterMonitorDlg>(*this);
     hdVoltTemp_ = std::make_unique<THdVoltTempMonitorDlg>(*this);
     uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
+    csmart_ = std::make_unique<TCSmartMonitorDlg>(*this);
+    inkCredit_ = std::make_unique<TInkCreditMonitorDlg>(*this);
     uvLogging_->OnLoggingSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
     if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
         setup->OnPrepareLogging = [this](std::uint32_t kind, int, const TLoggingRun&) {
@@ -42,8 +48,11 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     launcher_.RegisterMonitor(TMonitorDialog::Heater, heater_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, hdVoltTemp_.get());
     launcher_.RegisterMonitor(TMonitorDialog::UvTmpShiftLogging, uvLogging_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::CSmart, csmart_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::InkCredit, inkCredit_.get());
     // The page has cleared the monitoring-source flag before it calls.
     main_.SetMonitorHandler(kPageHeaterMonitor, [this](const QString& caption) { heater_->ShowSnapshot(caption); });
+    main_.SetMonitorHandler(kPageCSmartMonitor, [this](const QString& caption) { csmart_->ShowSnapshot(caption); });
 }
 
 TMainLiveMonitors::~TMainLiveMonitors()
@@ -52,7 +61,8 @@ TMainLiveMonitors::~TMainLiveMonitors()
         setup->OnPrepareLogging = nullptr;
     for (TMonitorDialog kind : {TMonitorDialog::HdTmpShift, TMonitorDialog::HeaterTmpShift, TMonitorDialog::AkTmpShift,
                                 TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp,
-                                TMonitorDialog::UvTmpShiftLogging})
+                                TMonitorDialog::UvTmpShiftLogging, TMonitorDialog::CSmart,
+                                TMonitorDialog::InkCredit})
         launcher_.RegisterMonitor(kind, nullptr);
 }
 

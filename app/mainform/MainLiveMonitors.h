@@ -3,7 +3,8 @@
 // record, the monitoring-source flag and the settings. Made with the
 // launcher; each monitor registers with it under its kind, so its entry shows.
 // The heater state monitor also opens from the monitoring-information page
-// (its monitor button 2), as a snapshot of the page's record. The logging
+// (its monitor button 2), as a snapshot of the page's record, and so does the
+// smart-chip monitor (button 1). The logging
 // dialogs open the logging setup dialog, whose OK prepares the dialog of its mode.
 #pragma once
 
@@ -22,6 +23,8 @@ class TUvTmpShiftMonitorDlg;
 class TUvTmpShiftLoggingDlg;
 class THeaterMonitorDlg;
 class THdVoltTempMonitorDlg;
+class TCSmartMonitorDlg;
+class TInkCreditMonitorDlg;
 
 class TMainLiveMonitors final : public TLiveMonitorHost, public TDialogOwner {
 public:
@@ -35,6 +38,8 @@ public:
     TUvTmpShiftLoggingDlg& UvTmpShiftLogging() { return *uvLogging_; }
     THeaterMonitorDlg& HeaterMonitor() { return *heater_; }
     THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
+    TCSmartMonitorDlg& CSmartMonitor() { return *csmart_; }
+    TInkCreditMonitorDlg& InkCreditMonitor() { return *inkCredit_; }
 
     // TLiveMonitorHost
     const sysrpt_binary_data& LiveRecord() override;
@@ -63,4 +68,6 @@ private:
     std::unique_ptr<TUvTmpShiftLoggingDlg> uvLogging_;
     std::unique_ptr<THeaterMonitorDlg> heater_;
     std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
+    std::unique_ptr<TCSmartMonitorDlg> csmart_;
+    std::unique_ptr<TInkCreditMonitorDlg> inkCredit_;
 };

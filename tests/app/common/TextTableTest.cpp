@@ -17,9 +17,11 @@
 #include "mainform/MainLiveMonitors.h"
 #include "mainform/ServiceFunctionMenu.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
+#include "monitors/CSmartMonitorDlg.h"
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
+#include "monitors/InkCreditMonitorDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/ScriptedPrompt.h"
@@ -98,6 +100,9 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"HeaterMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().HeaterMonitor().SetHeaterMonitorDlgTexts(); }},
         {"HdVoltTempMonitorDlg",
          [&] { main.ServiceMenu().LiveMonitors().HdVoltTempMonitor().SetHdVoltTempMonitorDlgTexts(); }},
+        {"CSmartMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().CSmartMonitor().SetCSmartMonitorDlgTexts(); }},
+        {"InkCreditMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().InkCreditMonitor().SetInkCreditMonitorDlgTexts(); }},
     };
     for (const TForm& f : forms) {
         TMissingControls missing;

@@ -42,6 +42,7 @@ public:
     std::string MonitorModelName() override { return modelName; }
     TZUFIniFile& Settings() override { return ini; }
     TDialogOwner* MonitorOwner() override { return this; }
+    long long PrinterMachineType() override { return machineType; }
     QWidget* DialogParent() override { return nullptr; }
     QColor ModelColour() override { return Qt::blue; }
     void DimForDialog(bool) override {}
@@ -49,6 +50,7 @@ public:
     std::unique_ptr<sysrpt_binary_data> live = std::make_unique<sysrpt_binary_data>();
     std::unique_ptr<sysrpt_binary_data> page = std::make_unique<sysrpt_binary_data>();
     bool fromLauncher = true;
+    long long machineType = 0;
     std::string modelName;
     TMemorySettingsStore store;
     TZUFIniFile ini{store};
