@@ -20,6 +20,8 @@
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
+#include "monitors/InkSysMonitorDlg.h"
+#include "monitors/SthInkSysMonitorDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/ScriptedPrompt.h"
@@ -98,6 +100,9 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"HeaterMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().HeaterMonitor().SetHeaterMonitorDlgTexts(); }},
         {"HdVoltTempMonitorDlg",
          [&] { main.ServiceMenu().LiveMonitors().HdVoltTempMonitor().SetHdVoltTempMonitorDlgTexts(); }},
+        {"InkSysMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().InkSysMonitor().SetInkSysMonitorDlgTexts(); }},
+        {"SthInkSysMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().SthInkSysMonitor().SetSthInkSysMonitorDlgTexts(); }},
     };
     for (const TForm& f : forms) {
         TMissingControls missing;
