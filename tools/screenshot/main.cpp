@@ -4,8 +4,9 @@
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
-// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg, which
-// is shown on a few made-up status reports of the model). --page shows a tab
+// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg or
+// InkSysMonitorDlg, which is shown on a few made-up status reports of the
+// model; SthInkSysMonitorDlg with IWL-7593CG-FV). --page shows a tab
 // page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
 // first, as a fixture to look at (for example tools/screenshot/fixtures/
 // waveform.wfd on the DWE page); the page's boxes are answered silently. With
@@ -51,6 +52,15 @@ void FillDemoRecord(sysrpt_binary_data& r, int step)
             zone.temperature[n] = uint16_t(38 + n * 3 + step % 4);
     r.airknife_temperature = {uint16_t(170 + step % 10), uint16_t(175 + step % 7)};
     r.uv_led_temperature = 40 + step % 5;
+    for (size_t n = 0; n < r.sub_tank_low_flag.size(); ++n) {
+        r.sub_tank_low_flag[n] = 1;
+        r.sub_tank_high_flag[n] = (int(n) + step) % 3 == 0;
+        r.valve_closed_flag[n] = (int(n) + step) % 4 == 0 ? 0 : 1;
+        r.cartridge_flag[n] = n == 5 ? 0 : 1;
+        r.ink_near_end_flag[n] = n == 2 ? 1 : 0;
+    }
+    r.sc_card_error_slots = 0x4;
+    r.ink_set_code = 0x6008;
 }
 
 // Shows a live monitor as the launcher would, after some ticks.
