@@ -4,9 +4,10 @@
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
-// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg, which
-// is shown on a few made-up status reports of the model; --click then clicks
-// one of its buttons or check boxes, such as the smart-chip monitor's
+// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg or
+// InkSysMonitorDlg, which is shown on a few made-up status reports of the
+// model; SthInkSysMonitorDlg with IWL-7593CG-FV; --click then clicks one of
+// its buttons or check boxes, such as the smart-chip monitor's
 // WdSwitchCheckBox for its analysis mode). --page shows a tab
 // page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
 // first, as a fixture to look at (for example tools/screenshot/fixtures/
@@ -81,7 +82,15 @@ void FillDemoRecord(sysrpt_binary_data& r, int step)
         r.chip_usage[k].state_flag = 0xFF;
         r.chip_usage[k].state_code = {0xFF, 0xFF, 0xFF};
     }
-    r.ink_set_code = -1;
+    for (size_t n = 0; n < r.sub_tank_low_flag.size(); ++n) {
+        r.sub_tank_low_flag[n] = 1;
+        r.sub_tank_high_flag[n] = (int(n) + step) % 3 == 0;
+        r.valve_closed_flag[n] = (int(n) + step) % 4 == 0 ? 0 : 1;
+        r.cartridge_flag[n] = n == 5 ? 0 : 1;
+        r.ink_near_end_flag[n] = n == 2 ? 1 : 0;
+    }
+    r.sc_card_error_slots = 0x4;
+    r.ink_set_code = 0x6008;
 }
 
 // Shows a live monitor as the launcher would, after some ticks.

@@ -22,6 +22,8 @@
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/InkCreditMonitorDlg.h"
+#include "monitors/InkSysMonitorDlg.h"
+#include "monitors/SthInkSysMonitorDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/ScriptedPrompt.h"
@@ -103,6 +105,9 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"CSmartMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().CSmartMonitor().SetCSmartMonitorDlgTexts(); }},
         {"InkCreditMonitorDlg",
          [&] { main.ServiceMenu().LiveMonitors().InkCreditMonitor().SetInkCreditMonitorDlgTexts(); }},
+        {"InkSysMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().InkSysMonitor().SetInkSysMonitorDlgTexts(); }},
+        {"SthInkSysMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().SthInkSysMonitor().SetSthInkSysMonitorDlgTexts(); }},
     };
     for (const TForm& f : forms) {
         TMissingControls missing;
