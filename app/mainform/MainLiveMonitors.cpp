@@ -23,7 +23,7 @@ namespace {
 // state monitors.
 constexpr int kPageInkSysMonitor = 0;
 constexpr int kPageHeaterMonitor = 2;
-// Its button of the smart-chip monitor.
+// The page's button of the smart-chip monitor.
 constexpr int kPageCSmartMonitor = 1;
 // The logging setup dialog's mode of the UV lamp.
 constexpr std::uint32_t kUvLoggingMode = 3;
