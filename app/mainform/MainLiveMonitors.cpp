@@ -3,18 +3,28 @@
 #include "dialogs/LoggingSetupDlg.h"
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
+#include "monitor/InkSysMonitorRules.h"
+#include "settings/ZufIniFile.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
+#include "monitors/CSmartMonitorDlg.h"
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
+#include "monitors/InkCreditMonitorDlg.h"
+#include "monitors/InkSysMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
+#include "monitors/SthInkSysMonitorDlg.h"
 #include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 
 namespace {
-// The monitoring-information page's button of the heater state monitor.
+// The monitoring-information page's buttons of the ink-system and the heater
+// state monitors.
+constexpr int kPageInkSysMonitor = 0;
 constexpr int kPageHeaterMonitor = 2;
+// The page's button of the smart-chip monitor.
+constexpr int kPageCSmartMonitor = 1;
 // The logging setup dialog's mode of the UV lamp.
 constexpr std::uint32_t kUvLoggingMode = 3;
 }  // namespace
@@ -28,7 +38,11 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     uvTmpShift_ = std::make_unique<TUvTmpShiftMonitorDlg>(*this);
     heater_ = std::make_unique<THeaterMonitorDlg>(*this);
     hdVoltTemp_ = std::make_unique<THdVoltTempMonitorDlg>(*this);
+    inkSys_ = std::make_unique<TInkSysMonitorDlg>(*this);
+    sthInkSys_ = std::make_unique<TSthInkSysMonitorDlg>(*this);
     uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
+    csmart_ = std::make_unique<TCSmartMonitorDlg>(*this);
+    inkCredit_ = std::make_unique<TInkCreditMonitorDlg>(*this);
     uvLogging_->OnLoggingSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
     if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
         setup->OnPrepareLogging = [this](std::uint32_t kind, int, const TLoggingRun&) {
@@ -42,8 +56,19 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     launcher_.RegisterMonitor(TMonitorDialog::Heater, heater_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, hdVoltTemp_.get());
     launcher_.RegisterMonitor(TMonitorDialog::UvTmpShiftLogging, uvLogging_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::InkSys, inkSys_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::SthInkSys, sthInkSys_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::CSmart, csmart_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::InkCredit, inkCredit_.get());
     // The page has cleared the monitoring-source flag before it calls.
     main_.SetMonitorHandler(kPageHeaterMonitor, [this](const QString& caption) { heater_->ShowSnapshot(caption); });
+    main_.SetMonitorHandler(kPageInkSysMonitor, [this](const QString& caption) {
+        if (Settings().CurrentModel.ModelNumber == kPairedSubTankModel)
+            sthInkSys_->ShowSnapshot(caption);
+        else
+            inkSys_->ShowSnapshot(caption);
+    });
+    main_.SetMonitorHandler(kPageCSmartMonitor, [this](const QString& caption) { csmart_->ShowSnapshot(caption); });
 }
 
 TMainLiveMonitors::~TMainLiveMonitors()
@@ -52,7 +77,8 @@ TMainLiveMonitors::~TMainLiveMonitors()
         setup->OnPrepareLogging = nullptr;
     for (TMonitorDialog kind : {TMonitorDialog::HdTmpShift, TMonitorDialog::HeaterTmpShift, TMonitorDialog::AkTmpShift,
                                 TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp,
-                                TMonitorDialog::UvTmpShiftLogging})
+                                TMonitorDialog::UvTmpShiftLogging, TMonitorDialog::InkSys, TMonitorDialog::SthInkSys,
+                                TMonitorDialog::CSmart, TMonitorDialog::InkCredit})
         launcher_.RegisterMonitor(kind, nullptr);
 }
 
@@ -69,6 +95,9 @@ const sysrpt_binary_data& TMainLiveMonitors::LiveRecord() { return launcher_.Mon
 const sysrpt_binary_data& TMainLiveMonitors::PageRecord() { return main_.MonitoringInfoData; }
 bool TMainLiveMonitors::SourceIsLauncher() { return functions_.MonitoringSourceFlag == 1; }
 std::string TMainLiveMonitors::MonitorModelName() { return launcher_.MonitorModelName; }
+long long TMainLiveMonitors::PrinterMachineType() { return main_.Services().PrinterMachineType; }
+int TMainLiveMonitors::PrinterInkKind() { return main_.Services().PrinterInkKind; }
+std::string TMainLiveMonitors::PrinterSerial() { return main_.Services().PrinterSerial; }
 TZUFIniFile& TMainLiveMonitors::Settings() { return *main_.IniFile(); }
 QWidget* TMainLiveMonitors::DialogParent() { return &launcher_; }
 QColor TMainLiveMonitors::ModelColour() { return main_.CurrentModelColour(); }

@@ -2,8 +2,10 @@
 // launcher's live record and model name, the monitoring-information page's
 // record, the monitoring-source flag and the settings. Made with the
 // launcher; each monitor registers with it under its kind, so its entry shows.
-// The heater state monitor also opens from the monitoring-information page
-// (its monitor button 2), as a snapshot of the page's record. The logging
+// The heater state monitor (the page's monitor button 2) and the ink-system
+// monitors (button 0: the paired sub-tank one for its model, the plain one
+// otherwise) and the smart-chip monitor (button 1) also open from the
+// monitoring-information page, as snapshots of the page's record. The logging
 // dialogs open the logging setup dialog, whose OK prepares the dialog of its mode.
 #pragma once
 
@@ -22,6 +24,10 @@ class TUvTmpShiftMonitorDlg;
 class TUvTmpShiftLoggingDlg;
 class THeaterMonitorDlg;
 class THdVoltTempMonitorDlg;
+class TCSmartMonitorDlg;
+class TInkCreditMonitorDlg;
+class TInkSysMonitorDlg;
+class TSthInkSysMonitorDlg;
 
 class TMainLiveMonitors final : public TLiveMonitorHost, public TDialogOwner {
 public:
@@ -35,6 +41,10 @@ public:
     TUvTmpShiftLoggingDlg& UvTmpShiftLogging() { return *uvLogging_; }
     THeaterMonitorDlg& HeaterMonitor() { return *heater_; }
     THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
+    TCSmartMonitorDlg& CSmartMonitor() { return *csmart_; }
+    TInkCreditMonitorDlg& InkCreditMonitor() { return *inkCredit_; }
+    TInkSysMonitorDlg& InkSysMonitor() { return *inkSys_; }
+    TSthInkSysMonitorDlg& SthInkSysMonitor() { return *sthInkSys_; }
 
     // TLiveMonitorHost
     const sysrpt_binary_data& LiveRecord() override;
@@ -42,6 +52,9 @@ public:
     bool SourceIsLauncher() override;
     std::string MonitorModelName() override;
     TZUFIniFile& Settings() override;
+    long long PrinterMachineType() override;
+    int PrinterInkKind() override;
+    std::string PrinterSerial() override;
     TDialogOwner* MonitorOwner() override { return this; }
 
     // TDialogOwner: the monitors stand on the launcher.
@@ -63,4 +76,8 @@ private:
     std::unique_ptr<TUvTmpShiftLoggingDlg> uvLogging_;
     std::unique_ptr<THeaterMonitorDlg> heater_;
     std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
+    std::unique_ptr<TCSmartMonitorDlg> csmart_;
+    std::unique_ptr<TInkCreditMonitorDlg> inkCredit_;
+    std::unique_ptr<TInkSysMonitorDlg> inkSys_;
+    std::unique_ptr<TSthInkSysMonitorDlg> sthInkSys_;
 };

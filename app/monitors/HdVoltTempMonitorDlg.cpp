@@ -7,14 +7,13 @@
 #include "monitor/StateMonitorRules.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/MonitorFont.h"
+#include "monitors/OriginGuide.h"
 #include "settings/ModelData.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 
 namespace {
 
@@ -68,7 +67,9 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     TitleLabel("HeadNumLabel", QString::fromUtf8("カラー："), this, {10, 20, 130, 20});
-    BuildOriginGuide();
+    // The arrow and the text "origin direction", right-aligned in the title
+    // column on the row of the colour labels.
+    guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), QString::fromUtf8("原点方向"));
     for (const auto& row : kRows)
         TitleLabel(row.title, QString::fromUtf8(row.text), this, {10, row.top + 10, 130, 20});
     for (int i = 0; i < kHeads; ++i) {
@@ -120,35 +121,7 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
     Finish();
 }
 
-void THdVoltTempMonitorDlg::BuildOriginGuide()
-{
-    // The arrow and the text "origin direction", right-aligned in the title
-    // column on the row of the colour labels.
-    auto* guide = new TPanel("Origin_Guide_Panel", this);
-    guide->setGeometry(10, 45, 130, 18);
-    auto* base = new TPanel("OG_BasePanel", guide);
-    base->setGeometry(0, 0, 124, 18);
-    auto* sep = new QLabel(guide);
-    sep->setObjectName("OG_Str_SepLabel");
-    sep->setGeometry(124, 0, 6, 18);
-    dummyGuide_ = new QLabel(QString::fromUtf8("原点方向"), base);
-    dummyGuide_->setObjectName("OG_Str_DummyLabel");
-    dummyGuide_->setFont(MonitorFont(11));
-    dummyGuide_->hide();  // it only measures the text
-    guidePanel_ = new TPanel("OG_Str_Panel", base);
-    auto* left = new QLabel(QString::fromUtf8("◀"), guidePanel_);
-    left->setObjectName("OriginGuideLPanel");
-    auto* right = new QLabel(QString::fromUtf8("▶"), guidePanel_);
-    right->setObjectName("OriginGuideRPanel");
-    auto* text = new QLabel(QString::fromUtf8("原点方向"), guidePanel_);
-    text->setObjectName("OG_Str_Label");
-    text->setFont(MonitorFont(11));
-    text->setAlignment(Qt::AlignCenter);
-    for (QLabel* l : {left, right, text})
-        SetFontColour(l, QColor(0xA0, 0xA0, 0xA0));
-    left->setFont(MonitorFont(8));
-    right->setFont(MonitorFont(8));
-}
+THdVoltTempMonitorDlg::~THdVoltTempMonitorDlg() = default;
 
 void THdVoltTempMonitorDlg::SetHdVoltTempMonitorDlgTexts() { ApplyTextRows(this, kHdVoltTempMonitorDlgTexts); }
 
@@ -158,17 +131,7 @@ void THdVoltTempMonitorDlg::ResetAndLayout()
     setFixedSize(HeadVoltMonitorWidth(DecimalOrZero(model.HeadChannelCount)), 310);
     CancelBtn->move(width() / 2 - CancelBtn->width() / 2, 270);
 
-    // The guide: the left arrow, then the text, right-aligned.
-    auto* left = guidePanel_->findChild<QLabel*>("OriginGuideLPanel");
-    auto* right = guidePanel_->findChild<QLabel*>("OriginGuideRPanel");
-    auto* text = guidePanel_->findChild<QLabel*>("OG_Str_Label");
-    left->show();
-    right->hide();
-    const int textWidth = QFontMetrics(dummyGuide_->font()).horizontalAdvance(dummyGuide_->text());
-    const int width = std::min(textWidth + 16, 124);
-    guidePanel_->setGeometry(124 - width, 0, width, 18);
-    left->setGeometry(0, 0, 10, 18);
-    text->setGeometry(10, 0, width - 10, 18);
+    guide_->Arrange(false);
 
     ReadHeadColorCodes(HeadColorCodes, model.HeadChannelColors);
     for (size_t i = 0; i < kHeads; ++i) {

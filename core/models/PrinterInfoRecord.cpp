@@ -10,8 +10,8 @@ namespace {
 // history kind and reset mode, ink-list number, series code, spare number,
 // monitor kind, reserved flag, support level, backup family, number text, serial
 // prefix kind, user-type flag, media record number, media-name count, spare
-// bytes A, B, heater-shift flag, model-code record flag, wizard firmware flag,
-// clock-after-install flag.
+// byte A, ink supply type, heater-shift flag, model-code record flag, wizard
+// firmware flag, clock-after-install flag.
 //
 // Rows 0, 1, 6, 36, 89 and 105 are the reference rows. The other rows follow
 // them by kind of model:

@@ -48,7 +48,7 @@ struct TModelDefineRow {
     uint16_t mediaRecordNumber;
     uint8_t mediaNameCount;
     uint8_t spareByteA;
-    uint8_t spareByteB;
+    uint8_t inkSupplyType;        // 0 to 5: 5 ink bags, 3 S/C card at the near-end position
     uint8_t heaterShiftFlag;
     uint8_t modelCodeRecordFlag;
     uint8_t wizardFirmwareFlag;

@@ -65,6 +65,12 @@ const std::array<slot_color_data, kSlotColorRows> kSlotColors = {{
     {"CL", 0xFBF1BF, 0x000000},   {"R", 0x0000FF, 0xFFFFFF},
 }};
 
+}  // namespace
+
+const std::array<uint8_t, 3> kChipLockDisabledPattern = {0x00, 0x00, 0x00};
+
+namespace {
+
 void LookUpName(const code_name_data* table, int code, std::string& name)
 {
     for (; table->code != 0; ++table) {

@@ -4,6 +4,7 @@
 // lookups over constant tables; nothing here keeps state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -48,3 +49,6 @@ const slot_color_data& HeadColorTable(int code);
 // fourth character; a shorter serial counts as not "D").
 void GetInkSlotLayout(int modelCode, int inkSetCode, int inkTypeCode, const std::string& serial,
                       std::string& layout);
+
+// The three state-code bytes of a smart chip whose lock is disabled.
+extern const std::array<uint8_t, 3> kChipLockDisabledPattern;

@@ -38,7 +38,7 @@ TModelData TModelData::FromRow(const TModelDefineRow& row)
     d.MediaRecordNumber = row.mediaRecordNumber;
     d.MediaNameCount = row.mediaNameCount;
     d.SpareByteA = row.spareByteA;
-    d.SpareByteB = row.spareByteB;
+    d.InkSupplyType = row.inkSupplyType;
     d.HeaterShiftFlag = row.heaterShiftFlag;
     d.ModelCodeRecordFlag = row.modelCodeRecordFlag;
     d.WizardFirmwareFlag = row.wizardFirmwareFlag;

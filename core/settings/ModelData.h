@@ -16,7 +16,7 @@ struct TModelData {
     std::string HeadChannelCount;   // head channels (one column each in the head voltage monitor)
     std::string HeadChannelColors;  // 12 hex digits, colour code of each head channel
     std::string InkSlotCount;       // ink slots
-    std::string InkSlotColors;      // 12 hex digits, colour code of each ink slot
+    std::string InkSlotColors;      // 12 characters, slot code of each ink slot position (0: none)
     uint8_t MainFwImageCheck = 0;   // 1: main firmware install compares versions first
     std::string HeadCount;          // print heads
     uint8_t BoardDataKind = 0;      // 1 or 2; 2: the wizard's data-save step asks first
@@ -42,7 +42,10 @@ struct TModelData {
     uint16_t MediaRecordNumber = 0; // record number of the user media names
     uint8_t MediaNameCount = 0;
     uint8_t SpareByteA = 0;
-    uint8_t SpareByteB = 0;
+    // How ink reaches the heads, 0 to 5 (1 for most models): 5 ink bags, whose
+    // units carry an S/C card lamp in place of the near-end sensor; 3 the
+    // near-end position carries the S/C card.
+    uint8_t InkSupplyType = 0;
     uint8_t HeaterShiftFlag = 0;    // 0: the heater monitor hides its temperature-shift panels
     uint8_t ModelCodeRecordFlag = 0;  // non-zero: the model-code record is written on restore
     uint8_t WizardFirmwareFlag = 0;

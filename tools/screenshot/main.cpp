@@ -1,11 +1,14 @@
 // screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE [--open FILE] [--frame FILE]]
-//            [--width W --height H] --out FILE.png
+//            [--click CONTROL] [--width W --height H] --out FILE.png
 //
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
-// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg, which
-// is shown on a few made-up status reports of the model). --page shows a tab
+// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg or
+// InkSysMonitorDlg, which is shown on a few made-up status reports of the
+// model; SthInkSysMonitorDlg with IWL-7593CG-FV; --click then clicks one of
+// its buttons or check boxes, such as the smart-chip monitor's
+// WdSwitchCheckBox for its analysis mode). --page shows a tab
 // page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
 // first, as a fixture to look at (for example tools/screenshot/fixtures/
 // waveform.wfd on the DWE page); the page's boxes are answered silently. With
@@ -24,6 +27,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QPixmap>
@@ -51,6 +55,42 @@ void FillDemoRecord(sysrpt_binary_data& r, int step)
             zone.temperature[n] = uint16_t(38 + n * 3 + step % 4);
     r.airknife_temperature = {uint16_t(170 + step % 10), uint16_t(175 + step % 7)};
     r.uv_led_temperature = 40 + step % 5;
+    // Smart chips: every slot read, the third one short of ink.
+    for (size_t slot = 1; slot < r.chip_info.size(); ++slot) {
+        chip_info_record& chip = r.chip_info[slot];
+        chip = {};
+        chip.chip_read_flag = 1;
+        chip.ink_color_code = int32_t(slot % 6 + 1);
+        chip.ink_type_code = 6;
+        chip.ink_kind_code = 24;
+        chip.ink_capacity = 220000000;
+        chip.ink_consumption = uint32_t(12000000 * slot + 100000 * step);
+        chip.company_code = 1;
+        chip.chip_serial_number = int32_t(100200 + slot);
+        chip.insertion_count = 2;
+        chip.ink_empty_flag = slot == 3 ? 1 : 0;
+        chip.ink_credit = int32_t(90000 - 1000 * slot - step);
+        const size_t k = slot - 1;
+        r.err_status[k] = slot == 3 ? 54 : 0;
+        r.extended_ink_kind[k] = 'A';
+        r.vrb_psc_date[k] = (1 << 28) | (2024 << 16) | (5 << 8) | 14;
+        r.chip_dates[k].words[7] = (2024 << 20) | (5 << 16) | (14 << 11);
+        r.chip_dates[k].words[1] = (2026 << 20) | (5 << 16) | (13 << 11);
+        r.chip_usage[k] = {};
+        r.chip_usage[k].fca_capacity = 300;
+        r.chip_usage[k].consumption_stage_marks = {'O', 'R', 0, 0, 0};
+        r.chip_usage[k].state_flag = 0xFF;
+        r.chip_usage[k].state_code = {0xFF, 0xFF, 0xFF};
+    }
+    for (size_t n = 0; n < r.sub_tank_low_flag.size(); ++n) {
+        r.sub_tank_low_flag[n] = 1;
+        r.sub_tank_high_flag[n] = (int(n) + step) % 3 == 0;
+        r.valve_closed_flag[n] = (int(n) + step) % 4 == 0 ? 0 : 1;
+        r.cartridge_flag[n] = n == 5 ? 0 : 1;
+        r.ink_near_end_flag[n] = n == 2 ? 1 : 0;
+    }
+    r.sc_card_error_slots = 0x4;
+    r.ink_set_code = 0x6008;
 }
 
 // Shows a live monitor as the launcher would, after some ticks.
@@ -73,7 +113,7 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string model = "unknown", language = "English", dialog, page, open, frame, out;
+    std::string model = "unknown", language = "English", dialog, page, open, frame, click, out;
     int width = 0, height = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
@@ -85,6 +125,7 @@ int main(int argc, char** argv)
         else if (key == "--open") open = value;
         else if (key == "--out") out = value;
         else if (key == "--frame") frame = value;
+        else if (key == "--click") click = value;
         else if (key == "--width") width = std::atoi(value.c_str());
         else if (key == "--height") height = std::atoi(value.c_str());
         else {
@@ -145,6 +186,14 @@ int main(int argc, char** argv)
             ShowLiveMonitor(form, *monitor);
         else
             dlg->show();
+        if (!click.empty()) {
+            auto* button = dlg->findChild<QAbstractButton*>(QString::fromStdString(click));
+            if (!button) {
+                std::fprintf(stderr, "no control named %s\n", click.c_str());
+                return 1;
+            }
+            button->click();
+        }
         QApplication::processEvents();
         target = dlg;
     }

@@ -17,9 +17,13 @@
 #include "mainform/MainLiveMonitors.h"
 #include "mainform/ServiceFunctionMenu.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
+#include "monitors/CSmartMonitorDlg.h"
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
+#include "monitors/InkCreditMonitorDlg.h"
+#include "monitors/InkSysMonitorDlg.h"
+#include "monitors/SthInkSysMonitorDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/ScriptedPrompt.h"
@@ -98,6 +102,12 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"HeaterMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().HeaterMonitor().SetHeaterMonitorDlgTexts(); }},
         {"HdVoltTempMonitorDlg",
          [&] { main.ServiceMenu().LiveMonitors().HdVoltTempMonitor().SetHdVoltTempMonitorDlgTexts(); }},
+        {"CSmartMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().CSmartMonitor().SetCSmartMonitorDlgTexts(); }},
+        {"InkCreditMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().InkCreditMonitor().SetInkCreditMonitorDlgTexts(); }},
+        {"InkSysMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().InkSysMonitor().SetInkSysMonitorDlgTexts(); }},
+        {"SthInkSysMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().SthInkSysMonitor().SetSthInkSysMonitorDlgTexts(); }},
     };
     for (const TForm& f : forms) {
         TMissingControls missing;

@@ -103,7 +103,7 @@ TEST(ModelDefineTable, ReferenceRows)
     EXPECT_EQ(r->historyKind, 8);
     EXPECT_EQ(r->resetMode, 12);
     EXPECT_EQ(r->inkListNumber, 18);
-    EXPECT_EQ(r->spareByteB, 5);
+    EXPECT_EQ(r->inkSupplyType, 5);
     EXPECT_EQ(r->heaterShiftFlag, 6);
 
     r = FindModelDefine("GV-787T");
