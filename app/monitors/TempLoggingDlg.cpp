@@ -146,14 +146,14 @@ void TTempLoggingDlg::SetIdleControls()
 void TTempLoggingDlg::PrepareLogging()
 {
     const TLoggingSettingTexts settings = LoggingSettings();
-    cycle_.Prepare(ReadLoggingPlan(settings.Hours, settings.Interval));
+    cycle_.Prepare(LoggingPlan(settings));
     const TLoggingPlan& plan = cycle_.Plan();
     if (!cycle_.Logging()) {
         for (TTrendChart* chart : ChartsInUse())
             chart->SetBottomMax(plan.PlotCount - 1);
         CntLabel->setText(QString("0 / %1plot").arg(plan.PlotCount));
     }
-    TimeLabel->setText(QString("%1h").arg(plan.Hours));
+    TimeLabel->setText(DurationText(plan));
     ItvlLabel->setText(QString("%1sec").arg(plan.Interval));
 }
 
@@ -189,7 +189,7 @@ void TTempLoggingDlg::StartButtonClick()
 {
     const TLoggingSettingTexts settings = LoggingSettings();
     // The settings are read again the same way; the labels keep what they show.
-    cycle_.Prepare(ReadLoggingPlan(settings.Hours, settings.Interval));
+    cycle_.Prepare(LoggingPlan(settings));
     switch (cycle_.CheckStart(settings.Folder)) {
     case TLoggingStart::NoFolder:
         ShowBox(GetMessageText(kNoFolderChosen), MB_OK | MB_ICONWARNING);
@@ -212,17 +212,42 @@ void TTempLoggingDlg::StartButtonClick()
     StartButton->setEnabled(false);
     StopButton->setEnabled(true);
     DateLabel->setText(QString::fromStdString(cycle_.StartDateText()));
+    RunStarted();
+}
+
+TLoggingPlan TTempLoggingDlg::LoggingPlan(const TLoggingSettingTexts& settings)
+{
+    return ReadLoggingPlan(settings.Hours, settings.Interval);
+}
+
+QString TTempLoggingDlg::DurationText(const TLoggingPlan& plan) const { return QString("%1h").arg(plan.Hours); }
+
+TTempLoggingCycle::TTick TTempLoggingDlg::TickCycle(const std::vector<int64_t>& samples)
+{
+    BoxTitle = GetMessageText(kind_.BoxTitleId);
+    const TTempLoggingCycle::TTick tick = cycle_.Tick(samples);
+    if (!tick.FailedFile.empty())
+        ShowBox(FormatText(GetMessageText(kLogNotWritten), {tick.FailedFile}), MB_OK | MB_ICONWARNING);
+    return tick;
+}
+
+void TTempLoggingDlg::EndRun()
+{
+    StopLogging();
+    ShowBox(GetMessageText(kLoggingFinished), MB_OK | MB_ICONINFORMATION);
+}
+
+void TTempLoggingDlg::ShowCounter()
+{
+    CntLabel->setText(QString("%1 / %2plot").arg(cycle_.PlotCounter()).arg(cycle_.PlotCount()));
 }
 
 void TTempLoggingDlg::Display(const sysrpt_binary_data& record)
 {
     if (!cycle_.Logging())
         return;
-    BoxTitle = GetMessageText(kind_.BoxTitleId);
     Blink();
-    const TTempLoggingCycle::TTick tick = cycle_.Tick(Samples(record));
-    if (!tick.FailedFile.empty())
-        ShowBox(FormatText(GetMessageText(kLogNotWritten), {tick.FailedFile}), MB_OK | MB_ICONWARNING);
+    const TTempLoggingCycle::TTick tick = TickCycle(Samples(record));
     if (!tick.Written)
         return;
     const std::vector<TTrendChart*> charts = ChartsInUse();
@@ -232,11 +257,10 @@ void TTempLoggingDlg::Display(const sysrpt_binary_data& record)
         charts[i]->Plot(0, std::vector<double>(buffers[i].begin(), buffers[i].end()));
     }
     if (tick.Finished) {
-        StopLogging();
-        ShowBox(GetMessageText(kLoggingFinished), MB_OK | MB_ICONINFORMATION);
+        EndRun();
         return;
     }
-    CntLabel->setText(QString("%1 / %2plot").arg(cycle_.PlotCounter()).arg(cycle_.PlotCount()));
+    ShowCounter();
 }
 
 void TTempLoggingDlg::StopButtonClick()

@@ -17,8 +17,10 @@
 //   LayOutCharts     at each resize: places its panels in the chart area and
 //                    gives the height they take (the buttons go under it);
 //   SetTexts         its text setter (ApplyLoggingTexts does the usual rows).
-// A dialog with a tick of its own overrides Display and uses Blink, ShowBox,
-// RunCycle and StopLogging from here.
+// A dialog with a run of its own may also supply LoggingPlan (a fixed plan),
+// DurationText (its time label) and RunStarted (what it readies at Start).
+// A dialog with a tick of its own overrides Display and uses Blink,
+// TickCycle, EndRun, ShowCounter, ShowBox, RunCycle and StopLogging from here.
 #pragma once
 
 #include "monitor/TempLoggingCycle.h"
@@ -115,6 +117,22 @@ protected:
     // The chart area starts at top and is height high; nullopt keeps the
     // buttons where they are.
     virtual std::optional<int> LayOutCharts(int top, int height) = 0;
+
+    // The plan of a run from the settings (each showing, the setup dialog's
+    // OK and Start): by default their hours and interval.
+    virtual TLoggingPlan LoggingPlan(const TLoggingSettingTexts& settings);
+    // The time label of a plan: by default "%dh" with its hours.
+    virtual QString DurationText(const TLoggingPlan& plan) const;
+    // After Start has begun a run (cycle, timer and buttons running).
+    virtual void RunStarted() {}
+
+    // One tick of the run: the box title fetched again, the samples into the
+    // cycle and its logs, and the warning at the run's first failed write.
+    TTempLoggingCycle::TTick TickCycle(const std::vector<int64_t>& samples);
+    // Ends a run that has reached its plot count: StopLogging, then the end box.
+    void EndRun();
+    // The counter label of the running run.
+    void ShowCounter();
 
     // The usual text rows: caption, then menu, Start, Stop and Close from
     // firstControlId on.
