@@ -3,20 +3,24 @@
 #include "dialogs/LoggingSetupDlg.h"
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
+#include "monitors/AkLRTmpDiffLoggingDlg.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
+#include "monitors/HeaterTmpShiftLoggingDlg.h"
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
+#include "services/ServiceContext.h"
 
 namespace {
 // The monitoring-information page's button of the heater state monitor.
 constexpr int kPageHeaterMonitor = 2;
-// The logging setup dialog's mode of the UV lamp.
+// The logging setup dialog's modes of the UV lamp and the heaters.
 constexpr std::uint32_t kUvLoggingMode = 3;
+constexpr std::uint32_t kHeaterLoggingMode = 4;
 }  // namespace
 
 TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher)
@@ -29,11 +33,18 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     heater_ = std::make_unique<THeaterMonitorDlg>(*this);
     hdVoltTemp_ = std::make_unique<THdVoltTempMonitorDlg>(*this);
     uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
-    uvLogging_->OnLoggingSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
+    akLRDiffLogging_ = std::make_unique<TAkLRTmpDiffLoggingDlg>(*this);
+    heaterLogging_ = std::make_unique<THeaterTmpShiftLoggingDlg>(*this);
+    const auto showSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
+    uvLogging_->OnLoggingSetup = showSetup;
+    akLRDiffLogging_->OnLoggingSetup = showSetup;
+    heaterLogging_->OnLoggingSetup = showSetup;
     if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
         setup->OnPrepareLogging = [this](std::uint32_t kind, int, const TLoggingRun&) {
             if (kind == kUvLoggingMode)
                 uvLogging_->PrepareLogging();
+            else if (kind == kHeaterLoggingMode)
+                heaterLogging_->PrepareLogging();
         };
     launcher_.RegisterMonitor(TMonitorDialog::HdTmpShift, hdTmpShift_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShift, heaterTmpShift_.get());
@@ -42,6 +53,8 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     launcher_.RegisterMonitor(TMonitorDialog::Heater, heater_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, hdVoltTemp_.get());
     launcher_.RegisterMonitor(TMonitorDialog::UvTmpShiftLogging, uvLogging_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::AkLRTmpDiffLogging, akLRDiffLogging_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShiftLogging, heaterLogging_.get());
     // The page has cleared the monitoring-source flag before it calls.
     main_.SetMonitorHandler(kPageHeaterMonitor, [this](const QString& caption) { heater_->ShowSnapshot(caption); });
 }
@@ -52,7 +65,8 @@ TMainLiveMonitors::~TMainLiveMonitors()
         setup->OnPrepareLogging = nullptr;
     for (TMonitorDialog kind : {TMonitorDialog::HdTmpShift, TMonitorDialog::HeaterTmpShift, TMonitorDialog::AkTmpShift,
                                 TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp,
-                                TMonitorDialog::UvTmpShiftLogging})
+                                TMonitorDialog::UvTmpShiftLogging, TMonitorDialog::AkLRTmpDiffLogging,
+                                TMonitorDialog::HeaterTmpShiftLogging})
         launcher_.RegisterMonitor(kind, nullptr);
 }
 
@@ -70,5 +84,6 @@ const sysrpt_binary_data& TMainLiveMonitors::PageRecord() { return main_.Monitor
 bool TMainLiveMonitors::SourceIsLauncher() { return functions_.MonitoringSourceFlag == 1; }
 std::string TMainLiveMonitors::MonitorModelName() { return launcher_.MonitorModelName; }
 TZUFIniFile& TMainLiveMonitors::Settings() { return *main_.IniFile(); }
+std::string TMainLiveMonitors::PrinterSerial() { return main_.Services().PrinterSerial; }
 QWidget* TMainLiveMonitors::DialogParent() { return &launcher_; }
 QColor TMainLiveMonitors::ModelColour() { return main_.CurrentModelColour(); }

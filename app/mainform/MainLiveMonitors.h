@@ -20,6 +20,8 @@ class THeaterTmpShiftMonitorDlg;
 class TAkTmpShiftMonitorDlg;
 class TUvTmpShiftMonitorDlg;
 class TUvTmpShiftLoggingDlg;
+class TAkLRTmpDiffLoggingDlg;
+class THeaterTmpShiftLoggingDlg;
 class THeaterMonitorDlg;
 class THdVoltTempMonitorDlg;
 
@@ -33,6 +35,8 @@ public:
     TAkTmpShiftMonitorDlg& AkTmpShiftMonitor() { return *akTmpShift_; }
     TUvTmpShiftMonitorDlg& UvTmpShiftMonitor() { return *uvTmpShift_; }
     TUvTmpShiftLoggingDlg& UvTmpShiftLogging() { return *uvLogging_; }
+    TAkLRTmpDiffLoggingDlg& AkLRTmpDiffLogging() { return *akLRDiffLogging_; }
+    THeaterTmpShiftLoggingDlg& HeaterTmpShiftLogging() { return *heaterLogging_; }
     THeaterMonitorDlg& HeaterMonitor() { return *heater_; }
     THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
 
@@ -42,6 +46,7 @@ public:
     bool SourceIsLauncher() override;
     std::string MonitorModelName() override;
     TZUFIniFile& Settings() override;
+    std::string PrinterSerial() override;
     TDialogOwner* MonitorOwner() override { return this; }
 
     // TDialogOwner: the monitors stand on the launcher.
@@ -61,6 +66,8 @@ private:
     std::unique_ptr<TAkTmpShiftMonitorDlg> akTmpShift_;
     std::unique_ptr<TUvTmpShiftMonitorDlg> uvTmpShift_;
     std::unique_ptr<TUvTmpShiftLoggingDlg> uvLogging_;
+    std::unique_ptr<TAkLRTmpDiffLoggingDlg> akLRDiffLogging_;
+    std::unique_ptr<THeaterTmpShiftLoggingDlg> heaterLogging_;
     std::unique_ptr<THeaterMonitorDlg> heater_;
     std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
 };

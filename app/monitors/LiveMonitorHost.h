@@ -1,8 +1,9 @@
 // What a live monitor needs of the program: the launcher's live record (each
 // tick copies it), the main window's record of the monitoring-information
 // page, which of the two a showing takes, the model the launcher monitors and
-// the settings with the current model and the model map. The main window
-// implements it; tests fake it.
+// the settings with the current model and the model map, and the serial
+// number of the linked printer (the logging dialogs name their files after
+// it). The main window implements it; tests fake it.
 #pragma once
 
 #include <string>
@@ -23,6 +24,8 @@ public:
     // The name of the model under monitoring (key of the model map).
     virtual std::string MonitorModelName() = 0;
     virtual TZUFIniFile& Settings() = 0;
+    // The serial number the last printer check read; empty while none has been.
+    virtual std::string PrinterSerial() = 0;
     // The window the monitors stand on (the launcher, so that they stay usable
     // while it is open).
     virtual TDialogOwner* MonitorOwner() = 0;

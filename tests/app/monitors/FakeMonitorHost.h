@@ -41,6 +41,7 @@ public:
     bool SourceIsLauncher() override { return fromLauncher; }
     std::string MonitorModelName() override { return modelName; }
     TZUFIniFile& Settings() override { return ini; }
+    std::string PrinterSerial() override { return serial; }
     TDialogOwner* MonitorOwner() override { return this; }
     QWidget* DialogParent() override { return nullptr; }
     QColor ModelColour() override { return Qt::blue; }
@@ -50,6 +51,7 @@ public:
     std::unique_ptr<sysrpt_binary_data> page = std::make_unique<sysrpt_binary_data>();
     bool fromLauncher = true;
     std::string modelName;
+    std::string serial;
     TMemorySettingsStore store;
     TZUFIniFile ini{store};
     TScriptedPrompt prompt;
