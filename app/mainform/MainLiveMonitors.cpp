@@ -4,7 +4,10 @@
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
 #include "monitors/AkLRTmpDiffLoggingDlg.h"
+#include "monitors/AkTmpShiftLoggingDlg.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
+#include "monitors/HdTmpShiftLogging1Dlg.h"
+#include "monitors/HdTmpShiftLogging2Dlg.h"
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
@@ -18,9 +21,11 @@
 namespace {
 // The monitoring-information page's button of the heater state monitor.
 constexpr int kPageHeaterMonitor = 2;
-// The logging setup dialog's modes of the UV lamp and the heaters.
-constexpr std::uint32_t kUvLoggingMode = 3;
-constexpr std::uint32_t kHeaterLoggingMode = 4;
+// The logging setup dialog's modes: heads (0 and 1 alike), air knives, UV lamp, heaters.
+constexpr std::uint32_t kHead1LoggingMode = 0, kHead2LoggingMode = 1, kAkLoggingMode = 2, kUvLoggingMode = 3,
+                        kHeaterLoggingMode = 4;
+// The launcher opens the three-to-twelve-head dialog above this head count.
+constexpr int kMostHeadsOfDialog1 = 2;
 }  // namespace
 
 TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher)
@@ -32,19 +37,19 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     uvTmpShift_ = std::make_unique<TUvTmpShiftMonitorDlg>(*this);
     heater_ = std::make_unique<THeaterMonitorDlg>(*this);
     hdVoltTemp_ = std::make_unique<THdVoltTempMonitorDlg>(*this);
+    hdLogging1_ = std::make_unique<THdTmpShiftLogging1Dlg>(*this);
+    hdLogging2_ = std::make_unique<THdTmpShiftLogging2Dlg>(*this);
+    akLogging_ = std::make_unique<TAkTmpShiftLoggingDlg>(*this);
     uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
     akLRDiffLogging_ = std::make_unique<TAkLRTmpDiffLoggingDlg>(*this);
     heaterLogging_ = std::make_unique<THeaterTmpShiftLoggingDlg>(*this);
-    const auto showSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
-    uvLogging_->OnLoggingSetup = showSetup;
-    akLRDiffLogging_->OnLoggingSetup = showSetup;
-    heaterLogging_->OnLoggingSetup = showSetup;
+    for (TTempLoggingDlg* dlg : std::initializer_list<TTempLoggingDlg*>{hdLogging1_.get(), hdLogging2_.get(),
+                                                                        akLogging_.get(), uvLogging_.get(),
+                                                                        akLRDiffLogging_.get(), heaterLogging_.get()})
+        dlg->OnLoggingSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
     if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
-        setup->OnPrepareLogging = [this](std::uint32_t kind, int, const TLoggingRun&) {
-            if (kind == kUvLoggingMode)
-                uvLogging_->PrepareLogging();
-            else if (kind == kHeaterLoggingMode)
-                heaterLogging_->PrepareLogging();
+        setup->OnPrepareLogging = [this](std::uint32_t kind, int headCount, const TLoggingRun&) {
+            PrepareLogging(kind, headCount);
         };
     launcher_.RegisterMonitor(TMonitorDialog::HdTmpShift, hdTmpShift_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShift, heaterTmpShift_.get());
@@ -52,6 +57,9 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     launcher_.RegisterMonitor(TMonitorDialog::UvTmpShift, uvTmpShift_.get());
     launcher_.RegisterMonitor(TMonitorDialog::Heater, heater_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, hdVoltTemp_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShiftLogging1, hdLogging1_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShiftLogging2, hdLogging2_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::AkTmpShiftLogging, akLogging_.get());
     launcher_.RegisterMonitor(TMonitorDialog::UvTmpShiftLogging, uvLogging_.get());
     launcher_.RegisterMonitor(TMonitorDialog::AkLRTmpDiffLogging, akLRDiffLogging_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShiftLogging, heaterLogging_.get());
@@ -65,9 +73,27 @@ TMainLiveMonitors::~TMainLiveMonitors()
         setup->OnPrepareLogging = nullptr;
     for (TMonitorDialog kind : {TMonitorDialog::HdTmpShift, TMonitorDialog::HeaterTmpShift, TMonitorDialog::AkTmpShift,
                                 TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp,
-                                TMonitorDialog::UvTmpShiftLogging, TMonitorDialog::AkLRTmpDiffLogging,
-                                TMonitorDialog::HeaterTmpShiftLogging})
+                                TMonitorDialog::HdTmpShiftLogging1, TMonitorDialog::HdTmpShiftLogging2,
+                                TMonitorDialog::AkTmpShiftLogging, TMonitorDialog::UvTmpShiftLogging,
+                                TMonitorDialog::AkLRTmpDiffLogging, TMonitorDialog::HeaterTmpShiftLogging})
         launcher_.RegisterMonitor(kind, nullptr);
+}
+
+void TMainLiveMonitors::PrepareLogging(std::uint32_t mode, int headCount)
+{
+    switch (mode) {
+    case kHead1LoggingMode:
+    case kHead2LoggingMode:
+        if (headCount > kMostHeadsOfDialog1)
+            hdLogging2_->PrepareLogging();
+        else
+            hdLogging1_->PrepareLogging();
+        break;
+    case kAkLoggingMode: akLogging_->PrepareLogging(); break;
+    case kUvLoggingMode: uvLogging_->PrepareLogging(); break;
+    case kHeaterLoggingMode: heaterLogging_->PrepareLogging(); break;
+    default: break;
+    }
 }
 
 void TMainLiveMonitors::ShowLoggingSetup(unsigned mode)

@@ -16,10 +16,14 @@
 #include "mainform/MainFormTexts.h"
 #include "mainform/MainLiveMonitors.h"
 #include "mainform/ServiceFunctionMenu.h"
+#include "monitors/AkTmpShiftLoggingDlg.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
+#include "monitors/HdTmpShiftLogging1Dlg.h"
+#include "monitors/HdTmpShiftLogging2Dlg.h"
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
+#include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/ScriptedPrompt.h"
@@ -98,6 +102,14 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"HeaterMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().HeaterMonitor().SetHeaterMonitorDlgTexts(); }},
         {"HdVoltTempMonitorDlg",
          [&] { main.ServiceMenu().LiveMonitors().HdVoltTempMonitor().SetHdVoltTempMonitorDlgTexts(); }},
+        {"HdTmpShiftLogging1Dlg",
+         [&] { main.ServiceMenu().LiveMonitors().HdTmpShiftLogging1().SetHdTmpShiftLogging1DlgTexts(); }},
+        {"HdTmpShiftLogging2Dlg",
+         [&] { main.ServiceMenu().LiveMonitors().HdTmpShiftLogging2().SetHdTmpShiftLogging2DlgTexts(); }},
+        {"AkTmpShiftLoggingDlg",
+         [&] { main.ServiceMenu().LiveMonitors().AkTmpShiftLogging().SetAkTmpShiftLoggingDlgTexts(); }},
+        {"UvTmpShiftLoggingDlg",
+         [&] { main.ServiceMenu().LiveMonitors().UvTmpShiftLogging().SetUvTmpShiftLoggingDlgTexts(); }},
     };
     for (const TForm& f : forms) {
         TMissingControls missing;

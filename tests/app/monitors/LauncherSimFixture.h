@@ -21,8 +21,9 @@
 #include <QLabel>
 #include <QTimer>
 
-// The first model of the table whose launcher offers the entry of a tag.
-inline std::string ModelOffering(int tag)
+// The first model of the table whose launcher offers the entry of a tag (and
+// whose head count passes the test).
+inline std::string ModelOffering(int tag, const std::function<bool(int)>& heads = [](int) { return true; })
 {
     TMemorySettingsStore store;
     TZUFIniFile ini(store);
@@ -30,7 +31,7 @@ inline std::string ModelOffering(int tag)
         const TModelData* model = ini.FindModel(name);
         const TMonitorMenuLayout menu = ComputeMonitorMenu(model, DecimalOrZero(model->SeriesCode));
         for (size_t i = 0; i < kMonitorMenu.size(); ++i)
-            if (kMonitorMenu[i].Tag == tag && menu.Visible[i])
+            if (kMonitorMenu[i].Tag == tag && menu.Visible[i] && heads(DecimalOrZero(model->HeadCount)))
                 return name;
     }
     return {};
