@@ -25,7 +25,7 @@ public:
     virtual std::string MonitorModelName() = 0;
     virtual TZUFIniFile& Settings() = 0;
     // The serial number the last printer check read; empty while none has been.
-    virtual std::string PrinterSerial() = 0;
+    virtual std::string PrinterSerial() { return {}; }
     // The window the monitors stand on (the launcher, so that they stay usable
     // while it is open).
     virtual TDialogOwner* MonitorOwner() = 0;
