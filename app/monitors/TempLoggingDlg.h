@@ -24,8 +24,6 @@
 #include "monitor/TempLoggingCycle.h"
 #include "monitors/LiveMonitorDlg.h"
 
-#include <QColor>
-
 #include <functional>
 #include <optional>
 #include <string>
