@@ -26,8 +26,6 @@
 #include "monitor/TempLoggingCycle.h"
 #include "monitors/LiveMonitorDlg.h"
 
-#include <QColor>
-
 #include <functional>
 #include <optional>
 #include <string>
