@@ -3,6 +3,7 @@
 #include "common/TextTable.h"
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
+#include "monitor/MonitorMenu.h"
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
 
@@ -173,14 +174,9 @@ void TLoggingSetupDlg::OkButtonClick()
     // An interval box without a selection stores the first entry.
     *f.Interval = interval_->currentIndex() >= 0 ? interval_->currentText().toStdString() : LoggingIntervals[0];
     const TLoggingRun run = LoggingRunOf(*f.Hours, *f.Interval);
-    int headCount = 0;
-    try {
-        headCount = std::stoi(ini.CurrentModel.HeadCount);
-    } catch (...) {
-        headCount = 0;
-    }
+    // The head count as the launcher reads it to choose the head dialog.
     if (OnPrepareLogging)
-        OnPrepareLogging(LoggingMode, headCount, run);
+        OnPrepareLogging(LoggingMode, DecimalOrZero(ini.CurrentModel.HeadCount), run);
     accept();
 }
 

@@ -4,12 +4,17 @@
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
 #include "monitor/InkSysMonitorRules.h"
-#include "settings/ZufIniFile.h"
+#include "monitors/AkLRTmpDiffLoggingDlg.h"
+#include "monitors/AkTmpShiftLoggingDlg.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
 #include "monitors/CSmartMonitorDlg.h"
+#include "monitors/HdTmpShiftLogging1Dlg.h"
+#include "monitors/HdTmpShiftLogging2Dlg.h"
+#include "settings/ZufIniFile.h"
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
+#include "monitors/HeaterTmpShiftLoggingDlg.h"
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
 #include "monitors/InkCreditMonitorDlg.h"
 #include "monitors/InkSysMonitorDlg.h"
@@ -17,6 +22,7 @@
 #include "monitors/SthInkSysMonitorDlg.h"
 #include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
+#include "services/ServiceContext.h"
 
 namespace {
 // The monitoring-information page's buttons of the ink-system and the heater
@@ -25,8 +31,11 @@ constexpr int kPageInkSysMonitor = 0;
 constexpr int kPageHeaterMonitor = 2;
 // The page's button of the smart-chip monitor.
 constexpr int kPageCSmartMonitor = 1;
-// The logging setup dialog's mode of the UV lamp.
-constexpr std::uint32_t kUvLoggingMode = 3;
+// The logging setup dialog's modes: heads (0 and 1 alike), air knives, UV lamp, heaters.
+constexpr std::uint32_t kHead1LoggingMode = 0, kHead2LoggingMode = 1, kAkLoggingMode = 2, kUvLoggingMode = 3,
+                        kHeaterLoggingMode = 4;
+// The launcher opens the three-to-twelve-head dialog above this head count.
+constexpr int kMostHeadsOfDialog1 = 2;
 }  // namespace
 
 TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher)
@@ -40,14 +49,21 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     hdVoltTemp_ = std::make_unique<THdVoltTempMonitorDlg>(*this);
     inkSys_ = std::make_unique<TInkSysMonitorDlg>(*this);
     sthInkSys_ = std::make_unique<TSthInkSysMonitorDlg>(*this);
-    uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
     csmart_ = std::make_unique<TCSmartMonitorDlg>(*this);
     inkCredit_ = std::make_unique<TInkCreditMonitorDlg>(*this);
-    uvLogging_->OnLoggingSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
+    hdLogging1_ = std::make_unique<THdTmpShiftLogging1Dlg>(*this);
+    hdLogging2_ = std::make_unique<THdTmpShiftLogging2Dlg>(*this);
+    akLogging_ = std::make_unique<TAkTmpShiftLoggingDlg>(*this);
+    uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
+    akLRDiffLogging_ = std::make_unique<TAkLRTmpDiffLoggingDlg>(*this);
+    heaterLogging_ = std::make_unique<THeaterTmpShiftLoggingDlg>(*this);
+    for (TTempLoggingDlg* dlg : std::initializer_list<TTempLoggingDlg*>{hdLogging1_.get(), hdLogging2_.get(),
+                                                                        akLogging_.get(), uvLogging_.get(),
+                                                                        akLRDiffLogging_.get(), heaterLogging_.get()})
+        dlg->OnLoggingSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
     if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
-        setup->OnPrepareLogging = [this](std::uint32_t kind, int, const TLoggingRun&) {
-            if (kind == kUvLoggingMode)
-                uvLogging_->PrepareLogging();
+        setup->OnPrepareLogging = [this](std::uint32_t kind, int headCount, const TLoggingRun&) {
+            PrepareLogging(kind, headCount);
         };
     launcher_.RegisterMonitor(TMonitorDialog::HdTmpShift, hdTmpShift_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShift, heaterTmpShift_.get());
@@ -55,11 +71,16 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     launcher_.RegisterMonitor(TMonitorDialog::UvTmpShift, uvTmpShift_.get());
     launcher_.RegisterMonitor(TMonitorDialog::Heater, heater_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, hdVoltTemp_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShiftLogging1, hdLogging1_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShiftLogging2, hdLogging2_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::AkTmpShiftLogging, akLogging_.get());
     launcher_.RegisterMonitor(TMonitorDialog::UvTmpShiftLogging, uvLogging_.get());
     launcher_.RegisterMonitor(TMonitorDialog::InkSys, inkSys_.get());
     launcher_.RegisterMonitor(TMonitorDialog::SthInkSys, sthInkSys_.get());
     launcher_.RegisterMonitor(TMonitorDialog::CSmart, csmart_.get());
     launcher_.RegisterMonitor(TMonitorDialog::InkCredit, inkCredit_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::AkLRTmpDiffLogging, akLRDiffLogging_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShiftLogging, heaterLogging_.get());
     // The page has cleared the monitoring-source flag before it calls.
     main_.SetMonitorHandler(kPageHeaterMonitor, [this](const QString& caption) { heater_->ShowSnapshot(caption); });
     main_.SetMonitorHandler(kPageInkSysMonitor, [this](const QString& caption) {
@@ -77,9 +98,29 @@ TMainLiveMonitors::~TMainLiveMonitors()
         setup->OnPrepareLogging = nullptr;
     for (TMonitorDialog kind : {TMonitorDialog::HdTmpShift, TMonitorDialog::HeaterTmpShift, TMonitorDialog::AkTmpShift,
                                 TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp,
-                                TMonitorDialog::UvTmpShiftLogging, TMonitorDialog::InkSys, TMonitorDialog::SthInkSys,
-                                TMonitorDialog::CSmart, TMonitorDialog::InkCredit})
+                                TMonitorDialog::HdTmpShiftLogging1, TMonitorDialog::HdTmpShiftLogging2,
+                                TMonitorDialog::AkTmpShiftLogging, TMonitorDialog::UvTmpShiftLogging,
+                                TMonitorDialog::AkLRTmpDiffLogging, TMonitorDialog::HeaterTmpShiftLogging,
+                                TMonitorDialog::InkSys, TMonitorDialog::SthInkSys, TMonitorDialog::CSmart,
+                                TMonitorDialog::InkCredit})
         launcher_.RegisterMonitor(kind, nullptr);
+}
+
+void TMainLiveMonitors::PrepareLogging(std::uint32_t mode, int headCount)
+{
+    switch (mode) {
+    case kHead1LoggingMode:
+    case kHead2LoggingMode:
+        if (headCount > kMostHeadsOfDialog1)
+            hdLogging2_->PrepareLogging();
+        else
+            hdLogging1_->PrepareLogging();
+        break;
+    case kAkLoggingMode: akLogging_->PrepareLogging(); break;
+    case kUvLoggingMode: uvLogging_->PrepareLogging(); break;
+    case kHeaterLoggingMode: heaterLogging_->PrepareLogging(); break;
+    default: break;
+    }
 }
 
 void TMainLiveMonitors::ShowLoggingSetup(unsigned mode)

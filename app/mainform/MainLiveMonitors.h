@@ -12,6 +12,7 @@
 #include "dialogs/DialogOwner.h"
 #include "monitors/LiveMonitorHost.h"
 
+#include <cstdint>
 #include <memory>
 
 class TMainForm;
@@ -22,6 +23,11 @@ class THeaterTmpShiftMonitorDlg;
 class TAkTmpShiftMonitorDlg;
 class TUvTmpShiftMonitorDlg;
 class TUvTmpShiftLoggingDlg;
+class TAkLRTmpDiffLoggingDlg;
+class THeaterTmpShiftLoggingDlg;
+class THdTmpShiftLogging1Dlg;
+class THdTmpShiftLogging2Dlg;
+class TAkTmpShiftLoggingDlg;
 class THeaterMonitorDlg;
 class THdVoltTempMonitorDlg;
 class TCSmartMonitorDlg;
@@ -39,6 +45,11 @@ public:
     TAkTmpShiftMonitorDlg& AkTmpShiftMonitor() { return *akTmpShift_; }
     TUvTmpShiftMonitorDlg& UvTmpShiftMonitor() { return *uvTmpShift_; }
     TUvTmpShiftLoggingDlg& UvTmpShiftLogging() { return *uvLogging_; }
+    TAkLRTmpDiffLoggingDlg& AkLRTmpDiffLogging() { return *akLRDiffLogging_; }
+    THeaterTmpShiftLoggingDlg& HeaterTmpShiftLogging() { return *heaterLogging_; }
+    THdTmpShiftLogging1Dlg& HdTmpShiftLogging1() { return *hdLogging1_; }
+    THdTmpShiftLogging2Dlg& HdTmpShiftLogging2() { return *hdLogging2_; }
+    TAkTmpShiftLoggingDlg& AkTmpShiftLogging() { return *akLogging_; }
     THeaterMonitorDlg& HeaterMonitor() { return *heater_; }
     THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
     TCSmartMonitorDlg& CSmartMonitor() { return *csmart_; }
@@ -65,6 +76,9 @@ public:
 private:
     // Shows the logging setup dialog modally in a logging dialog's mode.
     void ShowLoggingSetup(unsigned mode);
+    // The setup dialog's OK in a mode: prepares the logging dialog of that
+    // mode (of the heads' two, the one the launcher opens for the head count).
+    void PrepareLogging(std::uint32_t mode, int headCount);
 
     TMainForm& main_;
     TFunctionContext& functions_;
@@ -73,7 +87,12 @@ private:
     std::unique_ptr<THeaterTmpShiftMonitorDlg> heaterTmpShift_;
     std::unique_ptr<TAkTmpShiftMonitorDlg> akTmpShift_;
     std::unique_ptr<TUvTmpShiftMonitorDlg> uvTmpShift_;
+    std::unique_ptr<THdTmpShiftLogging1Dlg> hdLogging1_;
+    std::unique_ptr<THdTmpShiftLogging2Dlg> hdLogging2_;
+    std::unique_ptr<TAkTmpShiftLoggingDlg> akLogging_;
     std::unique_ptr<TUvTmpShiftLoggingDlg> uvLogging_;
+    std::unique_ptr<TAkLRTmpDiffLoggingDlg> akLRDiffLogging_;
+    std::unique_ptr<THeaterTmpShiftLoggingDlg> heaterLogging_;
     std::unique_ptr<THeaterMonitorDlg> heater_;
     std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
     std::unique_ptr<TCSmartMonitorDlg> csmart_;

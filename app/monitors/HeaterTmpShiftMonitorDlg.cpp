@@ -3,6 +3,7 @@
 #include "common/Panel.h"
 #include "lang/MessageText.h"
 #include "monitor/SysRptBinaryData.h"
+#include "monitors/HeaterGroupBox.h"
 #include "monitors/LiveMonitorHost.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/TrendChart.h"
@@ -37,25 +38,6 @@ QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent, int
     return label;
 }
 
-// The group box of a heater group: the chart stretches, the legend column
-// keeps its place at the right edge.
-class THeaterGroupBox final : public QGroupBox {
-public:
-    using QGroupBox::QGroupBox;
-    TTrendChart* Chart = nullptr;
-    std::vector<std::pair<QWidget*, QPoint>> RightColumn;  // offsets from the right edge
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QGroupBox::resizeEvent(event);
-        if (Chart)
-            Chart->setGeometry(10, 25, width() - 200, height() - 35);
-        for (auto& [widget, offset] : RightColumn)
-            widget->move(width() - offset.x(), offset.y());
-    }
-};
-
 }  // namespace
 
 THeaterTmpShiftMonitorDlg::THeaterTmpShiftMonitorDlg(TLiveMonitorHost& host)
@@ -83,7 +65,7 @@ void THeaterTmpShiftMonitorDlg::BuildGroup(int group, const char* prefix, const 
     const QString p = prefix;
     auto* panel = new TPanel(p + "_TempShiftPanel", HeaterTmpShiftPanel, QColor(0xF0, 0xF0, 0xF0));
     panel->setGeometry(0, group * kHeaterGroupPitch, 800, kHeaterGroupPitch);
-    auto* box = new THeaterGroupBox(caption, panel);
+    auto* box = new THeaterGroupBox(caption, panel, 200);
     box->setObjectName(p + "GroupBox");
     box->setFont(MonitorFont(16, true));
     SetFontColour(box, QColor(0x33, 0x33, 0x33));
@@ -166,18 +148,8 @@ void THeaterTmpShiftMonitorDlg::HideThermistor(int group, int index)
 
 void THeaterTmpShiftMonitorDlg::ArrangeHeaterGroups()
 {
-    const TMonitorModelNumbers model = MonitorModelNumbers(&CurrentModel());
-    const auto captions = HeaterGroupCaptions(model.SeriesCode);
-    counts_ = HeaterThermistorCounts(model.HeaterLayout);
-    const auto tops = HeaterGroupTops(counts_, kHeaterGroupPitch);
-    for (int g = 0; g < kHeaterGroups; ++g) {
-        GroupBoxes[size_t(g)]->setTitle(QString::fromStdString(captions[size_t(g)]));
-        GroupPanels[size_t(g)]->setVisible(counts_[size_t(g)] > 0);
-        for (int n = counts_[size_t(g)]; n < kHeaterThermistors; ++n)
-            HideThermistor(g, n);
-        if (tops[size_t(g)] >= 0)
-            GroupPanels[size_t(g)]->move(0, tops[size_t(g)]);
-    }
+    counts_ = ArrangeHeaterGroupPanels(MonitorModelNumbers(&CurrentModel()), kHeaterGroupPitch, GroupPanels, GroupBoxes,
+                                       [this](int group, int n) { HideThermistor(group, n); });
     SetClientSize(800, HeaterMonitorClientHeight(counts_, CancelButton->height()));
 }
 

@@ -8,6 +8,8 @@
 
 #include "monitor/ReadingHistory.h"
 
+#include <algorithm>
+
 TTrendChart::TTrendChart(const QString& name, QWidget* parent, int seriesCount, double yMin, double yMax)
     : QChartView(parent)
 {
@@ -59,8 +61,24 @@ void TTrendChart::ClearSeries(int index) { Series(index)->clear(); }
 void TTrendChart::Plot(int index, const std::vector<double>& values)
 {
     QList<QPointF> points;
-    points.reserve(qsizetype(values.size()));
-    for (size_t x = 0; x < values.size(); ++x)
-        points.append(QPointF(double(x), values[x]));
+    if (values.size() <= kMostPlottedPoints) {
+        points.reserve(qsizetype(values.size()));
+        for (size_t x = 0; x < values.size(); ++x)
+            points.append(QPointF(double(x), values[x]));
+    } else {
+        // Far more points than the chart has pixels: each span keeps its
+        // lowest and highest point, in X order, so the line looks the same.
+        const size_t spans = kMostPlottedPoints / 2;
+        const size_t span = (values.size() + spans - 1) / spans;
+        points.reserve(qsizetype(2 * spans));
+        for (size_t from = 0; from < values.size(); from += span) {
+            const size_t to = std::min(from + span, values.size());
+            const auto [low, high] = std::minmax_element(values.begin() + long(from), values.begin() + long(to));
+            const size_t lowX = size_t(low - values.begin()), highX = size_t(high - values.begin());
+            points.append(QPointF(double(std::min(lowX, highX)), values[std::min(lowX, highX)]));
+            if (lowX != highX)
+                points.append(QPointF(double(std::max(lowX, highX)), values[std::max(lowX, highX)]));
+        }
+    }
     Series(index)->replace(points);
 }

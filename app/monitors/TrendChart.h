@@ -25,7 +25,10 @@ public:
     void SetBottomMax(double last);
     void ClearSeries(int index);
     // The series' points become the values, at X 0 to values.size() - 1.
+    // Beyond kMostPlottedPoints values (a long logging window) only the lowest
+    // and highest point of each of kMostPlottedPoints / 2 spans are kept.
     void Plot(int index, const std::vector<double>& values);
+    static constexpr size_t kMostPlottedPoints = 2048;
 
 private:
     std::vector<QLineSeries*> series_;

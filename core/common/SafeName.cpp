@@ -75,3 +75,22 @@ bool MakeSafePathInFolder(const std::filesystem::path& folder, const std::string
     out = std::move(candidate);
     return true;
 }
+
+bool MakeUnusedPath(const std::filesystem::path& wanted, std::filesystem::path& out, int maxTries)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(wanted, ec))) {
+        out = wanted;
+        return true;
+    }
+    const std::string stem = wanted.stem().string();
+    const std::string extension = wanted.extension().string();
+    for (int n = 1; n <= maxTries; ++n) {
+        std::filesystem::path candidate = wanted.parent_path() / (stem + "_" + std::to_string(n) + extension);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) {
+            out = std::move(candidate);
+            return true;
+        }
+    }
+    return false;
+}

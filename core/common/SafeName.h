@@ -27,3 +27,9 @@ bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::pa
 // folder.
 bool MakeSafePathInFolder(const std::filesystem::path& folder, const std::string& text,
                           const std::string& extension, std::filesystem::path& out);
+
+// A name for a new file that leaves earlier files alone: wanted itself when
+// nothing exists there, else the first of "<stem>_1<ext>", "<stem>_2<ext>", ...
+// that is free (the number goes before the extension). False, with out
+// untouched, when none of the first maxTries numbers is free.
+bool MakeUnusedPath(const std::filesystem::path& wanted, std::filesystem::path& out, int maxTries = 9999);

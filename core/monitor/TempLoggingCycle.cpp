@@ -60,7 +60,8 @@ void TTempLoggingCycle::Start(int seriesCount, const std::string& folder)
     runPlotCount_ = plan_.PlotCount;
     buffers_.assign(size_t(std::max(seriesCount, 0)), std::vector<int32_t>(size_t(runPlotCount_), 0));
     folder_ = folder;
-    startDateText_ = FormatDateTimeText(clock_());
+    startTime_ = clock_();
+    startDateText_ = FormatDateTimeText(startTime_);
     plotCounter_ = 0;
     failureShown_ = false;
     logging_ = true;
@@ -118,15 +119,8 @@ TTempLoggingCycle::TTick TTempLoggingCycle::Tick(const std::vector<int64_t>& sam
         buffer.back() = static_cast<int32_t>(samples[i]);
     }
     lastUpdateText_ = FormatDateTimeText(clock_());
-    for (size_t i = 0; i < series; ++i) {
-        if (WriteFileAtomic(LogPath(i), LogText(i)) != TWriteResult::Written) {
-            if (!failureShown_) {
-                failureShown_ = true;
-                tick.FailedFile = LogPath(i).string();
-            }
-            return tick;
-        }
-    }
+    if (!WriteLogs(tick, series))
+        return tick;
     tick.Written = true;
     if (plotCounter_ == runPlotCount_) {
         // The run ends; its last window stays for the final redraw until Stop.
@@ -136,4 +130,21 @@ TTempLoggingCycle::TTick TTempLoggingCycle::Tick(const std::vector<int64_t>& sam
         ++plotCounter_;
     }
     return tick;
+}
+
+bool TTempLoggingCycle::WriteLogs(TTick& tick, size_t series)
+{
+    const size_t files = ownLog_.Path ? 1 : series;
+    for (size_t i = 0; i < files; ++i) {
+        const std::filesystem::path path = ownLog_.Path ? ownLog_.Path() : LogPath(i);
+        const std::string text = ownLog_.Path ? ownLog_.Text() : LogText(i);
+        if (WriteFileAtomic(path, text) != TWriteResult::Written) {
+            if (!failureShown_) {
+                failureShown_ = true;
+                tick.FailedFile = path.string();
+            }
+            return false;
+        }
+    }
+    return true;
 }

@@ -41,9 +41,22 @@ public:
     using TClock = std::function<TSystemTime()>;
     TTempLoggingCycle(const TLogFormat& format, TClock clock);
 
+    // A log of its own shape, written by each tick in place of the series'
+    // text logs: one file, whose path and text the dialog makes from the
+    // cycle's state (buffers, dates, counter before this tick counts).
+    struct TOwnLog {
+        std::function<std::filesystem::path()> Path;
+        std::function<std::string()> Text;
+    };
+    void SetOwnLog(TOwnLog log) { ownLog_ = std::move(log); }
+
     // The plan shown and taken by the next Start (a running run keeps its own).
     void Prepare(const TLoggingPlan& plan) { plan_ = plan; }
     const TLoggingPlan& Plan() const { return plan_; }
+    // The plan of the run that Start began.
+    const TLoggingPlan& RunPlan() const { return runPlan_; }
+    // The folder of the run's logs.
+    const std::string& Folder() const { return folder_; }
     // The checks of Start before its confirmation.
     TLoggingStart CheckStart(const std::string& folder) const;
     // Starts a run of the prepared plan with zeroed windows.
@@ -62,6 +75,7 @@ public:
     int PlotCount() const { return runPlotCount_; }
     int PlotCounter() const { return plotCounter_; }
     const std::vector<std::vector<int32_t>>& Buffers() const { return buffers_; }
+    const TSystemTime& StartTime() const { return startTime_; }
     const std::string& StartDateText() const { return startDateText_; }
     const std::string& LastUpdateText() const { return lastUpdateText_; }
     // The whole text of series i's log as the last tick wrote it.
@@ -78,6 +92,11 @@ private:
     bool logging_ = false;
     bool failureShown_ = false;
     std::string folder_;
+    TSystemTime startTime_;
     std::string startDateText_, lastUpdateText_;
     std::vector<std::vector<int32_t>> buffers_;
+    TOwnLog ownLog_;
+
+    // Writes the log files of this tick; false after the first failure.
+    bool WriteLogs(TTick& tick, size_t series);
 };

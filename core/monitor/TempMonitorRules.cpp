@@ -143,9 +143,9 @@ int VisibleGroups(const std::array<int, kHeaterGroups>& counts)
 }
 }  // namespace
 
-int HeaterMonitorClientHeight(const std::array<int, kHeaterGroups>& counts, int buttonHeight)
+int HeaterMonitorClientHeight(const std::array<int, kHeaterGroups>& counts, int buttonHeight, int pitch)
 {
-    return kHeaterGroupPitch * VisibleGroups(counts) + buttonHeight + 20;
+    return pitch * VisibleGroups(counts) + buttonHeight + 20;
 }
 
 THeaterGroupsLayout HeaterGroupsLayout(const std::array<int, kHeaterGroups>& counts, int clientWidth,

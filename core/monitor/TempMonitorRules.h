@@ -72,8 +72,9 @@ struct THeaterGroupsLayout {
     std::array<TMonitorRect, kHeaterGroups> Groups{};  // height 0 for a hidden one
     int ButtonTop = 0, ButtonLeft = 0;
 };
-// The client height the arrangement sets.
-int HeaterMonitorClientHeight(const std::array<int, kHeaterGroups>& counts, int buttonHeight);
+// The client height the arrangement sets (groups stacked at the pitch over the button).
+int HeaterMonitorClientHeight(const std::array<int, kHeaterGroups>& counts, int buttonHeight,
+                              int pitch = kHeaterGroupPitch);
 // The groups and close button at a client size (the resize).
 THeaterGroupsLayout HeaterGroupsLayout(const std::array<int, kHeaterGroups>& counts, int clientWidth,
                                          int clientHeight, int buttonWidth, int buttonHeight);

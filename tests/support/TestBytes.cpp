@@ -33,3 +33,9 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
         bytes.clear();
     return bytes;
 }
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}

@@ -12,3 +12,5 @@ std::vector<uint8_t> Pattern(size_t n, unsigned seed);
 std::vector<uint8_t> FormatFileBytes(const std::string& plain);
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);
+// The whole file as text; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& path);

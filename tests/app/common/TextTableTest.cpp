@@ -16,14 +16,18 @@
 #include "mainform/MainFormTexts.h"
 #include "mainform/MainLiveMonitors.h"
 #include "mainform/ServiceFunctionMenu.h"
+#include "monitors/AkTmpShiftLoggingDlg.h"
 #include "monitors/AkTmpShiftMonitorDlg.h"
 #include "monitors/CSmartMonitorDlg.h"
+#include "monitors/HdTmpShiftLogging1Dlg.h"
+#include "monitors/HdTmpShiftLogging2Dlg.h"
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/InkCreditMonitorDlg.h"
 #include "monitors/InkSysMonitorDlg.h"
 #include "monitors/SthInkSysMonitorDlg.h"
+#include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/ScriptedPrompt.h"
@@ -108,6 +112,14 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"InkSysMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().InkSysMonitor().SetInkSysMonitorDlgTexts(); }},
         {"SthInkSysMonitorDlg",
          [&] { main.ServiceMenu().LiveMonitors().SthInkSysMonitor().SetSthInkSysMonitorDlgTexts(); }},
+        {"HdTmpShiftLogging1Dlg",
+         [&] { main.ServiceMenu().LiveMonitors().HdTmpShiftLogging1().SetHdTmpShiftLogging1DlgTexts(); }},
+        {"HdTmpShiftLogging2Dlg",
+         [&] { main.ServiceMenu().LiveMonitors().HdTmpShiftLogging2().SetHdTmpShiftLogging2DlgTexts(); }},
+        {"AkTmpShiftLoggingDlg",
+         [&] { main.ServiceMenu().LiveMonitors().AkTmpShiftLogging().SetAkTmpShiftLoggingDlgTexts(); }},
+        {"UvTmpShiftLoggingDlg",
+         [&] { main.ServiceMenu().LiveMonitors().UvTmpShiftLogging().SetUvTmpShiftLoggingDlgTexts(); }},
     };
     for (const TForm& f : forms) {
         TMissingControls missing;

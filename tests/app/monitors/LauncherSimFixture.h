@@ -9,14 +9,33 @@
 
 #include "mainform/MainForm.h"
 #include "mainform/ServiceFunctionMenu.h"
+#include "monitor/MonitorMenu.h"
 #include "monitors/MonitorWindow.h"
 #include "monitors/PrinterMonitoringDlg.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
 #include "transport/TransferRoutine.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
+
+// The first model of the table whose launcher offers the entry of a tag (and
+// whose head count passes the test).
+inline std::string ModelOffering(int tag, const std::function<bool(int)>& heads = [](int) { return true; })
+{
+    TMemorySettingsStore store;
+    TZUFIniFile ini(store);
+    for (const std::string& name : ini.ModelNameList) {
+        const TModelData* model = ini.FindModel(name);
+        const TMonitorMenuLayout menu = ComputeMonitorMenu(model, DecimalOrZero(model->SeriesCode));
+        for (size_t i = 0; i < kMonitorMenu.size(); ++i)
+            if (kMonitorMenu[i].Tag == tag && menu.Visible[i] && heads(DecimalOrZero(model->HeadCount)))
+                return name;
+    }
+    return {};
+}
 
 class TShownMonitor final : public TMonitorWindow {
 public:

@@ -1,7 +1,8 @@
 // The live monitors opened from the monitoring launcher while it polls the
 // simulated printer: each shows the first report at once, redraws on its
 // 3000 ms timer and closes with the launcher; the heater state monitor also
-// opens from the monitoring-information page as a snapshot.
+// opens from the monitoring-information page as a snapshot. The logging
+// dialogs log the reports, stop with the launcher and take the setup's OK.
 #include "app/monitors/LauncherSimFixture.h"
 
 #include "mainform/MainLiveMonitors.h"
@@ -11,6 +12,10 @@
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
+#include "dialogs/LoggingSetupDlg.h"
+#include "monitors/AkTmpShiftLoggingDlg.h"
+#include "monitors/HdTmpShiftLogging1Dlg.h"
+#include "monitors/HdTmpShiftLogging2Dlg.h"
 #include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
@@ -18,7 +23,9 @@
 #include "support/SysRptBuilder.h"
 #include "support/TempDir.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 
 #include <filesystem>
@@ -26,21 +33,6 @@
 #include <sstream>
 
 namespace {
-
-// The first model of the table whose launcher offers the entry of a tag.
-std::string ModelOffering(int tag)
-{
-    TMemorySettingsStore store;
-    TZUFIniFile ini(store);
-    for (const std::string& name : ini.ModelNameList) {
-        const TModelData* model = ini.FindModel(name);
-        const TMonitorMenuLayout menu = ComputeMonitorMenu(model, DecimalOrZero(model->SeriesCode));
-        for (size_t i = 0; i < kMonitorMenu.size(); ++i)
-            if (kMonitorMenu[i].Tag == tag && menu.Visible[i])
-                return name;
-    }
-    return {};
-}
 
 struct TMonitorCase {
     const char* Name;
@@ -151,48 +143,121 @@ TEST(TempMonitorsSim, HeaterStateMonitorOpensFromThePageAsASnapshot)
 
 }  // namespace
 
-TEST(TempMonitorsSim, UvLoggingFromTheLauncherLogsTheReportsAndStopsWithIt)
+TEST(TempMonitorsSim, LoggingFromTheLauncherLogsTheReportsAndStopsWithIt)
 {
-    TSysRptBuilder report(0);
-    report.Set(SysRptLayout().uv_led_temperature, 52);
-    const std::string model = ModelOffering(11);
-    ASSERT_FALSE(model.empty());
-    TLauncherAndPrinter f(model);
-    TTempDir logs;
-    TZUFIniFile& ini = *f.form->IniFile();
-    ini.UTLFldPass = logs.Path().string();
-    ini.UTLTime = "1";
-    ini.UTLInterval = "60";
-    f.Put(report.Bytes());
-    TUvTmpShiftLoggingDlg& dlg = f.menu->LiveMonitors().UvTmpShiftLogging();
-    EXPECT_TRUE(f.Run([&] {
-        auto* button = f.Dlg().findChild<QPushButton*>("UvTmpShiftLogBitBtn");
-        ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg())) << model;
-        button->click();
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_FALSE(dlg.Timer1.isActive());
-        EXPECT_EQ(dlg.CntLabel->text(), "0 / 60plot");
-        f.prompt.QueueAnswer(IDOK);
-        dlg.StartButton->click();
-        dlg.Timer1Timer();
-        TSysRptBuilder next = report;
-        next.Set(SysRptLayout().uv_led_temperature, 53);
-        f.Put(next.Bytes());
-        const int before = f.sim.Requests("Sys.rpt");
-        f.Dlg().SysRptGetTimerTimer();
-        EXPECT_GT(f.sim.Requests("Sys.rpt"), before);
-        dlg.Timer1Timer();
-        EXPECT_EQ(dlg.CntLabel->text(), "2 / 60plot");
-    }));
-    // Closing the launcher closes the dialog and stops the run without asking.
-    EXPECT_FALSE(dlg.isVisible());
-    EXPECT_FALSE(dlg.Timer1.isActive());
-    EXPECT_TRUE(dlg.StartButton->isEnabled());
-    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"#1794"});
-    std::ifstream in(logs / "UvLed_Tmp_Log.txt", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string log = text.str();
-    ASSERT_GE(log.size(), 6u);
-    EXPECT_EQ(log.substr(log.size() - 6), "52\n53\n");
+    struct TLoggingCase {
+        const char* Name;
+        const char* Button;
+        int Tag;
+        bool ManyHeads;  // the head dialogs: a model of more than two heads
+        std::function<TTempLoggingDlg&(TMainLiveMonitors&)> Dialog;
+        std::function<void(TZUFIniFile&, const std::string&)> Settings;  // folder, 1 h, 60 s
+        std::function<void(TSysRptBuilder&, int)> Reading;
+        const char* File;
+    };
+    const TLoggingCase cases[] = {
+        {"one or two heads", "HdTmpShiftLogBitBtn", 5, false,
+         [](TMainLiveMonitors& m) -> TTempLoggingDlg& { return m.HdTmpShiftLogging1(); },
+         [](TZUFIniFile& ini, const std::string& folder) { ini.HTLFldPass = folder, ini.HTLTime = "1", ini.HTLInterval = "60"; },
+         [](TSysRptBuilder& r, int v) { r.Set(SysRptLayout().head_temperature, 0, uint64_t(v)); }, "Head_1_Tmp_Log.txt"},
+        {"three to twelve heads", "HdTmpShiftLogBitBtn", 5, true,
+         [](TMainLiveMonitors& m) -> TTempLoggingDlg& { return m.HdTmpShiftLogging2(); },
+         [](TZUFIniFile& ini, const std::string& folder) { ini.HTLFldPass = folder, ini.HTLTime = "1", ini.HTLInterval = "60"; },
+         [](TSysRptBuilder& r, int v) { r.Set(SysRptLayout().head_temperature, 2, uint64_t(v)); }, "Head_3_Tmp_Log.txt"},
+        {"air knives", "AkTmpShiftLogBitBtn", 7, false,
+         [](TMainLiveMonitors& m) -> TTempLoggingDlg& { return m.AkTmpShiftLogging(); },
+         [](TZUFIniFile& ini, const std::string& folder) { ini.ATLFldPass = folder, ini.ATLTime = "1", ini.ATLInterval = "60"; },
+         [](TSysRptBuilder& r, int v) { r.Set(SysRptLayout().airknife_temperature, 1, uint64_t(v)); },
+         "Airknife_2_Tmp_Log.txt"},
+        {"UV LED", "UvTmpShiftLogBitBtn", 11, false,
+         [](TMainLiveMonitors& m) -> TTempLoggingDlg& { return m.UvTmpShiftLogging(); },
+         [](TZUFIniFile& ini, const std::string& folder) { ini.UTLFldPass = folder, ini.UTLTime = "1", ini.UTLInterval = "60"; },
+         [](TSysRptBuilder& r, int v) { r.Set(SysRptLayout().uv_led_temperature, uint64_t(v)); }, "UvLed_Tmp_Log.txt"},
+    };
+    for (const TLoggingCase& c : cases) {
+        const std::string model = ModelOffering(c.Tag, [&](int heads) { return c.Tag != 5 || (heads > 2) == c.ManyHeads; });
+        ASSERT_FALSE(model.empty()) << c.Name;
+        TLauncherAndPrinter f(model);
+        TTempDir logs;
+        c.Settings(*f.form->IniFile(), logs.Path().string());
+        TSysRptBuilder report(0);
+        c.Reading(report, 52);
+        f.Put(report.Bytes());
+        TTempLoggingDlg& dlg = c.Dialog(f.menu->LiveMonitors());
+        EXPECT_TRUE(f.Run([&] {
+            auto* button = f.Dlg().findChild<QPushButton*>(c.Button);
+            ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg())) << c.Name << " " << model;
+            button->click();
+            EXPECT_TRUE(dlg.isVisible()) << c.Name;
+            EXPECT_FALSE(dlg.Timer1.isActive()) << c.Name;
+            EXPECT_EQ(dlg.CntLabel->text(), "0 / 60plot") << c.Name;
+            f.prompt.QueueAnswer(IDOK);
+            dlg.StartButton->click();
+            dlg.Timer1Timer();
+            TSysRptBuilder next = report;
+            c.Reading(next, 53);
+            f.Put(next.Bytes());
+            const int before = f.sim.Requests("Sys.rpt");
+            f.Dlg().SysRptGetTimerTimer();
+            EXPECT_GT(f.sim.Requests("Sys.rpt"), before);
+            dlg.Timer1Timer();
+            EXPECT_EQ(dlg.CntLabel->text(), "2 / 60plot") << c.Name;
+        })) << c.Name;
+        // Closing the launcher closes the dialog and stops the run without asking.
+        EXPECT_FALSE(dlg.isVisible()) << c.Name;
+        EXPECT_FALSE(dlg.Timer1.isActive()) << c.Name;
+        EXPECT_TRUE(dlg.StartButton->isEnabled()) << c.Name;
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"#1794"}) << c.Name;
+        std::ifstream in(logs / c.File, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string log = text.str();
+        ASSERT_GE(log.size(), 6u) << c.Name;
+        EXPECT_EQ(log.substr(log.size() - 6), "52\n53\n") << c.Name;
+    }
+}
+
+TEST(TempMonitorsSim, LoggingSetupOkPreparesTheLoggingDialogOfItsMode)
+{
+    struct TSetupCase {
+        const char* Name;
+        unsigned Mode;
+        bool ManyHeads;
+        std::function<TTempLoggingDlg&(TMainLiveMonitors&)> Dialog;
+    };
+    const TSetupCase cases[] = {
+        {"head mode 0, two heads", 0, false, [](TMainLiveMonitors& m) -> TTempLoggingDlg& { return m.HdTmpShiftLogging1(); }},
+        {"head mode 1, two heads", 1, false, [](TMainLiveMonitors& m) -> TTempLoggingDlg& { return m.HdTmpShiftLogging1(); }},
+        {"head mode 0, many heads", 0, true, [](TMainLiveMonitors& m) -> TTempLoggingDlg& { return m.HdTmpShiftLogging2(); }},
+        {"air knives", 2, false, [](TMainLiveMonitors& m) -> TTempLoggingDlg& { return m.AkTmpShiftLogging(); }},
+        {"UV LED", 3, false, [](TMainLiveMonitors& m) -> TTempLoggingDlg& { return m.UvTmpShiftLogging(); }},
+    };
+    for (const TSetupCase& c : cases) {
+        const std::string model = ModelOffering(5, [&](int heads) { return (heads > 2) == c.ManyHeads && heads > 0; });
+        ASSERT_FALSE(model.empty()) << c.Name;
+        TLauncherAndPrinter f(model);
+        TTempDir logs;
+        TMainLiveMonitors& monitors = f.menu->LiveMonitors();
+        TTempLoggingDlg& dlg = c.Dialog(monitors);
+        // The dialog's menu opens the setup in its mode; OK prepares it.
+        TLoggingSetupDlg* setup = f.form->LoggingSetupDialog();
+        ASSERT_TRUE(setup);
+        setup->LoggingMode = 99;
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(setup->LoggingMode, c.Mode) << c.Name;
+            setup->findChild<QLineEdit*>("LogDataSaveDirPathEdit")->setText(QString::fromStdString(logs.Path().string()));
+            setup->findChild<QLineEdit*>("SetLoggingTimeEdit")->setText("3");
+            setup->findChild<QComboBox*>("SelectLoggingItvlComboBox")->setCurrentText("10");
+            setup->OkButtonClick();
+        });
+        if (c.Mode == dlg.SetupMode())
+            dlg.LoggingSetupMenu->trigger();
+        else {
+            setup->LoggingMode = c.Mode;
+            setup->exec();
+        }
+        EXPECT_EQ(dlg.CntLabel->text(), "0 / 1080plot") << c.Name;
+        EXPECT_EQ(dlg.TimeLabel->text(), "3h") << c.Name;
+        EXPECT_EQ(dlg.ItvlLabel->text(), "10sec") << c.Name;
+    }
 }

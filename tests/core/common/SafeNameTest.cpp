@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace fs = std::filesystem;
 
 TEST(SafeName, KeepsOnlySafeCharacters)
@@ -52,5 +54,23 @@ TEST(SafeName, SafePathInFolder)
     out = "unchanged";
     EXPECT_FALSE(MakeSafePathInFolder(dir.Path(), "/..", ".hrlm", out));
     EXPECT_FALSE(MakeSafePathInFolder(dir.Path(), "ok", "/../x", out));
+    EXPECT_EQ(out, "unchanged");
+}
+
+TEST(SafeName, UnusedPathNumbersBeforeTheExtension)
+{
+    TTempDir dir;
+    const fs::path wanted = dir.Path() / "log_202603070905.csv";
+    fs::path out;
+    ASSERT_TRUE(MakeUnusedPath(wanted, out));
+    EXPECT_EQ(out, wanted);
+    // An existing file, and a dangling link, are both left alone.
+    std::ofstream(wanted) << "first run";
+    fs::create_symlink(dir.Path() / "gone", dir.Path() / "log_202603070905_1.csv");
+    ASSERT_TRUE(MakeUnusedPath(wanted, out));
+    EXPECT_EQ(out, dir.Path() / "log_202603070905_2.csv");
+    std::ofstream(out) << "second run";
+    out = "unchanged";
+    EXPECT_FALSE(MakeUnusedPath(wanted, out, 2));
     EXPECT_EQ(out, "unchanged");
 }

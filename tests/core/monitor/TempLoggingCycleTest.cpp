@@ -1,37 +1,17 @@
 #include "monitor/TempLoggingCycle.h"
 
+#include "support/LoggingTestTime.h"
 #include "support/TestBytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-TSystemTime At(uint16_t minute)
-{
-    TSystemTime t;
-    t.year = 2026;
-    t.month = 3;
-    t.day = 7;
-    t.hour = 9;
-    t.minute = minute;
-    return t;
-}
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct TCycle {
     explicit TCycle(const TLogFormat& format, int plots = 3)
-        : cycle(format, [this] { return At(minute++); })
+        : cycle(format, [this] { return LoggingTestTime(minute++); })
     {
         cycle.Prepare({true, 1, 10, plots});
     }
