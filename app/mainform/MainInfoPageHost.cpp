@@ -5,6 +5,7 @@
 #include "mainform/ServiceFunctionMenu.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "services/PrinterAccess.h"
+#include "services/ServiceContext.h"
 
 #include <QLabel>
 
@@ -61,6 +62,16 @@ sysrpt_binary_data& TMainInfoPageHost::MonitoringRecord()
 void TMainInfoPageHost::SetMonitorModelName(const std::string& name)
 {
     main_.ServiceMenu().PrinterMonitoringDialog().MonitorModelName = name;
+}
+
+void TMainInfoPageHost::SetPrinterSerial(const std::string& serial)
+{
+    main_.Services().PrinterSerial = serial;
+}
+
+void TMainInfoPageHost::SetMachineTypeValue(uint32_t value)
+{
+    main_.Services().PrinterMachineType = value;
 }
 
 void TMainInfoPageHost::MarkTab(const char* code, bool hasData, const QColor& colour)

@@ -20,6 +20,8 @@ public:
     TZUFParamData& WorkParamSet() override;
     sysrpt_binary_data& MonitoringRecord() override;
     void SetMonitorModelName(const std::string& name) override;
+    void SetPrinterSerial(const std::string& serial) override;
+    void SetMachineTypeValue(uint32_t value) override;
     void MarkTab(const char* code, bool hasData, const QColor& colour) override;
 
 private:

@@ -10,6 +10,7 @@
 
 #include <QColor>
 
+#include <cstdint>
 #include <string>
 
 class TPrinterAccess;
@@ -24,6 +25,10 @@ public:
     virtual sysrpt_binary_data& MonitoringRecord() = 0;
     // The model under which those monitors find their model data.
     virtual void SetMonitorModelName(const std::string& name) = 0;
+    // The window's serial-number text and record-54 value, as an opened
+    // monitoring file gives them.
+    virtual void SetPrinterSerial(const std::string& serial) = 0;
+    virtual void SetMachineTypeValue(uint32_t value) = 0;
     // The tab header label of the page ("MON": PC1_TS_MON_DummyLabel): marked
     // while the page holds data, drawn in the colour given; unmarking leaves
     // its colour.

@@ -3,9 +3,11 @@
 #include "common/Panel.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
+#include "listup/ListPageOps.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "monitor/MonitoredModelName.h"
 #include "monitor/SysRptDecoder.h"
+#include "pages/InfoFileOpen.h"
 #include "pages/InfoPageHost.h"
 #include "pages/InfoPageReceive.h"
 #include "pages/InfoPanelFill.h"
@@ -22,9 +24,30 @@
 namespace {
 
 enum : int {
-    MAIN_TAB_MONI_INFO_CAP = 129,
     MSGBOX_MONI_MONINFO_DL_FIN = 1508,
     MSGBOX_MONI_SYSRPT_SIZE_NG = 1990,
+};
+
+// What an opened file changes: the page's monitor menu and, through the
+// page's host, the main window.
+class TMonitoringPageOpen final : public TMonitoringOpenHost {
+public:
+    TMonitoringPageOpen(TInfoPageHost& host, TMonitoringInfoTabPage& page) : host_(host), page_(page) {}
+
+    TZUFIniFile& IniFile() override { return host_.IniFile(); }
+    TZUFParamData& WorkParamSet() override { return host_.WorkParamSet(); }
+    void SetPrinterSerial(const std::string& serial) override { host_.SetPrinterSerial(serial); }
+    void SetMachineTypeValue(uint32_t value) override { host_.SetMachineTypeValue(value); }
+    void SetMonitoringMenu(const std::string& modelName, int seriesCode) override
+    {
+        page_.SetMonitoringMenu(modelName, seriesCode);
+    }
+    sysrpt_binary_data& MonitoringRecord() override { return host_.MonitoringRecord(); }
+    void SetMonitorModelName(const std::string& name) override { host_.SetMonitorModelName(name); }
+
+private:
+    TInfoPageHost& host_;
+    TMonitoringInfoTabPage& page_;
 };
 
 // Monitor panels of the menu: panel, button, caption label, Tag.
@@ -72,7 +95,7 @@ TMonitoringInfoTabPage::TMonitoringInfoTabPage(TInfoPageHost& host, QWidget* she
 
 bool TMonitoringInfoTabPage::Offers(TPageOperation operation) const
 {
-    return operation == TPageOperation::Recv || operation == TPageOperation::Clear;
+    return operation == TPageOperation::Recv || operation == TPageOperation::Open || operation == TPageOperation::Clear;
 }
 
 void TMonitoringInfoTabPage::ModelChanged(const TFunctionMenuLayout& layout)
@@ -153,6 +176,20 @@ void TMonitoringInfoTabPage::Recv()
     SetMenuEnabled(true);
     MarkData(true);
     ShowMessageBox(GetMessageText(MSGBOX_MONI_MONINFO_DL_FIN), GetMessageText(MAIN_TAB_MONI_INFO_CAP),
+                   MB_OK | MB_ICONINFORMATION);
+}
+
+void TMonitoringInfoTabPage::Open(const std::string& path)
+{
+    Clear(false);
+    TMonitoringPageOpen target(info_, *this);
+    TInfoPanelRows rows;
+    if (!OpenMonitoringFile(target, report_, path, rows))
+        return;
+    FillInfoPanel(sheet_, "MN_", rows);
+    SetMenuEnabled(true);
+    MarkData(true);
+    ShowMessageBox(GetMessageText(MSGBOX_LIST_UP_FIN), GetMessageText(MAIN_TAB_MONI_INFO_CAP),
                    MB_OK | MB_ICONINFORMATION);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pages/SheetTabPage.h"
+#include "report/TolvLinkage.h"
 
 #include <QString>
 
@@ -27,6 +28,10 @@ public:
     void Clear(bool received) override;
     // Reads the status report and param.prm of the linked printer.
     void Recv() override;
+    // Opens a maintenance (.mnt) or monitoring (.msr) file or a
+    // remote-diagnosis package (.rdi): its status report replaces the
+    // monitoring record. A refused file leaves the page empty.
+    void Open(const std::string& path) override;
 
     // The monitor buttons and their captions.
     void SetMenuEnabled(bool enabled);
@@ -47,4 +52,5 @@ private:
     void MarkData(bool hasData);
 
     TInfoPageHost& info_;
+    TTolvLinkage report_;
 };

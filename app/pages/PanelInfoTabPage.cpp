@@ -2,6 +2,8 @@
 
 #include "common/Panel.h"
 #include "lang/MessageText.h"
+#include "listup/ListPageOps.h"
+#include "pages/InfoFileOpen.h"
 #include "pages/InfoPageHost.h"
 #include "pages/InfoPageReceive.h"
 #include "pages/InfoPanelFill.h"
@@ -21,9 +23,19 @@
 namespace {
 
 enum : int {
-    MAIN_TAB_PANEL_INFO_CAP = 128,
     MSGBOX_PNLI_PNLINFO_DLSZ_NSPT = 1496,
     MSGBOX_PNLI_PNLINFO_DL_FIN = 1497,
+};
+
+// What an opened file changes in the main window: parameter set 2.
+class TPanelPageOpen final : public TInfoOpenHost {
+public:
+    explicit TPanelPageOpen(TInfoPageHost& host) : host_(host) {}
+    TZUFIniFile& IniFile() override { return host_.IniFile(); }
+    TZUFParamData& WorkParamSet() override { return host_.WorkParamSet(); }
+
+private:
+    TInfoPageHost& host_;
 };
 
 constexpr int kWheelStep = 8;
@@ -179,7 +191,7 @@ QWidget* TPanelInfoTabPage::BuildGen2Sheet()
 
 bool TPanelInfoTabPage::Offers(TPageOperation operation) const
 {
-    return operation == TPageOperation::Recv || operation == TPageOperation::Clear;
+    return operation == TPageOperation::Recv || operation == TPageOperation::Open || operation == TPageOperation::Clear;
 }
 
 void TPanelInfoTabPage::ResetPictures()
@@ -290,6 +302,21 @@ void TPanelInfoTabPage::Recv()
     ShowFrame(frame);
     MarkData(true);
     ShowMessageBox(GetMessageText(MSGBOX_PNLI_PNLINFO_DL_FIN), GetMessageText(MAIN_TAB_PANEL_INFO_CAP),
+                   MB_OK | MB_ICONINFORMATION);
+}
+
+void TPanelInfoTabPage::Open(const std::string& path)
+{
+    Clear(false);
+    TInfoPanelRows rows;
+    std::vector<uint8_t> frame;
+    TPanelPageOpen target(info_);
+    if (!OpenPanelFile(target, report_, path, rows, frame))
+        return;
+    FillInfoPanel(sheet_, "PN_", rows);
+    ShowFrame(frame);
+    MarkData(true);
+    ShowMessageBox(GetMessageText(MSGBOX_LIST_UP_FIN), GetMessageText(MAIN_TAB_PANEL_INFO_CAP),
                    MB_OK | MB_ICONINFORMATION);
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "pages/SheetTabPage.h"
+#include "report/TolvLinkage.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -26,6 +28,9 @@ public:
     void Clear(bool received) override;
     // Reads the panel data and param.prm of the linked printer.
     void Recv() override;
+    // Opens a panel-information file (.pnl) or a remote-diagnosis package
+    // (.rdi) and shows its frame. A refused file leaves the page empty.
+    void Open(const std::string& path) override;
 
     // Paint a frame onto the sheet of its generation; a frame of any other
     // length paints nothing.
@@ -64,6 +69,7 @@ private:
     void MarkData(bool hasData);
 
     TInfoPageHost& info_;
+    TTolvLinkage report_;
     QTabWidget* pictures_ = nullptr;
     QScrollArea* gen1Box_ = nullptr;
     QScrollArea* gen2Box_ = nullptr;

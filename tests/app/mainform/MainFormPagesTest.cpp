@@ -261,8 +261,8 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
         {"SU_SaveButton", false},    {"SU_ClearButton", true},  {"AP_RecvButton", true},
         {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", true},
         {"EL_RecvButton", true},     {"EL_SaveButton", false},  {"EL_ClearButton", true},
-        {"PN_OpenButton", false},    {"PN_RecvButton", true},   {"PN_SaveButton", false},
-        {"MN_OpenButton", false},    {"MN_RecvButton", true},   {"MN_ClearButton", true},
+        {"PN_OpenButton", true},     {"PN_RecvButton", true},   {"PN_SaveButton", false},
+        {"MN_OpenButton", true},     {"MN_RecvButton", true},   {"MN_ClearButton", true},
         {"SR_OpenButton", true},     {"SR_RecvButton", true},   {"SR_ClearButton", true},
     };
     for (const auto& [name, enabled] : buttons) {

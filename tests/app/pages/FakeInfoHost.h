@@ -54,11 +54,15 @@ public:
     TZUFParamData& WorkParamSet() override { return set_; }
     sysrpt_binary_data& MonitoringRecord() override { return record; }
     void SetMonitorModelName(const std::string& name) override { MonitorModelName = name; }
+    void SetPrinterSerial(const std::string& serial) override { PrinterSerial = serial; }
+    void SetMachineTypeValue(uint32_t value) override { MachineType = value; }
     void MarkTab(const char* code, bool hasData, const QColor&) override { Marks[code] = hasData; }
 
     TFakePrinterAccess printer;
     sysrpt_binary_data record{};
     std::string MonitorModelName = "(none)";
+    std::string PrinterSerial = "(none)";
+    uint32_t MachineType = 0xDEADBEEF;
     std::map<std::string, bool> Marks;
     std::vector<std::string> Log;
 

@@ -1,7 +1,7 @@
 // The monitoring- and panel-information pages offscreen against the tests'
 // printer: receives that fill the page, the record and the picture, the stops
-// that leave it empty or as it was, and the panel pictures of both
-// generations from fixture frames.
+// that leave it empty or as it was, the panel pictures of both generations
+// from fixture frames, and stored files opened on the pages.
 #include "support/GuiTestApp.h"
 
 #include "common/BigEndian.h"
@@ -11,9 +11,13 @@
 #include "pages/MonitoringInfoTabPage.h"
 #include "pages/PanelInfoTabPage.h"
 #include "panel/PanelPicture.h"
+#include "settings/ZufIniFile.h"
+#include "support/InfoFileFixture.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SysRptBuilder.h"
+#include "support/TempDir.h"
+#include "support/TestBytes.h"
 #include "ui/UserPrompt.h"
 
 #include <QLabel>
@@ -396,4 +400,72 @@ TEST(PanelInfoPage, ControlListsHoldTheNumberedControls)
     for (const char* name : {"PanelImage", "G2PN_BaseImage", "PN_GN1_ScrollBox", "PN_GN2_ScrollBox", "Led_Shape_Err",
                              "Led_Shape_Pow", "G2PN_Power_LightImage", "G2_Sts_L_Led_Panel"})
         EXPECT_NE(f.W(name), nullptr) << name;
+}
+
+TEST(MonitoringInfoPage, OpenedFileFillsPanelRecordAndMenu)
+{
+    MonitoringPage f;
+    TTempDir dir;
+    const std::string path = (dir / "a.msr").string();
+    WriteBytes(path, infofile::Msr("QU2A000123"));
+    EXPECT_TRUE(f.page->Offers(TPageOperation::Open));
+    f.page->Open(path);
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"#1263"});
+    EXPECT_EQ(f.prompt.Boxes().back().caption, "#129");
+    EXPECT_TRUE(SameRecord(f.host.record, Decoded(infofile::StatusReport())));
+    EXPECT_EQ(f.host.MonitorModelName, "KX-5812");
+    EXPECT_EQ(f.host.PrinterSerial, "QU2A000123");
+    EXPECT_EQ(f.host.IniFile().MNFilePath, dir.Path().string());
+    EXPECT_TRUE(MenuEnabled(f));
+    EXPECT_TRUE(f.host.Marks["MON"]);
+    EXPECT_EQ(f.Text("MN_SerialLabel"), "QU2A000123 (KX-5812)");
+    EXPECT_EQ(f.Text("MN_AppVerLabel"), "1.23 (WYK)");
+    EXPECT_EQ(f.Text("MN_FilePathLabel").toStdString(), path);
+    EXPECT_TRUE(f.W("MN_FilePathPanel")->isVisibleTo(f.sheet.get()));
+
+    // A refused file: one box, the page empty, the record kept.
+    const std::string bad = (dir / "b.mnt").string();
+    WriteBytes(bad, {1, 2, 3});
+    f.prompt.Clear();
+    f.page->Open(bad);
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"#1510"});
+    EXPECT_FALSE(MenuEnabled(f));
+    EXPECT_FALSE(f.host.Marks["MON"]);
+    EXPECT_EQ(f.Text("MN_SerialLabel"), "");
+    EXPECT_TRUE(SameRecord(f.host.record, Decoded(infofile::StatusReport())));
+}
+
+TEST(PanelInfoPage, OpenedFileShowsTheSheetOfItsGeneration)
+{
+    PanelPage f;
+    TTempDir dir;
+    const std::pair<std::vector<uint8_t>, const char*> frames[] = {{Gen1Frame(), "PN_GN1_TabSheet"},
+                                                                   {Gen2Frame(), "PN_GN2_TabSheet"}};
+    auto* pictures = f.W<QTabWidget>("PN_PageControl");
+    for (const auto& [frame, sheet] : frames) {
+        const std::string path = (dir / "a.pnl").string();
+        WriteBytes(path, infofile::HeaderFile("QU2A000123", infofile::Stored("PnDt", frame)));
+        f.prompt.Clear();
+        f.page->Open(path);
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"#1263"});
+        EXPECT_EQ(f.prompt.Boxes().back().caption, "#128");
+        EXPECT_FALSE(pictures->isHidden()) << sheet;
+        EXPECT_EQ(pictures->currentWidget()->objectName().toStdString(), sheet);
+        EXPECT_EQ(f.Text("PN_SerialLabel"), "QU2A000123 (KX-5812)");
+        EXPECT_EQ(f.Text("PN_OpeTimeLabel"), "unsupported");
+        EXPECT_TRUE(f.host.Marks["PNR"]);
+    }
+    EXPECT_EQ(f.Text("G2_Lcd_Label21"), "B");
+
+    // A file of another model: one box, the picture hidden.
+    const std::string other = (dir / "sub" / "o.pnl").string();
+    std::filesystem::create_directories(dir / "sub");
+    WriteBytes(other, infofile::Pnl("XQ7C123456", kGen1FrameBytes));
+    f.prompt.Clear();
+    f.page->Open(other);
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"#1500"});
+    EXPECT_TRUE(pictures->isHidden());
+    EXPECT_FALSE(f.host.Marks["PNR"]);
+    EXPECT_EQ(f.Text("PN_SerialLabel"), "");
+    EXPECT_EQ(f.host.IniFile().PNFilePath, (dir / "sub").string());
 }
