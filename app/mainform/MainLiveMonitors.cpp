@@ -8,13 +8,18 @@
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
+#include "monitors/OqInkSysMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
+#include "monitors/SensorMonitorDlg.h"
 #include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
+#include "services/ServiceContext.h"
 
 namespace {
 // The monitoring-information page's button of the heater state monitor.
 constexpr int kPageHeaterMonitor = 2;
+// ... and of the sensor monitor.
+constexpr int kPageSensorMonitor = 3;
 // The logging setup dialog's mode of the UV lamp.
 constexpr std::uint32_t kUvLoggingMode = 3;
 }  // namespace
@@ -28,6 +33,8 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     uvTmpShift_ = std::make_unique<TUvTmpShiftMonitorDlg>(*this);
     heater_ = std::make_unique<THeaterMonitorDlg>(*this);
     hdVoltTemp_ = std::make_unique<THdVoltTempMonitorDlg>(*this);
+    oqInkSys_ = std::make_unique<TOqInkSysMonitorDlg>(*this);
+    sensor_ = std::make_unique<TSensorMonitorDlg>(*this);
     uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
     uvLogging_->OnLoggingSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
     if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
@@ -42,8 +49,11 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     launcher_.RegisterMonitor(TMonitorDialog::Heater, heater_.get());
     launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, hdVoltTemp_.get());
     launcher_.RegisterMonitor(TMonitorDialog::UvTmpShiftLogging, uvLogging_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::OqInkSys, oqInkSys_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::Sensor, sensor_.get());
     // The page has cleared the monitoring-source flag before it calls.
     main_.SetMonitorHandler(kPageHeaterMonitor, [this](const QString& caption) { heater_->ShowSnapshot(caption); });
+    main_.SetMonitorHandler(kPageSensorMonitor, [this](const QString& caption) { sensor_->ShowSnapshot(caption); });
 }
 
 TMainLiveMonitors::~TMainLiveMonitors()
@@ -52,7 +62,7 @@ TMainLiveMonitors::~TMainLiveMonitors()
         setup->OnPrepareLogging = nullptr;
     for (TMonitorDialog kind : {TMonitorDialog::HdTmpShift, TMonitorDialog::HeaterTmpShift, TMonitorDialog::AkTmpShift,
                                 TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp,
-                                TMonitorDialog::UvTmpShiftLogging})
+                                TMonitorDialog::UvTmpShiftLogging, TMonitorDialog::OqInkSys, TMonitorDialog::Sensor})
         launcher_.RegisterMonitor(kind, nullptr);
 }
 
@@ -70,5 +80,6 @@ const sysrpt_binary_data& TMainLiveMonitors::PageRecord() { return main_.Monitor
 bool TMainLiveMonitors::SourceIsLauncher() { return functions_.MonitoringSourceFlag == 1; }
 std::string TMainLiveMonitors::MonitorModelName() { return launcher_.MonitorModelName; }
 TZUFIniFile& TMainLiveMonitors::Settings() { return *main_.IniFile(); }
+std::string TMainLiveMonitors::PrinterSerial() { return main_.Services().PrinterSerial; }
 QWidget* TMainLiveMonitors::DialogParent() { return &launcher_; }
 QColor TMainLiveMonitors::ModelColour() { return main_.CurrentModelColour(); }

@@ -2,8 +2,9 @@
 // launcher's live record and model name, the monitoring-information page's
 // record, the monitoring-source flag and the settings. Made with the
 // launcher; each monitor registers with it under its kind, so its entry shows.
-// The heater state monitor also opens from the monitoring-information page
-// (its monitor button 2), as a snapshot of the page's record. The logging
+// The heater state and sensor monitors also open from the monitoring-
+// information page (its monitor buttons 2 and 3), as snapshots of the page's
+// record. The logging
 // dialogs open the logging setup dialog, whose OK prepares the dialog of its mode.
 #pragma once
 
@@ -22,6 +23,8 @@ class TUvTmpShiftMonitorDlg;
 class TUvTmpShiftLoggingDlg;
 class THeaterMonitorDlg;
 class THdVoltTempMonitorDlg;
+class TOqInkSysMonitorDlg;
+class TSensorMonitorDlg;
 
 class TMainLiveMonitors final : public TLiveMonitorHost, public TDialogOwner {
 public:
@@ -35,6 +38,8 @@ public:
     TUvTmpShiftLoggingDlg& UvTmpShiftLogging() { return *uvLogging_; }
     THeaterMonitorDlg& HeaterMonitor() { return *heater_; }
     THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
+    TOqInkSysMonitorDlg& OqInkSysMonitor() { return *oqInkSys_; }
+    TSensorMonitorDlg& SensorMonitor() { return *sensor_; }
 
     // TLiveMonitorHost
     const sysrpt_binary_data& LiveRecord() override;
@@ -42,6 +47,7 @@ public:
     bool SourceIsLauncher() override;
     std::string MonitorModelName() override;
     TZUFIniFile& Settings() override;
+    std::string PrinterSerial() override;
     TDialogOwner* MonitorOwner() override { return this; }
 
     // TDialogOwner: the monitors stand on the launcher.
@@ -63,4 +69,6 @@ private:
     std::unique_ptr<TUvTmpShiftLoggingDlg> uvLogging_;
     std::unique_ptr<THeaterMonitorDlg> heater_;
     std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
+    std::unique_ptr<TOqInkSysMonitorDlg> oqInkSys_;
+    std::unique_ptr<TSensorMonitorDlg> sensor_;
 };

@@ -6,15 +6,15 @@
 #include "monitor/MonitorMenu.h"
 #include "monitor/StateMonitorRules.h"
 #include "monitor/SysRptBinaryData.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
+#include "monitors/OriginGuide.h"
 #include "settings/ModelData.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 
 namespace {
 
@@ -49,17 +49,6 @@ const struct {
 };
 
 
-QLabel* TitleLabel(const QString& name, const QString& text, QWidget* parent, QRect at)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(MonitorFont(11));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(at);
-    SetFontColour(label, QColor(0x30, 0x30, 0x30));
-    return label;
-}
-
 }  // namespace
 
 THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("HdVoltTempMonitorDlg", host)
@@ -67,47 +56,19 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
     setWindowTitle(QString::fromUtf8("モニター"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    TitleLabel("HeadNumLabel", QString::fromUtf8("カラー："), this, {10, 20, 130, 20});
-    BuildOriginGuide();
+    MonitorTitleLabel("HeadNumLabel", QString::fromUtf8("カラー："), this, {10, 20, 130, 20}, 11);
+    guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), 11, 6);
     for (const auto& row : kRows)
-        TitleLabel(row.title, QString::fromUtf8(row.text), this, {10, row.top + 10, 130, 20});
+        MonitorTitleLabel(row.title, QString::fromUtf8(row.text), this, {10, row.top + 10, 130, 20}, 11);
     for (int i = 0; i < kHeads; ++i) {
         const QString n = QString::number(i + 1);
-        auto* column = new TPanel("Unit" + n + "Panel", this);
-        column->setGeometry(150 + 50 * i, 10, 40, 250);
-        auto* back = new TPanel("U" + n + "_Back_Shape", column, QColor(0xF0, 0xF0, 0xF0));
-        back->setGeometry(0, 0, 40, 250);
-        back->setFrameShape(QFrame::Box);
-        NumLabels[size_t(i)] = new QLabel(n, column);
-        NumLabels[size_t(i)]->setObjectName("H" + n + "_Num_Label");
-        NumLabels[size_t(i)]->setGeometry(5, 10, 30, 20);
-        NumLabels[size_t(i)]->setAlignment(Qt::AlignCenter);
-        NumLabels[size_t(i)]->setFont(MonitorFont(19, true, "Arial"));
-        SetFontColour(NumLabels[size_t(i)], QColor(0x10, 0x10, 0x10));
-        ColorShapes[size_t(i)] = new TPanel("U" + n + "_Color_Shape", column);
-        ColorShapes[size_t(i)]->setGeometry(5, 35, 30, 18);
-        SlcLabels[size_t(i)] = new QLabel(column);
-        SlcLabels[size_t(i)]->setObjectName("H" + n + "_Slc_Label");
-        SlcLabels[size_t(i)]->setGeometry(5, 35, 30, 18);
-        SlcLabels[size_t(i)]->setAlignment(Qt::AlignCenter);
-        SlcLabels[size_t(i)]->setFont(MonitorFont(13, false, "Arial"));
-        auto* bevel = new QFrame(column);
-        bevel->setObjectName("H" + n + "_Unit_Bevel");
-        bevel->setFrameShape(QFrame::HLine);
-        bevel->setGeometry(3, 55, 34, 5);
+        const TUnitColumn column = MonitorUnitColumn(this, i + 1, 250);
+        NumLabels[size_t(i)] = column.Num;
+        ColorShapes[size_t(i)] = column.Colour;
+        SlcLabels[size_t(i)] = column.Slc;
         for (int k = 0; k < ValueKinds; ++k) {
-            auto* edit = new QLineEdit(column);
-            edit->setObjectName("H" + n + kRows[k].suffix);
-            edit->setReadOnly(true);
-            edit->setFrame(false);
-            edit->setFocusPolicy(Qt::NoFocus);
-            edit->setFont(MonitorFont(13));
-            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            edit->setGeometry(5, kRows[k].top, 30, 20);
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, kRows[k].back);
-            palette.setColor(QPalette::Text, QColor(0x30, 0x30, 0x30));
-            edit->setPalette(palette);
+            auto* edit = MonitorValueEdit("H" + n + kRows[k].suffix, column.Panel, {5, kRows[k].top, 30, 20});
+            PaintValueEdit(edit, kRows[k].back);
             ValueEdits[size_t(k)][size_t(i)] = edit;
         }
     }
@@ -120,35 +81,7 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
     Finish();
 }
 
-void THdVoltTempMonitorDlg::BuildOriginGuide()
-{
-    // The arrow and the text "origin direction", right-aligned in the title
-    // column on the row of the colour labels.
-    auto* guide = new TPanel("Origin_Guide_Panel", this);
-    guide->setGeometry(10, 45, 130, 18);
-    auto* base = new TPanel("OG_BasePanel", guide);
-    base->setGeometry(0, 0, 124, 18);
-    auto* sep = new QLabel(guide);
-    sep->setObjectName("OG_Str_SepLabel");
-    sep->setGeometry(124, 0, 6, 18);
-    dummyGuide_ = new QLabel(QString::fromUtf8("原点方向"), base);
-    dummyGuide_->setObjectName("OG_Str_DummyLabel");
-    dummyGuide_->setFont(MonitorFont(11));
-    dummyGuide_->hide();  // it only measures the text
-    guidePanel_ = new TPanel("OG_Str_Panel", base);
-    auto* left = new QLabel(QString::fromUtf8("◀"), guidePanel_);
-    left->setObjectName("OriginGuideLPanel");
-    auto* right = new QLabel(QString::fromUtf8("▶"), guidePanel_);
-    right->setObjectName("OriginGuideRPanel");
-    auto* text = new QLabel(QString::fromUtf8("原点方向"), guidePanel_);
-    text->setObjectName("OG_Str_Label");
-    text->setFont(MonitorFont(11));
-    text->setAlignment(Qt::AlignCenter);
-    for (QLabel* l : {left, right, text})
-        SetFontColour(l, QColor(0xA0, 0xA0, 0xA0));
-    left->setFont(MonitorFont(8));
-    right->setFont(MonitorFont(8));
-}
+THdVoltTempMonitorDlg::~THdVoltTempMonitorDlg() = default;
 
 void THdVoltTempMonitorDlg::SetHdVoltTempMonitorDlgTexts() { ApplyTextRows(this, kHdVoltTempMonitorDlgTexts); }
 
@@ -159,23 +92,11 @@ void THdVoltTempMonitorDlg::ResetAndLayout()
     CancelBtn->move(width() / 2 - CancelBtn->width() / 2, 270);
 
     // The guide: the left arrow, then the text, right-aligned.
-    auto* left = guidePanel_->findChild<QLabel*>("OriginGuideLPanel");
-    auto* right = guidePanel_->findChild<QLabel*>("OriginGuideRPanel");
-    auto* text = guidePanel_->findChild<QLabel*>("OG_Str_Label");
-    left->show();
-    right->hide();
-    const int textWidth = QFontMetrics(dummyGuide_->font()).horizontalAdvance(dummyGuide_->text());
-    const int width = std::min(textWidth + 16, 124);
-    guidePanel_->setGeometry(124 - width, 0, width, 18);
-    left->setGeometry(0, 0, 10, 18);
-    text->setGeometry(10, 0, width - 10, 18);
+    guide_->Arrange(false, 16);
 
     ReadHeadColorCodes(HeadColorCodes, model.HeadChannelColors);
     for (size_t i = 0; i < kHeads; ++i) {
-        const slot_color_data& row = HeadColorTable(HeadColorCodes[i]);
-        SlcLabels[i]->setText(QString::fromUtf8(row.name));
-        SetFontColour(SlcLabels[i], BgrColour(row.text_color));
-        ColorShapes[i]->SetColour(BgrColour(row.back_color));
+        ApplySlotColour(SlcLabels[i], ColorShapes[i], HeadColorCodes[i]);
         for (auto& kind : ValueEdits)
             kind[i]->clear();
     }

@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TPanel;
+class TOriginGuide;
 
 class THdVoltTempMonitorDlg final : public TLiveMonitorDlg {
     Q_OBJECT
@@ -19,6 +21,7 @@ public:
     static constexpr int kHeads = 12;
     enum TValueKind { HdVolt, SetHdTempC, SetHdTempF, HdTempC, HdTempF, HdTempAd, ValueKinds };
     explicit THdVoltTempMonitorDlg(TLiveMonitorHost& host);
+    ~THdVoltTempMonitorDlg() override;
 
     void ShowHeadValues(const sysrpt_binary_data& record);
     void CancelBtnClick() { close(); }
@@ -39,7 +42,5 @@ protected:
     bool ChecksPosition() const override { return false; }
 
 private:
-    void BuildOriginGuide();
-    QLabel* dummyGuide_ = nullptr;
-    TPanel* guidePanel_ = nullptr;
+    std::unique_ptr<TOriginGuide> guide_;
 };

@@ -23,6 +23,10 @@ public:
     // The name of the model under monitoring (key of the model map).
     virtual std::string MonitorModelName() = 0;
     virtual TZUFIniFile& Settings() = 0;
+    // The linked printer's ink-type parameter (0 when not read) and serial
+    // number, by which some models choose their ink-slot layout.
+    virtual int InkTypeParam() { return 0; }
+    virtual std::string PrinterSerial() { return {}; }
     // The window the monitors stand on (the launcher, so that they stay usable
     // while it is open).
     virtual TDialogOwner* MonitorOwner() = 0;

@@ -4,8 +4,9 @@
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
-// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg, which
-// is shown on a few made-up status reports of the model). --page shows a tab
+// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg,
+// OqInkSysMonitorDlg or SensorMonitorDlg, which is shown on a few made-up
+// status reports of the model). --page shows a tab
 // page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
 // first, as a fixture to look at (for example tools/screenshot/fixtures/
 // waveform.wfd on the DWE page); the page's boxes are answered silently. With
@@ -51,6 +52,24 @@ void FillDemoRecord(sysrpt_binary_data& r, int step)
             zone.temperature[n] = uint16_t(38 + n * 3 + step % 4);
     r.airknife_temperature = {uint16_t(170 + step % 10), uint16_t(175 + step % 7)};
     r.uv_led_temperature = 40 + step % 5;
+    // Ink units and sensors.
+    for (size_t n = 0; n < r.sub_tank_high_flag.size(); ++n) {
+        const int32_t on = (step + int(n)) % 3 == 0 ? 1 : 0;
+        r.sub_tank_high_flag[n] = on;
+        r.sub_tank_low_flag[n] = 1;
+        r.valve_closed_flag[n] = on;
+        r.ink_pump_flag[n] = on;
+        r.cartridge_flag[n] = 1;
+        r.ink_near_end_flag[n] = n == 2 ? 1 : 0;
+        r.chip_info[n + 1].chip_read_flag = n == 3 ? 0 : 1;
+    }
+    r.subtank_temperature[0] = uint8_t(30 + step % 3);
+    r.set_subtank_temperature[0] = 32;
+    r.subtank_temperature_ad[0] = uint16_t(1900 + step);
+    r.negative_pressure[0] = int8_t(-25 - step % 3);
+    r.set_negative_pressure[0] = -25;
+    r.maintenance_cover_r_open_flag = 1;
+    r.pf_origin_sensor_flag = -1;
 }
 
 // Shows a live monitor as the launcher would, after some ticks.

@@ -20,6 +20,7 @@
 #include "monitors/HdTmpShiftMonitorDlg.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
+#include "monitors/OqInkSysMonitorDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/ScriptedPrompt.h"
@@ -98,6 +99,8 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"HeaterMonitorDlg", [&] { main.ServiceMenu().LiveMonitors().HeaterMonitor().SetHeaterMonitorDlgTexts(); }},
         {"HdVoltTempMonitorDlg",
          [&] { main.ServiceMenu().LiveMonitors().HdVoltTempMonitor().SetHdVoltTempMonitorDlgTexts(); }},
+        {"OqInkSysMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().OqInkSysMonitor().SetOqInkSysMonitorDlgTexts(); }},
     };
     for (const TForm& f : forms) {
         TMissingControls missing;
