@@ -2,9 +2,10 @@
 // launcher's live record and model name, the monitoring-information page's
 // record, the monitoring-source flag and the settings. Made with the
 // launcher; each monitor registers with it under its kind, so its entry shows.
-// The heater state and sensor monitors also open from the monitoring-
-// information page (its monitor buttons 2 and 3), as snapshots of the page's
-// record. The logging
+// The heater state monitor (the page's monitor button 2), the ink-system
+// monitors (button 0: the paired sub-tank one for its model, the plain one
+// otherwise) and the sensor monitor (button 3) also open from the
+// monitoring-information page, as snapshots of the page's record. The logging
 // dialogs open the logging setup dialog, whose OK prepares the dialog of its mode.
 #pragma once
 
@@ -25,6 +26,8 @@ class THeaterMonitorDlg;
 class THdVoltTempMonitorDlg;
 class TOqInkSysMonitorDlg;
 class TSensorMonitorDlg;
+class TInkSysMonitorDlg;
+class TSthInkSysMonitorDlg;
 
 class TMainLiveMonitors final : public TLiveMonitorHost, public TDialogOwner {
 public:
@@ -40,6 +43,8 @@ public:
     THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
     TOqInkSysMonitorDlg& OqInkSysMonitor() { return *oqInkSys_; }
     TSensorMonitorDlg& SensorMonitor() { return *sensor_; }
+    TInkSysMonitorDlg& InkSysMonitor() { return *inkSys_; }
+    TSthInkSysMonitorDlg& SthInkSysMonitor() { return *sthInkSys_; }
 
     // TLiveMonitorHost
     const sysrpt_binary_data& LiveRecord() override;
@@ -47,6 +52,8 @@ public:
     bool SourceIsLauncher() override;
     std::string MonitorModelName() override;
     TZUFIniFile& Settings() override;
+    long long PrinterMachineType() override;
+    int PrinterInkKind() override;
     std::string PrinterSerial() override;
     TDialogOwner* MonitorOwner() override { return this; }
 
@@ -71,4 +78,6 @@ private:
     std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
     std::unique_ptr<TOqInkSysMonitorDlg> oqInkSys_;
     std::unique_ptr<TSensorMonitorDlg> sensor_;
+    std::unique_ptr<TInkSysMonitorDlg> inkSys_;
+    std::unique_ptr<TSthInkSysMonitorDlg> sthInkSys_;
 };

@@ -6,7 +6,6 @@
 #include "monitor/MonitorMenu.h"
 #include "monitor/StateMonitorRules.h"
 #include "monitor/SysRptBinaryData.h"
-#include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/OriginGuide.h"
 #include "settings/ModelData.h"
@@ -49,6 +48,17 @@ const struct {
 };
 
 
+QLabel* TitleLabel(const QString& name, const QString& text, QWidget* parent, QRect at)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(MonitorFont(11));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(at);
+    SetFontColour(label, QColor(0x30, 0x30, 0x30));
+    return label;
+}
+
 }  // namespace
 
 THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("HdVoltTempMonitorDlg", host)
@@ -56,19 +66,49 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
     setWindowTitle(QString::fromUtf8("モニター"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    MonitorTitleLabel("HeadNumLabel", QString::fromUtf8("カラー："), this, {10, 20, 130, 20}, 11);
-    guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), 11, 6);
+    TitleLabel("HeadNumLabel", QString::fromUtf8("カラー："), this, {10, 20, 130, 20});
+    // The arrow and the text "origin direction", right-aligned in the title
+    // column on the row of the colour labels.
+    guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), QString::fromUtf8("原点方向"));
     for (const auto& row : kRows)
-        MonitorTitleLabel(row.title, QString::fromUtf8(row.text), this, {10, row.top + 10, 130, 20}, 11);
+        TitleLabel(row.title, QString::fromUtf8(row.text), this, {10, row.top + 10, 130, 20});
     for (int i = 0; i < kHeads; ++i) {
         const QString n = QString::number(i + 1);
-        const TUnitColumn column = MonitorUnitColumn(this, i + 1, 250);
-        NumLabels[size_t(i)] = column.Num;
-        ColorShapes[size_t(i)] = column.Colour;
-        SlcLabels[size_t(i)] = column.Slc;
+        auto* column = new TPanel("Unit" + n + "Panel", this);
+        column->setGeometry(150 + 50 * i, 10, 40, 250);
+        auto* back = new TPanel("U" + n + "_Back_Shape", column, QColor(0xF0, 0xF0, 0xF0));
+        back->setGeometry(0, 0, 40, 250);
+        back->setFrameShape(QFrame::Box);
+        NumLabels[size_t(i)] = new QLabel(n, column);
+        NumLabels[size_t(i)]->setObjectName("H" + n + "_Num_Label");
+        NumLabels[size_t(i)]->setGeometry(5, 10, 30, 20);
+        NumLabels[size_t(i)]->setAlignment(Qt::AlignCenter);
+        NumLabels[size_t(i)]->setFont(MonitorFont(19, true, "Arial"));
+        SetFontColour(NumLabels[size_t(i)], QColor(0x10, 0x10, 0x10));
+        ColorShapes[size_t(i)] = new TPanel("U" + n + "_Color_Shape", column);
+        ColorShapes[size_t(i)]->setGeometry(5, 35, 30, 18);
+        SlcLabels[size_t(i)] = new QLabel(column);
+        SlcLabels[size_t(i)]->setObjectName("H" + n + "_Slc_Label");
+        SlcLabels[size_t(i)]->setGeometry(5, 35, 30, 18);
+        SlcLabels[size_t(i)]->setAlignment(Qt::AlignCenter);
+        SlcLabels[size_t(i)]->setFont(MonitorFont(13, false, "Arial"));
+        auto* bevel = new QFrame(column);
+        bevel->setObjectName("H" + n + "_Unit_Bevel");
+        bevel->setFrameShape(QFrame::HLine);
+        bevel->setGeometry(3, 55, 34, 5);
         for (int k = 0; k < ValueKinds; ++k) {
-            auto* edit = MonitorValueEdit("H" + n + kRows[k].suffix, column.Panel, {5, kRows[k].top, 30, 20});
-            PaintValueEdit(edit, kRows[k].back);
+            auto* edit = new QLineEdit(column);
+            edit->setObjectName("H" + n + kRows[k].suffix);
+            edit->setReadOnly(true);
+            edit->setFrame(false);
+            edit->setFocusPolicy(Qt::NoFocus);
+            edit->setFont(MonitorFont(13));
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            edit->setGeometry(5, kRows[k].top, 30, 20);
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, kRows[k].back);
+            palette.setColor(QPalette::Text, QColor(0x30, 0x30, 0x30));
+            edit->setPalette(palette);
             ValueEdits[size_t(k)][size_t(i)] = edit;
         }
     }
@@ -91,12 +131,14 @@ void THdVoltTempMonitorDlg::ResetAndLayout()
     setFixedSize(HeadVoltMonitorWidth(DecimalOrZero(model.HeadChannelCount)), 310);
     CancelBtn->move(width() / 2 - CancelBtn->width() / 2, 270);
 
-    // The guide: the left arrow, then the text, right-aligned.
-    guide_->Arrange(false, 16);
+    guide_->Arrange(false);
 
     ReadHeadColorCodes(HeadColorCodes, model.HeadChannelColors);
     for (size_t i = 0; i < kHeads; ++i) {
-        ApplySlotColour(SlcLabels[i], ColorShapes[i], HeadColorCodes[i]);
+        const slot_color_data& row = HeadColorTable(HeadColorCodes[i]);
+        SlcLabels[i]->setText(QString::fromUtf8(row.name));
+        SetFontColour(SlcLabels[i], BgrColour(row.text_color));
+        ColorShapes[i]->SetColour(BgrColour(row.back_color));
         for (auto& kind : ValueEdits)
             kind[i]->clear();
     }

@@ -1,7 +1,8 @@
 // What a live monitor needs of the program: the launcher's live record (each
 // tick copies it), the main window's record of the monitoring-information
 // page, which of the two a showing takes, the model the launcher monitors and
-// the settings with the current model and the model map. The main window
+// the settings with the current model and the model map, and what the
+// printer check read of the linked printer. The main window
 // implements it; tests fake it.
 #pragma once
 
@@ -23,9 +24,12 @@ public:
     // The name of the model under monitoring (key of the model map).
     virtual std::string MonitorModelName() = 0;
     virtual TZUFIniFile& Settings() = 0;
-    // The linked printer's ink-type parameter (0 when not read) and serial
-    // number, by which some models choose their ink-slot layout.
-    virtual int InkTypeParam() { return 0; }
+    // The linked printer as the printer check read it: its machine type
+    // (parameter record 54, 0 when missing), its ink-type parameter (0 until
+    // read) and its serial number. The monitors with ink slots choose their
+    // slot colours by them.
+    virtual long long PrinterMachineType() { return 0; }
+    virtual int PrinterInkKind() { return 0; }
     virtual std::string PrinterSerial() { return {}; }
     // The window the monitors stand on (the launcher, so that they stay usable
     // while it is open).

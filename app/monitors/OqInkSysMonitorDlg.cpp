@@ -80,7 +80,7 @@ TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorD
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     for (const auto& title : kTitles)
         MonitorTitleLabel(title.name, QString::fromUtf8(title.text), this, {10, title.top, 130, 20}, 11);
-    guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), 11, 6);
+    guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), QString::fromUtf8("原点方向"));
     for (int i = 0; i < kUnits; ++i) {
         const QString n = QString::number(i + 1);
         const TUnitColumn column = MonitorUnitColumn(this, i + 1, 200);
@@ -136,7 +136,7 @@ void TOqInkSysMonitorDlg::ResetAndLayout()
         }
     }
     CancelBtn->move(CentredLeft(width(), CancelBtn->width()), CancelBtn->y());
-    guide_->Arrange(false, 16);
+    guide_->Arrange(false);
 
     SlotCodes = ModelSlotCodes(&model);
     for (size_t i = 0; i < kUnits; ++i)

@@ -9,55 +9,55 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int kSepWidth = 6;
 constexpr int kArrowWidth = 10;
+
+QLabel* GuideLabel(const char* name, const QString& text, QWidget* parent, int pixels)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(MonitorFont(pixels));
+    label->setAlignment(Qt::AlignCenter);
+    SetFontColour(label, QColor(0xA0, 0xA0, 0xA0));
+    return label;
 }
 
-TOriginGuide::TOriginGuide(QWidget* parent, const QRect& at, int fontPixels, int spacerWidth)
-    : spacerWidth_(spacerWidth)
+}  // namespace
+
+TOriginGuide::TOriginGuide(QWidget* parent, const QRect& at, const QString& text)
 {
-    GuidePanel = new TPanel("Origin_Guide_Panel", parent);
-    GuidePanel->setGeometry(at);
-    BasePanel = new TPanel("OG_BasePanel", GuidePanel);
-    Spacer = new QLabel(GuidePanel);
-    Spacer->setObjectName("OG_Str_SepLabel");
-    const QString text = QString::fromUtf8("原点方向");
-    Dummy = new QLabel(text, BasePanel);
-    Dummy->setObjectName("OG_Str_DummyLabel");
-    Dummy->setFont(MonitorFont(fontPixels));
-    Dummy->hide();
-    TextPanel = new TPanel("OG_Str_Panel", BasePanel);
-    LeftArrow = new QLabel(QString::fromUtf8("◀"), TextPanel);
-    LeftArrow->setObjectName("OriginGuideLPanel");
-    RightArrow = new QLabel(QString::fromUtf8("▶"), TextPanel);
-    RightArrow->setObjectName("OriginGuideRPanel");
-    Text = new QLabel(text, TextPanel);
-    Text->setObjectName("OG_Str_Label");
-    Text->setFont(MonitorFont(fontPixels));
-    Text->setAlignment(Qt::AlignCenter);
-    for (QLabel* l : {LeftArrow, RightArrow, Text})
-        SetFontColour(l, QColor(0xA0, 0xA0, 0xA0));
-    LeftArrow->setFont(MonitorFont(8));
-    RightArrow->setFont(MonitorFont(8));
-    Arrange(false, 16);
+    Origin_Guide_Panel = new TPanel("Origin_Guide_Panel", parent);
+    Origin_Guide_Panel->setGeometry(at);
+    OG_BasePanel = new TPanel("OG_BasePanel", Origin_Guide_Panel);
+    OG_Str_SepLabel = new QLabel(Origin_Guide_Panel);
+    OG_Str_SepLabel->setObjectName("OG_Str_SepLabel");
+    OG_Str_DummyLabel = new QLabel(text, OG_BasePanel);
+    OG_Str_DummyLabel->setObjectName("OG_Str_DummyLabel");
+    OG_Str_DummyLabel->setFont(MonitorFont(11));
+    OG_Str_DummyLabel->hide();  // it only measures the text
+    OG_Str_Panel = new TPanel("OG_Str_Panel", OG_BasePanel);
+    OriginGuideLPanel = GuideLabel("OriginGuideLPanel", QString::fromUtf8("◀"), OG_Str_Panel, 8);
+    OriginGuideRPanel = GuideLabel("OriginGuideRPanel", QString::fromUtf8("▶"), OG_Str_Panel, 8);
+    OG_Str_Label = GuideLabel("OG_Str_Label", text, OG_Str_Panel, 11);
 }
 
-void TOriginGuide::Arrange(bool originRight, int extra)
+void TOriginGuide::Arrange(bool originRight)
 {
-    const int height = GuidePanel->height();
-    const int baseWidth = originRight ? GuidePanel->width() : GuidePanel->width() - spacerWidth_;
-    BasePanel->setGeometry(0, 0, baseWidth, height);
-    Spacer->setGeometry(baseWidth, 0, spacerWidth_, height);
-    Spacer->setVisible(!originRight);
-    const int textWidth = QFontMetrics(Dummy->font()).horizontalAdvance(Dummy->text());
-    const int width = std::min(textWidth + extra, baseWidth);
-    TextPanel->setGeometry(baseWidth - width, 0, width, height);
-    LeftArrow->setVisible(!originRight);
-    RightArrow->setVisible(originRight);
-    if (originRight) {
-        RightArrow->setGeometry(width - kArrowWidth, 0, kArrowWidth, height);
-        Text->setGeometry(0, 0, width - kArrowWidth, height);
-    } else {
-        LeftArrow->setGeometry(0, 0, kArrowWidth, height);
-        Text->setGeometry(kArrowWidth, 0, width - kArrowWidth, height);
-    }
+    OriginGuideLPanel->setVisible(!originRight);
+    OG_Str_SepLabel->setVisible(!originRight);
+    OriginGuideRPanel->setVisible(originRight);
+    const int width = Origin_Guide_Panel->width();
+    const int height = Origin_Guide_Panel->height();
+    const int baseWidth = originRight ? width : width - kSepWidth;
+    OG_BasePanel->setGeometry(0, 0, baseWidth, height);
+    OG_Str_SepLabel->setGeometry(baseWidth, 0, kSepWidth, height);
+
+    const QFontMetrics metrics(OG_Str_DummyLabel->font());
+    const int panel = std::min(metrics.horizontalAdvance(OG_Str_DummyLabel->text()) + 16, baseWidth);
+    OG_Str_Panel->setGeometry(baseWidth - panel, 0, panel, height);
+    OriginGuideLPanel->setGeometry(0, 0, kArrowWidth, height);
+    OriginGuideRPanel->setGeometry(panel - kArrowWidth, 0, kArrowWidth, height);
+    const int textLeft = originRight ? 0 : kArrowWidth;
+    OG_Str_Label->setGeometry(textLeft, 0, panel - kArrowWidth, height);
 }

@@ -1,10 +1,12 @@
-// The origin-direction guide of the monitors with unit or slot columns: the
-// text "origin direction" with an arrow pointing to the printer's origin side,
-// right-aligned in the title column on the row of the colour marks. A spacer
-// at the right edge shows with the left arrow only.
+// The origin-direction guide of the monitors with slot or head columns: the
+// guide text with an arrow at its left (origin on the left) or its right
+// (origin on the right), right-aligned in the window's title column. A
+// hidden label of the same text measures it, so the setters that change the
+// text keep the guide fitted.
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 class QLabel;
 class QWidget;
@@ -12,23 +14,18 @@ class TPanel;
 
 class TOriginGuide {
 public:
-    // The guide panel at a place of the parent; the text in a font of that
-    // many pixels; the spacer that wide.
-    TOriginGuide(QWidget* parent, const QRect& at, int fontPixels, int spacerWidth);
+    // Builds Origin_Guide_Panel and its parts on the parent at the place given.
+    TOriginGuide(QWidget* parent, const QRect& at, const QString& text);
 
-    // Shows the arrow of the origin side; the text panel takes the text's
-    // width plus extra (at most the guide's width).
-    void Arrange(bool originRight, int extra);
+    // Shows the arrow of the side and fits the text panel to the text.
+    void Arrange(bool originRight);
 
-    TPanel* GuidePanel = nullptr;  // Origin_Guide_Panel
-    TPanel* BasePanel = nullptr;   // OG_BasePanel
-    TPanel* TextPanel = nullptr;   // OG_Str_Panel
-    QLabel* Spacer = nullptr;      // OG_Str_SepLabel
-    QLabel* Dummy = nullptr;       // OG_Str_DummyLabel: only measures the text
-    QLabel* Text = nullptr;        // OG_Str_Label
-    QLabel* LeftArrow = nullptr;   // OriginGuideLPanel
-    QLabel* RightArrow = nullptr;  // OriginGuideRPanel
-
-private:
-    int spacerWidth_;
+    TPanel* Origin_Guide_Panel = nullptr;
+    QLabel* OG_Str_SepLabel = nullptr;
+    TPanel* OG_BasePanel = nullptr;
+    QLabel* OG_Str_DummyLabel = nullptr;
+    TPanel* OG_Str_Panel = nullptr;
+    QLabel* OG_Str_Label = nullptr;
+    QLabel* OriginGuideLPanel = nullptr;
+    QLabel* OriginGuideRPanel = nullptr;
 };

@@ -68,7 +68,7 @@ TSensorMonitorDlg::TSensorMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Title("Slot_Ttl_Label", "スロット：", this, 30, 20);
-    guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 60, 120, 20), 13, 8);
+    guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 60, 120, 20), QString::fromUtf8("原点方向"));
     Ctrg_Ttl_Label = Title("Ctrg_Ttl_Label", "カートリッジ：", this, 110);
     Near_Ttl_Label = Title("Near_Ttl_Label", "ニアエンド：", this, 160);
     Card_Ttl_Label = Title("Card_Ttl_Label", "SCカード：", this, 210);
@@ -196,7 +196,7 @@ void TSensorMonitorDlg::ResetAndLayout()
     }
     setFixedSize(columns.ClientWidth, bars.ClientHeight);
     CancelBtn->move(CentredLeft(width(), CancelBtn->width()), bars.ButtonTop);
-    guide_->Arrange(OriginRight, 20);
+    guide_->Arrange(OriginRight);
 }
 
 void TSensorMonitorDlg::Display(const sysrpt_binary_data& record)
@@ -208,8 +208,8 @@ void TSensorMonitorDlg::Display(const sysrpt_binary_data& record)
 
 void TSensorMonitorDlg::ShowStatus(int modelNumber, const sysrpt_binary_data& record)
 {
-    ApplyPrinterSlotLayout(SlotCodes, modelNumber, record.ink_set_code, Host().InkTypeParam(),
-                           Host().PrinterSerial());
+    ApplyPrinterInkLayout(SlotCodes, modelNumber, record.ink_set_code, Host().PrinterInkKind(),
+                          Host().PrinterSerial());
     const TSensorView view = SensorViewOf(record, SlotCodes);
     for (size_t i = 0; i < kSlots; ++i) {
         const TSensorSlotView& slot = view.Slots[i];

@@ -98,12 +98,3 @@ TSensorView SensorViewOf(const sysrpt_binary_data& record, const TSlotLayout& sl
 }
 
 TSensorBarView SensorBlankBar() { return {"-", kDark, kGrey}; }
-
-void ApplyPrinterSlotLayout(TSlotLayout& codes, int modelNumber, int inkSetCode, int inkType,
-                            const std::string& serial)
-{
-    std::string layout;
-    GetInkSlotLayout(modelNumber, inkSetCode, inkType, serial, layout);
-    if (layout.size() >= codes.size())
-        ParseSlotLayoutCode(codes, layout);
-}

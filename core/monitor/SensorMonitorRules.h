@@ -72,9 +72,3 @@ struct TSensorView {
 TSensorView SensorViewOf(const sysrpt_binary_data& record, const TSlotLayout& slotCodes);
 // The bars before any record: "-" in dark on grey.
 TSensorBarView SensorBlankBar();
-
-// Rewrites the slot codes from the printer's ink set (record field
-// ink_set_code), its ink type and serial number, for the models whose slot
-// layout depends on them; the codes of other models stay as they are.
-void ApplyPrinterSlotLayout(TSlotLayout& codes, int modelNumber, int inkSetCode, int inkType,
-                            const std::string& serial);

@@ -1,6 +1,7 @@
 #include "monitor/SlotColumnLayout.h"
 
 #include "models/PrinterInfoRecord.h"
+#include "monitor/MonitorCodeTables.h"
 #include "settings/ModelData.h"
 
 #include <algorithm>
@@ -50,4 +51,25 @@ TSlotLayout ModelSlotCodes(const TModelData* model)
 bool MachineTypeHidesSlots(int modelNumber, long long machineType)
 {
     return (modelNumber == 27 && machineType == 3) || (modelNumber == 28 && machineType == 2);
+}
+
+TSlotLayout ShownSlotCodes(const TModelData* model, long long machineType)
+{
+    if (model && MachineTypeHidesSlots(model->ModelNumber, machineType))
+        return TSlotLayout{};
+    return ModelSlotCodes(model);
+}
+
+void ApplyPrinterInkLayout(TSlotLayout& codes, int modelNumber, int32_t inkSetCode, int inkType,
+                           const std::string& serial)
+{
+    std::string layout;
+    GetInkSlotLayout(modelNumber, inkSetCode, inkType, serial, layout);
+    if (layout.empty())
+        return;
+    TSlotLayout read{};
+    if (layout.size() >= read.size() && ParseSlotLayoutCode(read, layout))
+        codes = read;
+    else
+        codes.fill(0);
 }

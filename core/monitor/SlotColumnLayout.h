@@ -60,6 +60,16 @@ TSlotColumnLayout ArrangeSlotColumns(const TSlotColumnParams& params, int modelN
 // and 'A'-'Z', give twelve empty slots (code 0): the window still shows.
 TSlotLayout ModelSlotCodes(const TModelData* model);
 
+// The slot codes a monitor lays its columns out by at showing: the model's
+// codes, or none for a model whose machine type hides its slots.
+TSlotLayout ShownSlotCodes(const TModelData* model, long long machineType);
+
+// The codes of the printer's ink set: for a model that GetInkSlotLayout
+// lists, its layout for the record's ink-set code, the printer's ink-type
+// parameter and serial number; other models keep the codes they have.
+void ApplyPrinterInkLayout(TSlotLayout& codes, int modelNumber, int32_t inkSetCode, int inkType,
+                           const std::string& serial);
+
 // Models 27 with machine type 3 and 28 with machine type 2 (parameter record
 // 54 of the printer) carry no ink slots the monitors can show.
 bool MachineTypeHidesSlots(int modelNumber, long long machineType);

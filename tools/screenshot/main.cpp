@@ -5,8 +5,9 @@
 // are not touched), selects the model, and saves a picture of the window or of
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
 // PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg,
-// OqInkSysMonitorDlg or SensorMonitorDlg, which is shown on a few made-up
-// status reports of the model). --page shows a tab
+// InkSysMonitorDlg, OqInkSysMonitorDlg or SensorMonitorDlg, which is shown on
+// a few made-up status reports of the model; SthInkSysMonitorDlg with
+// IWL-7593CG-FV). --page shows a tab
 // page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
 // first, as a fixture to look at (for example tools/screenshot/fixtures/
 // waveform.wfd on the DWE page); the page's boxes are answered silently. With
@@ -53,16 +54,18 @@ void FillDemoRecord(sysrpt_binary_data& r, int step)
     r.airknife_temperature = {uint16_t(170 + step % 10), uint16_t(175 + step % 7)};
     r.uv_led_temperature = 40 + step % 5;
     // Ink units and sensors.
-    for (size_t n = 0; n < r.sub_tank_high_flag.size(); ++n) {
+    for (size_t n = 0; n < r.sub_tank_low_flag.size(); ++n) {
         const int32_t on = (step + int(n)) % 3 == 0 ? 1 : 0;
-        r.sub_tank_high_flag[n] = on;
         r.sub_tank_low_flag[n] = 1;
-        r.valve_closed_flag[n] = on;
+        r.sub_tank_high_flag[n] = on;
+        r.valve_closed_flag[n] = (int(n) + step) % 4 == 0 ? 0 : 1;
         r.ink_pump_flag[n] = on;
-        r.cartridge_flag[n] = 1;
+        r.cartridge_flag[n] = n == 5 ? 0 : 1;
         r.ink_near_end_flag[n] = n == 2 ? 1 : 0;
         r.chip_info[n + 1].chip_read_flag = n == 3 ? 0 : 1;
     }
+    r.sc_card_error_slots = 0x4;
+    r.ink_set_code = 0x6008;
     r.subtank_temperature[0] = uint8_t(30 + step % 3);
     r.set_subtank_temperature[0] = 32;
     r.subtank_temperature_ad[0] = uint16_t(1900 + step);

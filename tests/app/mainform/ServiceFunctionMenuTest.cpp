@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -155,8 +156,13 @@ TEST(ServiceFunctionMenu, TheMonitoringSourceIsTheFunctionContextsOnly)
     TFunctionContext& functions = f.menu->Functions();
     EXPECT_EQ(&functions.ParamSet3, f.form->ParamSet(3));
     functions.MonitoringSourceFlag = 1;
-    // A monitoring-page button: the monitors take the page's record.
+    // A monitoring-page button: the monitors take the page's record (the
+    // ink-system monitor opens modally; it is closed at once).
     auto* monitoring = static_cast<TMonitoringInfoTabPage*>(f.form->Page("MON"));
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
     monitoring->MonInfoMenuBitBtnClick(f.form->findChild<QWidget*>("InkSysBitBtn"));
     EXPECT_EQ(functions.MonitoringSourceFlag, 0);
 }

@@ -1,11 +1,13 @@
 // A live-monitor host for tests: records held here, the monitoring-source
 // flag, the monitored model (also the current model) in settings held in
-// memory, and a prompt that answers and records the boxes ("#id" texts).
+// memory, what the printer check read of the printer, and a prompt that
+// answers and records the boxes ("#id" texts).
 #pragma once
 
 #include "support/GuiTestApp.h"
 
 #include "dialogs/DialogOwner.h"
+#include "models/PrinterInfoRecord.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorHost.h"
 #include "settings/MemorySettingsStore.h"
@@ -36,11 +38,23 @@ public:
         ini.CurrentModelName = modelName = name;
         return ini.ModelMap[name];
     }
+    // A model of the built-in table, monitored and current.
+    TModelData& TableModel(const std::string& name)
+    {
+        const TModelDefineRow* row = FindModelDefine(name);
+        ini.ModelMap[name] = row ? TModelData::FromRow(*row) : TModelData{};
+        ini.CurrentModel = ini.ModelMap[name];
+        ini.CurrentModelName = modelName = name;
+        return ini.ModelMap[name];
+    }
     const sysrpt_binary_data& LiveRecord() override { return *live; }
     const sysrpt_binary_data& PageRecord() override { return *page; }
     bool SourceIsLauncher() override { return fromLauncher; }
     std::string MonitorModelName() override { return modelName; }
     TZUFIniFile& Settings() override { return ini; }
+    long long PrinterMachineType() override { return machineType; }
+    int PrinterInkKind() override { return inkKind; }
+    std::string PrinterSerial() override { return serial; }
     TDialogOwner* MonitorOwner() override { return this; }
     QWidget* DialogParent() override { return nullptr; }
     QColor ModelColour() override { return Qt::blue; }
@@ -49,6 +63,9 @@ public:
     std::unique_ptr<sysrpt_binary_data> live = std::make_unique<sysrpt_binary_data>();
     std::unique_ptr<sysrpt_binary_data> page = std::make_unique<sysrpt_binary_data>();
     bool fromLauncher = true;
+    long long machineType = 0;
+    int inkKind = 0;
+    std::string serial;
     std::string modelName;
     TMemorySettingsStore store;
     TZUFIniFile ini{store};

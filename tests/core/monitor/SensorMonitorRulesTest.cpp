@@ -1,6 +1,5 @@
 #include "monitor/SensorMonitorRules.h"
 
-#include "monitor/MonitorCodeTables.h"
 #include "monitor/SysRptBinaryData.h"
 
 #include <gtest/gtest.h>
@@ -123,24 +122,6 @@ TEST(SensorMonitorRules, EachSlotReadsItsOwnFieldsAndCardBit)
     record->sc_card_error_slots = 0xFFFFF000u;
     for (const TSensorSlotView& slot : SensorViewOf(*record, {}).Slots)
         EXPECT_EQ(slot.Card, kLime);
-}
-
-TEST(SensorMonitorRules, PrinterSlotLayoutOnlyForModelsThatHaveOne)
-{
-    TSlotLayout codes{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
-    // A model without printer layouts (the "unknown" entry) keeps its codes.
-    ApplyPrinterSlotLayout(codes, 110, 0x1000004, 0, "");
-    EXPECT_EQ(codes[0], 7);
-    // A model with layouts: an ink set it does not list empties every slot.
-    ApplyPrinterSlotLayout(codes, 6, -1, 0, "");
-    EXPECT_EQ(codes, TSlotLayout{});
-    std::string expected;
-    GetInkSlotLayout(6, 0x3007, 0, "", expected);
-    ApplyPrinterSlotLayout(codes, 6, 0x3007, 0, "");
-    TSlotLayout parsed{};
-    ParseSlotLayoutCode(parsed, expected);
-    EXPECT_EQ(codes, parsed);
-    EXPECT_NE(codes, TSlotLayout{});
 }
 
 }  // namespace

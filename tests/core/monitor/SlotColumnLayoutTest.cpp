@@ -134,8 +134,26 @@ TEST(SlotColumnLayout, MachineTypeHidesTheSlotsOfTwoModels)
         bool hides;
     };
     for (const TCase& c : {TCase{27, 3, true}, TCase{28, 2, true}, TCase{27, 2, false}, TCase{28, 3, false},
-                           TCase{27, 0, false}, TCase{6, 3, false}})
+                           TCase{27, 0, false}, TCase{6, 3, false}}) {
         EXPECT_EQ(MachineTypeHidesSlots(c.model, c.machineType), c.hides) << c.model << " " << c.machineType;
+        TModelData model;
+        model.ModelNumber = int16_t(c.model);
+        model.InkSlotColors = "112233440000";
+        EXPECT_EQ(ShownSlotCodes(&model, c.machineType)[0], c.hides ? 0 : 1) << c.model << " " << c.machineType;
+    }
+}
+
+TEST(SlotColumnLayout, ThePrintersInkSetReplacesTheCodesOfListedModels)
+{
+    const TSlotLayout before = {1, 1, 2, 2, 3, 3, 4, 4, 0, 0, 0, 0};
+    TSlotLayout codes = before;
+    ApplyPrinterInkLayout(codes, 86, 0x1E007, 0, "");
+    EXPECT_EQ(codes, (TSlotLayout{1, 2, 3, 4, 5, 6, 9, 9, 0, 0, 0, 0}));
+    ApplyPrinterInkLayout(codes, 88, 0x7000008, 0, "ABC");  // a set it does not list: no slots
+    EXPECT_EQ(codes, TSlotLayout{});
+    codes = before;
+    ApplyPrinterInkLayout(codes, 4, 0x1E007, 0, "");  // not listed: the codes stay
+    EXPECT_EQ(codes, before);
 }
 
 }  // namespace
