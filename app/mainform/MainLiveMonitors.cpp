@@ -18,7 +18,9 @@
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
 #include "monitors/InkCreditMonitorDlg.h"
 #include "monitors/InkSysMonitorDlg.h"
+#include "monitors/OqInkSysMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
+#include "monitors/SensorMonitorDlg.h"
 #include "monitors/SthInkSysMonitorDlg.h"
 #include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
@@ -36,6 +38,8 @@ constexpr std::uint32_t kHead1LoggingMode = 0, kHead2LoggingMode = 1, kAkLogging
                         kHeaterLoggingMode = 4;
 // The launcher opens the three-to-twelve-head dialog above this head count.
 constexpr int kMostHeadsOfDialog1 = 2;
+// ... and of the sensor monitor.
+constexpr int kPageSensorMonitor = 3;
 }  // namespace
 
 TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher)
@@ -54,6 +58,8 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
     hdLogging1_ = std::make_unique<THdTmpShiftLogging1Dlg>(*this);
     hdLogging2_ = std::make_unique<THdTmpShiftLogging2Dlg>(*this);
     akLogging_ = std::make_unique<TAkTmpShiftLoggingDlg>(*this);
+    oqInkSys_ = std::make_unique<TOqInkSysMonitorDlg>(*this);
+    sensor_ = std::make_unique<TSensorMonitorDlg>(*this);
     uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
     akLRDiffLogging_ = std::make_unique<TAkLRTmpDiffLoggingDlg>(*this);
     heaterLogging_ = std::make_unique<THeaterTmpShiftLoggingDlg>(*this);
@@ -90,6 +96,9 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
             inkSys_->ShowSnapshot(caption);
     });
     main_.SetMonitorHandler(kPageCSmartMonitor, [this](const QString& caption) { csmart_->ShowSnapshot(caption); });
+    launcher_.RegisterMonitor(TMonitorDialog::OqInkSys, oqInkSys_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::Sensor, sensor_.get());
+    main_.SetMonitorHandler(kPageSensorMonitor, [this](const QString& caption) { sensor_->ShowSnapshot(caption); });
 }
 
 TMainLiveMonitors::~TMainLiveMonitors()
@@ -102,7 +111,8 @@ TMainLiveMonitors::~TMainLiveMonitors()
                                 TMonitorDialog::AkTmpShiftLogging, TMonitorDialog::UvTmpShiftLogging,
                                 TMonitorDialog::AkLRTmpDiffLogging, TMonitorDialog::HeaterTmpShiftLogging,
                                 TMonitorDialog::InkSys, TMonitorDialog::SthInkSys, TMonitorDialog::CSmart,
-                                TMonitorDialog::InkCredit})
+                                TMonitorDialog::InkCredit, TMonitorDialog::OqInkSys,
+                                TMonitorDialog::Sensor})
         launcher_.RegisterMonitor(kind, nullptr);
 }
 

@@ -2,9 +2,10 @@
 // launcher's live record and model name, the monitoring-information page's
 // record, the monitoring-source flag and the settings. Made with the
 // launcher; each monitor registers with it under its kind, so its entry shows.
-// The heater state monitor (the page's monitor button 2) and the ink-system
+// The heater state monitor (the page's monitor button 2), the ink-system
 // monitors (button 0: the paired sub-tank one for its model, the plain one
-// otherwise) and the smart-chip monitor (button 1) also open from the
+// otherwise), the smart-chip monitor (button 1) and the sensor monitor
+// (button 3) also open from the
 // monitoring-information page, as snapshots of the page's record. The logging
 // dialogs open the logging setup dialog, whose OK prepares the dialog of its mode.
 #pragma once
@@ -32,6 +33,8 @@ class THeaterMonitorDlg;
 class THdVoltTempMonitorDlg;
 class TCSmartMonitorDlg;
 class TInkCreditMonitorDlg;
+class TOqInkSysMonitorDlg;
+class TSensorMonitorDlg;
 class TInkSysMonitorDlg;
 class TSthInkSysMonitorDlg;
 
@@ -54,6 +57,8 @@ public:
     THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
     TCSmartMonitorDlg& CSmartMonitor() { return *csmart_; }
     TInkCreditMonitorDlg& InkCreditMonitor() { return *inkCredit_; }
+    TOqInkSysMonitorDlg& OqInkSysMonitor() { return *oqInkSys_; }
+    TSensorMonitorDlg& SensorMonitor() { return *sensor_; }
     TInkSysMonitorDlg& InkSysMonitor() { return *inkSys_; }
     TSthInkSysMonitorDlg& SthInkSysMonitor() { return *sthInkSys_; }
 
@@ -97,6 +102,8 @@ private:
     std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
     std::unique_ptr<TCSmartMonitorDlg> csmart_;
     std::unique_ptr<TInkCreditMonitorDlg> inkCredit_;
+    std::unique_ptr<TOqInkSysMonitorDlg> oqInkSys_;
+    std::unique_ptr<TSensorMonitorDlg> sensor_;
     std::unique_ptr<TInkSysMonitorDlg> inkSys_;
     std::unique_ptr<TSthInkSysMonitorDlg> sthInkSys_;
 };

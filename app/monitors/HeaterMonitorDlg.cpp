@@ -4,6 +4,7 @@
 #include "common/TextTable.h"
 #include "lang/MessageText.h"
 #include "monitor/SysRptBinaryData.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
 #include "ui/UserPrompt.h"
 
@@ -60,26 +61,9 @@ QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent, QRe
     return label;
 }
 
-void Paint(QLineEdit* edit, const QColor& back, const QColor& text)
+QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int width)
 {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, back);
-    palette.setColor(QPalette::Text, text);
-    edit->setPalette(palette);
-}
-
-QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int width, bool rightAligned = true)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setFrame(false);
-    edit->setFocusPolicy(Qt::NoFocus);
-    edit->setFont(MonitorFont(13));
-    edit->setGeometry(left, 10, width, 21);
-    if (rightAligned)
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return edit;
+    return MonitorValueEdit(name, parent, {left, 10, width, 21});
 }
 
 // A box of the record: its text, and the no-data mark that stays until the
@@ -88,7 +72,7 @@ void Put(QLineEdit* edit, const TStateBox& box, const QColor& noDataBack = kNoDa
 {
     edit->setText(QString::fromStdString(box.Text));
     if (box.NoData)
-        Paint(edit, noDataBack, edit->palette().color(QPalette::Text));
+        PaintValueEdit(edit, noDataBack, edit->palette().color(QPalette::Text));
 }
 
 void Put(QLineEdit* celsiusBox, QLineEdit* fahrenheitBox, uint16_t celsius)
@@ -300,7 +284,7 @@ void THeaterMonitorDlg::BuildUvBox()
     UV_Temp_Edit = MakeBox("UV_Temp_Edit", GroupBoxes[StateUvBox], 10, 30);
     UV_Temp_Edit->move(10, 30);
     UV_Temp_Edit->setFont(MonitorFont(16));
-    Paint(UV_Temp_Edit, kReadingBack, kValueText);
+    PaintValueEdit(UV_Temp_Edit, kReadingBack, kValueText);
     MakeLabel("Uv_Temp_UnitLabel", "[C]", GroupBoxes[StateUvBox], {45, 30, 30, 21}, Qt::AlignLeft | Qt::AlignVCenter,
               QColor(0x50, 0x50, 0x50));
 }
@@ -309,11 +293,11 @@ void THeaterMonitorDlg::ResetAndLayout()
 {
     for (QLineEdit* edit : readingEdits_) {
         edit->clear();
-        Paint(edit, kReadingBack, kValueText);
+        PaintValueEdit(edit, kReadingBack, kValueText);
     }
     for (QLineEdit* edit : setEdits_) {
         edit->clear();
-        Paint(edit, kSetBack, kValueText);
+        PaintValueEdit(edit, kSetBack, kValueText);
     }
     Heat_Cmp_Shape->SetColour(kNoDataBack);
     Prt_Act_Shape->SetColour(kNoDataBack);
@@ -335,7 +319,7 @@ void THeaterMonitorDlg::BlankThermistor(int row, int index)
     for (int k = 0; k < TmstKinds; ++k) {
         QLineEdit* edit = TmstEdits[size_t(row)][size_t(k)][size_t(index)];
         edit->clear();
-        Paint(edit, kNoDataBack, kNoDataBack);
+        PaintValueEdit(edit, kNoDataBack, kNoDataBack);
     }
 }
 

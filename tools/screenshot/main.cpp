@@ -4,11 +4,11 @@
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
-// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg or
-// InkSysMonitorDlg, which is shown on a few made-up status reports of the
-// model; SthInkSysMonitorDlg with IWL-7593CG-FV; --click then clicks one of
-// its buttons or check boxes, such as the smart-chip monitor's
-// WdSwitchCheckBox for its analysis mode). --page shows a tab
+// PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg,
+// InkSysMonitorDlg, OqInkSysMonitorDlg or SensorMonitorDlg, which is shown on
+// a few made-up status reports of the model; SthInkSysMonitorDlg with
+// IWL-7593CG-FV; --click then clicks one of its buttons or check boxes, such
+// as the smart-chip monitor's WdSwitchCheckBox for its analysis mode). --page shows a tab
 // page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
 // first, as a fixture to look at (for example tools/screenshot/fixtures/
 // waveform.wfd on the DWE page); the page's boxes are answered silently. With
@@ -82,15 +82,26 @@ void FillDemoRecord(sysrpt_binary_data& r, int step)
         r.chip_usage[k].state_flag = 0xFF;
         r.chip_usage[k].state_code = {0xFF, 0xFF, 0xFF};
     }
+    // Ink units and sensors.
     for (size_t n = 0; n < r.sub_tank_low_flag.size(); ++n) {
+        const int32_t on = (step + int(n)) % 3 == 0 ? 1 : 0;
         r.sub_tank_low_flag[n] = 1;
-        r.sub_tank_high_flag[n] = (int(n) + step) % 3 == 0;
+        r.sub_tank_high_flag[n] = on;
         r.valve_closed_flag[n] = (int(n) + step) % 4 == 0 ? 0 : 1;
+        r.ink_pump_flag[n] = on;
         r.cartridge_flag[n] = n == 5 ? 0 : 1;
         r.ink_near_end_flag[n] = n == 2 ? 1 : 0;
+        r.chip_info[n + 1].chip_read_flag = n == 3 ? 0 : 1;
     }
     r.sc_card_error_slots = 0x4;
     r.ink_set_code = 0x6008;
+    r.subtank_temperature[0] = uint8_t(30 + step % 3);
+    r.set_subtank_temperature[0] = 32;
+    r.subtank_temperature_ad[0] = uint16_t(1900 + step);
+    r.negative_pressure[0] = int8_t(-25 - step % 3);
+    r.set_negative_pressure[0] = -25;
+    r.maintenance_cover_r_open_flag = 1;
+    r.pf_origin_sensor_flag = -1;
 }
 
 // Shows a live monitor as the launcher would, after some ticks.

@@ -26,6 +26,7 @@
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/InkCreditMonitorDlg.h"
 #include "monitors/InkSysMonitorDlg.h"
+#include "monitors/OqInkSysMonitorDlg.h"
 #include "monitors/SthInkSysMonitorDlg.h"
 #include "monitors/UvTmpShiftLoggingDlg.h"
 #include "monitors/UvTmpShiftMonitorDlg.h"
@@ -120,6 +121,8 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
          [&] { main.ServiceMenu().LiveMonitors().AkTmpShiftLogging().SetAkTmpShiftLoggingDlgTexts(); }},
         {"UvTmpShiftLoggingDlg",
          [&] { main.ServiceMenu().LiveMonitors().UvTmpShiftLogging().SetUvTmpShiftLoggingDlgTexts(); }},
+        {"OqInkSysMonitorDlg",
+         [&] { main.ServiceMenu().LiveMonitors().OqInkSysMonitor().SetOqInkSysMonitorDlgTexts(); }},
     };
     for (const TForm& f : forms) {
         TMissingControls missing;

@@ -1,0 +1,90 @@
+#include "monitors/MonitorControls.h"
+
+#include "common/Panel.h"
+#include "monitor/MonitorCodeTables.h"
+#include "monitors/MonitorFont.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+QLabel* MonitorTitleLabel(const QString& name, const QString& text, QWidget* parent, const QRect& at, int pixels)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(MonitorFont(pixels));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(at);
+    SetFontColour(label, QColor(0x30, 0x30, 0x30));
+    return label;
+}
+
+TPanel* MonitorShape(const QString& name, QWidget* parent, const QRect& at, const QColor& pen, const QColor& brush)
+{
+    auto* shape = new TPanel(name, parent, brush);
+    shape->setGeometry(at);
+    shape->setFrameShape(QFrame::Box);
+    shape->setFrameShadow(QFrame::Plain);
+    SetFontColour(shape, pen);
+    return shape;
+}
+
+QLabel* MonitorCentredLabel(const QString& name, QWidget* parent, const QRect& at, int pixels, bool bold,
+                            const char* family)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(at);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(MonitorFont(pixels, bold, family));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& at)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setFont(MonitorFont(13));
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setGeometry(at);
+    return edit;
+}
+
+void PaintValueEdit(QLineEdit* edit, const QColor& back, const QColor& text)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Text, text);
+    edit->setPalette(palette);
+}
+
+TUnitColumn MonitorUnitColumn(QWidget* parent, int n, int height)
+{
+    const QString number = QString::number(n);
+    TUnitColumn c;
+    c.Panel = new TPanel("Unit" + number + "Panel", parent);
+    c.Panel->setGeometry(150 + 50 * (n - 1), 10, 40, height);
+    MonitorShape("U" + number + "_Back_Shape", c.Panel, {0, 0, 40, height}, QColor(0x80, 0x80, 0x80));
+    c.Num = MonitorCentredLabel("H" + number + "_Num_Label", c.Panel, {5, 10, 30, 20}, 19, true, "Arial");
+    c.Num->setText(number);
+    SetFontColour(c.Num, QColor(0x10, 0x10, 0x10));
+    c.Colour = new TPanel("U" + number + "_Color_Shape", c.Panel);
+    c.Colour->setGeometry(5, 35, 30, 18);
+    c.Slc = MonitorCentredLabel("H" + number + "_Slc_Label", c.Panel, {5, 35, 30, 18}, 13, false, "Arial");
+    auto* bevel = new QFrame(c.Panel);
+    bevel->setObjectName("H" + number + "_Unit_Bevel");
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setGeometry(3, 55, 34, 5);
+    return c;
+}
+
+void ApplySlotColour(QLabel* name, TPanel* mark, int code)
+{
+    const slot_color_data& row = HeadColorTable(code);
+    name->setText(QString::fromUtf8(row.name));
+    SetFontColour(name, BgrColour(row.text_color));
+    mark->SetColour(BgrColour(row.back_color));
+}

@@ -1,0 +1,42 @@
+// Controls the column monitors build alike: a right-aligned row title, a
+// shape (a coloured panel with an outline), a lamp, a read-only value box and
+// a label that shows a slot or unit name over its colour mark.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TPanel;
+
+// A row title in the title column: right-aligned, vertically centred, 0x303030.
+QLabel* MonitorTitleLabel(const QString& name, const QString& text, QWidget* parent, const QRect& at, int pixels);
+// A filled rectangle with an outline of the pen colour.
+TPanel* MonitorShape(const QString& name, QWidget* parent, const QRect& at, const QColor& pen,
+                     const QColor& brush = QColor(0xF0, 0xF0, 0xF0));
+// A centred label of a font, transparent over what lies below it.
+QLabel* MonitorCentredLabel(const QString& name, QWidget* parent, const QRect& at, int pixels, bool bold,
+                            const char* family);
+// A read-only value box without frame or tab stop, with right-aligned 13-pixel text.
+QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& at);
+// A value box's back and text colours.
+void PaintValueEdit(QLineEdit* edit, const QColor& back, const QColor& text = QColor(0x30, 0x30, 0x30));
+
+// A unit column at 150 + 50 x (n - 1), 10, 40 wide: its frame, the unit number
+// and the colour mark with the slot name over it, then a separator line
+// (Unit<n>Panel, U<n>_Back_Shape, H<n>_Num_Label, U<n>_Color_Shape,
+// H<n>_Slc_Label, H<n>_Unit_Bevel).
+struct TUnitColumn {
+    TPanel* Panel = nullptr;
+    QLabel* Num = nullptr;
+    TPanel* Colour = nullptr;
+    QLabel* Slc = nullptr;
+};
+TUnitColumn MonitorUnitColumn(QWidget* parent, int n, int height);
+
+// Paints a slot's colour mark and name from its row of the slot colour table
+// (a code outside the table shows the empty slot).
+void ApplySlotColour(QLabel* name, TPanel* mark, int code);

@@ -1,0 +1,166 @@
+#include "monitors/OqInkSysMonitorDlg.h"
+
+#include "common/Panel.h"
+#include "common/TextTable.h"
+#include "monitor/OqInkSysMonitorRules.h"
+#include "monitor/SlotColumnLayout.h"
+#include "monitor/SysRptBinaryData.h"
+#include "monitors/MonitorControls.h"
+#include "monitors/MonitorFont.h"
+#include "monitors/OriginGuide.h"
+#include "settings/ModelData.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const std::vector<TTextRow> kOqInkSysMonitorDlgTexts = {
+    {"", 928, 0},
+    {"HeadNumLabel", 963, FontCharset},
+    {"OG_Str_Label", 964, FontCharset},
+    {"OG_Str_DummyLabel", 964, FontCharset},
+    {"SubHLabel", 965, FontCharset},
+    {"SubLLabel", 966, FontCharset},
+    {"ValveLabel", 967, FontCharset},
+    {"FloatSnsLabel", 968, FontCharset},
+    {"InkPumpLabel", 969, FontCharset},
+    {"SetStTempCLabel", 970, FontCharset},
+    {"SetStTempFLabel", 971, FontCharset},
+    {"StTempCLabel", 973, FontCharset},
+    {"StTempFLabel", 974, FontCharset},
+    {"StTempADLabel", 975, FontCharset},
+    {"SetNegPressLabel", 976, FontCharset},
+    {"NegPressLabel", 977, FontCharset},
+    {"CancelBtn", 978, 3},
+};
+
+// The row titles of the caption column: name, form text, top.
+const struct {
+    const char* name;
+    const char* text;
+    int top;
+} kTitles[] = {
+    {"HeadNumLabel", "カラー：", 20},           {"SubHLabel", "サブタンクH：", 80},
+    {"SubLLabel", "サブタンクL：", 105},        {"ValveLabel", "三方弁：", 130},
+    {"FloatSnsLabel", "フロートセンサ：", 155}, {"InkPumpLabel", "インクポンプ：", 180},
+    {"SetStTempCLabel", "設定温度[C]：", 230},  {"SetStTempFLabel", "設定温度[F]：", 260},
+    {"StTempCLabel", "温度[C]：", 290},         {"StTempFLabel", "温度[F]：", 320},
+    {"StTempADLabel", "温度[AD]：", 350},       {"SetNegPressLabel", "設定負圧[kPa]：", 400},
+    {"NegPressLabel", "負圧[kPa]：", 430},
+};
+
+const QColor kSetBack(0xAC, 0xD6, 0xFF);
+const QColor kActualBack(0xE5, 0xE5, 0xE5);
+const QColor kPen(0xA0, 0xA0, 0xA0);
+constexpr int kEditWidth = 30;
+constexpr int kClientHeight = 510;
+
+QLineEdit* ValueEdit(const char* name, QWidget* panel, int top, const QColor& back)
+{
+    QLineEdit* edit = MonitorValueEdit(name, panel, {280, top, kEditWidth, 20});
+    PaintValueEdit(edit, back);
+    return edit;
+}
+
+QLabel* StateLabel(const QString& name, QWidget* parent, int top)
+{
+    QLabel* label = MonitorCentredLabel(name, parent, {5, top, 30, 15}, 9, false, "Meiryo UI");
+    SetFontColour(label, QColor(0x30, 0x30, 0x30));
+    return label;
+}
+
+}  // namespace
+
+TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("OqInkSysMonitorDlg", host)
+{
+    setWindowTitle(QString::fromUtf8("インクシステムモニター"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    for (const auto& title : kTitles)
+        MonitorTitleLabel(title.name, QString::fromUtf8(title.text), this, {10, title.top, 130, 20}, 11);
+    guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), QString::fromUtf8("原点方向"));
+    for (int i = 0; i < kUnits; ++i) {
+        const QString n = QString::number(i + 1);
+        const TUnitColumn column = MonitorUnitColumn(this, i + 1, 200);
+        const size_t u = size_t(i);
+        UnitPanels[u] = column.Panel;
+        NumLabels[u] = column.Num;
+        ColorShapes[u] = column.Colour;
+        SlcLabels[u] = column.Slc;
+        SubHShapes[u] = MonitorShape("H" + n + "_SubH_Shape", column.Panel, {5, 70, 30, 21}, kPen);
+        SubLShapes[u] = MonitorShape("H" + n + "_SubL_Shape", column.Panel, {5, 90, 30, 20}, kPen);
+        ValveLabels[u] = StateLabel("H" + n + "_Valve_Label", column.Panel, 120);
+        FloatShapes[u] = MonitorShape("H" + n + "_Float_Shape", column.Panel, {5, 145, 30, 15}, kPen);
+        PumpLabels[u] = StateLabel("H" + n + "_Pump_Label", column.Panel, 170);
+    }
+    StTempPanel = new TPanel("StTempPanel", this);
+    StTempPanel->setGeometry(150, 220, 590, 160);
+    MonitorShape("StTempFrameShape", StTempPanel, {0, 0, 590, 160}, QColor(0x80, 0x80, 0x80));
+    SetStTemp_CEdit = ValueEdit("SetStTemp_CEdit", StTempPanel, 10, kSetBack);
+    SetStTemp_FEdit = ValueEdit("SetStTemp_FEdit", StTempPanel, 40, kSetBack);
+    StTemp_CEdit = ValueEdit("StTemp_CEdit", StTempPanel, 70, kActualBack);
+    StTemp_FEdit = ValueEdit("StTemp_FEdit", StTempPanel, 100, kActualBack);
+    StTemp_ADEdit = ValueEdit("StTemp_ADEdit", StTempPanel, 130, kActualBack);
+    NegPressPanel = new TPanel("NegPressPanel", this);
+    NegPressPanel->setGeometry(150, 390, 590, 70);
+    MonitorShape("NegPressFrameShape", NegPressPanel, {0, 0, 590, 70}, QColor(0x80, 0x80, 0x80));
+    SetNegPressEdit = ValueEdit("SetNegPressEdit", NegPressPanel, 10, kSetBack);
+    NegPressEdit = ValueEdit("NegPressEdit", NegPressPanel, 40, kActualBack);
+    CancelBtn = new QPushButton(QString::fromUtf8("閉じる"), this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setFont(MonitorFont(12));
+    CancelBtn->setGeometry(335, 470, 80, 30);
+    connect(CancelBtn, &QPushButton::clicked, this, &TOqInkSysMonitorDlg::CancelBtnClick);
+    setFixedSize(750, kClientHeight);
+    Finish();
+}
+
+TOqInkSysMonitorDlg::~TOqInkSysMonitorDlg() = default;
+
+void TOqInkSysMonitorDlg::SetOqInkSysMonitorDlgTexts() { ApplyTextRows(this, kOqInkSysMonitorDlgTexts); }
+
+void TOqInkSysMonitorDlg::ResetAndLayout()
+{
+    const TModelData& model = CurrentModel();
+    const TOqInkSysLayout layout = OqInkSysLayoutOf(model.InkSlotCount);
+    setFixedSize(layout.ClientWidth, kClientHeight);
+    for (TPanel* panel : {StTempPanel, NegPressPanel}) {
+        panel->resize(layout.PanelWidth, panel->height());
+        for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QLineEdit*>(child))
+                child->move(CentredLeft(layout.PanelWidth, kEditWidth), child->y());
+            else
+                child->resize(layout.PanelWidth, child->height());
+        }
+    }
+    CancelBtn->move(CentredLeft(width(), CancelBtn->width()), CancelBtn->y());
+    guide_->Arrange(false);
+
+    SlotCodes = ModelSlotCodes(&model);
+    for (size_t i = 0; i < kUnits; ++i)
+        ApplySlotColour(SlcLabels[i], ColorShapes[i], SlotCodes[i]);
+    ApplyView(OqInkSysBlankView());
+}
+
+void TOqInkSysMonitorDlg::ShowStatus(const sysrpt_binary_data& record) { ApplyView(OqInkSysViewOf(record)); }
+
+void TOqInkSysMonitorDlg::ApplyView(const TOqInkSysView& view)
+{
+    for (size_t i = 0; i < kUnits; ++i) {
+        const TOqUnitView& unit = view.Units[i];
+        SubHShapes[i]->SetColour(RgbColour(unit.SubHigh));
+        SubLShapes[i]->SetColour(RgbColour(unit.SubLow));
+        FloatShapes[i]->SetColour(RgbColour(unit.Float));
+        ValveLabels[i]->setText(QString::fromStdString(unit.Valve));
+        PumpLabels[i]->setText(QString::fromStdString(unit.Pump));
+    }
+    const std::pair<QLineEdit*, const std::string*> values[] = {
+        {SetStTemp_CEdit, &view.SetTempC}, {SetStTemp_FEdit, &view.SetTempF}, {StTemp_CEdit, &view.TempC},
+        {StTemp_FEdit, &view.TempF},       {StTemp_ADEdit, &view.TempAd},     {SetNegPressEdit, &view.SetNegPress},
+        {NegPressEdit, &view.NegPress},
+    };
+    for (const auto& [edit, text] : values)
+        edit->setText(QString::fromStdString(*text));
+}
