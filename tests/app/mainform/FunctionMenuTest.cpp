@@ -90,10 +90,9 @@ TEST(FunctionMenu, EveryModelShowsTheComputedMenuTabsAndLinkState)
         EXPECT_EQ(f.form->LinkState, l.LinkState);
         // Receive follows the link on the pages that receive; the others keep
         // their receive buttons disabled.
-        for (const char* recv : {"RecvButton", "MN_RecvButton", "PN_RecvButton", "EL_RecvButton"})
+        for (const char* recv : {"RecvButton", "MN_RecvButton", "PN_RecvButton", "EL_RecvButton", "LA_RecvButton"})
             EXPECT_EQ(f.W(recv)->isEnabled(), l.LinkState != -1) << recv;
-        for (const char* recv : {"SU_RecvButton", "LA_RecvButton"})
-            EXPECT_FALSE(f.W(recv)->isEnabled()) << recv;
+        EXPECT_FALSE(f.W("SU_RecvButton")->isEnabled());
         if (!l.TabArea) {
             EXPECT_EQ(f.form->width(), 280);
         }

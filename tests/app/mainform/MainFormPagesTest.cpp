@@ -259,7 +259,7 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
         {"OpenButton", true},        {"RecvButton", true},      {"BP_ClearButton", true},
         {"BP_C_ClearButton", true},  {"SU_OpenButton", false},  {"SU_RecvButton", false},
         {"SU_SaveButton", false},    {"SU_ClearButton", false}, {"AP_RecvButton", true},
-        {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", false},
+        {"LA_OpenButton", true},     {"LA_RecvButton", true},  {"EL_OpenButton", false},
         {"EL_RecvButton", true},     {"EL_SaveButton", false},  {"EL_ClearButton", true},
         {"PN_OpenButton", false},    {"PN_RecvButton", true},   {"PN_SaveButton", false},
         {"MN_OpenButton", false},    {"MN_RecvButton", true},   {"MN_ClearButton", true},
