@@ -2,6 +2,8 @@
 // control under its own name.
 #include "mainform/MainForm.h"
 
+#include "listup/loganalysis/LogAnalysisPageOps.h"
+
 #include "common/ClickLabel.h"
 #include "common/FileDlgInfo.h"
 #include "listup/setup/SetupPageOps.h"
@@ -108,6 +110,9 @@ void TMainForm::BuildForm()
     new TFileDlgInfo("SetupInfoSaveDlg", this, kSetupInfoFileFilter, "txt");
     new TFileDlgInfo("SaveDialog1", this, "Error data file(*.err)|*.err", "err");
     new TFileDlgInfo("SaveErrorLogDlg", this, "Error log text file(*.txt)|*.txt", "txt");
+    // The log-analysis export: its title stays Japanese in every language.
+    auto* logSave = new TFileDlgInfo("SaveFwVupLogDlg", this, kLogExportFilter, "txt");
+    logSave->Title = QString::fromUtf8(kLogExportTitle);
 
     prnInfoFileCheckTimer_ = new QTimer(this);
     prnInfoFileCheckTimer_->setObjectName("PrnInfoFileCheckTimer");

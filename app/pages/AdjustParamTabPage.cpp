@@ -2,6 +2,7 @@
 
 #include "lang/MessageText.h"
 #include "listup/adjust/AdjustPageOps.h"
+#include "pages/InfoPanelFill.h"
 #include "pages/ListFontChoice.h"
 #include "pages/ParamPageHost.h"
 #include "settings/ZufIniFile.h"
@@ -28,8 +29,7 @@ const char* const kOpenFilter =
 TAdjustParamTabPage::TAdjustParamTabPage(TParamPageHost& host, QWidget* sheet)
     : TSheetTabPage(host, sheet, "AP_", ListPageToolBar, true),
       paramHost_(host),
-      core_(host.IniFile(), host.ParamSet(2)),
-      panel_(sheet)
+      core_(host.IniFile(), host.ParamSet(2))
 {
     if (toolBar_)
         if (auto* bar = qobject_cast<QHBoxLayout*>(toolBar_->layout()))
@@ -99,22 +99,5 @@ void TAdjustParamTabPage::ShowState()
     SetTextColour(Find<QLabel>("AP_SubTtlLabel"), colour);
     paramHost_.SetPageMark("APR", core_.Listed, colour);
 
-    QWidget* panel = Find<QWidget>("AP_InfoPanel");
-    if (!panel)
-        return;
-    panel_.SetInfoPanelMode(panel, core_.ReceivedMode);
-    panel_.ClearInfoPanel(panel);
-    if (auto* title = Find<QLabel>("AP_T_CreDateLabel"))
-        title->setText(QString::fromUtf8(ListDateTitle(core_.ReceivedMode)));
-    if (!core_.Listed)
-        return;
-    for (const TListInfoRow& row : kListInfoRows) {
-        const QString name = QString::fromLatin1(row.Name);
-        const QString text = QString::fromStdString(core_.Info.*row.Value);
-        if (auto* value = Find<QLabel>("AP_" + name + "Label"))
-            value->setText(text);
-        if (name == "FirmVer" || name == "OpeTime" || name == "ActTag" || name == "FilePath")
-            panel_.FitInfoValuePanel(Find<QWidget>("AP_" + name + "Panel"), text);
-    }
-    panel_.ExpandInfoPanel(panel);
+    ShowListInfoPanel(sheet_, "AP_", core_.Info, core_.ReceivedMode, core_.Listed);
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "listup/adjust/AdjustParamCore.h"
-#include "mainform/GuiControl.h"
 #include "pages/SheetTabPage.h"
 
 class QPlainTextEdit;
@@ -32,5 +31,4 @@ private:
     TParamPageHost& paramHost_;
     TAdjustParamCore core_;
     QPlainTextEdit* memo_;
-    TGuiControl panel_;
 };

@@ -1,6 +1,7 @@
 #include "pages/InfoPanelFill.h"
 
 #include "common/Panel.h"
+#include "listup/ListPageOps.h"
 #include "mainform/GuiControl.h"
 #include "pages/InfoPageHost.h"
 #include "pages/InfoPanelRows.h"
@@ -39,6 +40,28 @@ void ResetInfoPanel(QWidget* sheet, const QString& prefix, bool received)
     QWidget* panel = sheet->findChild<QWidget*>(prefix + "InfoPanel");
     gui.SetInfoPanelMode(panel, received);
     gui.ClearInfoPanel(panel);
+}
+
+void ShowListInfoPanel(QWidget* sheet, const QString& prefix, const TListInfoTexts& info, bool received, bool listed)
+{
+    QWidget* panel = sheet->findChild<QWidget*>(prefix + "InfoPanel");
+    if (!panel)
+        return;
+    ResetInfoPanel(sheet, prefix, received);
+    if (auto* title = sheet->findChild<QLabel*>(prefix + "T_CreDateLabel"))
+        title->setText(QString::fromUtf8(ListDateTitle(received)));
+    if (!listed)
+        return;
+    const TGuiControl gui(sheet);
+    for (const TListInfoRow& row : kListInfoRows) {
+        const QString name = QString::fromLatin1(row.Name);
+        const QString text = QString::fromStdString(info.*row.Value);
+        if (auto* value = sheet->findChild<QLabel*>(prefix + name + "Label"))
+            value->setText(text);
+        if (name == "FirmVer" || name == "OpeTime" || name == "ActTag" || name == "FilePath")
+            gui.FitInfoValuePanel(sheet->findChild<QWidget*>(prefix + name + "Panel"), text);
+    }
+    gui.ExpandInfoPanel(panel);
 }
 
 void MarkInfoPage(TInfoPageHost& host, QWidget* sheet, const char* tabCode, std::initializer_list<const char*> titles,

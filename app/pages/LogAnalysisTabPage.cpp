@@ -4,7 +4,9 @@
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "lang/MessageText.h"
+#include "listup/loganalysis/LogAnalysisPageOps.h"
 #include "models/ListUpModel.h"
+#include "pages/InfoPanelFill.h"
 #include "pages/ParamPageHost.h"
 #include "settings/ZufIniFile.h"
 #include "mainform/FunctionMenuLayout.h"
@@ -62,7 +64,7 @@ void ApplyColumn(QTreeView* list, const TColumnWidth& c)
 TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
     : TSheetTabPage(host, sheet, "LA_", ListPageToolBar, true),
       paramHost_(host),
-      core_(host.ParamSet(2), host.ParamSet(4))
+      core_([&host](int n) -> TZUFParamData& { return host.ParamSet(n); })
 {
     auto* bar = static_cast<QHBoxLayout*>(toolBar_->layout());
     bar->insertWidget(bar->count() - 1, SheetLabel("LT_BrowseTgtTtlLabel", toolBar_));
@@ -145,13 +147,31 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
 
 bool TLogAnalysisTabPage::Offers(TPageOperation operation) const
 {
-    return operation == TPageOperation::Clear;
+    return operation == TPageOperation::Recv || operation == TPageOperation::Open ||
+           operation == TPageOperation::Save || operation == TPageOperation::Clear;
+}
+
+void TLogAnalysisTabPage::Recv()
+{
+    if (TServiceContext* svc = paramHost_.Services())
+        LogAnalysisRecv(core_, *svc);
+    ShowState();
+}
+
+void TLogAnalysisTabPage::Open(const std::string& path)
+{
+    LogAnalysisOpen(core_, host_.IniFile(), path);
+    ShowState();
+}
+
+void TLogAnalysisTabPage::Save()
+{
+    LogAnalysisSave(core_, host_.IniFile());
 }
 
 void TLogAnalysisTabPage::Clear(bool received)
 {
-    core_.Clear(received);
-    FillLogBrowseTargetCombo(host_.IniFile().CurrentModelName);
+    LogAnalysisClear(core_, host_.IniFile(), received);
     ShowState();
 }
 
@@ -168,6 +188,11 @@ void TLogAnalysisTabPage::ListViewColumnClick(int card, int column)
 
 void TLogAnalysisTabPage::ShowState()
 {
+    ShowBrowseTargets();
+    if (!core_.LayoutModel.empty()) {
+        SetLogAnalysisLayout(core_.LayoutModel);
+        core_.LayoutModel.clear();
+    }
     for (const TLogCardDef& c : LogCardTable()) {
         if (TListUpModel* model = models_[c.Card])
             model->SetTable(core_.Lists[c.Card].ToTable());
@@ -184,6 +209,7 @@ void TLogAnalysisTabPage::ShowState()
     SetTextColour(Find<QWidget>("LA_InfoTitleLabel"), colour);
     SetTextColour(Find<QWidget>("LA_T_LogLabel"), colour);
     paramHost_.SetPageMark("LGA", core_.Listed, colour);
+    ShowListInfoPanel(sheet_, "LA_", core_.Info, core_.ReceivedMode, core_.Listed);
 }
 
 void TLogAnalysisTabPage::ModelChanged(const TFunctionMenuLayout& layout)
@@ -198,16 +224,20 @@ void TLogAnalysisTabPage::ModelChanged(const TFunctionMenuLayout& layout)
 
 void TLogAnalysisTabPage::FillLogBrowseTargetCombo(const std::string& modelName)
 {
+    core_.FillBrowseTargets(host_.IniFile(), modelName);
+    ShowBrowseTargets();
+}
+
+void TLogAnalysisTabPage::ShowBrowseTargets()
+{
     auto* combo = Find<QComboBox>("LT_BrowseTgtComboBox");
-    if (!combo)
+    if (!combo || shownFill_ == core_.BrowseTargetsFilled)
         return;
+    shownFill_ = core_.BrowseTargetsFilled;
     const QSignalBlocker block(combo);
     combo->clear();
-    core_.BrowseTargets.clear();
-    for (int id : LogBrowseTargets(host_.IniFile(), modelName)) {
-        combo->addItem(MessageQText(id));
-        core_.BrowseTargets.push_back(GetMessageText(id));
-    }
+    for (const std::string& name : core_.BrowseTargets)
+        combo->addItem(QString::fromStdString(name));
     combo->setMaxVisibleItems(std::max(1, combo->count()));
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     LT_BrowseTgtComboBoxChange();

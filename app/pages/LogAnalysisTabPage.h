@@ -1,7 +1,9 @@
 // The log-analysis page (TabSheet_LGA): the printer's log cards, one list per
-// card, chosen through the browse target. The lists, count labels and sort
-// states live in TLogAnalysisCore (core/listup/loganalysis/); the page shows
-// them, forwards header clicks to the core's sort and marks its tab.
+// card, chosen through the browse target, and the information panel about the
+// data. The lists, count labels, sort states and panel values live in
+// TLogAnalysisCore (core/listup/loganalysis/); receive, open, save and clear
+// run in core (LogAnalysisPageOps.h). The page shows what they leave,
+// forwards header clicks to the core's sort and marks its tab.
 #pragma once
 
 #include "listup/loganalysis/LogAnalysisCore.h"
@@ -19,6 +21,9 @@ public:
     TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet);
 
     bool Offers(TPageOperation operation) const override;
+    void Recv() override;
+    void Open(const std::string& path) override;
+    void Save() override;
     void ModelChanged(const TFunctionMenuLayout& layout) override;
     // The log cards the model has into LT_BrowseTgtComboBox, the first one shown.
     void FillLogBrowseTargetCombo(const std::string& modelName);
@@ -35,11 +40,15 @@ public:
     void ListViewColumnClick(int card, int column);
 
     TLogAnalysisCore& Core() { return core_; }
-    // Shows the core's lists, counts, sort labels and listed state.
+    // Shows the core's lists, counts, sort labels, card selector, panel and listed state.
     void ShowState();
 
 private:
+    // The core's card names into the selector, the first one shown, when they changed.
+    void ShowBrowseTargets();
+
     TParamPageHost& paramHost_;
     TLogAnalysisCore core_;
     std::array<TListUpModel*, LOG_CARDS> models_{};
+    int shownFill_ = -1;  // the core's selector fill the combo box shows
 };

@@ -71,11 +71,15 @@ std::string ListInfoLine(const TListInfoItem& item)
     return FormatText("%-18s: %s", {item.Title, item.Value});
 }
 
-std::string ListFileName(const std::string& prefix, const std::string& serial, const TSystemTime& t)
+std::string ListFileStem(const std::string& prefix, const std::string& serial, const TSystemTime& t)
 {
     return prefix + "_" + MakeSafeName(serial) + "_" +
-           FormatText("%d%02d%02d-%02d%02d", {int{t.year}, int{t.month}, int{t.day}, int{t.hour}, int{t.minute}}) +
-           ".txt";
+           FormatText("%d%02d%02d-%02d%02d", {int{t.year}, int{t.month}, int{t.day}, int{t.hour}, int{t.minute}});
+}
+
+std::string ListFileName(const std::string& prefix, const std::string& serial, const TSystemTime& t)
+{
+    return ListFileStem(prefix, serial, t) + ".txt";
 }
 
 int ListPageBox(const TListPageMessages& page, int messageId, unsigned flags)
@@ -151,7 +155,7 @@ bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZ
     uint32_t serialSize = 0;
     if (!SerialRecordOfCurrentModel(page, svc.Settings, serialId, serialSize))
         return false;
-    if (CheckPidModelCode(svc, svc.SelectedModelCodeRecord()) == 1)
+    if (page.CheckModelCode && CheckPidModelCode(svc, svc.SelectedModelCodeRecord()) == 1)
         return false;
 
     clear();
@@ -168,7 +172,8 @@ bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZ
     if (result != TR_DONE) {
         notice->End();
         if (transferBox == TListTransferBox::Page)
-            ListPageBox(page, MSGBOX_PACK_COMM_ERR, MB_OK | MB_ICONERROR);
+            ListPageBox(page, result == TR_REFUSED && page.TransferRefused ? page.TransferRefused : MSGBOX_PACK_COMM_ERR,
+                        MB_OK | MB_ICONERROR);
         return false;
     }
     if (!set.Parse(svc.SelectedModelTexts()))
@@ -190,6 +195,7 @@ void TakeReportOrigin(const picsv_data_struct& report, const rdihd_data_struct* 
     origin.Account = report.header.account;
     origin.ActionTag = report.header.action_tag;
     origin.InstallVersion = report.prtinfo.inst_fw_version;
+    origin.TempImage = report.tmpprm.image;
     image = report.bkupprm.image;
     if (header) {
         origin.DateText = RdiCreateTimeText(*header);
@@ -251,7 +257,7 @@ void BoxText(const TListPageMessages& page, const std::string& text, unsigned fl
 
 bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUFParamData& set,
                       const std::string& path, std::string TZUFIniFile::*folder, const std::function<void()>& clear,
-                      TListFileOrigin& origin, TListedData& data)
+                      TListFileOrigin& origin, TListedData& data, TZUFParamData* tempSet)
 {
     uint16_t serialId = 0;
     uint32_t serialSize = 0;
@@ -291,8 +297,16 @@ bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUF
     set.Image = std::move(bytes);
     set.ImageSize = static_cast<uint32_t>(set.Image.size());
     const TModelData& current = settings.CurrentModel;
-    if (!set.Parse({settings.CurrentModelName, current.OsMagic, current.InitMark, current.SystemName}))
+    const TZUFParamData::TModelTexts texts{settings.CurrentModelName, current.OsMagic, current.InitMark,
+                                           current.SystemName};
+    if (!set.Parse(texts))
         return false;
+    if (tempSet && !origin.TempImage.empty()) {
+        tempSet->Image = origin.TempImage;
+        tempSet->ImageSize = static_cast<uint32_t>(tempSet->Image.size());
+        if (!tempSet->Parse(texts))
+            return false;
+    }
     if (origin.Kind == TParamFileKind::Raw) {
         const TParamFileIdentity identity = ReadRawFileIdentity(set.Records, serialId, serialSize);
         if (identity.SerialResult != 0) {
@@ -362,8 +376,8 @@ bool SaveListText(const TListSave& save, const std::function<bool(const std::str
                                        ? *save.Folder
                                        : std::string();
     std::string path = save.ProposedName;
-    if (!AskSaveFile(save.DialogTitle ? GetMessageText(save.DialogTitle) : std::string(), save.Filter, path, initialDir,
-                     "txt"))
+    if (!AskSaveFile(save.DialogTitle ? GetMessageText(save.DialogTitle) : std::string(save.FixedTitle), save.Filter,
+                     path, initialDir, "txt", save.Format))
         return false;
     if (std::filesystem::exists(path, ec) &&
         ShowMessageBox(GetMessageText(MSGBOX_OVERWRITE_CONF), GetMessageText(save.OverwriteCaption),
@@ -375,6 +389,7 @@ bool SaveListText(const TListSave& save, const std::function<bool(const std::str
     }
     if (save.Folder)
         *save.Folder = std::filesystem::path(path).parent_path().string();
-    ShowMessageBox(GetMessageText(save.Saved), GetMessageText(save.Caption), MB_OK | MB_ICONINFORMATION);
+    const int saved = save.SavedSecond && save.Format && *save.Format == 2 ? save.SavedSecond : save.Saved;
+    ShowMessageBox(GetMessageText(saved), GetMessageText(save.Caption), MB_OK | MB_ICONINFORMATION);
     return true;
 }

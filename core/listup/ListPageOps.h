@@ -28,6 +28,7 @@ enum TListPageMessage : int {
     MSGBOX_MACHINE_TYPE_LOST = 1307,
     MSGBOX_UNSUPPORT_MACHINE_PRM = 1309,
     MSGBOX_SERIAL_NO_NOT_FOUND = 1316,
+    MSGBOX_LIST_SAVE_NG = 1272,
 };
 
 // The value texts of a page's information panel, one per row.
@@ -57,7 +58,9 @@ std::vector<TListInfoItem> ListInfoItems(const TListInfoTexts& info, bool receiv
 // "%-18s: %s".
 std::string ListInfoLine(const TListInfoItem& item);
 
-// "<prefix>_<serial>_<yyyymmdd-hhmm>.txt", the serial made safe for a file name.
+// "<prefix>_<serial>_<yyyymmdd-hhmm>", the serial made safe for a file name.
+std::string ListFileStem(const std::string& prefix, const std::string& serial, const TSystemTime& time);
+// The stem and ".txt".
 std::string ListFileName(const std::string& prefix, const std::string& serial, const TSystemTime& time);
 
 // The boxes of one page.
@@ -66,6 +69,8 @@ struct TListPageMessages {
     int TabFlag;              // the model's tab flag that offers the page
     int ReaderFailed[3];      // a report (.csv, .pie) or package (.rdi) the reader refused; one number
     int FileModelDiffers;     // the file belongs to another model than the selected one
+    int TransferRefused = 0;  // the printer refused param.prm; 0: the communication-error box
+    bool CheckModelCode = true;  // the receive checks the printer's model code
 };
 
 // Shows a message of the language table under the page's caption.
@@ -129,6 +134,7 @@ bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZ
 struct TListFileOrigin {
     TParamFileKind Kind = TParamFileKind::Unsupported;
     std::string DateText, Creator, CreatorVersion, Account, ActionTag, InstallVersion;
+    TBytes TempImage;  // the report's temporary-backup parameter image; empty when it has none
 };
 
 // What a report (header null) or a package (its header block) tells of its
@@ -143,10 +149,12 @@ void TakeReportOrigin(const picsv_data_struct& report, const rdihd_data_struct* 
 // when it cannot be), the reader (ReaderFailed with its result), parameter set
 // 2 and its parse, a raw image's serial (1316), the page offered (1309) and
 // the selected model (FileModelDiffers). Parameter set 2 changes only once the
-// file was read whole.
+// file was read whole. With tempSet, a report's temporary-backup image
+// replaces tempSet's image and is parsed after set 2; a report without one
+// leaves tempSet alone.
 bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUFParamData& set,
                       const std::string& path, std::string TZUFIniFile::*folder, const std::function<void()>& clear,
-                      TListFileOrigin& origin, TListedData& data);
+                      TListFileOrigin& origin, TListedData& data, TZUFParamData* tempSet = nullptr);
 
 // The rows both receive and open fill alike: serial, ink, print area,
 // firmware, operating time, FPGA / DIGA.
@@ -163,12 +171,15 @@ void FillOpenedInfo(TListInfoTexts& info, const TListFileOrigin& origin, const s
 struct TListSave {
     int Caption;                     // the boxes' caption
     int OverwriteCaption;            // the overwrite question's caption
-    int DialogTitle;                 // the file dialog's title; 0 none
+    int DialogTitle;                 // the file dialog's title; 0: FixedTitle
     const char* Filter;
     std::string ProposedName;
     std::string* Folder;             // starts there, takes the folder of a written file; nullptr: neither
     int Saved;                       // the box after a write
     int Failed;                      // the error box
+    const char* FixedTitle = "";     // the title when DialogTitle is 0
+    int* Format = nullptr;           // receives the chosen filter's place, from 1
+    int SavedSecond = 0;             // the box after a write with the second filter chosen; 0: Saved
 };
 // Asks for the file (and before replacing one) and writes it through write
 // (true when written whole); false when nothing was written.

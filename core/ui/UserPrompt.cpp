@@ -60,10 +60,13 @@ bool AskOpenFile(const std::string& caption, const std::string& filter, std::str
 }
 
 bool AskSaveFile(const std::string& caption, const std::string& filter, std::string& path,
-                 const std::string& initialDir, const std::string& defaultExt)
+                 const std::string& initialDir, const std::string& defaultExt, int* chosenFilter)
 {
     TFileDialogRequest r;
     r.kind = TFileDialogKind::Save;
+    r.chosenFilter = chosenFilter;
+    if (chosenFilter)
+        *chosenFilter = 1;
     r.caption = caption;
     r.filter = filter;
     r.initialDir = initialDir;

@@ -50,6 +50,7 @@ struct TFileDialogRequest {
     std::string fileName;    // proposed name (save) or preselected file
     std::string filter;      // "Parameter files (*.prm *.bin);;All files (*)" or "Parameter files|*.prm;*.bin"
     std::string defaultExt;  // without the dot; appended to a save name that has none
+    int* chosenFilter = nullptr;  // when set, receives the chosen filter's place, from 1
 };
 
 class TUserPrompt {
@@ -75,5 +76,5 @@ int ShowMessageBox(const std::string& text, const std::string& caption, unsigned
 bool AskOpenFile(const std::string& caption, const std::string& filter, std::string& path,
                  const std::string& initialDir = {});
 bool AskSaveFile(const std::string& caption, const std::string& filter, std::string& path,
-                 const std::string& initialDir = {}, const std::string& defaultExt = {});
+                 const std::string& initialDir = {}, const std::string& defaultExt = {}, int* chosenFilter = nullptr);
 bool AskFolder(const std::string& caption, std::string& path, const std::string& initialDir = {});

@@ -106,7 +106,11 @@ bool TQtUserPrompt::FileDialog(const TFileDialogRequest& request, std::string& p
         case TFileDialogKind::Open: return QFileDialog::getOpenFileName(parent, caption, start, filter);
         case TFileDialogKind::Folder: return QFileDialog::getExistingDirectory(parent, caption, start);
         case TFileDialogKind::Save: {
-            QString name = QFileDialog::getSaveFileName(parent, caption, start, filter);
+            QString selected;
+            QString name = QFileDialog::getSaveFileName(parent, caption, start, filter, &selected);
+            const qsizetype at = filter.split(";;").indexOf(selected);
+            if (request.chosenFilter && at >= 0)
+                *request.chosenFilter = static_cast<int>(at) + 1;
             if (!name.isEmpty() && !request.defaultExt.empty() && QFileInfo(name).suffix().isEmpty())
                 name += "." + QString::fromStdString(request.defaultExt);
             return name;

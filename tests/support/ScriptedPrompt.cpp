@@ -19,6 +19,12 @@ void TScriptedPrompt::QueuePath(const std::string& path)
     paths_.push_back(path);
 }
 
+void TScriptedPrompt::QueueFilter(int place)
+{
+    std::lock_guard lock(mutex_);
+    filters_.push_back(place);
+}
+
 int TScriptedPrompt::MessageBox(const TMessageBoxRequest& request)
 {
     std::lock_guard lock(mutex_);
@@ -34,6 +40,11 @@ bool TScriptedPrompt::FileDialog(const TFileDialogRequest& request, std::string&
 {
     std::lock_guard lock(mutex_);
     dialogs_.push_back(request);
+    if (!filters_.empty()) {
+        if (request.chosenFilter)
+            *request.chosenFilter = filters_.front();
+        filters_.pop_front();
+    }
     if (paths_.empty())
         return false;
     const std::string p = paths_.front();
@@ -70,6 +81,7 @@ void TScriptedPrompt::Clear()
     std::lock_guard lock(mutex_);
     answers_.clear();
     paths_.clear();
+    filters_.clear();
     boxes_.clear();
     dialogs_.clear();
 }

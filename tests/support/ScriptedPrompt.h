@@ -20,6 +20,8 @@ public:
     void QueueAnswer(int result);
     // Paths for the next file dialogs; an empty path means "cancelled".
     void QueuePath(const std::string& path);
+    // The filter place (from 1) a save dialog that asks for it reports with the next path.
+    void QueueFilter(int place);
 
     int MessageBox(const TMessageBoxRequest& request) override;
     bool FileDialog(const TFileDialogRequest& request, std::string& path) override;
@@ -34,6 +36,7 @@ private:
     mutable std::mutex mutex_;
     std::deque<int> answers_;
     std::deque<std::string> paths_;
+    std::deque<int> filters_;
     std::vector<TMessageBoxRequest> boxes_;
     std::vector<TFileDialogRequest> dialogs_;
     TUserPrompt* previous_ = nullptr;

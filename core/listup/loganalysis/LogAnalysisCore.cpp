@@ -5,6 +5,7 @@
 #include "lang/MessageText.h"
 #include "listup/DateText.h"
 #include "listup/loganalysis/LogCardExport.h"
+#include "mainform/LogAnalysisLayout.h"
 #include "param/ZufParamData.h"
 #include "report/PicsvData.h"
 #include "ui/UserPrompt.h"
@@ -85,7 +86,11 @@ TLogListUpReport BuildListUpReport(const std::array<int, LOG_CARDS>& results)
 }
 
 TLogAnalysisCore::TLogAnalysisCore(TZUFParamData& paramSet2, TZUFParamData& paramSet4)
-    : paramSet2_(paramSet2), paramSet4_(paramSet4)
+    : TLogAnalysisCore([two = &paramSet2, four = &paramSet4](int n) -> TZUFParamData& { return n == 4 ? *four : *two; })
+{
+}
+
+TLogAnalysisCore::TLogAnalysisCore(std::function<TZUFParamData&(int n)> paramSet) : paramSet_(std::move(paramSet))
 {
     for (const TLogCardDef& card : LogCardTable())
         Lists[card.Card].Columns.resize(static_cast<size_t>(card.Columns));
@@ -104,7 +109,16 @@ void TLogAnalysisCore::Clear(bool received)
         Lists[card.Card].Clear();
     }
     Listed = false;
+    Info = TListInfoTexts{};
     SerialNo.clear();
+}
+
+void TLogAnalysisCore::FillBrowseTargets(const TZUFIniFile& settings, const std::string& modelName)
+{
+    BrowseTargets.clear();
+    ++BrowseTargetsFilled;
+    for (int id : LogBrowseTargets(settings, modelName))
+        BrowseTargets.push_back(GetMessageText(id));
 }
 
 bool TLogAnalysisCore::Offers(int card) const
@@ -122,9 +136,9 @@ void TLogAnalysisCore::ListUp(const std::string& modelName, const picsv_data_str
         if (!Offers(card.Card))
             continue;
         const bool useSet4 = card.Card == HDR && fromReport;
-        TParamRecordList records = useSet4 ? paramSet4_.Records : paramSet2_.Records;
+        const TParamRecordList& records = paramSet_(useSet4 ? 4 : 2).Records;
         try {
-            results[card.Card] = card.Builder(*this, modelName, std::move(records), card.Card == HDR && fromReport);
+            results[card.Card] = card.Builder(*this, modelName, records, useSet4);
         } catch (const std::exception&) {
             // A builder fault leaves its card empty and counts as unusable data.
             Lists[card.Card].Clear();
@@ -154,6 +168,14 @@ void TLogAnalysisCore::AlphaSort(int card)
     const TLogCardDef& def = LogCardTable()[static_cast<size_t>(card)];
     if (def.SortSlot >= 0)
         SortLogList(Lists[static_cast<size_t>(card)], def.Sort, SortStates[static_cast<size_t>(def.SortSlot)]);
+}
+
+void TLogAnalysisCore::SortWasteTankByDate()
+{
+    constexpr int kDateColumn = 2;
+    const ListSortState& state = SortStates[static_cast<size_t>(LogCardTable()[WTF].SortSlot)];
+    for (int click = 0; click < 3 && !(state.Column == kDateColumn && state.State == 0); ++click)
+        ListViewColumnClick(WTF, kDateColumn);
 }
 
 std::string TLogAnalysisCore::LogDateText(int year, int month, int day) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/SystemTime.h"
+#include "listup/ListPageOps.h"
 #include "listup/loganalysis/LogCards.h"
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class TZUFIniFile;
 class TZUFParamData;
 struct picsv_data_struct;
 
@@ -28,6 +30,9 @@ TLogListUpReport BuildListUpReport(const std::array<int, LOG_CARDS>& results);
 class TLogAnalysisCore {
 public:
     TLogAnalysisCore(TZUFParamData& paramSet2, TZUFParamData& paramSet4);
+    // The sets by number, looked up at each use: the window makes its sets
+    // after its pages.
+    explicit TLogAnalysisCore(std::function<TZUFParamData&(int n)> paramSet);
 
     std::string MsgTitle;
     std::string SerialNo;
@@ -39,20 +44,30 @@ public:
     std::map<std::string, std::string> CountLabels;            // label name -> caption
     std::array<std::string, LOG_SORTED_LISTS> StatusLabels;     // sort status per sort slot
     std::vector<std::string> BrowseTargets;                     // the card selector's items
+    int BrowseTargetsFilled = 0;  // counts the fills: each one shows the selector's first card again
     std::string LogListTitle = "Log List";                      // LA_T_LogLabel
     bool ReceivedMode = true;
     bool Listed = false;
+    TListInfoTexts Info;                                        // the information panel's values
+    std::function<TSystemTime()> Clock = GetLocalSystemTime;
+    // Set when the listed data's model gives the lists their layout (the
+    // generic model is selected); the page applies it and empties it.
+    std::string LayoutModel;
+    // The model the serial number names, for the firmware-update card's export.
+    std::string ExportModelName;
 
     // The short date of the user's region for year, month and day ("yyyy/M/d"
     // unless the app sets the region's); log dates pass it through NormalizeDateText.
     std::function<std::string(int year, int month, int day)> ShortDate;
 
-    TZUFParamData& ParamSet2() { return paramSet2_; }
-    TZUFParamData& ParamSet4() { return paramSet4_; }
+    TZUFParamData& ParamSet2() { return paramSet_(2); }
+    TZUFParamData& ParamSet4() { return paramSet_(4); }
 
-    // Empties every card: lists cleared, count labels "-", no serial, nothing
-    // listed. Sort states and status labels stay.
+    // Empties every card: lists cleared, count labels "-", the information
+    // panel's values, no serial, nothing listed. Sort states and status labels stay.
     void Clear(bool received);
+    // The card selector's items: the names of the cards the model offers.
+    void FillBrowseTargets(const TZUFIniFile& settings, const std::string& modelName);
     // Runs the builder of every card the selector offers, in card order, and
     // shows the one result box (caption MsgTitle). The head-replacement card
     // reads set 4 when the report holds a temporary-backup image.
@@ -64,6 +79,10 @@ public:
     void ListViewColumnClick(int card, int column);
     // The list's own sort by its current state (builders call it after filling).
     void AlphaSort(int card);
+    // The waste-tank builder's sort instead: clicks the date column (2) until
+    // the list is ascending by it, at most three clicks; a list already
+    // ascending by date keeps the order it was filled in.
+    void SortWasteTankByDate();
 
     // A log date: the short date padded to two-digit parts; a date that is no
     // calendar date shows its numbers as "yyyy/mm/dd". With a time, " hh:mm:ss".
@@ -81,8 +100,7 @@ public:
     void WriteCards(std::string& out, TLogExportFormat format) const;
 
 private:
-    TZUFParamData& paramSet2_;
-    TZUFParamData& paramSet4_;
+    std::function<TZUFParamData&(int n)> paramSet_;
 };
 
 // The obstacle-detection card's block.

@@ -5,7 +5,7 @@
 namespace {
 
 // Until a card's builder lands it lists nothing and reports success.
-int NotBuiltYet(TLogAnalysisCore&, const std::string&, TParamRecordList, bool)
+int NotBuiltYet(TLogAnalysisCore&, const std::string&, const TParamRecordList&, bool)
 {
     return 0;
 }

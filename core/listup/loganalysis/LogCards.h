@@ -21,10 +21,11 @@ using TLogExportFormat = int;
 constexpr TLogExportFormat LOG_EXPORT_TEXT = 1;
 constexpr TLogExportFormat LOG_EXPORT_CSV = 2;
 
-// A builder lists its card from its own copy of a record list and returns 0,
+// A builder lists its card from a record list (set 2's, or set 4's for the
+// head-replacement card of a report with a temporary image) and returns 0,
 // or 1 (record missing), 2 (record unusable), 3 (no log entry); the usage card
 // returns six three-bit fields instead. It touches its list only after its checks.
-using TLogCardBuilder = int (*)(TLogAnalysisCore& page, const std::string& modelName, TParamRecordList records,
+using TLogCardBuilder = int (*)(TLogAnalysisCore& page, const std::string& modelName, const TParamRecordList& records,
                                 bool fromReport);
 // A writer appends its card's block to out (LF line ends).
 using TLogCardWriter = void (*)(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);

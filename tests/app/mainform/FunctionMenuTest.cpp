@@ -88,11 +88,10 @@ TEST(FunctionMenu, EveryModelShowsTheComputedMenuTabsAndLinkState)
             EXPECT_EQ(f.Sheet("PR_PageControl").toStdString(), "TabSheet_" + l.SelectedParamTab);
         }
         EXPECT_EQ(f.form->LinkState, l.LinkState);
-        // Receive follows the link on the pages that receive; the others keep
-        // their receive buttons disabled.
-        for (const char* recv : {"RecvButton", "MN_RecvButton", "PN_RecvButton", "EL_RecvButton", "SU_RecvButton"})
+        // Receive follows the link on every page that receives.
+        for (const char* recv :
+             {"RecvButton", "MN_RecvButton", "PN_RecvButton", "EL_RecvButton", "SU_RecvButton", "LA_RecvButton"})
             EXPECT_EQ(f.W(recv)->isEnabled(), l.LinkState != -1) << recv;
-        EXPECT_FALSE(f.W("LA_RecvButton")->isEnabled());
         if (!l.TabArea) {
             EXPECT_EQ(f.form->width(), 280);
         }

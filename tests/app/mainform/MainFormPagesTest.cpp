@@ -259,7 +259,7 @@ TEST(PageCommands, ButtonsOfCommandsThePageLacksStayDisabled)
         {"OpenButton", true},        {"RecvButton", true},      {"BP_ClearButton", true},
         {"BP_C_ClearButton", true},  {"SU_OpenButton", true},   {"SU_RecvButton", true},
         {"SU_SaveButton", false},    {"SU_ClearButton", true},  {"AP_RecvButton", true},
-        {"LA_OpenButton", false},    {"LA_RecvButton", false},  {"EL_OpenButton", true},
+        {"LA_OpenButton", true},     {"LA_RecvButton", true},   {"EL_OpenButton", true},
         {"EL_RecvButton", true},     {"EL_SaveButton", false},  {"EL_ClearButton", true},
         {"PN_OpenButton", true},     {"PN_RecvButton", true},   {"PN_SaveButton", false},
         {"MN_OpenButton", true},     {"MN_RecvButton", true},   {"MN_ClearButton", true},

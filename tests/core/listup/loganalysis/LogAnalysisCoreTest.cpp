@@ -99,6 +99,45 @@ TEST(LogAnalysisCoreTest, ClearEmptiesCardsButKeepsSorting)
     EXPECT_FALSE(page.ReceivedMode);
 }
 
+TEST(LogAnalysisCoreTest, WasteTankListEndsAscendingByDate)
+{
+    TMessageIds ids;
+    TZUFParamData set2, set4;
+    TLogAnalysisCore page(set2, set4);
+    page.Lists[WTF].Columns[2].Caption = "Date";
+    const auto fill = [&page] {
+        page.Lists[WTF].Rows = {{"", {"1", "2024/03/02"}, 0}, {"", {"2", "2024/01/09"}, 0}, {"", {"3", "2024/02/01"}, 0}};
+    };
+    const auto dates = [&page] {
+        std::vector<std::string> cells;
+        for (const TLogCardRow& r : page.Lists[WTF].Rows)
+            cells.push_back(r.SubItems[1]);
+        return cells;
+    };
+    const ListSortState& state = page.SortStates[8];
+    // The user sorted descending by date: two clicks bring it back to ascending.
+    fill();
+    page.ListViewColumnClick(WTF, 2);
+    page.ListViewColumnClick(WTF, 2);
+    ASSERT_EQ(state.State, 1);
+    fill();
+    page.SortWasteTankByDate();
+    EXPECT_EQ(dates(), (std::vector<std::string>{"2024/01/09", "2024/02/01", "2024/03/02"}));
+    EXPECT_EQ(state.State, 0);
+    EXPECT_EQ(state.Column, 2);
+    EXPECT_EQ(page.StatusLabels[8], "Date#118");
+    // Already ascending by date: nothing runs, the rows keep the order they were added in.
+    fill();
+    page.SortWasteTankByDate();
+    EXPECT_EQ(dates(), (std::vector<std::string>{"2024/03/02", "2024/01/09", "2024/02/01"}));
+    // Sorted by another column: one click on the date column.
+    page.ListViewColumnClick(WTF, 1);
+    fill();
+    page.SortWasteTankByDate();
+    EXPECT_EQ(dates().front(), "2024/01/09");
+    EXPECT_EQ(state.Column, 2);
+}
+
 TEST(LogAnalysisCoreTest, LogDates)
 {
     TZUFParamData set2, set4;

@@ -1,0 +1,290 @@
+// The log-analysis page's receive against the simulator, its open over files
+// and its export.
+#include "ServiceFixture.h"
+
+#include "common/Scrambler.h"
+#include "lang/MessageText.h"
+#include "listup/loganalysis/LogAnalysisPageOps.h"
+#include "mainform/FirmwareVersionText.h"
+#include "mainform/LogAnalysisLayout.h"
+#include "models/PrinterInfoRecord.h"
+#include "pages/ParamFileOpen.h"
+#include "report/PicsvData.h"
+#include "report/RdiPackage.h"
+#include "report/TolvLinkage.h"
+#include "services/ServiceMessages.h"
+#include "support/ReportFixture.h"
+
+namespace {
+
+TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size)
+{
+    std::vector<uint8_t> data(text.begin(), text.end());
+    data.resize(size, 0);
+    return {id, data};
+}
+
+std::string Id(int id)
+{
+    return TMessageIds::Text(id);
+}
+
+std::vector<std::string> CardsOf(const TZUFIniFile& settings, const std::string& model)
+{
+    std::vector<std::string> names;
+    for (int id : LogBrowseTargets(settings, model))
+        names.push_back(GetMessageText(id));
+    return names;
+}
+
+const TSystemTime kNow{2024, 3, 2, 5, 9, 7, 30, 0};
+
+class LogAnalysisSim : public ServiceFixture {
+protected:
+    LogAnalysisSim()
+    {
+        Select("KX-4712");
+        PutPrinter();
+        page.Clock = [] { return kNow; };
+    }
+
+    void PutPrinter(const TParamRecordList& records = {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6)})
+    {
+        Put("OrvikModuleId", Be32Bytes(0x10001002));
+        Put("inst.iq", InstIq("1.23", "0.45"));
+        Put("param.prm", ParamImage(records));
+    }
+
+    void Receive(int answer = IDOK)
+    {
+        prompt.QueueAnswer(answer);
+        LogAnalysisRecv(page, ctx);
+    }
+
+    std::string File(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        WriteBytes(dir / name, bytes);
+        return (dir / name).string();
+    }
+
+    TZUFParamData paramSet4;
+    TLogAnalysisCore page{paramSet2, paramSet4};
+};
+
+}  // namespace
+
+TEST_F(LogAnalysisSim, ReceiveListsTheCardsOfTheSelectedModel)
+{
+    Receive();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Id(1201), Id(1451)}));
+    ASSERT_FALSE(prompt.Boxes().empty());
+    EXPECT_EQ(prompt.Boxes().back().caption, Id(136));
+    EXPECT_TRUE(page.Listed);
+    EXPECT_TRUE(page.ReceivedMode);
+    EXPECT_EQ(page.SerialNo, "XQ7C123456");
+    EXPECT_EQ(page.Info.Serial, "XQ7C123456 (KX-4712)");
+    EXPECT_EQ(page.Info.ActTag, "unsupported");
+    EXPECT_EQ(page.Info.FilePath, "-");
+    const uint16_t series = TPrinterInfoRecord().GetSeriesCode("KX-4712");
+    EXPECT_EQ(page.Info.FirmVer, GetFirmwareVersionText(series, "1.23", "0.45"));
+    EXPECT_EQ(page.StampTime.minute, kNow.minute);
+    EXPECT_EQ(page.BrowseTargets, CardsOf(settings, "KX-4712"));
+    EXPECT_TRUE(page.LayoutModel.empty());  // a specific model keeps its layout
+    EXPECT_EQ(host.open, 0);
+}
+
+TEST_F(LogAnalysisSim, ReceiveFailures)
+{
+    struct TCase {
+        const char* what;
+        std::function<void()> arrange;
+        std::vector<std::string> boxes;
+    };
+    const TCase cases[] = {
+        {"param.prm refused", [this] { Refuse("param.prm"); }, {Id(1201), Id(MSGBOX_RFN_NONSPT_ERR)}},
+        {"printer busy", [this] { Busy("param.prm", 10); }, {Id(1201), Id(MSGBOX_PACK_COMM_ERR)}},
+    };
+    for (const TCase& c : cases) {
+        ResetScript();
+        PutPrinter();
+        prompt.Clear();
+        page.Listed = true;
+        page.SerialNo = "OLD";
+        c.arrange();
+        Receive();
+        EXPECT_EQ(Texts(), c.boxes) << c.what;
+        EXPECT_FALSE(page.Listed) << c.what;
+        EXPECT_EQ(page.SerialNo, "") << c.what;
+        EXPECT_EQ(host.open, 0) << c.what;
+    }
+}
+
+TEST_F(LogAnalysisSim, CancelAndAModelWithoutSerialRecordKeepThePage)
+{
+    Receive();
+    ASSERT_TRUE(page.Listed);
+    prompt.Clear();
+    Receive(IDCANCEL);
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(1201)});
+    EXPECT_TRUE(page.Listed);
+    EXPECT_EQ(page.SerialNo, "XQ7C123456");
+
+    settings.CurrentModel.SerialRecordId = "0";
+    prompt.Clear();
+    LogAnalysisOpen(page, settings, File("p.prm", ParamImage({SerialRecord("XQ7C123456")})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_MACHINE_TYPE_LOST)});
+    EXPECT_TRUE(page.Listed);
+    EXPECT_EQ(settings.LAPrmPath, "");
+}
+
+TEST_F(LogAnalysisSim, ASerialTagNoModelHasIsRefused)
+{
+    Select("unknown");
+    PutPrinter({SerialRecord("QQQ0000001")});
+    prompt.QueueAnswer(IDOK);   // start
+    prompt.QueueAnswer(IDOK);   // the printer differs from the selected model: go on
+    prompt.QueueAnswer(IDYES);  // the serial matches no model: go on
+    LogAnalysisRecv(page, ctx);
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back(), Id(MSGBOX_UNSUPPORT_MACHINE_PRM));
+    EXPECT_FALSE(page.Listed);
+    EXPECT_EQ(host.open, 0);
+}
+
+TEST_F(LogAnalysisSim, WithUnknownSelectedTheListsTakeThePrintersLayout)
+{
+    Select("unknown");
+    prompt.QueueAnswer(IDOK);   // start
+    prompt.QueueAnswer(IDOK);   // the printer differs from the selected model: go on
+    prompt.QueueAnswer(IDYES);  // the serial is checked against the printer's model: go on
+    LogAnalysisRecv(page, ctx);
+    EXPECT_TRUE(page.Listed) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(page.LayoutModel, "KX-4712");
+    // The selector keeps the cards of "unknown"; only those are listed.
+    EXPECT_EQ(page.BrowseTargets, CardsOf(settings, "unknown"));
+}
+
+TEST_F(LogAnalysisSim, OpenRefusalsAndFileKinds)
+{
+    const std::vector<uint8_t> prm = ParamImage(
+        {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6), TextRecord(401, "2.00", 6), TextRecord(293, "2.10", 6)});
+    struct TCase {
+        const char* what;
+        std::string path;
+        std::vector<std::string> boxes;
+        bool listed;
+    };
+    const TCase cases[] = {
+        {"upper-case extension", File("DATA.PRM", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
+        {"no extension", File("data", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
+        {"missing file", (dir / "none.prm").string(), {"Cannot open file \"" + (dir / "none.prm").string() + "\"."},
+         false},
+        {"a report the reader refuses", File("x.csv", {'n', 'o'}), {Id(MSGBOX_LGAL_FILEOPEN_CSVFILE_NG)}, false},
+        {"an empty scrambled report", File("x.pie", {}), {Id(MSGBOX_LGAL_FILEOPEN_PIEFILE_NG)}, false},
+        {"a truncated package", File("x.rdi", {1, 2, 3}), {Id(MSGBOX_LGAL_FILEOPEN_RDIFILE_NG)}, false},
+        {"no serial record", File("n.prm", ParamImage({TextRecord(400, "1.14", 6)})),
+         {Id(MSGBOX_SERIAL_NO_NOT_FOUND)}, false},
+        {"another model's file", File("o.prm", ParamImage({SerialRecord("QU2A000001")})),
+         {Id(MSGBOX_LGAL_FILEOPEN_FILEMDL_DIF)}, false},
+        {"parameter file", File("p.prm", prm), {Id(1451)}, true},
+    };
+    for (const TCase& c : cases) {
+        prompt.Clear();
+        paramSet2.Image = {0xAB};
+        LogAnalysisOpen(page, settings, c.path);
+        EXPECT_EQ(Texts(), c.boxes) << c.what;
+        EXPECT_EQ(page.Listed, c.listed) << c.what;
+        EXPECT_FALSE(page.ReceivedMode) << c.what;
+        EXPECT_EQ(settings.LAPrmPath, dir.Path().string()) << c.what;
+        if (c.boxes.size() == 1 && (c.boxes[0] == Id(MSGBOX_NOT_SUPPORT_FILE) || c.boxes[0][0] == 'C')) {
+            EXPECT_EQ(paramSet2.Image, std::vector<uint8_t>{0xAB}) << c.what;  // set 2 untouched
+        }
+        EXPECT_EQ(prompt.Boxes().back().caption, Id(136)) << c.what;
+    }
+    // Record 293 is shown over record 401; a parameter file has no creation date, creator or tag.
+    const uint16_t series = TPrinterInfoRecord().GetSeriesCode("KX-4712");
+    EXPECT_EQ(page.Info.FirmVer, GetFirmwareVersionText(series, "1.14", "2.10"));
+    EXPECT_EQ(page.Info.CreDate, "unsupported");
+    EXPECT_EQ(page.Info.AppVer, "unsupported");
+    EXPECT_EQ(page.Info.ActTag, "unsupported");
+    EXPECT_EQ(page.Info.FilePath, (dir / "p.prm").string());
+    EXPECT_EQ(page.SerialNo, "XQ7C123456");
+
+    // Another model's file refused: the selector already offers that model's cards.
+    prompt.Clear();
+    LogAnalysisOpen(page, settings, (dir / "o.prm").string());
+    EXPECT_EQ(page.BrowseTargets, CardsOf(settings, "KX-5812"));
+    // With the model "unknown" selected it lists, in that model's layout.
+    Select("unknown");
+    prompt.Clear();
+    LogAnalysisOpen(page, settings, (dir / "o.prm").string());
+    EXPECT_TRUE(page.Listed);
+    EXPECT_EQ(page.LayoutModel, "KX-5812");
+    EXPECT_EQ(page.SerialNo, "QU2A000001");
+}
+
+TEST_F(LogAnalysisSim, AReportsTemporaryImageGoesToSetFour)
+{
+    TZUFParamData current, temporary;
+    current.Image = ParamImage({SerialRecord("XQ7C123456")});
+    current.Records = {SerialRecord("XQ7C123456")};
+    temporary.Image = ParamImage({SerialRecord("XQ7C123456"), TextRecord(77, "tmp", 4)});
+    temporary.Records = {SerialRecord("XQ7C123456"), TextRecord(77, "tmp", 4)};
+    TFixedReportHost reportHost;
+    TTolvLinkage writer(&reportHost);
+    // Only the head-rank registration's reports carry the temporary records.
+    const auto report = [&](const TZUFParamData* temp) {
+        std::string text;
+        EXPECT_TRUE(writer.BuildReportText(text, "2024/01/05 09:30:07", temp ? "WYK_AC_017" : "WYK_AC_006", &current,
+                                           temp, SampleRecord(), {0x31, 0x28, 0x00, 0x01}));
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
+    paramSet4.Image = {0xCD};
+    LogAnalysisOpen(page, settings, File("plain.csv", report(nullptr)));
+    EXPECT_TRUE(page.Listed);
+    EXPECT_EQ(paramSet4.Image, std::vector<uint8_t>{0xCD});  // no temporary image: set 4 untouched
+
+    std::vector<uint8_t> pie = report(&temporary);
+    const std::vector<uint8_t> key = {9, 8, 7, 6};
+    ScrambleFileData(key, pie);
+    pie.insert(pie.begin(), key.begin(), key.end());
+    prompt.Clear();
+    LogAnalysisOpen(page, settings, File("temp.pie", pie));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(1451)});
+    EXPECT_NE(paramSet4.Image, std::vector<uint8_t>{0xCD});
+    EXPECT_TRUE(std::any_of(paramSet4.Records.begin(), paramSet4.Records.end(),
+                            [](const TParamRecord& r) { return r.ID == 77; }));
+    EXPECT_FALSE(std::any_of(paramSet2.Records.begin(), paramSet2.Records.end(),
+                             [](const TParamRecord& r) { return r.ID == 77; }));
+    EXPECT_EQ(page.Info.CreDate.substr(page.Info.CreDate.size() - 6), " 09:30");
+}
+
+TEST_F(LogAnalysisSim, APackageNamesItsCreatorAndDate)
+{
+    TZUFParamData current;
+    current.Image = ParamImage({SerialRecord("XQ7C123456")});
+    current.Records = {SerialRecord("XQ7C123456")};
+    TFixedReportHost reportHost;
+    TTolvLinkage writer(&reportHost);
+    std::string text;
+    ASSERT_TRUE(writer.BuildReportText(text, "", "WYK_AC_008", &current, nullptr, SampleRecord(), {0x31, 0x28, 0x00, 0x01}));
+    TRdiPackageContent content;
+    content.Year = 2024;
+    content.Month = 3;
+    content.Day = 5;
+    content.Hour = 9;
+    content.Minute = 7;
+    content.Second = 42;
+    content.ToolVersion = "6071";
+    content.SerialNo = "XQ7C123456";
+    content.MainFwVersion = "1.23";
+    content.HcntFwVersion = "0.45";
+    content.Report.assign(text.begin(), text.end());
+    LogAnalysisOpen(page, settings,
+                    File("r.rdi", AssembleRdiPackage(content, [n = uint8_t{0}]() mutable { return n++; })));
+    EXPECT_TRUE(page.Listed) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(page.Info.AppVer, "6071 (WYK)");
+    EXPECT_EQ(page.Info.CreDate, "2024/03/05 09:07");
+    EXPECT_EQ(page.Info.ActTag.find(" / v"), std::string::npos);  // no install version for this tag
+    EXPECT_EQ(page.Info.ActTag.substr(page.Info.ActTag.size() - 13), " <engineer01>");
+}
