@@ -116,18 +116,3 @@ struct TLauncherAndPrinter {
     TShownMonitor monitor;
 };
 
-
-// The first model of the table whose launcher offers the entry of a tag.
-inline std::string ModelOffering(int tag)
-{
-    TMemorySettingsStore store;
-    TZUFIniFile ini(store);
-    for (const std::string& name : ini.ModelNameList) {
-        const TModelData* model = ini.FindModel(name);
-        const TMonitorMenuLayout menu = ComputeMonitorMenu(model, DecimalOrZero(model->SeriesCode));
-        for (size_t i = 0; i < kMonitorMenu.size(); ++i)
-            if (kMonitorMenu[i].Tag == tag && menu.Visible[i])
-                return name;
-    }
-    return {};
-}
