@@ -1,8 +1,7 @@
 // The adjustment-parameter page's receive against the simulator, and its open
 // and save over files.
-#include "ServiceFixture.h"
+#include "ListPageSimFixture.h"
 
-#include "common/FileBytes.h"
 #include "listup/adjust/AdjustPageOps.h"
 #include "mainform/FirmwareVersionText.h"
 #include "models/PrinterInfoRecord.h"
@@ -11,27 +10,11 @@
 
 namespace {
 
-TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size)
-{
-    std::vector<uint8_t> data(text.begin(), text.end());
-    data.resize(size, 0);
-    return {id, data};
-}
-
-std::string Id(int id)
-{
-    return TMessageIds::Text(id);
-}
-
-class AdjustParamSim : public ServiceFixture {
+class AdjustParamSim : public ListPageSimFixture {
 protected:
     AdjustParamSim()
     {
-        Select("KX-4712");
-        Put("OrvikModuleId", Be32Bytes(0x10001002));
-        Put("inst.iq", InstIq("1.23", "0.45"));
-        Put("param.prm", ParamImage({SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6)}));
-        page.Clock = [] { return TSystemTime{2024, 3, 2, 5, 9, 7, 30, 0}; };
+        page.Clock = [] { return kNow; };
         page.ListUp = [this](TAdjustParamCore& p, int series, int mode) {
             listUps.push_back({series, mode});
             p.Memo.Add("Machine Type            = 1");
@@ -39,11 +22,7 @@ protected:
         };
     }
 
-    void Receive(int answer = IDOK)
-    {
-        prompt.QueueAnswer(answer);
-        AdjustRecv(page, ctx);
-    }
+    void RunReceive() override { AdjustRecv(page, ctx); }
 
     TAdjustParamCore page{settings, paramSet2};
     std::vector<std::pair<int, int>> listUps;
@@ -84,7 +63,7 @@ TEST_F(AdjustParamSim, ReceiveFailuresLeaveThePageEmpty)
     };
     for (const TCase& c : cases) {
         ResetScript();
-        Put("param.prm", ParamImage({SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6)}));
+        PutPrinter();
         listResult = true;
         prompt.Clear();
         page.Listed = true;
@@ -134,10 +113,6 @@ TEST_F(AdjustParamSim, ASeriesWithoutBuilderListsNothingAndSaysNothing)
 
 TEST_F(AdjustParamSim, OpenRefusalsAndFileKinds)
 {
-    const auto file = [this](const std::string& name, const std::vector<uint8_t>& bytes) {
-        WriteBytes(dir / name, bytes);
-        return (dir / name).string();
-    };
     const std::vector<uint8_t> prm = ParamImage(
         {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6), TextRecord(401, "2.00", 6), TextRecord(293, "2.10", 6)});
     struct TCase {
@@ -147,17 +122,17 @@ TEST_F(AdjustParamSim, OpenRefusalsAndFileKinds)
         bool listed;
     };
     const TCase cases[] = {
-        {"upper-case extension", file("x.PRM", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
-        {"raw image with .bin", file("x.bin", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
+        {"upper-case extension", File("x.PRM", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
+        {"raw image with .bin", File("x.bin", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
         {"missing file", (dir / "none.prm").string(),
          {"Cannot open file \"" + (dir / "none.prm").string() + "\"."}, false},
-        {"a report the reader refuses", file("x.csv", {'n', 'o'}), {Id(MSGBOX_AJST_FILEOPEN_CSVFILE_NG)}, false},
-        {"no serial record", file("n.prm", ParamImage({TextRecord(400, "1.14", 6)})),
+        {"a report the reader refuses", File("x.csv", {'n', 'o'}), {Id(MSGBOX_AJST_FILEOPEN_CSVFILE_NG)}, false},
+        {"no serial record", File("n.prm", ParamImage({TextRecord(400, "1.14", 6)})),
          {Id(MSGBOX_SERIAL_NO_NOT_FOUND)}, false},
-        {"a package the reader refuses", file("x.rdi", {1, 2, 3}), {Id(MSGBOX_AJST_FILEOPEN_RDIFILE_NG)}, false},
-        {"another model's file", file("o.prm", ParamImage({SerialRecord("QU2A000001")})),
+        {"a package the reader refuses", File("x.rdi", {1, 2, 3}), {Id(MSGBOX_AJST_FILEOPEN_RDIFILE_NG)}, false},
+        {"another model's file", File("o.prm", ParamImage({SerialRecord("QU2A000001")})),
          {Id(MSGBOX_AJST_FILEOPEN_FILEMDL_DIF)}, false},
-        {"parameter file", file("p.prm", prm), {Id(MSGBOX_LIST_UP_FIN)}, true},
+        {"parameter file", File("p.prm", prm), {Id(MSGBOX_LIST_UP_FIN)}, true},
     };
     for (const TCase& c : cases) {
         prompt.Clear();

@@ -1,6 +1,6 @@
 // The log-analysis page's receive against the simulator, its open over files
 // and its export.
-#include "ServiceFixture.h"
+#include "ListPageSimFixture.h"
 
 #include "common/Scrambler.h"
 #include "lang/MessageText.h"
@@ -17,18 +17,6 @@
 
 namespace {
 
-TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size)
-{
-    std::vector<uint8_t> data(text.begin(), text.end());
-    data.resize(size, 0);
-    return {id, data};
-}
-
-std::string Id(int id)
-{
-    return TMessageIds::Text(id);
-}
-
 std::vector<std::string> CardsOf(const TZUFIniFile& settings, const std::string& model)
 {
     std::vector<std::string> names;
@@ -37,35 +25,14 @@ std::vector<std::string> CardsOf(const TZUFIniFile& settings, const std::string&
     return names;
 }
 
-const TSystemTime kNow{2024, 3, 2, 5, 9, 7, 30, 0};
-
-class LogAnalysisSim : public ServiceFixture {
+class LogAnalysisSim : public ListPageSimFixture {
 protected:
     LogAnalysisSim()
     {
-        Select("KX-4712");
-        PutPrinter();
         page.Clock = [] { return kNow; };
     }
 
-    void PutPrinter(const TParamRecordList& records = {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6)})
-    {
-        Put("OrvikModuleId", Be32Bytes(0x10001002));
-        Put("inst.iq", InstIq("1.23", "0.45"));
-        Put("param.prm", ParamImage(records));
-    }
-
-    void Receive(int answer = IDOK)
-    {
-        prompt.QueueAnswer(answer);
-        LogAnalysisRecv(page, ctx);
-    }
-
-    std::string File(const std::string& name, const std::vector<uint8_t>& bytes)
-    {
-        WriteBytes(dir / name, bytes);
-        return (dir / name).string();
-    }
+    void RunReceive() override { LogAnalysisRecv(page, ctx); }
 
     TZUFParamData paramSet4;
     TLogAnalysisCore page{paramSet2, paramSet4};

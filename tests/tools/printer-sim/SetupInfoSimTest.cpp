@@ -1,6 +1,6 @@
 // The setup-information page's receive and one-step export against the
 // simulator, and its open and save over files.
-#include "ServiceFixture.h"
+#include "ListPageSimFixture.h"
 
 #include "common/Scrambler.h"
 #include "listup/ActionTag.h"
@@ -16,32 +16,10 @@
 
 namespace {
 
-TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size)
-{
-    std::vector<uint8_t> data(text.begin(), text.end());
-    data.resize(size, 0);
-    return {id, data};
-}
-
-std::string Id(int id)
-{
-    return TMessageIds::Text(id);
-}
-
-std::string FileText(const std::filesystem::path& path)
-{
-    const std::vector<uint8_t> bytes = ReadBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
-
-const TSystemTime kNow{2024, 3, 2, 5, 9, 7, 30, 0};
-
-class SetupInfoSim : public ServiceFixture {
+class SetupInfoSim : public ListPageSimFixture {
 protected:
     SetupInfoSim()
     {
-        Select("KX-4712");
-        PutPrinter();
         page.Clock = [] { return kNow; };
         page.ListUp = [this](TSetupInfoCore& p, int series, int mode) {
             listUps.push_back({series, mode});
@@ -54,24 +32,7 @@ protected:
         };
     }
 
-    void PutPrinter(const TParamRecordList& records = {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6)})
-    {
-        Put("OrvikModuleId", Be32Bytes(0x10001002));
-        Put("inst.iq", InstIq("1.23", "0.45"));
-        Put("param.prm", ParamImage(records));
-    }
-
-    void Receive(int answer = IDOK)
-    {
-        prompt.QueueAnswer(answer);
-        SetupRecv(page, ctx);
-    }
-
-    std::string File(const std::string& name, const std::vector<uint8_t>& bytes)
-    {
-        WriteBytes(dir / name, bytes);
-        return (dir / name).string();
-    }
+    void RunReceive() override { SetupRecv(page, ctx); }
 
     struct TTargets {
         int series;

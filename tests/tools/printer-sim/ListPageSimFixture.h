@@ -1,0 +1,68 @@
+// The printer the list pages' simulator tests talk to: the KX-4712 selected,
+// its module ID, firmware versions and a parameter image with its serial
+// number, plus the helpers those tests share. Each test keeps its own page
+// object and says how that page receives.
+#pragma once
+
+#include "ServiceFixture.h"
+
+#include "common/FileBytes.h"
+#include "common/SystemTime.h"
+
+#include <filesystem>
+
+// A text record of the given size, padded with zeros.
+inline TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size)
+{
+    std::vector<uint8_t> data(text.begin(), text.end());
+    data.resize(size, 0);
+    return {id, data};
+}
+
+// The box text of a message ID, as the scripted prompt shows it.
+inline std::string Id(int id)
+{
+    return TMessageIds::Text(id);
+}
+
+inline std::string FileText(const std::filesystem::path& path)
+{
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The pages' clock in these tests.
+inline const TSystemTime kNow{2024, 3, 2, 5, 9, 7, 30, 0};
+
+class ListPageSimFixture : public ServiceFixture {
+protected:
+    ListPageSimFixture()
+    {
+        Select("KX-4712");
+        PutPrinter();
+    }
+
+    void PutPrinter(const TParamRecordList& records = {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6)})
+    {
+        Put("OrvikModuleId", Be32Bytes(0x10001002));
+        Put("inst.iq", InstIq("1.23", "0.45"));
+        Put("param.prm", ParamImage(records));
+    }
+
+    // Answers the start box and runs the page's receive.
+    void Receive(int answer = IDOK)
+    {
+        prompt.QueueAnswer(answer);
+        RunReceive();
+    }
+
+    // The page's own receive step.
+    virtual void RunReceive() = 0;
+
+    // Writes a file into the test folder and gives its path.
+    std::string File(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        WriteBytes(dir / name, bytes);
+        return (dir / name).string();
+    }
+};
