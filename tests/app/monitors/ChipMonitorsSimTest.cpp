@@ -53,9 +53,7 @@ TEST(ChipMonitorsSim, LauncherOpensTheMonitorOfTheSeries)
                                           : monitors.InkCreditMonitor();
         QLabel* value = series21 ? monitors.InkCreditMonitor().CreditLabels[0] : monitors.CSmartMonitor().CapaLabels[0];
         EXPECT_TRUE(f.Run([&] {
-            auto* button = f.Dlg().findChild<QPushButton*>("CSChipMonBitBtn");
-            ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg())) << model;
-            button->click();
+            ASSERT_TRUE(f.ClickEntry("CSChipMonBitBtn")) << model;
             EXPECT_TRUE(shown.isVisible()) << model;
             EXPECT_FALSE(other.isVisible()) << model;
             EXPECT_TRUE(shown.Timer1.isActive());
@@ -81,22 +79,10 @@ TEST(ChipMonitorsSim, PageOpensTheSmartChipMonitorAsASnapshot)
     f.form->MonitoringInfoData.chip_info[1].chip_read_flag = 0;
     f.form->MonitoringInfoData.err_status[0] = 51;
     TCSmartMonitorDlg& monitor = f.menu->LiveMonitors().CSmartMonitor();
-    auto* button = f.form->findChild<QPushButton*>("SmtChipBitBtn");
-    ASSERT_TRUE(button);
-    button->setEnabled(true);  // as the page does once it holds a record
-    bool checked = false;
-    QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(monitor.isVisible());
-        EXPECT_FALSE(monitor.Timer1.isActive());
+    f.OpenSnapshot("SmtChipBitBtn", monitor, [&] {
         EXPECT_EQ(monitor.ResultLabels[0]->text(), "NG");
         EXPECT_EQ(monitor.ErrStatusLabels[0]->text(), "Col. Err");
-        EXPECT_EQ(f.menu->Functions().MonitoringSourceFlag, 0);
-        checked = true;
-        monitor.CancelBtn->click();
     });
-    button->click();
-    EXPECT_TRUE(checked);
-    EXPECT_FALSE(monitor.isVisible());
 }
 
 }  // namespace

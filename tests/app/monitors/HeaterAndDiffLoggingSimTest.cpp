@@ -20,17 +20,6 @@
 
 #include <filesystem>
 
-namespace {
-
-void ClickEntry(TLauncherAndPrinter& f, const char* name)
-{
-    auto* button = f.Dlg().findChild<QPushButton*>(name);
-    ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg())) << name;
-    button->click();
-}
-
-}  // namespace
-
 TEST(HeaterAndDiffLoggingSim, HeaterLoggingTakesTheSetupAndLogsTheReports)
 {
     const std::string model = ModelOffering(13);
@@ -49,7 +38,7 @@ TEST(HeaterAndDiffLoggingSim, HeaterLoggingTakesTheSetupAndLogsTheReports)
     THeaterTmpShiftLoggingDlg& dlg = f.menu->LiveMonitors().HeaterTmpShiftLogging();
     dlg.Clock = [] { return TSystemTime{2026, 3, 0, 7, 9, 5, 0, 0}; };
     EXPECT_TRUE(f.Run([&] {
-        ClickEntry(f, "HtTmpShiftLogBitBtn");
+        ASSERT_TRUE(f.ClickEntry("HtTmpShiftLogBitBtn"));
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_FALSE(dlg.Timer1.isActive());
         EXPECT_EQ(dlg.CntLabel->text(), "0 / 60plot");
@@ -92,7 +81,7 @@ TEST(HeaterAndDiffLoggingSim, DiffLoggingLogsTheKnivesOfTheReports)
     f.Put(report.Bytes());
     TAkLRTmpDiffLoggingDlg& dlg = f.menu->LiveMonitors().AkLRTmpDiffLogging();
     EXPECT_TRUE(f.Run([&] {
-        ClickEntry(f, "AkLRTmpDifLogBitBtn");
+        ASSERT_TRUE(f.ClickEntry("AkLRTmpDifLogBitBtn"));
         EXPECT_TRUE(dlg.isVisible());
         f.prompt.QueueAnswer(IDOK);
         dlg.StartButton->click();

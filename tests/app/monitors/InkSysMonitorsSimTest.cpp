@@ -38,9 +38,7 @@ TEST(InkSysMonitorsSim, OpenFromTheLauncherFollowTheReportAndCloseWithIt)
         TInkSysMonitorBase& other = MonitorOf(monitors, !c.Paired);
         f.Put(report.Bytes());
         EXPECT_TRUE(f.Run([&] {
-            auto* button = f.Dlg().findChild<QPushButton*>("InkSysMonBitBtn");
-            ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg())) << c.Model;
-            button->click();
+            ASSERT_TRUE(f.ClickEntry("InkSysMonBitBtn")) << c.Model;
             EXPECT_TRUE(monitor.isVisible()) << c.Model;
             EXPECT_FALSE(other.isVisible()) << c.Model;
             EXPECT_TRUE(monitor.Timer1.isActive());
@@ -69,21 +67,8 @@ TEST(InkSysMonitorsSim, OpenFromThePageAsSnapshots)
         f.Dlg().MonitorModelName = c.Model;
         f.form->MonitoringInfoData.head_temperature[0] = 21;
         TInkSysMonitorBase& monitor = MonitorOf(f.menu->LiveMonitors(), c.Paired);
-        auto* button = f.form->findChild<QPushButton*>("InkSysBitBtn");
-        ASSERT_TRUE(button);
-        button->setEnabled(true);  // as the page does once it holds a record
-        bool checked = false;
-        QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(monitor.isVisible()) << c.Model;
-            EXPECT_FALSE(monitor.Timer1.isActive());
-            EXPECT_EQ(monitor.HdTempCLabels[0]->text(), "21") << c.Model;
-            EXPECT_EQ(f.menu->Functions().MonitoringSourceFlag, 0);
-            checked = true;
-            monitor.CancelBtn->click();
-        });
-        button->click();
-        EXPECT_TRUE(checked) << c.Model;
-        EXPECT_FALSE(monitor.isVisible());
+        SCOPED_TRACE(c.Model);
+        f.OpenSnapshot("InkSysBitBtn", monitor, [&] { EXPECT_EQ(monitor.HdTempCLabels[0]->text(), "21"); });
     }
 }
 

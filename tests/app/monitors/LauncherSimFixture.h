@@ -11,7 +11,6 @@
 #include "mainform/ServiceFunctionMenu.h"
 #include "monitor/MonitorMenu.h"
 #include "monitors/MonitorWindow.h"
-#include "monitor/MonitorMenu.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
@@ -20,6 +19,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 // The first model of the table whose launcher offers the entry of a tag (and
@@ -103,6 +103,38 @@ struct TLauncherAndPrinter {
         return ran && !Dlg().isVisible();
     }
     QString Text(const char* label) { return Dlg().findChild<QLabel*>(label)->text(); }
+    // Clicks the launcher's entry button of that name; false when the
+    // launcher has no such entry or hides it.
+    bool ClickEntry(const char* name)
+    {
+        auto* button = Dlg().findChild<QPushButton*>(name);
+        if (!button || !button->isVisibleTo(&Dlg()))
+            return false;
+        button->click();
+        return true;
+    }
+    // Clicks a page's monitor button (enabled as the page does once it holds
+    // a record) and, while the monitor shows as a snapshot (its timer still,
+    // the monitoring source back to the page), runs check; then cancels it.
+    template <class Monitor>
+    void OpenSnapshot(const char* buttonName, Monitor& monitor, const std::function<void()>& check)
+    {
+        auto* button = form->findChild<QPushButton*>(buttonName);
+        ASSERT_TRUE(button) << buttonName;
+        button->setEnabled(true);
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(monitor.isVisible());
+            EXPECT_FALSE(monitor.Timer1.isActive());
+            EXPECT_EQ(menu->Functions().MonitoringSourceFlag, 0);
+            check();
+            checked = true;
+            monitor.CancelBtn->click();
+        });
+        button->click();
+        EXPECT_TRUE(checked);
+        EXPECT_FALSE(monitor.isVisible());
+    }
 
     TScriptedPrompt prompt;
     TTempDir dir;

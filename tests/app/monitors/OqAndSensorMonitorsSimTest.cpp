@@ -22,9 +22,7 @@ TEST(OqAndSensorMonitorsSim, OqMonitorOpensFromTheInkSystemEntryOfTheOqSeries)
     f.Put(report.Bytes());
     TOqInkSysMonitorDlg& monitor = f.menu->LiveMonitors().OqInkSysMonitor();
     EXPECT_TRUE(f.Run([&] {
-        auto* button = f.Dlg().findChild<QPushButton*>("InkSysMonBitBtn");
-        ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg()));
-        button->click();
+        ASSERT_TRUE(f.ClickEntry("InkSysMonBitBtn"));
         EXPECT_TRUE(monitor.isVisible());
         EXPECT_FALSE(f.monitor.shown);  // not the other ink-system monitor
         EXPECT_TRUE(monitor.Timer1.isActive());
@@ -53,9 +51,7 @@ TEST(OqAndSensorMonitorsSim, SensorMonitorOpensFromTheLauncher)
     f.Put(report.Bytes());
     TSensorMonitorDlg& monitor = f.menu->LiveMonitors().SensorMonitor();
     EXPECT_TRUE(f.Run([&] {
-        auto* button = f.Dlg().findChild<QPushButton*>("SensorMonBitBtn");
-        ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg())) << model;
-        button->click();
+        ASSERT_TRUE(f.ClickEntry("SensorMonBitBtn")) << model;
         EXPECT_TRUE(monitor.isVisible());
         EXPECT_TRUE(monitor.Timer1.isActive());
         EXPECT_EQ(monitor.BarLabels[0]->text(), "Open");
@@ -78,22 +74,10 @@ TEST(OqAndSensorMonitorsSim, SensorMonitorOpensFromThePageAsASnapshot)
     f.menu->PrinterMonitoringDialog().MonitoringData().pf_origin_sensor_flag = 0;
     f.menu->PrinterMonitoringDialog().MonitorModelName = "KX-7526K";  // all four bars
     TSensorMonitorDlg& monitor = f.menu->LiveMonitors().SensorMonitor();
-    auto* button = f.form->findChild<QPushButton*>("SensorBitBtn");
-    ASSERT_TRUE(button);
-    button->setEnabled(true);  // as the page does once it holds a record
-    bool checked = false;
-    QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(monitor.isVisible());
+    f.OpenSnapshot("SensorBitBtn", monitor, [&] {
         EXPECT_TRUE(monitor.isModal());
-        EXPECT_FALSE(monitor.Timer1.isActive());
         EXPECT_EQ(monitor.BarLabels[3]->text(), "On");
-        EXPECT_EQ(f.menu->Functions().MonitoringSourceFlag, 0);
-        checked = true;
-        monitor.CancelBtn->click();
     });
-    button->click();
-    EXPECT_TRUE(checked);
-    EXPECT_FALSE(monitor.isVisible());
 }
 
 }  // namespace

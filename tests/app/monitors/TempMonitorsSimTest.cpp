@@ -87,16 +87,14 @@ TEST(TempMonitorsSim, OpenFromTheLauncherShowTheReportAndCloseWithIt)
         f.Put(report.Bytes());
         TLiveMonitorDlg& monitor = c.Monitor(f.menu->LiveMonitors());
         EXPECT_TRUE(f.Run([&] {
-            auto* button = f.Dlg().findChild<QPushButton*>(c.Button);
-            ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg())) << c.Name << " " << model;
-            button->click();
+            ASSERT_TRUE(f.ClickEntry(c.Button)) << c.Name << " " << model;
             EXPECT_TRUE(monitor.isVisible()) << c.Name;
             EXPECT_TRUE(monitor.Timer1.isActive());
             EXPECT_EQ(monitor.Timer1.interval(), 3000);
             EXPECT_EQ(ValueText(monitor, c.Control).toStdString(), c.Text) << c.Name;
             // A second press raises the window without a new showing.
             SetValueText(monitor, c.Control, "x");
-            button->click();
+            EXPECT_TRUE(f.ClickEntry(c.Button));
             EXPECT_EQ(ValueText(monitor, c.Control), "x");
             // The next report reaches the monitor at its tick.
             TSysRptBuilder next = report;
@@ -124,21 +122,7 @@ TEST(TempMonitorsSim, HeaterStateMonitorOpensFromThePageAsASnapshot)
     f.menu->Functions().MonitoringSourceFlag = 1;
     f.form->MonitoringInfoData.uv_led_temperature = 21;
     THeaterMonitorDlg& monitor = f.menu->LiveMonitors().HeaterMonitor();
-    auto* button = f.form->findChild<QPushButton*>("HeaterSysBitBtn");
-    ASSERT_TRUE(button);
-    button->setEnabled(true);  // as the page does once it holds a record
-    bool checked = false;
-    QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(monitor.isVisible());
-        EXPECT_FALSE(monitor.Timer1.isActive());
-        EXPECT_EQ(monitor.UV_Temp_Edit->text(), "21");
-        EXPECT_EQ(f.menu->Functions().MonitoringSourceFlag, 0);
-        checked = true;
-        monitor.CancelBtn->click();
-    });
-    button->click();
-    EXPECT_TRUE(checked);
-    EXPECT_FALSE(monitor.isVisible());
+    f.OpenSnapshot("HeaterSysBitBtn", monitor, [&] { EXPECT_EQ(monitor.UV_Temp_Edit->text(), "21"); });
 }
 
 }  // namespace
@@ -185,9 +169,7 @@ TEST(TempMonitorsSim, LoggingFromTheLauncherLogsTheReportsAndStopsWithIt)
         f.Put(report.Bytes());
         TTempLoggingDlg& dlg = c.Dialog(f.menu->LiveMonitors());
         EXPECT_TRUE(f.Run([&] {
-            auto* button = f.Dlg().findChild<QPushButton*>(c.Button);
-            ASSERT_TRUE(button && button->isVisibleTo(&f.Dlg())) << c.Name << " " << model;
-            button->click();
+            ASSERT_TRUE(f.ClickEntry(c.Button)) << c.Name << " " << model;
             EXPECT_TRUE(dlg.isVisible()) << c.Name;
             EXPECT_FALSE(dlg.Timer1.isActive()) << c.Name;
             EXPECT_EQ(dlg.CntLabel->text(), "0 / 60plot") << c.Name;
