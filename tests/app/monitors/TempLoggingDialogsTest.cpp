@@ -11,6 +11,7 @@
 #include "monitors/HdTmpShiftLogging2Dlg.h"
 #include "monitors/TrendChart.h"
 #include "support/TempDir.h"
+#include "support/TestBytes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,14 +26,6 @@
 #include <sstream>
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TSystemTime At(uint16_t minute)
 {

@@ -2,6 +2,7 @@
 // and save over files.
 #include "ListPageSimFixture.h"
 
+#include "common/FileBytes.h"
 #include "listup/adjust/AdjustPageOps.h"
 #include "mainform/FirmwareVersionText.h"
 #include "models/PrinterInfoRecord.h"

@@ -6,10 +6,7 @@
 
 #include "ServiceFixture.h"
 
-#include "common/FileBytes.h"
 #include "common/SystemTime.h"
-
-#include <filesystem>
 
 // A text record of the given size, padded with zeros.
 inline TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size)
@@ -23,12 +20,6 @@ inline TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size
 inline std::string Id(int id)
 {
     return TMessageIds::Text(id);
-}
-
-inline std::string FileText(const std::filesystem::path& path)
-{
-    const std::vector<uint8_t> bytes = ReadBytes(path);
-    return {bytes.begin(), bytes.end()};
 }
 
 // The pages' clock in these tests.

@@ -359,7 +359,7 @@ TEST_F(SetupInfoSim, SaveWritesTheListsOnce)
     EXPECT_EQ(prompt.Dialogs()[0].initialDir, dir.Path().string());
     EXPECT_EQ(prompt.Dialogs()[0].caption, Id(DLOG_TTL_SETUP_SAVE));
     EXPECT_EQ(prompt.Dialogs()[0].filter, kSetupListFilter);
-    EXPECT_EQ(FileText(path), kReceivedGolden);  // the longer old file replaced whole
+    EXPECT_EQ(ReadText(path), kReceivedGolden);  // the longer old file replaced whole
     EXPECT_EQ(Texts(), (std::vector<std::string>{Id(1227), Id(MSGBOX_SUIF_SAVE_FIN)}));
 
     // An opened file: "File Path" first and "Creation Date"; the user types after the separator.
@@ -378,7 +378,7 @@ TEST_F(SetupInfoSim, SaveWritesTheListsOnce)
     prompt.QueuePath(path);
     prompt.QueueAnswer(IDNO);
     EXPECT_FALSE(SetupSave(page));
-    EXPECT_EQ(FileText(path), kReceivedGolden);
+    EXPECT_EQ(ReadText(path), kReceivedGolden);
     prompt.Clear();
     prompt.QueuePath((dir / "no-such-folder" / "x.txt").string());
     EXPECT_FALSE(SetupSave(page));
@@ -419,7 +419,7 @@ TEST_F(SetupInfoSim, GetSetupInfoListsAndSavesAtOnce)
     EXPECT_EQ(page.SerialNumber, "");
     EXPECT_TRUE(targets.empty());
     EXPECT_EQ(page.Info.Serial, "XQ7C123456 (KX-4712)");
-    const std::string text = FileText(path);
+    const std::string text = ReadText(path);
     EXPECT_EQ(text.find("File Path"), std::string::npos);
     EXPECT_NE(text.find("\r\nReceive Date      : 2024/03/05 09:07\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nWYK Action Tag    : \r\nSerial No.        : XQ7C123456 (KX-4712)\r\n"),

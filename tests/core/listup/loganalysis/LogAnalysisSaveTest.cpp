@@ -15,15 +15,7 @@ namespace {
 
 std::string Golden(const std::string& name)
 {
-    const std::vector<uint8_t> bytes =
-        ReadBytes(std::filesystem::path(WYK_SOURCE_DIR) / "tests/core/listup/loganalysis/export" / name);
-    return {bytes.begin(), bytes.end()};
-}
-
-std::string FileText(const std::filesystem::path& path)
-{
-    const std::vector<uint8_t> bytes = ReadBytes(path);
-    return {bytes.begin(), bytes.end()};
+    return ReadText(std::filesystem::path(WYK_SOURCE_DIR) / "tests/core/listup/loganalysis/export" / name);
 }
 
 class LogAnalysisSaveTest : public ::testing::Test {
@@ -117,7 +109,7 @@ TEST_F(LogAnalysisSaveTest, SaveAsksWritesOnceAndReplaces)
     EXPECT_EQ(prompt_.Dialogs()[0].caption, kLogExportTitle);
     EXPECT_EQ(prompt_.Dialogs()[0].defaultExt, "txt");
     EXPECT_EQ(prompt_.Dialogs()[0].initialDir, dir_.Path().string());
-    EXPECT_EQ(FileText(path), Golden("received.csv"));
+    EXPECT_EQ(ReadText(path), Golden("received.csv"));
     EXPECT_EQ(prompt_.Texts(), std::vector<std::string>{"#1270"});
     EXPECT_EQ(prompt_.Boxes()[0].caption, "#136");
 
@@ -129,7 +121,7 @@ TEST_F(LogAnalysisSaveTest, SaveAsksWritesOnceAndReplaces)
     EXPECT_TRUE(LogAnalysisSave(page_, settings_));
     EXPECT_EQ(prompt_.Texts(), (std::vector<std::string>{"#1227", "#1269"}));
     EXPECT_EQ(prompt_.Boxes()[0].flags, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
-    EXPECT_EQ(FileText(path), Golden("received.txt"));
+    EXPECT_EQ(ReadText(path), Golden("received.txt"));
 
     // No to the question leaves the file; cancelling the dialog does nothing.
     prompt_.Clear();
@@ -137,7 +129,7 @@ TEST_F(LogAnalysisSaveTest, SaveAsksWritesOnceAndReplaces)
     prompt_.QueueFilter(2);
     prompt_.QueueAnswer(IDNO);
     EXPECT_FALSE(LogAnalysisSave(page_, settings_));
-    EXPECT_EQ(FileText(path), Golden("received.txt"));
+    EXPECT_EQ(ReadText(path), Golden("received.txt"));
     prompt_.Clear();
     EXPECT_FALSE(LogAnalysisSave(page_, settings_));
     EXPECT_TRUE(prompt_.Texts().empty());
