@@ -4,6 +4,7 @@
 #pragma once
 
 #include "monitor/TempLoggingCycle.h"
+#include "BenchMedian.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,5 @@ inline double LoggingTickMedianMs(TTempLoggingCycle& cycle, size_t series, int r
         }
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
-    return times[times.size() / 2];
+    return MedianOf(std::move(times));
 }

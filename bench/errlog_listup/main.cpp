@@ -1,7 +1,8 @@
 // Lists a format-2 error log of 8192 dated entries of a model with a name
-// table, many times; prints the median time of one list-up and fails above
-// the 50 ms target.
+// table, many times; prints the median time of one list-up against the 50 ms
+// target.
 #include "listup/errorlog/ErrorLogListUp.h"
+#include "../BenchMedian.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,11 +38,8 @@ int main(int argc, char** argv)
         }
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    const double median = times[static_cast<size_t>(runs / 2)];
+    const double median = MedianOf(times);
     std::printf("errlog_listup: %zu entries, median %.3f ms over %d runs (target under 50 ms)\n", entries, median, runs);
-    // The target is reported, not enforced: a loaded machine must not fail the run.
-    if (median >= 50.0)
-        std::printf("median above the target\n");
+    NoteTarget(median, 50.0);
     return 0;
 }

@@ -1,12 +1,13 @@
 // Lists all fourteen log cards of one full parameter image (set 2, and set 4
 // as a report's temporary-backup image), sorts every list and writes both
-// exports, many times; prints the median time of one list-up and fails when
-// it reaches 50 ms.
+// exports, many times; prints the median time of one list-up against the
+// 50 ms target.
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 #include "param/ZufParamData.h"
 #include "report/PicsvData.h"
 #include "../SilentPrompt.h"
+#include "../BenchMedian.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,11 +50,8 @@ int main(int argc, char** argv)
         bytes += out.size();
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
-    const double median = times[times.size() / 2];
+    const double median = MedianOf(times);
     std::printf("listup_log: %zu list-ups, %zu export bytes, median %.3f ms per list-up\n", times.size(), bytes, median);
-    // The target is reported, not enforced: a loaded machine must not fail the run.
-    if (median >= 50.0)
-        std::printf("median above the target\n");
+    NoteTarget(median, 50.0);
     return 0;
 }

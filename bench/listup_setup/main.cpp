@@ -6,6 +6,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "../SilentPrompt.h"
+#include "../BenchMedian.h"
 
 #include <algorithm>
 #include <chrono>
@@ -52,11 +53,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no models\n");
         return 1;
     }
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
-    const double median = times[times.size() / 2];
+    const double median = MedianOf(times);
     std::printf("listup_setup: %zu listings, %zu lines, median %.3f ms per listing\n", times.size(), lines, median);
-    // The target is reported, not enforced: a loaded machine must not fail the run.
-    if (median >= 50.0)
-        std::printf("median above the target\n");
+    NoteTarget(median, 50.0);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
+#include "../BenchMedian.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -91,8 +92,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a tick did not write its logs\n");
         return 1;
     }
-    std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
     std::printf("logging dialog tick, 12 heads x 28800 samples: median %.2f ms over %d ticks\n",
-                times[times.size() / 2], runs);
+                MedianOf(times), runs);
     return 0;
 }

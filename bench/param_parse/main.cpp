@@ -1,6 +1,7 @@
 // Parses a full 81908-byte parameter image with a realistic record mix and
 // builds it back, many times; prints the median time of one parse + build.
 #include "param/ZufParamData.h"
+#include "../BenchMedian.h"
 
 #include <algorithm>
 #include <chrono>
@@ -56,8 +57,7 @@ int main(int argc, char** argv)
         }
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     std::printf("param_parse: %zu records, %u bytes, median parse+build %.3f ms over %d runs\n",
-                source.Records.size(), imageSize, times[static_cast<size_t>(runs / 2)], runs);
+                source.Records.size(), imageSize, MedianOf(times), runs);
     return 0;
 }
