@@ -309,10 +309,12 @@ TEST(ModelDefineTable, ValuesStatedForModels)
 
     // The wizard's two lists name every model once.
     std::set<int> named;
-    for (const TStatement& s : statements)
-        if (std::string(s.field) == "wizard firmware flag")
-            for (int model : s.models)
-                EXPECT_TRUE(named.insert(model).second) << model;
+    for (const TStatement& s : statements) {
+        if (std::string(s.field) != "wizard firmware flag")
+            continue;
+        for (int model : s.models)
+            EXPECT_TRUE(named.insert(model).second) << model;
+    }
     EXPECT_EQ(named.size(), ModelDefineTable().size());
 
     int modelCodeRecords = 0;
