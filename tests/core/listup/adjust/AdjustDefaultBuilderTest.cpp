@@ -394,84 +394,170 @@ TEST(AdjustDefaultBuilder, HeadVoltFastRowsAndCells)
     }
 }
 
-TEST(AdjustDefaultBuilder, SixColumnAlignment)
+// Each alignment block in full, with every record holding its own ID; the line counts are the
+// blocks' own.
+TEST(AdjustDefaultBuilder, AlignmentBlocksInFull)
 {
+    const struct {
+        const char* model;
+        size_t count;
+        TLines lines;
+    } cases[] = {
+        {"KX-8519", 18,
+         {
+             kIndent + " [1]   [2]   [3]   [4]   [5]   [6]  ",
+             "UniD Head A 300 -#1-  =   --  3484  6928  10371  13814  17258  ",
+             "UniD Head B 300 -#1-  =   42  3485  6928  10372  13815  17258  ",
+             "UniD Head A 300 -#2-  =   --  3484  6928  10371  13814  17258  ",
+             "UniD Head B 300 -#2-  =   42  3485  6928  10372  13815  17258  ",
+             "UniD Head A 400 -#1-  =   --  3485  6929  10373  13815  17259  ",
+             "UniD Head B 400 -#1-  =   43  3486  6930  10373  13816  17260  ",
+             "UniD Head A 400 -#2-  =   --  3485  6929  10373  13815  17259  ",
+             "UniD Head B 400 -#2-  =   43  3486  6930  10373  13816  17260  ",
+             kIndent + " [1]   [2]   [3]   [4]   [5]   [6]  ",
+             "Bi-D Head A 300 -#1-  =   41    83   125   166   208   250  ",
+             "Bi-D Head B 300 -#1-  =   42    84   125   167   209   250  ",
+             "Bi-D Head A 300 -#2-  =   41    83   125   166   208   250  ",
+             "Bi-D Head B 300 -#2-  =   42    84   125   167   209   250  ",
+             "Bi-D Head A 400 -#1-  =   43    84   126   168   209   251  ",
+             "Bi-D Head B 400 -#1-  =   43    85   127   168   210   252  ",
+             "Bi-D Head A 400 -#2-  =   43    84   126   168   209   251  ",
+             "Bi-D Head B 400 -#2-  =   43    85   127   168   210   252  ",
+         }},
+        {"KX-7529", 22,
+         {
+             kIndent + " [1]   [2]   [3]   [4]   [5]   [6]   [7]   [8]   Adj1",
+             "UniD Head A 240  -#1- =   87    --   254   337   421    --   587   671    95  ",
+             "UniD Head B 240  -#1- =   88   171   254   338   421   504   588   671    --  ",
+             "UniD Head A 240  -#2- =   87    --   254   337   421    --   587   671    95  ",
+             "UniD Head B 240  -#2- =   88   171   254   338   421   504   588   671    --  ",
+             "UniD Head A 320  -#1- =   83    --   250   333   416    --   583   666    94  ",
+             "UniD Head B 320  -#1- =   87   170   253   337   420   503   587   670    --  ",
+             "UniD Head A 320  -#2- =   83    --   250   333   416    --   583   666    94  ",
+             "UniD Head B 320  -#2- =   87   170   253   337   420   503   587   670    --  ",
+             "Ccw  Head A 240  -#1- =   87    --   254   337   420    --   587   670    95  ",
+             "Ccw  Head B 240  -#1- =   87   170   254   337   420   504   587   670    --  ",
+             "Ccw  Head A 240  -#2- =   87    --   254   337   420    --   587   670    95  ",
+             "Ccw  Head B 240  -#2- =   87   171   254   337   421   504   587   671    --  ",
+             "Ccw  Head A 320  -#1- =   88    --   255   338   421    --   588   671    94  ",
+             "Ccw  Head B 320  -#1- =   88   171   255   338   421   505   588   671    --  ",
+             "Ccw  Head A 320  -#2- =   88    --   255   338   421    --   588   671    94  ",
+             "Ccw  Head B 320  -#2- =   88   172   255   338   422   505   588   672    --  ",
+             kHeads2,
+             "Bi-D        240  -#1- =   43    84  ",
+             "Bi-D        240  -#2- =   43    84  ",
+             "Bi-D        320  -#1- =   42    83  ",
+             "Bi-D        320  -#2- =   42    83  ",
+         }},
+        {"KX-7533BQ", 11,
+         {
+             kIndent + " [A]   [B]   [C]   [D]   [E]   [F]   [G]   [H]   Adj1",
+             "UniD Head 1 320  -#1- =   --    87   166   170   250   253   333   337    94  ",
+             "UniD Head 2 320  -#1- =  416   420   500   503   583   587   666   670    --  ",
+             "UniD Head 1 320  -#2- =   --    87   166   170   250   253   333   337    94  ",
+             "UniD Head 2 320  -#2- =  416   420   500   503   583   587   666   670    --  ",
+             "UniD Head 1 320  -#3- =   --    87   166   170   250   253   333   337    94  ",
+             "UniD Head 2 320  -#3- =  416   420   500   503   583   587   666   670    --  ",
+             kHeads2,
+             "Bi-D        320  -#1- =   42    83  ",
+             "Bi-D        320  -#2- =   42    83  ",
+             "Bi-D        320  -#3- =   42    83  ",
+         }},
+        {"KX-4712", 25,
+         {
+             kHeads4,
+             "UniD Head A 240  -#1- =   87    --   254   337  ",
+             "UniD Head B 240  -#1- =   88   171   254   338  ",
+             "UniD Head A 240  -#2- =   87    --   254   337  ",
+             "UniD Head B 240  -#2- =   88   171   254   338  ",
+             "UniD Head A 320  -#1- =   83    --   250   333  ",
+             "UniD Head B 320  -#1- =   87   170   253   337  ",
+             "UniD Head A 320  -#2- =   83    --   250   333  ",
+             "UniD Head B 320  -#2- =   87   170   253   337  ",
+             "UniD Head A 240B -#1- =   89    --   256   339  ",
+             "UniD Head B 240B -#1- =   90   173   256   340  ",
+             "UniD Head A 240B -#2- =   89    --   256   339  ",
+             "UniD Head B 240B -#2- =   90   173   256   340  ",
+             "UniD Head A 320B -#1- =   91    --   258   341  ",
+             "UniD Head B 320B -#1- =   91   174   258   341  ",
+             "UniD Head A 320B -#2- =   91    --   258   341  ",
+             "UniD Head B 320B -#2- =   91   175   258   341  ",
+             "Bi-D        240  -#1- =   43  ",
+             "Bi-D        240  -#2- =   43  ",
+             "Bi-D        320  -#1- =   42  ",
+             "Bi-D        320  -#2- =   42  ",
+             "Bi-D        240B -#1- =   45  ",
+             "Bi-D        240B -#2- =   45  ",
+             "Bi-D        320B -#1- =   45  ",
+             "Bi-D        320B -#2- =   45  ",
+         }},
+    };
     TAdjustListFixture f;
-    const TModelData model = TableModel("KX-8519");
-    // 2 columns x 6 heads / 2: six columns; column i adds D(81640 x i) to D(v).
-    const TLines all = Alignment(f.List(model, AllRecords(model)));
-    EXPECT_EQ(all, (TLines{
-                       kIndent + " [1]   [2]   [3]   [4]   [5]   [6]  ",
-                       "UniD Head A 300 -#1-  =   --  3484  6928  10371  13814  17258  ",
-                       "UniD Head B 300 -#1-  =   42  3485  6928  10372  13815  17258  ",
-                       "UniD Head A 300 -#2-  =   --  3484  6928  10371  13814  17258  ",
-                       "UniD Head B 300 -#2-  =   42  3485  6928  10372  13815  17258  ",
-                       "UniD Head A 400 -#1-  =   --  3485  6929  10373  13815  17259  ",
-                       "UniD Head B 400 -#1-  =   43  3486  6930  10373  13816  17260  ",
-                       "UniD Head A 400 -#2-  =   --  3485  6929  10373  13815  17259  ",
-                       "UniD Head B 400 -#2-  =   43  3486  6930  10373  13816  17260  ",
-                       kIndent + " [1]   [2]   [3]   [4]   [5]   [6]  ",
-                       "Bi-D Head A 300 -#1-  =   41    83   125   166   208   250  ",
-                       "Bi-D Head B 300 -#1-  =   42    84   125   167   209   250  ",
-                       "Bi-D Head A 300 -#2-  =   41    83   125   166   208   250  ",
-                       "Bi-D Head B 300 -#2-  =   42    84   125   167   209   250  ",
-                       "Bi-D Head A 400 -#1-  =   43    84   126   168   209   251  ",
-                       "Bi-D Head B 400 -#1-  =   43    85   127   168   210   252  ",
-                       "Bi-D Head A 400 -#2-  =   43    84   126   168   209   251  ",
-                       "Bi-D Head B 400 -#2-  =   43    85   127   168   210   252  ",
-                   }));
-    ASSERT_EQ(all.size(), 18u);
-
-    // Values 0 and 0 give 0 and 3401 (head row A: "--" and 3401); -24 in column 1 gives 3400; a
-    // missing record (column 2 of -#1- at 300: 3000, 3016) adds nothing and later cells move left,
-    // keeping their own columns' offsets; a missing bi-directional record shows "****".
-    const TLines lines = Alignment(f.List(
-        model, With(AllRecords(model), {R(1000, 0), R(2000, 0), R(1016, 0), R(2016, 0), R(1001, 0), R(2001, -24)},
-                    {3000, 3016, 1004})));
-    EXPECT_EQ(lines[1], "UniD Head A 300 -#1-  =   --  3401  10371  13814  17258  ");
-    EXPECT_EQ(lines[2], "UniD Head B 300 -#1-  =    0  3401  10372  13815  17258  ");
-    EXPECT_EQ(lines[3], "UniD Head A 300 -#2-  =   --  3400  6928  10371  13814  17258  ");
-    EXPECT_EQ(lines[10], "Bi-D Head A 300 -#1-  = ****    83   125   166   208   250  ");
+    for (const auto& c : cases) {
+        const TLines lines = Alignment(f.List(c.model, AllRecords(c.model)));
+        EXPECT_EQ(lines, c.lines) << c.model;
+        EXPECT_EQ(lines.size(), c.count) << c.model;
+    }
 }
 
-TEST(AdjustDefaultBuilder, AdjustmentCellAlignment)
+// Cells of the alignment lines: the conversions, the reference columns, and missing records,
+// which drop their cells (later cells move left) in the builder's own lines and show "****" in
+// the bi-directional ones.
+TEST(AdjustDefaultBuilder, AlignmentCellsAndMissingRecords)
 {
+    TModelData oddTwoHead = TableModel("KX-7533BQ");
+    oddTwoHead.HeadChannelCount = "7";
+    const struct {
+        const char* what;
+        TModelData model;
+        TParamRecordList first;
+        std::vector<int> without;
+        std::vector<std::pair<size_t, std::string>> lines;  // index in the alignment lines, line
+    } cases[] = {
+        // Six columns: column i adds D(81640 x i) to D(v), also when an earlier cell is missing.
+        {"values 0, 0 and -24; columns 2 missing",
+         TableModel("KX-8519"),
+         {R(1000, 0), R(2000, 0), R(1016, 0), R(2016, 0), R(1001, 0), R(2001, -24)},
+         {3000, 3016, 1004},
+         {{1, "UniD Head A 300 -#1-  =   --  3401  10371  13814  17258  "},
+          {2, "UniD Head B 300 -#1-  =    0  3401  10372  13815  17258  "},
+          {3, "UniD Head A 300 -#2-  =   --  3400  6928  10371  13814  17258  "},
+          {10, "Bi-D Head A 300 -#1-  = ****    83   125   166   208   250  "}}},
+        // Plain conversion: 8640 gives 720, -1 gives 0; a missing reference column drops its "--",
+        // a missing adjustment record its cell.
+        {"adjustment cell lines",
+         TableModel("KX-7529D"),
+         {R(1054, 8640), R(3054, -1), R(1057, -8640)},
+         {2054, 1141, 6057},
+         {{1, "UniD Head A 240  -#1- =  720     0   337   421    --   587   671  "},
+          {2, "UniD Head B 240  -#1- = -720   171   254   338   421   588   671    --  "}}},
+        // An odd column count: 7 lettered heads over 3 pairs.
+        {"two heads, 7 columns",
+         oddTwoHead,
+         {},
+         {1137},
+         {{0, kIndent + " [A]   [B]   [C]   [D]   [E]   [F]   [G]   Adj1"},
+          {5, "UniD Head 1 320  -#3- =   --    87   166   170   250   253  "},
+          {6, "UniD Head 2 320  -#3- =  416   420   500   503   583   587    --  "}}},
+        // -13, 11, 12 and 8640; column 2 missing; bi-directional 100, -100 and missing.
+        {"general block",
+         TableModel("KX-4712"),
+         {R(1057, -13), R(2057, 11), R(3057, 12), R(4057, 8640), R(1036, 100), R(1037, -100)},
+         {3054, 1009},
+         {{1, "UniD Head A 240  -#1- =   87    --   337  "},
+          {2, "UniD Head B 240  -#1- =   -1     0     1   720  "},
+          {17, "Bi-D        240  -#1- =    4  "},
+          {18, "Bi-D        240  -#2- =   -4  "},
+          {19, "Bi-D        320  -#1- = ****  "}}},
+    };
     TAdjustListFixture f;
-    const TModelData model = TableModel("KX-7529");
-    const TLines all = Alignment(f.List(model, AllRecords(model)));
-    EXPECT_EQ(all, (TLines{
-                       kIndent + " [1]   [2]   [3]   [4]   [5]   [6]   [7]   [8]   Adj1",
-                       "UniD Head A 240  -#1- =   87    --   254   337   421    --   587   671    95  ",
-                       "UniD Head B 240  -#1- =   88   171   254   338   421   504   588   671    --  ",
-                       "UniD Head A 240  -#2- =   87    --   254   337   421    --   587   671    95  ",
-                       "UniD Head B 240  -#2- =   88   171   254   338   421   504   588   671    --  ",
-                       "UniD Head A 320  -#1- =   83    --   250   333   416    --   583   666    94  ",
-                       "UniD Head B 320  -#1- =   87   170   253   337   420   503   587   670    --  ",
-                       "UniD Head A 320  -#2- =   83    --   250   333   416    --   583   666    94  ",
-                       "UniD Head B 320  -#2- =   87   170   253   337   420   503   587   670    --  ",
-                       "Ccw  Head A 240  -#1- =   87    --   254   337   420    --   587   670    95  ",
-                       "Ccw  Head B 240  -#1- =   87   170   254   337   420   504   587   670    --  ",
-                       "Ccw  Head A 240  -#2- =   87    --   254   337   420    --   587   670    95  ",
-                       "Ccw  Head B 240  -#2- =   87   171   254   337   421   504   587   671    --  ",
-                       "Ccw  Head A 320  -#1- =   88    --   255   338   421    --   588   671    94  ",
-                       "Ccw  Head B 320  -#1- =   88   171   255   338   421   505   588   671    --  ",
-                       "Ccw  Head A 320  -#2- =   88    --   255   338   421    --   588   671    94  ",
-                       "Ccw  Head B 320  -#2- =   88   172   255   338   422   505   588   672    --  ",
-                       kHeads2,
-                       "Bi-D        240  -#1- =   43    84  ",
-                       "Bi-D        240  -#2- =   43    84  ",
-                       "Bi-D        320  -#1- =   42    83  ",
-                       "Bi-D        320  -#2- =   42    83  ",
-                   }));
-    ASSERT_EQ(all.size(), 22u);
-
-    // 8640 gives 720 and -1 gives 0; a missing reference column drops its "--" too, a missing
-    // adjustment record its cell.
-    const TLines lines = Alignment(f.List(
-        TableModel("KX-7529D"),
-        With(AllRecords("KX-7529D"), {R(1054, 8640), R(3054, -1), R(1057, -8640)}, {2054, 1141, 6057})));
-    EXPECT_EQ(lines[1], "UniD Head A 240  -#1- =  720     0   337   421    --   587   671  ");
-    EXPECT_EQ(lines[2], "UniD Head B 240  -#1- = -720   171   254   338   421   588   671    --  ");
+    for (const auto& c : cases) {
+        const TLines lines = Alignment(f.List(c.model, With(AllRecords(c.model), c.first, c.without)));
+        for (const auto& [at, line] : c.lines) {
+            ASSERT_LT(at, lines.size()) << c.what;
+            EXPECT_EQ(lines[at], line) << c.what;
+        }
+    }
 }
 
 // A column count that is empty or no number reads 0.
@@ -499,82 +585,6 @@ TEST(AdjustDefaultBuilder, AlignmentWithoutColumns)
     lines = Alignment(f.List(model, AllRecords(model)));
     EXPECT_EQ(TLines(lines.begin(), lines.begin() + 3),
               (TLines{kIndent + " [A]   Adj1", "UniD Head 1 320  -#1- =   94  ", "UniD Head 2 320  -#1- =   --  "}));
-}
-
-TEST(AdjustDefaultBuilder, TwoHeadAlignment)
-{
-    TAdjustListFixture f;
-    const TModelData model = TableModel("KX-7533BQ");
-    const TLines all = Alignment(f.List(model, AllRecords(model)));
-    EXPECT_EQ(all, (TLines{
-                       kIndent + " [A]   [B]   [C]   [D]   [E]   [F]   [G]   [H]   Adj1",
-                       "UniD Head 1 320  -#1- =   --    87   166   170   250   253   333   337    94  ",
-                       "UniD Head 2 320  -#1- =  416   420   500   503   583   587   666   670    --  ",
-                       "UniD Head 1 320  -#2- =   --    87   166   170   250   253   333   337    94  ",
-                       "UniD Head 2 320  -#2- =  416   420   500   503   583   587   666   670    --  ",
-                       "UniD Head 1 320  -#3- =   --    87   166   170   250   253   333   337    94  ",
-                       "UniD Head 2 320  -#3- =  416   420   500   503   583   587   666   670    --  ",
-                       kHeads2,
-                       "Bi-D        320  -#1- =   42    83  ",
-                       "Bi-D        320  -#2- =   42    83  ",
-                       "Bi-D        320  -#3- =   42    83  ",
-                   }));
-    ASSERT_EQ(all.size(), 11u);
-
-    // An odd column count: 7 lettered heads over 3 pairs.
-    TModelData odd = model;
-    odd.HeadChannelCount = "7";
-    const TLines lines = Alignment(f.List(odd, With(AllRecords(odd), {}, {1137})));
-    EXPECT_EQ(lines[0], kIndent + " [A]   [B]   [C]   [D]   [E]   [F]   [G]   Adj1");
-    EXPECT_EQ(lines[5], "UniD Head 1 320  -#3- =   --    87   166   170   250   253  ");
-    EXPECT_EQ(lines[6], "UniD Head 2 320  -#3- =  416   420   500   503   583   587    --  ");
-}
-
-TEST(AdjustDefaultBuilder, GeneralAlignment)
-{
-    TAdjustListFixture f;
-    const TModelData model = TableModel("KX-4712");
-    const TLines all = Alignment(f.List(model, AllRecords(model)));
-    EXPECT_EQ(all, (TLines{
-                       kHeads4,
-                       "UniD Head A 240  -#1- =   87    --   254   337  ",
-                       "UniD Head B 240  -#1- =   88   171   254   338  ",
-                       "UniD Head A 240  -#2- =   87    --   254   337  ",
-                       "UniD Head B 240  -#2- =   88   171   254   338  ",
-                       "UniD Head A 320  -#1- =   83    --   250   333  ",
-                       "UniD Head B 320  -#1- =   87   170   253   337  ",
-                       "UniD Head A 320  -#2- =   83    --   250   333  ",
-                       "UniD Head B 320  -#2- =   87   170   253   337  ",
-                       "UniD Head A 240B -#1- =   89    --   256   339  ",
-                       "UniD Head B 240B -#1- =   90   173   256   340  ",
-                       "UniD Head A 240B -#2- =   89    --   256   339  ",
-                       "UniD Head B 240B -#2- =   90   173   256   340  ",
-                       "UniD Head A 320B -#1- =   91    --   258   341  ",
-                       "UniD Head B 320B -#1- =   91   174   258   341  ",
-                       "UniD Head A 320B -#2- =   91    --   258   341  ",
-                       "UniD Head B 320B -#2- =   91   175   258   341  ",
-                       "Bi-D        240  -#1- =   43  ",
-                       "Bi-D        240  -#2- =   43  ",
-                       "Bi-D        320  -#1- =   42  ",
-                       "Bi-D        320  -#2- =   42  ",
-                       "Bi-D        240B -#1- =   45  ",
-                       "Bi-D        240B -#2- =   45  ",
-                       "Bi-D        320B -#1- =   45  ",
-                       "Bi-D        320B -#2- =   45  ",
-                   }));
-    ASSERT_EQ(all.size(), 25u);
-
-    // Plain values -13, 11, 12, 8640; a missing record in column 2 puts column 3 in the third cell;
-    // bi-directional 100, -100 and a missing record.
-    const TLines lines = Alignment(f.List(
-        model, With(AllRecords(model), {R(1057, -13), R(2057, 11), R(3057, 12), R(4057, 8640), R(1036, 100),
-                                        R(1037, -100)},
-                    {3054, 1009})));
-    EXPECT_EQ(lines[1], "UniD Head A 240  -#1- =   87    --   337  ");
-    EXPECT_EQ(lines[2], "UniD Head B 240  -#1- =   -1     0     1   720  ");
-    EXPECT_EQ(TLines(lines.begin() + 17, lines.begin() + 20),
-              (TLines{"Bi-D        240  -#1- =    4  ", "Bi-D        240  -#2- =   -4  ",
-                      "Bi-D        320  -#1- = ****  "}));
 }
 
 // Line counts of the alignment blocks; which lines carry "460".
