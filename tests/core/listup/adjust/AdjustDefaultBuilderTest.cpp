@@ -12,9 +12,11 @@ namespace {
 
 const std::string kIndent(23, ' ');
 
-// Every record the builder reads: each 4-byte record holds its own ID, so a cell tells which
-// record fed it; serial record 5, the version text 1.14, speed mode 2 and one rank text per slot
-// of the model's rank size.
+// Every record the builder reads, so that a cell tells which record fed it: a head-voltage record
+// (x500 to x515) holds its ID, an alignment record (1000 and above) 24 times its ID, so that a
+// bi-directional cell shows the ID and a uni-directional cell twice the ID, and the others their
+// ID; then serial record 5, the version text 1.14, speed mode 2 and one rank text per slot of the
+// model's rank size.
 TParamRecordList AllRecords(const TModelData& model, const std::string& serial = "XQ7R123456",
                             const std::string& version = "1.14")
 {
@@ -24,7 +26,7 @@ TParamRecordList AllRecords(const TModelData& model, const std::string& serial =
         records.push_back(Text(static_cast<uint16_t>(10 + i), "RANK" + std::to_string(i), rankSize));
     for (int id = 18; id <= 8200; ++id)
         if (id != 80 && id != 400)
-            records.push_back(R(static_cast<uint16_t>(id), id));
+            records.push_back(R(static_cast<uint16_t>(id), id >= 1000 && id % 1000 < 500 ? id * 24 : id));
     return records;
 }
 TParamRecordList AllRecords(const char* tableModel)
@@ -235,9 +237,11 @@ TEST(AdjustDefaultBuilder, EveryModelListsItsGroupsInOrder)
     }
 }
 
-TEST(AdjustDefaultBuilder, MachineTypeAndPgLines)
+// The first lines: machine type and separator (24), PG (24 to 26), rear and edge VR (61, 62).
+TEST(AdjustDefaultBuilder, FirstLines)
 {
     const std::string separator(40, '-');
+    const int32_t vr = (35 << 16) | 65;
     const struct {
         const char* model;
         TParamRecordList records;
@@ -256,44 +260,24 @@ TEST(AdjustDefaultBuilder, MachineTypeAndPgLines)
         {"KX-7515K", {R(54, 3), R(272, -5)}, {"PG Adjust             = -0.5mm", "Head Rank             = "}},
         {"KX-7515KC", {R(272, -7)}, {"PG Adjust             = -0.7mm", "Head Rank             = "}},
         {"KX-7515KC", {R(272, INT_MIN)}, {"PG Adjust             = -214748364.8mm", "Head Rank             = "}},
-    };
-    TAdjustListFixture f;
-    for (const auto& c : cases) {
-        const TLines lines = f.List(c.model, c.records);
-        EXPECT_EQ(TLines(lines.begin(), lines.begin() + static_cast<ptrdiff_t>(c.first.size())), c.first)
-            << c.model << " " << c.first[0];
-    }
-}
-
-TEST(AdjustDefaultBuilder, VrLines)
-{
-    const int32_t vr = (35 << 16) | 65;
-    const struct {
-        const char* model;
-        TParamRecordList records;
-        TLines first;
-    } cases[] = {
         {"KX-7512R", {R(81, vr), R(82, 2)},
          {"Rear VR               =  65     GAIN =   L", "Edge VR               =  35     GAIN =   H"}},
         {"KX-7512DR", {R(81, vr | INT_MIN), R(82, 1)},
          {"Rear VR               =  65     GAIN =   H", "Edge VR               =  35     GAIN =   L"}},
         {"KX-7512R", {R(81, vr)}, {"Head Rank             = "}},
         {"KX-7512R", {R(82, 3)}, {"Head Rank             = "}},
-        // VR lines belong to these two models only.
-        {"KX-7512", {R(81, vr), R(82, 2)}, {"Head Rank             = "}},
+        {"KX-7512", {R(81, vr), R(82, 2), R(54, 1), R(272, 1)}, {"Head Rank             = "}},
     };
     TAdjustListFixture f;
-    for (const auto& c : cases) {
-        const TLines lines = f.List(c.model, c.records);
-        EXPECT_EQ(TLines(lines.begin(), lines.begin() + static_cast<ptrdiff_t>(c.first.size())), c.first)
-            << c.model;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(From(f.List(c.model, c.records), "", c.first.size()), c.first) << c.model << " " << c.first[0];
 }
 
 TEST(AdjustDefaultBuilder, HeadRankLines)
 {
     TAdjustListFixture f;
-    // Two heads: records 10 and 14 of 40 bytes; a record of another size shows the label alone.
+    // Two heads in slots 0 and 4: records 10 and 14 of 40 bytes (record 11 is no slot of theirs);
+    // a record of another size, or none, shows the label alone.
     EXPECT_EQ(From(f.List("KX-7529", {Text(10, "1A2B", 40), Text(14, "3C4D", 40), Text(11, "X", 40)}), "Head Rank", 3),
               (TLines{"Head Rank1            = 1A2B", "Head Rank2            = 3C4D", kHeads4}));
     EXPECT_EQ(From(f.List("KX-7529", {Text(10, "1A2B", 24)}), "Head Rank", 2),
@@ -390,11 +374,14 @@ TEST(AdjustDefaultBuilder, HeadVoltFastRowsAndCells)
     for (const auto& c : cases) {
         const TParamRecordList records = With(AllRecords(model, c.serial, c.version), c.first, c.without);
         const TLines lines = f.List(model, With(records, {R(1500, 235)}, {3500}));
-        EXPECT_EQ(From(lines, kHeads4, c.lines.size()), c.lines) << c.serial << " " << c.version;
+        // The alignment block's head line follows the last voltage line.
+        EXPECT_EQ(From(lines, kHeads4, c.lines.size() + 1), Join({c.lines, {kHeads4}}))
+            << c.serial << " " << c.version;
     }
 }
 
-// Each alignment block in full, with every record holding its own ID; the line counts are the
+// Each alignment block in full: a uni-directional cell shows twice its record's ID (the six-column
+// block: the ID plus the column's offset), a bi-directional cell the ID; the line counts are the
 // blocks' own.
 TEST(AdjustDefaultBuilder, AlignmentBlocksInFull)
 {
@@ -406,90 +393,90 @@ TEST(AdjustDefaultBuilder, AlignmentBlocksInFull)
         {"KX-8519", 18,
          {
              kIndent + " [1]   [2]   [3]   [4]   [5]   [6]  ",
-             "UniD Head A 300 -#1-  =   --  3484  6928  10371  13814  17258  ",
-             "UniD Head B 300 -#1-  =   42  3485  6928  10372  13815  17258  ",
-             "UniD Head A 300 -#2-  =   --  3484  6928  10371  13814  17258  ",
-             "UniD Head B 300 -#2-  =   42  3485  6928  10372  13815  17258  ",
-             "UniD Head A 400 -#1-  =   --  3485  6929  10373  13815  17259  ",
-             "UniD Head B 400 -#1-  =   43  3486  6930  10373  13816  17260  ",
-             "UniD Head A 400 -#2-  =   --  3485  6929  10373  13815  17259  ",
-             "UniD Head B 400 -#2-  =   43  3486  6930  10373  13816  17260  ",
+             "UniD Head A 300 -#1-  =   --  5401  9803  14205  18606  23008  ",
+             "UniD Head B 300 -#1-  = 1016  5417  9819  14221  18622  23024  ",
+             "UniD Head A 300 -#2-  =   --  5402  9804  14206  18607  23009  ",
+             "UniD Head B 300 -#2-  = 1017  5418  9820  14222  18623  23025  ",
+             "UniD Head A 400 -#1-  =   --  5433  9835  14237  18638  23040  ",
+             "UniD Head B 400 -#1-  = 1048  5449  9851  14253  18654  23056  ",
+             "UniD Head A 400 -#2-  =   --  5434  9836  14238  18639  23041  ",
+             "UniD Head B 400 -#2-  = 1049  5450  9852  14254  18655  23057  ",
              kIndent + " [1]   [2]   [3]   [4]   [5]   [6]  ",
-             "Bi-D Head A 300 -#1-  =   41    83   125   166   208   250  ",
-             "Bi-D Head B 300 -#1-  =   42    84   125   167   209   250  ",
-             "Bi-D Head A 300 -#2-  =   41    83   125   166   208   250  ",
-             "Bi-D Head B 300 -#2-  =   42    84   125   167   209   250  ",
-             "Bi-D Head A 400 -#1-  =   43    84   126   168   209   251  ",
-             "Bi-D Head B 400 -#1-  =   43    85   127   168   210   252  ",
-             "Bi-D Head A 400 -#2-  =   43    84   126   168   209   251  ",
-             "Bi-D Head B 400 -#2-  =   43    85   127   168   210   252  ",
+             "Bi-D Head A 300 -#1-  = 1004  2004  3004  4004  5004  6004  ",
+             "Bi-D Head B 300 -#1-  = 1020  2020  3020  4020  5020  6020  ",
+             "Bi-D Head A 300 -#2-  = 1005  2005  3005  4005  5005  6005  ",
+             "Bi-D Head B 300 -#2-  = 1021  2021  3021  4021  5021  6021  ",
+             "Bi-D Head A 400 -#1-  = 1036  2036  3036  4036  5036  6036  ",
+             "Bi-D Head B 400 -#1-  = 1052  2052  3052  4052  5052  6052  ",
+             "Bi-D Head A 400 -#2-  = 1037  2037  3037  4037  5037  6037  ",
+             "Bi-D Head B 400 -#2-  = 1053  2053  3053  4053  5053  6053  ",
          }},
         {"KX-7529", 22,
          {
              kIndent + " [1]   [2]   [3]   [4]   [5]   [6]   [7]   [8]   Adj1",
-             "UniD Head A 240  -#1- =   87    --   254   337   421    --   587   671    95  ",
-             "UniD Head B 240  -#1- =   88   171   254   338   421   504   588   671    --  ",
-             "UniD Head A 240  -#2- =   87    --   254   337   421    --   587   671    95  ",
-             "UniD Head B 240  -#2- =   88   171   254   338   421   504   588   671    --  ",
-             "UniD Head A 320  -#1- =   83    --   250   333   416    --   583   666    94  ",
-             "UniD Head B 320  -#1- =   87   170   253   337   420   503   587   670    --  ",
-             "UniD Head A 320  -#2- =   83    --   250   333   416    --   583   666    94  ",
-             "UniD Head B 320  -#2- =   87   170   253   337   420   503   587   670    --  ",
-             "Ccw  Head A 240  -#1- =   87    --   254   337   420    --   587   670    95  ",
-             "Ccw  Head B 240  -#1- =   87   170   254   337   420   504   587   670    --  ",
-             "Ccw  Head A 240  -#2- =   87    --   254   337   420    --   587   670    95  ",
-             "Ccw  Head B 240  -#2- =   87   171   254   337   421   504   587   671    --  ",
-             "Ccw  Head A 320  -#1- =   88    --   255   338   421    --   588   671    94  ",
-             "Ccw  Head B 320  -#1- =   88   171   255   338   421   505   588   671    --  ",
-             "Ccw  Head A 320  -#2- =   88    --   255   338   421    --   588   671    94  ",
-             "Ccw  Head B 320  -#2- =   88   172   255   338   422   505   588   672    --  ",
+             "UniD Head A 240  -#1- = 2108    --  6108  8108  10108    --  14108  16108  2282  ",
+             "UniD Head B 240  -#1- = 2114  4114  6114  8114  10114  12114  14114  16114    --  ",
+             "UniD Head A 240  -#2- = 2110    --  6110  8110  10110    --  14110  16110  2284  ",
+             "UniD Head B 240  -#2- = 2116  4116  6116  8116  10116  12116  14116  16116    --  ",
+             "UniD Head A 320  -#1- = 2000    --  6000  8000  10000    --  14000  16000  2270  ",
+             "UniD Head B 320  -#1- = 2090  4090  6090  8090  10090  12090  14090  16090    --  ",
+             "UniD Head A 320  -#2- = 2002    --  6002  8002  10002    --  14002  16002  2272  ",
+             "UniD Head B 320  -#2- = 2092  4092  6092  8092  10092  12092  14092  16092    --  ",
+             "Ccw  Head A 240  -#1- = 2096    --  6096  8096  10096    --  14096  16096  2288  ",
+             "Ccw  Head B 240  -#1- = 2102  4102  6102  8102  10102  12102  14102  16102    --  ",
+             "Ccw  Head A 240  -#2- = 2098    --  6098  8098  10098    --  14098  16098  2290  ",
+             "Ccw  Head B 240  -#2- = 2104  4104  6104  8104  10104  12104  14104  16104    --  ",
+             "Ccw  Head A 320  -#1- = 2120    --  6120  8120  10120    --  14120  16120  2276  ",
+             "Ccw  Head B 320  -#1- = 2126  4126  6126  8126  10126  12126  14126  16126    --  ",
+             "Ccw  Head A 320  -#2- = 2122    --  6122  8122  10122    --  14122  16122  2278  ",
+             "Ccw  Head B 320  -#2- = 2128  4128  6128  8128  10128  12128  14128  16128    --  ",
              kHeads2,
-             "Bi-D        240  -#1- =   43    84  ",
-             "Bi-D        240  -#2- =   43    84  ",
-             "Bi-D        320  -#1- =   42    83  ",
-             "Bi-D        320  -#2- =   42    83  ",
+             "Bi-D        240  -#1- = 1036  2036  ",
+             "Bi-D        240  -#2- = 1037  2037  ",
+             "Bi-D        320  -#1- = 1009  2009  ",
+             "Bi-D        320  -#2- = 1010  2010  ",
          }},
         {"KX-7533BQ", 11,
          {
              kIndent + " [A]   [B]   [C]   [D]   [E]   [F]   [G]   [H]   Adj1",
-             "UniD Head 1 320  -#1- =   --    87   166   170   250   253   333   337    94  ",
-             "UniD Head 2 320  -#1- =  416   420   500   503   583   587   666   670    --  ",
-             "UniD Head 1 320  -#2- =   --    87   166   170   250   253   333   337    94  ",
-             "UniD Head 2 320  -#2- =  416   420   500   503   583   587   666   670    --  ",
-             "UniD Head 1 320  -#3- =   --    87   166   170   250   253   333   337    94  ",
-             "UniD Head 2 320  -#3- =  416   420   500   503   583   587   666   670    --  ",
+             "UniD Head 1 320  -#1- =   --  2090  4000  4090  6000  6090  8000  8090  2270  ",
+             "UniD Head 2 320  -#1- = 10000  10090  12000  12090  14000  14090  16000  16090    --  ",
+             "UniD Head 1 320  -#2- =   --  2092  4002  4092  6002  6092  8002  8092  2272  ",
+             "UniD Head 2 320  -#2- = 10002  10092  12002  12092  14002  14092  16002  16092    --  ",
+             "UniD Head 1 320  -#3- =   --  2094  4004  4094  6004  6094  8004  8094  2274  ",
+             "UniD Head 2 320  -#3- = 10004  10094  12004  12094  14004  14094  16004  16094    --  ",
              kHeads2,
-             "Bi-D        320  -#1- =   42    83  ",
-             "Bi-D        320  -#2- =   42    83  ",
-             "Bi-D        320  -#3- =   42    83  ",
+             "Bi-D        320  -#1- = 1009  2009  ",
+             "Bi-D        320  -#2- = 1010  2010  ",
+             "Bi-D        320  -#3- = 1011  2011  ",
          }},
         {"KX-4712", 25,
          {
              kHeads4,
-             "UniD Head A 240  -#1- =   87    --   254   337  ",
-             "UniD Head B 240  -#1- =   88   171   254   338  ",
-             "UniD Head A 240  -#2- =   87    --   254   337  ",
-             "UniD Head B 240  -#2- =   88   171   254   338  ",
-             "UniD Head A 320  -#1- =   83    --   250   333  ",
-             "UniD Head B 320  -#1- =   87   170   253   337  ",
-             "UniD Head A 320  -#2- =   83    --   250   333  ",
-             "UniD Head B 320  -#2- =   87   170   253   337  ",
-             "UniD Head A 240B -#1- =   89    --   256   339  ",
-             "UniD Head B 240B -#1- =   90   173   256   340  ",
-             "UniD Head A 240B -#2- =   89    --   256   339  ",
-             "UniD Head B 240B -#2- =   90   173   256   340  ",
-             "UniD Head A 320B -#1- =   91    --   258   341  ",
-             "UniD Head B 320B -#1- =   91   174   258   341  ",
-             "UniD Head A 320B -#2- =   91    --   258   341  ",
-             "UniD Head B 320B -#2- =   91   175   258   341  ",
-             "Bi-D        240  -#1- =   43  ",
-             "Bi-D        240  -#2- =   43  ",
-             "Bi-D        320  -#1- =   42  ",
-             "Bi-D        320  -#2- =   42  ",
-             "Bi-D        240B -#1- =   45  ",
-             "Bi-D        240B -#2- =   45  ",
-             "Bi-D        320B -#1- =   45  ",
-             "Bi-D        320B -#2- =   45  ",
+             "UniD Head A 240  -#1- = 2108    --  6108  8108  ",
+             "UniD Head B 240  -#1- = 2114  4114  6114  8114  ",
+             "UniD Head A 240  -#2- = 2110    --  6110  8110  ",
+             "UniD Head B 240  -#2- = 2116  4116  6116  8116  ",
+             "UniD Head A 320  -#1- = 2000    --  6000  8000  ",
+             "UniD Head B 320  -#1- = 2090  4090  6090  8090  ",
+             "UniD Head A 320  -#2- = 2002    --  6002  8002  ",
+             "UniD Head B 320  -#2- = 2092  4092  6092  8092  ",
+             "UniD Head A 240B -#1- = 2156    --  6156  8156  ",
+             "UniD Head B 240B -#1- = 2162  4162  6162  8162  ",
+             "UniD Head A 240B -#2- = 2158    --  6158  8158  ",
+             "UniD Head B 240B -#2- = 2164  4164  6164  8164  ",
+             "UniD Head A 320B -#1- = 2192    --  6192  8192  ",
+             "UniD Head B 320B -#1- = 2198  4198  6198  8198  ",
+             "UniD Head A 320B -#2- = 2194    --  6194  8194  ",
+             "UniD Head B 320B -#2- = 2200  4200  6200  8200  ",
+             "Bi-D        240  -#1- = 1036  ",
+             "Bi-D        240  -#2- = 1037  ",
+             "Bi-D        320  -#1- = 1009  ",
+             "Bi-D        320  -#2- = 1010  ",
+             "Bi-D        240B -#1- = 1093  ",
+             "Bi-D        240B -#2- = 1094  ",
+             "Bi-D        320B -#1- = 1090  ",
+             "Bi-D        320B -#2- = 1091  ",
          }},
     };
     TAdjustListFixture f;
@@ -519,32 +506,32 @@ TEST(AdjustDefaultBuilder, AlignmentCellsAndMissingRecords)
          TableModel("KX-8519"),
          {R(1000, 0), R(2000, 0), R(1016, 0), R(2016, 0), R(1001, 0), R(2001, -24)},
          {3000, 3016, 1004},
-         {{1, "UniD Head A 300 -#1-  =   --  3401  10371  13814  17258  "},
-          {2, "UniD Head B 300 -#1-  =    0  3401  10372  13815  17258  "},
-          {3, "UniD Head A 300 -#2-  =   --  3400  6928  10371  13814  17258  "},
-          {10, "Bi-D Head A 300 -#1-  = ****    83   125   166   208   250  "}}},
+         {{1, "UniD Head A 300 -#1-  =   --  3401  14205  18606  23008  "},
+          {2, "UniD Head B 300 -#1-  =    0  3401  14221  18622  23024  "},
+          {3, "UniD Head A 300 -#2-  =   --  3400  9804  14206  18607  23009  "},
+          {10, "Bi-D Head A 300 -#1-  = ****  2004  3004  4004  5004  6004  "}}},
         // Plain conversion: 8640 gives 720, -1 gives 0; a missing reference column drops its "--",
         // a missing adjustment record its cell.
         {"adjustment cell lines",
          TableModel("KX-7529D"),
          {R(1054, 8640), R(3054, -1), R(1057, -8640)},
          {2054, 1141, 6057},
-         {{1, "UniD Head A 240  -#1- =  720     0   337   421    --   587   671  "},
-          {2, "UniD Head B 240  -#1- = -720   171   254   338   421   588   671    --  "}}},
+         {{1, "UniD Head A 240  -#1- =  720     0  8108  10108    --  14108  16108  "},
+          {2, "UniD Head B 240  -#1- = -720  4114  6114  8114  10114  14114  16114    --  "}}},
         // An odd column count: 7 lettered heads over 3 pairs.
         {"two heads, 7 columns",
          oddTwoHead,
          {},
          {1137},
          {{0, kIndent + " [A]   [B]   [C]   [D]   [E]   [F]   [G]   Adj1"},
-          {5, "UniD Head 1 320  -#3- =   --    87   166   170   250   253  "},
-          {6, "UniD Head 2 320  -#3- =  416   420   500   503   583   587    --  "}}},
+          {5, "UniD Head 1 320  -#3- =   --  2094  4004  4094  6004  6094  "},
+          {6, "UniD Head 2 320  -#3- = 10004  10094  12004  12094  14004  14094    --  "}}},
         // -13, 11, 12 and 8640; column 2 missing; bi-directional 100, -100 and missing.
         {"general block",
          TableModel("KX-4712"),
          {R(1057, -13), R(2057, 11), R(3057, 12), R(4057, 8640), R(1036, 100), R(1037, -100)},
          {3054, 1009},
-         {{1, "UniD Head A 240  -#1- =   87    --   337  "},
+         {{1, "UniD Head A 240  -#1- = 2108    --  8108  "},
           {2, "UniD Head B 240  -#1- =   -1     0     1   720  "},
           {17, "Bi-D        240  -#1- =    4  "},
           {18, "Bi-D        240  -#2- =   -4  "},
@@ -569,10 +556,10 @@ TEST(AdjustDefaultBuilder, AlignmentWithoutColumns)
     TLines lines = Alignment(f.List(model, AllRecords(model)));
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], kIndent + " Adj1");
-    EXPECT_EQ(lines[1], "UniD Head A 240  -#1- =   95  ");
+    EXPECT_EQ(lines[1], "UniD Head A 240  -#1- = 2282  ");
     EXPECT_EQ(lines[2], "UniD Head B 240  -#1- =   --  ");
     EXPECT_EQ(lines[17], kHeads2);
-    EXPECT_EQ(lines[18], "Bi-D        240  -#1- =   43    84  ");
+    EXPECT_EQ(lines[18], "Bi-D        240  -#1- = 1036  2036  ");
 
     model = TableModel("KX-8519");
     model.HeadChannelCount = "x";
@@ -584,7 +571,7 @@ TEST(AdjustDefaultBuilder, AlignmentWithoutColumns)
     model.HeadChannelCount = "1";
     lines = Alignment(f.List(model, AllRecords(model)));
     EXPECT_EQ(TLines(lines.begin(), lines.begin() + 3),
-              (TLines{kIndent + " [A]   Adj1", "UniD Head 1 320  -#1- =   94  ", "UniD Head 2 320  -#1- =   --  "}));
+              (TLines{kIndent + " [A]   Adj1", "UniD Head 1 320  -#1- = 2270  ", "UniD Head 2 320  -#1- =   --  "}));
 }
 
 // Line counts of the alignment blocks; which lines carry "460".
@@ -622,9 +609,9 @@ TEST(AdjustDefaultBuilder, AlignmentBlockByModel)
     TAdjustListFixture g;
     const TLines lines = Alignment(g.List("KX-4712D", AllRecords("KX-4712D")));
     EXPECT_EQ(TLines(lines.end() - 5, lines.end()),
-              (TLines{"Bi-D        320B -#2- =   45  ", "Bi-D        240S -#1- =   46  ",
-                      "Bi-D        240S -#2- =   46  ", "Bi-D        320S -#1- =   46  ",
-                      "Bi-D        320S -#2- =   46  "}));
+              (TLines{"Bi-D        320B -#2- = 1091  ", "Bi-D        240S -#1- = 1114  ",
+                      "Bi-D        240S -#2- = 1115  ", "Bi-D        320S -#1- = 1116  ",
+                      "Bi-D        320S -#2- = 1117  "}));
 }
 
 TEST(AdjustDefaultBuilder, MarginAndSettingLines)
