@@ -146,6 +146,49 @@ TEST_F(ReportReader, WorkedExamples)
     }
 }
 
+TEST_F(ReportReader, FormsOfOtherWritersThatTheReaderTakes)
+{
+    const TBytes abcd = {0x00, 0x05, 0x7F, 0x02, 0xAB, 0xCD, 0xFF};
+    const TBytes none = {0xFF};
+    const TBytes log1 = {0x12, 0x34};
+    struct Case {
+        const char* name;
+        std::string backup;  // from the "Size" line on
+        std::string log;     // the error log's lines after "Format version"
+        size_t size;
+        TBytes at512;
+        TBytes entries;
+    };
+    const Case cases[] = {
+        {"blank before the size", "Size, 512\r\n", "1\r\n0x1234\r\n", 512, {}, log1},
+        {"tab before the size", "Size,\t1024\r\n5,2,0xABCD\r\n", "1\r\n0x1234\r\n", 1024, abcd, log1},
+        {"record on the size line", "Size,1024 5,2,0xABCD\r\n", "1\r\n0x1234\r\n", 1024, abcd, log1},
+        {"blanks inside a record", "Size, 1024\t5, 2, 0xABCD\r\n", "1\r\n0x1234\r\n", 1024, abcd, log1},
+        {"size line alone", "Size,1024   \r\n", "1\r\n0x1234\r\n", 1024, none, log1},
+        {"blank before the format version", "Size,1024\r\n", " 1\r\n0x1234\r\n", 1024, none, log1},
+        // The hexadecimal conversion keeps an entry's last digits only.
+        {"format 1: dropped digit not hexadecimal", "Size,1024\r\n", "1\r\n0xZ1234\r\n", 1024, none, log1},
+        {"format 2: dropped digits not hexadecimal", "Size,1024\r\n", "2\r\n0xQ0102,0x-0304,0xG05060708\r\n",
+         1024, none, {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        picsv_data_struct d;
+        ASSERT_EQ(report.ReadReportText("[Printer Info]\r\nModule id,0xZ0A0B0C0D\r\n[Backup Parameter]\r\n" +
+                                            c.backup + "[Error Log]\r\nFormat version," + c.log,
+                                        d),
+                  1)
+            << c.name;
+        EXPECT_EQ(d.bkupprm.size, static_cast<int32_t>(c.size)) << c.name;
+        ASSERT_EQ(d.bkupprm.image.size(), c.size) << c.name;
+        EXPECT_EQ(TBytes(d.bkupprm.image.begin() + 512, d.bkupprm.image.begin() + 512 + c.at512.size()), c.at512)
+            << c.name;
+        ASSERT_GE(d.errlog.image.size(), 12u) << c.name;
+        EXPECT_EQ(TBytes(d.errlog.image.begin(), d.errlog.image.begin() + 4), (TBytes{0x0A, 0x0B, 0x0C, 0x0D}))
+            << c.name;
+        EXPECT_EQ(TBytes(d.errlog.image.begin() + 12, d.errlog.image.end()), c.entries) << c.name;
+    }
+}
+
 TEST_F(ReportReader, CreatorValuesAndMissingSections)
 {
     struct Case {
