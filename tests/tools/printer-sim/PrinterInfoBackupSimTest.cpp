@@ -19,6 +19,12 @@ const TBytes kHistory = {0x31, 0x28, 0x00, 0x01, 0, 0, 0, 0, 0x12, 0x34, 0xFF, 0
 class PrinterInfoBackupSim : public ReportSimFixture {
 protected:
     PrinterInfoBackupSim() { Put("errlog.hst", kHistory); }
+
+    void ClearBackups()
+    {
+        for (const auto& e : fs::directory_iterator(backupDir.Path()))
+            fs::remove_all(e.path());
+    }
 };
 
 }  // namespace
@@ -75,8 +81,7 @@ TEST_F(PrinterInfoBackupSim, SelectedModelComesFromTheSpeedRippleBlock)
         {"not a block", [&] { Put("speed.rpl", block("KX-4712S", 100)); }, "Select model,unsupported"},
     };
     for (const Case& c : cases) {
-        for (const auto& e : fs::directory_iterator(backupDir.Path()))
-            fs::remove_all(e.path());
+        ClearBackups();
         ResetScript();
         fs::remove(dir / "speed.rpl");
         c.arrange();
@@ -91,6 +96,7 @@ TEST_F(PrinterInfoBackupSim, SelectedModelComesFromTheSpeedRippleBlock)
     }
 
     // A printer that stays busy on the block fails the gathering.
+    ClearBackups();
     ResetScript();
     Busy("speed.rpl", 100);
     std::string path;
@@ -135,8 +141,7 @@ TEST_F(PrinterInfoBackupSim, FailuresLeaveNoTemporaryFile)
          true},
     };
     for (const Case& c : cases) {
-        for (const auto& e : fs::directory_iterator(backupDir.Path()))
-            fs::remove_all(e.path());
+        ClearBackups();
         ResetScript();
         reportHost.readBack = nullptr;
         Put("param.prm", ParamImage({SerialRecord("XQ7C123456 "), {0x36, {0, 0, 0, 2}}}));
