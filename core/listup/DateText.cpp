@@ -2,7 +2,9 @@
 
 #include "param/IntText.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -101,4 +103,49 @@ std::string InsertThousandsSeparators(const std::string& digits, const std::stri
         out += digits[i];
     }
     return out;
+}
+
+namespace {
+
+void AppendUtf8(std::string& out, uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string CountSeparatorOf(const std::locale& locale)
+{
+    // The wide facet holds the whole character (a narrow no-break space, say).
+    const auto& punct = std::use_facet<std::numpunct<wchar_t>>(locale);
+    const std::string grouping = punct.grouping();
+    const auto sep = static_cast<uint32_t>(punct.thousands_sep());
+    if (grouping.empty() || grouping[0] <= 0 || sep == 0 || sep > 0x10FFFF)
+        return ",";
+    std::string text;
+    AppendUtf8(text, sep);
+    return text;
+}
+
+std::string SystemCountSeparator()
+{
+    try {
+        return CountSeparatorOf(std::locale(""));
+    } catch (const std::runtime_error&) {
+        return ",";
+    }
 }

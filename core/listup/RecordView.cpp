@@ -4,18 +4,57 @@
 #include "common/IntegerText.h"
 #include "pages/ParamFileOpen.h"
 
-TRecordView::TRecordView(const TParamRecordList& records)
-    : records_(std::make_shared<const TParamRecordList>(records))
+// The copied records and, per ID, the place of its first record (-1: none).
+struct TRecordView::TIndexed {
+    explicit TIndexed(const TParamRecordList& list) : Records(list), First(0x10000, -1)
+    {
+        for (size_t i = Records.size(); i-- > 0;)
+            First[Records[i].ID] = static_cast<int32_t>(i);
+    }
+    const TParamRecord* Find(uint16_t id) const
+    {
+        const int32_t at = First[id];
+        return at < 0 ? nullptr : &Records[static_cast<size_t>(at)];
+    }
+
+    TParamRecordList Records;
+    std::vector<int32_t> First;
+};
+
+TRecordView::TRecordView(const TParamRecordList& records) : indexed_(std::make_shared<const TIndexed>(records))
 {
-    std::shared_ptr<const TParamRecordList> held = records_;
-    fetch_ = [held](uint16_t id, size_t size, TBytes& out) { return GetRecordFromList(*held, id, size, out); };
+    std::shared_ptr<const TIndexed> held = indexed_;
+    fetch_ = [held](uint16_t id, size_t size, TBytes& out) {
+        out.assign(size, 0);
+        const TParamRecord* record = held->Find(id);
+        if (!record)
+            return 1;
+        if (size != 0 && size != record->Data.size())
+            return 2;
+        out = record->Data;
+        return 0;
+    };
 }
 
 TRecordView::TRecordView(TRecordFetch fetch) : fetch_(std::move(fetch)) {}
 
+TRecordView TakeRecordSnapshot(const TParamRecordList& records)
+{
+    return TRecordView(records);
+}
+
 bool TRecordView::FetchParam(int id, int size, TBytes& out) const
 {
-    if (id < 0 || id > 0xFFFF || size < 1 || !fetch_)
+    if (id < 0 || id > 0xFFFF || size < 1)
+        return false;
+    if (indexed_) {
+        const TParamRecord* record = indexed_->Find(static_cast<uint16_t>(id));
+        if (!record || record->Data.size() != static_cast<size_t>(size))
+            return false;
+        out = record->Data;
+        return true;
+    }
+    if (!fetch_)
         return false;
     TBytes bytes;
     if (fetch_(static_cast<uint16_t>(id), static_cast<size_t>(size), bytes) != 0 ||
