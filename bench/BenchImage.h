@@ -16,6 +16,7 @@
 #include "param/ZufParamData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -107,6 +108,22 @@ struct TBenchTimes {
         All.push_back(ms);
     }
 };
+
+// One model: a listing through the counting snapshot (what a listing reads,
+// outside the timing), then runs timed listings.
+template <typename Core, typename F>
+void BenchModel(Core& page, TBenchReads& reads, TBenchTimes& times, const std::string& model, int runs, F listing)
+{
+    page.Snapshot = reads.Snapshot();
+    listing();
+    page.Snapshot = TakeRecordSnapshot;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        listing();
+        const auto t1 = std::chrono::steady_clock::now();
+        times.Add(model, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+}
 
 // "--seed <file> <group>": writes an image of the group's rows and the
 // frame's (a parameter image the fuzz targets parse) and returns true; false

@@ -4,10 +4,10 @@
 // through the series dispatch with its own numbers, so head rows and column
 // rows read records; then every model code lists with model numbers taken
 // from the input. No builder may crash, throw or read past a record.
+#include "ModelQuarter.h"
 #include "QuietPrompt.h"
 #include "RecordRun.h"
 #include "listup/adjust/AdjustParamCore.h"
-#include "models/PrinterInfoRecord.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
@@ -37,17 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TAdjustParamCore page(settings, set);
     const TModelData saved = settings.CurrentModel;
-    const TPrinterInfoRecord models;
-    for (size_t k = size % 4; k < settings.ModelNameList.size(); k += 4) {
-        const std::string& name = settings.ModelNameList[k];
-        const TModelData* model = settings.FindModel(name);
-        if (!model)
-            continue;
-        settings.CurrentModel = *model;
+    ForQuarterOfModels(settings, size, [&](const std::string& name, int series, bool received) {
         page.ModelName = name;
         page.Memo.Clear();
-        ListUpBySeries(page, models.GetSeriesCode(name), k % 2 ? ADJUST_MODE_RECEIVED : ADJUST_MODE_OPENED);
-    }
+        ListUpBySeries(page, series, received ? ADJUST_MODE_RECEIVED : ADJUST_MODE_OPENED);
+    });
 
     TModelData numbers;
     numbers.SerialRecordId = Number(data, size, 0);

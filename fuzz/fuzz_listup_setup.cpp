@@ -5,11 +5,11 @@
 // user-type count and the rotary flag taken from the input too - runs the
 // series dispatch, the menu-setup dispatch and the user-type dispatch over
 // them. No builder may crash, throw or read past a record.
+#include "ModelQuarter.h"
 #include "QuietPrompt.h"
 #include "RecordRun.h"
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupInfoCore.h"
-#include "models/PrinterInfoRecord.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
@@ -47,18 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TSetupInfoCore page(settings, set, rotary);
     const TModelData saved = settings.CurrentModel;
-    const TPrinterInfoRecord models;
-    for (size_t k = size % 4; k < settings.ModelNameList.size(); k += 4) {
-        const std::string& name = settings.ModelNameList[k];
-        const TModelData* model = settings.FindModel(name);
-        if (!model)
-            continue;
-        settings.CurrentModel = *model;
+    ForQuarterOfModels(settings, size, [&](const std::string& name, int series, bool received) {
         page.ModelName = name;
         page.SetupMemo.Clear();
         page.UserTypeMemo.Clear();
-        ListUpSetupBySeries(page, models.GetSeriesCode(name), k % 2 ? SETUP_MODE_RECEIVED : SETUP_MODE_OPENED);
-    }
+        ListUpSetupBySeries(page, series, received ? SETUP_MODE_RECEIVED : SETUP_MODE_OPENED);
+    });
     for (int code = 0; code <= 111; ++code) {
         settings.CurrentModel = numbers;
         settings.CurrentModel.ModelNumber = static_cast<int16_t>(code);

@@ -223,15 +223,20 @@ void TLogAnalysisTabPage::ShowColumns(int card)
     for (size_t c = 0; c < columns.size() && static_cast<int>(c) < model->columnCount(); ++c) {
         const int column = static_cast<int>(c);
         const QString caption = QString::fromStdString(columns[c].Caption);
-        if (model->headerData(column, Qt::Horizontal).toString() != caption)
+        if (model->headerData(column, Qt::Horizontal).toString() != caption) {
             model->setHeaderData(column, Qt::Horizontal, caption);
+            // A column the layout gives no width fits its new caption.
+            if (c != 0 && columns[c].Width == 0 && !columns[c].Hidden)
+                view->resizeColumnToContents(column);
+        }
         // Column 0 stays the one-pixel column; the others follow the core when it changed them.
         const TShownColumn next{columns[c].Hidden, columns[c].Width};
         if (c == 0 || shown[c] == next)
             continue;
         view->setColumnHidden(column, next.Hidden);
+        // The layout's width, or wider where the caption needs it.
         if (!next.Hidden && next.Width > 0)
-            view->setColumnWidth(column, next.Width);
+            view->setColumnWidth(column, std::max(next.Width, view->header()->sectionSizeHint(column)));
         shown[c] = next;
     }
 }

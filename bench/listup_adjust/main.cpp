@@ -10,7 +10,6 @@
 #include "settings/ZufIniFile.h"
 #include "../SilentPrompt.h"
 
-#include <chrono>
 #include <cstdlib>
 
 int main(int argc, char** argv)
@@ -43,18 +42,10 @@ int main(int argc, char** argv)
         settings.CurrentModel = *model;
         page.ModelName = name;
         const int series = models.GetSeriesCode(name);
-        // What a listing reads, counted once per model outside the timing.
-        page.Snapshot = reads.Snapshot();
-        page.Memo.Clear();
-        ListUpBySeries(page, series, ADJUST_MODE_RECEIVED);
-        page.Snapshot = TakeRecordSnapshot;
-        for (int i = 0; i < runs; ++i) {
+        BenchModel(page, reads, times, name, runs, [&] {
             page.Memo.Clear();
-            const auto t0 = std::chrono::steady_clock::now();
             ListUpBySeries(page, series, ADJUST_MODE_RECEIVED);
-            const auto t1 = std::chrono::steady_clock::now();
-            times.Add(name, std::chrono::duration<double, std::milli>(t1 - t0).count());
-        }
+        });
     }
     if (times.All.empty()) {
         std::fprintf(stderr, "no models\n");

@@ -11,7 +11,6 @@
 #include "settings/ZufIniFile.h"
 #include "../SilentPrompt.h"
 
-#include <chrono>
 #include <cstdlib>
 
 int main(int argc, char** argv)
@@ -45,7 +44,7 @@ int main(int argc, char** argv)
         settings.CurrentModelName = name;
         page.FillBrowseTargets(settings, name);
         page.SetLogAnalysisLayout(name);
-        const auto listUp = [&] {
+        BenchModel(page, reads, times, name, runs, [&] {
             page.Clear(true);
             page.ListUp(name, report);
             for (int card = 0; card < LOG_CARDS; ++card)
@@ -54,17 +53,7 @@ int main(int argc, char** argv)
             page.WriteCards(out, LOG_EXPORT_TEXT);
             page.WriteCards(out, LOG_EXPORT_CSV);
             bytes += out.size();
-        };
-        // What a list-up reads, counted once per model outside the timing.
-        page.Snapshot = reads.Snapshot();
-        listUp();
-        page.Snapshot = TakeRecordSnapshot;
-        for (int i = 0; i < runs; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
-            listUp();
-            const auto t1 = std::chrono::steady_clock::now();
-            times.Add(name, std::chrono::duration<double, std::milli>(t1 - t0).count());
-        }
+        });
     }
     if (times.All.empty()) {
         std::fprintf(stderr, "no models\n");

@@ -11,7 +11,6 @@
 #include "settings/ZufIniFile.h"
 #include "../SilentPrompt.h"
 
-#include <chrono>
 #include <cstdlib>
 
 int main(int argc, char** argv)
@@ -39,21 +38,11 @@ int main(int argc, char** argv)
         settings.CurrentModel = *model;
         page.ModelName = name;
         const int series = models.GetSeriesCode(name);
-        const auto list = [&] {
+        BenchModel(page, reads, times, name, runs, [&] {
             page.SetupMemo.Clear();
             page.UserTypeMemo.Clear();
             ListUpSetupBySeries(page, series, SETUP_MODE_RECEIVED);
-        };
-        // What a listing reads, counted once per model outside the timing.
-        page.Snapshot = reads.Snapshot();
-        list();
-        page.Snapshot = TakeRecordSnapshot;
-        for (int i = 0; i < runs; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
-            list();
-            const auto t1 = std::chrono::steady_clock::now();
-            times.Add(name, std::chrono::duration<double, std::milli>(t1 - t0).count());
-        }
+        });
     }
     if (times.All.empty()) {
         std::fprintf(stderr, "no models\n");

@@ -1,5 +1,6 @@
 #include "listup/DateText.h"
 
+#include "lang/ResourceCodec.h"
 #include "param/IntText.h"
 
 #include <cstdint>
@@ -105,47 +106,27 @@ std::string InsertThousandsSeparators(const std::string& digits, const std::stri
     return out;
 }
 
-namespace {
-
-void AppendUtf8(std::string& out, uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-}  // namespace
-
 std::string CountSeparatorOf(const std::locale& locale)
 {
     // The wide facet holds the whole character (a narrow no-break space, say).
     const auto& punct = std::use_facet<std::numpunct<wchar_t>>(locale);
     const std::string grouping = punct.grouping();
     const auto sep = static_cast<uint32_t>(punct.thousands_sep());
-    if (grouping.empty() || grouping[0] <= 0 || sep == 0 || sep > 0x10FFFF)
+    // Separators are characters of the basic plane (a comma, a point, a narrow no-break space).
+    if (grouping.empty() || grouping[0] <= 0 || sep == 0 || sep > 0xFFFF || (sep >= 0xD800 && sep <= 0xDFFF))
         return ",";
-    std::string text;
-    AppendUtf8(text, sep);
-    return text;
+    return Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(sep)));
 }
 
 std::string SystemCountSeparator()
 {
-    try {
-        return CountSeparatorOf(std::locale(""));
-    } catch (const std::runtime_error&) {
-        return ",";
-    }
+    // The environment's locale does not change during a run: read it once.
+    static const std::string separator = [] {
+        try {
+            return CountSeparatorOf(std::locale(""));
+        } catch (const std::runtime_error&) {
+            return std::string(",");
+        }
+    }();
+    return separator;
 }

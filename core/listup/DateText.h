@@ -24,5 +24,6 @@ std::string InsertThousandsSeparators(const std::string& digits, const std::stri
 // locale groups no digits.
 std::string CountSeparatorOf(const std::locale& locale);
 // The separator of the system's number format: the locale the environment
-// names (LC_ALL, LC_NUMERIC, LANG); "," when that locale is not installed.
+// names (LC_ALL, LC_NUMERIC, LANG), read once a run; "," when that locale is
+// not installed.
 std::string SystemCountSeparator();

@@ -4,21 +4,48 @@
 #include "common/IntegerText.h"
 #include "pages/ParamFileOpen.h"
 
-// The copied records and, per ID, the place of its first record (-1: none).
+#include <algorithm>
+#include <cstddef>
+
+// The copied records: their bytes in one block, and one entry per record
+// sorted by ID, records of one ID in list order so that the first comes
+// first; a look-up is a binary search.
 struct TRecordView::TIndexed {
-    explicit TIndexed(const TParamRecordList& list) : Records(list), First(0x10000, -1)
+    struct TEntry {
+        uint16_t Id;
+        uint32_t Offset;
+        uint32_t Size;
+    };
+    static bool ById(const TEntry& a, const TEntry& b) { return a.Id < b.Id; }
+
+    explicit TIndexed(const TParamRecordList& list)
     {
-        for (size_t i = Records.size(); i-- > 0;)
-            First[Records[i].ID] = static_cast<int32_t>(i);
+        size_t total = 0;
+        for (const TParamRecord& r : list)
+            total += r.Data.size();
+        Bytes.reserve(total);
+        Entries.reserve(list.size());
+        for (const TParamRecord& r : list) {
+            Entries.push_back({r.ID, static_cast<uint32_t>(Bytes.size()), static_cast<uint32_t>(r.Data.size())});
+            Bytes.insert(Bytes.end(), r.Data.begin(), r.Data.end());
+        }
+        // A parameter image holds its records in ID order: most lists need no sort.
+        if (!std::is_sorted(Entries.begin(), Entries.end(), ById))
+            std::stable_sort(Entries.begin(), Entries.end(), ById);
     }
-    const TParamRecord* Find(uint16_t id) const
+    const TEntry* Find(uint16_t id) const
     {
-        const int32_t at = First[id];
-        return at < 0 ? nullptr : &Records[static_cast<size_t>(at)];
+        const auto it = std::lower_bound(Entries.begin(), Entries.end(), TEntry{id, 0, 0}, ById);
+        return it == Entries.end() || it->Id != id ? nullptr : &*it;
+    }
+    void Copy(const TEntry& entry, TBytes& out) const
+    {
+        const auto first = Bytes.begin() + entry.Offset;
+        out.assign(first, first + entry.Size);
     }
 
-    TParamRecordList Records;
-    std::vector<int32_t> First;
+    std::vector<uint8_t> Bytes;
+    std::vector<TEntry> Entries;
 };
 
 TRecordView::TRecordView(const TParamRecordList& records) : indexed_(std::make_shared<const TIndexed>(records))
@@ -26,12 +53,12 @@ TRecordView::TRecordView(const TParamRecordList& records) : indexed_(std::make_s
     std::shared_ptr<const TIndexed> held = indexed_;
     fetch_ = [held](uint16_t id, size_t size, TBytes& out) {
         out.assign(size, 0);
-        const TParamRecord* record = held->Find(id);
-        if (!record)
+        const TIndexed::TEntry* entry = held->Find(id);
+        if (!entry)
             return 1;
-        if (size != 0 && size != record->Data.size())
+        if (size != 0 && size != entry->Size)
             return 2;
-        out = record->Data;
+        held->Copy(*entry, out);
         return 0;
     };
 }
@@ -48,10 +75,10 @@ bool TRecordView::FetchParam(int id, int size, TBytes& out) const
     if (id < 0 || id > 0xFFFF || size < 1)
         return false;
     if (indexed_) {
-        const TParamRecord* record = indexed_->Find(static_cast<uint16_t>(id));
-        if (!record || record->Data.size() != static_cast<size_t>(size))
+        const TIndexed::TEntry* entry = indexed_->Find(static_cast<uint16_t>(id));
+        if (!entry || entry->Size != static_cast<size_t>(size))
             return false;
-        out = record->Data;
+        indexed_->Copy(*entry, out);
         return true;
     }
     if (!fetch_)

@@ -3,8 +3,8 @@
 // A record counts as found only when its ID is present (the first record of an
 // ID wins) with exactly the size asked for; an absent record and a record of
 // another size are the same case. No reading throws or reads past a record.
-// The snapshot is indexed by ID, so a reading costs the same whatever the set
-// holds; copies of a view share one snapshot.
+// The snapshot is indexed by ID, so a reading is a binary search whatever the
+// set holds; copies of a view share one snapshot.
 #pragma once
 
 #include "listup/RecordFetch.h"

@@ -12,6 +12,14 @@
 
 namespace {
 
+// A page core over empty sets and settings.
+struct TCorePage {
+    TMemorySettingsStore store;
+    TZUFIniFile ini{store};
+    TZUFParamData set2, set4;
+    TLogAnalysisCore page{ini, set2, set4};
+};
+
 TEST(LogAnalysisCoreTest, CountNarrowChars)
 {
     struct Case {
@@ -64,10 +72,8 @@ TEST(LogAnalysisCoreTest, ListUpShowsOneBoxAndMarksThePageListed)
 {
     TMessageIds ids;
     TScriptedPrompt prompt;
-    TMemorySettingsStore store;
-    TZUFIniFile ini(store);
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(ini, set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     page.MsgTitle = "#136";
     page.ListUp("XR-640", picsv_data_struct{});
     page.BrowseTargets = {"#137", "#141"};
@@ -86,10 +92,8 @@ TEST(LogAnalysisCoreTest, ListUpShowsOneBoxAndMarksThePageListed)
 TEST(LogAnalysisCoreTest, ClearEmptiesCardsButKeepsSorting)
 {
     TMessageIds ids;
-    TMemorySettingsStore store;
-    TZUFIniFile ini(store);
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(ini, set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     page.Lists[OBD].Rows = {{"", {"2"}, 0}, {"", {"1"}, 0}};
     page.CountLabels["LA_OdlCntLabel"] = "2 items";
     page.ListViewColumnClick(OBD, 1);
@@ -110,10 +114,8 @@ TEST(LogAnalysisCoreTest, ClearEmptiesCardsButKeepsSorting)
 TEST(LogAnalysisCoreTest, WasteTankListEndsAscendingByDate)
 {
     TMessageIds ids;
-    TMemorySettingsStore store;
-    TZUFIniFile ini(store);
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(ini, set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     page.Lists[WTF].Columns[2].Caption = "Date";
     const auto fill = [&page] {
         page.Lists[WTF].Rows = {{"", {"1", "2024/03/02"}, 0}, {"", {"2", "2024/01/09"}, 0}, {"", {"3", "2024/02/01"}, 0}};
@@ -150,10 +152,8 @@ TEST(LogAnalysisCoreTest, WasteTankListEndsAscendingByDate)
 
 TEST(LogAnalysisCoreTest, LogDates)
 {
-    TMemorySettingsStore store;
-    TZUFIniFile ini(store);
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(ini, set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     EXPECT_EQ(page.LogDateText(2024, 5, 1), "2024/05/01");
     // The obstacle card shows hh:mm, the print card hh:mm:ss; both as stored.
     EXPECT_EQ(page.LogDateTimeText(2024, 12, 31, 23, 59), "2024/12/31 23:59");
@@ -172,10 +172,8 @@ TEST(LogAnalysisCoreTest, LogDates)
 TEST(LogAnalysisCoreTest, CaptionsAndLayoutLiveInTheCore)
 {
     TMessageIds ids;
-    TMemorySettingsStore store;
-    TZUFIniFile ini(store);
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(ini, set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     page.SetColumnCaptions();
     struct TCase {
         LogCard Card;
@@ -209,10 +207,8 @@ TEST(LogAnalysisCoreTest, ListUpTakesOneSnapshotPerSet)
 {
     TMessageIds ids;
     TScriptedPrompt prompt;
-    TMemorySettingsStore store;
-    TZUFIniFile ini(store);
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(ini, set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     for (int card = 0; card < LOG_CARDS; ++card)
         page.BrowseTargets.push_back(GetMessageText(LogCardNameId(card)));
     int snapshots = 0;
@@ -290,27 +286,18 @@ TEST_F(ObstacleExportTest, HiddenColumnsLeftOutWhereTheCardSaysSo)
 {
     page_.Lists[OBD].Rows = {{"", {"1", "2024/05/01", "abc", "0.3", "5", "ok"}, 0}};
     page_.Lists[OBD].Columns[3].Hidden = true;  // the cause
-    TLogCardBlock block{OBD,
-                        187,
-                        "LA_OdlCntLabel",
-                        {{1, 2, TLogWidth::Length, false},
-                         {2, 3, TLogWidth::Display, false},
-                         {3, 4, TLogWidth::Length, true},
-                         {4, 5, TLogWidth::Length, true},
-                         {5, 6, TLogWidth::Length, false}},
-                        6,
-                        true};
+    // A writer of three lettered columns that leaves hidden ones out.
+    TLogCardBlock block{OBD, 187, "LA_OdlCntLabel", {}, 4, true};
+    block.Letters = {{1, 2, TLogWidth::Length, false}, {2, 3, TLogWidth::Display, false}, {3, 4, TLogWidth::Length, true}};
     std::string text, csv;
     WriteLogCardBlock(page_, block, text, LOG_EXPORT_TEXT);
     WriteLogCardBlock(page_, block, csv, LOG_EXPORT_CSV);
-    const std::string rule = "-----" + std::string(13 + 6 + 6 + 6, '-');
-    EXPECT_NE(text.find(rule + "\n No | (A)        | (B) | (C) | (D)\n" + rule + "\n"
-                              "   1 | 2024/05/01 | 0.3 |   5 | ok \n"),
-              std::string::npos)
+    const std::string rule = "-----" + std::string(13 + 6, '-');
+    EXPECT_NE(text.find(rule + "\n No | (A)        | (B)\n" + rule + "\n   1 | 2024/05/01 | 0.3\n"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("(A):Date\n(B):Thick\n(C):Corr\n(D):Head\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("(A):Date\n(B):Thick\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Cause"), std::string::npos);
-    EXPECT_NE(csv.find("No,Date,Thick,Corr,Head,\n1,2024/05/01,0.3,5,ok\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("No,Date,Thick,\n1,2024/05/01,0.3\n"), std::string::npos) << csv;
     // A writer that keeps hidden columns writes them all.
     block.LeaveOutHidden = false;
     text.clear();
