@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
-namespace {
+namespace LogAnalysisPageTest {
 
 struct TLogWindow : TSimMainWindow {
     TLogWindow() : TSimMainWindow("KX-4712")
@@ -27,8 +27,6 @@ struct TLogWindow : TSimMainWindow {
     T* Find(const char* name) const { return Sheet()->findChild<T*>(name); }
     std::string Label(const char* name) const { return Find<QLabel>(name)->text().toStdString(); }
 };
-
-}  // namespace
 
 TEST(LogAnalysisPage, ReceiveThroughTheToolBarThenSave)
 {
@@ -78,3 +76,5 @@ TEST(LogAnalysisPage, OpenedFileShowsItsPath)
     EXPECT_EQ(f.Label("LA_CreDateLabel"), "unsupported");
     EXPECT_TRUE(f.Find<QAbstractButton>("LA_SaveButton")->isEnabled());
 }
+
+}  // namespace LogAnalysisPageTest

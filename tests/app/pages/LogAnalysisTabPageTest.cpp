@@ -10,7 +10,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogAnalysisTabPageTest {
 
 struct TPageFixture {
     TPageFixture() : sheet(new QWidget), page(new TLogAnalysisTabPage(host, sheet.get())) {}
@@ -31,8 +31,6 @@ struct TPageFixture {
         return cells;
     }
 };
-
-}  // namespace
 
 TEST(LogAnalysisTabPage, ShowsSortsAndClearsTheCardLists)
 {
@@ -68,3 +66,5 @@ TEST(LogAnalysisTabPage, ShowsSortsAndClearsTheCardLists)
     EXPECT_FALSE(f.Find<QPushButton>("LA_SaveButton")->isEnabled());
     EXPECT_FALSE(f.host.Marks["LGA"]);
 }
+
+}  // namespace LogAnalysisTabPageTest

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace HeadRankRegistrationTest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -61,8 +61,6 @@ TParamRecordList RankRecords(int count, size_t size)
         list.push_back({static_cast<uint16_t>(10 + i), Bytes(size, 'X')});
     return list;
 }
-
-}  // namespace
 
 TEST(HeadRankRegistration, RowChecksRefuseWithRowNumberAmongShownHeads)
 {
@@ -174,8 +172,6 @@ TEST(HeadRankRegistration, MissingRankRecordIsRefused)
               MSGBOX_HRNKENT_NOT_FOUND_PARAM);
 }
 
-namespace {
-
 // Records a kind-0 history reads: ring records with the counters, 158, 10580
 // and the eight value records.
 TParamRecordList ShortSources(std::vector<uint8_t> counters, size_t size158 = 4)
@@ -192,8 +188,6 @@ TParamRecordList ShortSources(std::vector<uint8_t> counters, size_t size158 = 4)
         list.push_back({id, Bytes(8, static_cast<uint8_t>(id % 100))});
     return list;
 }
-
-}  // namespace
 
 TEST(HeadRankRegistration, ShortHistoryGoesAfterTheNewestRecord)
 {
@@ -266,3 +260,5 @@ TEST(HeadRankRegistration, LongHistoryReplacesTheNextRingRecordAndDropsItsDepend
               "PREVIOUS");
     EXPECT_EQ(Find(set2, 703 + 218), nullptr);
 }
+
+}  // namespace HeadRankRegistrationTest

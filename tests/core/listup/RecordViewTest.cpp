@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace RecordViewTest {
 
 TBytes Text6(const std::string& text)
 {
@@ -12,8 +12,6 @@ TBytes Text6(const std::string& text)
     bytes.resize(6, 0);
     return bytes;
 }
-
-}  // namespace
 
 TEST(RecordView, FoundOnlyAtTheExactSizeAndTheFirstRecordWins)
 {
@@ -85,3 +83,5 @@ TEST(RecordView, SnapshotIgnoresLaterChanges)
     records.clear();
     EXPECT_EQ(view.DecodeNumber(1, 4), 5);
 }
+
+}  // namespace RecordViewTest

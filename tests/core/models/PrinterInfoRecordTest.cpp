@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+namespace PrinterInfoRecordTest {
+
 TEST(ModelDefineTable, RowsAndModelNumbers)
 {
     const auto table = ModelDefineTable();
@@ -158,3 +160,5 @@ TEST(PrinterInfoRecord, HeadNozzleLayout)
         EXPECT_EQ(rows, c.rows) << c.type;
     }
 }
+
+}  // namespace PrinterInfoRecordTest

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace PrinterInfoBackupSimTest {
 
 using TBytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;
@@ -17,8 +17,6 @@ class PrinterInfoBackupSim : public ReportSimFixture {
 protected:
     PrinterInfoBackupSim() { Put("errlog.hst", kHistory); }
 };
-
-}  // namespace
 
 TEST_F(PrinterInfoBackupSim, WritesAScrambledReportThatUnscramblesByteForByte)
 {
@@ -102,3 +100,5 @@ TEST_F(PrinterInfoBackupSim, FailuresLeaveNoTemporaryFile)
         EXPECT_EQ(!BackupFiles().empty(), c.pieLeft) << c.name;
     }
 }
+
+}  // namespace PrinterInfoBackupSimTest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogAnalysisCoreTest {
 
 TEST(LogAnalysisCoreTest, CountNarrowChars)
 {
@@ -216,4 +216,4 @@ TEST_F(ObstacleExportTest, PageWritesOfferedCardsOnly)
     EXPECT_EQ(out, Write(LOG_EXPORT_CSV));
 }
 
-}  // namespace
+}  // namespace LogAnalysisCoreTest

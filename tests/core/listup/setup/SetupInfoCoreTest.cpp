@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace SetupInfoCoreTest {
 
 using TLines = std::vector<std::string>;
 
@@ -55,8 +55,6 @@ struct TFixture {
 };
 
 const std::string kRule(56, '-');
-
-}  // namespace
 
 TEST(SetupDispatch, MenuSetupFamilyTableByModelCode)
 {
@@ -285,3 +283,5 @@ TEST(SetupTexts, JapaneseTextsEncodeWithTheirWidths)
         EXPECT_EQ(Cp932Width(text), width) << text;
     }
 }
+
+}  // namespace SetupInfoCoreTest
