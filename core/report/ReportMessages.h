@@ -4,8 +4,6 @@
 // service functions (services/ServiceMessages.h, functions/FunctionMessages.h).
 #pragma once
 
-#include "monitor/MonitorMessages.h"  // MSGBOX_MNTINFO_SAVE_FIN
-
 enum TReportMessage : int {
     UNIPRGRS_LABEL_LOGINCHK_CAP = 857,
     UNIPRGRS_LABEL_PRNINFOUL_CAP = 1139,
@@ -14,6 +12,7 @@ enum TReportMessage : int {
     MSGBOX_PINFOBU_DIFFOPEMODE_CONF = 1206,
     MSGBOX_PINFOUL_ONLSTART_CONF = 1207,
     MSGBOX_PINFOUL_OFLSTART_CONF = 1208,
+    MSGBOX_MNTINFO_SAVE_FIN = 1275,
     MSGBOX_PINFOBU_BKUP_FIN = 1276,
     MSGBOX_PINFOUL_ONLINE_FIN = 1277,
     MSGBOX_PINFOUL_OFFLINE_FIN = 1278,
