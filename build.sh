@@ -49,9 +49,7 @@ case "$mode" in
     build_main -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
     built=$SECONDS
     rc=0
-    # Most tests spend their time waiting on a peer (the simulators, a time-out),
-    # so twice as many run at once as there are cores.
-    (cd build && ctest --output-on-failure -j "$((jobs * 2))" --timeout 600) || rc=$?
+    (cd build && ctest --output-on-failure -j "$jobs" --timeout 600) || rc=$?
     minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
     echo "Wall time on $jobs cores: build $(minutes $((built - start))), tests $(minutes $((SECONDS - built)))"
     exit $rc
