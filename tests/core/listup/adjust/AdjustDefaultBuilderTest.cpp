@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
+namespace AdjustDefaultBuilderTest {
 
 const std::string kIndent(23, ' ');
 
@@ -172,8 +172,6 @@ const TLines kCrMotor = {"CR Motor              = "};
 const TLines kSpeedModeAndCr = {"Speed Mode            = ", "CR Motor              = "};
 const TLines kVr = {"Rear VR               = ", "Edge VR               = "};
 const TLines kSideMargin = {"Side Margin           = "};
-
-}  // namespace
 
 // With every record present (serial "XQ7R...", firmware 1.14, speed mode 2), each model code of
 // the default builder lists its groups in order.
@@ -733,3 +731,5 @@ TEST(AdjustDefaultBuilder, BadInputListsEveryLine)
     EXPECT_EQ(From(margins, "Side Margin", 2),
               (TLines{"Side Margin           = -2147483.64mm", "Top Margin            = 2147483.64mm"}));
 }
+
+}  // namespace AdjustDefaultBuilderTest
