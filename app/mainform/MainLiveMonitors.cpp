@@ -186,3 +186,25 @@ TOqInkSysMonitorDlg& TMainLiveMonitors::OqInkSysMonitor() { return oqInkSys_.Get
 TSensorMonitorDlg& TMainLiveMonitors::SensorMonitor() { return sensor_.Get(); }
 TInkSysMonitorDlg& TMainLiveMonitors::InkSysMonitor() { return inkSys_.Get(); }
 TSthInkSysMonitorDlg& TMainLiveMonitors::SthInkSysMonitor() { return sthInkSys_.Get(); }
+
+void TMainLiveMonitors::MakeAll()
+{
+    hdTmpShift_.Get();
+    heaterTmpShift_.Get();
+    akTmpShift_.Get();
+    uvTmpShift_.Get();
+    hdLogging1_.Get();
+    hdLogging2_.Get();
+    akLogging_.Get();
+    uvLogging_.Get();
+    akLRDiffLogging_.Get();
+    heaterLogging_.Get();
+    heater_.Get();
+    hdVoltTemp_.Get();
+    csmart_.Get();
+    inkCredit_.Get();
+    oqInkSys_.Get();
+    sensor_.Get();
+    inkSys_.Get();
+    sthInkSys_.Get();
+}

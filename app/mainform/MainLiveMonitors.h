@@ -64,6 +64,9 @@ public:
     TSensorMonitorDlg& SensorMonitor();
     TInkSysMonitorDlg& InkSysMonitor();
     TSthInkSysMonitorDlg& SthInkSysMonitor();
+    // Makes every monitor and logging dialog not made yet, for a tool or test
+    // that looks at every form.
+    void MakeAll();
 
     // TLiveMonitorHost
     const sysrpt_binary_data& LiveRecord() override;

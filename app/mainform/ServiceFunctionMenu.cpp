@@ -105,6 +105,15 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main)
         connect(timer, &QTimer::timeout, this, [this] { PrnInfoFileCheckTimerTimer(); });
 }
 
+void TServiceFunctionMenu::MakeDialogs()
+{
+    rtcDlg_.Get();
+    eraseDlg_.Get();
+    mediaTypeDlg_.Get();
+    serialEntryDlg_.Get();
+    liveMonitors_->MakeAll();
+}
+
 TServiceFunctionMenu::~TServiceFunctionMenu()
 {
     if (main_.Services().HostPtr == this)

@@ -51,6 +51,9 @@ public:
     TPrinterMonitoringDlg& PrinterMonitoringDialog() { return *monitoringDlg_; }
     // The live monitors that the launcher opens.
     TMainLiveMonitors& LiveMonitors() { return *liveMonitors_; }
+    // Makes every dialog of the functions and every monitor not made yet,
+    // for a tool or test that looks at every form.
+    void MakeDialogs();
 
     // ---- hooks of the parts that start from the side menu ----
     // The universal progress dialog in mode 1 (build and store a package):
