@@ -14,6 +14,7 @@
 
 #include <QObject>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,9 @@ public:
     // Makes every dialog of the functions and every monitor not made yet,
     // for a tool or test that looks at every form.
     void MakeDialogs();
+    // The service-server client's HTTP library, libwebpost.so in the program's
+    // folder unless a test names its test variant here.
+    void SetWebPostLibrary(const std::filesystem::path& file);
 
     // ---- hooks of the parts that start from the side menu ----
     // The universal progress dialog in mode 1 (build and store a package):
