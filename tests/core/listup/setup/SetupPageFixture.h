@@ -44,6 +44,15 @@ inline TParamRecord Number(uint16_t id, int64_t value, size_t size)
     return {id, bytes};
 }
 
+// The lines of the parts, one after another.
+inline TLines Join(std::initializer_list<TLines> parts)
+{
+    TLines out;
+    for (const TLines& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
 struct TSetupFixture {
     TSetupFixture() : ini(store), page(ini, set, rotary) {}
 
@@ -56,6 +65,13 @@ struct TSetupFixture {
     void Drop(uint16_t id)
     {
         std::erase_if(set.Records, [id](const TParamRecord& r) { return r.ID == id; });
+    }
+    void Edit(const std::vector<TParamRecord>& put, const std::vector<uint16_t>& dropped)
+    {
+        for (const TParamRecord& record : put)
+            Set(record);
+        for (uint16_t id : dropped)
+            Drop(id);
     }
 
     // The model code of a row of the built-in model table.

@@ -42,14 +42,6 @@ const TLines kHeaters = {
     "     [ 6]: Dryer        = 41C",
 };
 
-TLines Join(std::initializer_list<TLines> parts)
-{
-    TLines out;
-    for (const TLines& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
 }  // namespace
 
 TEST(UserTypeFamily2, ModelTwoOnARealRow)
@@ -120,10 +112,7 @@ TEST(UserTypeFamily2, ValuesByRecord)
     for (const TCase& c : cases) {
         TSetupFixture f;
         SetUserType1(f);
-        for (const TParamRecord& r : c.set)
-            f.Set(r);
-        for (uint16_t id : c.dropped)
-            f.Drop(id);
+        f.Edit(c.set, c.dropped);
         const TLines body = f.Body(c.code);
         ASSERT_GT(body.size(), c.line) << c.what;
         EXPECT_EQ(body[c.line], c.text) << c.what;
@@ -171,6 +160,7 @@ TEST(UserTypeFamily6, LinesByModelCodeAndFirmware)
         {49, "3.04", false, false, {"     [ 4]: Vacuum Fan   = Middle"}},
         {49, "3.05", false, false, {"     [ 4]: Vacuum Fan   = Middle", "     [ 5]: Thickness    = 300um"}},
         {49, nullptr, false, false, {"     [ 4]: Vacuum Fan   = Middle"}},
+        {49, "x.yz", false, false, {"     [ 4]: Vacuum Fan   = Middle"}},  // no number: version 0
         {84, nullptr, false, false, {"     [ 4]: Vacuum Fan   = Middle", "     [ 5]: Thickness    = 300um"}},
         {44, "2.99", false, true, {"     [ 7]: Vacuum Fan   = Middle"}},
         {44, "3.00", false, true, {"     [ 7]: Vacuum Fan   = Middle", "     [ 8]: Thickness    = 300um"}},
@@ -208,8 +198,7 @@ TEST(UserTypeFamily6, ListsOfTheFamily)
     for (const TCase& c : cases) {
         TSetupFixture f;
         SetUserType1(f);
-        for (const TParamRecord& r : c.set)
-            f.Set(r);
+        f.Edit(c.set, {});
         const TLines body = f.Body(c.code);
         ASSERT_GT(body.size(), c.line) << c.code;
         EXPECT_EQ(body[c.line], c.text) << c.code;

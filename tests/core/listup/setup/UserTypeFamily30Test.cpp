@@ -98,10 +98,7 @@ TEST(UserTypeFamily30, ValuesByRecord)
     for (const TCase& c : cases) {
         TSetupFixture f;
         SetUserType1(f, "1.05");
-        for (const TParamRecord& r : c.set)
-            f.Set(r);
-        for (uint16_t id : c.dropped)
-            f.Drop(id);
+        f.Edit(c.set, c.dropped);
         const TLines body = f.Body(30);
         ASSERT_EQ(body.size(), 12u) << c.what;
         EXPECT_EQ(body[c.line], c.text) << c.what;

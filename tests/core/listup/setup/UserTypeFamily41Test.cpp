@@ -36,21 +36,13 @@ const TLines kBody = {
     "[10]: Rigid/Roll     = Roll",
 };
 
-TLines With(TLines lines, std::initializer_list<const char*> more)
-{
-    lines.insert(lines.end(), more.begin(), more.end());
-    return lines;
-}
-
 }  // namespace
 
 TEST(UserTypeFamily41, BlockOnARealRow)
 {
     TSetupFixture f;
     SetUserType1(f);
-    TLines expected = {kRule, "User Type: 1", kRule};
-    expected.insert(expected.end(), kBody.begin(), kBody.end());
-    EXPECT_EQ(f.Block(f.CodeOf("KX-7526K"), 0), With(expected, {"[11]: Initial", ""}));
+    EXPECT_EQ(f.Block(f.CodeOf("KX-7526K"), 0), Join({{kRule, "User Type: 1", kRule}, kBody, {"[11]: Initial", ""}}));
 }
 
 TEST(UserTypeFamily41, EmptySet)
@@ -104,9 +96,7 @@ TEST(UserTypeFamily41, EndingsOfModel46ByFirmwareAndColours)
             f.Set(Text(400, c.firmware, 6));
         if (c.colours >= 0)
             f.Set(Number(97, c.colours, 4));
-        TLines expected = kBody;
-        expected.insert(expected.end(), c.ending.begin(), c.ending.end());
-        EXPECT_EQ(f.Body(c.code), expected) << c.code << " " << (c.firmware ? c.firmware : "none") << " " << c.colours;
+        EXPECT_EQ(f.Body(c.code), Join({kBody, c.ending})) << c.code << " " << (c.firmware ? c.firmware : "none") << " " << c.colours;
     }
 }
 
@@ -136,10 +126,7 @@ TEST(UserTypeFamily41, ValuesByRecord)
     for (const TCase& c : cases) {
         TSetupFixture f;
         SetUserType1(f);
-        for (const TParamRecord& r : c.set)
-            f.Set(r);
-        for (uint16_t id : c.dropped)
-            f.Drop(id);
+        f.Edit(c.set, c.dropped);
         const TLines body = f.Body(69);
         ASSERT_EQ(body.size(), 19u) << c.what;
         EXPECT_EQ(body[c.line], c.text) << c.what;

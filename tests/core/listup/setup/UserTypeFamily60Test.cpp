@@ -31,13 +31,6 @@ const TLines kLead = {
     "[ 4]: Vacuum Fan     = Off",
 };
 
-TLines Join(const TLines& head, std::initializer_list<const char*> tail)
-{
-    TLines out = head;
-    out.insert(out.end(), tail.begin(), tail.end());
-    return out;
-}
-
 TLines MenuBody(TSetupFixture& f, int code)
 {
     f.page.SetupMemo.Clear();
@@ -52,21 +45,19 @@ TEST(UserTypeFamily60, ModelSixtyInBothListsOnARealRow)
     TSetupFixture f;
     SetUserType1(f, 4);
     const int code = f.CodeOf("KX-7552HK");
-    const TLines body = Join(kLead, {"[ 5]: Thickness      = 1.5mm",
-                                     "[ 6]: Thick Adjust   = -0.3mm",
-                                     "[ 7]: Media Initial",
-                                     "     [ 1]: Height         = Off",
-                                     "     [ 2]: Media          = Width",
-                                     "[ 8]: Media Width    = 2500mm",
-                                     "[ 9]: Pass Wait      = 0.3sec",
-                                     "[10]: Rigid/Roll     = Rigid",
-                                     "[11]: Show Edges     = Step",
-                                     "[12]: Low Speed      = Off",
-                                     "[13]: Add Y Layer    = On"});
-    TLines block = {kRule, "User Type: 1", kRule};
-    block.insert(block.end(), body.begin(), body.end());
-    EXPECT_EQ(f.Block(code, 0), Join(block, {"", ""}));
-    EXPECT_EQ(MenuBody(f, code), Join(body, {"[14]: User Copy", "[15]: Initial", ""}));
+    const TLines body = Join({kLead, {"[ 5]: Thickness      = 1.5mm",
+                                      "[ 6]: Thick Adjust   = -0.3mm",
+                                      "[ 7]: Media Initial",
+                                      "     [ 1]: Height         = Off",
+                                      "     [ 2]: Media          = Width",
+                                      "[ 8]: Media Width    = 2500mm",
+                                      "[ 9]: Pass Wait      = 0.3sec",
+                                      "[10]: Rigid/Roll     = Rigid",
+                                      "[11]: Show Edges     = Step",
+                                      "[12]: Low Speed      = Off",
+                                      "[13]: Add Y Layer    = On"}});
+    EXPECT_EQ(f.Block(code, 0), Join({{kRule, "User Type: 1", kRule}, body, {"", ""}}));
+    EXPECT_EQ(MenuBody(f, code), Join({body, {"[14]: User Copy", "[15]: Initial", ""}}));
 }
 
 TEST(UserTypeFamily60, ModelsSixtyEightAndSeventyOneByColours)
@@ -89,12 +80,12 @@ TEST(UserTypeFamily60, ModelsSixtyEightAndSeventyOneByColours)
         SetUserType1(f, 2);
         if (c.colours >= 0)
             f.Set(Number(10064, c.colours, 4));
-        TLines expected = Join(kLead, {"[ 5]: Thickness      = 300um", "[ 6]: Media Initial  = Width",
-                                       "[ 7]: Media Width    = 2500mm", "[ 8]: Pass Wait      = 0.3sec"});
+        TLines expected = Join({kLead, {"[ 5]: Thickness      = 300um", "[ 6]: Media Initial  = Width",
+                                        "[ 7]: Media Width    = 2500mm", "[ 8]: Pass Wait      = 0.3sec"}});
         if (c.addYLayer)
             expected.push_back("[ 9]: Add Y Layer    = On");
-        EXPECT_EQ(f.Body(c.code), Join(expected, {""})) << c.code << " " << c.colours;
-        EXPECT_EQ(MenuBody(f, c.code), Join(expected, {c.userCopy, c.initial, ""})) << c.code << " " << c.colours;
+        EXPECT_EQ(f.Body(c.code), Join({expected, {""}})) << c.code << " " << c.colours;
+        EXPECT_EQ(MenuBody(f, c.code), Join({expected, {c.userCopy, c.initial, ""}})) << c.code << " " << c.colours;
     }
 }
 
@@ -122,8 +113,7 @@ TEST(UserTypeFamily60, ValuesByRecord)
     for (const TCase& c : cases) {
         TSetupFixture f;
         SetUserType1(f, c.thicknessSize);
-        for (const TParamRecord& r : c.set)
-            f.Set(r);
+        f.Edit(c.set, {});
         const TLines body = f.Body(c.code);
         ASSERT_GT(body.size(), c.line) << c.what;
         EXPECT_EQ(body[c.line], c.text) << c.what;

@@ -113,10 +113,7 @@ TEST(UserTypeSeries20, ValuesByRecord)
     for (const TCase& c : cases) {
         TSetupFixture f;
         SetUserType3(f);
-        for (const TParamRecord& r : c.set)
-            f.Set(r);
-        for (uint16_t id : c.dropped)
-            f.Drop(id);
+        f.Edit(c.set, c.dropped);
         const TLines body = f.Body(92, 2);
         ASSERT_EQ(body.size(), 18u) << c.what;
         EXPECT_EQ(body[c.line], c.text) << c.what;
