@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace SetupInfoTabPageTest {
 
 struct TSetupPageFixture {
     bool app = (GuiTestApp(), true);
@@ -30,8 +30,6 @@ struct TSetupPageFixture {
     }
     QComboBox* Combo() const { return sheet->findChild<QComboBox*>("UT_ListUpTgtComboBox"); }
 };
-
-}  // namespace
 
 TEST(SetupInfoTabPage, TargetListPicksListUserTypesAnew)
 {
@@ -66,7 +64,6 @@ TEST(SetupInfoTabPage, TargetListPicksListUserTypesAnew)
     EXPECT_EQ(f.sheet->findChild<QPlainTextEdit*>("UserTypeMemo")->textCursor().position(), 0);
 }
 
-namespace {
 
 // A text record's bytes, zero-filled to its size.
 std::vector<uint8_t> TextOf(const std::string& s, size_t size)
@@ -94,8 +91,6 @@ struct TListedPageFixture : TSetupPageFixture {
     template <typename T>
     T* Find(const char* name) { return sheet->findChild<T*>(name); }
 };
-
-}  // namespace
 
 TEST(SetupInfoTabPage, OpenShowsTheListAndClearEmptiesIt)
 {
@@ -152,7 +147,6 @@ TEST(SetupInfoTabPage, SaveWritesTheListedFileAndARefusedFileLeavesThePageEmpty)
     EXPECT_NE(text.find("Machine Type            = 1\r\n"), std::string::npos);
 }
 
-namespace {
 
 std::vector<uint8_t> BigEndian(uint64_t value, size_t size)
 {
@@ -162,7 +156,6 @@ std::vector<uint8_t> BigEndian(uint64_t value, size_t size)
     return b;
 }
 
-}  // namespace
 
 TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
 {
@@ -209,3 +202,5 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
         EXPECT_EQ(lines.count(QString(56, '-')), 2 * model.MediaNameCount) << c.model;
     }
 }
+
+}  // namespace SetupInfoTabPageTest

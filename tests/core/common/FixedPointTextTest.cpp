@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace FixedPointTextTest {
+
 TEST(FixedPointText, HundredthsShowWithTwoDecimalsAndOneSign)
 {
     struct TCase {
@@ -28,3 +30,5 @@ TEST(FixedPointText, HundredthsShowWithTwoDecimalsAndOneSign)
     for (const TCase& c : cases)
         EXPECT_EQ(HundredthsText(c.value, c.unit), c.text) << c.value;
 }
+
+}  // namespace FixedPointTextTest

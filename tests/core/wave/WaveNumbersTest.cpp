@@ -6,6 +6,8 @@
 #include <limits>
 #include <random>
 
+namespace WaveNumbersTest {
+
 TEST(WaveNumbers, DecimalTextToHundredthsTruncatesToTwoDecimals)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -128,3 +130,5 @@ TEST(WaveNumbers, FlagCellsReadAsThirtyTwoBits)
         EXPECT_EQ(v, c.ok ? c.value : 77) << '"' << c.text << '"';
     }
 }
+
+}  // namespace WaveNumbersTest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SetupInfoCoreTest {
+
 TEST(SetupDispatch, MenuSetupFamilyTableByModelCode)
 {
     const std::pair<int, TMenuSetupBuilder> rows[] = {
@@ -277,8 +279,6 @@ TEST(SetupListing, OneSnapshotPerListingSharedByItsFrames)
     EXPECT_EQ(snapshots, 3);
 }
 
-namespace {
-
 // A number format of a chosen locale: its separator and grouping.
 class TChosenPunct : public std::numpunct<wchar_t> {
 public:
@@ -292,8 +292,6 @@ private:
     wchar_t separator_;
     std::string grouping_;
 };
-
-}  // namespace
 
 TEST(SetupListing, CountSeparatorFromTheLocale)
 {
@@ -313,3 +311,5 @@ TEST(SetupListing, CountSeparatorFromTheLocale)
     EXPECT_EQ(frame.GroupedCount(1234567), "1.234.567");
     EXPECT_EQ(frame.CountsSuffix(460000, std::nullopt), " (Now : 460.000 / Total : none)");
 }
+
+}  // namespace SetupInfoCoreTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SetupValueTextsTest {
+
 TEST(SetupValueTexts, TenthsWithOneSignBeforeTheParts)
 {
     struct TCase {
@@ -36,3 +38,5 @@ TEST(SetupValueTexts, HeaterInEitherUnit)
     for (const TCase& c : cases)
         EXPECT_EQ(HeaterText(c.celsius, c.fahrenheit, "Off"), c.text) << c.celsius << (c.fahrenheit ? "F" : "C");
 }
+
+}  // namespace SetupValueTextsTest

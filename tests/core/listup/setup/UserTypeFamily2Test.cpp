@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace UserTypeFamily2Test {
 
 // User type 1 (index 0) with every record, in Celsius.
 void SetUserType1(TSetupFixture& f)
@@ -41,8 +41,6 @@ const TLines kHeaters = {
     "     [ 5]: PlatenHeater = Off",
     "     [ 6]: Dryer        = 41C",
 };
-
-}  // namespace
 
 TEST(UserTypeFamily2, ModelTwoOnARealRow)
 {
@@ -209,3 +207,5 @@ TEST(UserTypeFamily6, ListsOfTheFamily)
     EXPECT_EQ(f.Body(f.CodeOf("IWL-7593DG")),
               Join({kPrintHead, {"     [ 4]: Vacuum Fan   = Medium", "     [ 5]: Thickness    = 300um"}}));
 }
+
+}  // namespace UserTypeFamily2Test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace UserTypeFamily30Test {
 
 // User type 1 (index 0): print mode 9 keeps its micro adjustment in 32000.
 void SetUserType1(TSetupFixture& f, const char* firmware)
@@ -14,8 +14,6 @@ void SetUserType1(TSetupFixture& f, const char* firmware)
         Number(31800, 1, 1),
     };
 }
-
-}  // namespace
 
 TEST(UserTypeFamily30, NewerAndOlderLayoutsOnARealRow)
 {
@@ -124,3 +122,5 @@ TEST(UserTypeFamily30, IndexedRecords)
                                      "     [ 5]: DropSize     = Normal",
                                      "     [ 6]: HeadSelect   = Head1"}));
 }
+
+}  // namespace UserTypeFamily30Test

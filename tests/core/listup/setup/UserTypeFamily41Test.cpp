@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace UserTypeFamily41Test {
 
 // User type 1 (index 0) with every record but the model-46 ones.
 void SetUserType1(TSetupFixture& f)
@@ -35,8 +35,6 @@ const TLines kBody = {
     "[ 9]: Pass Wait      = 1.5sec",
     "[10]: Rigid/Roll     = Roll",
 };
-
-}  // namespace
 
 TEST(UserTypeFamily41, BlockOnARealRow)
 {
@@ -142,3 +140,5 @@ TEST(UserTypeFamily41, IndexedRecords)
     EXPECT_EQ(body[1], "[ 1]: Print Mode     = Quality 4(Effect = None)");
     EXPECT_EQ(body[17], "[10]: Rigid/Roll     = Rigid");
 }
+
+}  // namespace UserTypeFamily41Test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace UserTypeFamily60Test {
 
 // User type 1 (index 0): the thickness of models 60 and 70 (4 bytes) and of 68 and 71 (2 bytes) by choice.
 void SetUserType1(TSetupFixture& f, size_t thicknessSize)
@@ -37,8 +37,6 @@ TLines MenuBody(TSetupFixture& f, int code)
     ListUpUserTypeFamily60(f.page, code, 0, 0, f.page.SetupMemo);
     return f.page.SetupMemo.Lines();
 }
-
-}  // namespace
 
 TEST(UserTypeFamily60, ModelSixtyInBothListsOnARealRow)
 {
@@ -119,3 +117,5 @@ TEST(UserTypeFamily60, ValuesByRecord)
         EXPECT_EQ(body[c.line], c.text) << c.what;
     }
 }
+
+}  // namespace UserTypeFamily60Test

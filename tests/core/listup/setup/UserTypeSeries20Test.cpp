@@ -5,7 +5,7 @@
 #include <bit>
 #include <limits>
 
-namespace {
+namespace UserTypeSeries20Test {
 
 TParamRecord Single(uint16_t id, float value)
 {
@@ -23,8 +23,6 @@ void SetUserType3(TSetupFixture& f)
         Number(32852, 0, 1),
     };
 }
-
-}  // namespace
 
 TEST(UserTypeSeries20, EmptySetListsEveryLabel)
 {
@@ -119,3 +117,5 @@ TEST(UserTypeSeries20, ValuesByRecord)
         EXPECT_EQ(body[c.line], c.text) << c.what;
     }
 }
+
+}  // namespace UserTypeSeries20Test
