@@ -1,4 +1,5 @@
 #include "app/pages/FakeParamHost.h"
+#include "common/BigEndian.h"
 #include "support/GuiTestApp.h"
 #include "lang/MessageText.h"
 #include "models/MachineTypeRecord.h"
@@ -63,7 +64,6 @@ TEST(SetupInfoTabPage, TargetListPicksListUserTypesAnew)
     EXPECT_EQ(all[4 * count + 1], rotaryHeader);
     EXPECT_EQ(f.sheet->findChild<QPlainTextEdit*>("UserTypeMemo")->textCursor().position(), 0);
 }
-
 
 // A text record's bytes, zero-filled to its size.
 std::vector<uint8_t> TextOf(const std::string& s, size_t size)
@@ -147,15 +147,12 @@ TEST(SetupInfoTabPage, SaveWritesTheListedFileAndARefusedFileLeavesThePageEmpty)
     EXPECT_NE(text.find("Machine Type            = 1\r\n"), std::string::npos);
 }
 
-
 std::vector<uint8_t> BigEndian(uint64_t value, size_t size)
 {
     std::vector<uint8_t> b(size);
-    for (size_t k = size; k-- > 0; value >>= 8)
-        b[k] = static_cast<uint8_t>(value);
+    WriteBigEndian(b.data(), value, size);
     return b;
 }
-
 
 TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
 {

@@ -2,11 +2,14 @@
 // records, for the dispatch and builder tests.
 #pragma once
 
+#include "common/BigEndian.h"
 #include "listup/setup/SetupInfoCore.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -39,8 +42,7 @@ inline TParamRecord Text(uint16_t id, const std::string& text, size_t size)
 inline TParamRecord Number(uint16_t id, int64_t value, size_t size)
 {
     TBytes bytes(size);
-    for (size_t k = size; k-- > 0; value >>= 8)
-        bytes[k] = static_cast<uint8_t>(value & 0xFF);
+    WriteBigEndian(bytes.data(), static_cast<uint64_t>(value), size);
     return {id, bytes};
 }
 
@@ -111,3 +113,30 @@ struct TSetupFixture {
     uint8_t rotary = 0;
     TSetupInfoCore page;
 };
+
+// One line of a user type's body: the records put over the set and those
+// dropped from it, the line's place in the body and what it then reads.
+struct TBodyLineCase {
+    std::string what;
+    std::vector<TParamRecord> set;
+    std::vector<uint16_t> dropped;
+    size_t line;
+    const char* text;
+};
+
+// Fills a fresh set with fill, edits it as the case says and checks the
+// case's line of the body of (code, index); a body of another size than size
+// (0: any size that holds the line) fails the case.
+template <class TFill>
+void ExpectBodyLine(const TBodyLineCase& c, TFill fill, int code, int index = 0, size_t size = 0)
+{
+    TSetupFixture f;
+    fill(f);
+    f.Edit(c.set, c.dropped);
+    const TLines body = f.Body(code, index);
+    if (size != 0)
+        ASSERT_EQ(body.size(), size) << c.what;
+    else
+        ASSERT_GT(body.size(), c.line) << c.what;
+    EXPECT_EQ(body[c.line], c.text) << c.what;
+}

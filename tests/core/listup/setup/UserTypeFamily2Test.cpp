@@ -107,14 +107,8 @@ TEST(UserTypeFamily2, ValuesByRecord)
         {"a fan past the list", 50, {Number(31450, 3, 1)}, {}, 12, "     [ 7]: Vacuum Fan   = 3"},
         {"no fan", 40, {}, {31450}, 9, "     [ 4]: Vacuum Fan   = "},
     };
-    for (const TCase& c : cases) {
-        TSetupFixture f;
-        SetUserType1(f);
-        f.Edit(c.set, c.dropped);
-        const TLines body = f.Body(c.code);
-        ASSERT_GT(body.size(), c.line) << c.what;
-        EXPECT_EQ(body[c.line], c.text) << c.what;
-    }
+    for (const TCase& c : cases)
+        ExpectBodyLine({c.what, c.set, c.dropped, c.line, c.text}, SetUserType1, c.code);
 }
 
 TEST(UserTypeFamily2, IndexedRecords)
@@ -193,14 +187,8 @@ TEST(UserTypeFamily6, ListsOfTheFamily)
         {63, {Number(31450, 2, 1)}, 12, "     [ 7]: Vacuum Fan   = Low"},
         {82, {Number(31450, 7, 1)}, 9, "     [ 4]: Vacuum Fan   = 7"},
     };
-    for (const TCase& c : cases) {
-        TSetupFixture f;
-        SetUserType1(f);
-        f.Edit(c.set, {});
-        const TLines body = f.Body(c.code);
-        ASSERT_GT(body.size(), c.line) << c.code;
-        EXPECT_EQ(body[c.line], c.text) << c.code;
-    }
+    for (const TCase& c : cases)
+        ExpectBodyLine({std::to_string(c.code), c.set, {}, c.line, c.text}, SetUserType1, c.code);
     // A real row of the family.
     TSetupFixture f;
     SetUserType1(f);

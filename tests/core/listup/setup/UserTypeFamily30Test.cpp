@@ -74,14 +74,8 @@ TEST(UserTypeFamily30, HeadSelectGate)
 
 TEST(UserTypeFamily30, ValuesByRecord)
 {
-    struct TCase {
-        const char* what;
-        std::vector<TParamRecord> set;
-        std::vector<uint16_t> dropped;
-        size_t line;  // of the newer layout's body
-        const char* text;
-    };
-    const TCase cases[] = {
+    // Lines of the newer layout.
+    const TBodyLineCase cases[] = {
         {"print mode 10 reads 32100 + i", {Number(31700, 10, 1)}, {}, 8, "          [ 5]: Micro Adjust   = 7pulse"},
         {"print mode 0 reads 32150 + i", {Number(31700, 0, 1)}, {}, 8, "          [ 5]: Micro Adjust   = 8pulse"},
         {"print mode 7 reads 32050 + i", {Number(31700, 7, 1)}, {}, 8, "          [ 5]: Micro Adjust   = 6pulse"},
@@ -93,14 +87,8 @@ TEST(UserTypeFamily30, ValuesByRecord)
         {"a fan past the list", {Number(31350, 4, 1)}, {}, 9, "     [ 4]: Vacuum Fan   = 4"},
         {"a name of another size", {Text(31950, "GLOSSY", 12)}, {}, 0, "[ 1]: MediaType      = "},
     };
-    for (const TCase& c : cases) {
-        TSetupFixture f;
-        SetUserType1(f, "1.05");
-        f.Edit(c.set, c.dropped);
-        const TLines body = f.Body(30);
-        ASSERT_EQ(body.size(), 12u) << c.what;
-        EXPECT_EQ(body[c.line], c.text) << c.what;
-    }
+    for (const TBodyLineCase& c : cases)
+        ExpectBodyLine(c, [](TSetupFixture& f) { SetUserType1(f, "1.05"); }, 30, 0, 12);
 }
 
 TEST(UserTypeFamily30, IndexedRecords)

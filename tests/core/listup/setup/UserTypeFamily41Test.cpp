@@ -100,14 +100,7 @@ TEST(UserTypeFamily41, EndingsOfModel46ByFirmwareAndColours)
 
 TEST(UserTypeFamily41, ValuesByRecord)
 {
-    struct TCase {
-        const char* what;
-        std::vector<TParamRecord> set;
-        std::vector<uint16_t> dropped;
-        size_t line;
-        const char* text;
-    };
-    const TCase cases[] = {
+    const TBodyLineCase cases[] = {
         {"only the second part", {}, {31200}, 5, "     [ 2]: Initial Adjust = /500mm"},
         {"micro -5", {Number(31250, -5, 2)}, {}, 8, "     [ 5]: Micro Adjust   = -0.05%"},
         {"micro 0", {Number(31250, 0, 2)}, {}, 8, "     [ 5]: Micro Adjust   = 0.00%"},
@@ -121,14 +114,8 @@ TEST(UserTypeFamily41, ValuesByRecord)
         {"a print mode past the list", {Number(31050, 10, 1)}, {}, 1, "[ 1]: Print Mode     = 10(Effect = Wave)"},
         {"media detection", {Number(31650, 1, 1)}, {}, 14, "     [ 2]: Media          = ALL"},
     };
-    for (const TCase& c : cases) {
-        TSetupFixture f;
-        SetUserType1(f);
-        f.Edit(c.set, c.dropped);
-        const TLines body = f.Body(69);
-        ASSERT_EQ(body.size(), 19u) << c.what;
-        EXPECT_EQ(body[c.line], c.text) << c.what;
-    }
+    for (const TBodyLineCase& c : cases)
+        ExpectBodyLine(c, SetUserType1, 69, 0, 19);
 }
 
 TEST(UserTypeFamily41, IndexedRecords)

@@ -108,14 +108,9 @@ TEST(UserTypeFamily60, ValuesByRecord)
         {"media past the list", 60, 4, {Number(31650, 3, 1)}, 14, "     [ 2]: Media          = 3"},
         {"edges past the list", 70, 4, {Number(32300, 3, 1)}, 18, "[11]: Show Edges     = 3"},
     };
-    for (const TCase& c : cases) {
-        TSetupFixture f;
-        SetUserType1(f, c.thicknessSize);
-        f.Edit(c.set, {});
-        const TLines body = f.Body(c.code);
-        ASSERT_GT(body.size(), c.line) << c.what;
-        EXPECT_EQ(body[c.line], c.text) << c.what;
-    }
+    for (const TCase& c : cases)
+        ExpectBodyLine({c.what, c.set, {}, c.line, c.text},
+                       [&c](TSetupFixture& f) { SetUserType1(f, c.thicknessSize); }, c.code);
 }
 
 }  // namespace UserTypeFamily60Test

@@ -79,16 +79,9 @@ TEST(UserTypeSeries20, UserTypeInCelsiusOnARealRow)
 
 TEST(UserTypeSeries20, ValuesByRecord)
 {
-    struct TCase {
-        const char* what;
-        std::vector<TParamRecord> set;  // put over user type 3's records
-        std::vector<uint16_t> dropped;
-        size_t line;                    // of the body
-        const char* text;
-    };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
-    const TCase cases[] = {
+    const TBodyLineCase cases[] = {
         {"Fahrenheit", {Number(30051, 1, 1)}, {}, 8, " PlatenHeater= 104F"},
         {"Fahrenheit, 0 stays Off", {Number(30051, 1, 1)}, {}, 9, " Drier       = Off"},
         {"Fahrenheit below zero, signed", {Number(30051, 1, 1)}, {}, 14, "  Drier      = -4F"},
@@ -108,14 +101,8 @@ TEST(UserTypeSeries20, ValuesByRecord)
         {"a name with a byte after its end", {Text(37002, std::string("AB\0C", 4), 7)}, {}, 1,
          " Media       = "},
     };
-    for (const TCase& c : cases) {
-        TSetupFixture f;
-        SetUserType3(f);
-        f.Edit(c.set, c.dropped);
-        const TLines body = f.Body(92, 2);
-        ASSERT_EQ(body.size(), 18u) << c.what;
-        EXPECT_EQ(body[c.line], c.text) << c.what;
-    }
+    for (const TBodyLineCase& c : cases)
+        ExpectBodyLine(c, SetUserType3, 92, 2, 18);
 }
 
 }  // namespace UserTypeSeries20Test
