@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogAnalysisCoreTest {
 
 // A page core over empty sets and settings.
 struct TCorePage {
@@ -323,4 +323,4 @@ TEST_F(ObstacleExportTest, PageWritesTheFirstCardAlwaysAndOtherCardsWhenOffered)
     EXPECT_EQ(out, firstCard + Write(LOG_EXPORT_CSV));
 }
 
-}  // namespace
+}  // namespace LogAnalysisCoreTest

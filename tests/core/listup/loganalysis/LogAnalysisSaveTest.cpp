@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogAnalysisSaveTest {
 
 std::string Golden(const std::string& name)
 {
@@ -59,8 +59,6 @@ protected:
     TZUFParamData set2_, set4_;
     TLogAnalysisCore page_;
 };
-
-}  // namespace
 
 TEST_F(LogAnalysisSaveTest, ExportsMatchTheGoldenFiles)
 {
@@ -185,3 +183,5 @@ TEST(LogAnalysisSaveName, SerialMadeSafe)
     EXPECT_EQ(LogAnalysisSaveName("", t), "LGA__20240305-0907");
     EXPECT_EQ(LogAnalysisSaveName("../a b", t), "LGA_ab_20240305-0907");
 }
+
+}  // namespace LogAnalysisSaveTest
