@@ -15,7 +15,7 @@
 
 #include <functional>
 
-namespace {
+namespace LogCardWritersTest {
 
 using TRows = std::vector<std::vector<std::string>>;
 
@@ -84,8 +84,6 @@ struct TGoldenCase {
     const char* Stem;
     std::function<void(TLogAnalysisCore&)> Setup;
 };
-
-}  // namespace
 
 TEST_F(LogCardWritersTest, FirmwareUpdateInkSwitchingAndUsedChipCards)
 {
@@ -291,3 +289,5 @@ TEST_F(LogCardWritersTest, PrintCardLettersThirtyOneColumns)
     Fill(PRT, {});
     ExpectGolden(PRT, "prt-empty");
 }
+
+}  // namespace LogCardWritersTest
