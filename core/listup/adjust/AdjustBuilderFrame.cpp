@@ -52,12 +52,26 @@ std::string TenthsMmText(int64_t tenths)
                        static_cast<long long>(m % 10));
 }
 
-std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail)
+std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail,
+                           const std::string& separator)
 {
     std::string text = kColumnHeadIndent;
     for (int c = 0; c < columns && c < static_cast<int>(heads.size()); ++c)
-        text += std::string(heads[static_cast<size_t>(c)]) + "  ";
+        text += heads[static_cast<size_t>(c)] + separator;
     return text + tail;
+}
+
+int AdjustColumns(int64_t n)
+{
+    return static_cast<int>(std::clamp<int64_t>(n, 0, 64));
+}
+
+std::vector<int> AdjustColumnIds(int baseId, int columns)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < columns; ++i)
+        ids.push_back(baseId + 1000 * i);
+    return ids;
 }
 
 std::string SignedHundredthsMmText(int64_t hundredths)
@@ -118,16 +132,28 @@ int TAdjustBuilderFrame::Record81Value() const
 
 void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId) const
 {
-    const std::optional<int32_t> vr = records_.DecodeNumber(vrRecordId, 4);
+    AppendVrGainLines({vrRecordId, 0, 0}, {vrRecordId, 16, 1}, gainRecordId, true);
+}
+
+void TAdjustBuilderFrame::AppendVrGainLines(const TVrSource& rear, const TVrSource& edge, int gainRecordId,
+                                            bool bothOrNeither) const
+{
     const std::optional<int32_t> gain = records_.DecodeNumber(gainRecordId, 4);
-    if (!vr || !gain)
+    const std::optional<int32_t> rearVr = records_.DecodeNumber(rear.RecordId, 4);
+    const std::optional<int32_t> edgeVr = records_.DecodeNumber(edge.RecordId, 4);
+    if (bothOrNeither && (!rearVr || !edgeVr || !gain))
         return;
-    const auto v = static_cast<uint32_t>(*vr);
-    const auto g = static_cast<uint32_t>(*gain);
-    AddAdjustLine(FormatFixed("Rear VR               = %3d     GAIN =   %s", static_cast<int>(v & 0xFF),
-                              (g & 1) ? "H" : "L"));
-    AddAdjustLine(FormatFixed("Edge VR               = %3d     GAIN =   %s", static_cast<int>((v >> 16) & 0xFF),
-                              (g & 2) ? "H" : "L"));
+    const auto line = [&](const char* label, const TVrSource& source, const std::optional<int32_t>& vr) {
+        std::string text = label;
+        if (vr)
+            text += FormatFixed("%3d", static_cast<int>((static_cast<uint32_t>(*vr) >> source.Shift) & 0xFF));
+        text += "     GAIN =   ";
+        if (gain)
+            text += (static_cast<uint32_t>(*gain) >> source.GainBit) & 1 ? "H" : "L";
+        AddAdjustLine(text);
+    };
+    line("Rear VR               = ", rear, rearVr);
+    line("Edge VR               = ", edge, edgeVr);
 }
 
 void TAdjustBuilderFrame::AppendHeadRankLines() const
@@ -188,6 +214,18 @@ void TAdjustBuilderFrame::AppendChoiceLine(const std::string& label, int recordI
     AddAdjustLine(label + (known ? texts[static_cast<size_t>(*v)] : std::string("unknown")));
 }
 
+void TAdjustBuilderFrame::AppendValueChoiceLine(const std::string& label, int recordId, int size,
+                                                const std::vector<std::pair<int32_t, std::string>>& texts) const
+{
+    const std::optional<int32_t> v = records_.DecodeNumber(recordId, size);
+    if (!v) {
+        AddAdjustLine(label);
+        return;
+    }
+    const auto known = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == *v; });
+    AddAdjustLine(label + (known != texts.end() ? known->second : std::string("unknown")));
+}
+
 void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int omittedColumn,
                                                const std::string& tail) const
 {
@@ -198,9 +236,25 @@ void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int om
     AddAdjustLine(text + tail);
 }
 
-void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns, const std::string& tail) const
+void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns, const std::string& tail,
+                                                 const std::string& separator) const
 {
-    AddAdjustLine(ColumnHeadText(kNumberedHeads, columns, tail));
+    AddAdjustLine(ColumnHeadText(kNumberedHeads, columns, tail, separator));
+}
+
+std::string TAdjustBuilderFrame::AlignmentCells(const std::vector<int>& ids, const std::vector<int>& referenceColumns,
+                                                const std::function<int32_t(int32_t, int)>& convert,
+                                                const std::string& separator) const
+{
+    std::string row;
+    for (int c = 0; c < static_cast<int>(ids.size()); ++c) {
+        const std::optional<int32_t> v = records_.ReadBigEndianInt(ids[static_cast<size_t>(c)], 4);
+        if (!v)
+            continue;
+        const bool reference = std::find(referenceColumns.begin(), referenceColumns.end(), c) != referenceColumns.end();
+        row += (reference ? FormatFixed("%4s", "--") : FormatFixed("%4d", convert(*v, c))) + separator;
+    }
+    return row;
 }
 
 void TAdjustBuilderFrame::AppendBiDPairLine(const std::string& label, int baseId) const

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,9 +56,15 @@ std::string TenthsMmText(int64_t tenths);
 // Hundredths, signed both ways: "+1.50mm", "-0.05mm", "0.00mm".
 std::string SignedHundredthsMmText(int64_t hundredths);
 
-// A column-head line: 23 blanks, then heads[c] + "  " for each column c below columns (at most
-// the table's size), then tail.
-std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail = "");
+// A column-head line: 23 blanks, then heads[c] + separator for each column c below columns (at
+// most the table's size), then tail.
+std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail = "",
+                           const std::string& separator = "  ");
+
+// A column count of the model table taken as 0 to 64, as the row formatters take it.
+int AdjustColumns(int64_t n);
+// baseId + 1000 x i for each column i below columns.
+std::vector<int> AdjustColumnIds(int baseId, int columns);
 
 // printf into a std::string (the builders' fixed formats only).
 std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -87,6 +94,16 @@ public:
     // "Rear VR" (bits 0-7) and "Edge VR" (bits 16-23) of the VR record, each with its gain bit
     // (0 "L", 1 "H") of the gain record; both lines left out when either record is missing.
     void AppendVrGainLines(int vrRecordId = 83, int gainRecordId = 86) const;
+    // Where a VR line takes its setting (the byte at bit Shift of the record) and its gain bit.
+    struct TVrSource {
+        int RecordId;
+        int Shift;
+        int GainBit;
+    };
+    // The same lines from other records and bits. With bothOrNeither, a missing record leaves
+    // both lines out; without it both lines are always written, and a missing VR record leaves
+    // its number out, a missing gain record the gain letters.
+    void AppendVrGainLines(const TVrSource& rear, const TVrSource& edge, int gainRecordId, bool bothOrNeither) const;
     // One line per head slot whose mask bit is set: label, rank text, default mark; a missing
     // record gives the label alone. Head count 2 labels "Head Rank1"/"Head Rank2", else kHeadRankLabels.
     void AppendHeadRankLines() const;
@@ -101,12 +118,21 @@ public:
     void AppendLedPointerLine(const std::string& label, int recordId) const;
     // The text listed for the record's value; "unknown" for any other value.
     void AppendChoiceLine(const std::string& label, int recordId, int size, const std::vector<std::string>& texts) const;
+    // The same with the values listed beside their texts.
+    void AppendValueChoiceLine(const std::string& label, int recordId, int size,
+                               const std::vector<std::pair<int32_t, std::string>>& texts) const;
     // prefix, then kColumnLabels[i] + "   " for each column i below the column count (at most 8)
     // except omittedColumn (-1: none), then tail.
     void AppendColumnHeadLine(const std::string& prefix, int omittedColumn, const std::string& tail) const;
-    // 23 blanks, then numbered heads " [1]" ... each followed by two blanks (at most 12 columns),
-    // then tail (" Adj1" over an adjustment cell).
-    void AppendNumberedHeadLine(int columns, const std::string& tail = "") const;
+    // 23 blanks, then numbered heads " [1]" ... each followed by the separator (at most 12
+    // columns), then tail (" Adj1" over an adjustment cell).
+    void AppendNumberedHeadLine(int columns, const std::string& tail = "", const std::string& separator = "  ") const;
+    // One cell per present 4-byte record of ids: "--" in a reference column (an index of ids),
+    // else convert(value, index), each right-aligned in four places and followed by the
+    // separator; a missing record adds nothing, so later cells move left.
+    std::string AlignmentCells(const std::vector<int>& ids, const std::vector<int>& referenceColumns,
+                               const std::function<int32_t(int32_t, int)>& convert,
+                               const std::string& separator = "  ") const;
     // label + one-column BiD row of base + " " + one of base + 1000; and its head line.
     void AppendBiDPairLine(const std::string& label, int baseId) const;
     void AppendBiDPairHeadLine() const;
