@@ -173,19 +173,17 @@ TEST(AdjustFamily2, LineSetsOfEachCode)
     TAdjustListFixture f;
     for (const auto& c : cases) {
         const TLines lines = f.List(c.model, AllRecords());
-        const TLines uni = Starting(lines, "UniD ");
-        const TLines bi = Starting(lines, "BiD  ");
+        const TLines uni = Join({Starting(lines, "UniD 320"), Starting(lines, std::string("UniD ") + c.second)});
+        const TLines bi = Join({Starting(lines, "BiD  320"), Starting(lines, std::string("BiD  ") + c.second)});
         EXPECT_EQ(uni.size(), c.uni) << c.model;
         EXPECT_EQ(bi.size(), c.bi) << c.model;
         EXPECT_EQ(Starting(lines, std::string("UniD ") + c.second).size(), c.uni / 2) << c.model;
         EXPECT_EQ(Starting(lines, std::string("BiD  ") + c.second).size(), c.bi / 2) << c.model;
         EXPECT_EQ(Starting(lines, "UniD 320 VSD4 B  -#3- = 1055   2055   3055   4055   ").size(), c.thirdRow ? 1u : 0u)
             << c.model;
-        // Every line of the table in its order: the column heads, then UniD, then BiD.
-        EXPECT_EQ(From(lines, kHeads, 1 + c.uni + c.bi), Join({{kHeads}, uni, bi})) << c.model;
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(29, ' ') + "[Ofs]"),
-                  std::string(c.model) == "IWL-7563CG" ? 1 : 0)
-            << c.model;
+        // Every line of the tables in their order: the column heads, UniD, code 2's "[Ofs]", BiD.
+        const TLines ofs = std::string(c.model) == "IWL-7563CG" ? TLines{std::string(29, ' ') + "[Ofs]"} : TLines{};
+        EXPECT_EQ(From(lines, kHeads, 1 + c.uni + ofs.size() + c.bi), Join({{kHeads}, uni, ofs, bi})) << c.model;
     }
 }
 
