@@ -3,8 +3,6 @@
 // the UniD and BiD tables of each kind of code, margins, modes and servo gains.
 #include "AdjustListFixture.h"
 
-#include "common/BigEndian.h"
-
 namespace AdjustFamily2Test {
 
 // Serial, firmware text and head rank; an alignment record holds 12 times its ID (a UniD cell
@@ -239,10 +237,7 @@ TEST(AdjustFamily2, BiDCells)
 // Margins, company code and the mode lines, up to the first servo line.
 TLines Settings(TAdjustListFixture& f, const char* model, const TParamRecordList& records)
 {
-    const TLines lines = f.List(model, records);
-    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Top", 0) == 0; });
-    const auto servo = std::find_if(first, lines.end(), [](const std::string& l) { return l.rfind("Servo", 0) == 0; });
-    return TLines(first, servo);
+    return Between(f.List(model, records), "Top", "Servo");
 }
 
 TEST(AdjustFamily2, MarginsAndModes)

@@ -186,10 +186,7 @@ TEST(AdjustFamily41, NoColumns)
 // line and before the first servo line.
 TLines Settings(TAdjustListFixture& f, const char* model, const TParamRecordList& records)
 {
-    const TLines lines = f.List(model, records);
-    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Top", 0) == 0; });
-    const auto servo = std::find_if(first, lines.end(), [](const std::string& l) { return l.rfind("Servo", 0) == 0; });
-    return TLines(first, servo);
+    return Between(f.List(model, records), "Top", "Servo");
 }
 
 TEST(AdjustFamily41, MarginsPointerAndColourSet)

@@ -71,6 +71,16 @@ inline TLines From(const TLines& lines, const std::string& prefix, size_t count)
     return TLines(at, at + static_cast<ptrdiff_t>(std::min<size_t>(count, static_cast<size_t>(lines.end() - at))));
 }
 
+// The lines from the first one that starts with first up to the next one that starts with end.
+inline TLines Between(const TLines& lines, const std::string& first, const std::string& end)
+{
+    const auto starts = [](const std::string& prefix) {
+        return [prefix](const std::string& l) { return l.rfind(prefix, 0) == 0; };
+    };
+    const auto from = std::find_if(lines.begin(), lines.end(), starts(first));
+    return TLines(from, std::find_if(from, lines.end(), starts(end)));
+}
+
 inline TLines Join(std::initializer_list<TLines> parts)
 {
     TLines all;
