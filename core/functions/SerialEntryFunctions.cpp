@@ -28,6 +28,14 @@ void RefuseSerialLength(int captionId)
     ShowMessageBox(kSerialFormatError, GetMessageText(captionId), MB_OK | MB_ICONERROR);
 }
 
+// The printer now answers to the serial number just written: the header and
+// the linked printer's identity follow it at once.
+void ShowRegisteredSerial(TFunctionContext& ctx, const std::string& serial)
+{
+    ctx.Svc.PrinterSerial = serial;
+    ctx.Svc.SetHeaderLabels(serial, ctx.Svc.FwVerLabel);
+}
+
 }  // namespace
 
 void RegisterSerialNumber(TFunctionContext& ctx)
@@ -87,6 +95,7 @@ void RegisterSerialNumber(TFunctionContext& ctx)
         return;
     if (!WriteParamSet2(ctx))
         return;
+    ShowRegisteredSerial(ctx, entered);
     TellById(TTL_SERIAL_ENT_CONF, MSGBOX_SERIAL_ENT_FIN, MB_ICONINFORMATION);
     ctx.Host().AutoModelSelect();
 }
@@ -134,8 +143,10 @@ void RegisterJbSerialNumber(TFunctionContext& ctx)
     ctx.ServiceHost().BeginProcess(kProcessUpload);
     result = ctx.QuietTransfer("mgrserial", COMM_STEXT_TFTP_DATAUL_CAP, CJ_LAN_DATA_PUT);
     ctx.ServiceHost().EndProcess();
-    if (result != TR_DONE)
+    if (result != TR_DONE) {
         ShowTransferFailure(MAIN_BUTTON_SERIAL_ETRY_CAP, result);
-    else
-        TellById(MAIN_BUTTON_SERIAL_ETRY_CAP, MSGBOX_SERIAL_ENT_FIN, MB_ICONINFORMATION);
+        return;
+    }
+    ShowRegisteredSerial(ctx, ctx.NewSerialText);
+    TellById(MAIN_BUTTON_SERIAL_ETRY_CAP, MSGBOX_SERIAL_ENT_FIN, MB_ICONINFORMATION);
 }
