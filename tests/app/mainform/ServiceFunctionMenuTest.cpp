@@ -183,7 +183,10 @@ TEST(ServiceFunctionMenu, LeavingTheWizardGivesTheWindowBack)
         f.prompt.QueueAnswer(IDOK);  // stop the board replacement
         int depthWhileOpen = 0;
         bool dimmedWhileOpen = false;
-        QTimer::singleShot(0, [&] {
+        // Cancels from inside the wizard's own loop; gone with the iteration.
+        QTimer inWizard;
+        inWizard.setSingleShot(true);
+        QObject::connect(&inWizard, &QTimer::timeout, [&] {
             auto* wizard = qobject_cast<TBoardRepWizardDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(wizard, nullptr);
             depthWhileOpen = f.form->Busy().Depth();
@@ -193,11 +196,13 @@ TEST(ServiceFunctionMenu, LeavingTheWizardGivesTheWindowBack)
             ASSERT_EQ(wizard->CurrentPage(), page);
             wizard->Button(page, "CancelButton")->click();
         });
+        inWizard.start(0);
         QTest::mouseClick(f.W("BoardRepWizardLabel"), Qt::LeftButton);
+        ASSERT_FALSE(inWizard.isActive()) << "the wizard did not open";
         EXPECT_EQ(f.prompt.Texts().back(), TMessageIds::Text(MSGBOX_BDREPWZ_WIZ_CANCEL_CONF));
         EXPECT_GT(depthWhileOpen, 0) << "the window is held while the wizard is open";
         EXPECT_TRUE(dimmedWhileOpen);
-        EXPECT_FALSE(f.form->Busy().Busy());
+        ASSERT_FALSE(f.form->Busy().Busy());
         EXPECT_EQ(f.form->windowOpacity(), 1.0);
         for (const char* name : {"MainMenu_BasePanel", "TabPagePanel", "MainHeaderPanel"})
             EXPECT_TRUE(f.W(name)->isEnabledTo(f.form.get())) << name;
