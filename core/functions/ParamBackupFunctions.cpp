@@ -190,6 +190,8 @@ void RestoreParameters(TFunctionContext& ctx)
     printer.Image = file.Image;
     if (!WriteParamSet2(ctx))
         return;
+    if (writtenSerial != ctx.Svc.PrinterSerial)
+        ctx.Svc.TakeWrittenSerial(writtenSerial);
     if (!ctx.AutoBackupStep(kTagParamRestore))
         return;
     TellById(TTL_PRM_SEND_CONF, MSGBOX_PRM_SEND_FIN, MB_ICONINFORMATION);

@@ -28,14 +28,6 @@ void RefuseSerialLength(int captionId)
     ShowMessageBox(kSerialFormatError, GetMessageText(captionId), MB_OK | MB_ICONERROR);
 }
 
-// The printer now answers to the serial number just written: the header and
-// the linked printer's identity follow it at once.
-void ShowRegisteredSerial(TFunctionContext& ctx, const std::string& serial)
-{
-    ctx.Svc.PrinterSerial = serial;
-    ctx.Svc.SetHeaderLabels(serial, ctx.Svc.FwVerLabel);
-}
-
 }  // namespace
 
 void RegisterSerialNumber(TFunctionContext& ctx)
@@ -95,7 +87,7 @@ void RegisterSerialNumber(TFunctionContext& ctx)
         return;
     if (!WriteParamSet2(ctx))
         return;
-    ShowRegisteredSerial(ctx, entered);
+    ctx.Svc.TakeWrittenSerial(entered);
     TellById(TTL_SERIAL_ENT_CONF, MSGBOX_SERIAL_ENT_FIN, MB_ICONINFORMATION);
     ctx.Host().AutoModelSelect();
 }
@@ -147,6 +139,6 @@ void RegisterJbSerialNumber(TFunctionContext& ctx)
         ShowTransferFailure(MAIN_BUTTON_SERIAL_ETRY_CAP, result);
         return;
     }
-    ShowRegisteredSerial(ctx, ctx.NewSerialText);
+    ctx.Svc.TakeWrittenSerial(ctx.NewSerialText);
     TellById(MAIN_BUTTON_SERIAL_ETRY_CAP, MSGBOX_SERIAL_ENT_FIN, MB_ICONINFORMATION);
 }

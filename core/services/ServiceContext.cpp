@@ -122,6 +122,12 @@ void TServiceContext::SetHeaderLabels(const std::string& serial, const std::stri
     Host().HeaderChanged();
 }
 
+void TServiceContext::TakeWrittenSerial(const std::string& serial)
+{
+    PrinterSerial = serial;
+    SetHeaderLabels(serial, FwVerLabel);
+}
+
 void TServiceContext::ForgetLinkedPrinter()
 {
     PrinterSerial.clear();

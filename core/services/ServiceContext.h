@@ -61,6 +61,9 @@ public:
     // No printer is known to be linked any more: its identity is dropped and
     // the header shows "-" for both labels.
     void ForgetLinkedPrinter();
+    // The linked printer now answers to serial (just written to it): its
+    // identity and the header follow at once; the firmware shown stays.
+    void TakeWrittenSerial(const std::string& serial);
 
     TTransferRoutine& Transfer;
     TTransferContext& Comm;

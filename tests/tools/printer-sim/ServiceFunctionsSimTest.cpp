@@ -318,6 +318,10 @@ TEST_F(ServiceFunctionsSim, RestoreOfAnotherPrintersFileAsksFirst)
         if (c.written && c.choice == IDYES) {
             EXPECT_EQ(Got("param.prm"), file);
         }
+        // The header names the serial number the printer now holds.
+        if (c.written) {
+            EXPECT_EQ(ctx.SerialLabel, c.choice == IDYES ? c.fileSerial : c.printerSerial);
+        }
     }
 }
 
