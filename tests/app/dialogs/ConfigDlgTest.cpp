@@ -21,7 +21,7 @@
 
 #include <memory>
 
-namespace {
+namespace ConfigDlgTest {
 
 struct TFixture {
     TMemorySettingsStore store;
@@ -52,8 +52,6 @@ struct TFixture {
             dlg->IpEdit(i)->setText(v[i]);
     }
 };
-
-} // namespace
 
 TEST(ConfigDlg, OpensOnTheConfiguredModelAndAddress)
 {
@@ -231,3 +229,5 @@ TEST(ModelListDialogs, SupportedModelsAndSelectableModels)
     EXPECT_EQ(box->item(0)->text(), "unknown");
     EXPECT_TRUE(box->findItems("disconnect", Qt::MatchExactly).isEmpty());
 }
+
+}  // namespace ConfigDlgTest

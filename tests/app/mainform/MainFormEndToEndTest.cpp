@@ -32,6 +32,8 @@
 
 #include <filesystem>
 
+namespace MainFormEndToEndTest {
+
 TEST(MainFormEndToEnd, ReceivedRecordEditedOnThePageReachesThePrinter)
 {
     TPrinterAndWindow f;
@@ -180,3 +182,4 @@ TEST(MainFormEndToEnd, AParameterReceiveFillsTheHeaderAndTheSizeLine)
     const std::string sizeLine = label("PE_DSZ_StatusBarPanel");
     EXPECT_NE(sizeLine.find("(3 records)"), std::string::npos) << sizeLine;
 }
+}  // namespace MainFormEndToEndTest

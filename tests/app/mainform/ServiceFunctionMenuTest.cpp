@@ -27,7 +27,7 @@
 
 #include <memory>
 
-namespace {
+namespace ServiceFunctionMenuTest {
 
 struct TMenuForm {
     TMenuForm()
@@ -63,8 +63,6 @@ struct TMenuForm {
     TServiceFunctionMenu* menu = nullptr;
     std::unique_ptr<TMessageIds> ids;
 };
-
-}  // namespace
 
 TEST(ServiceFunctionMenu, EntriesStartTheirFunctionsInsideTheBusyFrame)
 {
@@ -208,3 +206,4 @@ TEST(ServiceFunctionMenu, LeavingTheWizardGivesTheWindowBack)
             EXPECT_TRUE(f.W(name)->isEnabledTo(f.form.get())) << name;
     }
 }
+}  // namespace ServiceFunctionMenuTest

@@ -10,7 +10,7 @@
 #include <QHeaderView>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ParamListViewTest {
 
 std::vector<std::string> Captions(const TParamListView& list)
 {
@@ -24,8 +24,6 @@ QColor Background(const TParamListView& list, int row, int column = 0)
 {
     return list.model()->index(row, column).data(Qt::BackgroundRole).value<QColor>();
 }
-
-}  // namespace
 
 TEST(ParamListView, HeaderClicksCycleAscendingDescendingNatural)
 {
@@ -127,3 +125,4 @@ TEST(ParamListView, SizeLineCountsTheRecordsListed)
     list.ListParamRecords(set, nullptr, {}, {});
     EXPECT_EQ(list.SizeText(), " 512 / 4096 bytes (0 records)");
 }
+}  // namespace ParamListViewTest

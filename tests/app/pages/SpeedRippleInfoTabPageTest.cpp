@@ -22,7 +22,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace SpeedRippleInfoTabPageTest {
 
 constexpr const char* kSerial = "XQ7A123456";
 // The block checks' own messages.
@@ -96,8 +96,6 @@ struct TRippleWindow : TSimMainWindow {
 
     TTempDir saves;
 };
-
-}  // namespace
 
 TEST(SpeedRipplePage, ReceiveSaveAndOpenTheSavedBlock)
 {
@@ -258,3 +256,5 @@ TEST(SpeedRipplePage, SaveThatCannotWriteSaysSoAndStops)
     EXPECT_FALSE(std::filesystem::exists(chosen.string() + ".csv"));
     EXPECT_TRUE(f.form->IniFile()->SrpSaveDirPath.empty());
 }
+
+}  // namespace SpeedRippleInfoTabPageTest

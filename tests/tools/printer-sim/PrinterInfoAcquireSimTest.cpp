@@ -16,9 +16,9 @@
 #include <filesystem>
 #include <functional>
 
-namespace fs = std::filesystem;
+namespace PrinterInfoAcquireSimTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 using TBytes = std::vector<uint8_t>;
 
@@ -104,8 +104,6 @@ protected:
 
     TWindowSide window{ctx, reportHost};
 };
-
-}  // namespace
 
 TEST_F(PrinterInfoAcquireSim, SaveJobWritesTheBuiltPackageNamedAfterTheSerialAndStartTime)
 {
@@ -251,3 +249,4 @@ TEST_F(PrinterInfoAcquireSim, AFreshAccountGetsItsBackupFolder)
     EXPECT_EQ(Texts().back(), Id(MSGBOX_PINFOBU_BKUP_FAIL) + "\n\n[GE] File write error: " + blocked.string() + "\n" +
                                   std::make_error_code(std::errc::not_a_directory).message());
 }
+}  // namespace PrinterInfoAcquireSimTest

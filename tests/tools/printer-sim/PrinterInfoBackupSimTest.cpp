@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace {
+namespace PrinterInfoBackupSimTest {
 
 using TBytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;
@@ -26,8 +26,6 @@ protected:
             fs::remove_all(e.path());
     }
 };
-
-}  // namespace
 
 TEST_F(PrinterInfoBackupSim, WritesAScrambledReportThatUnscramblesByteForByte)
 {
@@ -175,3 +173,4 @@ TEST_F(PrinterInfoBackupSim, AFreshAccountGetsItsBackupFolder)
     for (fs::path level = folder; level != home.Path(); level = level.parent_path())
         EXPECT_EQ(fs::status(level).permissions(), fs::perms::owner_all) << level;
 }
+}  // namespace PrinterInfoBackupSimTest

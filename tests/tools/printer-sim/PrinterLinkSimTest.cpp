@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace {
+namespace PrinterLinkSimTest {
 
 using TBytes = std::vector<uint8_t>;
 
@@ -77,8 +77,6 @@ protected:
 
     TPrinterLink link{ctx};
 };
-
-}  // namespace
 
 TEST_F(PrinterLinkSim, LinkByModuleIdentifierAndBackupOnChange)
 {
@@ -323,3 +321,5 @@ TEST_F(PrinterLinkSim, RegistrationReportsRefusalsAndSendsNoBrokenRecord)
     EXPECT_EQ(Texts().back(), TMessageIds::Text(MSGBOX_SERIAL_ENT_FIN));
     EXPECT_EQ(PrinterSerialRecord(), "XQ7A000000");
 }
+
+}  // namespace PrinterLinkSimTest
