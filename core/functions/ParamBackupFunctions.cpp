@@ -88,8 +88,10 @@ int SaveReceivedImage(TFunctionContext& ctx)
     if (fs::exists(path, ec) &&
         AskById(TTL_OVERWRITE_CONF, MSGBOX_OVERWRITE_CONF, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 1;
-    if (WriteFileBytes(path, set.Image) != TWriteResult::Written) {
-        ShowMessageBox(FormatText(kFileWriteError, {path}), GetMessageText(TTL_PRM_RECV_CONF), MB_OK | MB_ICONERROR);
+    // A refused write names the file and the system's reason; the received
+    // image stays in the set.
+    if (WriteFileBytes(path, set.Image, &ec) != TWriteResult::Written) {
+        ShowMessageBox(FileFailureText(path, ec), GetMessageText(TTL_PRM_RECV_CONF), MB_OK | MB_ICONERROR);
         return 1;
     }
     EmptySet(set);

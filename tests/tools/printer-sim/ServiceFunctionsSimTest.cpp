@@ -207,6 +207,14 @@ TEST_F(ServiceFunctionsSim, ParameterBackupSavesTheImageByteForByte)
     prompt.QueuePath((out / "saved.prm").string());
     EXPECT_EQ(ReceiveParameters(fctx, true), 1);
     EXPECT_EQ(ReadBytes(out / "saved.prm"), std::vector<uint8_t>{1});
+
+    // A file the PC cannot write: the box names it and the system's reason.
+    const std::filesystem::path lost = out / "gone" / "saved.prm";
+    Answer({IDOK});
+    prompt.QueuePath(lost.string());
+    EXPECT_EQ(ReceiveParameters(fctx, true), 1);
+    EXPECT_EQ(Texts().back(), "[GE] File write error: " + lost.string() + "\n" +
+                                  std::make_error_code(std::errc::no_such_file_or_directory).message());
 }
 
 TEST_F(ServiceFunctionsSim, ParameterBackupKeepsTheImageWhenTheAutomaticBackupFails)
