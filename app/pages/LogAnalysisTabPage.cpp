@@ -159,12 +159,14 @@ void TLogAnalysisTabPage::Recv()
     if (TServiceContext* svc = paramHost_.Services())
         LogAnalysisRecv(core_, *svc);
     ShowState();
+    FitColumnsToRows();
 }
 
 void TLogAnalysisTabPage::Open(const std::string& path)
 {
     LogAnalysisOpen(core_, host_.IniFile(), path);
     ShowState();
+    FitColumnsToRows();
 }
 
 void TLogAnalysisTabPage::Save()
@@ -246,6 +248,21 @@ void TLogAnalysisTabPage::ShowColumns(int card)
         if (!next.Hidden && next.Width > 0)
             view->setColumnWidth(column, std::max(next.Width, view->header()->sectionSizeHint(column)));
         shown[c] = next;
+    }
+}
+
+void TLogAnalysisTabPage::FitColumnsToRows()
+{
+    for (QTreeView* view : views_) {
+        if (!view || !view->model())
+            continue;
+        for (int column = 1; column < view->model()->columnCount(); ++column)
+            if (!view->isColumnHidden(column)) {
+                const int width = view->columnWidth(column);
+                view->resizeColumnToContents(column);
+                if (view->columnWidth(column) < width)
+                    view->setColumnWidth(column, width);
+            }
     }
 }
 

@@ -17,12 +17,47 @@
 
 namespace LogAnalysisPageTest {
 
+// A parameter set of the printer with the serial number and the logs of the
+// firmware-update, ink-switching, smart-chip serial, obstacle, recovery and
+// ink-type cards.
+TParamRecordList LogFileRecords(const std::string& serial)
+{
+    TLogBytes fwVup = UnsetFwVupRecord(20);
+    SetFwVupEntry(fwVup, 20, 0, "123405671000", {0x07, 0xE8, 0x02, 0x1D, 0x08, 0x09, 0x0A, 0x00});
+    TParamRecordList records = {SerialRecord(serial), {480, fwVup}};
+    for (uint16_t k = 0; k < 10; ++k) {
+        records.push_back({static_cast<uint16_t>(740 + k),
+                           k < 2 ? SwitchRecord(static_cast<uint8_t>(k + 1), 2, 0x95, 24, 3, 1, 7, 0) : TLogBytes(8, 0)});
+        records.push_back({static_cast<uint16_t>(790 + k),
+                           k < 3 ? SwitchRecord(static_cast<uint8_t>(k + 1), 7, 20, 24, 3, 2, 7, 5) : TLogBytes(8, 0)});
+    }
+    TLogBytes serials(400, 0xFF);
+    serials[0] = serials[1] = 0;
+    serials[2] = 0x30;
+    serials[3] = 0x39;
+    records.push_back({10520, serials});
+    TLogBytes obstacles = FreeObstacleRecord(1);
+    SetObstacleSlot(obstacles, 0, {0x18, 0x0C, 0x1F, 0x17, 0x3B, 0x0F, 0x5B, 0x00});
+    SetObstacleSlot(obstacles, 1, {0x19, 0x01, 0x02, 0x03, 0x04, 0x0F, 0x50, 0x00});
+    records.push_back({805, obstacles});
+    for (uint16_t id = 820; id <= 827; ++id) {
+        TLogBytes recovery = UnsetRecoveryRecord();
+        SetRecoveryEntry(recovery, 0, RecoveryPart(2023, 4, 1, 9, 0, 3, 1), RecoveryPart(2023, 4, 1, 9, 30, 0, 0));
+        records.push_back({id, recovery});
+    }
+    return records;
+}
+
 struct TLogWindow : TSimMainWindow {
     TLogWindow() : TSimMainWindow("KX-4712")
     {
         Put("OrvikModuleId", Be32(0x10001002));
         Put("inst.iq", InstIq("1.23", "0.45"));
-        Put("param.prm", ParamImage({SerialRecord("XQ7C123456")}));
+        Put("param.prm", ParamImage(LogFileRecords("XQ7C123456")));
+        ShowPage();
+    }
+    void ShowPage()
+    {
         form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(form->findChild<QWidget*>("TabSheet_PRM"));
         form->findChild<QTabWidget*>("PR_PageControl")->setCurrentWidget(Sheet());
     }
@@ -71,7 +106,7 @@ TEST(LogAnalysisPage, OpenedFileShowsItsPath)
 {
     TLogWindow f;
     const std::filesystem::path file = f.dir / "saved.prm";
-    WriteBytes(file, ParamImage({SerialRecord("XQ7C123456")}));
+    WriteBytes(file, ParamImage(LogFileRecords("XQ7C123456")));
     f.prompt.QueuePath(file.string());
     f.Find<QAbstractButton>("LA_OpenButton")->click();
     EXPECT_EQ(f.LastBox(), "#1451");
@@ -116,42 +151,22 @@ TEST(LogAnalysisPage, ExportAndSortLabelsCarryTheListsCaptions)
     f.Find<QTreeView>("LA_ObdListView")->header()->sectionClicked(3);
     EXPECT_EQ(f.Label("LA_ObdStatusBarLabel"), "Cause#118");
 }
-// A parameter file with the logs of the firmware-update, ink-switching,
-// smart-chip serial, obstacle, recovery and ink-type cards, opened on the page.
-TEST(LogAnalysisPage, AFileWithLogsListsItsCards)
+// Files with the six logs opened on the page: no model offers all six cards,
+// so an IWL-7593Q file lists five and a KX-7533NK file the obstacle card.
+TEST(LogAnalysisPage, FilesWithLogsListTheirCards)
 {
     TLogWindow f;
-    f.form->SelectModel("unknown");  // every card offered; the file names its model
-    TLogBytes fwVup = UnsetFwVupRecord(20);
-    SetFwVupEntry(fwVup, 20, 0, "123405671000", {0x07, 0xE8, 0x02, 0x1D, 0x08, 0x09, 0x0A, 0x00});
-    TParamRecordList records = {SerialRecord("YJ4C123456"), {480, fwVup}};
-    for (uint16_t k = 0; k < 10; ++k) {
-        records.push_back({static_cast<uint16_t>(740 + k),
-                           k < 2 ? SwitchRecord(static_cast<uint8_t>(k + 1), 2, 0x95, 24, 3, 1, 7, 0) : TLogBytes(8, 0)});
-        records.push_back({static_cast<uint16_t>(790 + k),
-                           k < 3 ? SwitchRecord(static_cast<uint8_t>(k + 1), 7, 20, 24, 3, 2, 7, 5) : TLogBytes(8, 0)});
-    }
-    TLogBytes serials(400, 0xFF);
-    serials[0] = serials[1] = 0;
-    serials[2] = 0x30;
-    serials[3] = 0x39;
-    records.push_back({10520, serials});
-    TLogBytes obstacles = FreeObstacleRecord(1);
-    SetObstacleSlot(obstacles, 0, {0x18, 0x0C, 0x1F, 0x17, 0x3B, 0x0F, 0x5B, 0x00});
-    SetObstacleSlot(obstacles, 1, {0x19, 0x01, 0x02, 0x03, 0x04, 0x0F, 0x50, 0x00});
-    records.push_back({805, obstacles});
-    for (uint16_t id = 820; id <= 827; ++id) {
-        TLogBytes recovery = UnsetRecoveryRecord();
-        SetRecoveryEntry(recovery, 0, RecoveryPart(2023, 4, 1, 9, 0, 3, 1), RecoveryPart(2023, 4, 1, 9, 30, 0, 0));
-        records.push_back({id, recovery});
-    }
-    const std::filesystem::path file = f.dir / "logs.prm";
-    WriteBytes(file, ParamImage(records));
-    f.prompt.QueuePath(file.string());
-    f.Find<QAbstractButton>("LA_OpenButton")->click();
-    for (int title : {1454, 1455, 1456, 1458, 1459, 1460})
-        EXPECT_EQ(f.LastBox().find("#" + std::to_string(title)), std::string::npos) << f.LastBox();
-
+    f.form->SelectModel("unknown");  // the file names its model
+    f.ShowPage();
+    const auto open = [&f](const std::string& serial) {
+        const std::filesystem::path file = f.dir / (serial + ".prm");
+        WriteBytes(file, ParamImage(LogFileRecords(serial)));
+        f.prompt.QueuePath(file.string());
+        f.Find<QAbstractButton>("LA_OpenButton")->click();
+        for (int title : {1454, 1455, 1456, 1458, 1459, 1460})
+            EXPECT_EQ(f.LastBox().find("#" + std::to_string(title)), std::string::npos) << f.LastBox();
+    };
+    open("YJ4C123456");
     const auto shown = [&f](const char* list) {
         std::vector<std::vector<std::string>> rows;
         QAbstractItemModel* m = f.Find<QTreeView>(list)->model();
@@ -165,13 +180,14 @@ TEST(LogAnalysisPage, AFileWithLogsListsItsCards)
     using TRows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(shown("LA_FvlListView"), (TRows{{"1", "2024/02/29 08:09:10", "1.234", "0.567", ""}}));
     EXPECT_EQ(f.Label("LA_FvlCntLabel"), "1#300");
+    // The columns widen to their cells.
+    auto* fvl = f.Find<QTreeView>("LA_FvlListView");
+    EXPECT_GE(fvl->columnWidth(2), fvl->fontMetrics().horizontalAdvance("2024/02/29 08:09:10"));
     EXPECT_EQ(shown("LA_IclListView"), (TRows{{"1", "2024/03/01 07:00", "Pigment", "#321#323", "*#329", "#332", "#334"},
                                               {"2", "2024/03/01 07:00", "Pigment", "#321#323", "*#329", "#332", "#334"}}));
     EXPECT_EQ(shown("LA_UcsListView"), (TRows{{"1", "12345"}}));
     EXPECT_EQ(f.Label("LA_UcsCntLabel"), "1#302");
-    EXPECT_EQ(shown("LA_ObdListView"), (TRows{{"1", "2024/12/31 23:59", "#350", "1.5mm", "0.5mm", "ON"},
-                                              {"2", "2025/01/02 03:04", "#347", "", "", ""}}));
-    EXPECT_EQ(f.Label("LA_OdlCntLabel"), "2#308");
+    EXPECT_TRUE(shown("LA_ObdListView").empty());
     EXPECT_EQ(shown("LA_IklListView"), (TRows{{"1", "2024/03/02 07:05", "KX-ZORE7", "KX-BQL"},
                                               {"2", "2024/03/02 07:05", "KX-ZORE7", "KX-BQL"},
                                               {"3", "2024/03/02 07:05", "KX-ZORE7", "KX-BQL"}}));
@@ -187,6 +203,12 @@ TEST(LogAnalysisPage, AFileWithLogsListsItsCards)
         const QVariant back = rcv->model()->index(row, 2).data(Qt::BackgroundRole);
         EXPECT_EQ(back.isValid() && back.value<QColor>() == QColor(0xE6, 0xE6, 0xE6), (row / 3) % 2 == 1) << row;
     }
+
+    open("WY4C123456");
+    EXPECT_EQ(shown("LA_ObdListView"), (TRows{{"1", "2024/12/31 23:59", "#350", "1.5mm", "0.5mm", "ON"},
+                                              {"2", "2025/01/02 03:04", "#347", "", "", ""}}));
+    EXPECT_EQ(f.Label("LA_OdlCntLabel"), "2#308");
+    EXPECT_EQ(rcv->model()->rowCount(), 12);  // layout "123400000000"
 
     // The export holds the obstacle rows.
     const std::filesystem::path out = f.dir / "logs.csv";

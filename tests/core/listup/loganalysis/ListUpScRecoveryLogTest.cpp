@@ -33,13 +33,14 @@ TEST(ListUpScRecoveryLog, RefusedLogsLeaveTheListAsItWas)
 {
     struct Case {
         const char* what;
-        std::string layout;
+        const char* layout;  // nullptr: the real row "disconnect"
         std::function<void(TParamRecordList&)> change;
         int code;
     };
     const auto real = [](TParamRecordList& r) { SetEntry(r[0].Data, 0, 1, 2); };
     const Case cases[] = {
         {"no slot among the first eight positions", "00000000111C", real, 3},
+        {"a real row without slots", nullptr, real, 3},
         {"every present record unset", "111100000000", [](TParamRecordList&) {}, 3},
         {"unset but for the rest of the first record",
          "110000000000",
@@ -67,10 +68,11 @@ TEST(ListUpScRecoveryLog, RefusedLogsLeaveTheListAsItWas)
     };
     for (const Case& c : cases) {
         TLogCardPage f;
-        AddModel(f, c.layout);
+        if (c.layout)
+            AddModel(f, c.layout);
         TParamRecordList records = UnsetLog();
         c.change(records);
-        EXPECT_EQ(f.ListUp(RCV, records, "RCV-TEST"), c.code) << c.what;
+        EXPECT_EQ(f.ListUp(RCV, records, c.layout ? "RCV-TEST" : "disconnect"), c.code) << c.what;
         EXPECT_TRUE(f.page.Lists[RCV].Rows.empty()) << c.what;
         EXPECT_EQ(f.page.Lists[RCV].Columns[1].Caption, "#194") << c.what;
     }
@@ -79,11 +81,12 @@ TEST(ListUpScRecoveryLog, RefusedLogsLeaveTheListAsItWas)
 TEST(ListUpScRecoveryLog, ThreeRowsPerPresentSlotNumberedOverThePresentSlots)
 {
     TLogCardPage f;
-    AddModel(f, "123006780000");  // positions 1, 2, 3, 6, 7, 8
+    // The model's layout "332002140000": positions 1, 2, 3, 6, 7 and 8.
     TParamRecordList records = UnsetLog();
     records.erase(records.begin() + 3, records.begin() + 5);  // 823 and 824 are not read
     SetEntry(records[3].Data, 0, 1, 9);                       // record 825, the fourth slot
-    ASSERT_EQ(f.ListUp(RCV, records, "RCV-TEST"), 0);
+    ASSERT_EQ(f.ListUp(RCV, records, "IWL-272HY"), 0);
+    EXPECT_EQ(f.page.Lists[RCV].Columns[1].Caption, "#194");
     TCardCells expected;
     for (int cartridge = 1; cartridge <= 6; ++cartridge)
         for (int k = 0; k < 3; ++k)
@@ -138,17 +141,28 @@ TEST(ListUpScRecoveryLog, UnsetDatesLeaveTheirCellsEmpty)
 TEST(ListUpScRecoveryLog, CartridgeCaptionBySupplyKind)
 {
     struct Case {
+        const char* model;  // a real row, or the test model with the kind
         uint8_t kind;
         std::string caption;
+        size_t rows;
     };
-    const Case cases[] = {{1, "#194"}, {3, "#195"}, {5, "#195"}, {0, "unknown"}, {2, "unknown"}, {4, "unknown"}};
+    const Case cases[] = {
+        {"KX-4712", 1, "#194", 12},     // layout "123400000000"
+        {"IWL-7593CG", 5, "#195", 24},  // layout "112233440000"
+        {"GV-787T", 2, "unknown", 12},
+        {"RCV-TEST", 3, "#195", 3},
+        {"RCV-TEST", 0, "unknown", 3},
+        {"RCV-TEST", 4, "unknown", 3},
+    };
     for (const Case& c : cases) {
         TLogCardPage f;
         AddModel(f, "100000000000", c.kind);
+        ASSERT_EQ(f.ini.FindModel(c.model)->InkSupplyType, c.kind) << c.model;
         TParamRecordList records = UnsetLog();
         SetEntry(records[0].Data, 0, 1, 1);
-        ASSERT_EQ(f.ListUp(RCV, records, "RCV-TEST"), 0);
-        EXPECT_EQ(f.page.Lists[RCV].Columns[1].Caption, c.caption) << int(c.kind);
+        ASSERT_EQ(f.ListUp(RCV, records, c.model), 0) << c.model;
+        EXPECT_EQ(f.page.Lists[RCV].Columns[1].Caption, c.caption) << c.model << " " << int(c.kind);
+        EXPECT_EQ(f.page.Lists[RCV].Rows.size(), c.rows) << c.model;
     }
 }
 
