@@ -2,6 +2,8 @@
 // leaves it before anything is logged, and single entries written into it.
 #pragma once
 
+#include "param/ParamRecord.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -37,6 +39,23 @@ inline TLogBytes SwitchRecord(uint8_t count, uint8_t code1, uint8_t code2, uint8
                               uint8_t hour, uint8_t minute)
 {
     return {count, code1, code2, year, month, day, hour, minute};
+}
+
+// The ten records of a switching log from first: slot k holds the count
+// counts[k] (0 or past the list: an all-zero record) with the two code bytes,
+// dated 2000 + year, month, day + k at hour:minute.
+inline TParamRecordList SwitchLog(uint16_t first, const std::vector<uint8_t>& counts, uint8_t code1, uint8_t code2,
+                                  uint8_t year, uint8_t month, uint8_t day, uint8_t hour, uint8_t minute)
+{
+    TParamRecordList records;
+    for (size_t k = 0; k < 10; ++k) {
+        const uint8_t count = k < counts.size() ? counts[k] : 0;
+        records.push_back({static_cast<uint16_t>(first + k),
+                           count ? SwitchRecord(count, code1, code2, year, month, static_cast<uint8_t>(day + k), hour,
+                                                minute)
+                                 : TLogBytes(8, 0)});
+    }
+    return records;
 }
 
 // Obstacle detection (record 805): the ring index, three unread bytes and 30 free slots.

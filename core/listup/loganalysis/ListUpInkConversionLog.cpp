@@ -77,17 +77,12 @@ int ListUpInkConversionLog(TLogAnalysisCore& page, const std::string& modelName,
         return result;
 
     std::array<ink_conversion_logdata, kSlots> slots;
-    std::array<uint8_t, kSlots> counts{};
-    int filled = 0;
     for (size_t k = 0; k < kSlots; ++k)
-        if (!AllBytesEqual(raw[k], 0)) {
+        if (!AllBytesEqual(raw[k], 0))
             slots[k] = Decode(page, raw[k]);
-            counts[k] = slots[k].switch_count;
-            ++filled;
-        }
     // Entries are read in turn from the oldest, one for each slot with a
     // count, so that an entry behind an empty slot of a ring not yet full stays out.
-    const int start = OldestRingSlot(counts, filled == kSlots);
+    const int start = OldestRingSlot(raw);
     std::array<ink_conversion_logdata, kSlots> shown;
     for (int i = 0, read = start; i < kSlots; ++i)
         if (slots[i].switch_count != 0) {

@@ -53,17 +53,10 @@ int ListUpInkKindConversionLog(TLogAnalysisCore& page, const std::string& modelN
         return result;
 
     std::array<inkkind_conversion_logdata, kSlots> slots;
-    std::array<uint8_t, kSlots> counts{};
-    int filled = 0;
-    for (size_t i = 0; i < kSlots; ++i) {
-        const TBytes& r = raw[i];
-        if (AllBytesEqual(r, 0))
-            continue;
-        slots[i] = {r[0], r[1], r[2], page.LogDateTimeText(2000 + r[3], r[4], r[5], r[6], r[7])};
-        counts[i] = r[0];
-        ++filled;
-    }
-    const int start = OldestRingSlot(counts, filled == kSlots);
+    for (size_t i = 0; i < kSlots; ++i)
+        if (const TBytes& r = raw[i]; !AllBytesEqual(r, 0))
+            slots[i] = {r[0], r[1], r[2], page.LogDateTimeText(2000 + r[3], r[4], r[5], r[6], r[7])};
+    const int start = OldestRingSlot(raw);
 
     TLogCardList& list = page.Lists[IKC];
     list.Clear();

@@ -1,5 +1,9 @@
 #include "listup/loganalysis/LogSlotRecords.h"
 
+#include "common/ByteConv.h"
+
+#include <algorithm>
+
 int FetchLogSlotRecords(const TRecordView& records, uint16_t first, int count, size_t size,
                         std::vector<TBytes>& out)
 {
@@ -16,11 +20,13 @@ int FetchLogSlotRecords(const TRecordView& records, uint16_t first, int count, s
     return 0;
 }
 
-int OldestRingSlot(std::span<const uint8_t> counts, bool full)
+int OldestRingSlot(const std::vector<TBytes>& records)
 {
-    if (full)
-        for (size_t k = 1; k < counts.size(); ++k)
-            if (counts[k] < counts[0])
-                return static_cast<int>(k);
+    const auto empty = [](const TBytes& r) { return r.empty() || AllBytesEqual(r, 0); };
+    if (records.empty() || std::any_of(records.begin(), records.end(), empty))
+        return 0;
+    for (size_t k = 1; k < records.size(); ++k)
+        if (records[k][0] < records[0][0])
+            return static_cast<int>(k);
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "listup/RecordView.h"
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 // Fetches the records first, first + 1, ... (count of them) in ID order into
@@ -14,6 +13,7 @@
 int FetchLogSlotRecords(const TRecordView& records, uint16_t first, int count, size_t size,
                         std::vector<TBytes>& out);
 
-// Where a ring of entries with running counts starts: in a full ring the
-// first slot after slot 0 whose count is below slot 0's (unsigned), else 0.
-int OldestRingSlot(std::span<const uint8_t> counts, bool full);
+// Where the ring of such records starts, byte 0 of each being its running
+// count and an all-zero record an empty slot: when no slot is empty, the first
+// slot after slot 0 whose count is below slot 0's (unsigned); else slot 0.
+int OldestRingSlot(const std::vector<TBytes>& records);

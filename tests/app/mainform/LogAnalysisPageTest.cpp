@@ -25,12 +25,9 @@ TParamRecordList LogFileRecords(const std::string& serial)
     TLogBytes fwVup = UnsetFwVupRecord(20);
     SetFwVupEntry(fwVup, 20, 0, "123405671000", {0x07, 0xE8, 0x02, 0x1D, 0x08, 0x09, 0x0A, 0x00});
     TParamRecordList records = {SerialRecord(serial), {480, fwVup}};
-    for (uint16_t k = 0; k < 10; ++k) {
-        records.push_back({static_cast<uint16_t>(740 + k),
-                           k < 2 ? SwitchRecord(static_cast<uint8_t>(k + 1), 2, 0x95, 24, 3, 1, 7, 0) : TLogBytes(8, 0)});
-        records.push_back({static_cast<uint16_t>(790 + k),
-                           k < 3 ? SwitchRecord(static_cast<uint8_t>(k + 1), 7, 20, 24, 3, 2, 7, 5) : TLogBytes(8, 0)});
-    }
+    for (const TParamRecordList& log : {SwitchLog(740, {1, 2}, 2, 0x95, 24, 3, 1, 7, 0),
+                                        SwitchLog(790, {1, 2, 3}, 7, 20, 24, 3, 2, 7, 5)})
+        records.insert(records.end(), log.begin(), log.end());
     TLogBytes serials(400, 0xFF);
     serials[0] = serials[1] = 0;
     serials[2] = 0x30;
@@ -184,13 +181,13 @@ TEST(LogAnalysisPage, FilesWithLogsListTheirCards)
     auto* fvl = f.Find<QTreeView>("LA_FvlListView");
     EXPECT_GE(fvl->columnWidth(2), fvl->fontMetrics().horizontalAdvance("2024/02/29 08:09:10"));
     EXPECT_EQ(shown("LA_IclListView"), (TRows{{"1", "2024/03/01 07:00", "Pigment", "#321#323", "*#329", "#332", "#334"},
-                                              {"2", "2024/03/01 07:00", "Pigment", "#321#323", "*#329", "#332", "#334"}}));
+                                              {"2", "2024/03/02 07:00", "Pigment", "#321#323", "*#329", "#332", "#334"}}));
     EXPECT_EQ(shown("LA_UcsListView"), (TRows{{"1", "12345"}}));
     EXPECT_EQ(f.Label("LA_UcsCntLabel"), "1#302");
     EXPECT_TRUE(shown("LA_ObdListView").empty());
     EXPECT_EQ(shown("LA_IklListView"), (TRows{{"1", "2024/03/02 07:05", "KX-ZORE7", "KX-BQL"},
-                                              {"2", "2024/03/02 07:05", "KX-ZORE7", "KX-BQL"},
-                                              {"3", "2024/03/02 07:05", "KX-ZORE7", "KX-BQL"}}));
+                                              {"2", "2024/03/03 07:05", "KX-ZORE7", "KX-BQL"},
+                                              {"3", "2024/03/04 07:05", "KX-ZORE7", "KX-BQL"}}));
     EXPECT_EQ(f.Label("LA_IklCntLabel"), "3#309");
 
     // The recovery card: three rows a slot, the groups shaded in turn.

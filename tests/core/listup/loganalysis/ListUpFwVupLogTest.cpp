@@ -12,23 +12,12 @@ TParamRecordList Log(const TLogBytes& record)
 TEST(ListUpFwVupLog, RefusedRecordsLeaveTheCardAsCleared)
 {
     TLogBytes shortRecord = UnsetFwVupRecord(18);
-    struct Case {
-        const char* what;
-        TParamRecordList records;
-        int code;
-    };
-    const Case cases[] = {
+    ExpectRefused(FVU, "LA_FvlCntLabel", {
         {"missing", {{481, UnsetFwVupRecord(16)}}, 1},
         {"180 bytes", Log(shortRecord), 2},
         {"every entry unset", Log(UnsetFwVupRecord(20)), 3},
         {"every entry unset, 160 bytes", Log(UnsetFwVupRecord(16)), 3},
-    };
-    for (const Case& c : cases) {
-        TLogCardPage f;
-        EXPECT_EQ(f.ListUp(FVU, c.records), c.code) << c.what;
-        EXPECT_TRUE(f.page.Lists[FVU].Rows.empty()) << c.what;
-        EXPECT_EQ(f.Count("LA_FvlCntLabel"), "-") << c.what;
-    }
+    });
 }
 
 TEST(ListUpFwVupLog, ListsEverySetEntryInRecordOrder)

@@ -5,18 +5,11 @@
 
 namespace ListUpInkConversionLogTest {
 
-// Records 740 to 749: the switching counts given (0: an all-zero record),
-// ink type 2, byte 2 0x00, dated 2019-03-05 14:07 plus the slot in days.
+// Records 740 to 749: the switching counts given, ink type 2, byte 2 0x00,
+// dated 2019-03-05 14:07 plus the slot in days.
 TParamRecordList Log(const std::vector<uint8_t>& counts)
 {
-    TParamRecordList records;
-    for (size_t k = 0; k < 10; ++k) {
-        const uint8_t count = k < counts.size() ? counts[k] : 0;
-        records.push_back({static_cast<uint16_t>(740 + k),
-                           count ? SwitchRecord(count, 2, 0x00, 19, 3, static_cast<uint8_t>(5 + k), 14, 7)
-                                 : TLogBytes(8, 0)});
-    }
-    return records;
+    return SwitchLog(740, counts, 2, 0x00, 19, 3, 5, 14, 7);
 }
 
 TEST(ListUpInkConversionLog, ChecksEveryRecordInIdOrderFirst)
@@ -40,12 +33,9 @@ TEST(ListUpInkConversionLog, ChecksEveryRecordInIdOrderFirst)
         {"record 740 of 7 bytes", [](TParamRecordList& r) { r[0].Data.pop_back(); }, 2},
     };
     for (const Case& c : cases) {
-        TLogCardPage f;
         TParamRecordList records = Log({1, 2, 3});
         c.change(records);
-        EXPECT_EQ(f.ListUp(ICV, records), c.code) << c.what;
-        EXPECT_TRUE(f.page.Lists[ICV].Rows.empty()) << c.what;
-        EXPECT_EQ(f.Count("LA_IclCntLabel"), "-") << c.what;
+        ExpectRefused(ICV, "LA_IclCntLabel", {{c.what, records, c.code}});
     }
 }
 

@@ -5,18 +5,11 @@
 
 namespace ListUpInkKindConversionLogTest {
 
-// Records 790 to 799: the switch counts given (0: an all-zero record), ink
-// types 1 and 2, dated 2024-05-03 09:07 plus the slot in days.
+// Records 790 to 799: the switch counts given, ink types 1 and 2, dated
+// 2024-05-03 09:07 plus the slot in days.
 TParamRecordList Log(const std::vector<uint8_t>& counts)
 {
-    TParamRecordList records;
-    for (size_t i = 0; i < 10; ++i) {
-        const uint8_t count = i < counts.size() ? counts[i] : 0;
-        records.push_back({static_cast<uint16_t>(790 + i),
-                           count ? SwitchRecord(count, 1, 2, 24, 5, static_cast<uint8_t>(3 + i), 9, 7)
-                                 : TLogBytes(8, 0)});
-    }
-    return records;
+    return SwitchLog(790, counts, 1, 2, 24, 5, 3, 9, 7);
 }
 
 TEST(ListUpInkKindConversionLog, ChecksEveryRecordInIdOrderFirst)
@@ -34,12 +27,9 @@ TEST(ListUpInkKindConversionLog, ChecksEveryRecordInIdOrderFirst)
         {"record 798 of 9 bytes", [](TParamRecordList& r) { r[8].Data.push_back(0); }, 2},
     };
     for (const Case& c : cases) {
-        TLogCardPage f;
         TParamRecordList records = Log({1, 2, 3, 4, 5});
         c.change(records);
-        EXPECT_EQ(f.ListUp(IKC, records), c.code) << c.what;
-        EXPECT_TRUE(f.page.Lists[IKC].Rows.empty()) << c.what;
-        EXPECT_EQ(f.Count("LA_IklCntLabel"), "-") << c.what;
+        ExpectRefused(IKC, "LA_IklCntLabel", {{c.what, records, c.code}});
     }
 }
 

@@ -30,23 +30,12 @@ TEST(ListUpObstacleDetectLog, RefusedRecordsLeaveTheCardAsCleared)
 {
     TLogBytes used = FreeObstacleRecord(0xFF);
     SetObstacleSlot(used, 0, kSlot);
-    struct Case {
-        const char* what;
-        TParamRecordList records;
-        int code;
-    };
-    const Case cases[] = {
+    ExpectRefused(OBD, "LA_OdlCntLabel", {
         {"missing", {{806, FreeObstacleRecord(0)}}, 1},
         {"243 bytes", Log(TLogBytes(243, 0)), 2},
         {"245 bytes", Log(TLogBytes(245, 0)), 2},
         {"ring index 0xFF", Log(used), 3},
-    };
-    for (const Case& c : cases) {
-        TLogCardPage f;
-        EXPECT_EQ(f.ListUp(OBD, c.records), c.code) << c.what;
-        EXPECT_TRUE(f.page.Lists[OBD].Rows.empty()) << c.what;
-        EXPECT_EQ(f.Count("LA_OdlCntLabel"), "-") << c.what;
-    }
+    });
 }
 
 TEST(ListUpObstacleDetectLog, ListsTheRingFromItsOldestEvent)

@@ -9,12 +9,7 @@ TParamRecordList Log(const TLogBytes& record)
 
 TEST(ListUpUsedScSerialLog, RefusedRecordsLeaveTheCardAsCleared)
 {
-    struct Case {
-        const char* what;
-        TParamRecordList records;
-        int code;
-    };
-    const Case cases[] = {
+    ExpectRefused(UCS, "LA_UcsCntLabel", {
         {"missing", {{10521, TLogBytes(400, 0)}}, 1},
         {"159 bytes", Log(TLogBytes(159, 0)), 2},
         {"161 bytes", Log(TLogBytes(161, 0)), 2},
@@ -22,13 +17,7 @@ TEST(ListUpUsedScSerialLog, RefusedRecordsLeaveTheCardAsCleared)
         {"401 bytes", Log(TLogBytes(401, 0)), 2},
         {"all 0xFF", Log(TLogBytes(400, 0xFF)), 3},
         {"all 0xFF, 160 bytes", Log(TLogBytes(160, 0xFF)), 3},
-    };
-    for (const Case& c : cases) {
-        TLogCardPage f;
-        EXPECT_EQ(f.ListUp(UCS, c.records), c.code) << c.what;
-        EXPECT_TRUE(f.page.Lists[UCS].Rows.empty()) << c.what;
-        EXPECT_EQ(f.Count("LA_UcsCntLabel"), "-") << c.what;
-    }
+    });
 }
 
 TEST(ListUpUsedScSerialLog, ListsTheUsedEntriesNumberedWithoutGaps)

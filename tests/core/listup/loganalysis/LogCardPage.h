@@ -75,3 +75,20 @@ struct TLogCardPage {
 
     std::string Count(const char* label) const { return page.CountLabels.at(label); }
 };
+
+// A list-up the card refuses: its code, and the card left as the clearing left it.
+struct TRefusedCase {
+    const char* what;
+    TParamRecordList records;
+    int code;
+};
+
+inline void ExpectRefused(LogCard card, const char* countLabel, const std::vector<TRefusedCase>& cases)
+{
+    for (const TRefusedCase& c : cases) {
+        TLogCardPage f;
+        EXPECT_EQ(f.ListUp(card, c.records), c.code) << c.what;
+        EXPECT_TRUE(f.page.Lists[card].Rows.empty()) << c.what;
+        EXPECT_EQ(f.Count(countLabel), "-") << c.what;
+    }
+}
