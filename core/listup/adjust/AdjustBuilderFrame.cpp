@@ -67,7 +67,7 @@ TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
 }
 
 TAdjustBuilderFrame::TAdjustBuilderFrame(TAdjustParamCore& page, const TAdjustModelNumbers& model)
-    : page_(&page), model_(model), records_(page.ParamSet2().Records)
+    : page_(&page), model_(model), records_(page.TakeSnapshot())
 {
     firmwareNumber_ = records_.ReadFirmwareNumber();
 }

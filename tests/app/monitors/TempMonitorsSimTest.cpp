@@ -32,7 +32,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace TempMonitorsSimTest {
 
 struct TMonitorCase {
     const char* Name;
@@ -124,8 +124,6 @@ TEST(TempMonitorsSim, HeaterStateMonitorOpensFromThePageAsASnapshot)
     THeaterMonitorDlg& monitor = f.menu->LiveMonitors().HeaterMonitor();
     f.OpenSnapshot("HeaterSysBitBtn", monitor, [&] { EXPECT_EQ(monitor.UV_Temp_Edit->text(), "21"); });
 }
-
-}  // namespace
 
 TEST(TempMonitorsSim, LoggingFromTheLauncherLogsTheReportsAndStopsWithIt)
 {
@@ -243,3 +241,5 @@ TEST(TempMonitorsSim, LoggingSetupOkPreparesTheLoggingDialogOfItsMode)
         EXPECT_EQ(dlg.ItvlLabel->text(), "10sec") << c.Name;
     }
 }
+
+}  // namespace TempMonitorsSimTest

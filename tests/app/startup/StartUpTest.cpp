@@ -10,7 +10,7 @@
 
 #include <fstream>
 
-namespace {
+namespace StartUpTest {
 
 std::vector<uint8_t> BuiltResourceFile()
 {
@@ -28,8 +28,6 @@ QString LockPath(const TTempDir& dir)
 {
     return QString::fromStdString((dir / "run" / "wykdesk.lock").string());
 }
-
-}  // namespace
 
 TEST(StartUp, LanguageFileChecks)
 {
@@ -114,3 +112,5 @@ TEST(StartUp, ProgramStartsFromAnyFolderShowsItsWindowAndEndsWithZero)
     // The settings were written at exit.
     EXPECT_TRUE(std::filesystem::exists(dir / "cfg" / "wykdesk" / "wykdesk.ini"));
 }
+
+}  // namespace StartUpTest

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace {
+namespace CharSetTest {
 
 // Lines of a language file whose plain text is text (UTF-8 here).
 TLineList LinesOf(const std::string& text)
@@ -29,8 +29,6 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 // ID 0 is GP_COLON_CAP, ID 1 GP_LBLBKT_CAP, ID 2 GP_RBLBKT_CAP.
 constexpr int kColon = 0;
 constexpr int kLeft = 1;
-
-}  // namespace
 
 TEST(CharSet, StoredFormIsReversedAndComplemented)
 {
@@ -182,3 +180,5 @@ TEST(CharSet, UnreadableFileShowsOneBoxAndLeavesTheLanguageUnset)
         EXPECT_EQ(TCharSet::GetText(*cs.Lines, kColon, cs.Column), "");
     }
 }
+
+}  // namespace CharSetTest

@@ -9,7 +9,7 @@
 #include "pages/ParamFileOpen.h"
 #include "services/ServiceMessages.h"
 
-namespace {
+namespace AdjustParamSimTest {
 
 class AdjustParamSim : public ListPageSimFixture {
 protected:
@@ -29,8 +29,6 @@ protected:
     std::vector<std::pair<int, int>> listUps;
     bool listResult = true;
 };
-
-}  // namespace
 
 TEST_F(AdjustParamSim, ReceiveListsAndFillsThePanel)
 {
@@ -252,3 +250,5 @@ TEST_F(AdjustParamSim, OpenListsTheTwoHeadFamilies)
     EXPECT_EQ(page.Memo.Lines()[0], "Rear VR               =   5     GAIN =   H");
     EXPECT_EQ(page.Memo.Lines()[50], "                          gp      gi     glpf   scale     wc");
 }
+
+}  // namespace AdjustParamSimTest

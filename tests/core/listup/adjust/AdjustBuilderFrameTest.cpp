@@ -3,11 +3,9 @@
 #include "listup/adjust/AdjustDefaultBuilder.h"
 #include "listup/adjust/AdjustFamilies.h"
 
-namespace {
+namespace AdjustBuilderFrameTest {
 
 using TFixture = TAdjustListFixture;
-
-}  // namespace
 
 TEST(AdjustDispatch, FamilyTableByModelCode)
 {
@@ -180,3 +178,5 @@ TEST(AdjustBuilderFrame, HeadAndTableLines)
     EXPECT_EQ(f.Lines({}, [](const TAdjustBuilderFrame& frame) { frame.AppendColumnHeadLine("", -1, ""); })[0],
               " [A]    [B]    [C]    [D]    [E]    [F]    [G]    [H]   ");
 }
+
+}  // namespace AdjustBuilderFrameTest

@@ -1,17 +1,11 @@
-#include "AdjustListFixture.h"
+#include "AdjustTwoHeadListing.h"
 
 #include "listup/adjust/AdjustFamilies.h"
 
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-const std::string kNoUniDH1 = "????   ????   ????   ????   ????   ????   ????   ????";
-const std::string kNoUniDH2 = "????   ????   ????   ????   ????   ????   ????    -- ";
-const std::string kNoCcw = "????   ????   ????   ????   ????   ????   ????   ";
-const std::string kNoBiD = "****   ****  ";
-const std::string kNoServo = "0x0000  0x0000       0       0       0";
+namespace AdjustFamily60Test {
 
 TParamRecord Eccentricity(int32_t offset, int32_t adjust)
 {
@@ -61,35 +55,35 @@ const TLines kListing = {
     "UniD 320cps VSD2 H1   =   24    -12      0   ????   ????   ????   ????     10   ",
     "UniD 320cps VSD2 H2   =    5   ????     -2   ????   ????   ????   ????    -- ",
     "UniD 320cps VSD3 H1   = ????   ????   ????   ????   ????   ????   ????     20   ",
-    "UniD 320cps VSD3 H2   = " + kNoUniDH2,
-    "UniD 320cps VSD4 H1   = " + kNoUniDH1,
-    "UniD 320cps VSD4 H2   = " + kNoUniDH2,
-    "UniD 400cps VSD2 H1   = " + kNoUniDH1,
-    "UniD 400cps VSD2 H2   = " + kNoUniDH2,
-    "UniD 400cps VSD3 H1   = " + kNoUniDH1,
+    "UniD 320cps VSD3 H2   = " + kMissingUniDH2,
+    "UniD 320cps VSD4 H1   = " + kMissingUniDH1,
+    "UniD 320cps VSD4 H2   = " + kMissingUniDH2,
+    "UniD 400cps VSD2 H1   = " + kMissingUniDH1,
+    "UniD 400cps VSD2 H2   = " + kMissingUniDH2,
+    "UniD 400cps VSD3 H1   = " + kMissingUniDH1,
     "UniD 400cps VSD3 H2   = ????   ????      8   ????   ????   ????   ????    -- ",
-    "UniD 400cps VSD4 H1   = " + kNoUniDH1,
-    "UniD 400cps VSD4 H2   = " + kNoUniDH2,
+    "UniD 400cps VSD4 H1   = " + kMissingUniDH1,
+    "UniD 400cps VSD4 H2   = " + kMissingUniDH2,
     "                        [H1]   [H2]",
     "BiD  320cps VSD2      =   20     -4  ",
-    "BiD  320cps VSD3      = " + kNoBiD,
+    "BiD  320cps VSD3      = " + kMissingBiD,
     "BiD  320cps VSD4      =   10      1  ",
-    "BiD  400cps VSD2      = " + kNoBiD,
-    "BiD  400cps VSD3      = " + kNoBiD,
-    "BiD  400cps VSD4      = " + kNoBiD,
+    "BiD  400cps VSD2      = " + kMissingBiD,
+    "BiD  400cps VSD3      = " + kMissingBiD,
+    "BiD  400cps VSD4      = " + kMissingBiD,
     "                        [A]    [B]    [D]    [E]    [F]    [G]    [H]   ",
     "Ccw  320cps VSD2 H1   =  720   ????   ????   ????   ????   ????   ????   ",
-    "Ccw  320cps VSD2 H2   = " + kNoCcw,
-    "Ccw  320cps VSD3 H1   = " + kNoCcw,
-    "Ccw  320cps VSD3 H2   = " + kNoCcw,
-    "Ccw  320cps VSD4 H1   = " + kNoCcw,
-    "Ccw  320cps VSD4 H2   = " + kNoCcw,
-    "Ccw  400cps VSD2 H1   = " + kNoCcw,
+    "Ccw  320cps VSD2 H2   = " + kMissingCcw,
+    "Ccw  320cps VSD3 H1   = " + kMissingCcw,
+    "Ccw  320cps VSD3 H2   = " + kMissingCcw,
+    "Ccw  320cps VSD4 H1   = " + kMissingCcw,
+    "Ccw  320cps VSD4 H2   = " + kMissingCcw,
+    "Ccw  400cps VSD2 H1   = " + kMissingCcw,
     "Ccw  400cps VSD2 H2   =  -72   ????   ????   ????   ????   ????   ????   ",
-    "Ccw  400cps VSD3 H1   = " + kNoCcw,
-    "Ccw  400cps VSD3 H2   = " + kNoCcw,
+    "Ccw  400cps VSD3 H1   = " + kMissingCcw,
+    "Ccw  400cps VSD3 H2   = " + kMissingCcw,
     "Ccw  400cps VSD4 H1   = ????   ????   ????   ????   ????   ????      1   ",
-    "Ccw  400cps VSD4 H2   = " + kNoCcw,
+    "Ccw  400cps VSD4 H2   = " + kMissingCcw,
     "Top Margin            = 15.00mm",
     "Bottom Margin         = ",
     "Side Margin           = -1.00mm",
@@ -104,30 +98,23 @@ const TLines kListing = {
     "PG Param Type         = TypeB",
     "                          gp      gi     glpf   scale     wc",
     "Servo 320 Cw          = 0xffff  0x0000     300       0       0",
-    "Servo 320 Ccw         = " + kNoServo,
-    "Servo 400 Cw          = " + kNoServo,
-    "Servo 400 Ccw         = " + kNoServo,
+    "Servo 320 Ccw         = " + kMissingServo,
+    "Servo 400 Cw          = " + kMissingServo,
+    "Servo 400 Ccw         = " + kMissingServo,
 };
 
-// The listing's records with some put in front (the first record of an ID counts) and some taken out.
 TParamRecordList With(const TParamRecordList& put, std::initializer_list<uint16_t> drop = {})
 {
-    TParamRecordList records = put;
-    for (const TParamRecord& record : kRecords)
-        if (std::find(drop.begin(), drop.end(), record.ID) == drop.end())
-            records.push_back(record);
-    return records;
+    return WithRecords(kRecords, put, drop);
 }
 
+// The index of the full listing's line with that label.
 size_t IndexOf(const std::string& label)
 {
-    const auto it = std::find_if(kListing.begin(), kListing.end(),
-                                 [&](const std::string& line) { return line.rfind(label, 0) == 0; });
-    EXPECT_NE(it, kListing.end()) << label;
-    return static_cast<size_t>(it - kListing.begin());
+    const size_t i = IndexOfLabel(kListing, label);
+    EXPECT_LT(i, kListing.size()) << label;
+    return i;
 }
-
-}  // namespace
 
 TEST(AdjustFamily60, BothCodesListTheSameLines)
 {
@@ -222,3 +209,5 @@ TEST(AdjustFamilies60And68, NoSerialRecordNoLines)
         EXPECT_TRUE(f.page.Memo.Empty());
     }
 }
+
+}  // namespace AdjustFamily60Test

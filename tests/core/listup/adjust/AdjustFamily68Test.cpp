@@ -1,16 +1,11 @@
-#include "AdjustListFixture.h"
+#include "AdjustTwoHeadListing.h"
 
 #include "listup/adjust/AdjustFamilies.h"
 
 #include <algorithm>
 
-namespace {
+namespace AdjustFamily68Test {
 
-const std::string kNoUniDH1 = "????   ????   ????   ????   ????   ????   ????   ????";
-const std::string kNoUniDH2 = "????   ????   ????   ????   ????   ????   ????    -- ";
-const std::string kNoCcw = "????   ????   ????   ????   ????   ????   ????   ";
-const std::string kNoBiD = "****   ****  ";
-const std::string kNoServo = "0x0000  0x0000       0       0       0";
 const std::string kIndent(23, ' ');
 
 const TParamRecordList kRecords = {
@@ -44,65 +39,65 @@ const TLines kListing = {
     kIndent + " [A]    [B]    [D]    [E]    [F]    [G]    [H]    Adj1",
     "UniD 320 VSD2 H1 -#1- =   24    -12      0   ????   ????   ????   ????     10   ",
     "UniD 320 VSD2 H2 -#1- =    5   ????     -2   ????   ????   ????   ????    -- ",
-    "UniD 320 VSD3 H1 -#1- = " + kNoUniDH1,
-    "UniD 320 VSD3 H2 -#1- = " + kNoUniDH2,
-    "UniD 320 VSD4 H1 -#1- = " + kNoUniDH1,
-    "UniD 320 VSD4 H2 -#1- = " + kNoUniDH2,
-    "UniD 400 VSD2 H1 -#1- = " + kNoUniDH1,
-    "UniD 400 VSD2 H2 -#1- = " + kNoUniDH2,
+    "UniD 320 VSD3 H1 -#1- = " + kMissingUniDH1,
+    "UniD 320 VSD3 H2 -#1- = " + kMissingUniDH2,
+    "UniD 320 VSD4 H1 -#1- = " + kMissingUniDH1,
+    "UniD 320 VSD4 H2 -#1- = " + kMissingUniDH2,
+    "UniD 400 VSD2 H1 -#1- = " + kMissingUniDH1,
+    "UniD 400 VSD2 H2 -#1- = " + kMissingUniDH2,
     "UniD 400 VSD3 H1 -#1- = ????   ????   ????   ????   ????   ????   ????      1   ",
-    "UniD 400 VSD3 H2 -#1- = " + kNoUniDH2,
-    "UniD 400 VSD4 H1 -#1- = " + kNoUniDH1,
-    "UniD 400 VSD4 H2 -#1- = " + kNoUniDH2,
+    "UniD 400 VSD3 H2 -#1- = " + kMissingUniDH2,
+    "UniD 400 VSD4 H1 -#1- = " + kMissingUniDH1,
+    "UniD 400 VSD4 H2 -#1- = " + kMissingUniDH2,
     "UniD 320 VSD2 H1 -#2- =  720   ????   ????   ????   ????   ????   ????    -72   ",
-    "UniD 320 VSD2 H2 -#2- = " + kNoUniDH2,
-    "UniD 320 VSD3 H1 -#2- = " + kNoUniDH1,
+    "UniD 320 VSD2 H2 -#2- = " + kMissingUniDH2,
+    "UniD 320 VSD3 H1 -#2- = " + kMissingUniDH1,
     "UniD 320 VSD3 H2 -#2- =    8   ????   ????   ????   ????   ????   ????    -- ",
-    "UniD 320 VSD4 H1 -#2- = " + kNoUniDH1,
-    "UniD 320 VSD4 H2 -#2- = " + kNoUniDH2,
-    "UniD 400 VSD2 H1 -#2- = " + kNoUniDH1,
-    "UniD 400 VSD2 H2 -#2- = " + kNoUniDH2,
-    "UniD 400 VSD3 H1 -#2- = " + kNoUniDH1,
-    "UniD 400 VSD3 H2 -#2- = " + kNoUniDH2,
-    "UniD 400 VSD4 H1 -#2- = " + kNoUniDH1,
-    "UniD 400 VSD4 H2 -#2- = " + kNoUniDH2,
+    "UniD 320 VSD4 H1 -#2- = " + kMissingUniDH1,
+    "UniD 320 VSD4 H2 -#2- = " + kMissingUniDH2,
+    "UniD 400 VSD2 H1 -#2- = " + kMissingUniDH1,
+    "UniD 400 VSD2 H2 -#2- = " + kMissingUniDH2,
+    "UniD 400 VSD3 H1 -#2- = " + kMissingUniDH1,
+    "UniD 400 VSD3 H2 -#2- = " + kMissingUniDH2,
+    "UniD 400 VSD4 H1 -#2- = " + kMissingUniDH1,
+    "UniD 400 VSD4 H2 -#2- = " + kMissingUniDH2,
     kIndent + " [H1]   [H2]",
     "BiD  320 VSD2    -#1- =   20     -4  ",
-    "BiD  320 VSD3    -#1- = " + kNoBiD,
-    "BiD  320 VSD4    -#1- = " + kNoBiD,
-    "BiD  400 VSD2    -#1- = " + kNoBiD,
-    "BiD  400 VSD3    -#1- = " + kNoBiD,
-    "BiD  400 VSD4    -#1- = " + kNoBiD,
+    "BiD  320 VSD3    -#1- = " + kMissingBiD,
+    "BiD  320 VSD4    -#1- = " + kMissingBiD,
+    "BiD  400 VSD2    -#1- = " + kMissingBiD,
+    "BiD  400 VSD3    -#1- = " + kMissingBiD,
+    "BiD  400 VSD4    -#1- = " + kMissingBiD,
     "BiD  320 VSD2    -#2- = ****     -1  ",
-    "BiD  320 VSD3    -#2- = " + kNoBiD,
-    "BiD  320 VSD4    -#2- = " + kNoBiD,
+    "BiD  320 VSD3    -#2- = " + kMissingBiD,
+    "BiD  320 VSD4    -#2- = " + kMissingBiD,
     "BiD  400 VSD2    -#2- = ****     20  ",
-    "BiD  400 VSD3    -#2- = " + kNoBiD,
-    "BiD  400 VSD4    -#2- = " + kNoBiD,
+    "BiD  400 VSD3    -#2- = " + kMissingBiD,
+    "BiD  400 VSD4    -#2- = " + kMissingBiD,
     kIndent + " [A]    [B]    [D]    [E]    [F]    [G]    [H]   ",
     "Ccw  320 VSD2 H1 -#1- =  720   ????   ????   ????   ????   ????   ????   ",
-    "Ccw  320 VSD2 H2 -#1- = " + kNoCcw,
-    "Ccw  320 VSD3 H1 -#1- = " + kNoCcw,
-    "Ccw  320 VSD3 H2 -#1- = " + kNoCcw,
+    "Ccw  320 VSD2 H2 -#1- = " + kMissingCcw,
+    "Ccw  320 VSD3 H1 -#1- = " + kMissingCcw,
+    "Ccw  320 VSD3 H2 -#1- = " + kMissingCcw,
     "Ccw  320 VSD4 H1 -#1- =  720   ????   ????   ????   ????   ????   ????   ",
-    "Ccw  320 VSD4 H2 -#1- = " + kNoCcw,
-    "Ccw  400 VSD2 H1 -#1- = " + kNoCcw,
-    "Ccw  400 VSD2 H2 -#1- = " + kNoCcw,
-    "Ccw  400 VSD3 H1 -#1- = " + kNoCcw,
-    "Ccw  400 VSD3 H2 -#1- = " + kNoCcw,
-    "Ccw  400 VSD4 H1 -#1- = " + kNoCcw,
-    "Ccw  400 VSD4 H2 -#1- = " + kNoCcw,
+    "Ccw  320 VSD4 H2 -#1- = " + kMissingCcw,
+    "Ccw  400 VSD2 H1 -#1- = " + kMissingCcw,
+    "Ccw  400 VSD2 H2 -#1- = " + kMissingCcw,
+    "Ccw  400 VSD3 H1 -#1- = " + kMissingCcw,
+    "Ccw  400 VSD3 H2 -#1- = " + kMissingCcw,
+    "Ccw  400 VSD4 H1 -#1- = " + kMissingCcw,
+    "Ccw  400 VSD4 H2 -#1- = " + kMissingCcw,
     "Ccw  320 VSD2 H1 -#2- =    1   ????   ????   ????   ????   ????   ????   ",
     "Ccw  320 VSD2 H2 -#2- =    2   ????   ????   ????   ????   ????   ????   ",
-    "Ccw  320 VSD3 H1 -#2- = " + kNoCcw,
-    "Ccw  320 VSD3 H2 -#2- = " + kNoCcw,
-    "Ccw  320 VSD4 H1 -#2- = " + kNoCcw,
-    "Ccw  320 VSD4 H2 -#2- = " + kNoCcw,
-    "Ccw  400 VSD2 H1 -#2- = " + kNoCcw,
-    "Ccw  400 VSD2 H2 -#2- = " + kNoCcw,
-    "Ccw  400 VSD3 H1 -#2- = " + kNoCcw,
-    "Ccw  400 VSD3 H2 -#2- = " + kNoCcw,
-    "Ccw  400 VSD4 H1 -#2- = " + kNoCcw,
+    "Ccw  320 VSD3 H1 -#2- = " + kMissingCcw,
+    "Ccw  320 VSD3 H2 -#2- = " + kMissingCcw,
+    "Ccw  320 VSD4 H1 -#2- = " + kMissingCcw,
+    "Ccw  320 VSD4 H2 -#2- = " + kMissingCcw,
+    "Ccw  400 VSD2 H1 -#2- = " + kMissingCcw,
+    "Ccw  400 VSD2 H2 -#2- = " + kMissingCcw,
+    "Ccw  400 VSD3 H1 -#2- = " + kMissingCcw,
+    "Ccw  400 VSD3 H2 -#2- = " + kMissingCcw,
+    "Ccw  400 VSD4 H1 -#2- = " + kMissingCcw,
     "Ccw  400 VSD4 H2 -#2- = ????   ????   ????   ????   ????   ????     -1   ",
     "Top Margin            = ",
     "Bottom Margin         = 5.00mm",
@@ -113,30 +108,23 @@ const TLines kListing = {
     "Cleaning Type         = unknown",
     "Head Overheat         = On",
     "                          gp      gi     glpf   scale     wc",
-    "Servo 320 Cw          = " + kNoServo,
-    "Servo 320 Ccw         = " + kNoServo,
-    "Servo 400 Cw          = " + kNoServo,
+    "Servo 320 Cw          = " + kMissingServo,
+    "Servo 320 Ccw         = " + kMissingServo,
+    "Servo 400 Cw          = " + kMissingServo,
     "Servo 400 Ccw         = 0xffff  0x0000       0       0       0",
 };
 
 TParamRecordList With(const TParamRecordList& put, std::initializer_list<uint16_t> drop = {})
 {
-    TParamRecordList records = put;
-    for (const TParamRecord& record : kRecords)
-        if (std::find(drop.begin(), drop.end(), record.ID) == drop.end())
-            records.push_back(record);
-    return records;
+    return WithRecords(kRecords, put, drop);
 }
 
 // The line that starts with the label; "(none)" when there is none.
 std::string LineOf(const TLines& lines, const std::string& label)
 {
-    const auto it = std::find_if(lines.begin(), lines.end(),
-                                 [&](const std::string& line) { return line.rfind(label, 0) == 0; });
-    return it == lines.end() ? "(none)" : *it;
+    const size_t i = IndexOfLabel(lines, label);
+    return i < lines.size() ? lines[i] : "(none)";
 }
-
-}  // namespace
 
 TEST(AdjustFamily68, BothCodesListTheSameLines)
 {
@@ -229,3 +217,5 @@ TEST(AdjustFamily68, OddRecords)
     EXPECT_EQ(LineOf(f.List("KX-7552HG", With({{10, rank}})), "Head Rank1"), "Head Rank1            = ");
     EXPECT_EQ(f.prompt.Boxes().size(), 1u);
 }
+
+}  // namespace AdjustFamily68Test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogAnalysisSaveTest {
 
 std::string Golden(const std::string& name)
 {
@@ -23,7 +23,7 @@ protected:
     LogAnalysisSaveTest()
         : ids_({{0, ":"}, {1, "["}, {2, "]"}, {141, "Obstacle detection"}, {187, "Detections"}, {389, "Count"},
                 {390, "List"}, {391, "Legend"}}),
-          page_(set2_, set4_)
+          page_(settings_, set2_, set4_)
     {
         page_.Clock = [] { return TSystemTime{2024, 3, 2, 5, 9, 7, 30, 0}; };
         page_.Info.CreDate = "2024/03/05 09:07";
@@ -56,8 +56,6 @@ protected:
     TZUFParamData set2_, set4_;
     TLogAnalysisCore page_;
 };
-
-}  // namespace
 
 TEST_F(LogAnalysisSaveTest, ExportsMatchTheGoldenFiles)
 {
@@ -150,3 +148,5 @@ TEST(LogAnalysisSaveName, SerialMadeSafe)
     EXPECT_EQ(LogAnalysisSaveName("", t), "LGA__20240305-0907");
     EXPECT_EQ(LogAnalysisSaveName("../a b", t), "LGA_ab_20240305-0907");
 }
+
+}  // namespace LogAnalysisSaveTest

@@ -1,8 +1,10 @@
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupLineSink.h"
-#include "listup/setup/SetupOptionLists.h"
+#include "listup/setup/SetupBilingualLists.h"
 
 #include <gtest/gtest.h>
+
+namespace SetupFiguresTest {
 
 TEST(SetupFigures, RemainingLifeOfALimitOf18000)
 {
@@ -81,3 +83,5 @@ TEST(SetupLineSink, SplitsTextsWithLineBreaks)
     sink.Add("");
     EXPECT_EQ(sink.Lines(), (std::vector<std::string>{"one", "two", "three", "four", ""}));
 }
+
+}  // namespace SetupFiguresTest
