@@ -50,7 +50,8 @@ TEST(AdjustDispatch, SerialRecordZeroListsNothingAndAnEmptyListingIsNotDone)
     EXPECT_FALSE(TAdjustBuilderFrame::Begin(f.page, 19, 0, 12));
     EXPECT_FALSE(TAdjustBuilderFrame::Begin(f.page, 19, 5, 0));
     EXPECT_FALSE(ListUpDefault(f.page, 19, 5, 0, ADJUST_MODE_RECEIVED));
-    // The builders still to come list nothing: the dispatch reports it.
+    // A model without a serial-record size lists nothing: the dispatch reports it.
+    f.ini.CurrentModel.SerialRecordSize = "0";
     EXPECT_FALSE(ListUpByModelCode(f.page, ADJUST_MODE_RECEIVED));
     EXPECT_TRUE(f.page.Memo.Empty());
 }
