@@ -103,7 +103,7 @@ const TLines kListing = {
     "Servo 400 Ccw         = " + kMissingServo,
 };
 
-TParamRecordList With(const TParamRecordList& put, std::initializer_list<uint16_t> drop = {})
+TParamRecordList With(const TParamRecordList& put, const std::vector<int>& drop = {})
 {
     return WithRecords(kRecords, put, drop);
 }
@@ -111,7 +111,7 @@ TParamRecordList With(const TParamRecordList& put, std::initializer_list<uint16_
 // The index of the full listing's line with that label.
 size_t IndexOf(const std::string& label)
 {
-    const size_t i = IndexOfLabel(kListing, label);
+    const size_t i = IndexOfLineStarting(kListing, label);
     EXPECT_LT(i, kListing.size()) << label;
     return i;
 }
@@ -154,7 +154,7 @@ TEST(AdjustFamily60, SingleLinesOnMissingOrOddRecords)
     struct TCase {
         const char* what;
         TParamRecordList put;
-        std::initializer_list<uint16_t> drop;
+        std::vector<int> drop;
         std::string line;
     };
     const TCase cases[] = {

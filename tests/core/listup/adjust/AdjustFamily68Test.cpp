@@ -114,7 +114,7 @@ const TLines kListing = {
     "Servo 400 Ccw         = 0xffff  0x0000       0       0       0",
 };
 
-TParamRecordList With(const TParamRecordList& put, std::initializer_list<uint16_t> drop = {})
+TParamRecordList With(const TParamRecordList& put, const std::vector<int>& drop = {})
 {
     return WithRecords(kRecords, put, drop);
 }
@@ -122,7 +122,7 @@ TParamRecordList With(const TParamRecordList& put, std::initializer_list<uint16_
 // The line that starts with the label; "(none)" when there is none.
 std::string LineOf(const TLines& lines, const std::string& label)
 {
-    const size_t i = IndexOfLabel(lines, label);
+    const size_t i = IndexOfLineStarting(lines, label);
     return i < lines.size() ? lines[i] : "(none)";
 }
 
