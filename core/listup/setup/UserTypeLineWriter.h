@@ -3,7 +3,8 @@
 // the record's base and size, its option list and the gates it waits for. A
 // builder opens the gates its model and records call for and writes its
 // tables. A record that is missing or of another size leaves the value empty
-// and its line is written all the same.
+// and its line is written all the same. Bilingual blocks give a line its
+// Japanese label and lists beside the English ones.
 #pragma once
 
 #include "listup/setup/SetupBuilderFrame.h"
@@ -66,8 +67,8 @@ enum class TUserTypeStyle : uint8_t {
                 // blanks in; labels and lists in the language of the settings
 };
 
-// A plain line: its label as it stands. Levels 0 to 2 number the line:
-// "[ 1]: " after 5 blanks a level. Each level counts its written lines; a
+// A plain line: its label as it stands. Levels 0 to 2 number the line in
+// the block's style. Each level counts its written lines; a
 // numbered line starts the levels below it again at 1.
 constexpr int kPlainLine = -1;
 // Bilingual blocks: a line under a level-2 label, without a number.

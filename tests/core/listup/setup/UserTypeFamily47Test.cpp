@@ -106,13 +106,6 @@ const TLines kRotary = {
     "        [ 7] Initialization",
 };
 
-// The rotary body as the dispatch writes it (the main window's rotary flag set).
-TLines RotaryBody(TSetupFixture& f, int code, int index = 0)
-{
-    const TLines block = f.Block(code, index, true);
-    return block.size() < 4 ? TLines{} : TLines(block.begin() + 3, block.end() - 1);
-}
-
 TEST(UserTypeFamily47, BlocksOnRealRows)
 {
     struct TCase {
@@ -406,7 +399,7 @@ TEST(UserTypeFamily47, LabelsAlignByDisplayColumn)
         TSetupFixture f;
         SetRotaryUserType1(f);
         f.ini.Language = language;
-        ExpectAligned(RotaryBody(f, 66), static_cast<size_t>(signWidth), std::string(language) + " rotary");
+        ExpectAligned(f.Body(66, 0, true), static_cast<size_t>(signWidth), std::string(language) + " rotary");
     }
 }
 
@@ -478,7 +471,7 @@ TEST(UserTypeFamily47Rotary, HeightLinesByPitchAndHeight)
             f.Set(Number(32610, c.pitch, 1));
         if (c.height >= 0)
             f.Set(Number(32460, c.height, 2));
-        const TLines body = RotaryBody(f, 47);
+        const TLines body = f.Body(47, 0, true);
         ASSERT_EQ(body.size(), 18 + c.lines.size()) << c.pitch << " " << c.height;
         EXPECT_EQ(TLines(body.begin() + 11, body.begin() + 11 + static_cast<long>(c.lines.size())), c.lines)
             << c.pitch << " " << c.height;
@@ -500,14 +493,8 @@ TEST(UserTypeFamily47Rotary, ValuesByRecord)
         {"show edges auto", {Number(32310, 2, 1)}, {}, 20, "        [ 5] Show Edges                 = Auto"},
         {"name of another size", {Text(31010, "ROLL 80", 12)}, {}, 0, "    [ 1] User Type(Rotary)              = "},
     };
-    for (const TBodyLineCase& c : cases) {
-        TSetupFixture f;
-        SetRotaryUserType1(f);
-        f.Edit(c.set, c.dropped);
-        const TLines body = RotaryBody(f, 88);
-        ASSERT_EQ(body.size(), 23u) << c.what;
-        EXPECT_EQ(body[c.line], c.text) << c.what;
-    }
+    for (const TBodyLineCase& c : cases)
+        ExpectBodyLine(c, SetRotaryUserType1, 88, 0, 23, true);
 }
 
 TEST(UserTypeFamily47Rotary, JapaneseAndIndexedRecords)
@@ -518,7 +505,7 @@ TEST(UserTypeFamily47Rotary, JapaneseAndIndexedRecords)
     f.Set(Number(32660, 202, 1));
     f.Set(Number(32610, 201, 1));
     f.Set(Number(32460, 900, 2));
-    EXPECT_EQ(RotaryBody(f, 66), (TLines{
+    EXPECT_EQ(f.Body(66, 0, true), (TLines{
                                      "    [ 1] ユーザ定義（ロータリー）       ＝  ROLL 80",
                                      "        [ 1] 作画モード                 ＝  きれい",
                                      "        [ 2] 送り補正",
@@ -545,13 +532,13 @@ TEST(UserTypeFamily47Rotary, JapaneseAndIndexedRecords)
                                  }));
     f.Set(Number(32610, 200, 1));
     f.Set(Number(32460, 800, 2));
-    EXPECT_EQ(RotaryBody(f, 66)[13], "                 ローラピッチ           ＝  広い");
+    EXPECT_EQ(f.Body(66, 0, true)[13], "                 ローラピッチ           ＝  広い");
 
     // Rotary user type 3 reads base + 12; the normal user type 3 at base + 2 is not shown.
     TSetupFixture g;
     g.set.Records = {Text(31012, "THIRD", 11), Text(31002, "NORMAL", 11), Number(32662, 200, 1),
                      Number(32612, 201, 1), Number(32462, 1000, 2)};
-    const TLines third = RotaryBody(g, 48, 2);
+    const TLines third = g.Body(48, 2, true);
     EXPECT_EQ(third[0], "    [ 1] User Type(Rotary)              = THIRD");
     EXPECT_EQ(third[1], "        [ 1] Print Mode                 = Balanced");
     EXPECT_EQ(third[12], "                 Diameter               = 76.0mm");
