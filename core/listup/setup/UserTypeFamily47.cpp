@@ -6,10 +6,11 @@
 // height, location, origin, detailed set, low speed, show edges, obstacle
 // detection, copy and initialization). The rotary block reads the records of
 // user type i at base + 10 + i and shows the medium's diameter.
+#include "listup/setup/UserTypeFamily47.h"
+
 #include "listup/setup/RotaryDiameter.h"
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
-#include "listup/setup/UserTypeLineWriter.h"
 
 namespace {
 
@@ -169,19 +170,20 @@ const TUserTypeLine kLines[] = {
     Bi(kHeater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2, .Gate = kGroup47}),
 };
 
-// The rotary block: the diameter line needs the roller pitch and the height,
-// the roller-pitch line a diameter from 60.0 to 80.0 mm.
+// The height section of a rotary block: the diameter line needs the roller
+// pitch and the height, the roller-pitch line a diameter from 60.0 to 80.0 mm.
 enum : uint32_t {
-    kPitchFound = 1u << 0,
-    kDiameterFound = 1u << 1,
-    kPitchShown = 1u << 2,
+    kPitchFound = 1u << 29,
+    kDiameterFound = 1u << 30,
+    kPitchShown = 1u << 31,
 };
 constexpr int kPitchBase = 32610;
 constexpr int kHeightBase = 32460;
 constexpr int kPitchShownFrom = 600;
 constexpr int kPitchShownTo = 800;
 
-const TUserTypeLine kRotaryLines[] = {
+// The rotary block: its lead, the height section, its tail.
+const TUserTypeLine kRotaryLead[] = {
     Bi(kRotaryUserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = 31010, .Size = 11}),
     Bi(kPrintMode, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 32660, .Size = 1,
                     .List = kRotaryPrintModes, .JapaneseList = kRotaryPrintModesJa,
@@ -195,6 +197,8 @@ const TUserTypeLine kRotaryLines[] = {
     Bi(kWidth, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31710, .Size = 4}),
     Bi(kLength, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31860, .Size = 4}),
     kEmptyLine,
+};
+const TUserTypeLine kRotaryHeightLines[] = {
     Heading(2, kHeightHeading),
     Bi(kDiameter, {.Level = kContinuationLine, .Label = nullptr, .Value = V::RotaryDiameter, .Base = kPitchBase,
                    .Size = 1, .Gate = kDiameterFound, .Base2 = kHeightBase}),
@@ -202,6 +206,9 @@ const TUserTypeLine kRotaryLines[] = {
                       .List = kRollerPitches, .Gate = kPitchShown, .JapaneseList = kRollerPitchesJa,
                       .ListFirst = kRollerPitchFirst, .PastList = kUnknown}),
     {.Level = kPlainLine, .Label = "", .Gate = kPitchFound},
+};
+
+const TUserTypeLine kRotaryTail[] = {
     Bi(kLocation, {.Level = 2, .Label = nullptr, .Value = V::LocationXY, .Base = 31910, .Size = 4, .Base2 = 31960}),
     Bi(kOrigin, {.Level = 2, .Label = nullptr, .Value = V::OriginXY, .Base = 32110, .Size = 1,
                  .List = OffOnBiNames.English, .Base2 = 32060, .JapaneseList = OffOnBiNames.Japanese, .Base3 = 32010}),
@@ -217,6 +224,24 @@ const TUserTypeLine kRotaryLines[] = {
 };
 
 }  // namespace
+
+std::span<const TUserTypeLine> RotaryHeightLines()
+{
+    return kRotaryHeightLines;
+}
+
+uint32_t RotaryHeightGates(const TSetupBuilderFrame& frame, int index)
+{
+    const auto pitch = frame.ReadMenuNumber(kPitchBase + index, 1);
+    if (!pitch)
+        return 0;
+    const auto height = frame.ReadMenuNumber(kHeightBase + index, 2);
+    if (!height)
+        return kPitchFound;
+    const int32_t diameter = CalcRotaryDiameter(static_cast<uint8_t>(*pitch), static_cast<int32_t>(*height));
+    const bool shown = diameter >= kPitchShownFrom && diameter <= kPitchShownTo;
+    return kPitchFound | kDiameterFound | (shown ? uint32_t{kPitchShown} : 0u);
+}
 
 void ListUpUserTypeFamily47(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
 {
@@ -249,14 +274,8 @@ void ListUpUserTypeFamily47Rotary(TSetupInfoCore& page, int, int index, TSetupLi
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Style = TUserTypeStyle::Bilingual;
-    if (const auto pitch = frame.ReadMenuNumber(kPitchBase + index, 1)) {
-        writer.Open |= kPitchFound;
-        if (const auto height = frame.ReadMenuNumber(kHeightBase + index, 2)) {
-            writer.Open |= kDiameterFound;
-            const int32_t diameter = CalcRotaryDiameter(static_cast<uint8_t>(*pitch), static_cast<int32_t>(*height));
-            if (diameter >= kPitchShownFrom && diameter <= kPitchShownTo)
-                writer.Open |= kPitchShown;
-        }
-    }
-    writer.Write(kRotaryLines);
+    writer.Open = RotaryHeightGates(frame, index);
+    writer.Write(kRotaryLead);
+    writer.Write(kRotaryHeightLines);
+    writer.Write(kRotaryTail);
 }
