@@ -34,38 +34,6 @@ TParamRecordList AllRecords(const char* tableModel)
     return AllRecords(TableModel(tableModel));
 }
 
-// The records with these first (the first record of an ID is the one read) and without the IDs.
-TParamRecordList With(TParamRecordList records, const TParamRecordList& first, std::vector<int> without = {})
-{
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [&](const TParamRecord& r) {
-                                     return std::find(without.begin(), without.end(), r.ID) != without.end();
-                                 }),
-                  records.end());
-    records.insert(records.begin(), first.begin(), first.end());
-    return records;
-}
-
-// A line's label (up to its "= "), or the whole line when it has none.
-TLines Labels(const TLines& lines)
-{
-    TLines labels;
-    for (const std::string& line : lines) {
-        const size_t at = line.find("= ");
-        labels.push_back(at == std::string::npos ? line : line.substr(0, at + 2));
-    }
-    return labels;
-}
-
-// count lines from the first one that starts with prefix (fewer at the end of the listing).
-TLines From(const TLines& lines, const std::string& prefix, size_t count)
-{
-    const auto at = std::find_if(lines.begin(), lines.end(),
-                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-    EXPECT_NE(at, lines.end()) << prefix;
-    return TLines(at, at + static_cast<ptrdiff_t>(std::min<size_t>(count, static_cast<size_t>(lines.end() - at))));
-}
-
 // The alignment lines: from the column-head line before the first "UniD" line to the last
 // uni-directional, counter-direction, bi-directional or column-head line after it.
 TLines Alignment(const TLines& lines)
@@ -79,14 +47,6 @@ TLines Alignment(const TLines& lines)
                                    last->rfind("Bi-D", 0) == 0 || last->rfind(kIndent, 0) == 0))
         ++last;
     return TLines(first, last);
-}
-
-TLines Join(std::initializer_list<TLines> parts)
-{
-    TLines all;
-    for (const TLines& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
 }
 
 // ---- Label blocks, in the order the listing gives them ----

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,46 @@ inline TParamRecord Text(uint16_t id, const std::string& text, size_t size)
     TBytes bytes(text.begin(), text.end());
     bytes.resize(size, 0);
     return {id, bytes};
+}
+
+// The records with these first (the first record of an ID is the one read) and without the IDs.
+inline TParamRecordList With(TParamRecordList records, const TParamRecordList& first, std::vector<int> without = {})
+{
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&](const TParamRecord& r) {
+                                     return std::find(without.begin(), without.end(), r.ID) != without.end();
+                                 }),
+                  records.end());
+    records.insert(records.begin(), first.begin(), first.end());
+    return records;
+}
+
+// A line's label (up to its "= "), or the whole line when it has none.
+inline TLines Labels(const TLines& lines)
+{
+    TLines labels;
+    for (const std::string& line : lines) {
+        const size_t at = line.find("= ");
+        labels.push_back(at == std::string::npos ? line : line.substr(0, at + 2));
+    }
+    return labels;
+}
+
+// count lines from the first one that starts with prefix (fewer at the end of the listing).
+inline TLines From(const TLines& lines, const std::string& prefix, size_t count)
+{
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    EXPECT_NE(at, lines.end()) << prefix;
+    return TLines(at, at + static_cast<ptrdiff_t>(std::min<size_t>(count, static_cast<size_t>(lines.end() - at))));
+}
+
+inline TLines Join(std::initializer_list<TLines> parts)
+{
+    TLines all;
+    for (const TLines& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
 }
 
 // Model numbers by hand: serial record 5 (12 bytes), head-rank records from 10 (24 bytes).
