@@ -104,7 +104,7 @@ TEST(AdjustFamily6, UniDTableWithAndWithoutOffsets)
                   "UniD 320 VSD3 H1 -#1- =    1     -1   ????   ????   ????   ????   ????      0   ")
             << name;
         EXPECT_EQ(From(lines, "UniD 320 VSD1 H1 -#2-", 1)[0].substr(73), "???? 127") << name;
-        EXPECT_EQ(From(lines, "UniD 320 VSD1 H1 -#3-", 1)[0].substr(73), "????-128") << name;
+        EXPECT_EQ(From(lines, "UniD 320 VSD1 H1 -#3-", 1)[0].substr(73), "????" "-128") << name;
         EXPECT_EQ(f.read.count(1127), 1u) << name;
     }
 
