@@ -168,7 +168,7 @@ TEST(AdjustFamily6, BiDTable)
     EXPECT_EQ(From(lines, "BiD  460 VSD4    -#3-", 2)[1].substr(0, 23), kIndent);  // the Ccw head line follows
 
     // Code 37: no head line, no offsets; record 81 holding 3 labels the second speed 240.
-    lines = f.ListTable("KX-7552", With(records, {R(81, 3)}));
+    lines = f.ListTable("KX-7552", WithRecords(records, {R(81, 3)}));
     const TLines bid = From(lines, "BiD", 18);
     EXPECT_EQ(From(lines, "UniD 240 VSD4 H2 -#3-", 2)[1], bid[0]);
     EXPECT_EQ(TLines(bid.begin(), bid.begin() + 4),
@@ -269,7 +269,7 @@ TEST(AdjustFamily6, MarginsModesAndServoGains)
                                  servo320,
                                  {"Servo 460 Cw          = 0x0000  0x0000       0       0       0",
                                   "Servo 460 Ccw         = 0x0000  0x0000       0       0       0"}});
-    const TLines lines = f.ListTable("KX-7552D", With(records, {Text(400, "2.07", 6)}));
+    const TLines lines = f.ListTable("KX-7552D", WithRecords(records, {Text(400, "2.07", 6)}));
     EXPECT_EQ(From(lines, "Top Margin", 20), closing);
 
     // Code 38's mode lines by firmware.
@@ -278,7 +278,7 @@ TEST(AdjustFamily6, MarginsModesAndServoGains)
         size_t modes;
     };
     for (const TCase& c : {TCase{"2.03", 0}, TCase{"2.04", 1}, TCase{"2.05", 2}, TCase{"2.07", 3}, TCase{"", 0}}) {
-        const TParamRecordList set = c.version[0] ? With(records, {Text(400, c.version, 6)}) : records;
+        const TParamRecordList set = c.version[0] ? WithRecords(records, {Text(400, c.version, 6)}) : records;
         const TLines got = Between(f.ListTable("KX-7552D", set), "Company Code", kIndent);
         EXPECT_EQ(TLines(got.begin() + 1, got.end()), TLines(closing.begin() + 4, closing.begin() + 4 + static_cast<ptrdiff_t>(c.modes)))
             << c.version;
@@ -286,7 +286,7 @@ TEST(AdjustFamily6, MarginsModesAndServoGains)
 
     // Code 59: no top or bottom margin, every mode line without a firmware record; record 81
     // holding 3 labels the second speed's rows 240; 521 holding 3 is unknown.
-    const TLines coded = f.ListTable("KX-8352BR", With(records, {R(81, 3), {521, {3}}}));
+    const TLines coded = f.ListTable("KX-8352BR", WithRecords(records, {R(81, 3), {521, {3}}}));
     EXPECT_EQ(From(coded, "Side Margin", 12),
               Join({{"Side Margin           = 0.99mm", "Company Code          = under construction",
                      "Nozzle Check Mode     = Simple", "Periodic Clean        = Off", "Cleaning Type         = unknown"},
