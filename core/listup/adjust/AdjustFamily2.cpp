@@ -120,9 +120,8 @@ private:
                     const int valueId = mode.Base + kBiDStep + r;
                     std::string row;
                     FormatBiDRow(frame_.Records(), row, 1, 4, valueId);
-                    TBytes offset;
-                    if (offsets && section->Offsets && frame_.Records().FetchParam(valueId + kOffsetStep, 1, offset))
-                        row += FormatFixed(" %4d", static_cast<int>(static_cast<int8_t>(offset[0])));
+                    if (offsets && section->Offsets)
+                        row += frame_.SignedByteText(valueId + kOffsetStep, " %4d");
                     Add(FormatFixed("BiD  %s %s    -#%d- = ", Speed(*section).c_str(), mode.Name, r + 1) + row);
                 }
     }

@@ -6,15 +6,12 @@
     bool name(TAdjustParamCore&, int, int, int, int) { return false; }
 
 WYK_ADJUST_FAMILY_STUB(ListUpFamily1)
-WYK_ADJUST_FAMILY_STUB(ListUpFamily6)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily9)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily13)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily15)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily16)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily17)
-WYK_ADJUST_FAMILY_STUB(ListUpFamily60)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily64)
-WYK_ADJUST_FAMILY_STUB(ListUpFamily68)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily86)
 
 bool ListUpSeries20(TAdjustParamCore&)

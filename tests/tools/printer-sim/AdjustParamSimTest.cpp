@@ -225,6 +225,32 @@ TEST_F(AdjustParamSim, OpenListsFamily2And41Models)
     EXPECT_EQ(f41.back(), "Servo 400 Ccw  wc     = ");
 }
 
+TEST_F(AdjustParamSim, OpenListsAFamily6Model)
+{
+    page.ListUp = ListUpBySeries;
+    Select("IWL-7593CG");
+    AdjustOpen(page, File("f6.prm", ParamImage({SerialRecord("WB4C123456"), TextRecord(400, "2.00", 6),
+                                                TextRecord(10, "R10", 24), TextRecord(14, "R14", 24),
+                                                {83, Be32(0x002A000C)}, {86, Be32(2)}, {1100, Be32(24)},
+                                                {1127, {0xFE}}, {1130, Be32(48)}, {1124, {0xFE}},
+                                                {1115, Be32(120)}, {19, Be32(0)}, {200, Be32(52000)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    EXPECT_TRUE(page.Listed);
+    const std::vector<std::string>& lines = page.Memo.Lines();
+    ASSERT_EQ(lines.size(), 109u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"Rear VR               =  12     GAIN =   L",
+                                        "Edge VR               =  42     GAIN =   H", "Head Rank1            = R10",
+                                        "Head Rank2            = R14"}));
+    EXPECT_EQ(lines[5], "UniD 320 VSD1 H1 -#1- =    2   ????   ????   ????   ????   ????   ????   ????  -2");
+    EXPECT_EQ(lines[41], "                        [1]    [2]  [Ofs1] [Ofs2]");
+    EXPECT_EQ(lines[42], "BiD  320 VSD1    -#1- =    2   ****     -2  ");
+    EXPECT_EQ(lines[61], "Ccw  320 VSD1 H1 -#1- =   10   ????   ????   ????   ????   ????   ????   ");
+    EXPECT_EQ(lines[97], "Top Margin            = 25.00mm");
+    EXPECT_EQ(lines[105], "Servo 320 Cw          = 0x0000  0x0000       0       0    52000");
+    EXPECT_EQ(lines.back(), "Servo 460 Ccw         = 0x0000  0x0000       0       0       0");
+}
+
 TEST_F(AdjustParamSim, SaveWritesTheListOnce)
 {
     page.ReceivedMode = false;
@@ -293,6 +319,26 @@ TEST_F(AdjustParamSim, SaveWritesTheListOnce)
     EXPECT_EQ(settings.ASPass, "");
     EXPECT_EQ(AdjustSaveName("", TSystemTime{2024, 3, 2, 5, 9, 7, 0, 0}), "ADJ__20240305-0907.txt");
     EXPECT_EQ(AdjustSaveName("../a b", TSystemTime{2024, 3, 2, 5, 9, 7, 0, 0}), "ADJ_ab_20240305-0907.txt");
+}
+
+TEST_F(AdjustParamSim, OpenListsTheTwoHeadFamilies)
+{
+    page.ListUp = ListUpBySeries;
+    Select("KX-7552HG");
+    AdjustOpen(page, File("hg.prm", ParamImage({SerialRecord("VP4A000001"), {159, Be32(150)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    EXPECT_TRUE(page.Listed);
+    EXPECT_EQ(page.Memo.Lines().size(), 77u + 2u);
+    EXPECT_EQ(page.Memo.Lines()[2], "Maint. Unit Adjust    = +1.50mm");
+
+    prompt.Clear();
+    Select("KX-7552HK");
+    AdjustOpen(page, File("hk.prm", ParamImage({SerialRecord("VN4A000001"), TextRecord(400, "1.01", 6),
+                                                {83, Be32(0x00070005)}, {86, Be32(1)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    ASSERT_EQ(page.Memo.Lines().size(), 55u);
+    EXPECT_EQ(page.Memo.Lines()[0], "Rear VR               =   5     GAIN =   H");
+    EXPECT_EQ(page.Memo.Lines()[50], "                          gp      gi     glpf   scale     wc");
 }
 
 }  // namespace AdjustParamSimTest

@@ -113,7 +113,7 @@ TEST(AdjustFamily2, UniDAndBiDTablesOfThe400Kind)
     EXPECT_TRUE(f.listed);
     EXPECT_EQ(From(lines, kHeads, uni.size() + bi.size()), Join({uni, bi}));
 
-    const TLines lines240 = f.List("KX-4731", With(AllRecords(), {R(81, 3)}));
+    const TLines lines240 = f.List("KX-4731", WithRecords(AllRecords(), {R(81, 3)}));
     TLines uni240 = uni, bi240 = bi;
     for (std::string& line : uni240)
         if (line.find("UniD 400") == 0)

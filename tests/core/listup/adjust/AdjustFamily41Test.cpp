@@ -130,7 +130,7 @@ TEST(AdjustFamily41, TablesOfTheLetterLayout)
     EXPECT_EQ(From(lines, kLetterHeads, tables.size()), tables);
     EXPECT_EQ(lines[5], kLetterHeads);
     // Head 0's row A is never shown, whatever it holds.
-    EXPECT_EQ(From(f.List("KX-7533NK", With(AllRecords(), {}, {1900})), "UniD 240 VSD2", 1),
+    EXPECT_EQ(From(f.List("KX-7533NK", WithRecords(AllRecords(), {}, {1900})), "UniD 240 VSD2", 1),
               TLines{"UniD 240 VSD2         = 1903   2900   2903   3900   3903   4900   4903   "});
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("VSD1") != std::string::npos; }),

@@ -39,56 +39,6 @@ inline TParamRecord Text(uint16_t id, const std::string& text, size_t size)
     return {id, bytes};
 }
 
-// The records with these first (the first record of an ID is the one read) and without the IDs.
-inline TParamRecordList With(TParamRecordList records, const TParamRecordList& first, std::vector<int> without = {})
-{
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [&](const TParamRecord& r) {
-                                     return std::find(without.begin(), without.end(), r.ID) != without.end();
-                                 }),
-                  records.end());
-    records.insert(records.begin(), first.begin(), first.end());
-    return records;
-}
-
-// A line's label (up to its "= "), or the whole line when it has none.
-inline TLines Labels(const TLines& lines)
-{
-    TLines labels;
-    for (const std::string& line : lines) {
-        const size_t at = line.find("= ");
-        labels.push_back(at == std::string::npos ? line : line.substr(0, at + 2));
-    }
-    return labels;
-}
-
-// count lines from the first one that starts with prefix (fewer at the end of the listing).
-inline TLines From(const TLines& lines, const std::string& prefix, size_t count)
-{
-    const auto at = std::find_if(lines.begin(), lines.end(),
-                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-    EXPECT_NE(at, lines.end()) << prefix;
-    return TLines(at, at + static_cast<ptrdiff_t>(std::min<size_t>(count, static_cast<size_t>(lines.end() - at))));
-}
-
-// The lines from the first one that starts with first up to the next one that starts with end.
-inline TLines Between(const TLines& lines, const std::string& first, const std::string& end)
-{
-    const auto starts = [](const std::string& prefix) {
-        return [prefix](const std::string& l) { return l.rfind(prefix, 0) == 0; };
-    };
-    const auto from = std::find_if(lines.begin(), lines.end(), starts(first));
-    return TLines(from, std::find_if(from, lines.end(), starts(end)));
-}
-
-inline TLines Join(std::initializer_list<TLines> parts)
-{
-    TLines all;
-    for (const TLines& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // Model numbers by hand: serial record 5 (12 bytes), head-rank records from 10 (24 bytes).
 inline TModelData Model(int code, const std::string& columns, const std::string& heads, const std::string& mask)
 {
@@ -110,6 +60,62 @@ inline TModelData TableModel(const char* name)
     const TModelDefineRow* row = FindModelDefine(name);
     EXPECT_NE(row, nullptr) << name;
     return row ? TModelData::FromRow(*row) : TModelData{};
+}
+
+// The records with these first (the first record of an ID is the one read) and without the IDs.
+inline TParamRecordList WithRecords(TParamRecordList records, const TParamRecordList& first,
+                                    const std::vector<int>& without = {})
+{
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&](const TParamRecord& r) {
+                                     return std::find(without.begin(), without.end(), r.ID) != without.end();
+                                 }),
+                  records.end());
+    records.insert(records.begin(), first.begin(), first.end());
+    return records;
+}
+
+// The index of the first line that starts with prefix; the line count when none does.
+inline size_t IndexOfLineStarting(const TLines& lines, const std::string& prefix)
+{
+    return static_cast<size_t>(std::find_if(lines.begin(), lines.end(),
+                                            [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }) -
+                               lines.begin());
+}
+
+// A line's label (up to its "= "), or the whole line when it has none.
+inline TLines Labels(const TLines& lines)
+{
+    TLines labels;
+    for (const std::string& line : lines) {
+        const size_t at = line.find("= ");
+        labels.push_back(at == std::string::npos ? line : line.substr(0, at + 2));
+    }
+    return labels;
+}
+
+// count lines from the first one that starts with prefix (fewer at the end of the listing).
+inline TLines From(const TLines& lines, const std::string& prefix, size_t count)
+{
+    const size_t at = IndexOfLineStarting(lines, prefix);
+    EXPECT_LT(at, lines.size()) << prefix;
+    const auto first = lines.begin() + static_cast<ptrdiff_t>(at);
+    return TLines(first, first + static_cast<ptrdiff_t>(std::min(count, lines.size() - at)));
+}
+
+inline TLines Join(std::initializer_list<TLines> parts)
+{
+    TLines all;
+    for (const TLines& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The lines from the first one that starts with first up to the next one that starts with end.
+inline TLines Between(const TLines& lines, const std::string& first, const std::string& end)
+{
+    const TLines rest(lines.begin() + static_cast<ptrdiff_t>(IndexOfLineStarting(lines, first)), lines.end());
+    return TLines(rest.begin(), rest.begin() + static_cast<ptrdiff_t>(IndexOfLineStarting(rest, end)));
 }
 
 struct TAdjustListFixture {
