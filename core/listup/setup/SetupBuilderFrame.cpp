@@ -4,6 +4,16 @@
 #include "listup/setup/SetupItemTable.h"
 #include "settings/ZufIniFile.h"
 
+int64_t SignedAtSize(uint64_t value, int size)
+{
+    if (size <= 0 || size >= 8)
+        return static_cast<int64_t>(value);
+    const unsigned bits = static_cast<unsigned>(size) * 8;
+    const uint64_t sign = uint64_t{1} << (bits - 1);
+    const uint64_t low = value & ((uint64_t{1} << bits) - 1);
+    return static_cast<int64_t>(low ^ sign) - static_cast<int64_t>(sign);
+}
+
 TSetupBuilderFrame::TSetupBuilderFrame(TSetupInfoCore& page)
     : page_(&page), records_(page.ListingRecords()), japanese_(IsJapaneseLanguage(page.Settings().Language))
 {
@@ -21,6 +31,14 @@ std::optional<uint64_t> TSetupBuilderFrame::ReadMenuNumber(int id, int size) con
     for (uint8_t b : bytes)
         value = (value << 8) | b;
     return value;
+}
+
+std::optional<int64_t> TSetupBuilderFrame::ReadMenuSigned(int id, int size) const
+{
+    const auto value = ReadMenuNumber(id, size);
+    if (!value)
+        return std::nullopt;
+    return SignedAtSize(*value, size);
 }
 
 std::optional<std::string> TSetupBuilderFrame::ReadMenuDecimal(int id, int size) const

@@ -15,6 +15,10 @@
 #include <optional>
 #include <string>
 
+// A number read from size bytes (1 to 8) taken as two's complement at that
+// size: 0xFB at size 1 is -5.
+int64_t SignedAtSize(uint64_t value, int size);
+
 class TSetupBuilderFrame {
 public:
     // Reads the listing's snapshot of parameter set 2 and the language of the settings.
@@ -29,6 +33,9 @@ public:
     // The record's bytes as one unsigned big-endian number (up to 8 bytes);
     // none when the record is missing or longer.
     std::optional<uint64_t> ReadMenuNumber(int id, int size) const;
+    // The same bytes as a two's-complement number of the record's size (one
+    // byte 0xFB reads -5, four bytes FF FF FF FE read -2).
+    std::optional<int64_t> ReadMenuSigned(int id, int size) const;
     // Its decimal text; none when missing.
     std::optional<std::string> ReadMenuDecimal(int id, int size) const;
     // The option name of the record's value; "" when the record is missing.
