@@ -19,7 +19,39 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
         {"frame", 289, 8},
         {"frame", 10, kHeadRankSize, 8},
 
-        // ListUpDefault
+        // ListUpDefault: machine type, PG, VR and gain; margins, cap sequence, CR motor; servo
+        // gains (wc 4 bytes, gp, gi, glpf and scale 2 bytes) of the bases 200 to 230 and 272,
+        // 278; head voltages and alignment records per column (base + 1000 x column).
+        {"ListUpDefault", 54, 4},
+        {"ListUpDefault", 272, 4},
+        {"ListUpDefault", 81, 4, 2},
+        {"ListUpDefault", 18, 4, 3},
+        {"ListUpDefault", 22, 4},
+        {"ListUpDefault", 79, 4},
+        {"ListUpDefault", 87, 4},
+        {"ListUpDefault", 90, 4},
+        {"ListUpDefault", 200, 4, 6, 6},
+        {"ListUpDefault", 201, 2, 6, 6},
+        {"ListUpDefault", 202, 2, 6, 6},
+        {"ListUpDefault", 204, 2, 6, 6},
+        {"ListUpDefault", 205, 2, 6, 6},
+        {"ListUpDefault", 278, 4},
+        {"ListUpDefault", 273, 2, 2, 6},
+        {"ListUpDefault", 274, 2, 2, 6},
+        {"ListUpDefault", 276, 2, 2, 6},
+        {"ListUpDefault", 277, 2, 2, 6},
+        {"ListUpDefault", 1500, 4, 16},
+        {"ListUpDefault", 2500, 4, 16},
+        {"ListUpDefault", 3500, 4, 16},
+        {"ListUpDefault", 4500, 4, 16},
+        {"ListUpDefault", 1000, 4, 146},
+        {"ListUpDefault", 2000, 4, 146},
+        {"ListUpDefault", 3000, 4, 146},
+        {"ListUpDefault", 4000, 4, 146},
+        {"ListUpDefault", 5000, 4, 146},
+        {"ListUpDefault", 6000, 4, 146},
+        {"ListUpDefault", 7000, 4, 146},
+        {"ListUpDefault", 8000, 4, 146},
 
         // ListUpFamily1
 

@@ -19,13 +19,6 @@ WYK_ADJUST_FAMILY_STUB(ListUpFamily64)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily68)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily86)
 
-#include "listup/adjust/AdjustDefaultBuilder.h"
-
-bool AppendDefaultGroups(const TAdjustBuilderFrame&, const TDefaultFrameValues&)
-{
-    return false;
-}
-
 bool ListUpSeries20(TAdjustParamCore&)
 {
     return false;
