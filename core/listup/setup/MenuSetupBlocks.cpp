@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace {
@@ -23,22 +24,23 @@ constexpr const char* kSmartChipLabel = "     Smart/C           ";
 // amount shows, where record 10530 keeps it, and the maximum line.
 struct TInkLimit {
     uint64_t Millilitres;
-    bool Litres;  // the amount in whole litres ("%2dL") instead of a percentage
+    bool Litres;  // the amount in whole litres instead of a percentage
     int RecordSize;
-    std::initializer_list<int> Offsets;
+    std::span<const int> Offsets;
     const char* MaxLine;
 };
 
-// Two slots at 24 + 32 x slot.
-const TInkLimit kLimit8000{8000, false, 72, {24, 56}, "     Max               8000ml"};
-const TInkLimit kLimit24000{24000, false, 72, {24, 56}, "     Max               24000ml"};
-const TInkLimit kLimit500000{500000, false, 72, {24, 56}, "     Max               500000ml"};
-const TInkLimit kLimitLitres{96000, true, 72, {24, 56}, "     Max               96L"};
+const TInkLimit kLimit8000{8000, false, 72, kSmartChipTwoSlots, "     Max               8000ml"};
+const TInkLimit kLimit24000{24000, false, 72, kSmartChipTwoSlots, "     Max               24000ml"};
+const TInkLimit kLimit500000{500000, false, 72, kSmartChipTwoSlots, "     Max               500000ml"};
+const TInkLimit kLimitLitres{96000, true, 72, kSmartChipTwoSlots, "     Max               96L"};
 // Family 30: before firmware 104 two slots at 40 and 48; from 104 on six in
 // the longer record (slots 2 to 5 at 24 + 32 x slot), and a maximum line one
 // column further left.
-const TInkLimit kLimitFamily30Short{8000, false, 72, {40, 48}, "     Max               8000ml"};
-const TInkLimit kLimitFamily30Long{24000, false, 200, {40, 48, 88, 120, 152, 184}, "     Max              24000ml"};
+constexpr int kFamily30ShortSlots[] = {40, 48};
+constexpr int kFamily30LongSlots[] = {40, 48, 88, 120, 152, 184};
+const TInkLimit kLimitFamily30Short{8000, false, 72, kFamily30ShortSlots, "     Max               8000ml"};
+const TInkLimit kLimitFamily30Long{24000, false, 200, kFamily30LongSlots, "     Max              24000ml"};
 
 const TInkLimit& Family30Limit(int, int firmware, const std::string&)
 {
@@ -260,7 +262,7 @@ int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, in
         value = GetOptionName(row->Names, *number);
     }
     // Only rolls 1 to 3 have a length record; a roll kind past them shows its number alone.
-    if (kind >= 1 && kind <= 3 && kind < static_cast<int>(row->Names.size()))
+    if (kind >= 1 && kind <= 3)
         if (const auto millimetres = frame.ReadMenuNumber(row->FirstLengthRecord + kind - 1, 4))
             value += "(Length = " + std::to_string(*millimetres / 1000) + "m)";
     frame.AddSetupLine(row->Prefix, row->Label ? row->Label : label, value);

@@ -5,12 +5,14 @@
 // every user type of the model into the user-type memo.
 #include "listup/setup/MenuSetupSeries20.h"
 
+#include "common/BigEndian.h"
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/setup/MenuSetupBlocks.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupValueTexts.h"
 #include "settings/ModelData.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <span>
@@ -130,7 +132,7 @@ std::string ValueText(const TSetupBuilderFrame& frame, const TLine& line, int re
     const auto value = frame.ReadMenuNumber(record, line.Size);
     if (!value)
         return {};
-    const int64_t s = SignedAtSize(*value, line.Size);
+    const int64_t s = SignExtend(*value, static_cast<size_t>(line.Size));
     switch (line.Value) {
     case TValue::Option:
         return GetOptionName(line.List, *value);

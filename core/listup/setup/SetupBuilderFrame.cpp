@@ -1,18 +1,9 @@
 #include "listup/setup/SetupBuilderFrame.h"
 
+#include "common/BigEndian.h"
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupItemTable.h"
 #include "settings/ZufIniFile.h"
-
-int64_t SignedAtSize(uint64_t value, int size)
-{
-    if (size <= 0 || size >= 8)
-        return static_cast<int64_t>(value);
-    const unsigned bits = static_cast<unsigned>(size) * 8;
-    const uint64_t sign = uint64_t{1} << (bits - 1);
-    const uint64_t low = value & ((uint64_t{1} << bits) - 1);
-    return static_cast<int64_t>(low ^ sign) - static_cast<int64_t>(sign);
-}
 
 TSetupBuilderFrame::TSetupBuilderFrame(TSetupInfoCore& page)
     : page_(&page), records_(page.ListingRecords()), japanese_(IsJapaneseLanguage(page.Settings().Language))
@@ -38,7 +29,7 @@ std::optional<int64_t> TSetupBuilderFrame::ReadMenuSigned(int id, int size) cons
     const auto value = ReadMenuNumber(id, size);
     if (!value)
         return std::nullopt;
-    return SignedAtSize(*value, size);
+    return SignExtend(*value, static_cast<size_t>(size));
 }
 
 std::optional<std::string> TSetupBuilderFrame::ReadMenuDecimal(int id, int size) const

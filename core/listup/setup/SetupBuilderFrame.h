@@ -15,10 +15,6 @@
 #include <optional>
 #include <string>
 
-// A number read from size bytes (1 to 8) taken as two's complement at that
-// size: 0xFB at size 1 is -5.
-int64_t SignedAtSize(uint64_t value, int size);
-
 class TSetupBuilderFrame {
 public:
     // Reads the listing's snapshot of parameter set 2 and the language of the settings.

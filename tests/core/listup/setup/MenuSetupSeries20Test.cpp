@@ -307,9 +307,8 @@ TEST(MenuSetupSeries20, InkStatusOnlyForTheSeries21Tags)
         TSeries20Fixture f("OQ-8368ZR", serial);
         f.Set(Number(400, 2000000000000, 8));
         ASSERT_TRUE(f.List());
-        EXPECT_EQ(f.Section("[InkStatus]"),
-                  listed ? TLines{" K:2000ml", " C:", " c:", " M:", " m:", " Y:"} : TLines{})
-            << serial;
+        const TLines ink = listed ? TLines{" K:2000ml", " C:", " c:", " M:", " m:", " Y:"} : TLines{};
+        EXPECT_EQ(f.Section("[InkStatus]"), ink) << serial;
         // The section stands between the utility rule and the maintenance lines.
         const TLines& lines = f.page.SetupMemo.Lines();
         const auto maintenance = std::find(lines.begin(), lines.end(), "[Maintenance]");
