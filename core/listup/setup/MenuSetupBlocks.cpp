@@ -14,6 +14,22 @@ namespace {
 
 constexpr int kAnyModel = -1;
 
+// The row of the variant for this model: its own row first, then the variant's.
+template <typename Row, size_t N>
+const Row* RowOf(const Row (&rows)[N], MenuSetupVariant variant, int model)
+{
+    const Row* any = nullptr;
+    for (const Row& row : rows) {
+        if (row.Variant != variant)
+            continue;
+        if (row.Model == model)
+            return &row;
+        if (row.Model == kAnyModel && !any)
+            any = &row;
+    }
+    return any;
+}
+
 // ---- Ink status ----
 
 constexpr int kSupportRecord = 440;
@@ -68,9 +84,8 @@ const TInkLimit& Limit8000(int, int, const std::string&)
 
 struct TInkStatusRow {
     MenuSetupVariant Variant;
+    int Model;           // kAnyModel, or the one model the row is for (tried first)
     const char* Header;  // nullptr: "[%d]: Ink Status" with the running item number
-    int OwnHeaderModel;  // a model with a header of its own
-    const char* OwnHeader;
     // The support texts that go on to the amount; empty: the support record is not read.
     std::initializer_list<const char*> Supports;
     // Record 10530 without data leaves the support text as the value (else nothing).
@@ -79,20 +94,13 @@ struct TInkStatusRow {
 };
 
 const TInkStatusRow kInkStatusRows[] = {
-    {MenuSetupVariant::Family30, "[16]: Smart/C Status", kAnyModel, nullptr, {}, false, Family30Limit},
-    {MenuSetupVariant::Family2, "[16]: Ink Status", kAnyModel, nullptr, {"1"}, true, Family2Limit},
-    {MenuSetupVariant::Family6, "[16]: Ink Status", 59, "[13]: Ink Status", {"1", "3"}, false, Family6Limit},
-    {MenuSetupVariant::Family41, nullptr, kAnyModel, nullptr, {"1"}, true, Limit8000},
-    {MenuSetupVariant::Family46, "[13]: Ink Status", kAnyModel, nullptr, {"1"}, true, Limit8000},
+    {MenuSetupVariant::Family30, kAnyModel, "[16]: Smart/C Status", {}, false, Family30Limit},
+    {MenuSetupVariant::Family2, kAnyModel, "[16]: Ink Status", {"1"}, true, Family2Limit},
+    {MenuSetupVariant::Family6, 59, "[13]: Ink Status", {"1", "3"}, false, Family6Limit},
+    {MenuSetupVariant::Family6, kAnyModel, "[16]: Ink Status", {"1", "3"}, false, Family6Limit},
+    {MenuSetupVariant::Family41, kAnyModel, nullptr, {"1"}, true, Limit8000},
+    {MenuSetupVariant::Family46, kAnyModel, "[13]: Ink Status", {"1"}, true, Limit8000},
 };
-
-const TInkStatusRow* InkStatusRowOf(MenuSetupVariant variant)
-{
-    for (const TInkStatusRow& row : kInkStatusRows)
-        if (row.Variant == variant)
-            return &row;
-    return nullptr;
-}
 
 // ---- Network addresses ----
 
@@ -168,34 +176,15 @@ const TRollKindRow kRollKindRows[] = {
     {MenuSetupVariant::Family46, kAnyModel, "[ 9]: ", nullptr, 30518, 30519, RollSelectNames},
 };
 
-// The row of the variant for this model: its own row first, then the variant's.
-template <typename Row, size_t N>
-const Row* RowOf(const Row (&rows)[N], MenuSetupVariant variant, int model)
-{
-    const Row* any = nullptr;
-    for (const Row& row : rows) {
-        if (row.Variant != variant)
-            continue;
-        if (row.Model == model)
-            return &row;
-        if (row.Model == kAnyModel && !any)
-            any = &row;
-    }
-    return any;
-}
-
 }  // namespace
 
 void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode,
                      TItemCounter& runningItems)
 {
-    const TInkStatusRow* row = InkStatusRowOf(variant);
+    const TInkStatusRow* row = RowOf(kInkStatusRows, variant, modelCode);
     if (!row)
         return;
-    if (!row->Header)
-        frame.AddSetupLine(runningItems.Next(0, true) + "Ink Status");
-    else
-        frame.AddSetupLine(modelCode == row->OwnHeaderModel ? row->OwnHeader : row->Header);
+    frame.AddSetupLine(row->Header ? row->Header : runningItems.Next(0, true) + "Ink Status");
 
     std::string support;
     if (row->Supports.size() != 0) {
