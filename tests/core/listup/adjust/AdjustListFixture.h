@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,27 @@ inline TModelData TableModel(const char* name)
     const TModelDefineRow* row = FindModelDefine(name);
     EXPECT_NE(row, nullptr) << name;
     return row ? TModelData::FromRow(*row) : TModelData{};
+}
+
+// The records with these first (the first record of an ID is the one read) and without the IDs.
+inline TParamRecordList WithRecords(TParamRecordList records, const TParamRecordList& first,
+                                    const std::vector<int>& without = {})
+{
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&](const TParamRecord& r) {
+                                     return std::find(without.begin(), without.end(), r.ID) != without.end();
+                                 }),
+                  records.end());
+    records.insert(records.begin(), first.begin(), first.end());
+    return records;
+}
+
+// The index of the first line that starts with prefix; the line count when none does.
+inline size_t IndexOfLineStarting(const TLines& lines, const std::string& prefix)
+{
+    return static_cast<size_t>(std::find_if(lines.begin(), lines.end(),
+                                            [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }) -
+                               lines.begin());
 }
 
 struct TAdjustListFixture {
