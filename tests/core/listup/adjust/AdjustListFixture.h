@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,34 @@ inline size_t IndexOfLineStarting(const TLines& lines, const std::string& prefix
     return static_cast<size_t>(std::find_if(lines.begin(), lines.end(),
                                             [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }) -
                                lines.begin());
+}
+
+// A line's label (up to its "= "), or the whole line when it has none.
+inline TLines Labels(const TLines& lines)
+{
+    TLines labels;
+    for (const std::string& line : lines) {
+        const size_t at = line.find("= ");
+        labels.push_back(at == std::string::npos ? line : line.substr(0, at + 2));
+    }
+    return labels;
+}
+
+// count lines from the first one that starts with prefix (fewer at the end of the listing).
+inline TLines From(const TLines& lines, const std::string& prefix, size_t count)
+{
+    const size_t at = IndexOfLineStarting(lines, prefix);
+    EXPECT_LT(at, lines.size()) << prefix;
+    const auto first = lines.begin() + static_cast<ptrdiff_t>(at);
+    return TLines(first, first + static_cast<ptrdiff_t>(std::min(count, lines.size() - at)));
+}
+
+inline TLines Join(std::initializer_list<TLines> parts)
+{
+    TLines all;
+    for (const TLines& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
 }
 
 struct TAdjustListFixture {
