@@ -162,6 +162,7 @@ void TPrinterMonitoringDlg::SetPrinterMonitoringDlgTexts() { ApplyTextRows(this,
 void TPrinterMonitoringDlg::ApplyMenu()
 {
     const int top = MainMenu1->sizeHint().height();
+    MainMenu1->setGeometry(0, 0, kClientWidth, top);
     for (size_t i = 0; i < kMonitorMenu.size(); ++i) {
         entryPanels_[i]->setVisible(menu_.Visible[i]);
         entryPanels_[i]->move(15, menu_.Top[i]);

@@ -1,5 +1,6 @@
 #include "pages/DischargeWaveFormEditTabPage.h"
 
+#include "common/AxisTicks.h"
 #include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "common/TextTable.h"
@@ -308,11 +309,13 @@ void TDischargeWaveFormEditTabPage::BuildControls()
         c.View->setMinimumHeight(60);
         column->addWidget(c.View, 1);
     }
-    for (TChart* c : {&waveChart_, &flagCharts_[0], &flagCharts_[1], &flagCharts_[2], &flagCharts_[3]})
+    for (TChart* c : {&waveChart_, &flagCharts_[0], &flagCharts_[1], &flagCharts_[2], &flagCharts_[3]}) {
         for (QLineSeries* s : c->Series) {
             s->attachAxis(c->Time);
             s->attachAxis(c->Value);
         }
+        KeepAxisTicksFitted(c->Chart, {c->Value});
+    }
     content->addWidget(charts, 1);
 
     // The grid of states.
