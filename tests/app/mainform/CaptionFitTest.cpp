@@ -34,7 +34,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGraphicsTextItem>
 #include <QGlyphRun>
@@ -68,7 +68,6 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -189,7 +188,6 @@ public:
     void Window(const QString& form, QWidget* window)
     {
         form_ = form;
-        ++windows_;
         QApplication::processEvents();
         Visit(window);
     }
@@ -207,7 +205,6 @@ public:
     }
 
     std::vector<std::string> Cuts() const { return {cuts_.begin(), cuts_.end()}; }
-    int Windows() const { return windows_; }
     std::string Context;  // added to each report (the model)
 
 private:
@@ -272,16 +269,13 @@ private:
                   const std::function<QWidget*(int)>& page)
     {
         Measure(w);
-        for (QObject* o : w->children())
-            if (auto* bar = qobject_cast<QTabBar*>(o))
-                Visit(bar);
         const int before = current();
         for (int i = 0; i < count; ++i) {
             set(i);
             QApplication::processEvents();
             for (QObject* o : w->children())
                 if (auto* bar = qobject_cast<QTabBar*>(o))
-                    Tabs(bar);
+                    Tabs(bar);  // with this page's tab selected
             if (QWidget* p = page(i))
                 Visit(p);
         }
@@ -517,7 +511,6 @@ private:
     }
 
     QString form_;
-    int windows_ = 0;
     std::set<std::string> reported_;
     std::set<std::string> cuts_;
 };
@@ -575,15 +568,6 @@ TInfoPanelRows LongestInfoRows(const std::string& model)
     return rows;
 }
 
-bool WaitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 // The whole round of one language: the model families in turn.
 class TLanguageRound {
 public:
@@ -635,14 +619,13 @@ private:
         TPrinterMonitoringDlg& launcher = menu.PrinterMonitoringDialog();
         bool ran = false;
         QTimer::singleShot(0, [&] {
-            WaitUntil([&] { return window_.sim.Requests("Sys.rpt") > 0 && form.IdleFlag.load() == 1; });
+            WaitProcessingEvents([&] { return window_.sim.Requests("Sys.rpt") > 0 && form.IdleFlag.load() == 1; });
             launcher.findChild<QAction*>("Menu_Restart")->setVisible(true);
             fit.Window("PrinterMonitoringDlg", &launcher);
             checkedForms.insert("PrinterMonitoringDlg");
             for (QPushButton* entry : launcher.findChildren<QPushButton*>()) {
                 if (!entry->property("Tag").isValid() || !entry->isVisibleTo(&launcher))
                     continue;
-                QWidget* before = QApplication::activeWindow();
                 entry->click();
                 QApplication::processEvents();
                 for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -653,7 +636,6 @@ private:
                     checkedForms.insert(monitor->objectName().toStdString());
                     monitor->close();
                 }
-                (void)before;
             }
             ran = true;
             launcher.findChild<QAction*>("Menu_Exit")->trigger();
@@ -750,9 +732,15 @@ class CaptionFit : public ::testing::TestWithParam<const char*> {};
 TEST_P(CaptionFit, EveryCaptionOfEveryFormShowsWhole)
 {
     TLanguageRound round(GetParam());
-    // The font the platform gives the program (the same one an X server gives it).
-    const QFontInfo font(QApplication::font());
-    RecordProperty("font", (font.family() + " " + QString::number(font.pointSizeF()) + " pt").toStdString());
+    // The texts are measured in the font the program gets on a desktop
+    // without a theme of its own: the generic "Sans Serif" at 9 pt, found
+    // through the system's font configuration, as on an X server.
+    const QFont font = QApplication::font();
+    EXPECT_EQ(font.family(), "Sans Serif");
+    EXPECT_EQ(font.pointSize(), 9);
+    const QFontInfo resolved(font);
+    EXPECT_TRUE(QFontDatabase::families().contains(resolved.family())) << resolved.family().toStdString();
+    RecordProperty("font", (resolved.family() + " " + QString::number(resolved.pointSizeF()) + " pt").toStdString());
     for (const std::string& model : OneModelPerFamily()) {
         SCOPED_TRACE(model);
         round.Model(model);
