@@ -1,7 +1,10 @@
 // Adjustment listings on arbitrary data: the bytes are read as a parameter
-// image, or else as a plain run of records (ID, size, data), and every model
-// code - with model numbers taken from the input too - lists from them. No
-// builder may crash, throw or read past a record.
+// image, or else as a plain run of records (ID, size, data). Every fourth
+// model of the model table (a quarter chosen by the input) lists from them
+// through the series dispatch with its own numbers, so head rows and column
+// rows read records; then every model code lists with model numbers taken
+// from the input. No builder may crash, throw or read past a record.
+#include "ModelQuarter.h"
 #include "QuietPrompt.h"
 #include "RecordRun.h"
 #include "listup/adjust/AdjustParamCore.h"
@@ -32,18 +35,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!set.Parse(model))
         set.Records = RecordRun(data, size);
 
+    TAdjustParamCore page(settings, set);
+    const TModelData saved = settings.CurrentModel;
+    ForQuarterOfModels(settings, size, [&](const std::string& name, int series, bool received) {
+        page.ModelName = name;
+        page.Memo.Clear();
+        ListUpBySeries(page, series, received ? ADJUST_MODE_RECEIVED : ADJUST_MODE_OPENED);
+    });
+
     TModelData numbers;
     numbers.SerialRecordId = Number(data, size, 0);
     numbers.SerialRecordSize = Number(data, size, 1);
     numbers.InkSlotCount = Number(data, size, 2);
+    numbers.HeadChannelCount = Number(data, size, 2);
     numbers.HeadCount = Number(data, size, 3);
     numbers.HeadMask = Number(data, size, 4);
     numbers.HeadRankId = Number(data, size, 5);
     numbers.HeadRankSize = Number(data, size, 6);
     numbers.HeadKind = Number(data, size, 7);
 
-    TAdjustParamCore page(settings, set);
-    const TModelData saved = settings.CurrentModel;
     for (int code = 0; code <= 111; ++code) {
         settings.CurrentModel = numbers;
         settings.CurrentModel.ModelNumber = static_cast<int16_t>(code);

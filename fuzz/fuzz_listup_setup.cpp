@@ -1,15 +1,20 @@
 // Setup listings on arbitrary data: the bytes are read as a parameter image,
-// or else as a plain run of records (ID, size, data), and every model code -
-// with its user-type count and the rotary flag taken from the input too -
-// runs the series dispatch, the menu-setup dispatch and the user-type
-// dispatch over them. No builder may crash, throw or read past a record.
+// or else as a plain run of records (ID, size, data). Every fourth model of
+// the model table (a quarter chosen by the input) runs the series dispatch
+// with its own numbers and user types; then every model code - with its
+// user-type count and the rotary flag taken from the input too - runs the
+// series dispatch, the menu-setup dispatch and the user-type dispatch over
+// them. No builder may crash, throw or read past a record.
+#include "ModelQuarter.h"
 #include "QuietPrompt.h"
 #include "RecordRun.h"
+#include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupInfoCore.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -42,6 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TSetupInfoCore page(settings, set, rotary);
     const TModelData saved = settings.CurrentModel;
+    ForQuarterOfModels(settings, size, [&](const std::string& name, int series, bool received) {
+        page.ModelName = name;
+        page.SetupMemo.Clear();
+        page.UserTypeMemo.Clear();
+        ListUpSetupBySeries(page, series, received ? SETUP_MODE_RECEIVED : SETUP_MODE_OPENED);
+    });
     for (int code = 0; code <= 111; ++code) {
         settings.CurrentModel = numbers;
         settings.CurrentModel.ModelNumber = static_cast<int16_t>(code);
@@ -55,5 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         page.ListUpUserType(code, Byte(data, size, 5) % 24, page.UserTypeMemo, rotary != 0);
     }
     settings.CurrentModel = saved;
+
+    // Every shared option list names a value of the input, in both languages.
+    const uint8_t value = Byte(data, size, 6);
+    for (TOptionList list :
+         {CleaningModeNames, OffOnNames, SpittingNames, MediaInitialNames, OutputModeNames, CutMethodNames,
+          CutPressureNames, HeadTravelNames, SleepTimerNames, LongSleepTimerNames, RollSelectNames, LanguageNames,
+          TemperatureUnitNames, ExhaustFanNames, LengthUnitNames, NozzleSettingNames, NormalNarrowNames,
+          CleaningTypeNames, AutoOffNames, HeaderDumpNames, HeaderDumpMixedNames, ShortCleaningTypeNames,
+          AutoOnOffNames, PickList(OffOnBiNames, true), PickList(OffOnBiNames, false), HeadCleaningModeNames})
+        GetOptionName(list, value);
+    if (std::string(CountUnitJapanese).empty() || std::string(CountUnitEnglish).empty() ||
+        std::string(MinuteUnit).empty())
+        std::abort();
     return 0;
 }

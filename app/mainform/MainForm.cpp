@@ -123,6 +123,8 @@ void TMainForm::FormCreate()
     LoadMessageGlobals(*charSet_);
     BuildRunObjects();
     SetMainFormTexts(this);
+    for (const auto& [code, page] : pages_)
+        page->SetTexts();
 
     findChild<QWidget*>("MainMenu_SamplePanel")->hide();
     pageControl1_->setTabVisible(pageControl1_->indexOf(findChild<QWidget*>("TabSheet6")), false);

@@ -113,32 +113,11 @@ std::vector<TColumnRow> ColumnRows()
             c.push_back({id});
         return c;
     };
-    auto join = [](std::vector<TColumnText> a, const std::vector<TColumnText>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    std::vector<TColumnText> prt = join({{275}, {275}}, range(276, 297));
-    static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-    for (const char* d : digits)
-        prt.push_back({298, d});
-    prt.push_back({299});
+    // The log-analysis lists take their captions from their page's core
+    // (TLogAnalysisCore::SetColumnCaptions), which the page's SetTexts runs.
     return {
         {"PE_ListView", range(106, 112)},
         {"EL_ListView", range(392, 397)},
-        {"LA_FvlListView", {{152}, {152}, {153}, {154}, {155}, {156}}},
-        {"LA_IclListView", range(160, 167)},
-        {"LA_UcsListView", {{169}, {169}, {170}}},
-        {"LA_PusListView", {{177}, {177}, {178}, {179}, {182}, {183}, {184}, {185}, {186}, {180}, {181}}},
-        {"LA_ObdListView", join({{188}}, range(188, 193))},
-        {"LA_RcvListView", {{-1, nullptr, "-"}, {194}, {196}, {197}, {198}, {199}}},
-        {"LA_IklListView", range(201, 205)},
-        {"LA_OplListView", join({{207}}, range(207, 212))},
-        {"LA_HrlListView", join(join({{214}}, range(214, 223)), range(225, 232))},
-        {"LA_WtfListView", {{242}, {242}, {243}}},
-        {"LA_SkcListView", join({{245}}, range(245, 248))},
-        {"LA_MrlListView", join({{250}}, range(250, 260))},
-        {"LA_IedListView", join({{262}}, range(262, 273))},
-        {"LA_PrtListView", prt},
     };
 }
 

@@ -28,6 +28,8 @@ public:
     ~TMainPrinterInfoHost() override;
 
     TUniversalProgressDlg& ProgressDialog() { return *dialog_; }
+    // The HTTP library the worker loads for each request.
+    void SetWebPostLibrary(const std::filesystem::path& file) { loader_ = TDlWebPostLoader(file); }
     // True while the progress dialog's worker runs.
     bool WorkerRunning() const;
 

@@ -365,6 +365,11 @@ void TServiceFunctionMenu::RunPanelEmulator()
         PanelEmulator();
 }
 
+void TServiceFunctionMenu::SetWebPostLibrary(const std::filesystem::path& file)
+{
+    printerInfo_->SetWebPostLibrary(file);
+}
+
 void TServiceFunctionMenu::AcquirePrinterInfo()
 {
     if (PrinterInfoAcquire)

@@ -13,6 +13,7 @@
 
 #include <QObject>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -50,6 +51,9 @@ public:
     TPrinterMonitoringDlg& PrinterMonitoringDialog() { return *monitoringDlg_; }
     // The live monitors that the launcher opens.
     TMainLiveMonitors& LiveMonitors() { return *liveMonitors_; }
+    // The service-server client's HTTP library, libwebpost.so in the program's
+    // folder unless a test names its test variant here.
+    void SetWebPostLibrary(const std::filesystem::path& file);
 
     // ---- hooks of the parts that start from the side menu ----
     // The universal progress dialog in mode 1 (build and store a package):

@@ -203,8 +203,10 @@ void TAkLRTmpDiffLoggingDlg::Display(const sysrpt_binary_data& record)
     ShowReading(Akf2_Heater_Edit, r2);
     const TAirknifeDiffJudge::TStep step = judge_.Tick(r1, r2);
     Akf_DiffTmp_Edit->setText(QString::number(step.LiveDifference));
-    display_[0].Push(AirknifeLogSample(r1));
-    display_[1].Push(AirknifeLogSample(r2));
+    // The chart takes the readings as they are: a knife without data (0xFFFF)
+    // is drawn off the top of the scale, never as a cold knife at 0.
+    display_[0].Push(r1);
+    display_[1].Push(r2);
     for (int knife = 0; knife < 2; ++knife) {
         AK_LR_Temp_Log_Chart->SetSeriesColour(knife, knife == 0 ? kBlue : kRed);
         const TDisplayBuffer& buffer = display_[size_t(knife)];

@@ -49,22 +49,12 @@ QTreeView* CardList(const QString& name, QWidget* parent, TListUpModel* model)
     return list;
 }
 
-void ApplyColumn(QTreeView* list, const TColumnWidth& c)
-{
-    if (!list || !list->model() || c.Column >= list->model()->columnCount())
-        return;
-    QHeaderView* header = list->header();
-    header->setMinimumSectionSize(0);
-    list->setColumnWidth(c.Column, c.Width);
-    list->setColumnHidden(c.Column, c.Max == 1 && c.Width == 0);
-}
-
 }  // namespace
 
 TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
     : TSheetTabPage(host, sheet, "LA_", ListPageToolBar, true),
       paramHost_(host),
-      core_([&host](int n) -> TZUFParamData& { return host.ParamSet(n); })
+      core_(host.IniFile(), [&host](int n) -> TZUFParamData& { return host.ParamSet(n); })
 {
     auto* bar = static_cast<QHBoxLayout*>(toolBar_->layout());
     bar->insertWidget(bar->count() - 1, SheetLabel("LT_BrowseTgtTtlLabel", toolBar_));
@@ -112,6 +102,10 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
                                             std::pair{"LA_HrlAlzModeCheckBox", "解析モード"}}) {
                 auto* check = new QCheckBox(options);
                 check->setObjectName(box);
+                bool TLogAnalysisCore::*flag = QString(box) == "LA_HrlAlzModeCheckBox"
+                                                   ? &TLogAnalysisCore::HrlAnalysisMode
+                                                   : &TLogAnalysisCore::HrlThousandsSeparator;
+                connect(check, &QCheckBox::toggled, this, [this, flag](bool on) { core_.*flag = on; });
                 auto* label = new TClickLabel(QString(box) + "Label", options);
                 label->setText(QString::fromUtf8(text));
                 connect(label, &TClickLabel::Clicked, check, [check] { check->setChecked(!check->isChecked()); });
@@ -125,6 +119,7 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
         model->SetTable(core_.Lists[c.Card].ToTable());
         models_[c.Card] = model;
         QTreeView* view = CardList(list + "ListView", card, model);
+        views_[c.Card] = view;
         if (c.SortSlot >= 0)
             connect(view->header(), &QHeaderView::sectionClicked, this,
                     [this, card = c.Card](int column) { ListViewColumnClick(card, column); });
@@ -175,13 +170,14 @@ void TLogAnalysisTabPage::Clear(bool received)
     ShowState();
 }
 
+void TLogAnalysisTabPage::SetTexts()
+{
+    core_.SetColumnCaptions();
+    ShowState();
+}
+
 void TLogAnalysisTabPage::ListViewColumnClick(int card, int column)
 {
-    // The writers and the status label read the captions as the list shows them.
-    if (TListUpModel* model = models_[static_cast<size_t>(card)])
-        for (size_t c = 0; c < core_.Lists[static_cast<size_t>(card)].Columns.size(); ++c)
-            core_.Lists[static_cast<size_t>(card)].Columns[c].Caption =
-                model->headerData(static_cast<int>(c), Qt::Horizontal).toString().toStdString();
     core_.ListViewColumnClick(card, column);
     ShowState();
 }
@@ -189,19 +185,21 @@ void TLogAnalysisTabPage::ListViewColumnClick(int card, int column)
 void TLogAnalysisTabPage::ShowState()
 {
     ShowBrowseTargets();
-    if (!core_.LayoutModel.empty()) {
-        SetLogAnalysisLayout(core_.LayoutModel);
-        core_.LayoutModel.clear();
-    }
     for (const TLogCardDef& c : LogCardTable()) {
         if (TListUpModel* model = models_[c.Card])
             model->SetTable(core_.Lists[c.Card].ToTable());
+        ShowColumns(c.Card);
         for (const char* label : c.CountLabels)
             if (auto* l = Find<QLabel>(label))
                 l->setText(QString::fromStdString(core_.CountLabels[label]));
         if (c.SortSlot >= 0)
             if (auto* l = Find<QLabel>(QString("LA_") + c.List + "StatusBarLabel"))
                 l->setText(QString::fromStdString(core_.StatusLabels[static_cast<size_t>(c.SortSlot)]));
+    }
+    ShowUsageGroups();
+    if (auto* box = Find<QCheckBox>("LA_HrlAlzModeCheckBox"); box && box->isChecked() != core_.HrlAnalysisMode) {
+        const QSignalBlocker block(box);
+        box->setChecked(core_.HrlAnalysisMode);
     }
     if (QPushButton* save = ToolButton("LA_SaveButton"))
         save->setEnabled(core_.Listed);
@@ -212,13 +210,69 @@ void TLogAnalysisTabPage::ShowState()
     ShowListInfoPanel(sheet_, "LA_", core_.Info, core_.ReceivedMode, core_.Listed);
 }
 
+void TLogAnalysisTabPage::ShowColumns(int card)
+{
+    const auto k = static_cast<size_t>(card);
+    TListUpModel* model = models_[k];
+    QTreeView* view = views_[k];
+    if (!model || !view)
+        return;
+    const std::vector<TLogCardColumn>& columns = core_.Lists[k].Columns;
+    std::vector<TShownColumn>& shown = shownColumns_[k];
+    shown.resize(columns.size());
+    for (size_t c = 0; c < columns.size() && static_cast<int>(c) < model->columnCount(); ++c) {
+        const int column = static_cast<int>(c);
+        const QString caption = QString::fromStdString(columns[c].Caption);
+        if (model->headerData(column, Qt::Horizontal).toString() != caption) {
+            model->setHeaderData(column, Qt::Horizontal, caption);
+            // A column the layout gives no width fits its new caption.
+            if (c != 0 && columns[c].Width == 0 && !columns[c].Hidden)
+                view->resizeColumnToContents(column);
+        }
+        // Column 0 stays the one-pixel column; the others follow the core when it changed them.
+        const TShownColumn next{columns[c].Hidden, columns[c].Width};
+        if (c == 0 || shown[c] == next)
+            continue;
+        view->setColumnHidden(column, next.Hidden);
+        // The layout's width, or wider where the caption needs it.
+        if (!next.Hidden && next.Width > 0)
+            view->setColumnWidth(column, std::max(next.Width, view->header()->sectionSizeHint(column)));
+        shown[c] = next;
+    }
+}
+
+void TLogAnalysisTabPage::ShowUsageGroups()
+{
+    int x = 0;
+    for (size_t g = 0; g < PusGroupDefs.size(); ++g) {
+        const TPusGroupDef& def = PusGroupDefs[g];
+        const bool groupShown = core_.PusGroupShown[g];
+        for (const char* name : {def.Separator, def.Title, def.Gap, def.Count}) {
+            QWidget* w = Find<QWidget>(name);
+            if (!w)
+                continue;
+            int width = 0;
+            if (groupShown) {
+                if (name == def.Separator)
+                    width = def.SeparatorWidth;
+                else if (name == def.Gap)
+                    width = def.GapWidth;
+                else if (auto* l = qobject_cast<QLabel*>(w))
+                    width = l->sizeHint().width();
+            }
+            w->setGeometry(x, 0, width, 22);
+            w->setVisible(width > 0);
+            x += width;
+        }
+    }
+}
+
 void TLogAnalysisTabPage::ModelChanged(const TFunctionMenuLayout& layout)
 {
     FillLogBrowseTargetCombo(layout.ModelName);
     // The sub-board column of the firmware-update card follows the model's sub board.
-    if (layout.FvlSubBoardColumnCaptionId != 0)
-        if (TListUpModel* fvl = models_[FVU]; fvl && fvl->columnCount() > 5)
-            fvl->setHeaderData(5, Qt::Horizontal, MessageQText(layout.FvlSubBoardColumnCaptionId));
+    if (layout.FvlSubBoardColumnCaptionId != 0 && core_.Lists[FVU].Columns.size() > 5)
+        core_.Lists[FVU].Columns[5].Caption = GetMessageText(layout.FvlSubBoardColumnCaptionId);
     SetLogAnalysisLayout(layout.ModelName);
 }
 
@@ -258,57 +312,14 @@ void TLogAnalysisTabPage::LT_BrowseTgtComboBoxChange()
 
 void TLogAnalysisTabPage::SetLogAnalysisLayout(const std::string& modelName)
 {
-    const TLogAnalysisLayout layout = GetLogAnalysisLayout(modelName);
-    // Each block stands alone: a fault in one is shown and the next still runs.
-    auto guarded = [](const char* prefix, const std::function<void()>& block) {
-        try {
-            block();
-        } catch (const std::exception& e) {
-            ShowMessageBox(std::string(prefix) + e.what(), "", MB_OK | MB_ICONERROR);
-        }
-    };
-    guarded("①UI更新中にエラーが発生しました: ", [&] {
-        for (const TColumnWidth& c : layout.FvlColumns)
-            ApplyColumn(Find<QTreeView>("LA_FvlListView"), c);
-    });
-    guarded("②UI更新中にエラーが発生しました: ", [&] {
-        int x = 0;
-        for (size_t g = 0; g < PusGroupDefs.size(); ++g) {
-            const TPusGroupDef& def = PusGroupDefs[g];
-            const bool shown = layout.PusGroupShown[g];
-            for (const char* name : {def.Separator, def.Title, def.Gap, def.Count}) {
-                QWidget* w = Find<QWidget>(name);
-                if (!w)
-                    continue;
-                int width = 0;
-                if (shown) {
-                    if (name == def.Separator)
-                        width = def.SeparatorWidth;
-                    else if (name == def.Gap)
-                        width = def.GapWidth;
-                    else if (auto* l = qobject_cast<QLabel*>(w))
-                        width = l->sizeHint().width();
-                }
-                w->setGeometry(x, 0, width, 22);
-                w->setVisible(width > 0);
-                x += width;
-            }
-        }
-        for (const TColumnWidth& c : layout.PusColumns)
-            ApplyColumn(Find<QTreeView>("LA_PusListView"), c);
-    });
-    guarded("③UI更新中にエラーが発生しました: ", [&] {
-        if (auto* box = Find<QCheckBox>("LA_HrlAlzModeCheckBox")) {
-            box->setChecked(false);
+    try {
+        core_.SetLogAnalysisLayout(modelName);
+        if (auto* box = Find<QCheckBox>("LA_HrlAlzModeCheckBox"))
             box->show();
-        }
         if (QWidget* label = Find<QWidget>("LA_HrlAlzModeCheckBoxLabel"))
             label->show();
-        for (const TColumnWidth& c : layout.HrlColumns)
-            ApplyColumn(Find<QTreeView>("LA_HrlListView"), c);
-    });
-    guarded("④UI更新中にエラーが発生しました: ", [&] {
-        for (const TColumnWidth& c : layout.MrlColumns)
-            ApplyColumn(Find<QTreeView>("LA_MrlListView"), c);
-    });
+        ShowState();
+    } catch (const std::exception& e) {
+        ShowMessageBox(std::string("UI更新中にエラーが発生しました: ") + e.what(), "", MB_OK | MB_ICONERROR);
+    }
 }

@@ -33,6 +33,9 @@ public:
     // The page's tool-bar buttons of the shared commands; the main window binds them.
     virtual std::vector<TCommandButton> CommandButtons() const { return {}; }
 
+    // The page's own texts from the language file, once it is loaded (the
+    // main window's text setter runs it after its own rows).
+    virtual void SetTexts() {}
     // A model became current: the page lays itself out for it (it is cleared after).
     virtual void ModelChanged(const TFunctionMenuLayout& layout) { (void)layout; }
     // Receives the page's data from the printer; runs under the page's hold

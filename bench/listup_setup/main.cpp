@@ -1,60 +1,53 @@
-// Lists the menu setup and every user type (rotary ones too) of one full
-// parameter image for every model of the model table, many times; prints the
-// median time of one listing and fails when it reaches 50 ms.
+// Lists the setup information (menu setup and every user type, rotary ones
+// too) of the benchmark image (SetupBenchRecords) for every model of the
+// model table through the series dispatch, many times; prints the median time
+// of one listing, the slowest model, and how many records of the image the
+// listings read, against the 50 ms target. With "--seed <file> <group>" it
+// writes the fuzz seed of one group instead.
+#include "SetupBenchRecords.h"
 #include "listup/setup/SetupInfoCore.h"
-#include "param/ZufParamData.h"
+#include "models/PrinterInfoRecord.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "../SilentPrompt.h"
-#include "../BenchMedian.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <random>
 
 int main(int argc, char** argv)
 {
+    int exitCode = 0;
+    if (WriteBenchSeed(argc, argv, SetupBenchRecords(), exitCode))
+        return exitCode;
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     TSilentPrompt prompt;
     SetUserPrompt(&prompt);
     TMemorySettingsStore store;
     TZUFIniFile settings(store);
+    const TPrinterInfoRecord models;
 
-    // Every ID from 1 to 40000 as a 1-byte value, with the firmware text.
     TZUFParamData set;
-    std::mt19937 rng(2024);
-    for (int id = 1; id <= 40000; ++id)
-        set.Records.push_back({static_cast<uint16_t>(id), {static_cast<uint8_t>(rng() % 4)}});
-    set.Records.insert(set.Records.begin(), {400, {'1', '.', '1', '4', 0, 0}});
-
+    set.Records = BenchRecords(SetupBenchRecords(), 24);
     uint8_t rotary = 1;
     TSetupInfoCore page(settings, set, rotary);
-    std::vector<double> times;
-    size_t lines = 0;
-    for (int i = 0; i < runs; ++i) {
-        for (const std::string& name : settings.ModelNameList) {
-            const TModelData* model = settings.FindModel(name);
-            if (!model)
-                continue;
-            settings.CurrentModel = *model;
-            page.ModelName = name;
+    TBenchTimes times;
+    TBenchReads reads;
+    for (const std::string& name : settings.ModelNameList) {
+        const TModelData* model = settings.FindModel(name);
+        if (!model)
+            continue;
+        settings.CurrentModel = *model;
+        page.ModelName = name;
+        const int series = models.GetSeriesCode(name);
+        BenchModel(page, reads, times, name, runs, [&] {
             page.SetupMemo.Clear();
             page.UserTypeMemo.Clear();
-            const auto t0 = std::chrono::steady_clock::now();
-            page.ListUpMenuSetup(SETUP_MODE_RECEIVED);
-            const auto t1 = std::chrono::steady_clock::now();
-            lines += page.SetupMemo.Lines().size() + page.UserTypeMemo.Lines().size();
-            times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        }
+            ListUpSetupBySeries(page, series, SETUP_MODE_RECEIVED);
+        });
     }
-    if (times.empty()) {
+    if (times.All.empty()) {
         std::fprintf(stderr, "no models\n");
         return 1;
     }
-    const double median = MedianOf(times);
-    std::printf("listup_setup: %zu listings, %zu lines, median %.3f ms per listing\n", times.size(), lines, median);
-    NoteTarget(median, 50.0);
+    PrintBenchTimes("listup_setup", times, reads.Read(), set.Records.size(), 50.0);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "listup/DateText.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <exception>
@@ -49,8 +50,10 @@ fs::path ModelLogPath(const fs::path& logFolder, const std::string& model) {
 
 std::string InspectionLogLine(const std::string& model, const std::string& serial,
                               const TSystemTime& completed, const std::string& version) {
-    return Quoted(model) + "," + Quoted(serial) + "," + Quoted(FormatDateTimeText(completed)) + "," +
-           Quoted(version) + "\n";
+    char date[48];
+    std::snprintf(date, sizeof date, "%04d/%02d/%02d %02d:%02d", completed.year, completed.month, completed.day,
+                  completed.hour, completed.minute);
+    return Quoted(model) + "," + Quoted(serial) + "," + Quoted(date) + "," + Quoted(version) + "\n";
 }
 
 std::vector<std::string> SplitCommaText(const std::string& line) {

@@ -56,6 +56,66 @@ size_t Utf8SequenceLength(unsigned char lead)
     return 0;
 }
 
+// Converts UTF-8 to code page 932 one character at a time and keeps only
+// what the code page really holds. iconv also "converts" characters the code
+// page lacks by near look-alikes (U+00A5 to 0x5C, U+2014 to 0x815C) and drops
+// others silently (the tag characters): a character counts as held only when
+// its bytes read back as that same character. Duplicated characters keep the
+// form iconv picks (0xFA40 for U+2170), which reads back alike.
+class TCp932Encoder {
+public:
+    TCp932Encoder()
+        : encode_(iconv_open(kCp932Name, kUtf8Name)), decode_(iconv_open(kUtf8Name, kCp932Name))
+    {
+    }
+    ~TCp932Encoder()
+    {
+        if (encode_ != kNone)
+            iconv_close(encode_);
+        if (decode_ != kNone)
+            iconv_close(decode_);
+    }
+    TCp932Encoder(const TCp932Encoder&) = delete;
+    TCp932Encoder& operator=(const TCp932Encoder&) = delete;
+
+    bool Ready() const { return encode_ != kNone && decode_ != kNone; }
+
+    // The length of the UTF-8 character at pos (1 for a byte that starts no
+    // whole character), and in bytes its code page form; false when it has none.
+    bool Next(std::string_view utf8, size_t pos, size_t& length, std::string& bytes)
+    {
+        length = Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
+        if (length == 0 || pos + length > utf8.size()) {
+            length = 1;
+            return false;
+        }
+        const std::string_view character = utf8.substr(pos, length);
+        std::string back;
+        return Once(encode_, character, bytes) && !bytes.empty() && Once(decode_, bytes, back) &&
+               back == character;
+    }
+
+private:
+    static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+
+    // One short conversion; the descriptor is back in its initial state after it.
+    static bool Once(iconv_t cd, std::string_view in, std::string& out)
+    {
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char buffer[16];
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        const bool ok = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) && srcLeft == 0;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        out.assign(buffer, dst - buffer);
+        return ok;
+    }
+
+    iconv_t encode_;
+    iconv_t decode_;
+};
+
 }  // namespace
 
 bool Cp932ToUtf8(std::string_view bytes, std::string& utf8)
@@ -65,34 +125,28 @@ bool Cp932ToUtf8(std::string_view bytes, std::string& utf8)
 
 bool Utf8ToCp932(std::string_view utf8, std::string& bytes)
 {
-    return Convert(kCp932Name, kUtf8Name, utf8, bytes);
+    bytes.clear();
+    TCp932Encoder encoder;
+    if (!encoder.Ready())
+        return false;
+    std::string character;
+    for (size_t pos = 0, length = 0; pos < utf8.size(); pos += length) {
+        if (!encoder.Next(utf8, pos, length, character))
+            return false;
+        bytes += character;
+    }
+    return true;
 }
 
 size_t Cp932Width(std::string_view utf8)
 {
-    iconv_t cd = iconv_open(kCp932Name, kUtf8Name);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    TCp932Encoder encoder;
+    if (!encoder.Ready())
         return utf8.size();
     size_t width = 0;
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        size_t length = Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
-        if (length == 0 || pos + length > utf8.size())
-            length = 1;
-        char* src = const_cast<char*>(utf8.data() + pos);
-        size_t srcLeft = length;
-        char out[8];
-        char* dst = out;
-        size_t dstLeft = sizeof out;
-        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || dst == out) {
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state after a failure
-            width += 1;
-        } else {
-            width += static_cast<size_t>(dst - out);
-        }
-        pos += length;
-    }
-    iconv_close(cd);
+    std::string character;
+    for (size_t pos = 0, length = 0; pos < utf8.size(); pos += length)
+        width += encoder.Next(utf8, pos, length, character) ? character.size() : 1;
     return width;
 }
 

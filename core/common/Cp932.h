@@ -14,13 +14,15 @@
 // missing; utf8 then holds the text converted before that point.
 bool Cp932ToUtf8(std::string_view bytes, std::string& utf8);
 // UTF-8 to code page 932 bytes. False when the text holds a character the code
-// page lacks or is not valid UTF-8; bytes then hold what was converted before it.
+// page lacks (one it could only replace by a look-alike, such as U+00A5 by
+// 0x5C, counts as lacking) or is not valid UTF-8; bytes then hold what was
+// converted before it.
 bool Utf8ToCp932(std::string_view utf8, std::string& bytes);
 
 // The number of bytes the text takes in code page 932: 1 for ASCII and
 // half-width katakana, 2 for a double-byte character. A character the code
-// page lacks counts 1 (it is written as the one-byte replacement "?"), and so
-// does each byte of invalid UTF-8.
+// page lacks (as Utf8ToCp932 judges it) counts 1 (it is written as the
+// one-byte replacement "?"), and so does each byte of invalid UTF-8.
 size_t Cp932Width(std::string_view utf8);
 
 // The character one byte stands for on its own: 0x00 to 0x7F the character of

@@ -48,6 +48,10 @@ bool TryReadInteger(const std::string& text, int bits, int64_t& value)
     const uint64_t signBit = uint64_t{1} << (bits - 1);
     const uint64_t limit = hex ? allBits : (negative ? signBit : signBit - 1);
     const uint64_t base = hex ? 16 : 10;
+    // Hexadecimal text has at most a digit per four bits, leading zeros
+    // included.
+    if (hex && text.size() - i > static_cast<size_t>(bits / 4))
+        return false;
     uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const int d = DigitValue(text[i], hex);

@@ -23,16 +23,17 @@ THeadRankDigits HeadRankDigitsOf(const TFunctionContext& ctx)
 bool RegisterRankRows(TFunctionContext& ctx, const THeadRankRows& rows, int rankLength, int& rankCodeType)
 {
     const std::string caption = GetMessageText(MAIN_BUTTON_HDRNK_ETRY_CAP);
-    auto warn = [&](int id, const std::string& text) {
-        ShowMessageBox(text.empty() ? GetMessageText(id) : text, caption, MB_OK | MB_ICONWARNING);
+    // A warning that names a head (head > 0) is filled with its number.
+    auto warn = [&](int id, int head) {
+        const std::string text = GetMessageText(id);
+        ShowMessageBox(head > 0 ? FormatText(text, {head}) : text, caption, MB_OK | MB_ICONWARNING);
         return false;
     };
     const THeadRankModel model = THeadRankModel::From(ctx.Settings().CurrentModel);
     const THeadRankDigits digits = HeadRankDigitsOf(ctx);
     const TRankRowsCheck check = CheckRankRows(model, rows, rankLength, digits, rankCodeType);
     if (check.MessageId != 0)
-        return warn(check.MessageId,
-                    check.Row > 0 ? FormatText(GetMessageText(check.MessageId), {check.Row}) : std::string());
+        return warn(check.MessageId, check.Row);
     if (ShowMessageBox(GetMessageText(MSGBOX_HRNKENT_PRINTER_ENT_CONF), caption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     if (RequireOpeMode(ctx.Svc, "BM") == 1 || CheckPrinterModel(ctx.Svc) == 1 || CheckPrinterSerial(ctx.Svc) == 1)
@@ -43,8 +44,9 @@ bool RegisterRankRows(TFunctionContext& ctx, const THeadRankRows& rows, int rank
     if (!set2.Parse(ctx.Svc.SelectedModelTexts()))
         return false;
     TParamRecordList records = set2.Records;
-    if (const int refused = WriteRankRecords(records, model, rows, check, rankLength, digits); refused != 0)
-        return warn(refused, {});
+    if (const TRankWriteResult refused = WriteRankRecords(records, model, rows, check, rankLength, digits);
+        refused.MessageId != 0)
+        return warn(refused.MessageId, refused.Head);
     set2.Records = std::move(records);
     ctx.ParamSet3.Records.clear();
     if (ShowMessageBox(GetMessageText(MSGBOX_HRNKENT_LOGSV_PRMINI_CONF), caption, MB_YESNO | MB_ICONQUESTION) == IDYES)

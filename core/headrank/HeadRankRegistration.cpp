@@ -46,6 +46,18 @@ int SourceRow(const THeadRankModel& model, int slot)
     return model.Shown(slot) ? slot : -1;
 }
 
+// The number a row's head goes by in the dialog: its place among the shown
+// heads, from 1 (a row that is not shown goes by its own number).
+int HeadNumber(const THeadRankModel& model, int row)
+{
+    if (!model.Shown(row))
+        return row + 1;
+    int k = 0;
+    for (int i = 0; i <= row; ++i)
+        k += model.Shown(i) ? 1 : 0;
+    return k;
+}
+
 void PutHistoryEntry(TParamRecordList& set2, TParamRecordList& set3, int result, int target, const TBytes& entry,
                      int& set3Count)
 {
@@ -128,9 +140,24 @@ TRankRowsCheck CheckRankRows(const THeadRankModel& model, const THeadRankRows& r
     return check;
 }
 
-int WriteRankRecords(TParamRecordList& records, const THeadRankModel& model, const THeadRankRows& rows,
-                     const TRankRowsCheck& check, int rankLength, const THeadRankDigits& digits)
+TRankWriteResult WriteRankRecords(TParamRecordList& records, const THeadRankModel& model, const THeadRankRows& rows,
+                                  const TRankRowsCheck& check, int rankLength, const THeadRankDigits& digits)
 {
+    const int slots = model.HeadMask > 0 ? std::min(model.HeadSlotCount, kRankRows) : 0;
+    auto codeOf = [&](int row) {
+        return rows.Texts[static_cast<size_t>(row)].substr(0, static_cast<size_t>(rankLength));
+    };
+    for (int i = 0; i < slots; ++i) {
+        const int row = SourceRow(model, i);
+        if (row < 0)
+            continue;
+        const TParamRecord* record = FindRecord(records, model.BaseId + i);
+        if (!record)
+            return {MSGBOX_HRNKENT_NOT_FOUND_PARAM, 0};
+        if (codeOf(row).size() > record->Data.size())
+            return {MSGBOX_HRNKENT_UNJUST_INPUT_SIZE, HeadNumber(model, row)};
+    }
+
     if (digits.DigitSelect) {
         TParamRecord* record = FindRecord(records, kRankDigitRecordId);
         if (!record) {
@@ -140,24 +167,17 @@ int WriteRankRecords(TParamRecordList& records, const THeadRankModel& model, con
         record->Data.assign(4, 0);
         DecTextToBytes(record->Data.begin(), std::to_string(digits.SelectedDigits), 4);
     }
-    if (model.HeadMask <= 0)
-        return 0;
-    for (int i = 0; i < std::min(model.HeadSlotCount, kRankRows); ++i) {
+    const bool layoutByRow = model.HeadCount != 1 && !(model.HeadCount == 2 && model.HeadMask == 17);
+    for (int i = 0; i < slots; ++i) {
         const int row = SourceRow(model, i);
         if (row < 0)
             continue;
         TParamRecord* record = FindRecord(records, model.BaseId + i);
-        if (!record)
-            return MSGBOX_HRNKENT_NOT_FOUND_PARAM;
-        const std::string code = rows.Texts[static_cast<size_t>(row)].substr(0, static_cast<size_t>(rankLength));
-        if (code.size() > record->Data.size())
-            return MSGBOX_HRNKENT_UNJUST_INPUT_SIZE;
-        TextToBytes(record->Data.begin(), code, static_cast<int>(record->Data.size()));
-        const bool layoutByRow = model.HeadCount != 1 && !(model.HeadCount == 2 && model.HeadMask == 17);
+        TextToBytes(record->Data.begin(), codeOf(row), static_cast<int>(record->Data.size()));
         if (layoutByRow && DropsDependents(model.RankCodeType) && check.Changed[static_cast<size_t>(i)])
             RemoveFirst(records, model.BaseId + kDependentOffset + i);
     }
-    return 0;
+    return {};
 }
 
 void WriteRankHistories(TParamRecordList& set2, TParamRecordList& set3, const THeadRankModel& model,

@@ -69,13 +69,23 @@ struct TRankRowsCheck {
 TRankRowsCheck CheckRankRows(const THeadRankModel& model, const THeadRankRows& rows, int rankLength,
                              const THeadRankDigits& digits, int& rankCodeType);
 
+// What WriteRankRecords refused: MessageId 0 when it wrote, else the warning,
+// and Head, the number among the shown heads of the row whose code the
+// refused record was to take (0 for a warning that names no head).
+struct TRankWriteResult {
+    int MessageId = 0;
+    int Head = 0;
+};
+
 // Record 650 (when the digit choice applies) and the rank records by the head
 // layout, into records: one head: every slot from row 1; two heads with mask
 // 17: slots 0-3 from row 1, 4-7 from row 5; otherwise each shown slot from its
 // row, dropping record BaseId + 900 + slot of a changed head of code types 8
-// to 12. 0 done; 1655 a rank record is missing (records then partly written).
-int WriteRankRecords(TParamRecordList& records, const THeadRankModel& model, const THeadRankRows& rows,
-                     const TRankRowsCheck& check, int rankLength, const THeadRankDigits& digits);
+// to 12. Every rank record to be written is checked first, fitted head or
+// not: 1655 when one is missing, 1659 with its head when one is shorter than
+// the code; records are then untouched.
+TRankWriteResult WriteRankRecords(TParamRecordList& records, const THeadRankModel& model, const THeadRankRows& rows,
+                                  const TRankRowsCheck& check, int rankLength, const THeadRankDigits& digits);
 
 // The history entry and head value reset of every changed head, in row order:
 // the entry goes into the ring of set 2 after its newest record, or, when the

@@ -1,8 +1,11 @@
 #include "listup/DateText.h"
 
+#include "lang/ResourceCodec.h"
 #include "param/IntText.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -101,4 +104,29 @@ std::string InsertThousandsSeparators(const std::string& digits, const std::stri
         out += digits[i];
     }
     return out;
+}
+
+std::string CountSeparatorOf(const std::locale& locale)
+{
+    // The wide facet holds the whole character (a narrow no-break space, say).
+    const auto& punct = std::use_facet<std::numpunct<wchar_t>>(locale);
+    const std::string grouping = punct.grouping();
+    const auto sep = static_cast<uint32_t>(punct.thousands_sep());
+    // Separators are characters of the basic plane (a comma, a point, a narrow no-break space).
+    if (grouping.empty() || grouping[0] <= 0 || sep == 0 || sep > 0xFFFF || (sep >= 0xD800 && sep <= 0xDFFF))
+        return ",";
+    return Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(sep)));
+}
+
+std::string SystemCountSeparator()
+{
+    // The environment's locale does not change during a run: read it once.
+    static const std::string separator = [] {
+        try {
+            return CountSeparatorOf(std::locale(""));
+        } catch (const std::runtime_error&) {
+            return std::string(",");
+        }
+    }();
+    return separator;
 }

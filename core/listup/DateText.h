@@ -3,6 +3,7 @@
 
 #include "common/SystemTime.h"
 
+#include <locale>
 #include <string>
 
 // Pads one-character parts of a date of three parts to two ("2024/1/5" ->
@@ -19,3 +20,10 @@ TSystemTime ParseDateTimeText(const std::string& text);
 // The separator between groups of three characters from the right
 // ("1234567" -> "1,234,567" with ",").
 std::string InsertThousandsSeparators(const std::string& digits, const std::string& separator = ",");
+// The thousands separator of a locale's number format (UTF-8); "," when the
+// locale groups no digits.
+std::string CountSeparatorOf(const std::locale& locale);
+// The separator of the system's number format: the locale the environment
+// names (LC_ALL, LC_NUMERIC, LANG), read once a run; "," when that locale is
+// not installed.
+std::string SystemCountSeparator();

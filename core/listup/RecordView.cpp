@@ -4,18 +4,84 @@
 #include "common/IntegerText.h"
 #include "pages/ParamFileOpen.h"
 
-TRecordView::TRecordView(const TParamRecordList& records)
-    : records_(std::make_shared<const TParamRecordList>(records))
+#include <algorithm>
+#include <cstddef>
+
+// The copied records: their bytes in one block, and one entry per record
+// sorted by ID, records of one ID in list order so that the first comes
+// first; a look-up is a binary search.
+struct TRecordView::TIndexed {
+    struct TEntry {
+        uint16_t Id;
+        uint32_t Offset;
+        uint32_t Size;
+    };
+    static bool ById(const TEntry& a, const TEntry& b) { return a.Id < b.Id; }
+
+    explicit TIndexed(const TParamRecordList& list)
+    {
+        size_t total = 0;
+        for (const TParamRecord& r : list)
+            total += r.Data.size();
+        Bytes.reserve(total);
+        Entries.reserve(list.size());
+        for (const TParamRecord& r : list) {
+            Entries.push_back({r.ID, static_cast<uint32_t>(Bytes.size()), static_cast<uint32_t>(r.Data.size())});
+            Bytes.insert(Bytes.end(), r.Data.begin(), r.Data.end());
+        }
+        // A parameter image holds its records in ID order: most lists need no sort.
+        if (!std::is_sorted(Entries.begin(), Entries.end(), ById))
+            std::stable_sort(Entries.begin(), Entries.end(), ById);
+    }
+    const TEntry* Find(uint16_t id) const
+    {
+        const auto it = std::lower_bound(Entries.begin(), Entries.end(), TEntry{id, 0, 0}, ById);
+        return it == Entries.end() || it->Id != id ? nullptr : &*it;
+    }
+    void Copy(const TEntry& entry, TBytes& out) const
+    {
+        const auto first = Bytes.begin() + entry.Offset;
+        out.assign(first, first + entry.Size);
+    }
+
+    std::vector<uint8_t> Bytes;
+    std::vector<TEntry> Entries;
+};
+
+TRecordView::TRecordView(const TParamRecordList& records) : indexed_(std::make_shared<const TIndexed>(records))
 {
-    std::shared_ptr<const TParamRecordList> held = records_;
-    fetch_ = [held](uint16_t id, size_t size, TBytes& out) { return GetRecordFromList(*held, id, size, out); };
+    std::shared_ptr<const TIndexed> held = indexed_;
+    fetch_ = [held](uint16_t id, size_t size, TBytes& out) {
+        out.assign(size, 0);
+        const TIndexed::TEntry* entry = held->Find(id);
+        if (!entry)
+            return 1;
+        if (size != 0 && size != entry->Size)
+            return 2;
+        held->Copy(*entry, out);
+        return 0;
+    };
 }
 
 TRecordView::TRecordView(TRecordFetch fetch) : fetch_(std::move(fetch)) {}
 
+TRecordView TakeRecordSnapshot(const TParamRecordList& records)
+{
+    return TRecordView(records);
+}
+
 bool TRecordView::FetchParam(int id, int size, TBytes& out) const
 {
-    if (id < 0 || id > 0xFFFF || size < 1 || !fetch_)
+    if (id < 0 || id > 0xFFFF || size < 1)
+        return false;
+    if (indexed_) {
+        const TIndexed::TEntry* entry = indexed_->Find(static_cast<uint16_t>(id));
+        if (!entry || entry->Size != static_cast<size_t>(size))
+            return false;
+        indexed_->Copy(*entry, out);
+        return true;
+    }
+    if (!fetch_)
         return false;
     TBytes bytes;
     if (fetch_(static_cast<uint16_t>(id), static_cast<size_t>(size), bytes) != 0 ||

@@ -3,18 +3,22 @@
 // A record counts as found only when its ID is present (the first record of an
 // ID wins) with exactly the size asked for; an absent record and a record of
 // another size are the same case. No reading throws or reads past a record.
+// The snapshot is indexed by ID, so a reading is a binary search whatever the
+// set holds; copies of a view share one snapshot.
 #pragma once
 
 #include "listup/RecordFetch.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class TRecordView {
 public:
-    // A snapshot: the records are copied, so later changes to the set are not seen.
+    // A snapshot: the records are copied and indexed, so later changes to the
+    // set are not seen.
     explicit TRecordView(const TParamRecordList& records);
     // Reads through another fetch (tests, or a fetch that already holds a copy).
     explicit TRecordView(TRecordFetch fetch);
@@ -52,9 +56,18 @@ public:
     // stays closed.
     int ReadFirmwareNumber() const;
 
+    // The main window's record fetch over the snapshot (GetParamRecord's
+    // results: 0 found, 1 no such ID, 2 another size).
     const TRecordFetch& Fetch() const { return fetch_; }
 
 private:
-    std::shared_ptr<const TParamRecordList> records_;
+    struct TIndexed;
+    std::shared_ptr<const TIndexed> indexed_;
     TRecordFetch fetch_;
 };
+
+// How a listing takes its record snapshot of a parameter set. The list-up
+// cores hold one (TakeRecordSnapshot unless replaced), so that tests and
+// benchmarks can count the snapshots a listing takes and the records it reads.
+using TRecordSnapshot = std::function<TRecordView(const TParamRecordList& records)>;
+TRecordView TakeRecordSnapshot(const TParamRecordList& records);

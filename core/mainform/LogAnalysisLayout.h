@@ -32,6 +32,8 @@ struct TColumnWidth {
     bool operator==(const TColumnWidth&) const = default;
 };
 constexpr TColumnWidth HiddenColumn(int column) { return {column, 1, 0, 0}; }
+// Hidden is maximum 1 and width 0; a shown column may have no minimum width.
+constexpr bool IsHiddenColumn(const TColumnWidth& c) { return c.Max == 1 && c.Width == 0; }
 
 // The six groups of the printer-usage card's summary line, left to right.
 enum TPusGroup { PUS_POWER, PUS_DAILY_MAINT, PUS_PRINT, PUS_STIR_ERROR_PRINT, PUS_CLEANING, PUS_HEAD_TEMP, PUS_GROUPS };

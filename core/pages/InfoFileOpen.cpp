@@ -18,6 +18,7 @@
 #include "pages/ParamFileOpen.h"
 #include "pages/StoredInfoData.h"
 #include "param/ZufParamData.h"
+#include "report/ReportText.h"
 #include "report/TolvLinkage.h"
 #include "services/SerialChecks.h"
 #include "settings/ZufIniFile.h"
@@ -228,9 +229,11 @@ TInfoPanelRows OpenedInfoRows(const TOpenedFileTexts& t, const std::string& path
     TInfoPanelRows rows;
     rows.CreDate = FormatDateTimeText(ParseDateTimeText(t.CreationDate));
     if (t.HasHeader) {
-        rows.AppVer = FormatText("%s (%s)", {t.CreatorVersion, t.CreatorName});
-        rows.Serial = FormatText("%s (%s)", {t.Serial, t.ModelName});
-        rows.FirmVer = GetFirmwareVersionText(t.SeriesCode, t.MainVersion, t.SubVersion);
+        // The header's texts are 8-bit printer texts; the rows are UTF-8.
+        rows.AppVer = FormatText("%s (%s)", {PrinterTextToUtf8(t.CreatorVersion), t.CreatorName});
+        rows.Serial = FormatText("%s (%s)", {PrinterTextToUtf8(t.Serial), t.ModelName});
+        rows.FirmVer =
+            GetFirmwareVersionText(t.SeriesCode, PrinterTextToUtf8(t.MainVersion), PrinterTextToUtf8(t.SubVersion));
     } else {
         rows.AppVer = kUnsupported;
         rows.Serial = FormatText("%s (%s)", {kUnsupported, kUnsupported});

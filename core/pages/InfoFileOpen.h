@@ -116,7 +116,8 @@ uint32_t MachineTypeValueOf(const TParamRecordList& records);
 // The two models whose monitors consult it.
 bool UsesMachineTypeValue(const std::string& modelName);
 
-// The ten rows of an opened file.
+// The ten rows of an opened file, in UTF-8 (the header's 8-bit texts are
+// converted as the report writer converts printer texts).
 TInfoPanelRows OpenedInfoRows(const TOpenedFileTexts& texts, const std::string& path);
 
 // The whole open of the monitoring page after the page was cleared for a

@@ -4,6 +4,7 @@
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -119,4 +120,15 @@ bool TZUFRippleData::Parse()
     if (sum != b.BlockSum)
         return Fail(MSGBOX_CHECK_SUM_UNJUST);
     return true;
+}
+
+std::string TZUFRippleData::PrinterModelText(const std::vector<uint8_t>& block)
+{
+    constexpr size_t kModelOffset = offsetof(TBlock, PrinterModel);
+    constexpr size_t kModelSize = sizeof(TBlock::PrinterModel);
+    static_assert(kModelOffset == 16, "the decoded block keeps the file's header offsets");
+    if (block.size() != BlockSize || std::memcmp(block.data(), "SRME", 4) != 0)
+        return {};
+    const auto begin = block.begin() + kModelOffset;
+    return std::string(begin, std::find(begin, begin + kModelSize, uint8_t{0}));
 }

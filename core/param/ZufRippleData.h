@@ -64,6 +64,10 @@ public:
 
     // Checks RawBlock and fills BlockData; false after the error box.
     bool Parse();
+    // The model the printer names in a block: the model field's bytes before
+    // its first zero. Empty, without a box, for bytes that are no block
+    // (another size or magic).
+    static std::string PrinterModelText(const std::vector<uint8_t>& block);
 
     std::string MessageCaption;
     std::string MessageText;

@@ -3,6 +3,7 @@
 #include "common/BigEndian.h"
 #include "common/PcHelpers.h"
 #include "param/ParamRecord.h"
+#include "param/ZufRippleData.h"
 #include "services/FirmwareVersions.h"
 #include "services/ModuleIdent.h"
 #include "services/ServiceContext.h"
@@ -70,6 +71,14 @@ int GatherPrinterInfo(TServiceContext& ctx, acs_binary_record& record)
     if (GetModuleId(ctx, moduleId) != 0)
         return GATHER_READ_FAILED;
     record.module_id = Be32Bytes(moduleId);
+
+    // The printer names the model it is set to in its speed-ripple block; a
+    // printer without that block has no selected-model text ("unsupported").
+    const int ripple = ctx.QuietTransfer("speed.rpl", COMM_STEXT_TFTP_RPDL_CAP, CJ_LAN_DATA_GET);
+    if (ripple == TR_FAILED || ripple == TR_BUSY)
+        return GATHER_READ_FAILED;
+    if (ripple == TR_DONE)
+        record.selected_model = TextField(TZUFRippleData::PrinterModelText(ctx.TransferBuffer()));
 
     boarddependent_binary_data board;
     const int b = GetBoardDependent(ctx, board);

@@ -1,7 +1,7 @@
 // Gathers what a printer-information report says about the linked printer:
 // param.prm into parameter set 2 (parsed), the selected model's serial-number
-// record, the firmware versions, the main module ID and the board's MAC
-// address. The backup and the remote-diagnosis package builder share it.
+// record, the firmware versions, the main module ID, the model the printer
+// names in its speed-ripple block and the board's MAC address. The backup and the remote-diagnosis package builder share it.
 #pragma once
 
 #include "report/AcsBinaryRecord.h"

@@ -7,6 +7,7 @@
 #include "common/BigEndian.h"
 #include "common/ByteConv.h"
 #include "common/FileBytes.h"
+#include "common/IntegerText.h"
 #include "common/Scrambler.h"
 
 #include <algorithm>
@@ -63,10 +64,18 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// A whole decimal number of at most nine digits with an optional sign.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A whole decimal number of at most nine digits with an optional sign; blanks
+// may stand before it, as the system's number reading skips them.
 std::optional<int64_t> Decimal(const std::string& text)
 {
     size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         negative = text[i++] == '-';
@@ -81,17 +90,6 @@ std::optional<int64_t> Decimal(const std::string& text)
     return negative ? -value : value;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // "key,value" -> value when the key matches exactly.
 std::optional<std::string> KeyValue(const std::string& line, const std::string& key)
 {
@@ -99,6 +97,24 @@ std::optional<std::string> KeyValue(const std::string& line, const std::string& 
     if (comma == std::string::npos || line.compare(0, comma, key) != 0 || comma != key.size())
         return std::nullopt;
     return line.substr(comma + 1);
+}
+
+// The image size on the line after "[Backup Parameter]": "Size", a comma and
+// the number, blanks allowed before it. column is set after the number: a
+// record may follow it on the same line.
+std::optional<int64_t> SizeLine(const std::string& line, size_t& column)
+{
+    const auto value = KeyValue(line, "Size");
+    if (!value)
+        return std::nullopt;
+    const size_t begin = line.size() - value->size();
+    size_t end = begin;
+    while (end < line.size() && IsBlank(line[end]))
+        ++end;
+    while (end < line.size() && static_cast<unsigned char>(line[end]) > 32)
+        ++end;
+    column = end;
+    return Decimal(line.substr(begin, end - begin));
 }
 
 // The fixed part of a rebuilt parameter image of size bytes (size >= 512).
@@ -119,13 +135,17 @@ std::vector<uint8_t> EmptyParamImage(size_t size)
     return image;
 }
 
-// Reads the record rows of one backup section from the lines after index
-// `line`: "id,size,0xDATA" items separated by white space. Stops at the first
-// item that is not a record (normally the next section line), leaving `line`
-// at it. False for a record that breaks the writer's form or does not fit.
+// Reads the record rows of one backup section from line index `line`, column
+// `column` on: "id,size,0xDATA" items separated by white space. Stops at the
+// first item that is not a record (normally the next section line), leaving
+// `line` at it. False for a record that breaks the writer's form or does not
+// fit.
 class TRecordReader {
 public:
-    TRecordReader(const std::vector<std::string>& lines, size_t& line) : lines_(lines), line_(line) {}
+    TRecordReader(const std::vector<std::string>& lines, size_t& line, size_t column)
+        : lines_(lines), line_(line), column_(column)
+    {
+    }
 
     // Appends the records to image from offset on; count is how many.
     bool Read(std::vector<uint8_t>* image, size_t& offset, int& count)
@@ -183,9 +203,12 @@ private:
         return true;
     }
 
+    // The data token, after any blanks on its line.
     bool Token(std::string& out)
     {
         const std::string& l = lines_[line_];
+        while (column_ < l.size() && IsBlank(l[column_]))
+            ++column_;
         size_t end = column_;
         while (end < l.size() && static_cast<unsigned char>(l[end]) > 32)
             ++end;
@@ -209,8 +232,8 @@ private:
             record.push_back(static_cast<uint8_t>(size & 0xFF));
         }
         for (size_t i = 0; i < size; ++i) {
-            const int high = HexDigit(token[2 + 2 * i]);
-            const int low = HexDigit(token[3 + 2 * i]);
+            const int high = HexDigitValue(token[2 + 2 * i]);
+            const int low = HexDigitValue(token[3 + 2 * i]);
             if (high < 0 || low < 0)
                 return false;
             record.push_back(static_cast<uint8_t>(high << 4 | low));
@@ -232,13 +255,11 @@ private:
     size_t column_ = 0;
 };
 
-// Bytes of a hexadecimal field through the shared conversion; false for a
-// character that is not a hexadecimal digit.
+// Bytes of a hexadecimal field through the shared conversion, which reads
+// only the field's last 2n characters; false for a character among them that
+// is not a hexadecimal digit.
 bool HexField(std::vector<uint8_t>& image, const std::string& text, int n)
 {
-    for (const char c : text)
-        if (HexDigit(c) < 0)
-            return false;
     const size_t at = image.size();
     image.resize(at + static_cast<size_t>(n));
     try {
@@ -400,20 +421,19 @@ int TTolvLinkage::ReadBackupParameters(const std::string& text, picsv_data_struc
         ++i;
         if (!backup && !temporary)
             continue;
+        size_t column = 0;
         if (backup) {
             seen = true;
-            const auto value = i < lines.size() ? KeyValue(lines[i], "Size") : std::nullopt;
-            size = value ? Decimal(RightTrimmed(*value)) : std::nullopt;
+            size = i < lines.size() ? SizeLine(lines[i], column) : std::nullopt;
             if (!size || *size < static_cast<int64_t>(kRecordsOffset) || *size > kMaxImageSize)
                 return kBackupFailed;
-            ++i;
         }
         std::vector<uint8_t> image;
         if (size)
             image = EmptyParamImage(static_cast<size_t>(*size));
         size_t offset = kRecordsOffset;
         int count = 0;
-        TRecordReader records(lines, i);
+        TRecordReader records(lines, i, column);
         if (!records.Read(size ? &image : nullptr, offset, count))
             return kBackupFailed;
         if (backup) {

@@ -48,7 +48,7 @@ struct TModelData {
     uint8_t InkSupplyType = 0;
     uint8_t HeaterShiftFlag = 0;    // 0: the heater monitor hides its temperature-shift panels
     uint8_t ModelCodeRecordFlag = 0;  // non-zero: the model-code record is written on restore
-    uint8_t WizardFirmwareFlag = 0;
+    uint8_t WizardFirmwareFlag = 0;   // 1: the board wizard checks the main firmware image against the model
     uint8_t ClockAfterInstallFlag = 0;
     int16_t ModelNumber = 0;        // 1 to 110
 

@@ -68,19 +68,15 @@ constexpr int kStateRowOrder[] = {WaveRowLat, WaveRowNchg, WaveRowCh, WaveRowDRe
                                   WaveRowTime, WaveRowVoltage, WaveRowCommonState};
 
 // A voltage cell as the image writer compares it: its text truncated to
-// hundredths, read as an integer; an empty cell is 0.
+// hundredths, read as an integer; an empty cell is 0. The message quotes the
+// truncated text, the one that is no integer.
 bool VoltageForCount(const TWaveGridModel& grid, int column, int64_t& value, std::string& error)
 {
-    const std::string text = grid.Cell(column, WaveRowVoltage);
-    std::string hundredths = text;
-    DecimalTextToHundredths(hundredths);
-    uint32_t v = 0;
-    if (!TryReadWaveInteger(hundredths, v)) {
-        error = FormatText(kWaveTextNotInteger, {text});
-        return false;
-    }
-    value = v;
-    return true;
+    std::string text = grid.Cell(column, WaveRowVoltage);
+    if (TryReadTruncatedHundredths(text, value))
+        return true;
+    error = FormatText(kWaveTextNotInteger, {text});
+    return false;
 }
 
 // Common-state bytes are written only above this many voltage changes.

@@ -31,13 +31,11 @@ bool ReadIntegerCell(const TWaveGridModel& grid, int column, int row, uint32_t& 
 }
 
 // A time or voltage cell truncated to whole hundredths, as the common-state
-// comparison reads it.
+// comparison reads it; the message quotes the truncated text.
 bool ReadHundredthsCell(const TWaveGridModel& grid, int column, int row, int64_t& value, std::string& error)
 {
-    const std::string text = grid.Cell(column, row);
-    std::string hundredths = text;
-    DecimalTextToHundredths(hundredths);
-    if (TryReadInteger(hundredths, 32, value))
+    std::string text = grid.Cell(column, row);
+    if (TryReadTruncatedHundredths(text, value))
         return true;
     error = FormatText(kWaveTextNotInteger, {text});
     return false;

@@ -21,6 +21,12 @@ void DecimalTextToHundredths(std::string& text)
         text.append(2 - after, '0');
 }
 
+bool TryReadTruncatedHundredths(std::string& text, int64_t& value)
+{
+    DecimalTextToHundredths(text);
+    return TryReadInteger(text, 32, value);
+}
+
 namespace {
 
 bool IsDigit(char c)

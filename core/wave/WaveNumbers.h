@@ -12,6 +12,12 @@
 // ".5" -> "50", "" -> "00"). Every other character stays as it is.
 void DecimalTextToHundredths(std::string& text);
 
+// A time or voltage cell as the image writer and the chart's common-state
+// comparison read it: the text rewritten by DecimalTextToHundredths, then read
+// as a signed 32-bit integer. text is rewritten in place, so on false it holds
+// the text that is no integer ("1e5" fails as "1e500").
+bool TryReadTruncatedHundredths(std::string& text, int64_t& value);
+
 // Reads a decimal number: blanks around it, an optional sign, digits with "."
 // as the point and an optional exponent ("E" or "e" and a signed integer).
 // A magnitude too large for a double reads as infinity, one too small as 0.

@@ -213,7 +213,7 @@ TStepResult TBoardRepWizardSteps::FwInstallNext()
     }
     const uint32_t imageId = RecordModuleId(record);
     TFwImageCheckInput in;
-    in.ModelChecksImage = fn_.Settings().CurrentModel.MainFwImageCheck == 1;
+    in.ModelChecksImage = fn_.Settings().CurrentModel.WizardFirmwareFlag == 1;
     in.ImageKind = record.image_type;
     in.ImageId = imageId;
     in.ModelName = fn_.Settings().CurrentModelName;
@@ -301,7 +301,7 @@ TStepResult TBoardRepWizardSteps::FwInstalledCheck(uint32_t imageId, int imageKi
     if (versions != 0)
         return ShowErrFwVer(page);
     PutRepLogText(st_.RepLog, kRepLogInstFwVer, mainVersion);
-    if (fn_.Settings().CurrentModel.MainFwImageCheck == 1 && imageKind == 2) {
+    if (fn_.Settings().CurrentModel.WizardFirmwareFlag == 1 && imageKind == 2) {
         std::string imageText;
         BytesToText(imageText, versionText);
         int imageNumber = 0, installedNumber = 0;

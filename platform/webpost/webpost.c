@@ -111,8 +111,11 @@ static int path_is_plain(const char* path)
     return 1;
 }
 
+/* The test hooks exist in the test variant of the library only (built with
+ * WEBPOST_TEST_HOOKS); the library beside the program reads no environment. */
 static int32_t port_of(int32_t port)
 {
+#ifdef WEBPOST_TEST_HOOKS
     const char* text = getenv(WEBPOST_TEST_PORT_ENV);
     if (text && *text) {
         char* end = NULL;
@@ -121,7 +124,17 @@ static int32_t port_of(int32_t port)
         if (errno == 0 && *end == '\0' && value > 0 && value <= 65535)
             return (int32_t)value;
     }
+#endif
     return port;
+}
+
+static const char* test_ca_file(void)
+{
+#ifdef WEBPOST_TEST_HOOKS
+    return getenv(WEBPOST_TEST_CA_FILE_ENV);
+#else
+    return NULL;
+#endif
 }
 
 /* The reply body as a result: a decimal integer with blanks around it. */
@@ -197,7 +210,7 @@ static int32_t send_once(CURL* curl, const request_t* r, const char* url, reply_
             result = WEBPOST_E_INTERNAL;
     }
 
-    const char* ca_file = getenv(WEBPOST_TEST_CA_FILE_ENV);
+    const char* ca_file = test_ca_file();
     const int use_proxy = r->proxy_flag != 0 && r->proxy_server && *r->proxy_server;
     body->length = 0;
     body->data[0] = '\0';

@@ -29,10 +29,12 @@
  * zero-terminated text of at most WEBPOST_REPLY_MAX - 1 bytes (longer bodies
  * are shortened); the caller's buffer must hold WEBPOST_REPLY_MAX bytes.
  *
- * For tests only: when the environment variable WEBPOST_TEST_CA_FILE names a
- * file, that file of CA certificates replaces the system's CA store (the
- * verification stays on), and WEBPOST_TEST_PORT, when it holds a port
- * number, replaces the port argument. The program never sets either.
+ * Test variant. The library built with WEBPOST_TEST_HOOKS (libwebpost_test.so,
+ * which only the tests load) reads two environment variables: when
+ * WEBPOST_TEST_CA_FILE names a file, that file of CA certificates replaces the
+ * system's CA store (the verification stays on), and WEBPOST_TEST_PORT, when
+ * it holds a port number, replaces the port argument. libwebpost.so, the
+ * library beside the program, has no such hooks.
  */
 #ifndef WYK_WEBPOST_H
 #define WYK_WEBPOST_H
@@ -57,7 +59,7 @@ extern "C" {
 #define WEBPOST_E_REPLY (-6007)       /* the reply body is not a decimal integer */
 #define WEBPOST_E_INTERNAL (-6008)    /* the library could not set the request up */
 
-/* Environment variables of the test hooks. */
+/* Environment variables of the test variant's hooks. */
 #define WEBPOST_TEST_CA_FILE_ENV "WEBPOST_TEST_CA_FILE"
 #define WEBPOST_TEST_PORT_ENV "WEBPOST_TEST_PORT"
 

@@ -171,7 +171,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no page %s\n", page.c_str());
             return 1;
         }
-        tabs->setCurrentWidget(sheet);
+        // The sheet and every tab row it lies in (the parameter pages' row inside the main row).
+        for (QWidget* w = sheet; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* row = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); row && row->indexOf(w) >= 0)
+                row->setCurrentWidget(w);
         if (!open.empty())
             tabPage->Open(open);
         auto* panel = dynamic_cast<TPanelInfoTabPage*>(tabPage);

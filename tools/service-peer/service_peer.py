@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A stand-in for the service server, for tests: HTTPS on loopback.
 
-It makes its own CA and a server certificate for "localhost" with openssl in
-the work folder, listens on a free port of 127.0.0.1 and prints one line
+It makes its own CA and a server certificate for "localhost" (or the host
+name given with --cert-host, to test a certificate of another host) with
+openssl in the work folder, listens on a free port of 127.0.0.1 and prints one line
 "READY <port> <CA file>" when it takes requests. It runs until its standard
 input closes.
 
@@ -28,7 +29,7 @@ UPLOAD_PATH = "/orvik/user/DLLPrinterDataAction.do?method=rdiSet"
 LOGIN_PATH = "/orvik/user/DLLUserChkAction.do?method=dataChk"
 
 
-def make_certificates(folder):
+def make_certificates(folder, host):
     def run(*args):
         subprocess.run(["openssl", *args], check=True, cwd=folder,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -38,9 +39,10 @@ def make_certificates(folder):
         "-subj", "/CN=wykdesk test CA",
         "-addext", "basicConstraints=critical,CA:TRUE",
         "-addext", "keyUsage=critical,keyCertSign,cRLSign")
-    run("req", "-new", *ec, "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=localhost")
+    run("req", "-new", *ec, "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=" + host)
+    names = "DNS:localhost,IP:127.0.0.1" if host == "localhost" else "DNS:" + host
     with open(os.path.join(folder, "server.ext"), "w") as f:
-        f.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n"
+        f.write("subjectAltName=" + names + "\n"
                 "basicConstraints=CA:FALSE\n"
                 "keyUsage=digitalSignature\n"
                 "extendedKeyUsage=serverAuth\n")
@@ -149,9 +151,10 @@ def main():
     parser.add_argument("--file", default="")
     parser.add_argument("--files", default="")
     parser.add_argument("--answers", default="")
+    parser.add_argument("--cert-host", default="localhost")
     options = parser.parse_args()
 
-    ca, cert, key = make_certificates(options.dir)
+    ca, cert, key = make_certificates(options.dir, options.cert_host)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler_for(Script(options)))

@@ -57,7 +57,7 @@ TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
     n.ModelCode = model.ModelNumber;
     n.SerialRecordId = NumberOf(model.SerialRecordId);
     n.SerialRecordSize = NumberOf(model.SerialRecordSize);
-    n.ColumnCount = NumberOf(model.InkSlotCount);
+    n.ColumnCount = NumberOf(model.HeadChannelCount);
     n.HeadCount = NumberOf(model.HeadCount);
     n.HeadMask = NumberOf(model.HeadMask);
     n.HeadRankId = NumberOf(model.HeadRankId);
@@ -67,7 +67,7 @@ TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
 }
 
 TAdjustBuilderFrame::TAdjustBuilderFrame(TAdjustParamCore& page, const TAdjustModelNumbers& model)
-    : page_(&page), model_(model), records_(page.ParamSet2().Records)
+    : page_(&page), model_(model), records_(page.TakeSnapshot())
 {
     firmwareNumber_ = records_.ReadFirmwareNumber();
 }

@@ -19,7 +19,7 @@ struct TAdjustModelNumbers {
     int ModelCode = 0;
     int SerialRecordId = 0;
     int SerialRecordSize = 0;
-    int ColumnCount = 0;     // ink slots: the columns of the per-column tables
+    int ColumnCount = 0;     // head channels: the columns of the per-column tables
     int HeadCount = 0;
     int HeadMask = 0;        // bit i: head slot i has a head-rank record
     int HeadRankId = 0;      // head slot i's rank record is this ID plus i

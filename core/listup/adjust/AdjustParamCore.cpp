@@ -3,6 +3,7 @@
 #include "listup/HeadRankCode.h"
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/adjust/AdjustFamilies.h"
+#include "param/ZufParamData.h"
 #include "settings/ZufIniFile.h"
 
 #include <algorithm>
@@ -23,6 +24,11 @@ const TModelData* TAdjustParamCore::ListedModel() const
     if (!IsGenericModelCode(settings_.CurrentModel.ModelNumber))
         return &settings_.CurrentModel;
     return settings_.FindModel(ModelName);
+}
+
+TRecordView TAdjustParamCore::TakeSnapshot() const
+{
+    return Snapshot(paramSet2_.Records);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "common/SystemTime.h"
 #include "listup/ListPageOps.h"
+#include "listup/RecordView.h"
 #include "listup/adjust/AdjustLineSink.h"
 
 #include <functional>
@@ -55,6 +56,10 @@ public:
     // The listing step of receive and open: the builder of the data's series
     // (ListUpBySeries below), true when it listed.
     std::function<bool(TAdjustParamCore& page, int seriesCode, int mode)> ListUp;
+    // How a listing takes its snapshot of parameter set 2 (one per listing:
+    // the builder frame takes it, a series builder through TakeSnapshot).
+    TRecordSnapshot Snapshot = TakeRecordSnapshot;
+    TRecordView TakeSnapshot() const;
 
     // The model whose numbers a listing uses: the current model, or, when the
     // current model is generic, the model map's entry of ModelName. nullptr

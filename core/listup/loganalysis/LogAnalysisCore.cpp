@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -85,19 +86,58 @@ TLogListUpReport BuildListUpReport(const std::array<int, LOG_CARDS>& results)
     return report;
 }
 
-TLogAnalysisCore::TLogAnalysisCore(TZUFParamData& paramSet2, TZUFParamData& paramSet4)
-    : TLogAnalysisCore([two = &paramSet2, four = &paramSet4](int n) -> TZUFParamData& { return n == 4 ? *four : *two; })
+TLogAnalysisCore::TLogAnalysisCore(TZUFIniFile& settings, TZUFParamData& paramSet2, TZUFParamData& paramSet4)
+    : TLogAnalysisCore(settings, [two = &paramSet2, four = &paramSet4](int n) -> TZUFParamData& {
+          return n == 4 ? *four : *two;
+      })
 {
 }
 
-TLogAnalysisCore::TLogAnalysisCore(std::function<TZUFParamData&(int n)> paramSet) : paramSet_(std::move(paramSet))
+TLogAnalysisCore::TLogAnalysisCore(TZUFIniFile& settings, std::function<TZUFParamData&(int n)> paramSet)
+    : settings_(settings), paramSet_(std::move(paramSet))
 {
     for (const TLogCardDef& card : LogCardTable())
         Lists[card.Card].Columns.resize(static_cast<size_t>(card.Columns));
+    PusGroupShown.fill(true);
     ShortDate = [](int y, int m, int d) {
         return std::to_string(y) + "/" + std::to_string(m) + "/" + std::to_string(d);
     };
     Clear(true);
+}
+
+void TLogAnalysisCore::SetColumnCaptions()
+{
+    for (const TLogCardDef& card : LogCardTable()) {
+        std::vector<TLogCardColumn>& columns = Lists[card.Card].Columns;
+        for (size_t c = 0; c < columns.size() && c < card.Captions.size(); ++c) {
+            const TLogCaption& caption = card.Captions[c];
+            columns[c].Caption = caption.MessageId >= 0 ? GetMessageText(caption.MessageId)
+                                                        : std::string(caption.Literal ? caption.Literal : "");
+            if (caption.Suffix)
+                columns[c].Caption += caption.Suffix;
+        }
+    }
+}
+
+void TLogAnalysisCore::SetLogAnalysisLayout(const std::string& modelName)
+{
+    const TLogAnalysisLayout layout = GetLogAnalysisLayout(modelName);
+    const auto apply = [this](LogCard card, const std::vector<TColumnWidth>& widths) {
+        std::vector<TLogCardColumn>& columns = Lists[card].Columns;
+        for (const TColumnWidth& w : widths) {
+            if (w.Column < 0 || static_cast<size_t>(w.Column) >= columns.size())
+                continue;
+            columns[static_cast<size_t>(w.Column)].Hidden = IsHiddenColumn(w);
+            columns[static_cast<size_t>(w.Column)].Width = w.Width;
+        }
+    };
+    apply(FVU, layout.FvlColumns);
+    apply(PUS, layout.PusColumns);
+    apply(HDR, layout.HrlColumns);
+    apply(MBR, layout.MrlColumns);
+    PusGroupShown = layout.PusGroupShown;
+    HrlAnalysisMode = false;
+    LayoutModel = modelName;
 }
 
 void TLogAnalysisCore::Clear(bool received)
@@ -132,13 +172,16 @@ void TLogAnalysisCore::ListUp(const std::string& modelName, const picsv_data_str
     Listed = true;
     std::array<int, LOG_CARDS> results{};
     const bool fromReport = !report.tmpprm.image.empty();
+    std::optional<TRecordView> set2, set4;  // taken when the first card that reads the set runs
     for (const TLogCardDef& card : LogCardTable()) {
         if (!Offers(card.Card))
             continue;
         const bool useSet4 = card.Card == HDR && fromReport;
-        const TParamRecordList& records = paramSet_(useSet4 ? 4 : 2).Records;
+        std::optional<TRecordView>& records = useSet4 ? set4 : set2;
+        if (!records)
+            records = Snapshot(paramSet_(useSet4 ? 4 : 2).Records);
         try {
-            results[card.Card] = card.Builder(*this, modelName, records, useSet4);
+            results[card.Card] = card.Builder(*this, modelName, *records, useSet4);
         } catch (const std::exception&) {
             // A builder fault leaves its card empty and counts as unusable data.
             Lists[card.Card].Clear();
@@ -178,9 +221,14 @@ void TLogAnalysisCore::SortWasteTankByDate()
         ListViewColumnClick(WTF, kDateColumn);
 }
 
+bool TLogAnalysisCore::IsLogDate(int year, int month, int day)
+{
+    return IsCalendarDate(year, month, day, 1, 9999);
+}
+
 std::string TLogAnalysisCore::LogDateText(int year, int month, int day) const
 {
-    if (!IsCalendarDate(year, month, day, 0, 9999)) {
+    if (!IsLogDate(year, month, day)) {
         char buf[48];
         std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", year, month, day);
         return buf;
@@ -188,11 +236,18 @@ std::string TLogAnalysisCore::LogDateText(int year, int month, int day) const
     return NormalizeDateText(ShortDate(year, month, day));
 }
 
+std::string TLogAnalysisCore::LogDateTimeText(int year, int month, int day, int hour, int minute) const
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " %02d:%02d", hour, minute);
+    return LogDateText(year, month, day) + buf;
+}
+
 std::string TLogAnalysisCore::LogDateTimeText(int year, int month, int day, int hour, int minute, int second) const
 {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", hour, minute, second);
-    return LogDateText(year, month, day) + buf;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, ":%02d", second);
+    return LogDateTimeText(year, month, day, hour, minute) + buf;
 }
 
 int TLogAnalysisCore::CountNarrowChars(const std::string& text)

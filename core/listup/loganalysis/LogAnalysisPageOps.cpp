@@ -37,7 +37,7 @@ void ListData(TLogAnalysisCore& page, const TZUFIniFile& settings, const TListed
               const picsv_data_struct& report)
 {
     if (IsGenericModelCode(settings.CurrentModel.ModelNumber))
-        page.LayoutModel = data.ModelName;
+        page.SetLogAnalysisLayout(data.ModelName);
     FillListInfo(page.Info, data);
     page.SerialNo = data.Serial;
     page.ListUp(data.ModelName, report);

@@ -34,62 +34,80 @@ std::string CountOf(const TLogAnalysisCore& page, const char* label)
 
 }  // namespace
 
+char LogColumnLetter(size_t k)
+{
+    return static_cast<char>(k < 26 ? 'A' + k : 'a' + (k - 26) % 26);
+}
+
 void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block, std::string& out,
                        TLogExportFormat format)
 {
     const TLogCardList& list = page.Lists[block.Card];
     const size_t rows = list.Rows.size();
+    const auto hidden = [&](size_t column) {
+        return block.LeaveOutHidden && column < list.Columns.size() && list.Columns[column].Hidden;
+    };
+    const auto caption = [&](size_t column) {
+        return column < list.Columns.size() ? list.Columns[column].Caption : std::string();
+    };
     if (format == LOG_EXPORT_TEXT) {
+        // Widths of every lettered column, hidden ones included; only the written ones print.
         std::vector<int> widths;
-        for (const TLogLetterColumn& c : block.Letters) {
+        std::vector<size_t> written;
+        for (size_t i = 0; i < block.Letters.size(); ++i) {
+            const TLogLetterColumn& c = block.Letters[i];
             int width = 3;
             for (size_t r = 0; r < rows; ++r)
                 width = std::max(width, Measure(list.Cell(r, static_cast<size_t>(c.SubItem) + 1), c.Measure));
             widths.push_back(width);
+            if (!hidden(static_cast<size_t>(c.LegendColumn)))
+                written.push_back(i);
         }
         std::string rule = "-----";
-        for (int w : widths)
-            rule += std::string(static_cast<size_t>(w) + 3, '-');
+        for (size_t i : written)
+            rule += std::string(static_cast<size_t>(widths[i]) + 3, '-');
         out += "\n\n" + TitleLine(page, block.Card) + "\n";
         out += GetMessageText(389) + "\n";
         out += GetMessageText(block.CountTitleId) + GetMessageText(0) + CountOf(page, block.CountLabel) + "\n\n";
         out += GetMessageText(390) + "\n";
         out += rule + "\n";
-        out += " " + (list.Columns.empty() ? std::string() : list.Columns[0].Caption);
-        for (size_t i = 0; i < widths.size(); ++i)
-            out += " | (" + std::string(1, static_cast<char>('A' + i)) + ")" +
-                   std::string(static_cast<size_t>(widths[i] - 3), ' ');
+        out += " " + caption(0);
+        for (size_t k = 0; k < written.size(); ++k)
+            out += std::string(" | (") + LogColumnLetter(k) + ")" +
+                   std::string(static_cast<size_t>(widths[written[k]] - 3), ' ');
         out += "\n" + rule + "\n";
         for (size_t r = 0; r < rows; ++r) {
             const std::string& number = list.Cell(r, 1);
             const int numberLength = TLogAnalysisCore::TextLength(number);
             out += " " + std::string(static_cast<size_t>(std::max(0, 3 - numberLength)), ' ') + number;
-            for (size_t i = 0; i < widths.size(); ++i) {
+            for (size_t i : written) {
                 const TLogLetterColumn& c = block.Letters[i];
                 out += " | " + Padded(list.Cell(r, static_cast<size_t>(c.SubItem) + 1), widths[i], c);
             }
             out += "\n";
         }
         out += "\n" + GetMessageText(391) + "\n";
-        for (size_t i = 0; i < block.Letters.size(); ++i) {
-            const auto legend = static_cast<size_t>(block.Letters[i].LegendColumn);
-            out += "(" + std::string(1, static_cast<char>('A' + i)) + ")" + GetMessageText(0) +
-                   (legend < list.Columns.size() ? list.Columns[legend].Caption : std::string()) + "\n";
-        }
+        for (size_t k = 0; k < written.size(); ++k)
+            out += std::string("(") + LogColumnLetter(k) + ")" + GetMessageText(0) +
+                   caption(static_cast<size_t>(block.Letters[written[k]].LegendColumn)) + "\n";
     }
     if (format == LOG_EXPORT_CSV) {
         out += TitleLine(page, block.Card) + "\n";
         out += GetMessageText(389) + "\n";
         out += CsvCell(GetMessageText(block.CountTitleId)) + "," + CsvCell(CountOf(page, block.CountLabel)) + "\n\n";
         out += GetMessageText(390) + "\n";
-        for (int c = 1; c <= block.CsvColumns; ++c)
-            out += CsvCell(static_cast<size_t>(c) < list.Columns.size() ? list.Columns[static_cast<size_t>(c)].Caption
-                                                                       : std::string()) +
-                   ",";
+        for (size_t c = 1; c <= static_cast<size_t>(block.CsvColumns); ++c)
+            if (!hidden(c))
+                out += CsvCell(caption(c)) + ",";
         out += "\n";
         for (size_t r = 0; r < rows; ++r) {
-            for (int c = 1; c <= block.CsvColumns; ++c)
-                out += (c > 1 ? "," : "") + CsvCell(list.Cell(r, static_cast<size_t>(c)));
+            bool first = true;
+            for (size_t c = 1; c <= static_cast<size_t>(block.CsvColumns); ++c) {
+                if (hidden(c))
+                    continue;
+                out += (first ? "" : ",") + CsvCell(list.Cell(r, c));
+                first = false;
+            }
             out += "\n";
         }
         out += "\n";

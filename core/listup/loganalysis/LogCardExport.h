@@ -26,7 +26,14 @@ struct TLogCardBlock {
     const char* CountLabel;         // the count label's name
     std::vector<TLogLetterColumn> Letters;
     int CsvColumns;                 // list columns 1..CsvColumns go to the CSV
+    // The head- and board-replacement cards: a hidden column (its legend
+    // column's Hidden flag) is left out of both formats, and the letters run
+    // over the written columns only.
+    bool LeaveOutHidden = false;
 };
+
+// The letter of the k-th lettered column: A to Z, then a to z.
+char LogColumnLetter(size_t k);
 
 void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block, std::string& out,
                        TLogExportFormat format);

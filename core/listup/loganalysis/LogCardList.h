@@ -11,9 +11,15 @@
 #include <string>
 #include <vector>
 
+// A column as the list shows it: its caption (the text setter's, or what a
+// builder set), whether it is hidden (the layout or a builder hid it; the
+// head- and board-replacement writers leave hidden columns out) and the width
+// the layout or a builder gave it (0: the list's own). Hidden is a flag of its
+// own: a shown column may well have no minimum width.
 struct TLogCardColumn {
     std::string Caption;
-    bool Hidden = false;  // minimum width 0: not shown, left out by some writers
+    bool Hidden = false;
+    int Width = 0;
 };
 
 struct TLogCardRow {

@@ -1,12 +1,20 @@
 // The fourteen log cards of the log-analysis page as data: in list-up and
 // export order, each with its name (message 137 + place), list, count labels,
-// failure title, sort slot and rule, builder and writer. A card whose builder
-// or writer has not been built yet has a stub builder (lists nothing, returns
-// 0) and no writer (its export block is left out).
+// failure title, sort slot and rule, builder, writer and column captions. A
+// card whose builder or writer has not been built yet has a stub builder
+// (lists nothing, returns 0) and no writer (its export block is left out).
+//
+// Writing a card's builder: a function of TLogCardBuilder in its own file
+// beside this one, declared in its own header, which replaces NotBuiltYet in
+// its row. It reads records through the view it is handed (never the set),
+// the settings through page.Settings(), and fills page.Lists[card] (rows,
+// and the captions or Hidden flags of the columns it changes) and
+// page.CountLabels; dates come from page.LogDateText/LogDateTimeText. A
+// writer likewise replaces nullptr and reads only what the page shows.
 #pragma once
 
+#include "listup/RecordView.h"
 #include "listup/loganalysis/LogCardList.h"
-#include "param/ParamRecord.h"
 
 #include <array>
 #include <string>
@@ -21,16 +29,25 @@ using TLogExportFormat = int;
 constexpr TLogExportFormat LOG_EXPORT_TEXT = 1;
 constexpr TLogExportFormat LOG_EXPORT_CSV = 2;
 
-// A builder lists its card from a record list (set 2's, or set 4's for the
-// head-replacement card of a report with a temporary image) and returns 0,
-// or 1 (record missing), 2 (record unusable), 3 (no log entry); the usage card
-// returns six three-bit fields instead. It touches its list only after its checks.
-using TLogCardBuilder = int (*)(TLogAnalysisCore& page, const std::string& modelName, const TParamRecordList& records,
+// A builder lists its card from a record snapshot (set 2's, or set 4's for
+// the head-replacement card of a report with a temporary image; one snapshot
+// per set and list-up, shared by the cards) and returns 0, or 1 (record
+// missing), 2 (record unusable), 3 (no log entry); the usage card returns six
+// three-bit fields instead. It touches its list only after its checks.
+using TLogCardBuilder = int (*)(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
                                 bool fromReport);
 // A writer appends its card's block to out (LF line ends).
 using TLogCardWriter = void (*)(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
 
 constexpr int LOG_SORTED_LISTS = 13;
+
+// The caption a list column takes from the main window's text setter: the
+// text of a message (and a suffix), or a fixed text when MessageId is -1.
+struct TLogCaption {
+    int MessageId = -1;
+    const char* Suffix = nullptr;
+    const char* Literal = nullptr;
+};
 
 struct TLogCardDef {
     LogCard Card;
@@ -45,6 +62,7 @@ struct TLogCardDef {
     TLogCardBuilder Builder;
     TLogCardWriter Writer;
     bool TakesModel;             // the builder is handed the model name
+    std::vector<TLogCaption> Captions;  // one per list column
 };
 
 const std::array<TLogCardDef, LOG_CARDS>& LogCardTable();

@@ -1,6 +1,6 @@
 // The bilingual option lists and units shared by the family-47 group's
 // menu-setup lists (UTF-8).
-#include "listup/setup/SetupOptionLists.h"
+#include "listup/setup/SetupBilingualLists.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "listup/setup/SetupBuilderFrame.h"
 
+#include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupItemTable.h"
-#include "param/ZufParamData.h"
 #include "settings/ZufIniFile.h"
 
 TSetupBuilderFrame::TSetupBuilderFrame(TSetupInfoCore& page)
-    : page_(&page), records_(page.ParamSet2().Records), japanese_(IsJapaneseLanguage(page.Settings().Language))
+    : page_(&page), records_(page.ListingRecords()), japanese_(IsJapaneseLanguage(page.Settings().Language))
 {
     firmwareNumber_ = records_.ReadFirmwareNumber();
 }
@@ -40,6 +40,16 @@ std::string TSetupBuilderFrame::OptionText(TOptionList list, int id, int size) c
 std::string TSetupBuilderFrame::OptionText(const TBilingualList& list, int id, int size) const
 {
     return OptionText(PickList(list, japanese_), id, size);
+}
+
+std::string TSetupBuilderFrame::GroupedCount(uint64_t count) const
+{
+    return ::GroupedCount(count, page_->CountSeparator);
+}
+
+std::string TSetupBuilderFrame::CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total) const
+{
+    return ::CountsSuffix(now, total, page_->CountSeparator);
 }
 
 void TSetupBuilderFrame::AddSetupLine(const std::string& text) const

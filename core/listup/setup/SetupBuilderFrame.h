@@ -1,6 +1,7 @@
 // The frame every menu-setup and user-type builder runs in: the record
-// snapshot of parameter set 2 taken at entry, the main firmware number, the
-// language choice, and the steps that recur across builders. A missing record
+// snapshot of parameter set 2 (the listing's, shared by every frame of it),
+// the main firmware number, the language choice, the page's count separator
+// and the steps that recur across builders. A missing record
 // (absent, or of another size) never stops a listing, and no conversion does:
 // every value has a defined text.
 #pragma once
@@ -16,7 +17,7 @@
 
 class TSetupBuilderFrame {
 public:
-    // Takes the snapshot of parameter set 2 and the language of the settings.
+    // Reads the listing's snapshot of parameter set 2 and the language of the settings.
     explicit TSetupBuilderFrame(TSetupInfoCore& page);
 
     TSetupInfoCore& Page() const { return *page_; }
@@ -34,6 +35,11 @@ public:
     std::string OptionText(TOptionList list, int id, int size) const;
     std::string OptionText(const TBilingualList& list, int id, int size) const;
     const char* Text(const char* japanese, const char* english) const { return PickText(japanese, english, japanese_); }
+
+    // A count grouped by three with the page's separator ("1,234,567").
+    std::string GroupedCount(uint64_t count) const;
+    // " (Now : <now> / Total : <total>)", each grouped; a missing count shows "none".
+    std::string CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total) const;
 
     // One line of SetupMemo: prefix, label and value joined.
     void AddSetupLine(const std::string& text) const;

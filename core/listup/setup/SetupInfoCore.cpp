@@ -1,10 +1,12 @@
 #include "listup/setup/SetupInfoCore.h"
 
 #include "lang/MessageText.h"
+#include "listup/DateText.h"
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupOptionLists.h"
 #include "mainform/ListUpTargets.h"
+#include "param/ZufParamData.h"
 #include "settings/ZufIniFile.h"
 
 #include <algorithm>
@@ -110,8 +112,26 @@ std::string NumberedHeader(const char* label, int number)
 }  // namespace
 
 TSetupInfoCore::TSetupInfoCore(TZUFIniFile& settings, TZUFParamData& paramSet2, uint8_t& rotaryUserTypeFlag)
-    : ListUp(ListUpSetupBySeries), settings_(settings), paramSet2_(paramSet2), rotaryUserTypeFlag_(rotaryUserTypeFlag)
+    : ListUp(ListUpSetupBySeries), CountSeparator(SystemCountSeparator()), settings_(settings), paramSet2_(paramSet2),
+      rotaryUserTypeFlag_(rotaryUserTypeFlag)
 {
+}
+
+TSetupInfoCore::TListing::TListing(TSetupInfoCore& page) : page_(page)
+{
+    if (page_.listingDepth_++ == 0)
+        page_.listing_ = page_.Snapshot(page_.paramSet2_.Records);
+}
+
+TSetupInfoCore::TListing::~TListing()
+{
+    if (--page_.listingDepth_ == 0)
+        page_.listing_.reset();
+}
+
+TRecordView TSetupInfoCore::ListingRecords() const
+{
+    return listing_ ? *listing_ : Snapshot(paramSet2_.Records);
 }
 
 const TModelData* TSetupInfoCore::ListedModel() const
@@ -139,6 +159,7 @@ TUserTypeRow UserTypeRowOf(int modelCode, bool rotary)
 
 bool TSetupInfoCore::ListUpMenuSetup(int mode)
 {
+    const TListing listing(*this);
     // A generic current model whose data names no known model lists with the
     // default builder and no user types; the model map gains no entry.
     const TModelData* listed = ListedModel();
@@ -193,6 +214,7 @@ void TSetupInfoCore::ListUpUserType(int modelCode, int index, TSetupLineSink& me
 
 void TSetupInfoCore::ListUpUserTypeTarget(const TListUpTargets& targets, int k)
 {
+    const TListing listing(*this);
     UserTypeMemo.Clear();
     if (k < 0 || static_cast<size_t>(k) >= targets.Entries.size())
         return;
@@ -220,10 +242,14 @@ bool ListUpSetupBySeries(TSetupInfoCore& page, int seriesCode, int mode)
     case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 11: case 12:
     case 15: case 16: case 17: case 18: case 19: case 24:
         return page.ListUpMenuSetup(mode);
-    case 20: case 21: case 22:
+    case 20: case 21: case 22: {
+        const TSetupInfoCore::TListing listing(page);
         return ListUpMenuSeries20(page);
-    case 23:
+    }
+    case 23: {
+        const TSetupInfoCore::TListing listing(page);
         return ListUpMenuSeries23(page, mode);
+    }
     default:
         return false;
     }

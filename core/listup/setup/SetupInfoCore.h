@@ -7,14 +7,18 @@
 // Writing a builder: take the arguments of TMenuSetupBuilder or
 // TUserTypeBuilder, open a TSetupBuilderFrame (SetupBuilderFrame.h) for the
 // record snapshot, firmware number and language, and add lines through it.
+// Every frame of one listing reads the listing's one snapshot, looked up by
+// ID, so a builder may open a frame per user type at no cost.
 #pragma once
 
 #include "common/SystemTime.h"
 #include "listup/ListPageOps.h"
+#include "listup/RecordView.h"
 #include "listup/setup/SetupLineSink.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class TZUFIniFile;
@@ -66,6 +70,27 @@ public:
     std::function<bool(TSetupInfoCore& page, int seriesCode, int mode)> ListUp;
     // Fills the user-type target list for the listed model (the page's combo box).
     std::function<void(int seriesCode, const std::string& modelName, bool rotary)> FillTargets;
+    // The thousands separator of the grouped counts in every list: the
+    // system's number format, read once when the page is made.
+    std::string CountSeparator;
+
+    // How a listing takes its snapshot of parameter set 2.
+    TRecordSnapshot Snapshot = TakeRecordSnapshot;
+    // One listing: while the outermost one lives, every builder frame reads
+    // the one snapshot it took when it opened. The series dispatch, the
+    // menu-setup dispatch and the target list's change each open one.
+    class TListing {
+    public:
+        explicit TListing(TSetupInfoCore& page);
+        ~TListing();
+        TListing(const TListing&) = delete;
+        TListing& operator=(const TListing&) = delete;
+
+    private:
+        TSetupInfoCore& page_;
+    };
+    // The snapshot of the listing under way; outside a listing a new one.
+    TRecordView ListingRecords() const;
 
     // The model whose numbers a listing uses: the current model, or for a
     // generic current model the model map's entry of ModelName; nullptr when
@@ -88,6 +113,8 @@ private:
     TZUFIniFile& settings_;
     TZUFParamData& paramSet2_;
     uint8_t& rotaryUserTypeFlag_;
+    std::optional<TRecordView> listing_;
+    int listingDepth_ = 0;
 };
 
 // A menu-setup builder: (page, model code, serial-record ID, serial-record

@@ -1,7 +1,12 @@
 // Option-name lists of the menu-setup lists, indexed by a record's value, and
-// the language choice. The English-only lists are shared by the builders of
-// the older families; the bilingual ones by the family-47 group (Japanese
-// texts are UTF-8 here).
+// the language choice. The English-only lists here are shared by the builders
+// of the older families; the bilingual ones of the family-47 group are in
+// SetupBilingualLists.h (Japanese texts are UTF-8).
+//
+// Every list is declared in the header of the file that defines it, so that a
+// build which takes only the sources its entry files reach (the fuzz build)
+// finds the definition of every list it uses. A builder's own lists go in its
+// own header and source.
 #pragma once
 
 #include <cstdint>
@@ -51,10 +56,3 @@ extern const TOptionList HeaderDumpNames;
 extern const TOptionList HeaderDumpMixedNames;
 extern const TOptionList ShortCleaningTypeNames;
 extern const TOptionList AutoOnOffNames;
-
-// Shared bilingual lists and units of the family-47 group.
-extern const TBilingualList OffOnBiNames;
-extern const TOptionList HeadCleaningModeNames;  // English only
-extern const char* const CountUnitJapanese;      // "回"
-extern const char* const CountUnitEnglish;       // "cnt"
-extern const char* const MinuteUnit;             // "min" in both languages

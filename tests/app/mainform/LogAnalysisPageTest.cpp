@@ -5,11 +5,14 @@
 #include "support/SimMainWindow.h"
 
 #include "listup/loganalysis/LogAnalysisPageOps.h"
+#include "pages/LogAnalysisTabPage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -77,4 +80,40 @@ TEST(LogAnalysisPage, OpenedFileShowsItsPath)
     EXPECT_EQ(f.Label("LA_T_CreDateLabel"), "Creation Date");
     EXPECT_EQ(f.Label("LA_CreDateLabel"), "unsupported");
     EXPECT_TRUE(f.Find<QAbstractButton>("LA_SaveButton")->isEnabled());
+}
+
+TEST(LogAnalysisPage, ExportAndSortLabelsCarryTheListsCaptions)
+{
+    TLogWindow f;
+    f.prompt.QueueAnswer(IDOK);
+    f.Find<QAbstractButton>("LA_RecvButton")->click();
+    ASSERT_EQ(f.LastBox(), "#1451");
+    auto* page = f.Sheet()->findChild<TLogAnalysisTabPage*>();
+    ASSERT_NE(page, nullptr);
+    TLogAnalysisCore& core = page->Core();
+    // This model offers neither card; the selector offers both here.
+    core.BrowseTargets = {"#137", "#141", "#146"};
+
+    // The captions came from the language file when the window set its texts.
+    struct TCase {
+        TLogExportFormat format;
+        const char* part;
+    };
+    const TCase cases[] = {
+        {LOG_EXPORT_TEXT, " No. | (A) | (B) | (C) | (D) | (E)\n"},
+        {LOG_EXPORT_TEXT, "(A)#0Detected (RTC)\n(B)#0Cause\n(C)#0Media thickness\n(D)#0Correction\n"
+                          "(E)#0Head height check\n"},
+        {LOG_EXPORT_CSV, "No.,Detected (RTC),Cause,Media thickness,Correction,Head height check,\n"},
+    };
+    for (const TCase& c : cases) {
+        const std::string text = LogAnalysisSaveText(core, c.format);
+        EXPECT_NE(text.find(c.part), std::string::npos) << c.part << "\nin\n" << text;
+    }
+
+    // The sort labels name the sorted column: the waste-tank builder's sort, and a click.
+    core.SortWasteTankByDate();
+    page->ShowState();
+    EXPECT_EQ(f.Label("LA_WtfStatusBarLabel"), "Date (RTC)#118");
+    f.Find<QTreeView>("LA_ObdListView")->header()->sectionClicked(3);
+    EXPECT_EQ(f.Label("LA_ObdStatusBarLabel"), "Cause#118");
 }

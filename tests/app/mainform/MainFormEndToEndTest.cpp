@@ -150,6 +150,7 @@ TEST(MainFormEndToEnd, SideMenuAcquisitionLeavesAPackageThatTheUploadSends)
     TServicePeer peer(serverDir.Path(), {}, "0,0", backup.Path(), TLocalHttpSystem().PcIdentifier());
     ASSERT_TRUE(peer.Ready());
     TTestHooks hooks(peer.CaFile(), peer.Port());
+    f.form->ServiceMenu().SetWebPostLibrary(BinDir / TestWebPostLibraryName);
     f.form->Services().Settings.ServiceHost = "localhost";
     f.form->Services().Settings.MemberLoginId = Login;
     f.form->MemberPassword().Set(Password);

@@ -145,6 +145,11 @@ TEST(AkLRTmpDiffLogging, KnifeWithoutDataNeverPassesAndEndsNg)
     EXPECT_EQ(t.dlg.Judge_Shape->Colour(), QColor(0xFF, 0, 0));
     const std::string log = ReadText(t.Log());
     EXPECT_NE(log.find(Row(60, 0, 195, 0, "-") + "\nMax Diff:     -\nMin Diff:     -\n"), std::string::npos) << log;
+    // The chart draws the missing reading as it came, above the scale, not at 0.
+    const auto knife1 = t.dlg.AK_LR_Temp_Log_Chart->Series(0)->points();
+    ASSERT_EQ(knife1.size(), 60);
+    EXPECT_EQ(knife1.back().y(), double(kAirknifeNoData));
+    EXPECT_EQ(t.dlg.AK_LR_Temp_Log_Chart->Series(1)->points().back().y(), 195.0);
 
     // A new run: the field with data takes its own colour again.
     t.host.prompt.QueueAnswer(IDOK);

@@ -49,6 +49,7 @@ void ReadSlot(sysrpt_binary_data& r, size_t slot)
 TEST(ChipMonitors, SlotColumnsByModel)
 {
     struct Case {
+        const char* table;  // a model of the built-in table, or nullptr for the made-up model below
         int16_t model;
         const char *count, *code;
         std::vector<int> lefts;  // per slot, -1 hidden
@@ -57,27 +58,32 @@ TEST(ChipMonitors, SlotColumnsByModel)
         bool originRight;
     };
     const Case cases[] = {
-        {24, "8", "112233440000", {120, 240, 360, 480, 600, 720, 840, 960, -1, -1, -1, -1},
+        {"KX-7515", 0, nullptr, nullptr, {120, 240, 360, 480, 600, 720, 840, 960, -1, -1, -1, -1},
          {"1", "2", "3", "4", "5", "6", "7", "8", "", "", "", ""}, 1080, false},
-        {13, "8", "332002140000", {120, 240, 360, -1, -1, 480, 600, 720, -1, -1, -1, -1},
+        {"IWL-272HY", 0, nullptr, nullptr, {120, 240, 360, -1, -1, 480, 600, 720, -1, -1, -1, -1},
          {"1", "2", "3", "", "", "4", "5", "6", "", "", "", ""}, 840, false},
-        {2, "4", "123400000000", {480, 360, 240, 120, -1, -1, -1, -1, -1, -1, -1, -1},
+        {"IWL-7563CG", 0, nullptr, nullptr, {480, 360, 240, 120, -1, -1, -1, -1, -1, -1, -1, -1},
          {"1", "2", "3", "4", "", "", "", "", "", "", "", ""}, 600, true},
-        {110, "8", "000000000000", {120, 240, 360, 480, 600, 720, 840, 960, -1, -1, -1, -1},
+        {"IWL-7592CG-F", 0, nullptr, nullptr, {960, 840, 720, 600, 480, 360, 240, 120, -1, -1, -1, -1},
+         {"1", "2", "3", "4", "5", "6", "7", "8", "", "", "", ""}, 1080, true},
+        {"unknown", 0, nullptr, nullptr, {120, 240, 360, 480, 600, 720, 840, 960, -1, -1, -1, -1},
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, 1080, false},
-        {109, "0", "000000000000", std::vector<int>(12, -1), std::vector<const char*>(12, ""), 120, false},
-        {30, "12", "123456789ABC", {120, 240, 360, 480, 600, 720, 840, 960, 1080, 1200, 1320, 1440},
+        {"disconnect", 0, nullptr, nullptr, std::vector<int>(12, -1), std::vector<const char*>(12, ""), 120, false},
+        {nullptr, 30, "12", "123456789ABC", {120, 240, 360, 480, 600, 720, 840, 960, 1080, 1200, 1320, 1440},
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, 1560, false},
         // Short or bad layout codes show no slot; the window still opens.
-        {24, "8", "1122", std::vector<int>(12, -1), std::vector<const char*>(12, ""), 120, false},
-        {24, "8", "11a233440000", std::vector<int>(12, -1), std::vector<const char*>(12, ""), 120, false},
+        {nullptr, 24, "8", "1122", std::vector<int>(12, -1), std::vector<const char*>(12, ""), 120, false},
+        {nullptr, 24, "8", "11a233440000", std::vector<int>(12, -1), std::vector<const char*>(12, ""), 120, false},
     };
     for (const Case& c : cases) {
         TFakeMonitorHost host;
-        SlotModel(host, c.model, c.count, c.code);
+        if (c.table)
+            host.TableModel(c.table);
+        else
+            SlotModel(host, c.model, c.count, c.code);
         TCSmartMonitorDlg dlg(host);
         dlg.show();
-        SCOPED_TRACE(std::to_string(c.model) + " " + c.code);
+        SCOPED_TRACE(c.table ? c.table : c.code);
         for (size_t i = 0; i < 12; ++i) {
             EXPECT_EQ(dlg.SlotPanels[i]->isVisibleTo(&dlg), c.lefts[i] >= 0) << i;
             if (c.lefts[i] >= 0) {
@@ -115,12 +121,13 @@ TEST(ChipMonitors, MachineTypeHidesTheSlotsOfModels27And28)
 {
     TFakeMonitorHost host;
     struct Case {
-        int16_t model;
+        const char* model;
         long long machineType;
         int shown;
     };
-    for (const Case& c : {Case{27, 3, 0}, Case{27, 2, 4}, Case{28, 2, 0}, Case{28, 3, 4}}) {
-        SlotModel(host, c.model, "4", "123400000000");
+    for (const Case& c : {Case{"KX-7529", 3, 0}, Case{"KX-7529", 2, 8}, Case{"KX-7529D", 2, 0},
+                          Case{"KX-7529D", 3, 8}}) {
+        host.TableModel(c.model);
         host.machineType = c.machineType;
         TCSmartMonitorDlg dlg(host);
         dlg.show();
@@ -136,7 +143,7 @@ TEST(ChipMonitors, AnalysisModeSwitchesRowsAndRendering)
 {
     FixLocale();
     TFakeMonitorHost host;
-    SlotModel(host, 24, "8", "112233440000");
+    host.TableModel("KX-7515");
     ReadSlot(*host.live, 0);
     TCSmartMonitorDlg dlg(host);
     dlg.StartTimer();
@@ -188,7 +195,7 @@ TEST(ChipMonitors, AnalysisModeSwitchesRowsAndRendering)
 TEST(ChipMonitors, ConsumptionClickCopiesWhatItShows)
 {
     TFakeMonitorHost host;
-    SlotModel(host, 24, "8", "112233440000");
+    host.TableModel("KX-7515");
     ReadSlot(*host.live, 2);
     TCSmartMonitorDlg dlg(host);
     dlg.show();
@@ -203,7 +210,7 @@ TEST(ChipMonitors, ConsumptionClickCopiesWhatItShows)
 TEST(ChipMonitors, SnapshotShowsThePageRecordAndItsBoxRepaintsFromIt)
 {
     TFakeMonitorHost host;
-    SlotModel(host, 24, "8", "112233440000");
+    host.TableModel("KX-7515");
     host.fromLauncher = false;
     ReadSlot(*host.page, 0);
     host.page->chip_info[1].ink_capacity = 300000000;
@@ -225,7 +232,7 @@ TEST(ChipMonitors, SnapshotShowsThePageRecordAndItsBoxRepaintsFromIt)
 TEST(ChipMonitors, InkCreditColumnsAndCredits)
 {
     TFakeMonitorHost host;
-    SlotModel(host, 100, "6", "125364000000");
+    host.TableModel("CZ-8319CG");
     for (size_t slot = 1; slot <= 12; ++slot)
         host.live->chip_info[slot].ink_credit = int32_t(0xFFFFFFFF);
     host.live->chip_info[1].ink_credit = 0;

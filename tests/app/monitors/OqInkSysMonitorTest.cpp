@@ -28,7 +28,7 @@ TEST(OqInkSysMonitor, LaysOutForTheUnitCountAndPaintsTheLiveRecord)
 {
     TFakeMonitorHost host;
     TOqInkSysMonitorDlg dlg(host);
-    SetCurrent(host, "4", "123400000000");
+    host.TableModel("OQ-8560ZR");  // four colours
     sysrpt_binary_data& r = *host.live;
     r.sub_tank_high_flag[0] = 1;
     r.sub_tank_low_flag[0] = 0;
@@ -86,14 +86,14 @@ TEST(OqInkSysMonitor, LaysOutForTheUnitCountAndPaintsTheLiveRecord)
 
     // Shown again after the model changed to six units, then back to four:
     // the window widens and narrows, units 5 and 6 empty again.
-    SetCurrent(host, "6", "125364000000");
+    host.TableModel("CZ-8319CG");  // six colours
     dlg.show();
     EXPECT_EQ(dlg.size(), QSize(450, 510));
     const char* six[] = {"K", "C", "Lc", "M", "Lm", "Y"};
     for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(dlg.SlcLabels[i]->text(), six[i]) << i;
     dlg.close();
-    SetCurrent(host, "4", "123400000000");
+    host.TableModel("OQ-8560ZR");  // four colours
     dlg.show();
     EXPECT_EQ(dlg.size(), QSize(350, 510));
     EXPECT_EQ(dlg.SlotCodes[4], 0);
@@ -105,7 +105,7 @@ TEST(OqInkSysMonitor, OpenedWithoutTheLauncherWaitsForTheFirstTick)
 {
     TFakeMonitorHost host;
     TOqInkSysMonitorDlg dlg(host);
-    SetCurrent(host, "6", "125364000000");
+    host.TableModel("CZ-8319CG");  // six colours
     host.fromLauncher = false;
     host.live->sub_tank_high_flag[0] = 1;
     host.live->valve_closed_flag[0] = 1;

@@ -34,6 +34,7 @@ TEST(SensorMonitor, LayoutForEachBarGroupAndSupplyType)
     TFakeMonitorHost host;
     TSensorMonitorDlg dlg(host);
     struct Case {
+        const char* table;  // a model of the built-in table, or nullptr for the made-up model of the count and layout
         int16_t model;
         uint8_t supply;
         const char* count;
@@ -47,20 +48,23 @@ TEST(SensorMonitor, LayoutForEachBarGroupAndSupplyType)
     };
     const Case cases[] = {
         // Ink bags, origin on the right, cover only: slot 1 rightmost.
-        {6, 5, "8", "112233440000", {950, 380}, 330, {true, false, false, false},
+        {"IWL-7593CG", 6, 5, nullptr, nullptr, {950, 380}, 330, {true, false, false, false},
          {840, 740, 640, 540, 440, 340, 240, 140, -1, -1, -1, -1}, true, "#953", "#954"},
         // The "unknown" entry: the first count positions, three bars.
-        {110, 1, "8", "000000000000", {950, 480}, 430, {true, true, true, false},
+        {"unknown", 110, 1, nullptr, nullptr, {950, 480}, 430, {true, true, true, false},
          {140, 240, 340, 440, 540, 640, 740, 840, -1, -1, -1, -1}, false, "#952", "#954"},
         // All four bars; empty positions leave no gap; type 3 names the S/C card row.
-        {41, 3, "8", "332002140000", {750, 530}, 480, {true, true, true, true},
+        {nullptr, 41, 3, "8", "332002140000", {750, 530}, 480, {true, true, true, true},
          {140, 240, 340, -1, -1, 440, 540, 640, -1, -1, -1, -1}, false, "#952", "#955"},
         // No slot at all ("disconnect"): bars without width.
-        {109, 0, "0", "000000000000", {150, 480}, 430, {true, true, true, false},
+        {"disconnect", 109, 0, nullptr, nullptr, {150, 480}, 430, {true, true, true, false},
          {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, false, "#952", "#954"},
     };
     for (const Case& c : cases) {
-        SensorModel(host, c.model, c.supply, c.count, c.layout);
+        if (c.table)
+            host.TableModel(c.table);
+        else
+            SensorModel(host, c.model, c.supply, c.count, c.layout);
         dlg.show();
         EXPECT_EQ(dlg.size(), c.client) << c.model;
         EXPECT_EQ(dlg.CancelBtn->y(), c.buttonTop) << c.model;
@@ -106,7 +110,7 @@ TEST(SensorMonitor, NumbersAndChipsFollowTheSlotCodes)
     TSensorMonitorDlg dlg(host);
     // Model 6 with the ink set it does not list: the printer's layout empties the chips,
     // the numbers and columns of the showing stay.
-    SensorModel(host, 6, 5, "8", "112233440000");
+    host.TableModel("IWL-7593CG");
     host.live->ink_set_code = -1;
     dlg.show();
     EXPECT_EQ(dlg.NumLabels[0]->text(), "1");
@@ -117,7 +121,7 @@ TEST(SensorMonitor, NumbersAndChipsFollowTheSlotCodes)
     dlg.close();
 
     // Gaps in the layout code: numbers count only the slots that have a code.
-    SensorModel(host, 13, 1, "8", "332002140000");
+    host.TableModel("IWL-272HY");  // model 13
     host.live->ink_set_code = 0x4;
     dlg.show();
     EXPECT_EQ(dlg.NumLabels[2]->text(), "3");

@@ -168,8 +168,7 @@ TEST(StateMonitors, HeadVoltageMonitorColumnsColoursAndValues)
 {
     TFakeMonitorHost host;
     THdVoltTempMonitorDlg dlg(host);
-    host.ini.CurrentModel.HeadChannelCount = "4";
-    host.ini.CurrentModel.HeadChannelColors = "123400000000";
+    host.TableModel("IWL-4763CG-F");  // four head channels, K, C, M, Y
     host.live->head_unit_voltage[0] = 24;
     host.live->head_unit_voltage[1] = 0xFF;
     host.live->head_unit_temperature[0] = 31;

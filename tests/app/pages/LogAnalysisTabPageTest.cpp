@@ -4,6 +4,7 @@
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +54,12 @@ TEST(LogAnalysisTabPage, ShowsSortsAndClearsTheCardLists)
     EXPECT_TRUE(f.Find<QPushButton>("LA_SaveButton")->isEnabled());
     EXPECT_TRUE(f.host.Marks["LGA"]);
 
-    obd->model()->setHeaderData(2, Qt::Horizontal, "Date");
+    // The captions are the core's: the text setter's, and what a builder sets.
+    f.page->SetTexts();
+    EXPECT_EQ(obd->model()->headerData(2, Qt::Horizontal).toString(), "#189");
+    core.Lists[OBD].Columns[2].Caption = "Date";
+    f.page->ShowState();
+    EXPECT_EQ(obd->model()->headerData(2, Qt::Horizontal).toString(), "Date");
     obd->header()->sectionClicked(2);
     EXPECT_EQ(f.Shown("LA_ObdListView", 2), (std::vector<std::string>{"2024/05/01", "2024/05/02", "x"}));
     EXPECT_EQ(f.Find<QLabel>("LA_ObdStatusBarLabel")->text(), "Date#118");
@@ -67,4 +73,30 @@ TEST(LogAnalysisTabPage, ShowsSortsAndClearsTheCardLists)
     EXPECT_EQ(f.Find<QLabel>("LA_ObdStatusBarLabel")->text(), "Date#119");
     EXPECT_FALSE(f.Find<QPushButton>("LA_SaveButton")->isEnabled());
     EXPECT_FALSE(f.host.Marks["LGA"]);
+}
+
+TEST(LogAnalysisTabPage, ListsShowTheCoresHiddenColumnsAndCheckBoxes)
+{
+    TPageFixture f;
+    TLogAnalysisCore& core = f.page->Core();
+    QTreeView* hrl = f.Find<QTreeView>("LA_HrlListView");
+    f.page->SetLogAnalysisLayout("KX-7512");
+    EXPECT_TRUE(hrl->isColumnHidden(5));
+    EXPECT_FALSE(hrl->isColumnHidden(7));
+    EXPECT_FALSE(f.Find<QTreeView>("LA_MrlListView")->isColumnHidden(4));
+    EXPECT_FALSE(f.Find<QWidget>("LA_NplCntTtlLabel")->isVisibleTo(f.sheet.get()));
+    // A builder hides nozzle rows; the list follows the core.
+    core.Lists[HDR].Columns[15].Hidden = true;
+    f.page->ShowState();
+    EXPECT_TRUE(hrl->isColumnHidden(15));
+    // The check boxes are the core's flags.
+    auto* mode = f.Find<QCheckBox>("LA_HrlAlzModeCheckBox");
+    mode->setChecked(true);
+    f.Find<QCheckBox>("LA_HrlThsdSepCheckBox")->setChecked(true);
+    EXPECT_TRUE(core.HrlAnalysisMode);
+    EXPECT_TRUE(core.HrlThousandsSeparator);
+    f.page->SetLogAnalysisLayout("KX-4712");
+    EXPECT_FALSE(mode->isChecked());
+    EXPECT_FALSE(core.HrlAnalysisMode);
+    EXPECT_FALSE(hrl->isColumnHidden(5));
 }

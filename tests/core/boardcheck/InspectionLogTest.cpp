@@ -32,6 +32,9 @@ const char kAll[] = "すべて";
 TEST(InspectionLog, LineHasFourQuotedFieldsAndALineFeed) {
     EXPECT_EQ(InspectionLogLine("KX-5812", "AB1234567", At(2024, 1, 5, 7, 9), "1.2.3.4"),
               "\"KX-5812\",\"AB1234567\",\"2024/01/05 07:09\",\"1.2.3.4\"\n");
+    // The year always takes four digits.
+    EXPECT_EQ(InspectionLogLine("-", "A1", At(987, 12, 31, 23, 59), "1.0"), "\"-\",\"A1\",\"0987/12/31 23:59\",\"1.0\"\n");
+    EXPECT_EQ(InspectionLogLine("-", "A1", At(5, 1, 2, 0, 0), "1.0"), "\"-\",\"A1\",\"0005/01/02 00:00\",\"1.0\"\n");
 }
 
 TEST(InspectionLog, SplitCommaText) {

@@ -74,6 +74,46 @@ TEST(Cp932, FailuresAreReportedWithTheTextBeforeThem)
     EXPECT_EQ(out, "x");
 }
 
+TEST(Cp932, LookAlikesAndDroppedCharactersAreLoss)
+{
+    // iconv turns these into other characters of the code page, or drops them,
+    // without a word: each is a character the code page lacks.
+    struct Case {
+        const char* utf8;
+        const char* before;
+    } lost[] = {
+        {"a\xC2\xA5" "b", "a"},             // yen sign, not the backslash 0x5C
+        {"a\xE2\x80\xBE", "a"},            // overline, not the tilde 0x7E
+        {"\xE5\x8D\xB0\xE2\x80\x94", "\x88\xF3"},  // em dash, not 0x815C (the horizontal bar)
+        {"\xE3\x80\x9C", ""},              // wave dash, not 0x8160 (the full-width tilde)
+        {"a\xF3\xA0\x80\x81" "b", "a"},     // a tag character, dropped
+        {"\xF3\xA0\x81\xBF", ""},           // the last tag character
+    };
+    for (const Case& c : lost) {
+        std::string bytes;
+        EXPECT_FALSE(Utf8ToCp932(c.utf8, bytes)) << c.utf8;
+        EXPECT_EQ(bytes, c.before) << c.utf8;
+    }
+    EXPECT_EQ(Cp932Width("a\xC2\xA5" "b"), 3u);
+    EXPECT_EQ(Cp932Width("\xE2\x80\x94"), 1u);
+
+    // Characters the code page holds twice keep the form the converter picks.
+    struct Kept {
+        const char* utf8;
+        const char* cp932;
+    } kept[] = {
+        {"\xE2\x85\xB0", "\xFA\x40"},  // small roman numeral one
+        {"\xEF\xBF\xA2", "\x81\xCA"},  // full-width not sign
+        {"\xE2\x88\xB5", "\x81\xE6"},  // because
+        {"\xE2\x80\x95", "\x81\x5C"},  // horizontal bar
+    };
+    for (const Kept& c : kept) {
+        std::string bytes;
+        EXPECT_TRUE(Utf8ToCp932(c.utf8, bytes)) << c.utf8;
+        EXPECT_EQ(bytes, c.cp932) << c.utf8;
+    }
+}
+
 TEST(Cp932, LongTextsConvertWhole)
 {
     std::string cp932, expected;

@@ -128,7 +128,7 @@ TEST(HeadRankRegistration, RankRecordsFollowTheHeadLayout)
         TParamRecordList list = RankRecords(8, 24);
         TRankRowsCheck check;
         check.Changed.fill(true);
-        ASSERT_EQ(WriteRankRecords(list, c.model, c.rows, check, 24, {}), 0) << c.name;
+        ASSERT_EQ(WriteRankRecords(list, c.model, c.rows, check, 24, {}).MessageId, 0) << c.name;
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(Text(Find(list, 10 + i)), c.expected[static_cast<size_t>(i)]) << c.name << " slot " << i;
         EXPECT_EQ(Find(list, 650), nullptr) << c.name;
@@ -144,7 +144,8 @@ TEST(HeadRankRegistration, DigitRecordIsWrittenOrAppended)
                 list.insert(list.begin(), {650, {0, 0, 0, 0x18, 9}});
             TRankRowsCheck check;
             ASSERT_EQ(WriteRankRecords(list, Model(1, 1, 1, 40, 1), Rows({{0, kType1}}), check, 24,
-                                       {1, digits, RankCodeTypeForDigits(digits), 0}),
+                                       {1, digits, RankCodeTypeForDigits(digits), 0})
+                          .MessageId,
                       0);
             const TParamRecord* r = Find(list, 650);
             ASSERT_NE(r, nullptr);
@@ -161,17 +162,53 @@ TEST(HeadRankRegistration, ChangedHeadOfTypesEightToTwelveDropsItsDependentRecor
     list.push_back({911, {1}});
     TRankRowsCheck check;
     check.Changed[1] = true;
-    ASSERT_EQ(WriteRankRecords(list, Model(2, 3, 2, 39, 9), Rows({{0, kType9}, {1, kType9}}), check, 39, {}), 0);
+    ASSERT_EQ(
+        WriteRankRecords(list, Model(2, 3, 2, 39, 9), Rows({{0, kType9}, {1, kType9}}), check, 39, {}).MessageId, 0);
     EXPECT_NE(Find(list, 910), nullptr);
     EXPECT_EQ(Find(list, 911), nullptr);
 }
 
-TEST(HeadRankRegistration, MissingRankRecordIsRefused)
+TEST(HeadRankRegistration, RankRecordsThatCannotTakeTheCodeAreRefusedBeforeAnyWrite)
 {
-    TParamRecordList list = RankRecords(1, 24);
-    TRankRowsCheck check;
-    EXPECT_EQ(WriteRankRecords(list, Model(2, 3, 2, 24, 1), Rows({{0, kType1}, {1, kType1}}), check, 24, {}),
-              MSGBOX_HRNKENT_NOT_FOUND_PARAM);
+    const std::string a = kType1, b = "B" + kType1.substr(1);
+    const THeadRankDigits digits{1, 24, RankCodeTypeForDigits(24), 0};
+    const struct {
+        const char* name;
+        THeadRankModel model;
+        THeadRankRows rows;
+        int shortSlot;  // its record holds 20 bytes
+        int missingSlot;
+        int message, head;
+    } cases[] = {
+        {"one head, short unfitted slot 5", Model(1, 1, 8, 24, 1), Rows({{0, a}}), 5, -1,
+         MSGBOX_HRNKENT_UNJUST_INPUT_SIZE, 1},
+        {"mask 17, short unfitted slot 6", Model(2, 17, 8, 24, 1), Rows({{0, a}, {4, b}}), 6, -1,
+         MSGBOX_HRNKENT_UNJUST_INPUT_SIZE, 2},
+        {"four heads, short fitted slot 2", Model(4, 15, 4, 24, 1), Rows({{0, a}, {1, b}, {2, a}, {3, b}}), 2, -1,
+         MSGBOX_HRNKENT_UNJUST_INPUT_SIZE, 3},
+        {"mask 5, short fitted slot 2", Model(2, 5, 4, 24, 1), Rows({{0, a}, {2, b}}), 2, -1,
+         MSGBOX_HRNKENT_UNJUST_INPUT_SIZE, 2},
+        {"one head, missing unfitted slot 7", Model(1, 1, 8, 24, 1), Rows({{0, a}}), -1, 7,
+         MSGBOX_HRNKENT_NOT_FOUND_PARAM, 0},
+        {"two heads, missing slot 1", Model(2, 3, 2, 24, 1), Rows({{0, a}, {1, a}}), -1, 1,
+         MSGBOX_HRNKENT_NOT_FOUND_PARAM, 0},
+    };
+    for (const auto& c : cases) {
+        TParamRecordList list = RankRecords(8, 24);
+        if (c.shortSlot >= 0)
+            list[static_cast<size_t>(c.shortSlot)].Data.resize(20);
+        if (c.missingSlot >= 0)
+            list.erase(list.begin() + c.missingSlot);
+        const TParamRecordList before = list;
+        TRankRowsCheck check;
+        check.Changed.fill(true);
+        const TRankWriteResult r = WriteRankRecords(list, c.model, c.rows, check, 24, digits);
+        EXPECT_EQ(r.MessageId, c.message) << c.name;
+        EXPECT_EQ(r.Head, c.head) << c.name;
+        EXPECT_TRUE(std::equal(list.begin(), list.end(), before.begin(), before.end(),
+                               [](const TParamRecord& x, const TParamRecord& y) { return x.ID == y.ID && x.Data == y.Data; }))
+            << c.name << ": nothing is written, record 650 included";
+    }
 }
 
 namespace {

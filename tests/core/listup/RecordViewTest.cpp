@@ -85,3 +85,27 @@ TEST(RecordView, SnapshotIgnoresLaterChanges)
     records.clear();
     EXPECT_EQ(view.DecodeNumber(1, 4), 5);
 }
+
+TEST(RecordView, FetchOverTheSnapshotAnswersLikeTheMainWindow)
+{
+    const TParamRecordList records{{7, {1, 2}}, {7, {9, 9, 9, 9}}, {65535, {4}}};
+    const TRecordView view(records);
+    struct TCase {
+        uint16_t id;
+        size_t size;
+        int result;
+        TBytes out;
+    };
+    const TCase cases[] = {
+        {7, 2, 0, {1, 2}},    {7, 0, 0, {1, 2}},     // size 0 takes the record's own
+        {7, 4, 2, {0, 0, 0, 0}},                     // the first record of the ID decides
+        {8, 3, 1, {0, 0, 0}}, {8, 0, 1, {}},         {65535, 1, 0, {4}},
+    };
+    for (const TCase& c : cases) {
+        TBytes out{5, 5};
+        EXPECT_EQ(view.Fetch()(c.id, c.size, out), c.result) << c.id << "/" << c.size;
+        EXPECT_EQ(out, c.out) << c.id << "/" << c.size;
+        EXPECT_EQ(GetRecordFromList(records, c.id, c.size, out), c.result);
+        EXPECT_EQ(out, c.out);
+    }
+}

@@ -119,16 +119,15 @@ TEST(ListUpTargets, EntriesForPresetSeriesAndNumberedSeries)
 {
     TSettings s;
     // A series-23 model with ten presets: names by the language setting.
-    s.ini.ModelMap["GV-787T"].MediaNameCount = 10;
     s.ini.Language = "";
-    TListUpTargets t = GetListUpTargets(s.ini, 23, "GV-787T", false);
+    TListUpTargets t = GetListUpTargets(s.ini, 23, "GV-787R", false);
     EXPECT_EQ(t.SubTabCaptionId, 510);
     ASSERT_EQ(t.Entries.size(), 11u);
     EXPECT_EQ(t.Entries[0].MessageId, 512);
     EXPECT_EQ(t.Entries[1].Text(), "MonoTrac");
     EXPECT_EQ(t.Entries[10].Text(), "User4");
     s.ini.Language = "Japanese";
-    t = GetListUpTargets(s.ini, 23, "GV-787T", false);
+    t = GetListUpTargets(s.ini, 23, "GV-787R", false);
     EXPECT_EQ(t.Entries[3].Text(), "普通紙");
 
     // Numbered entries; the wording follows the current model's media-naming flag.

@@ -74,9 +74,11 @@ TEST(SlotColumnLayout, ModelsOfTheBuiltInTable)
 
 TEST(SlotColumnLayout, EmptyPositionsLeaveNoGapAndMirrorWithinTheShownColumns)
 {
-    TSlotLayout codes{};
-    ASSERT_TRUE(ParseSlotLayoutCode(codes, "332002140000"));
-    const TSlotColumnLayout left = ArrangeSlotColumns(kInkSys, 13, 8, codes);
+    // Model 13: eight slot positions, 4 and 5 empty.
+    const TModelData model = ModelOf("IWL-272HY");
+    const TSlotLayout codes = ModelSlotCodes(&model);
+    const TSlotColumnLayout left =
+        ArrangeSlotColumns(kInkSys, model.ModelNumber, DecimalOrZero(model.InkSlotCount), codes);
     EXPECT_EQ(left.ShownCount, 6);
     const std::array<int, 12> packed = {110, 160, 210, -1, -1, 260, 310, 360, -1, -1, -1, -1};
     EXPECT_EQ(left.Left, packed);

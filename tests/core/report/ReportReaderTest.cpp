@@ -146,6 +146,54 @@ TEST_F(ReportReader, WorkedExamples)
     }
 }
 
+TEST_F(ReportReader, FormsOfOtherWritersThatTheReaderTakes)
+{
+    const TBytes abcd = {0x00, 0x05, 0x7F, 0x02, 0xAB, 0xCD, 0xFF};
+    const TBytes none = {0xFF};
+    const TBytes log1 = {0x12, 0x34};
+    const std::string id = "0x0A0B0C0D";
+    struct Case {
+        const char* name;
+        std::string moduleId;
+        std::string backup;  // from the "Size" line on
+        std::string log;     // the error log's lines after "Format version"
+        size_t size;
+        TBytes at512;
+        TBytes entries;
+    };
+    const Case cases[] = {
+        {"blank before the size", id, "Size, 512\r\n", "1\r\n0x1234\r\n", 512, {}, log1},
+        {"tab before the size", id, "Size,\t1024\r\n5,2,0xABCD\r\n", "1\r\n0x1234\r\n", 1024, abcd, log1},
+        {"record on the size line", id, "Size,1024 5,2,0xABCD\r\n", "1\r\n0x1234\r\n", 1024, abcd, log1},
+        {"blanks inside a record", id, "Size,1024\r\n5, 2, 0xABCD\r\n", "1\r\n0x1234\r\n", 1024, abcd, log1},
+        {"blank before the format version", id, "Size,1024\r\n", " 1\r\n0x1234\r\n", 1024, none, log1},
+        // The hexadecimal conversion keeps a field's last digits only.
+        {"module id: dropped digit not hexadecimal", "0xZ0A0B0C0D", "Size,1024\r\n", "1\r\n0x1234\r\n", 1024, none,
+         log1},
+        {"format 1: dropped digit not hexadecimal", id, "Size,1024\r\n", "1\r\n0xZ1234\r\n", 1024, none, log1},
+        {"format 2: dropped digits not hexadecimal", id, "Size,1024\r\n", "2\r\n0xQ0102,0x-0304,0xG05060708\r\n",
+         1024, none, {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        picsv_data_struct d;
+        const int result = report.ReadReportText("[Printer Info]\r\nModule id," + c.moduleId +
+                                                     "\r\n[Backup Parameter]\r\n" + c.backup +
+                                                     "[Error Log]\r\nFormat version," + c.log,
+                                                 d);
+        EXPECT_EQ(result, 1) << c.name;
+        if (result != 1)
+            continue;
+        EXPECT_EQ(d.bkupprm.size, static_cast<int32_t>(c.size)) << c.name;
+        ASSERT_EQ(d.bkupprm.image.size(), c.size) << c.name;
+        EXPECT_EQ(TBytes(d.bkupprm.image.begin() + 512, d.bkupprm.image.begin() + 512 + c.at512.size()), c.at512)
+            << c.name;
+        ASSERT_GE(d.errlog.image.size(), 12u) << c.name;
+        EXPECT_EQ(TBytes(d.errlog.image.begin(), d.errlog.image.begin() + 4), (TBytes{0x0A, 0x0B, 0x0C, 0x0D}))
+            << c.name;
+        EXPECT_EQ(TBytes(d.errlog.image.begin() + 12, d.errlog.image.end()), c.entries) << c.name;
+    }
+}
+
 TEST_F(ReportReader, CreatorValuesAndMissingSections)
 {
     struct Case {

@@ -236,8 +236,10 @@ TEST_F(WaveEdit, BuildFailsWithoutTouchingTheImage)
         std::string error;
     };
     const Case cases[] = {
-        {"exponent in a hidden column", 40, "1e5", 8, "'1e5' は整数ではありません"},
-        {"comma as the point", 2, "12,5", 8, "'12,5' は整数ではありません"},
+        // The message quotes the text the integer conversion got: the cell
+        // rewritten in hundredths.
+        {"exponent in a hidden column", 40, "1e5", 8, "'1e500' は整数ではありません"},
+        {"comma as the point", 2, "12,5", 8, "'12,500' は整数ではありません"},
         {"fewer states than the count", 1, "1.5", 7, kWaveTextSizeError},
     };
     for (const Case& c : cases) {

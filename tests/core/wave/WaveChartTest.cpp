@@ -179,6 +179,12 @@ TEST(WaveChart, NoWaveTypeOrABadCellEndsTheOutput)
     EXPECT_EQ(RunWaveChartOutput(time, "KX-5812", out, error), WaveFailed);
     EXPECT_EQ(error, "'1,5' は浮動小数点数ではありません");
     EXPECT_TRUE(out.BaseLine.empty());
+
+    // A voltage that draws but is no integer in hundredths stops the common
+    // states; the message quotes the rewritten text.
+    TWaveGridModel exponent = Grid("KX-5812", 2, {"1.00", "2.00"}, {"1e1", "2"});
+    EXPECT_EQ(RunWaveChartOutput(exponent, "KX-5812", out, error), WaveFailed);
+    EXPECT_EQ(error, "'1e100' は整数ではありません");
 }
 
 TEST(WaveChart, GuidesMarkTheSelectedState)

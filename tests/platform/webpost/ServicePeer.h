@@ -21,6 +21,9 @@
 extern char** environ;
 
 inline const std::filesystem::path BinDir = WYK_BIN_DIR;
+// The variant of libwebpost.so that honours the test hooks below; the library
+// built beside the program does not.
+inline const char* const TestWebPostLibraryName = "libwebpost_test.so";
 inline const char* const Login = "fe-0815";
 inline const char* const Password = "pw Zq8#x&=";
 inline const uint32_t PcId = 0x0A1B2C3D;
@@ -41,9 +44,11 @@ class TServicePeer {
 public:
     // file: the one package the uploads must send; files: instead, a folder
     // whose files the uploads may send.
-    // pcId: the PC identifier the uploads must carry.
+    // pcId: the PC identifier the uploads must carry. certHost: the host name
+    // the server's certificate is made out to.
     TServicePeer(const std::filesystem::path& dir, const std::filesystem::path& file, const std::string& answers,
-                 const std::filesystem::path& files = {}, uint32_t pcId = PcId)
+                 const std::filesystem::path& files = {}, uint32_t pcId = PcId,
+                 const std::string& certHost = "localhost")
     {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0)
@@ -52,7 +57,8 @@ public:
         std::vector<std::string> args = {"python3", script, "--dir=" + dir.string(),
                                          std::string("--login=") + Login, std::string("--password=") + Password,
                                          "--pcid=" + PcIdentifierText(pcId), "--file=" + file.string(),
-                                         "--answers=" + answers, "--files=" + files.string()};
+                                         "--answers=" + answers, "--files=" + files.string(),
+                                         "--cert-host=" + certHost};
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
@@ -119,7 +125,7 @@ private:
     std::string caFile_;
 };
 
-// Sets the library's test hooks for the life of the object.
+// Sets the test hooks of the library's test variant for the life of the object.
 class TTestHooks {
 public:
     TTestHooks(const std::string& caFile, int port)

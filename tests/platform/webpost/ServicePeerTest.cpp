@@ -35,7 +35,7 @@ protected:
 
     TTempDir dir_;
     std::filesystem::path package_;
-    TDlWebPostLoader loader_{BinDir / WebPostLibraryName};
+    TDlWebPostLoader loader_{BinDir / TestWebPostLibraryName};
     TFixedSystem system_;
     TProxySetting proxy_;
 };
@@ -89,6 +89,50 @@ TEST_F(ServicePeer, ServerWithAnUntrustedCertificateIsRefused)
     THttpFunction http(loader_, system_, proxy_, "localhost");
     EXPECT_EQ(Upload(http), WEBPOST_E_CERTIFICATE);
     EXPECT_EQ(http.CheckMemberLogin(Login, Password), WEBPOST_E_CERTIFICATE);
+}
+
+TEST_F(ServicePeer, CertificateForAnotherHostIsRefused)
+{
+    // The server's CA is trusted, but its certificate names another host.
+    TServicePeer peer(dir_.Path(), package_, "0,0", {}, PcId, "service.example.invalid");
+    ASSERT_TRUE(peer.Ready());
+    TTestHooks hooks(peer.CaFile(), peer.Port());
+    THttpFunction http(loader_, system_, proxy_, "localhost");
+    EXPECT_EQ(Upload(http), WEBPOST_E_CERTIFICATE);
+    EXPECT_EQ(http.CheckMemberLogin(Login, Password), WEBPOST_E_CERTIFICATE);
+}
+
+TEST_F(ServicePeer, LibraryBesideTheProgramHasNoTestHooks)
+{
+    // With the hooks set, only the test variant reaches the server through
+    // them: the library beside the program keeps the port it is given and
+    // trusts only the system's CA store.
+    TServicePeer peer(dir_.Path(), package_, "");
+    ASSERT_TRUE(peer.Ready());
+    TTestHooks hooks(peer.CaFile(), peer.Port());
+    char reply[WEBPOST_REPLY_MAX] = {};
+    auto post = [&](const char* library, int32_t port) {
+        TWebPostPostCall call;
+        call.host = "localhost";
+        call.path = "/orvik/user/DLLUserChkAction.do?method=dataChk";
+        call.port = port;
+        call.texts[0] = Login;
+        call.texts[1] = Password;
+        call.connectTimeoutMs = 10000;
+        call.tries = 1;
+        call.requestTimeoutMs = 60000;
+        call.reply = reply;
+        int32_t result = 1;
+        const auto loaded = TDlWebPostLoader(BinDir / library).Load();
+        EXPECT_TRUE(loaded && loaded->Post(call, result)) << library;
+        return result;
+    };
+    // Port 1: nothing listens there; the test variant goes to the hook's port.
+    EXPECT_EQ(post(TestWebPostLibraryName, 1), 0);
+    EXPECT_EQ(post(WebPostLibraryName, 1), WEBPOST_E_CONNECT);
+    // The server's own port: the system's CA store does not know its CA.
+    EXPECT_EQ(post(TestWebPostLibraryName, peer.Port()), 0);
+    EXPECT_EQ(post(WebPostLibraryName, peer.Port()), WEBPOST_E_CERTIFICATE);
 }
 
 TEST_F(ServicePeer, MissingLibraryGivesItsCodeAtOnce)

@@ -79,7 +79,7 @@ protected:
     TTempDir work, backup;
     TMessageIds ids{{{UNIPRGRS_LABEL_PRNINFOUL_CAP, "%d of %d"}}};
     TRecordingWorkerHost host;
-    TDlWebPostLoader loader{BinDir / WebPostLibraryName};
+    TDlWebPostLoader loader{BinDir / TestWebPostLibraryName};
     TDlWebPostLoader missing{BinDir / "libwebpost-missing.so"};
     TFixedSystem system;
     TProxySetting proxy;

@@ -35,7 +35,7 @@ protected:
     void RunReceive() override { LogAnalysisRecv(page, ctx); }
 
     TZUFParamData paramSet4;
-    TLogAnalysisCore page{paramSet2, paramSet4};
+    TLogAnalysisCore page{settings, paramSet2, paramSet4};
 };
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "ReportSimFixture.h"
 
 #include "common/Scrambler.h"
+#include "param/ZufRippleData.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -16,6 +19,12 @@ const TBytes kHistory = {0x31, 0x28, 0x00, 0x01, 0, 0, 0, 0, 0x12, 0x34, 0xFF, 0
 class PrinterInfoBackupSim : public ReportSimFixture {
 protected:
     PrinterInfoBackupSim() { Put("errlog.hst", kHistory); }
+
+    void ClearBackups()
+    {
+        for (const auto& e : fs::directory_iterator(backupDir.Path()))
+            fs::remove_all(e.path());
+    }
 };
 
 }  // namespace
@@ -47,6 +56,52 @@ TEST_F(PrinterInfoBackupSim, WritesAScrambledReportThatUnscramblesByteForByte)
     EXPECT_EQ(report.ReadPieFile(data, pie), 1);
     EXPECT_EQ(data.bkupprm.size, static_cast<int32_t>(paramSet2.Image.size()));
     EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(PrinterInfoBackupSim, SelectedModelComesFromTheSpeedRippleBlock)
+{
+    // A block as far as the gathering reads it: size, magic and model field.
+    const auto block = [](const std::string& model, size_t size = TZUFRippleData::BlockSize) {
+        TBytes b(TZUFRippleData::BlockSize, 0);
+        std::copy_n("SRME", 4, b.begin());
+        std::copy(model.begin(), model.end(), b.begin() + 16);
+        b.resize(size);
+        return b;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"block names the model", [&] { Put("speed.rpl", block("KX-4712S")); }, "Select model,KX-4712S"},
+        {"full 16-byte field", [&] { Put("speed.rpl", block("ABCDEFGHIJKLMNO")); }, "Select model,ABCDEFGHIJKLMNO"},
+        {"no block on the printer", [&] { Refuse("speed.rpl"); }, "Select model,unsupported"},
+        {"empty model field", [&] { Put("speed.rpl", block("")); }, "Select model,unsupported"},
+        {"not a block", [&] { Put("speed.rpl", block("KX-4712S", 100)); }, "Select model,unsupported"},
+    };
+    for (const Case& c : cases) {
+        ClearBackups();
+        ResetScript();
+        fs::remove(dir / "speed.rpl");
+        c.arrange();
+        std::string path;
+        ASSERT_EQ(report.BackupPrinterInfo(ctx, kBackupActionTag, path), BKUP_DONE) << c.name;
+        TBytes pie = ReadBytes(path);
+        TBytes plain(pie.begin() + 4, pie.end());
+        UnscrambleFileData(TBytes(pie.begin(), pie.begin() + 4), plain);
+        const std::string text(plain.begin(), plain.end());
+        EXPECT_NE(text.find(std::string("\r\nSerial number,XQ7C123456 \r\n") + c.line + "\r\n"), std::string::npos)
+            << c.name << "\n" << text;
+    }
+
+    // A printer that stays busy on the block fails the gathering.
+    ClearBackups();
+    ResetScript();
+    Busy("speed.rpl", 100);
+    std::string path;
+    EXPECT_EQ(report.BackupPrinterInfo(ctx, kBackupActionTag, path), BKUP_GATHER_FAILED);
+    EXPECT_TRUE(BackupFiles().empty());
 }
 
 TEST_F(PrinterInfoBackupSim, SameSumOfTimeFieldsGivesTheSameKey)
@@ -86,8 +141,7 @@ TEST_F(PrinterInfoBackupSim, FailuresLeaveNoTemporaryFile)
          true},
     };
     for (const Case& c : cases) {
-        for (const auto& e : fs::directory_iterator(backupDir.Path()))
-            fs::remove_all(e.path());
+        ClearBackups();
         ResetScript();
         reportHost.readBack = nullptr;
         Put("param.prm", ParamImage({SerialRecord("XQ7C123456 "), {0x36, {0, 0, 0, 2}}}));

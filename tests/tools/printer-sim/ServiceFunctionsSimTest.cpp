@@ -114,6 +114,17 @@ protected:
         for (int a : answers)
             prompt.QueueAnswer(a);
     }
+    // Head ranks of a one-head model in two slots: records 10 and 11 of 24
+    // bytes, rank code type 1.
+    void OneHeadInTwoSlots()
+    {
+        settings.CurrentModel.HeadRankId = "10";
+        settings.CurrentModel.HeadRankSize = "24";
+        settings.CurrentModel.HeadCount = "1";
+        settings.CurrentModel.HeadSlotCount = "2";
+        settings.CurrentModel.HeadMask = "1";
+        settings.CurrentModel.HeadKind = "1";
+    }
 
     TFunctionPrinter functionPrinter{printer};
     TFakeFunctionHost fhost;
@@ -349,6 +360,34 @@ TEST_F(ServiceFunctionsSim, HeadRanksCheckTheRecordsFirst)
     EXPECT_EQ(Texts().back(), Id(MSGBOX_HDRANK_ENT_FIN));
 }
 
+TEST_F(ServiceFunctionsSim, HeadRankEntryNamesTheHeadOfARecordTooShortForItsCode)
+{
+    // One head in two slots: the unfitted slot's record is shorter than the
+    // code that the head's row gives it.
+    TMessageIds texts({{MSGBOX_HRNKENT_UNJUST_INPUT_SIZE, "Head %d: wrong length."}});
+    OneHeadInTwoSlots();
+    Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), {10, std::vector<uint8_t>(24, 'A')},
+                                 {11, std::vector<uint8_t>(20, 'A')}},
+                                4096));
+    const std::vector<uint8_t> received = Got("param.prm");
+    bool registered = true;
+    fhost.rankEntry = [&] {
+        THeadRankRows rows;
+        rows.Received[0] = std::string(24, 'A');
+        rows.Texts[0] = "01A2B3C4D5E6FKLMNPQRSBX3";
+        int type = 0;
+        registered = RegisterRankRows(fctx, rows, 24, type);
+        return registered;
+    };
+    Answer({IDOK, IDOK});
+    RegisterHeadRanks(fctx);
+    EXPECT_FALSE(registered);
+    EXPECT_EQ(Texts().back(), "Head 1: wrong length.");
+    ASSERT_GE(paramSet2.Records.size(), 3u);
+    EXPECT_EQ(paramSet2.Records[1].Data, std::vector<uint8_t>(24, 'A'));
+    EXPECT_EQ(Got("param.prm"), received);
+}
+
 TEST_F(ServiceFunctionsSim, HeadRankQuestionFollowsTheHistoryKind)
 {
     struct Case {
@@ -369,12 +408,7 @@ TEST_F(ServiceFunctionsSim, HeadRankQuestionFollowsTheHistoryKind)
 TEST_F(ServiceFunctionsSim, HeadRankEntryWritesRanksHistoryAndRefusesWithoutChange)
 {
     const std::string code = "01A2B3C4D5E6FKLMNPQRSBX3";  // valid rank code of type 1
-    settings.CurrentModel.HeadRankId = "10";
-    settings.CurrentModel.HeadRankSize = "24";
-    settings.CurrentModel.HeadCount = "1";
-    settings.CurrentModel.HeadSlotCount = "2";
-    settings.CurrentModel.HeadMask = "1";
-    settings.CurrentModel.HeadKind = "1";
+    OneHeadInTwoSlots();
     settings.CurrentModel.HistoryKind = 0;
     settings.CurrentModel.HistoryCount = 3;
     std::vector<TParamRecord> records = {SerialRecord("XQ7A123456"),

@@ -3,6 +3,7 @@
 #include "listup/adjust/AdjustFamilies.h"
 
 #include "common/BigEndian.h"
+#include "models/PrinterInfoRecord.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
@@ -30,7 +31,7 @@ TModelData Model(int code, const std::string& columns, const std::string& heads,
     m.ModelNumber = static_cast<int16_t>(code);
     m.SerialRecordId = "5";
     m.SerialRecordSize = "12";
-    m.InkSlotCount = columns;
+    m.HeadChannelCount = columns;
     m.HeadCount = heads;
     m.HeadMask = mask;
     m.HeadRankId = "10";
@@ -38,8 +39,16 @@ TModelData Model(int code, const std::string& columns, const std::string& heads,
     return m;
 }
 
+// A model of the built-in table.
+TModelData TableModel(const char* name)
+{
+    const TModelDefineRow* row = FindModelDefine(name);
+    EXPECT_NE(row, nullptr) << name;
+    return row ? TModelData::FromRow(*row) : TModelData{};
+}
+
 struct TFixture {
-    TFixture() : ini(store), page(ini, set) { ini.CurrentModel = Model(19, "8", "1", "1"); }
+    TFixture() : ini(store), page(ini, set) { ini.CurrentModel = TableModel("KX-7512"); }
 
     // The lines of one call of the frame's line kinds over the given records.
     std::vector<std::string> Lines(const TParamRecordList& records,
@@ -157,11 +166,11 @@ TEST(AdjustBuilderFrame, VrAndHeadRankLines)
     EXPECT_EQ(f.Lines({R(83, 0x00070005)}, vr), TLines{});
 
     const auto ranks = [](const TAdjustBuilderFrame& frame) { frame.AppendHeadRankLines(); };
-    f.ini.CurrentModel = Model(6, "8", "2", "17");
+    f.ini.CurrentModel = TableModel("IWL-7593CG");  // two heads in slots 0 and 4
     EXPECT_EQ(f.Lines({Text(10, "R10", 24), Text(14, "07878403E5B5DUTTVXWTTL05", 24)}, ranks),
               (TLines{"Head Rank1            = R10",
                       "Head Rank2            = 07878403E5B5DUTTVXWTTL05 >>> Default(HQ-B24)"}));
-    f.ini.CurrentModel = Model(6, "8", "4", "15");
+    f.ini.CurrentModel = TableModel("KX-8357DR");  // four heads
     EXPECT_EQ(f.Lines({Text(10, "A", 24), Text(11, "B", 20), Text(13, "D", 24)}, ranks),
               (TLines{"Head Rank             = A", "Head Rank1            = ", "Head Rank2            = ",
                       "Head Rank3            = D"}));
@@ -232,7 +241,7 @@ TEST(AdjustBuilderFrame, HeadAndTableLines)
                          "Servo 320 Cw          = 0x1a2b  0x0007      12       0    1000",
                      }));
     // Column counts past the label tables stop at their ends.
-    f.ini.CurrentModel.InkSlotCount = "12";
+    f.ini.CurrentModel = TableModel("LX-8319");
     EXPECT_EQ(f.Lines({}, [](const TAdjustBuilderFrame& frame) { frame.AppendColumnHeadLine("", -1, ""); })[0],
               " [A]    [B]    [C]    [D]    [E]    [F]    [G]    [H]   ");
 }

@@ -1,12 +1,24 @@
+#include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardExport.h"
 #include "param/ZufParamData.h"
 #include "report/PicsvData.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A page core over empty sets and settings.
+struct TCorePage {
+    TMemorySettingsStore store;
+    TZUFIniFile ini{store};
+    TZUFParamData set2, set4;
+    TLogAnalysisCore page{ini, set2, set4};
+};
 
 TEST(LogAnalysisCoreTest, CountNarrowChars)
 {
@@ -60,8 +72,8 @@ TEST(LogAnalysisCoreTest, ListUpShowsOneBoxAndMarksThePageListed)
 {
     TMessageIds ids;
     TScriptedPrompt prompt;
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     page.MsgTitle = "#136";
     page.ListUp("XR-640", picsv_data_struct{});
     page.BrowseTargets = {"#137", "#141"};
@@ -80,8 +92,8 @@ TEST(LogAnalysisCoreTest, ListUpShowsOneBoxAndMarksThePageListed)
 TEST(LogAnalysisCoreTest, ClearEmptiesCardsButKeepsSorting)
 {
     TMessageIds ids;
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     page.Lists[OBD].Rows = {{"", {"2"}, 0}, {"", {"1"}, 0}};
     page.CountLabels["LA_OdlCntLabel"] = "2 items";
     page.ListViewColumnClick(OBD, 1);
@@ -102,8 +114,8 @@ TEST(LogAnalysisCoreTest, ClearEmptiesCardsButKeepsSorting)
 TEST(LogAnalysisCoreTest, WasteTankListEndsAscendingByDate)
 {
     TMessageIds ids;
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     page.Lists[WTF].Columns[2].Caption = "Date";
     const auto fill = [&page] {
         page.Lists[WTF].Rows = {{"", {"1", "2024/03/02"}, 0}, {"", {"2", "2024/01/09"}, 0}, {"", {"3", "2024/02/01"}, 0}};
@@ -140,14 +152,76 @@ TEST(LogAnalysisCoreTest, WasteTankListEndsAscendingByDate)
 
 TEST(LogAnalysisCoreTest, LogDates)
 {
-    TZUFParamData set2, set4;
-    TLogAnalysisCore page(set2, set4);
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
     EXPECT_EQ(page.LogDateText(2024, 5, 1), "2024/05/01");
-    EXPECT_EQ(page.LogDateTimeText(2024, 12, 31, 9, 5, 0), "2024/12/31 09:05:00");
-    EXPECT_EQ(page.LogDateText(2023, 2, 29), "2023/02/29");  // no calendar date: its numbers
+    // The obstacle card shows hh:mm, the print card hh:mm:ss; both as stored.
+    EXPECT_EQ(page.LogDateTimeText(2024, 12, 31, 23, 59), "2024/12/31 23:59");
+    EXPECT_EQ(page.LogDateTimeText(2021, 3, 4, 5, 6, 7), "2021/03/04 05:06:07");
+    EXPECT_EQ(page.LogDateTimeText(2024, 1, 2, 25, 61), "2024/01/02 25:61");
+    // Dates the rule refuses show their stored numbers, year 0 included.
+    EXPECT_EQ(page.LogDateText(2023, 2, 29), "2023/02/29");
+    EXPECT_EQ(page.LogDateText(0, 1, 1), "0000/01/01");
     EXPECT_EQ(page.LogDateText(0, 0, 0), "0000/00/00");
+    EXPECT_FALSE(TLogAnalysisCore::IsLogDate(0, 1, 1));
+    EXPECT_TRUE(TLogAnalysisCore::IsLogDate(2024, 2, 29));
     page.ShortDate = [](int y, int m, int d) { return std::to_string(d) + "." + std::to_string(m) + "." + std::to_string(y); };
     EXPECT_EQ(page.LogDateText(2024, 5, 1), "01.05.2024");
+}
+
+TEST(LogAnalysisCoreTest, CaptionsAndLayoutLiveInTheCore)
+{
+    TMessageIds ids;
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
+    page.SetColumnCaptions();
+    struct TCase {
+        LogCard Card;
+        size_t Column;
+        const char* Caption;
+    };
+    const TCase captions[] = {
+        {OBD, 0, "#188"}, {OBD, 1, "#188"}, {OBD, 6, "#193"}, {RCV, 0, "-"},   {RCV, 2, "#196"},
+        {HDR, 10, "#223"}, {HDR, 11, "#225"}, {PRT, 24, "#2981"}, {PRT, 31, "#2988"}, {PRT, 32, "#299"},
+    };
+    for (const TCase& c : captions)
+        EXPECT_EQ(page.Lists[c.Card].Columns[c.Column].Caption, c.Caption) << c.Card << "/" << c.Column;
+
+    // The layout hides columns by its own flag: a shown column without a
+    // minimum width is not hidden.
+    page.SetLogAnalysisLayout("KX-7512");
+    EXPECT_EQ(page.LayoutModel, "KX-7512");
+    for (size_t c : {5, 6, 8})
+        EXPECT_TRUE(page.Lists[HDR].Columns[c].Hidden) << c;
+    EXPECT_FALSE(page.Lists[HDR].Columns[7].Hidden);
+    EXPECT_FALSE(page.Lists[MBR].Columns[4].Hidden);
+    EXPECT_EQ(page.Lists[MBR].Columns[4].Width, 130);
+    EXPECT_EQ(page.PusGroupShown, (std::array<bool, PUS_GROUPS>{true, true, false, false, false, true}));
+    page.HrlAnalysisMode = true;
+    page.SetLogAnalysisLayout("KX-4712");
+    EXPECT_FALSE(page.Lists[HDR].Columns[5].Hidden);
+    EXPECT_FALSE(page.HrlAnalysisMode);  // a new layout starts outside analysis mode
+}
+
+TEST(LogAnalysisCoreTest, ListUpTakesOneSnapshotPerSet)
+{
+    TMessageIds ids;
+    TScriptedPrompt prompt;
+    TCorePage core;
+    TLogAnalysisCore& page = core.page;
+    for (int card = 0; card < LOG_CARDS; ++card)
+        page.BrowseTargets.push_back(GetMessageText(LogCardNameId(card)));
+    int snapshots = 0;
+    page.Snapshot = [&snapshots](const TParamRecordList& records) {
+        ++snapshots;
+        return TRecordView(records);
+    };
+    page.ListUp("KX-7512", picsv_data_struct{});
+    EXPECT_EQ(snapshots, 1);
+    picsv_data_struct report;
+    report.tmpprm.image = {1};
+    page.ListUp("KX-7512", report);  // the head-replacement card reads set 4
+    EXPECT_EQ(snapshots, 3);
 }
 
 // The obstacle card's export blocks over a small page state.
@@ -156,7 +230,7 @@ protected:
     ObstacleExportTest()
         : ids_({{0, ":"}, {1, "["}, {2, "]"}, {141, "Obstacle detection"}, {187, "Detections"}, {389, "Count"},
                 {390, "List"}, {391, "Legend"}}),
-          page_(set2_, set4_)
+          page_(ini_, set2_, set4_)
     {
         const char* captions[] = {"No", "No", "Date", "Cause", "Thick", "Corr", "Head"};
         for (size_t c = 0; c < 7; ++c)
@@ -170,6 +244,8 @@ protected:
         return out;
     }
     TMessageIds ids_;
+    TMemorySettingsStore store_;
+    TZUFIniFile ini_{store_};
     TZUFParamData set2_, set4_;
     TLogAnalysisCore page_;
 };
@@ -204,6 +280,31 @@ TEST_F(ObstacleExportTest, RowsPaddedByTheirMeasure)
     EXPECT_EQ(Write(LOG_EXPORT_CSV), "[Log List - Obstacle detection]\n\nCount\nDetections,2 items\n\nList\n"
                                      "No,Date,Cause,Thick,Corr,Head,\n"
                                      "1,2024/05/01,\"a,\"\"b\"\"\",0.3,5,ok\n\n");
+}
+
+TEST_F(ObstacleExportTest, HiddenColumnsLeftOutWhereTheCardSaysSo)
+{
+    page_.Lists[OBD].Rows = {{"", {"1", "2024/05/01", "abc", "0.3", "5", "ok"}, 0}};
+    page_.Lists[OBD].Columns[3].Hidden = true;  // the cause
+    // A writer of three lettered columns that leaves hidden ones out.
+    TLogCardBlock block{OBD, 187, "LA_OdlCntLabel", {}, 4, true};
+    block.Letters = {{1, 2, TLogWidth::Length, false}, {2, 3, TLogWidth::Display, false}, {3, 4, TLogWidth::Length, true}};
+    std::string text, csv;
+    WriteLogCardBlock(page_, block, text, LOG_EXPORT_TEXT);
+    WriteLogCardBlock(page_, block, csv, LOG_EXPORT_CSV);
+    const std::string rule = "-----" + std::string(13 + 6, '-');
+    EXPECT_NE(text.find(rule + "\n No | (A)        | (B)\n" + rule + "\n   1 | 2024/05/01 | 0.3\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("(A):Date\n(B):Thick\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Cause"), std::string::npos);
+    EXPECT_NE(csv.find("No,Date,Thick,\n1,2024/05/01,0.3\n"), std::string::npos) << csv;
+    // A writer that keeps hidden columns writes them all.
+    block.LeaveOutHidden = false;
+    text.clear();
+    WriteLogCardBlock(page_, block, text, LOG_EXPORT_TEXT);
+    EXPECT_NE(text.find("(B):Cause\n"), std::string::npos);
+    EXPECT_EQ(LogColumnLetter(25), 'Z');
+    EXPECT_EQ(LogColumnLetter(30), 'e');
 }
 
 TEST_F(ObstacleExportTest, PageWritesOfferedCardsOnly)

@@ -23,7 +23,7 @@ protected:
     LogAnalysisSaveTest()
         : ids_({{0, ":"}, {1, "["}, {2, "]"}, {141, "Obstacle detection"}, {187, "Detections"}, {389, "Count"},
                 {390, "List"}, {391, "Legend"}}),
-          page_(set2_, set4_)
+          page_(settings_, set2_, set4_)
     {
         page_.Clock = [] { return TSystemTime{2024, 3, 2, 5, 9, 7, 30, 0}; };
         page_.Info.CreDate = "2024/03/05 09:07";

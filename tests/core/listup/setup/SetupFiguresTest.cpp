@@ -1,6 +1,6 @@
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupLineSink.h"
-#include "listup/setup/SetupOptionLists.h"
+#include "listup/setup/SetupBilingualLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 #include "listup/setup/SetupBuilderFrame.h"
+#include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupInfoCore.h"
 
 #include "common/Cp932.h"
+#include "listup/DateText.h"
 #include "lang/MessageText.h"
 #include "mainform/ListUpTargets.h"
 #include "param/ZufParamData.h"
@@ -284,4 +286,76 @@ TEST(SetupTexts, JapaneseTextsEncodeWithTheirWidths)
         EXPECT_EQ(bytes.size(), width) << text;
         EXPECT_EQ(Cp932Width(text), width) << text;
     }
+}
+
+TEST(SetupListing, OneSnapshotPerListingSharedByItsFrames)
+{
+    TFixture f;
+    f.set.Records = {{30500, {3}}};
+    int snapshots = 0;
+    f.page.Snapshot = [&snapshots](const TParamRecordList& records) {
+        ++snapshots;
+        return TRecordView(records);
+    };
+    // A listing with every user type, rotary ones too: one snapshot.
+    f.ini.CurrentModel = Model(47, 20);
+    f.rotary = 1;
+    EXPECT_TRUE(ListUpSetupBySeries(f.page, 8, SETUP_MODE_RECEIVED));
+    EXPECT_EQ(f.page.UserTypeMemo.Lines().size(), 40u * 4u);
+    EXPECT_EQ(snapshots, 1);
+    // Frames opened within one listing read its snapshot; the set's later changes are not seen.
+    {
+        const TSetupInfoCore::TListing listing(f.page);
+        f.set.Records = {{30500, {7}}};
+        const TSetupBuilderFrame user1(f.page), user2(f.page);
+        EXPECT_EQ(user1.ReadMenuNumber(30500, 1), 3u);
+        EXPECT_EQ(user2.ReadMenuNumber(30500, 1), 3u);
+        const TSetupInfoCore::TListing inner(f.page);  // a listing within a listing reads the same
+        const TSetupBuilderFrame user3(f.page);
+        EXPECT_EQ(user3.ReadMenuNumber(30500, 1), 3u);
+    }
+    EXPECT_EQ(snapshots, 2);
+    // Outside a listing each frame takes its own; a series without a builder takes none.
+    const TSetupBuilderFrame alone(f.page);
+    EXPECT_EQ(alone.ReadMenuNumber(30500, 1), 7u);
+    EXPECT_EQ(snapshots, 3);
+    EXPECT_FALSE(ListUpSetupBySeries(f.page, 13, SETUP_MODE_RECEIVED));
+    EXPECT_EQ(snapshots, 3);
+}
+
+namespace {
+
+// A number format of a chosen locale: its separator and grouping.
+class TChosenPunct : public std::numpunct<wchar_t> {
+public:
+    TChosenPunct(wchar_t separator, std::string grouping) : separator_(separator), grouping_(std::move(grouping)) {}
+
+protected:
+    wchar_t do_thousands_sep() const override { return separator_; }
+    std::string do_grouping() const override { return grouping_; }
+
+private:
+    wchar_t separator_;
+    std::string grouping_;
+};
+
+}  // namespace
+
+TEST(SetupListing, CountSeparatorFromTheLocale)
+{
+    const auto separator = [](wchar_t sep, const char* grouping) {
+        return CountSeparatorOf(std::locale(std::locale::classic(), new TChosenPunct(sep, grouping)));
+    };
+    EXPECT_EQ(separator(L'.', "\3"), ".");
+    EXPECT_EQ(separator(L'\u202F', "\3"), "\u202F");  // a narrow no-break space, whole
+    EXPECT_EQ(separator(L'.', ""), ",");              // a locale that groups nothing
+    EXPECT_EQ(CountSeparatorOf(std::locale::classic()), ",");
+
+    TFixture f;
+    EXPECT_EQ(f.page.CountSeparator, SystemCountSeparator());
+    f.page.CountSeparator = separator(L'.', "\3");
+    f.set.Records = {};
+    const TSetupBuilderFrame frame(f.page);
+    EXPECT_EQ(frame.GroupedCount(1234567), "1.234.567");
+    EXPECT_EQ(frame.CountsSuffix(460000, std::nullopt), " (Now : 460.000 / Total : none)");
 }
