@@ -67,8 +67,6 @@
 
 #include <cmath>
 #include <functional>
-#include <iostream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -721,12 +719,6 @@ private:
     TSimMainWindow window_;
 };
 
-// The log-analysis page's card column and count captions are still the
-// drafts written from the message keys ("Firmware update MFV"); they get
-// their wording with the page's card builders. Until then their cuts are
-// shown, not failed. Remove this when the wording has landed.
-const std::regex kLogCardDrafts(R"(^main window: LA_\w+(ListView/QHeaderView header section|CntTtlLabel label) )");
-
 class CaptionFit : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CaptionFit, EveryCaptionOfEveryFormShowsWhole)
@@ -745,12 +737,8 @@ TEST_P(CaptionFit, EveryCaptionOfEveryFormShowsWhole)
         SCOPED_TRACE(model);
         round.Model(model);
     }
-    for (const std::string& cut : round.fit.Cuts()) {
-        if (std::regex_search(cut, kLogCardDrafts))
-            std::cout << "[ draft    ] " << cut << "\n";
-        else
-            ADD_FAILURE() << cut;
-    }
+    for (const std::string& cut : round.fit.Cuts())
+        ADD_FAILURE() << cut;
     // Every monitor and logging dialog was opened by one model or another.
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (qobject_cast<TLiveMonitorDlg*>(top)) {
