@@ -44,10 +44,15 @@ case "$mode" in
     exec build/bin/wykdesk
     ;;
   test)
+    start=$SECONDS
     build_fuzz
     build_main -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
-    cd build
-    exec ctest --output-on-failure -j "$jobs" --timeout 600
+    built=$SECONDS
+    rc=0
+    (cd build && ctest --output-on-failure -j "$jobs" --timeout 600) || rc=$?
+    minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+    echo "Wall time on $jobs cores: build $(minutes $((built - start))), tests $(minutes $((SECONDS - built)))"
+    exit $rc
     ;;
   *)
     echo "usage: $0 run|test" >&2

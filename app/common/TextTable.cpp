@@ -1,5 +1,6 @@
 #include "common/TextTable.h"
 
+#include "common/ControlIndex.h"
 #include "common/FileDlgInfo.h"
 #include "common/Panel.h"
 #include "lang/MessageText.h"
@@ -27,6 +28,8 @@ QObject* FindControl(QWidget* root, const char* name)
         return nullptr;
     if (!name || !*name)
         return root;
+    if (const TControlIndex* index = TControlIndex::Current(root))
+        return index->Find(name);
     return root->findChild<QObject*>(QString::fromLatin1(name));
 }
 
@@ -98,12 +101,27 @@ void SetControlFont(QObject* control, int font)
     auto* w = qobject_cast<QWidget*>(control);
     if (!w || font < 0)
         return;
-    w->setFont(LanguageFont(font, w->font()));
+    // A font the control has already is not set again: setting it would
+    // only make every control below it resolve its font anew.
+    const QFont chosen = LanguageFont(font, w->font());
+    if (chosen != w->font())
+        w->setFont(chosen);
 }
 
 namespace {
 
 TMissingControls* CurrentMissing = nullptr;
+
+// Runs apply with the index of root's names: the one living for root, or one
+// made for this table.
+template <class F>
+std::vector<std::string> WithIndex(QWidget* root, F apply)
+{
+    if (!root || TControlIndex::Current(root))
+        return apply();
+    const TControlIndex index(root);
+    return apply();
+}
 
 std::vector<std::string> Report(std::vector<std::string> missing)
 {
@@ -131,75 +149,83 @@ void TMissingControls::Note(const std::vector<std::string>& names)
 
 std::vector<std::string> ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows)
 {
-    std::vector<std::string> missing;
-    for (const TTextRow& row : rows) {
-        QObject* control = FindControl(root, row.Control);
-        if (!control) {
-            missing.emplace_back(row.Control);
-            continue;
+    return WithIndex(root, [&] {
+        std::vector<std::string> missing;
+        for (const TTextRow& row : rows) {
+            QObject* control = FindControl(root, row.Control);
+            if (!control) {
+                missing.emplace_back(row.Control);
+                continue;
+            }
+            SetControlFont(control, row.Font);
+            if (row.MessageId < 0 && !row.Prefix && !row.Suffix && row.SuffixId < 0)
+                continue;  // a font-only row: the control keeps its text
+            QString text = row.Prefix ? QString::fromUtf8(row.Prefix) : QString();
+            if (row.MessageId >= 0)
+                text += MessageQText(row.MessageId);
+            if (row.Suffix)
+                text += QString::fromUtf8(row.Suffix);
+            if (row.SuffixId >= 0)
+                text += MessageQText(row.SuffixId);
+            SetControlCaption(control, text);
         }
-        SetControlFont(control, row.Font);
-        if (row.MessageId < 0 && !row.Prefix && !row.Suffix && row.SuffixId < 0)
-            continue;  // a font-only row: the control keeps its text
-        QString text = row.Prefix ? QString::fromUtf8(row.Prefix) : QString();
-        if (row.MessageId >= 0)
-            text += MessageQText(row.MessageId);
-        if (row.Suffix)
-            text += QString::fromUtf8(row.Suffix);
-        if (row.SuffixId >= 0)
-            text += MessageQText(row.SuffixId);
-        SetControlCaption(control, text);
-    }
-    return Report(std::move(missing));
+        return Report(std::move(missing));
+    });
 }
 
 std::vector<std::string> ApplyHintRows(QWidget* root, const std::vector<THintRow>& rows)
 {
-    std::vector<std::string> missing;
-    for (const THintRow& row : rows) {
-        if (QObject* control = FindControl(root, row.Control.c_str()))
-            SetControlHint(control, MessageQText(row.MessageId));
-        else
-            missing.push_back(row.Control);
-    }
-    return Report(std::move(missing));
+    return WithIndex(root, [&] {
+        std::vector<std::string> missing;
+        for (const THintRow& row : rows) {
+            if (QObject* control = FindControl(root, row.Control.c_str()))
+                SetControlHint(control, MessageQText(row.MessageId));
+            else
+                missing.push_back(row.Control);
+        }
+        return Report(std::move(missing));
+    });
 }
 
 std::vector<std::string> ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows)
 {
-    std::vector<std::string> missing;
-    for (const TColumnRow& row : rows) {
-        auto* list = qobject_cast<QAbstractItemView*>(FindControl(root, row.Control));
-        QAbstractItemModel* model = list ? list->model() : nullptr;
-        if (!model) {
-            missing.emplace_back(row.Control);
-            continue;
+    return WithIndex(root, [&] {
+        std::vector<std::string> missing;
+        for (const TColumnRow& row : rows) {
+            auto* list = qobject_cast<QAbstractItemView*>(FindControl(root, row.Control));
+            QAbstractItemModel* model = list ? list->model() : nullptr;
+            if (!model) {
+                missing.emplace_back(row.Control);
+                continue;
+            }
+            const int captions = static_cast<int>(row.Columns.size());
+            if (captions > model->columnCount())
+                missing.push_back(std::string(row.Control) + ": " + std::to_string(captions) + " captions for " +
+                                  std::to_string(model->columnCount()) + " columns");
+            const int count = std::min(model->columnCount(), captions);
+            for (int i = 0; i < count; ++i) {
+                const TColumnText& c = row.Columns[static_cast<std::size_t>(i)];
+                QString text = c.MessageId >= 0 ? MessageQText(c.MessageId)
+                                                : QString::fromUtf8(c.Literal ? c.Literal : "");
+                if (c.Suffix)
+                    text += QString::fromUtf8(c.Suffix);
+                model->setHeaderData(i, Qt::Horizontal, text);
+            }
         }
-        const int captions = static_cast<int>(row.Columns.size());
-        if (captions > model->columnCount())
-            missing.push_back(std::string(row.Control) + ": " + std::to_string(captions) + " captions for " +
-                              std::to_string(model->columnCount()) + " columns");
-        const int count = std::min(model->columnCount(), captions);
-        for (int i = 0; i < count; ++i) {
-            const TColumnText& c = row.Columns[static_cast<std::size_t>(i)];
-            QString text = c.MessageId >= 0 ? MessageQText(c.MessageId)
-                                            : QString::fromUtf8(c.Literal ? c.Literal : "");
-            if (c.Suffix)
-                text += QString::fromUtf8(c.Suffix);
-            model->setHeaderData(i, Qt::Horizontal, text);
-        }
-    }
-    return Report(std::move(missing));
+        return Report(std::move(missing));
+    });
 }
 
 std::vector<std::string> ApplyFonts(QWidget* root, const std::vector<const char*>& controls, int font)
 {
-    std::vector<std::string> missing;
-    for (const char* name : controls) {
-        if (QObject* control = FindControl(root, name))
-            SetControlFont(control, font);
-        else
-            missing.emplace_back(name);
-    }
-    return Report(std::move(missing));
+    return WithIndex(root, [&] {
+        std::vector<std::string> missing;
+        for (const char* name : controls) {
+            if (QObject* control = FindControl(root, name))
+                SetControlFont(control, font);
+            else
+                missing.emplace_back(name);
+        }
+        return Report(std::move(missing));
+    });
 }

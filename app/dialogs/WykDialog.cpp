@@ -1,5 +1,6 @@
 #include "dialogs/WykDialog.h"
 
+#include "common/ControlIndex.h"
 #include "common/Panel.h"
 #include "dialogs/DialogOwner.h"
 
@@ -28,6 +29,7 @@ void TWykDialog::ApplyTexts()
     if (textsSet_)
         return;
     textsSet_ = true;
+    const TControlIndex controls(this);
     SetTexts();
 }
 

@@ -1,5 +1,6 @@
 #include "mainform/MainFormTexts.h"
 
+#include "common/ControlIndex.h"
 #include "common/TextTable.h"
 
 #include <QString>
@@ -146,6 +147,7 @@ std::vector<const char*> Slot4Controls()
 
 void SetMainFormTexts(QWidget* mainForm)
 {
+    const TControlIndex controls(mainForm);
     ApplyTextRows(mainForm, MenuRows());
     std::vector<TTextRow> side;
     for (const TSideRow& s : SideRows)

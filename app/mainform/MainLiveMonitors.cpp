@@ -42,63 +42,75 @@ constexpr int kMostHeadsOfDialog1 = 2;
 constexpr int kPageSensorMonitor = 3;
 }  // namespace
 
-TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher)
-    : main_(main), functions_(functions), launcher_(launcher)
+template <class T>
+typename TFormOnDemand<T>::TMake TMainLiveMonitors::Maker()
 {
-    hdTmpShift_ = std::make_unique<THdTmpShiftMonitorDlg>(*this);
-    heaterTmpShift_ = std::make_unique<THeaterTmpShiftMonitorDlg>(*this);
-    akTmpShift_ = std::make_unique<TAkTmpShiftMonitorDlg>(*this);
-    uvTmpShift_ = std::make_unique<TUvTmpShiftMonitorDlg>(*this);
-    heater_ = std::make_unique<THeaterMonitorDlg>(*this);
-    hdVoltTemp_ = std::make_unique<THdVoltTempMonitorDlg>(*this);
-    inkSys_ = std::make_unique<TInkSysMonitorDlg>(*this);
-    sthInkSys_ = std::make_unique<TSthInkSysMonitorDlg>(*this);
-    csmart_ = std::make_unique<TCSmartMonitorDlg>(*this);
-    inkCredit_ = std::make_unique<TInkCreditMonitorDlg>(*this);
-    hdLogging1_ = std::make_unique<THdTmpShiftLogging1Dlg>(*this);
-    hdLogging2_ = std::make_unique<THdTmpShiftLogging2Dlg>(*this);
-    akLogging_ = std::make_unique<TAkTmpShiftLoggingDlg>(*this);
-    oqInkSys_ = std::make_unique<TOqInkSysMonitorDlg>(*this);
-    sensor_ = std::make_unique<TSensorMonitorDlg>(*this);
-    uvLogging_ = std::make_unique<TUvTmpShiftLoggingDlg>(*this);
-    akLRDiffLogging_ = std::make_unique<TAkLRTmpDiffLoggingDlg>(*this);
-    heaterLogging_ = std::make_unique<THeaterTmpShiftLoggingDlg>(*this);
-    for (TTempLoggingDlg* dlg : std::initializer_list<TTempLoggingDlg*>{hdLogging1_.get(), hdLogging2_.get(),
-                                                                        akLogging_.get(), uvLogging_.get(),
-                                                                        akLRDiffLogging_.get(), heaterLogging_.get()})
+    return [this] { return std::make_unique<T>(*this); };
+}
+
+template <class T>
+typename TFormOnDemand<T>::TMake TMainLiveMonitors::LoggingMaker()
+{
+    return [this] {
+        auto dlg = std::make_unique<T>(*this);
         dlg->OnLoggingSetup = [this](unsigned mode) { ShowLoggingSetup(mode); };
+        return dlg;
+    };
+}
+
+TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher)
+    : main_(main), functions_(functions), launcher_(launcher),
+      hdTmpShift_(Maker<THdTmpShiftMonitorDlg>()),
+      heaterTmpShift_(Maker<THeaterTmpShiftMonitorDlg>()),
+      akTmpShift_(Maker<TAkTmpShiftMonitorDlg>()),
+      uvTmpShift_(Maker<TUvTmpShiftMonitorDlg>()),
+      hdLogging1_(LoggingMaker<THdTmpShiftLogging1Dlg>()),
+      hdLogging2_(LoggingMaker<THdTmpShiftLogging2Dlg>()),
+      akLogging_(LoggingMaker<TAkTmpShiftLoggingDlg>()),
+      uvLogging_(LoggingMaker<TUvTmpShiftLoggingDlg>()),
+      akLRDiffLogging_(LoggingMaker<TAkLRTmpDiffLoggingDlg>()),
+      heaterLogging_(LoggingMaker<THeaterTmpShiftLoggingDlg>()),
+      heater_(Maker<THeaterMonitorDlg>()),
+      hdVoltTemp_(Maker<THdVoltTempMonitorDlg>()),
+      csmart_(Maker<TCSmartMonitorDlg>()),
+      inkCredit_(Maker<TInkCreditMonitorDlg>()),
+      oqInkSys_(Maker<TOqInkSysMonitorDlg>()),
+      sensor_(Maker<TSensorMonitorDlg>()),
+      inkSys_(Maker<TInkSysMonitorDlg>()),
+      sthInkSys_(Maker<TSthInkSysMonitorDlg>())
+{
     if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
         setup->OnPrepareLogging = [this](std::uint32_t kind, int headCount, const TLoggingRun&) {
             PrepareLogging(kind, headCount);
         };
-    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShift, hdTmpShift_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShift, heaterTmpShift_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::AkTmpShift, akTmpShift_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::UvTmpShift, uvTmpShift_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::Heater, heater_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, hdVoltTemp_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShiftLogging1, hdLogging1_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShiftLogging2, hdLogging2_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::AkTmpShiftLogging, akLogging_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::UvTmpShiftLogging, uvLogging_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::InkSys, inkSys_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::SthInkSys, sthInkSys_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::CSmart, csmart_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::InkCredit, inkCredit_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::AkLRTmpDiffLogging, akLRDiffLogging_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShiftLogging, heaterLogging_.get());
+    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShift, &hdTmpShift_);
+    launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShift, &heaterTmpShift_);
+    launcher_.RegisterMonitor(TMonitorDialog::AkTmpShift, &akTmpShift_);
+    launcher_.RegisterMonitor(TMonitorDialog::UvTmpShift, &uvTmpShift_);
+    launcher_.RegisterMonitor(TMonitorDialog::Heater, &heater_);
+    launcher_.RegisterMonitor(TMonitorDialog::HdVoltTemp, &hdVoltTemp_);
+    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShiftLogging1, &hdLogging1_);
+    launcher_.RegisterMonitor(TMonitorDialog::HdTmpShiftLogging2, &hdLogging2_);
+    launcher_.RegisterMonitor(TMonitorDialog::AkTmpShiftLogging, &akLogging_);
+    launcher_.RegisterMonitor(TMonitorDialog::UvTmpShiftLogging, &uvLogging_);
+    launcher_.RegisterMonitor(TMonitorDialog::InkSys, &inkSys_);
+    launcher_.RegisterMonitor(TMonitorDialog::SthInkSys, &sthInkSys_);
+    launcher_.RegisterMonitor(TMonitorDialog::CSmart, &csmart_);
+    launcher_.RegisterMonitor(TMonitorDialog::InkCredit, &inkCredit_);
+    launcher_.RegisterMonitor(TMonitorDialog::AkLRTmpDiffLogging, &akLRDiffLogging_);
+    launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShiftLogging, &heaterLogging_);
+    launcher_.RegisterMonitor(TMonitorDialog::OqInkSys, &oqInkSys_);
+    launcher_.RegisterMonitor(TMonitorDialog::Sensor, &sensor_);
     // The page has cleared the monitoring-source flag before it calls.
-    main_.SetMonitorHandler(kPageHeaterMonitor, [this](const QString& caption) { heater_->ShowSnapshot(caption); });
+    main_.SetMonitorHandler(kPageHeaterMonitor, [this](const QString& caption) { HeaterMonitor().ShowSnapshot(caption); });
     main_.SetMonitorHandler(kPageInkSysMonitor, [this](const QString& caption) {
         if (Settings().CurrentModel.ModelNumber == kPairedSubTankModel)
-            sthInkSys_->ShowSnapshot(caption);
+            SthInkSysMonitor().ShowSnapshot(caption);
         else
-            inkSys_->ShowSnapshot(caption);
+            InkSysMonitor().ShowSnapshot(caption);
     });
-    main_.SetMonitorHandler(kPageCSmartMonitor, [this](const QString& caption) { csmart_->ShowSnapshot(caption); });
-    launcher_.RegisterMonitor(TMonitorDialog::OqInkSys, oqInkSys_.get());
-    launcher_.RegisterMonitor(TMonitorDialog::Sensor, sensor_.get());
-    main_.SetMonitorHandler(kPageSensorMonitor, [this](const QString& caption) { sensor_->ShowSnapshot(caption); });
+    main_.SetMonitorHandler(kPageCSmartMonitor, [this](const QString& caption) { CSmartMonitor().ShowSnapshot(caption); });
+    main_.SetMonitorHandler(kPageSensorMonitor, [this](const QString& caption) { SensorMonitor().ShowSnapshot(caption); });
 }
 
 TMainLiveMonitors::~TMainLiveMonitors()
@@ -118,19 +130,22 @@ TMainLiveMonitors::~TMainLiveMonitors()
 
 void TMainLiveMonitors::PrepareLogging(std::uint32_t mode, int headCount)
 {
+    TTempLoggingDlg* dlg = nullptr;
     switch (mode) {
     case kHead1LoggingMode:
     case kHead2LoggingMode:
         if (headCount > kMostHeadsOfDialog1)
-            hdLogging2_->PrepareLogging();
+            dlg = hdLogging2_.IfMade();
         else
-            hdLogging1_->PrepareLogging();
+            dlg = hdLogging1_.IfMade();
         break;
-    case kAkLoggingMode: akLogging_->PrepareLogging(); break;
-    case kUvLoggingMode: uvLogging_->PrepareLogging(); break;
-    case kHeaterLoggingMode: heaterLogging_->PrepareLogging(); break;
+    case kAkLoggingMode: dlg = akLogging_.IfMade(); break;
+    case kUvLoggingMode: dlg = uvLogging_.IfMade(); break;
+    case kHeaterLoggingMode: dlg = heaterLogging_.IfMade(); break;
     default: break;
     }
+    if (dlg)
+        dlg->PrepareLogging();
 }
 
 void TMainLiveMonitors::ShowLoggingSetup(unsigned mode)
@@ -152,3 +167,44 @@ std::string TMainLiveMonitors::PrinterSerial() { return main_.Services().Printer
 TZUFIniFile& TMainLiveMonitors::Settings() { return *main_.IniFile(); }
 QWidget* TMainLiveMonitors::DialogParent() { return &launcher_; }
 QColor TMainLiveMonitors::ModelColour() { return main_.CurrentModelColour(); }
+
+THdTmpShiftMonitorDlg& TMainLiveMonitors::HdTmpShiftMonitor() { return hdTmpShift_.Get(); }
+THeaterTmpShiftMonitorDlg& TMainLiveMonitors::HeaterTmpShiftMonitor() { return heaterTmpShift_.Get(); }
+TAkTmpShiftMonitorDlg& TMainLiveMonitors::AkTmpShiftMonitor() { return akTmpShift_.Get(); }
+TUvTmpShiftMonitorDlg& TMainLiveMonitors::UvTmpShiftMonitor() { return uvTmpShift_.Get(); }
+TUvTmpShiftLoggingDlg& TMainLiveMonitors::UvTmpShiftLogging() { return uvLogging_.Get(); }
+TAkLRTmpDiffLoggingDlg& TMainLiveMonitors::AkLRTmpDiffLogging() { return akLRDiffLogging_.Get(); }
+THeaterTmpShiftLoggingDlg& TMainLiveMonitors::HeaterTmpShiftLogging() { return heaterLogging_.Get(); }
+THdTmpShiftLogging1Dlg& TMainLiveMonitors::HdTmpShiftLogging1() { return hdLogging1_.Get(); }
+THdTmpShiftLogging2Dlg& TMainLiveMonitors::HdTmpShiftLogging2() { return hdLogging2_.Get(); }
+TAkTmpShiftLoggingDlg& TMainLiveMonitors::AkTmpShiftLogging() { return akLogging_.Get(); }
+THeaterMonitorDlg& TMainLiveMonitors::HeaterMonitor() { return heater_.Get(); }
+THdVoltTempMonitorDlg& TMainLiveMonitors::HdVoltTempMonitor() { return hdVoltTemp_.Get(); }
+TCSmartMonitorDlg& TMainLiveMonitors::CSmartMonitor() { return csmart_.Get(); }
+TInkCreditMonitorDlg& TMainLiveMonitors::InkCreditMonitor() { return inkCredit_.Get(); }
+TOqInkSysMonitorDlg& TMainLiveMonitors::OqInkSysMonitor() { return oqInkSys_.Get(); }
+TSensorMonitorDlg& TMainLiveMonitors::SensorMonitor() { return sensor_.Get(); }
+TInkSysMonitorDlg& TMainLiveMonitors::InkSysMonitor() { return inkSys_.Get(); }
+TSthInkSysMonitorDlg& TMainLiveMonitors::SthInkSysMonitor() { return sthInkSys_.Get(); }
+
+void TMainLiveMonitors::MakeAll()
+{
+    hdTmpShift_.Get();
+    heaterTmpShift_.Get();
+    akTmpShift_.Get();
+    uvTmpShift_.Get();
+    hdLogging1_.Get();
+    hdLogging2_.Get();
+    akLogging_.Get();
+    uvLogging_.Get();
+    akLRDiffLogging_.Get();
+    heaterLogging_.Get();
+    heater_.Get();
+    hdVoltTemp_.Get();
+    csmart_.Get();
+    inkCredit_.Get();
+    oqInkSys_.Get();
+    sensor_.Get();
+    inkSys_.Get();
+    sthInkSys_.Get();
+}

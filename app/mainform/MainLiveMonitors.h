@@ -8,10 +8,13 @@
 // (button 3) also open from the
 // monitoring-information page, as snapshots of the page's record. The logging
 // dialogs open the logging setup dialog, whose OK prepares the dialog of its mode.
+// Every monitor and logging dialog is made at its first opening (or when the
+// wiring or a test first asks for it) and then lives until exit.
 #pragma once
 
 #include "dialogs/DialogOwner.h"
 #include "monitors/LiveMonitorHost.h"
+#include "monitors/MonitorOnDemand.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,24 +46,27 @@ public:
     TMainLiveMonitors(TMainForm& main, TFunctionContext& functions, TPrinterMonitoringDlg& launcher);
     ~TMainLiveMonitors() override;
 
-    THdTmpShiftMonitorDlg& HdTmpShiftMonitor() { return *hdTmpShift_; }
-    THeaterTmpShiftMonitorDlg& HeaterTmpShiftMonitor() { return *heaterTmpShift_; }
-    TAkTmpShiftMonitorDlg& AkTmpShiftMonitor() { return *akTmpShift_; }
-    TUvTmpShiftMonitorDlg& UvTmpShiftMonitor() { return *uvTmpShift_; }
-    TUvTmpShiftLoggingDlg& UvTmpShiftLogging() { return *uvLogging_; }
-    TAkLRTmpDiffLoggingDlg& AkLRTmpDiffLogging() { return *akLRDiffLogging_; }
-    THeaterTmpShiftLoggingDlg& HeaterTmpShiftLogging() { return *heaterLogging_; }
-    THdTmpShiftLogging1Dlg& HdTmpShiftLogging1() { return *hdLogging1_; }
-    THdTmpShiftLogging2Dlg& HdTmpShiftLogging2() { return *hdLogging2_; }
-    TAkTmpShiftLoggingDlg& AkTmpShiftLogging() { return *akLogging_; }
-    THeaterMonitorDlg& HeaterMonitor() { return *heater_; }
-    THdVoltTempMonitorDlg& HdVoltTempMonitor() { return *hdVoltTemp_; }
-    TCSmartMonitorDlg& CSmartMonitor() { return *csmart_; }
-    TInkCreditMonitorDlg& InkCreditMonitor() { return *inkCredit_; }
-    TOqInkSysMonitorDlg& OqInkSysMonitor() { return *oqInkSys_; }
-    TSensorMonitorDlg& SensorMonitor() { return *sensor_; }
-    TInkSysMonitorDlg& InkSysMonitor() { return *inkSys_; }
-    TSthInkSysMonitorDlg& SthInkSysMonitor() { return *sthInkSys_; }
+    THdTmpShiftMonitorDlg& HdTmpShiftMonitor();
+    THeaterTmpShiftMonitorDlg& HeaterTmpShiftMonitor();
+    TAkTmpShiftMonitorDlg& AkTmpShiftMonitor();
+    TUvTmpShiftMonitorDlg& UvTmpShiftMonitor();
+    TUvTmpShiftLoggingDlg& UvTmpShiftLogging();
+    TAkLRTmpDiffLoggingDlg& AkLRTmpDiffLogging();
+    THeaterTmpShiftLoggingDlg& HeaterTmpShiftLogging();
+    THdTmpShiftLogging1Dlg& HdTmpShiftLogging1();
+    THdTmpShiftLogging2Dlg& HdTmpShiftLogging2();
+    TAkTmpShiftLoggingDlg& AkTmpShiftLogging();
+    THeaterMonitorDlg& HeaterMonitor();
+    THdVoltTempMonitorDlg& HdVoltTempMonitor();
+    TCSmartMonitorDlg& CSmartMonitor();
+    TInkCreditMonitorDlg& InkCreditMonitor();
+    TOqInkSysMonitorDlg& OqInkSysMonitor();
+    TSensorMonitorDlg& SensorMonitor();
+    TInkSysMonitorDlg& InkSysMonitor();
+    TSthInkSysMonitorDlg& SthInkSysMonitor();
+    // Makes every monitor and logging dialog not made yet, for a tool or test
+    // that looks at every form.
+    void MakeAll();
 
     // TLiveMonitorHost
     const sysrpt_binary_data& LiveRecord() override;
@@ -79,31 +85,37 @@ public:
     void DimForDialog(bool) override {}
 
 private:
+    // How a monitor, and a logging dialog with its setup menu wired, is made.
+    template <class T>
+    typename TFormOnDemand<T>::TMake Maker();
+    template <class T>
+    typename TFormOnDemand<T>::TMake LoggingMaker();
     // Shows the logging setup dialog modally in a logging dialog's mode.
     void ShowLoggingSetup(unsigned mode);
     // The setup dialog's OK in a mode: prepares the logging dialog of that
-    // mode (of the heads' two, the one the launcher opens for the head count).
+    // mode (of the heads' two, the one the launcher opens for the head count)
+    // when it is made; one not made yet reads the settings at its first showing.
     void PrepareLogging(std::uint32_t mode, int headCount);
 
     TMainForm& main_;
     TFunctionContext& functions_;
     TPrinterMonitoringDlg& launcher_;
-    std::unique_ptr<THdTmpShiftMonitorDlg> hdTmpShift_;
-    std::unique_ptr<THeaterTmpShiftMonitorDlg> heaterTmpShift_;
-    std::unique_ptr<TAkTmpShiftMonitorDlg> akTmpShift_;
-    std::unique_ptr<TUvTmpShiftMonitorDlg> uvTmpShift_;
-    std::unique_ptr<THdTmpShiftLogging1Dlg> hdLogging1_;
-    std::unique_ptr<THdTmpShiftLogging2Dlg> hdLogging2_;
-    std::unique_ptr<TAkTmpShiftLoggingDlg> akLogging_;
-    std::unique_ptr<TUvTmpShiftLoggingDlg> uvLogging_;
-    std::unique_ptr<TAkLRTmpDiffLoggingDlg> akLRDiffLogging_;
-    std::unique_ptr<THeaterTmpShiftLoggingDlg> heaterLogging_;
-    std::unique_ptr<THeaterMonitorDlg> heater_;
-    std::unique_ptr<THdVoltTempMonitorDlg> hdVoltTemp_;
-    std::unique_ptr<TCSmartMonitorDlg> csmart_;
-    std::unique_ptr<TInkCreditMonitorDlg> inkCredit_;
-    std::unique_ptr<TOqInkSysMonitorDlg> oqInkSys_;
-    std::unique_ptr<TSensorMonitorDlg> sensor_;
-    std::unique_ptr<TInkSysMonitorDlg> inkSys_;
-    std::unique_ptr<TSthInkSysMonitorDlg> sthInkSys_;
+    TMonitorOnDemand<THdTmpShiftMonitorDlg> hdTmpShift_;
+    TMonitorOnDemand<THeaterTmpShiftMonitorDlg> heaterTmpShift_;
+    TMonitorOnDemand<TAkTmpShiftMonitorDlg> akTmpShift_;
+    TMonitorOnDemand<TUvTmpShiftMonitorDlg> uvTmpShift_;
+    TMonitorOnDemand<THdTmpShiftLogging1Dlg> hdLogging1_;
+    TMonitorOnDemand<THdTmpShiftLogging2Dlg> hdLogging2_;
+    TMonitorOnDemand<TAkTmpShiftLoggingDlg> akLogging_;
+    TMonitorOnDemand<TUvTmpShiftLoggingDlg> uvLogging_;
+    TMonitorOnDemand<TAkLRTmpDiffLoggingDlg> akLRDiffLogging_;
+    TMonitorOnDemand<THeaterTmpShiftLoggingDlg> heaterLogging_;
+    TMonitorOnDemand<THeaterMonitorDlg> heater_;
+    TMonitorOnDemand<THdVoltTempMonitorDlg> hdVoltTemp_;
+    TMonitorOnDemand<TCSmartMonitorDlg> csmart_;
+    TMonitorOnDemand<TInkCreditMonitorDlg> inkCredit_;
+    TMonitorOnDemand<TOqInkSysMonitorDlg> oqInkSys_;
+    TMonitorOnDemand<TSensorMonitorDlg> sensor_;
+    TMonitorOnDemand<TInkSysMonitorDlg> inkSys_;
+    TMonitorOnDemand<TSthInkSysMonitorDlg> sthInkSys_;
 };

@@ -35,18 +35,19 @@
 #include <QLabel>
 #include <QTimer>
 
-TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
+TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main)
+    : main_(main),
+      rtcDlg_([this] { return std::make_unique<TRtcSetDateEntryDlg>(&main_); }),
+      eraseDlg_([this] { return std::make_unique<TEraseBlockCntSetDlg>(&main_); }),
+      mediaTypeDlg_([this] { return std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main_); }),
+      serialEntryDlg_([this] { return std::make_unique<TSerialEntryDlg>(&main_, *functions_); })
 {
     main.Services().HostPtr = this;
     functions_ = std::make_unique<TFunctionContext>(main.Services(), *main.ParamSet(3), this);
-    rtcDlg_ = std::make_unique<TRtcSetDateEntryDlg>(&main);
-    eraseDlg_ = std::make_unique<TEraseBlockCntSetDlg>(&main);
     headRank_ = std::make_unique<TMainHeadRankHost>(main, *this);
     mediaTypeHost_ = std::make_unique<TMainMediaTypeEditHost>(main);
-    mediaTypeDlg_ = std::make_unique<TMediaTypeEditDlg>(*mediaTypeHost_, &main);
-    MediaTypeEditor = [this] { mediaTypeDlg_->exec(); };
-    serialEntryDlg_ = std::make_unique<TSerialEntryDlg>(&main, *functions_);
-    SerialEntryDialog = [this](TSerialEntryForm& form) { return serialEntryDlg_->Run(form); };
+    MediaTypeEditor = [this] { mediaTypeDlg_.Get().exec(); };
+    SerialEntryDialog = [this](TSerialEntryForm& form) { return serialEntryDlg_.Get().Run(form); };
     PackageSerial = ReadPackageSerial;
     PackageBuilder = [this](const std::string& tag, std::vector<uint8_t>& package) {
         return main_.TolvLinkage().BuildRdiPackage(Services(), tag, package);
@@ -102,6 +103,15 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main) : main_(main)
     BindMenu();
     if (auto* timer = main.findChild<QTimer*>("PrnInfoFileCheckTimer"))
         connect(timer, &QTimer::timeout, this, [this] { PrnInfoFileCheckTimerTimer(); });
+}
+
+void TServiceFunctionMenu::MakeDialogs()
+{
+    rtcDlg_.Get();
+    eraseDlg_.Get();
+    mediaTypeDlg_.Get();
+    serialEntryDlg_.Get();
+    liveMonitors_->MakeAll();
 }
 
 TServiceFunctionMenu::~TServiceFunctionMenu()
@@ -278,17 +288,19 @@ std::string TServiceFunctionMenu::BmModeCaption()
 
 bool TServiceFunctionMenu::RunRtcDateEntry(TSystemTime& entered)
 {
-    if (rtcDlg_->exec() != QDialog::Accepted)
+    TRtcSetDateEntryDlg& dialog = rtcDlg_.Get();
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    entered = rtcDlg_->Entered;
+    entered = dialog.Entered;
     return true;
 }
 
 bool TServiceFunctionMenu::RunEraseBlockCount(int32_t& count)
 {
-    if (eraseDlg_->exec() != QDialog::Accepted)
+    TEraseBlockCntSetDlg& dialog = eraseDlg_.Get();
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    count = eraseDlg_->EraseBlockCount;
+    count = dialog.EraseBlockCount;
     return true;
 }
 

@@ -7,6 +7,7 @@
 // run through the hooks below; an empty hook does nothing.
 #pragma once
 
+#include "common/FormOnDemand.h"
 #include "functions/FunctionContext.h"
 #include "services/ServiceContext.h"
 #include "transport/TransferContext.h"
@@ -51,6 +52,9 @@ public:
     TPrinterMonitoringDlg& PrinterMonitoringDialog() { return *monitoringDlg_; }
     // The live monitors that the launcher opens.
     TMainLiveMonitors& LiveMonitors() { return *liveMonitors_; }
+    // Makes every dialog of the functions and every monitor not made yet,
+    // for a tool or test that looks at every form.
+    void MakeDialogs();
     // The service-server client's HTTP library, libwebpost.so in the program's
     // folder unless a test names its test variant here.
     void SetWebPostLibrary(const std::filesystem::path& file);
@@ -125,10 +129,11 @@ private:
 
     TMainForm& main_;
     std::unique_ptr<TFunctionContext> functions_;
+    // The dialogs of the functions are made at their first showing.
     std::unique_ptr<TFwInstallContextImpl> fwContext_;
     std::unique_ptr<TFwInstallFunction> fwInstall_;
-    std::unique_ptr<TRtcSetDateEntryDlg> rtcDlg_;
-    std::unique_ptr<TEraseBlockCntSetDlg> eraseDlg_;
+    TFormOnDemand<TRtcSetDateEntryDlg> rtcDlg_;
+    TFormOnDemand<TEraseBlockCntSetDlg> eraseDlg_;
     std::unique_ptr<TMainMonitoringHost> monitoringHost_;
     std::unique_ptr<TPrinterMonitoringDlg> monitoringDlg_;
     std::unique_ptr<TMainLiveMonitors> liveMonitors_;
@@ -136,7 +141,7 @@ private:
     std::unique_ptr<TMainBoardRepWizardHost> wizardHost_;
     std::unique_ptr<TBoardRepWizardDlg> wizard_;
     std::unique_ptr<TMainMediaTypeEditHost> mediaTypeHost_;
-    std::unique_ptr<TMediaTypeEditDlg> mediaTypeDlg_;
+    TFormOnDemand<TMediaTypeEditDlg> mediaTypeDlg_;
     std::unique_ptr<TMainPrinterInfoHost> printerInfo_;
-    std::unique_ptr<TSerialEntryDlg> serialEntryDlg_;
+    TFormOnDemand<TSerialEntryDlg> serialEntryDlg_;
 };

@@ -33,11 +33,11 @@ int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& programFol
         guard.Release();
         return StartUpFailed;
     }
-    // Two check reads: the language object shows the format box itself when
-    // the file cannot be read; the second read only decides.
+    // Two checks: the language object shows the format box itself when the
+    // file cannot be read; the second only decides. Both, and the main
+    // window's language object after them, share the one read of the file.
     TCharSet check("English", path);
-    TLineList lines;
-    if (!TCharSet::LoadResourceFile(path, lines)) {
+    if (!TCharSet::SharedResourceLines(path)) {
         guard.Release();
         return StartUpFailed;
     }

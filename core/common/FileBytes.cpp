@@ -1,7 +1,6 @@
 #include "common/FileBytes.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes)
@@ -9,7 +8,11 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& byte
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Block by block to the end, whatever size the file claims.
+    bytes.clear();
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.insert(bytes.end(), block, block + in.gcount());
     return !in.bad();
 }
 

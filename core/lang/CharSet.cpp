@@ -8,6 +8,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -87,9 +90,10 @@ TCharSet::TCharSet(const std::string& languageName, const std::filesystem::path&
 
 void TCharSet::Build(const std::string& languageName, const std::filesystem::path& path)
 {
-    Lines = std::make_shared<TLineList>();
-    loaded_ = LoadResourceFile(path, *Lines);
+    Lines = SharedResourceLines(path);
+    loaded_ = Lines != nullptr;
     if (!loaded_) {
+        Lines = std::make_shared<const TLineList>();
         ShowMessageBox("The file format of resource is wrong.", "error", MB_OK | MB_ICONERROR);
         return;
     }
@@ -127,12 +131,62 @@ void TCharSet::ResolveLanguage()
     }
 }
 
-bool TCharSet::LoadResourceFile(const std::filesystem::path& path, TLineList& lines)
+namespace {
+
+// The language file as last read: which file (path, size, modification time)
+// and its lines (null when it could not be read or decoded).
+struct TSharedResourceFile {
+    std::filesystem::path Path;
+    std::uintmax_t Size = 0;
+    std::filesystem::file_time_type Time;
+    std::shared_ptr<const TLineList> Lines;
+};
+
+std::mutex resourceMutex;
+TResourceFileReader resourceReader;
+std::optional<TSharedResourceFile> sharedResource;
+
+std::shared_ptr<const TLineList> ReadResourceLines(const std::filesystem::path& path)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes))
+    const bool read = resourceReader ? resourceReader(path, bytes) : ReadFileBytes(path, bytes);
+    auto lines = std::make_shared<TLineList>();
+    if (!read || !TCharSet::LoadResourceData(bytes.data(), bytes.size(), *lines))
+        return nullptr;
+    return lines;
+}
+
+}  // namespace
+
+void SetResourceFileReader(TResourceFileReader reader)
+{
+    const std::lock_guard<std::mutex> lock(resourceMutex);
+    resourceReader = std::move(reader);
+    sharedResource.reset();
+}
+
+std::shared_ptr<const TLineList> TCharSet::SharedResourceLines(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const std::filesystem::directory_entry entry(path, ec);
+    const std::uintmax_t size = ec ? 0 : entry.file_size(ec);
+    const std::filesystem::file_time_type time = ec ? std::filesystem::file_time_type() : entry.last_write_time(ec);
+    const std::lock_guard<std::mutex> lock(resourceMutex);
+    if (ec)
+        return ReadResourceLines(path);  // no file to tell apart: read and keep nothing
+    if (!sharedResource || sharedResource->Path != path || sharedResource->Size != size ||
+        sharedResource->Time != time)
+        sharedResource = TSharedResourceFile{path, size, time, ReadResourceLines(path)};
+    return sharedResource->Lines;
+}
+
+bool TCharSet::LoadResourceFile(const std::filesystem::path& path, TLineList& lines)
+{
+    const std::shared_ptr<const TLineList> shared = SharedResourceLines(path);
+    if (!shared)
         return false;
-    return LoadResourceData(bytes.data(), bytes.size(), lines);
+    lines.insert(lines.end(), shared->begin(), shared->end());
+    return true;
 }
 
 bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lines)
@@ -147,6 +201,7 @@ bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lin
     // A big-endian file (FE FF) is read with its byte order swapped.
     const bool bigEndian = mark == 0xFFFE;
     std::u16string text;
+    text.reserve(plain.size() / 2);
     for (size_t i = 2; i + 1 < plain.size(); i += 2) {
         const char16_t u = bigEndian ? static_cast<char16_t>((plain[i] << 8) | plain[i + 1])
                                      : static_cast<char16_t>(plain[i] | (plain[i + 1] << 8));
@@ -156,27 +211,32 @@ bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lin
     }
     // Lines end at a carriage return; the one character after it (the line
     // feed of CR LF) goes with it. What follows the last one is the last line.
+    const std::u16string_view all(text);
     size_t start = 0;
-    for (size_t cr = text.find(u'\r'); cr != std::u16string::npos; cr = text.find(u'\r', start)) {
-        lines.push_back(Utf16ToUtf8(text.substr(start, cr - start)));
-        start = std::min(cr + 2, text.size());
+    for (size_t cr = all.find(u'\r'); cr != std::u16string_view::npos; cr = all.find(u'\r', start)) {
+        lines.push_back(Utf16ToUtf8(all.substr(start, cr - start)));
+        start = std::min(cr + 2, all.size());
     }
-    lines.push_back(Utf16ToUtf8(text.substr(start)));
+    lines.push_back(Utf16ToUtf8(all.substr(start)));
     return true;
 }
 
 void TCharSet::GetMessageKey(int id, std::string& key)
 {
-    for (size_t i = 0; i < message_key_count; ++i) {
-        const TMessageKeyRecord& r = message_key_record[i];
-        if (r.ID == id) {
-            key = r.Key;
-            return;
+    // The table's rows by ID, read once: the first row of an ID wins, and no
+    // row after the last one (ID 2037) is looked at.
+    static const std::unordered_map<int, const char*> keys = [] {
+        std::unordered_map<int, const char*> table;
+        for (size_t i = 0; i < message_key_count; ++i) {
+            const TMessageKeyRecord& r = message_key_record[i];
+            table.emplace(r.ID, r.Key);
+            if (r.ID == MessageKeyLastId)
+                break;
         }
-        if (r.ID == MessageKeyLastId)
-            break;
-    }
-    key = MarkerNoKey;
+        return table;
+    }();
+    const auto it = keys.find(id);
+    key = it != keys.end() ? it->second : MarkerNoKey;
 }
 
 std::string TCharSet::GetText(const TLineList& lines, int id, int column)
@@ -184,6 +244,12 @@ std::string TCharSet::GetText(const TLineList& lines, int id, int column)
     std::string text;
     GetText(lines, id, text, column);
     return text;
+}
+
+std::string TCharSet::LineKey(const std::string& line)
+{
+    const size_t p = line.find(';');
+    return p == std::string::npos ? std::string() : Trim(line.substr(0, p));
 }
 
 void TCharSet::GetText(const TLineList& lines, int id, std::string& text, int column)
@@ -195,48 +261,53 @@ void TCharSet::GetText(const TLineList& lines, int id, std::string& text, int co
         return;
     }
     std::string result;
-    const size_t count = lines.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty() || line.find("//") != std::string::npos)
             continue;
-        const size_t p = line.find(';');
-        if (p == std::string::npos || Trim(line.substr(0, p)) != key) {
+        if (LineKey(line) != key) {
             result = MarkerNoEntry;
             continue;
         }
-        // The key's entry: read its quoted texts up to the wanted column, going
-        // on to the next lines while a line holds no further text.
-        std::string rest = line.substr(p + 1);
-        size_t used = 1;
-        for (int k = 1;;) {
-            if (rest.find("\";") == std::string::npos) {
-                if (i + used >= count) {
-                    text = MarkerCutOff;
-                    return;
-                }
-                rest = lines[i + used];
-                ++used;
-                continue;
-            }
-            const size_t semi = rest.find(';');
-            const std::string piece = Trim(rest.substr(0, semi));
-            rest.erase(0, semi + 1);
-            if (piece.empty() || piece.front() != '"' || piece.back() != '"') {
-                text = MarkerNotQuoted;
-                return;
-            }
-            if (k != column) {
-                ++k;
-                continue;
-            }
-            text = piece.size() >= 2 ? piece.substr(1, piece.size() - 2) : std::string();
-            ReplaceAll(text, "\\n", "\n");
-            ReplaceAll(text, "\\r", "\r");
-            return;
-        }
+        GetEntryText(lines, i, text, column);
+        return;
     }
     text = result;
+}
+
+void TCharSet::GetEntryText(const TLineList& lines, size_t first, std::string& text, int column)
+{
+    // Read the entry's quoted texts up to the wanted column, going on to the
+    // next lines while a line holds no further text.
+    const size_t count = lines.size();
+    std::string rest = lines[first].substr(lines[first].find(';') + 1);
+    size_t used = 1;
+    for (int k = 1;;) {
+        if (rest.find("\";") == std::string::npos) {
+            if (first + used >= count) {
+                text = MarkerCutOff;
+                return;
+            }
+            rest = lines[first + used];
+            ++used;
+            continue;
+        }
+        const size_t semi = rest.find(';');
+        const std::string piece = Trim(rest.substr(0, semi));
+        rest.erase(0, semi + 1);
+        if (piece.empty() || piece.front() != '"' || piece.back() != '"') {
+            text = MarkerNotQuoted;
+            return;
+        }
+        if (k != column) {
+            ++k;
+            continue;
+        }
+        text = piece.size() >= 2 ? piece.substr(1, piece.size() - 2) : std::string();
+        ReplaceAll(text, "\\n", "\n");
+        ReplaceAll(text, "\\r", "\r");
+        return;
+    }
 }
 
 int32_t UserDefaultLocaleId()

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     // Reads and unscrambles the file at path and appends its lines to lines.
     // False (lines unchanged) when the file cannot be read or has no byte-order mark.
     static bool LoadResourceFile(const std::filesystem::path& path, TLineList& lines);
+    // The lines of the file at path, read and decoded once: later calls for
+    // the same unchanged file (same size and modification time) share them.
+    // Null when the file cannot be read or has no byte-order mark.
+    static std::shared_ptr<const TLineList> SharedResourceLines(const std::filesystem::path& path);
     // The same on stored bytes already in memory.
     static bool LoadResourceData(const uint8_t* data, size_t size, TLineList& lines);
 
@@ -62,12 +67,18 @@ public:
     // Text of the ID's entry in column (1 to 14), or a result marker.
     static void GetText(const TLineList& lines, int id, std::string& text, int column);
     static std::string GetText(const TLineList& lines, int id, int column);
+    // The texts of the entry that starts at lines[first] (a line that carries
+    // the key): the text in column, or "[ 002 ]" / "[ 003 ]".
+    static void GetEntryText(const TLineList& lines, size_t first, std::string& text, int column);
+    // The key of an entry line: the trimmed text before its first semicolon
+    // (empty without one).
+    static std::string LineKey(const std::string& line);
 
     // True when the language file was read at construction.
     bool Loaded() const { return loaded_; }
 
     TLangCharsetRecord CurrentRow;            // copy of the resolved language row
-    std::shared_ptr<TLineList> Lines;         // the file's lines; handed on by LoadMessageGlobals
+    std::shared_ptr<const TLineList> Lines;   // the file's lines; handed on by LoadMessageGlobals
     uint8_t Charset = 0;
     int32_t Column = 0;
     std::array<std::string, 7> Fonts;         // font slots 0 to 6
@@ -77,6 +88,11 @@ private:
     void Build(const std::string& languageName, const std::filesystem::path& path);
     bool loaded_ = false;
 };
+
+// How the language file's bytes are read (a counting reader in tests); null
+// restores the plain file read. Setting one forgets the lines read so far.
+using TResourceFileReader = std::function<bool(const std::filesystem::path&, std::vector<uint8_t>&)>;
+void SetResourceFileReader(TResourceFileReader reader);
 
 // The locale ID of the user's own language, from the POSIX locale variables
 // (LC_ALL, LC_MESSAGES, LANG): ja 1041, en 1033, ko 1042, zh 2052, others by

@@ -70,7 +70,7 @@ void AppendUtf8(std::string& out, unsigned cp)
 
 }  // namespace
 
-std::string Utf16ToUtf8(const std::u16string& text)
+std::string Utf16ToUtf8(std::u16string_view text)
 {
     std::string out;
     out.reserve(text.size());

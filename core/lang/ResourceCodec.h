@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reverses the bytes and complements each one; applying it twice gives the input.
@@ -13,7 +14,7 @@ void FlipResourceBytes(std::vector<uint8_t>& bytes);
 
 // UTF-8 <-> UTF-16 code units. Bad UTF-8 sequences and lone surrogates become U+FFFD.
 std::u16string Utf8ToUtf16(const std::string& text);
-std::string Utf16ToUtf8(const std::u16string& text);
+std::string Utf16ToUtf8(std::u16string_view text);
 // Wide text (UTF-32 code points) as UTF-8; a value that is no code point
 // becomes U+FFFD.
 std::string WideToUtf8(const std::wstring& text);

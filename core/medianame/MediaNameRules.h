@@ -4,6 +4,8 @@
 // becomes, the changed test, the write-session counter and the read-back check.
 #pragma once
 
+#include "functions/FunctionMessages.h"  // TTL_PRM_CONT_ERROR
+
 #include "lang/FormatText.h"
 
 #include <cstdint>
@@ -48,7 +50,6 @@ enum TMediaNameMessage : int {
     TTL_UTYPE_SEND_CONF = 1742,
     TTL_PRM_SIZE_ERROR = 1743,
     TTL_COMM_ERROR = 1744,
-    TTL_PRM_CONT_ERROR = 1394,
     MSGBOX_PARAM_AREA_OVER = 1679,
 };
 

@@ -146,12 +146,18 @@ TZUFIniFile::TZUFIniFile(TSettingsStore& store) : store_(store)
 
 TZUFIniFile::~TZUFIniFile()
 {
+    // Both keys go into the store, which then writes them out in one go; a
+    // store that cannot write them loses the settings with the window values.
     if (!WriteInitInfo()) {
         ShowSettingsError("[RW] Error code : 0001");
         return;
     }
-    if (!WriteWindow())
+    if (!WriteWindow()) {
         ShowSettingsError("[RW] Error code : 0002");
+        return;
+    }
+    if (!store_.Flush())
+        ShowSettingsError("[RW] Error code : 0001");
 }
 
 // Reads every value of the InitInfo key. A value that cannot be read keeps its
@@ -311,7 +317,7 @@ bool TZUFIniFile::WriteInitInfo()
         if (!ok)
             return false;
     }
-    return store_.Flush();
+    return true;
 }
 
 bool TZUFIniFile::WriteWindow()
@@ -330,5 +336,5 @@ bool TZUFIniFile::WriteWindow()
         if (!ok)
             return false;
     }
-    return store_.Flush();
+    return true;
 }

@@ -101,6 +101,7 @@ private:
     void ReadInitInfo();
     void ReadWindow();
     void BuildModelData();
+    // Put every value of the key into the store; the caller flushes it.
     bool WriteInitInfo();
     bool WriteWindow();
 

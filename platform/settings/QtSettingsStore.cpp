@@ -26,6 +26,13 @@ QString TQtSettingsStore::DefaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/wykdesk/wykdesk.ini";
 }
 
+bool TQtSettingsStore::Writable()
+{
+    if (!writable_)
+        writable_ = settings_.isWritable();
+    return *writable_;
+}
+
 bool TQtSettingsStore::KeyExists(const std::string& key)
 {
     const QString section = Section(key);
@@ -39,7 +46,7 @@ bool TQtSettingsStore::KeyExists(const std::string& key)
 
 bool TQtSettingsStore::CreateKey(const std::string& key)
 {
-    if (!settings_.isWritable())
+    if (!Writable())
         return false;
     created_.insert(Section(key));
     return true;
@@ -75,7 +82,7 @@ bool TQtSettingsStore::ReadInteger(const std::string& key, const std::string& na
 
 bool TQtSettingsStore::WriteString(const std::string& key, const std::string& name, const std::string& value)
 {
-    if (!settings_.isWritable())
+    if (!Writable())
         return false;
     settings_.setValue(Path(key, name), QString::fromStdString(value));
     return true;
@@ -83,7 +90,7 @@ bool TQtSettingsStore::WriteString(const std::string& key, const std::string& na
 
 bool TQtSettingsStore::WriteInteger(const std::string& key, const std::string& name, int32_t value)
 {
-    if (!settings_.isWritable())
+    if (!Writable())
         return false;
     settings_.setValue(Path(key, name), static_cast<int>(value));
     return true;
@@ -91,7 +98,7 @@ bool TQtSettingsStore::WriteInteger(const std::string& key, const std::string& n
 
 bool TQtSettingsStore::DeleteValue(const std::string& key, const std::string& name)
 {
-    if (!settings_.isWritable())
+    if (!Writable())
         return false;
     settings_.remove(Path(key, name));
     return true;
@@ -101,5 +108,6 @@ bool TQtSettingsStore::Flush()
 {
     QDir().mkpath(QFileInfo(settings_.fileName()).absolutePath());
     settings_.sync();
+    writable_.reset();
     return settings_.status() == QSettings::NoError;
 }

@@ -1,7 +1,9 @@
 // The settings store over QSettings: an INI file under the user's config folder
 // (~/.config/wykdesk/wykdesk.ini), one section per key path, keeping the key
 // paths and value names of the settings unchanged. QSettings writes the file
-// whole through a temporary file when Flush is called.
+// whole through a temporary file when Flush is called. Whether the file can be
+// written is asked once per pass of writes (up to each Flush), not per value:
+// each asking opens the file.
 #pragma once
 
 #include "settings/SettingsStore.h"
@@ -9,6 +11,8 @@
 #include <QSet>
 #include <QSettings>
 #include <QString>
+
+#include <optional>
 
 class TQtSettingsStore final : public TSettingsStore {
 public:
@@ -28,6 +32,9 @@ public:
     bool Flush() override;
 
 private:
+    bool Writable();
+
     QSettings settings_;
     QSet<QString> created_;
+    std::optional<bool> writable_;
 };

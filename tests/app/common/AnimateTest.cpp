@@ -11,14 +11,12 @@
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
-namespace {
+namespace AnimateTest {
 
 QString PathText(const std::filesystem::path& p)
 {
     return QString::fromStdString(p.string());
 }
-
-}  // namespace
 
 TEST(AnimateTest, ImageBesideTheClipIsPlayedElseTheBarRuns)
 {
@@ -49,3 +47,5 @@ TEST(AnimateTest, ImageBesideTheClipIsPlayedElseTheBarRuns)
         EXPECT_EQ(bar->maximum(), 1);
     }
 }
+
+}  // namespace AnimateTest

@@ -39,6 +39,8 @@
 
 #include <functional>
 
+namespace TextTableTest {
+
 TEST(TextTable, ReportsRowsThatReachNoControl)
 {
     GuiTestApp();
@@ -133,3 +135,5 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         EXPECT_TRUE(missing.Names().empty()) << f.Name << ": " << names;
     }
 }
+
+}  // namespace TextTableTest

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace CommDlgSerialTest {
 
 class CommDlgSerialTest : public ::testing::Test {
 protected:
@@ -46,8 +46,6 @@ protected:
     TTransferSerialHost host{ctx, &comm};
     TScriptedPrompt prompt;
 };
-
-}  // namespace
 
 TEST_F(CommDlgSerialTest, HiddenEraseRunShowsAFullBar)
 {
@@ -80,3 +78,5 @@ TEST_F(CommDlgSerialTest, ModalScanWithoutAbortButtonHandsOverTheLine)
     EXPECT_TRUE(dlg.findChild<QLabel*>("Label1")->styleSheet().contains("c0c0c0", Qt::CaseInsensitive));
     EXPECT_TRUE(prompt.Boxes().empty());
 }
+
+}  // namespace CommDlgSerialTest

@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace CommDlgTest {
 
 struct THeader : TTransferView {
     std::vector<uint32_t> lamps;
@@ -54,8 +54,6 @@ protected:
     THeader header;
     TScriptedPrompt prompt;
 };
-
-}  // namespace
 
 TEST_F(CommDlgTest, ControlsCarryTheirNames)
 {
@@ -109,3 +107,5 @@ TEST_F(CommDlgTest, AbortButtonCancelsAndTellsThePrinter)
     EXPECT_TRUE(WaitFor([&] { return sim.Cancels() > 0; }));
     EXPECT_EQ(sim.Cancels(), 1);
 }
+
+}  // namespace CommDlgTest

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace {
+namespace ConfigDlgTest {
 
 struct TFixture {
     TMemorySettingsStore store;
@@ -51,8 +51,6 @@ struct TFixture {
             dlg->IpEdit(i)->setText(v[i]);
     }
 };
-
-} // namespace
 
 TEST(ConfigDlg, OpensOnTheConfiguredModelAndAddress)
 {
@@ -194,3 +192,5 @@ TEST(ModelListDialogs, SupportedModelsAndSelectableModels)
     EXPECT_EQ(box->item(0)->text(), "unknown");
     EXPECT_TRUE(box->findItems("disconnect", Qt::MatchExactly).isEmpty());
 }
+
+}  // namespace ConfigDlgTest

@@ -24,7 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace HeadRankDlgTest {
 
 struct TAppFirst {
     TAppFirst()
@@ -60,8 +60,6 @@ struct Fixture {
     TMainForm main{nullptr, &store};
     TFakeRankHost host{main};
 };
-
-}  // namespace
 
 TEST(HeadRankDigitSelDlg, OkWaitsForAChoiceAndHandsItOver)
 {
@@ -202,3 +200,5 @@ TEST(HdRnkEntryDlg, ScanPutsAPrintableLineIntoTheRowAndKeepsItOtherwise)
     }
     EXPECT_EQ(f.host.timeouts.front(), 5000);
 }
+
+}  // namespace HeadRankDlgTest

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-namespace {
+namespace InstSubContFwSelDlgTest {
 
 struct TFixture {
     TMemorySettingsStore store;
@@ -50,8 +50,6 @@ struct TFixture {
     QComboBox* Combo() const { return dlg->findChild<QComboBox*>("InstTgtFwSelComboBox"); }
     TPanel* Strip() const { return form->findChild<TPanel*>("ModelImgColorPanel"); }
 };
-
-}  // namespace
 
 TEST(InstSubContFwSelDlg, OkWithoutAChoiceInstallsNothing)
 {
@@ -120,3 +118,5 @@ TEST(InstSubContFwSelDlg, KeepsItsOwnTextsAndEntries)
         EXPECT_EQ(f.Combo()->itemText(i), QString::fromUtf8(kSubContFwSelItems[i].text));
     EXPECT_TRUE(f.dlg->windowFlags() & Qt::FramelessWindowHint);
 }
+
+}  // namespace InstSubContFwSelDlgTest

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace {
+namespace JapaneseCaptionGlyphsTest {
 
 QStringList JapaneseFamilies()
 {
@@ -60,8 +60,6 @@ void ExpectDrawnInJapaneseFont(QLabel& label)
     EXPECT_GT(ink, 0) << label.objectName().toStdString();
 }
 
-}  // namespace
-
 TEST(JapaneseCaptionGlyphs, AFontFamilyWithJapaneseGlyphsIsInstalled)
 {
     GuiTestApp();
@@ -92,3 +90,5 @@ TEST(JapaneseCaptionGlyphs, FixedJapaneseCaptionsAreDrawnWithAJapaneseFont)
         c.dialog->hide();
     }
 }
+
+}  // namespace JapaneseCaptionGlyphsTest

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace MediaTypeEditDlgTest {
 
 const QColor kModelColour(0x20, 0x60, 0xC0);
 
@@ -145,8 +145,6 @@ protected:
     TTestHost host{ctx, routine, paramSet2};
     TMediaTypeEditDlg dlg{host, nullptr};
 };
-
-}  // namespace
 
 TEST_F(MediaTypeEditDlgTest, ShowsTheGroupOfTheModelsNameCount)
 {
@@ -557,3 +555,5 @@ TEST_F(MediaTypeEditDlgTest, CancelEmptiesTheWorkingSetAndCloses)
     EXPECT_TRUE(paramSet2.Records.empty());
     EXPECT_FALSE(dlg.isVisible());
 }
+
+}  // namespace MediaTypeEditDlgTest

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace MemberServiceDlgTest {
 
 struct TDialogFixture {
     TDialogFixture()
@@ -30,8 +30,6 @@ struct TDialogFixture {
     TMemorySecretStore secrets;
     TMemberPassword password{secrets};
 };
-
-}  // namespace
 
 TEST(MemberServiceDlg, OkStoresHostAndLoginInTheSettingsAndThePasswordOnlyInTheSecretStore)
 {
@@ -130,3 +128,5 @@ TEST(MemberServiceDlg, SetupMenuEntryOpensTheDialog)
     EXPECT_EQ(form.IniFile()->MemberLoginId, "fe-1");
     EXPECT_EQ(form.MemberPassword().Get().Text(), "menu-pw");
 }
+
+}  // namespace MemberServiceDlgTest

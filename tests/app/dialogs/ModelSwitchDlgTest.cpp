@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ModelSwitchDlgTest {
+
 TEST(ModelSwitchDlg, CaptionIsTheMenuCaptionWithoutItsFirstAcceleratorMark)
 {
     const struct {
@@ -50,3 +52,5 @@ TEST(ModelSwitchDlg, TextSetterFillsEveryNamedControl)
     EXPECT_EQ(dlg.findChild<QPushButton*>("StartButton")->text(), "Start");
     EXPECT_EQ(dlg.findChild<QPushButton*>("ExitButton")->text(), "Exit");
 }
+
+}  // namespace ModelSwitchDlgTest

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace NvramSizeSetDlgTest {
+
 TEST(NvramSizeSetDlg, RefusalsAndAcceptedSizes)
 {
     GuiTestApp();
@@ -70,3 +72,5 @@ TEST(NvramSizeSetDlg, ShowingDimsTheOwnerAndClosingRestoresIt)
     dlg.reject();
     EXPECT_EQ(owner.calls, (std::vector<bool>{true, false}));
 }
+
+}  // namespace NvramSizeSetDlgTest

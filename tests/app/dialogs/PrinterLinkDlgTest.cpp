@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
-namespace {
+namespace PrinterLinkDlgTest {
 
 class PrinterLinkDlgTest : public ServiceFixture {
 protected:
@@ -27,8 +27,6 @@ protected:
         return done();
     }
 };
-
-}  // namespace
 
 TEST_F(PrinterLinkDlgTest, TextSetterNamesTheCancelButton)
 {
@@ -70,3 +68,5 @@ TEST_F(PrinterLinkDlgTest, TryAgainArmsTheTimerOnceMore)
     EXPECT_FALSE(dlg.LinkTimer().isActive());
     EXPECT_EQ(Texts(), std::vector<std::string>(2, TMessageIds::Text(MSGBOX_LINK_ERR_RETRY_CONF)));
 }
+
+}  // namespace PrinterLinkDlgTest

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace PrmRecordEditDlgTest {
 
 TZUFFormatData Formats()
 {
@@ -44,8 +44,6 @@ struct TDlgFixture {
         (dlg.*exit)();
     }
 };
-
-}  // namespace
 
 TEST(PrmRecordEditDlg, ShowingSetsTextsAndFillsTheChangedRecord)
 {
@@ -163,3 +161,5 @@ TEST(PrmRecordEditDlg, DeleteRemovesTheRecordOfTheEnteredId)
     ASSERT_EQ(f.set.Records.size(), 1u);
     EXPECT_EQ(f.set.Records[0].ID, 0x0010);
 }
+
+}  // namespace PrmRecordEditDlgTest

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ProcessDispDlgTest {
 
 // The application and the language file of the build, before any widget.
 bool Prepared()
@@ -33,8 +33,6 @@ struct Fixture {
     QString ProcessText() { return form.findChild<QLabel*>("ProcessLabel")->text(); }
     bool WindowEnabled() { return form.findChild<QWidget*>("MainMenu_BasePanel")->isEnabled(); }
 };
-
-}  // namespace
 
 TEST(ProcessDispDlgTest, TheWindowsNoticeNamesTheKindAndHoldsTheBusyStateOnce)
 {
@@ -75,3 +73,5 @@ TEST(ProcessDispDlgTest, ShowProcessShowsTheBoxModelessWithItsMessage)
     f.dlg.hide();
     EXPECT_TRUE(f.WindowEnabled());  // the box alone does not disable the window
 }
+
+}  // namespace ProcessDispDlgTest

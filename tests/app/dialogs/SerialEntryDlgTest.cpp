@@ -29,7 +29,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace SerialEntryDlgTest {
 
 class SerialEntryDlgTest : public ::testing::Test {
 protected:
@@ -89,8 +89,6 @@ TSerialEntryForm EnabledForm()
     f.EntryEnabled = true;
     return f;
 }
-
-}  // namespace
 
 TEST_F(SerialEntryDlgTest, NormalModelWritesTheSerialRecordOfParameterSetTwo)
 {
@@ -217,3 +215,5 @@ TEST_F(SerialEntryDlgTest, RefusalsKeepTheDialogOpenAndChangeNothing)
         EXPECT_EQ(dlg.NewSerialModelCmbBox->currentText(), "AB9");
     }));
 }
+
+}  // namespace SerialEntryDlgTest

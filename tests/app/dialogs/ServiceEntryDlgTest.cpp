@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ServiceEntryDlgTest {
 
 struct TAppFirst {
     TAppFirst()
@@ -30,8 +30,6 @@ struct Fixture {
     TMemorySettingsStore store;
     TMainForm main{nullptr, &store};
 };
-
-}  // namespace
 
 TEST(RtcSetDateEntryDlg, OffersTheYearsUpToNowAndRefusesImpossibleEntries)
 {
@@ -111,3 +109,5 @@ TEST(EraseBlockCntSetDlg, CountsFromZeroToSeventyOne)
     dlg.show();
     EXPECT_TRUE(dlg.ErsBlockValEdit->text().isEmpty());
 }
+
+}  // namespace ServiceEntryDlgTest

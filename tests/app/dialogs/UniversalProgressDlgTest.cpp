@@ -18,7 +18,7 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace UniversalProgressDlgTest {
 
 using Clock = std::chrono::steady_clock;
 
@@ -95,8 +95,6 @@ protected:
     int starts = 0;
 };
 
-}  // namespace
-
 TEST_F(UniversalProgressDlgTest, EachModeRunsItsJobOnceAndGivesTheWorkersResult)
 {
     form->show();
@@ -155,3 +153,5 @@ TEST_F(UniversalProgressDlgTest, AnimationImageIsTakenFromTheConfigFolder)
     for (const char* name : {"MsgLabel", "Animate", "BottomLinePanel", "FramePanel", "BasePanel"})
         EXPECT_NE(other.findChild<QWidget*>(name), nullptr) << name;
 }
+
+}  // namespace UniversalProgressDlgTest

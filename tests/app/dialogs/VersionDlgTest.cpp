@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace VersionDlgTest {
+
 TEST(VersionDlg, ControlsCarryTheirNamesAndTexts)
 {
     GuiTestApp();
@@ -38,3 +40,5 @@ TEST(VersionDlg, ControlsCarryTheirNamesAndTexts)
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
+
+}  // namespace VersionDlgTest

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
+namespace ErrorLogReceiveTest {
 
 struct TErrorLogWindow : TPrinterAndWindow {
     TErrorLogWindow()
@@ -49,8 +49,6 @@ struct TErrorLogWindow : TPrinterAndWindow {
         Button("EL_RecvButton")->click();
     }
 };
-
-}  // namespace
 
 TEST(ErrorLogReceive, AFormatTwoLogIsListedWithNamesDatesAndThePanel)
 {
@@ -132,3 +130,5 @@ TEST(ErrorLogReceive, ErrorLogsThePrinterRefusesOrThatCannotBeRead)
         EXPECT_TRUE(f.form->findChild<QWidget*>("TabPagePanel")->isEnabled()) << "the window is enabled again";
     }
 }
+
+}  // namespace ErrorLogReceiveTest

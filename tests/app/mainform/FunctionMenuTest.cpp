@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace {
+namespace FunctionMenuTest {
 
 struct TShownForm {
     TShownForm()
@@ -48,8 +48,6 @@ struct TShownForm {
 };
 
 const QColor kHover(0x35, 0x30, 0x2F);
-
-}  // namespace
 
 TEST(FunctionMenu, EveryModelShowsTheComputedMenuTabsAndLinkState)
 {
@@ -244,3 +242,5 @@ TEST(FunctionMenu, PageLayoutsFollowTheModel)
     EXPECT_EQ(f.W("MN_Menu_SmtChipPanel")->y(), f.W("MN_Menu_InkSysPanel")->y() + f.W("MN_Menu_InkSysPanel")->height());
     EXPECT_EQ(f.W<QComboBox>("UT_ListUpTgtComboBox")->count(), 16);
 }
+
+}  // namespace FunctionMenuTest

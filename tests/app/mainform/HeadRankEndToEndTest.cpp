@@ -33,7 +33,7 @@
 
 #include <functional>
 
-namespace {
+namespace HeadRankEndToEndTest {
 
 constexpr uint16_t kRankBase = 10;
 constexpr size_t kRankRecordSize = 40;
@@ -142,8 +142,6 @@ struct TRankPrinterAndWindow : TSimMainWindow {
     TSerialPeer peer{pty};
     TParamRecordList records;
 };
-
-}  // namespace
 
 TEST(HeadRankEndToEnd, TypedFieldByFieldAndScannedCodesReachThePrinter)
 {
@@ -305,3 +303,5 @@ TEST(HeadRankEndToEnd, RefusedEntriesLeaveTheReceivedSet)
     // Nothing was sent: the printer keeps its set.
     EXPECT_EQ(ReadBytes(f.dir / "param.prm"), received);
 }
+
+}  // namespace HeadRankEndToEndTest

@@ -19,7 +19,7 @@
 
 #include <cstring>
 
-namespace {
+namespace InfoPagesReceiveTest {
 
 struct TInfoWindow : TSimMainWindow {
     TInfoWindow() : TSimMainWindow("KX-4712")
@@ -42,8 +42,6 @@ struct TInfoWindow : TSimMainWindow {
         recv->click();
     }
 };
-
-}  // namespace
 
 TEST(InfoPagesReceive, MonitoringReceiveFillsTheRecordAndEnablesTheMenu)
 {
@@ -120,3 +118,5 @@ TEST(InfoPagesReceive, PackageBuiltFromThePrinterOpensOnBothPages)
     EXPECT_EQ(pictures->currentWidget()->objectName(), "PN_GN2_TabSheet");
     EXPECT_EQ(f.Sheet("PNR")->findChild<QLabel*>("G2_Lcd_Label1")->text(), "A");
 }
+
+}  // namespace InfoPagesReceiveTest

@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 
-namespace {
+namespace LogAnalysisPageTest {
 
 struct TLogWindow : TSimMainWindow {
     TLogWindow() : TSimMainWindow("KX-4712")
@@ -30,8 +30,6 @@ struct TLogWindow : TSimMainWindow {
     T* Find(const char* name) const { return Sheet()->findChild<T*>(name); }
     std::string Label(const char* name) const { return Find<QLabel>(name)->text().toStdString(); }
 };
-
-}  // namespace
 
 TEST(LogAnalysisPage, ReceiveThroughTheToolBarThenSave)
 {
@@ -117,3 +115,4 @@ TEST(LogAnalysisPage, ExportAndSortLabelsCarryTheListsCaptions)
     f.Find<QTreeView>("LA_ObdListView")->header()->sectionClicked(3);
     EXPECT_EQ(f.Label("LA_ObdStatusBarLabel"), "Cause#118");
 }
+}  // namespace LogAnalysisPageTest

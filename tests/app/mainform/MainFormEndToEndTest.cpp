@@ -31,6 +31,8 @@
 
 #include <filesystem>
 
+namespace MainFormEndToEndTest {
+
 TEST(MainFormEndToEnd, ReceivedRecordEditedOnThePageReachesThePrinter)
 {
     TPrinterAndWindow f;
@@ -160,3 +162,5 @@ TEST(MainFormEndToEnd, SideMenuAcquisitionLeavesAPackageThatTheUploadSends)
     EXPECT_EQ(f.prompt.Texts().back(), TMessageIds::Text(MSGBOX_PINFOUL_ONLINE_FIN));
     EXPECT_TRUE(std::filesystem::is_empty(backup.Path()));
 }
+
+}  // namespace MainFormEndToEndTest

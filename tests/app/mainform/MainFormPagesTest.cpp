@@ -24,7 +24,7 @@
 #include <fstream>
 #include <memory>
 
-namespace {
+namespace MainFormPagesTest {
 
 struct TShownForm {
     TShownForm()
@@ -101,8 +101,6 @@ void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
-
-}  // namespace
 
 TEST(InfoPanel, ReceivedAndOpenedLayoutsWidenCollapseAndClear)
 {
@@ -397,3 +395,5 @@ TEST(PageCommands, ClearingTheAdjustmentListKeepsTheParameterTabMarkWhileAnother
     adjust->Clear(true);
     EXPECT_EQ(tag("PC1_TS_PRM_DummyLabel"), 0);
 }
+
+}  // namespace MainFormPagesTest

@@ -20,7 +20,7 @@
 #include <stdexcept>
 #include <memory>
 
-namespace {
+namespace MainFormTest {
 
 // Settings in memory, prepared through a settings object as a previous run left them.
 void Prepare(TMemorySettingsStore& store, const std::function<void(TZUFIniFile&)>& edit)
@@ -42,8 +42,6 @@ QString ModelLabel(TMainForm& f)
 {
     return f.findChild<QLabel*>("PModelLabel")->text();
 }
-
-} // namespace
 
 TEST(MainForm, FirstShowingSelectsTheConfiguredModel)
 {
@@ -292,3 +290,5 @@ TEST(MainForm, ClearWorkParamSetEmptiesOnlySetTwo)
     EXPECT_TRUE(form->ParamSet(2)->Records.empty());
     EXPECT_EQ(form->ParamSet(1)->Image.size(), 1u);
 }
+
+}  // namespace MainFormTest

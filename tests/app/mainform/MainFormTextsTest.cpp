@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+namespace MainFormTextsTest {
+
 TEST(MainFormTexts, ShowsTextsFromTheLanguageFileAndWritesSettingsAtExit)
 {
     GuiTestApp();
@@ -42,3 +44,5 @@ TEST(MainFormTexts, ShowsTextsFromTheLanguageFileAndWritesSettingsAtExit)
     EXPECT_EQ(ip, "10.9.8.7");
     EXPECT_TRUE(prompt.Boxes().empty());
 }
+
+}  // namespace MainFormTextsTest

@@ -25,7 +25,7 @@
 
 #include <memory>
 
-namespace {
+namespace ServiceFunctionMenuTest {
 
 struct TMenuForm {
     TMenuForm()
@@ -61,8 +61,6 @@ struct TMenuForm {
     TServiceFunctionMenu* menu = nullptr;
     std::unique_ptr<TMessageIds> ids;
 };
-
-}  // namespace
 
 TEST(ServiceFunctionMenu, EntriesStartTheirFunctionsInsideTheBusyFrame)
 {
@@ -166,3 +164,5 @@ TEST(ServiceFunctionMenu, TheMonitoringSourceIsTheFunctionContextsOnly)
     monitoring->MonInfoMenuBitBtnClick(f.form->findChild<QWidget*>("InkSysBitBtn"));
     EXPECT_EQ(functions.MonitoringSourceFlag, 0);
 }
+
+}  // namespace ServiceFunctionMenuTest

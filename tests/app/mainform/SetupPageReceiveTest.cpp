@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-namespace {
+namespace SetupPageReceiveTest {
 
 struct TSetupWindow : TSimMainWindow {
     TSetupWindow() : TSimMainWindow("IWL-4763CG-F")
@@ -27,8 +27,6 @@ struct TSetupWindow : TSimMainWindow {
     template <typename T>
     T* Find(const char* name) const { return Sheet()->findChild<T*>(name); }
 };
-
-}  // namespace
 
 TEST(SetupPageReceive, ReceiveListsThePrintersDataAndEnablesSave)
 {
@@ -60,3 +58,5 @@ TEST(SetupPageReceive, OneStepExportSavesTheListAndLeavesThePageCleared)
     EXPECT_FALSE(f.Find<QAbstractButton>("SU_SaveButton")->isEnabled());
     EXPECT_EQ(f.Find<QLabel>("SU_SerialLabel")->text(), "YN7A123456 (IWL-4763CG-F)");
 }
+
+}  // namespace SetupPageReceiveTest

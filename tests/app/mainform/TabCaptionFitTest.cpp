@@ -12,12 +12,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace TabCaptionFitTest {
 
 constexpr int kDesignedWidth = 1200;  // the window's size as it first opens
 constexpr int kDesignedHeight = 730;
-
-}  // namespace
 
 TEST(TabCaptionFit, BothTabRowsHoldEveryCaptionWholeForEveryModel)
 {
@@ -61,3 +59,5 @@ TEST(TabCaptionFit, BothTabRowsHoldEveryCaptionWholeForEveryModel)
     }
     EXPECT_GT(rowsChecked, 0);
 }
+
+}  // namespace TabCaptionFitTest

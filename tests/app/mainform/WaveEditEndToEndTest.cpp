@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace WaveEditEndToEndTest {
 
 // A 52-state image of head 2, nozzle B and the flushing type whose states
 // rise by 1.00 us and 2.00 V.
@@ -52,8 +52,6 @@ struct TWaveWindow : TPrinterAndWindow {
     QWidget* sheet = form->findChild<QWidget*>("TabSheet_DWE");
     TDischargeWaveFormEditTabPage* page = nullptr;
 };
-
-}  // namespace
 
 TEST(WaveEditEndToEnd, DownloadSaveAndUploadMoveTheSameBytes)
 {
@@ -102,3 +100,5 @@ TEST(WaveEditEndToEnd, DownloadSaveAndUploadMoveTheSameBytes)
     EXPECT_EQ(f.prompt.Boxes().back().text, GetMessageText(1302));
     EXPECT_EQ(f.page->Grid().Cell(52, WaveRowTime), "52.00");
 }
+
+}  // namespace WaveEditEndToEndTest

@@ -8,7 +8,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ListUpModelTest {
 
 struct ListFixture {
     ListFixture()
@@ -37,8 +37,6 @@ struct ListFixture {
     TListUpSortProxy proxy;
     QTreeView view;
 };
-
-}  // namespace
 
 TEST(ListUpModel, SortsByTheColumnsKindAndReturnsToTheTablesOrder)
 {
@@ -126,3 +124,5 @@ TEST(ListUpModel, CaptionsChecksAndCellLook)
     EXPECT_EQ(f.proxy.headerData(0, Qt::Horizontal).toString(), "Count");
     EXPECT_EQ(f.proxy.headerData(1, Qt::Horizontal).toString(), "");
 }
+
+}  // namespace ListUpModelTest

@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace {
+namespace AkLRTmpDiffLoggingTest {
 
 struct TDiffLogging {
     TDiffLogging()
@@ -58,8 +58,6 @@ std::string Row(int row, int s1, int s2, int difference, const char* judgement)
     std::snprintf(line, sizeof line, "%3d: %5d %5d %5d %5s\n", row, s1, s2, difference, judgement);
     return line;
 }
-
-}  // namespace
 
 TEST(AkLRTmpDiffLogging, RunArmsLogsSixtyPairsAndEndsAtTickSixtyFive)
 {
@@ -217,3 +215,5 @@ TEST(AkLRTmpDiffLogging, SerialFromThePrinterCannotLeaveTheFolder)
     EXPECT_TRUE(std::filesystem::exists(folder / "         x_Airknife_LR_TmpDiff_Log.txt"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.dir.Path()), {}), 1);
 }
+
+}  // namespace AkLRTmpDiffLoggingTest

@@ -16,7 +16,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-namespace {
+namespace ChipMonitorsSimTest {
 
 // The first model whose launcher offers the smart-chip entry, of series 21 or not.
 std::string ChipModel(bool series21)
@@ -85,4 +85,4 @@ TEST(ChipMonitorsSim, PageOpensTheSmartChipMonitorAsASnapshot)
     });
 }
 
-}  // namespace
+}  // namespace ChipMonitorsSimTest

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ChipMonitorsTest {
 
 TModelData& SlotModel(TFakeMonitorHost& host, int16_t number, const char* count, const char* code)
 {
@@ -271,4 +271,4 @@ TEST(ChipMonitors, InkCreditColumnsAndCredits)
     dlg.close();
 }
 
-}  // namespace
+}  // namespace ChipMonitorsTest

@@ -20,6 +20,8 @@
 
 #include <filesystem>
 
+namespace HeaterAndDiffLoggingSimTest {
+
 TEST(HeaterAndDiffLoggingSim, HeaterLoggingTakesTheSetupAndLogsTheReports)
 {
     const std::string model = ModelOffering(13);
@@ -94,3 +96,5 @@ TEST(HeaterAndDiffLoggingSim, DiffLoggingLogsTheKnivesOfTheReports)
     const std::string log = ReadText(logs / "    QX1234_Airknife_LR_TmpDiff_Log.txt");
     EXPECT_NE(log.find(" 60:   195   191     4    OK\n"), std::string::npos) << log;
 }
+
+}  // namespace HeaterAndDiffLoggingSimTest

@@ -22,7 +22,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace HeaterTmpShiftLoggingTest {
 
 struct THeaterLogging {
     THeaterLogging(uint8_t layout = 1, const char* series = "3")
@@ -70,8 +70,6 @@ std::string DataLine(int row, int k)
            std::to_string(k % 3 ? 35 : 65535) + "," + std::to_string(700 + k) + "," + std::to_string(36 + k) +
            ",65535," + (k > 30 ? "1" : "0") + ",0\n";
 }
-
-}  // namespace
 
 TEST(HeaterTmpShiftLogging, GroupsFollowTheModel)
 {
@@ -216,3 +214,5 @@ TEST(HeaterTmpShiftLogging, FolderLostDuringARunWarnsOnceAndWritesAgainWhenBack)
     EXPECT_NE(log.find("\nプロットカウント,2/60\n"), std::string::npos);
     EXPECT_NE(log.find(DataLine(57, 1) + DataLine(58, 2) + DataLine(59, 3) + DataLine(60, 4)), std::string::npos);
 }
+
+}  // namespace HeaterTmpShiftLoggingTest

@@ -11,7 +11,7 @@
 
 #include <QPushButton>
 
-namespace {
+namespace InkSysMonitorsSimTest {
 
 struct TInkSysCase {
     const char* Model;
@@ -72,4 +72,4 @@ TEST(InkSysMonitorsSim, OpenFromThePageAsSnapshots)
     }
 }
 
-}  // namespace
+}  // namespace InkSysMonitorsSimTest

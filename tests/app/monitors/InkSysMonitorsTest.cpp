@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace InkSysMonitorsTest {
 
 const QColor kGreen(0x00, 0xFF, 0x00), kWhite(0xFF, 0xFF, 0xFF), kRed(0xFF, 0x00, 0x00), kGrey(0xF0, 0xF0, 0xF0);
 
@@ -261,4 +261,4 @@ TEST(InkSysMonitors, SnapshotShowsThePageRecordOnce)
     }
 }
 
-}  // namespace
+}  // namespace InkSysMonitorsTest

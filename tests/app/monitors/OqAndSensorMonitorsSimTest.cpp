@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace OqAndSensorMonitorsSimTest {
 
 TEST(OqAndSensorMonitorsSim, OqMonitorOpensFromTheInkSystemEntryOfTheOqSeries)
 {
@@ -80,4 +80,4 @@ TEST(OqAndSensorMonitorsSim, SensorMonitorOpensFromThePageAsASnapshot)
     });
 }
 
-}  // namespace
+}  // namespace OqAndSensorMonitorsSimTest

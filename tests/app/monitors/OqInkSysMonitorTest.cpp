@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace OqInkSysMonitorTest {
 
 const QColor kGrey(0xF0, 0xF0, 0xF0);
 const QColor kGreen(0x00, 0xFF, 0x00);
@@ -164,4 +164,4 @@ TEST(OqInkSysMonitor, TextsByMessage)
     EXPECT_TRUE(dlg.findChild<TPanel*>("U10_Color_Shape"));
 }
 
-}  // namespace
+}  // namespace OqInkSysMonitorTest

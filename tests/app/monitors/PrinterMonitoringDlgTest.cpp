@@ -25,7 +25,7 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace PrinterMonitoringDlgTest {
 
 class TFakeMain final : public TPrinterMonitoringHost {
 public:
@@ -139,8 +139,6 @@ struct TLauncher {
     std::vector<TFakeMonitor*> closed;
     std::unique_ptr<TPrinterMonitoringDlg> dlg;
 };
-
-}  // namespace
 
 TEST(PrinterMonitoringDlg, ShowingPollsAtOnceAndShowsSerialAndFirmware)
 {
@@ -294,3 +292,5 @@ TEST(PrinterMonitoringDlg, AWindowOffEveryScreenComesBack)
     f.Show();
     EXPECT_EQ(f.dlg->pos(), QPoint(120, 130));
 }
+
+}  // namespace PrinterMonitoringDlgTest

@@ -6,6 +6,8 @@
 #include "monitor/MonitorMessages.h"
 #include "support/SysRptBuilder.h"
 
+namespace PrinterMonitoringSimTest {
+
 TEST(PrinterMonitoringSim, PollsAtShowAndAtEachTickAndDecodes)
 {
     TLauncherAndPrinter f;
@@ -92,3 +94,5 @@ TEST(PrinterMonitoringSim, TransferOutcomes)
         EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{"size 16383"});
     }
 }
+
+}  // namespace PrinterMonitoringSimTest

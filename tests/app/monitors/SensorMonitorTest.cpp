@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace SensorMonitorTest {
 
 const QColor kGrey(0xF0, 0xF0, 0xF0);
 const QColor kLime(0x00, 0xFF, 0x00);
@@ -237,4 +237,4 @@ TEST(SensorMonitor, SnapshotShowsThePageRecordOnce)
     EXPECT_FALSE(dlg.isVisible());
 }
 
-}  // namespace
+}  // namespace SensorMonitorTest

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace StateMonitorsTest {
 
 QString Text(QWidget& dlg, const char* name) { return dlg.findChild<QLineEdit*>(name)->text(); }
 QColor Back(QWidget& dlg, const char* name) { return dlg.findChild<QLineEdit*>(name)->palette().color(QPalette::Base); }
@@ -216,4 +216,4 @@ TEST(StateMonitors, HeadVoltageMonitorColumnsColoursAndValues)
     dlg.close();
 }
 
-}  // namespace
+}  // namespace StateMonitorsTest

@@ -25,7 +25,7 @@
 #include <memory>
 #include <sstream>
 
-namespace {
+namespace TempLoggingDialogsTest {
 
 TSystemTime At(uint16_t minute)
 {
@@ -136,8 +136,6 @@ std::string FileOf(const char* pattern, int series)
     name.replace(name.find("%d"), 2, std::to_string(series));
     return name;
 }
-
-}  // namespace
 
 TEST(TempLoggingDialogs, ARunWritesEveryLogExactlyAndEndsAtTickSixtyOne)
 {
@@ -306,3 +304,5 @@ TEST(TempLoggingDialogs, ASetupConfirmedDuringARunAppliesAtTheNextStart)
         EXPECT_EQ(asked, mode) << kCases[index].Name;
     }
 }
+
+}  // namespace TempLoggingDialogsTest

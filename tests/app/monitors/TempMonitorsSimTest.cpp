@@ -23,6 +23,7 @@
 #include "support/SysRptBuilder.h"
 #include "support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -32,7 +33,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace TempMonitorsSimTest {
 
 struct TMonitorCase {
     const char* Name;
@@ -125,7 +126,53 @@ TEST(TempMonitorsSim, HeaterStateMonitorOpensFromThePageAsASnapshot)
     f.OpenSnapshot("HeaterSysBitBtn", monitor, [&] { EXPECT_EQ(monitor.UV_Temp_Edit->text(), "21"); });
 }
 
-}  // namespace
+// A monitor or logging dialog is made at its first opening from the
+// launcher, once, with its texts and the settings it reads in place.
+TEST(TempMonitorsSim, DialogsAreMadeAtTheirFirstOpeningWithTextsAndSettings)
+{
+    struct TFirstOpening {
+        const char* Name;
+        const char* Button;
+        int Tag;
+        std::function<TLiveMonitorDlg&(TMainLiveMonitors&)> Dialog;
+        std::vector<std::pair<const char*, const char*>> Texts;  // control ("" the caption), text
+    };
+    const TFirstOpening cases[] = {
+        {"head monitor", "HdTmpShiftMonBitBtn", 4,
+         [](TMainLiveMonitors& m) -> TLiveMonitorDlg& { return m.HdTmpShiftMonitor(); },
+         {{"", "#934"}, {"CancelButton", "#1030"}, {"H1_Temp_ValueLabel", "0"}}},
+        {"UV LED logging", "UvTmpShiftLogBitBtn", 11,
+         [](TMainLiveMonitors& m) -> TLiveMonitorDlg& { return m.UvTmpShiftLogging(); },
+         {{"", "#941"}, {"StartButton", "#1047"}, {"TimeLabel", "2h"}, {"ItvlLabel", "30sec"},
+          {"CntLabel", "0 / 240plot"}}},
+    };
+    for (const TFirstOpening& c : cases) {
+        TLauncherAndPrinter f(ModelOffering(c.Tag));
+        TZUFIniFile& ini = *f.form->IniFile();
+        ini.UTLTime = "2";
+        ini.UTLInterval = "30";
+        f.Put(TSysRptBuilder(0).Bytes());
+        EXPECT_TRUE(f.Run([&] {
+            EXPECT_TRUE(f.Dlg().findChildren<TLiveMonitorDlg*>().isEmpty()) << c.Name;
+            ASSERT_TRUE(f.ClickEntry(c.Button)) << c.Name;
+            const QList<TLiveMonitorDlg*> made = f.Dlg().findChildren<TLiveMonitorDlg*>();
+            ASSERT_EQ(made.size(), 1) << c.Name;
+            TLiveMonitorDlg& dlg = c.Dialog(f.menu->LiveMonitors());
+            EXPECT_EQ(made.front(), &dlg) << c.Name;
+            EXPECT_TRUE(dlg.isVisible()) << c.Name;
+            for (const auto& [control, text] : c.Texts) {
+                const auto* button = dlg.findChild<QAbstractButton*>(control);
+                const QString shown = !*control ? dlg.windowTitle() : button ? button->text() : ValueText(dlg, control);
+                EXPECT_EQ(shown.toStdString(), text) << c.Name << " " << control;
+            }
+            // Opening it again shows the same dialog.
+            dlg.close();
+            ASSERT_TRUE(f.ClickEntry(c.Button)) << c.Name;
+            EXPECT_EQ(f.Dlg().findChildren<TLiveMonitorDlg*>(), made) << c.Name;
+            EXPECT_TRUE(dlg.isVisible()) << c.Name;
+        })) << c.Name;
+    }
+}
 
 TEST(TempMonitorsSim, LoggingFromTheLauncherLogsTheReportsAndStopsWithIt)
 {
@@ -243,3 +290,5 @@ TEST(TempMonitorsSim, LoggingSetupOkPreparesTheLoggingDialogOfItsMode)
         EXPECT_EQ(dlg.ItvlLabel->text(), "10sec") << c.Name;
     }
 }
+
+}  // namespace TempMonitorsSimTest

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace {
+namespace TempMonitorsTest {
 
 std::vector<double> Values(const TTrendChart* chart, int series = 0)
 {
@@ -229,4 +229,4 @@ TEST(TempMonitors, HeaterMonitorClosesWithOneWarningWhenTheHeaterDataIsGone)
     EXPECT_EQ(host.prompt.Boxes()[0].caption, "#932");
 }
 
-}  // namespace
+}  // namespace TempMonitorsTest

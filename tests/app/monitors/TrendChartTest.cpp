@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace TrendChartTest {
+
 TEST(TrendChart, ALongWindowKeepsEachSpansLowestAndHighestPoint)
 {
     GuiTestApp();
@@ -30,3 +32,5 @@ TEST(TrendChart, ALongWindowKeepsEachSpansLowestAndHighestPoint)
     EXPECT_EQ(chart.Series(0)->points().size(), 60);
     EXPECT_EQ(chart.Series(0)->points().back(), QPointF(59, 7));
 }
+
+}  // namespace TrendChartTest

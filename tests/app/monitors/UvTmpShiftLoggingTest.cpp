@@ -20,7 +20,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace UvTmpShiftLoggingTest {
 
 std::string ReadText(const std::filesystem::path& path)
 {
@@ -65,8 +65,6 @@ struct TUvLogging {
     uint16_t minute = 0;
     TUvTmpShiftLoggingDlg dlg{host};
 };
-
-}  // namespace
 
 TEST(UvTmpShiftLogging, RunOfSixtyPlotsWritesTheLogAndEndsAtTickSixtyOne)
 {
@@ -264,3 +262,5 @@ TEST(UvTmpShiftLogging, FolderLostDuringARunWarnsOnceAndWritesAgainWhenBack)
     EXPECT_EQ(log.substr(log.size() - 12), "10\n11\n12\n13\n");
     EXPECT_EQ(t.host.prompt.Texts().size(), 1u);
 }
+
+}  // namespace UvTmpShiftLoggingTest

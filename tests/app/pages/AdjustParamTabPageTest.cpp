@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace AdjustParamTabPageTest {
 
 std::vector<uint8_t> Text(const std::string& s, size_t size)
 {
@@ -38,8 +38,6 @@ struct TPageFixture {
     template <typename T>
     T* Find(const char* name) { return sheet->findChild<T*>(name); }
 };
-
-}  // namespace
 
 TEST(AdjustParamTabPage, OpenShowsTheListAndClearEmptiesIt)
 {
@@ -83,3 +81,5 @@ TEST(AdjustParamTabPage, ARefusedFileLeavesThePageEmpty)
     EXPECT_EQ(f.Find<QPlainTextEdit>("AdjustMemo")->toPlainText(), "");
     EXPECT_FALSE(f.host.Marks["APR"]);
 }
+
+}  // namespace AdjustParamTabPageTest

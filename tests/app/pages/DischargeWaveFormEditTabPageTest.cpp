@@ -23,7 +23,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace DischargeWaveFormEditTabPageTest {
 
 class TFakeWaveHost final : public TWavePageHost {
 public:
@@ -114,8 +114,6 @@ struct TPage {
 };
 
 const char* const kCharts[] = {"WE_Wave_Chart", "WE_LAT_Chart", "WE_NCHG_Chart", "WE_CH_Chart", "WE_DTS_Chart"};
-
-}  // namespace
 
 TEST(DischargeWaveFormEditTabPage, StartsForTheModelWithEditingDisabled)
 {
@@ -481,3 +479,5 @@ TEST(DischargeWaveFormEditTabPage, SelectionGuidesAndTheStateRange)
     marks->trigger();
     EXPECT_FALSE(marks->isChecked());
 }
+
+}  // namespace DischargeWaveFormEditTabPageTest

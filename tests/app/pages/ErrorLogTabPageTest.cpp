@@ -23,7 +23,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace ErrorLogTabPageTest {
 
 class TFakeErrorLogHost final : public TErrorLogPageHost {
 public:
@@ -98,8 +98,6 @@ struct TPageFixture {
     QWidget sheet;
     std::unique_ptr<TErrorLogTabPage> page;
 };
-
-}  // namespace
 
 TEST(ErrorLogTabPage, EveryEndOfAReceive)
 {
@@ -278,3 +276,5 @@ TEST(ErrorLogTabPage, SaveWritesTheListAndKeepsTheFolder)
     EXPECT_EQ(f.host.IniFile().HSPass, dir.string());
     std::filesystem::remove_all(dir);
 }
+
+}  // namespace ErrorLogTabPageTest

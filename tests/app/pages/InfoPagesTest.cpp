@@ -29,7 +29,7 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+namespace InfoPagesTest {
 
 template <typename Page>
 struct TPageFixture {
@@ -138,8 +138,6 @@ std::vector<uint8_t> Gen2Frame()
     std::copy(std::begin(status), std::end(status), f.begin() + 185);
     return f;
 }
-
-}  // namespace
 
 using MonitoringPage = TPageFixture<TMonitoringInfoTabPage>;
 using PanelPage = TPageFixture<TPanelInfoTabPage>;
@@ -469,3 +467,5 @@ TEST(PanelInfoPage, OpenedFileShowsTheSheetOfItsGeneration)
     EXPECT_EQ(f.Text("PN_SerialLabel"), "");
     EXPECT_EQ(f.host.IniFile().PNFilePath, (dir / "sub").string());
 }
+
+}  // namespace InfoPagesTest

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ListFontChoiceTest {
 
 QFont Sized(int points)
 {
@@ -12,8 +12,6 @@ QFont Sized(int points)
     f.setPointSize(points);
     return f;
 }
-
-}  // namespace
 
 // OK gives every control of the page the chosen font; Cancel after Apply puts
 // back the font the controls had before the dialog.
@@ -73,3 +71,5 @@ TEST(ListFontChoice, WithoutPresetTheDialogStartsFromItsLastFont)
     EXPECT_FALSE(fonts.Choose("MBC"));
     EXPECT_EQ(starts.size(), 2u);
 }
+
+}  // namespace ListFontChoiceTest

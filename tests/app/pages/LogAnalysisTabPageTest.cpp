@@ -11,7 +11,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogAnalysisTabPageTest {
 
 struct TPageFixture {
     TPageFixture() : sheet(new QWidget), page(new TLogAnalysisTabPage(host, sheet.get())) {}
@@ -32,8 +32,6 @@ struct TPageFixture {
         return cells;
     }
 };
-
-}  // namespace
 
 TEST(LogAnalysisTabPage, ShowsSortsAndClearsTheCardLists)
 {
@@ -100,3 +98,4 @@ TEST(LogAnalysisTabPage, ListsShowTheCoresHiddenColumnsAndCheckBoxes)
     EXPECT_FALSE(core.HrlAnalysisMode);
     EXPECT_FALSE(hrl->isColumnHidden(5));
 }
+}  // namespace LogAnalysisTabPageTest

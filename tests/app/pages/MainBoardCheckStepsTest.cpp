@@ -10,9 +10,9 @@
 #include <map>
 #include <thread>
 
-namespace fs = std::filesystem;
+namespace MainBoardCheckStepsTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 constexpr uint32_t kBoardId = 0x10001001;       // KX-5812's main board
 constexpr uint32_t kInspectionId = 0x90004001;  // its board-inspection firmware
@@ -365,4 +365,4 @@ TEST_F(MainBoardCheckSteps, InspectionFirmwareNeedsAnInitialisedBoardOfTheModel)
     EXPECT_EQ(std::count(host.processes.begin(), host.processes.end(), kProcessUpload), 0);
 }
 
-}  // namespace
+}  // namespace MainBoardCheckStepsTest

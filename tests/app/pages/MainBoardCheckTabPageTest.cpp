@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iterator>
 
-namespace fs = std::filesystem;
+namespace MainBoardCheckTabPageTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 std::string FileText(const fs::path& path)
 {
@@ -226,4 +226,4 @@ TEST_F(MainBoardCheckPage, UnwritableLogWarnsAndTheCycleEnds)
     EXPECT_TRUE(Masked());
 }
 
-}  // namespace
+}  // namespace MainBoardCheckTabPageTest

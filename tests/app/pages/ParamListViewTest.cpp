@@ -10,7 +10,7 @@
 #include <QHeaderView>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ParamListViewTest {
 
 std::vector<std::string> Captions(const TParamListView& list)
 {
@@ -24,8 +24,6 @@ QColor Background(const TParamListView& list, int row, int column = 0)
 {
     return list.model()->index(row, column).data(Qt::BackgroundRole).value<QColor>();
 }
-
-}  // namespace
 
 TEST(ParamListView, HeaderClicksCycleAscendingDescendingNatural)
 {
@@ -111,3 +109,5 @@ TEST(ParamListView, TextTableCaptionsStayAcrossListings)
     EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString().toStdString(), TMessageIds::Text(107));
     EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("説明"));
 }
+
+}  // namespace ParamListViewTest

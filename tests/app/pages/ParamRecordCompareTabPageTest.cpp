@@ -16,7 +16,7 @@
 
 #include <fstream>
 
-namespace {
+namespace ParamRecordCompareTabPageTest {
 
 void WriteFile(const std::filesystem::path& p, const std::vector<uint8_t>& bytes)
 {
@@ -46,8 +46,6 @@ struct TCompareFixture {
         return (dir / name).string();
     }
 };
-
-}  // namespace
 
 TEST(ParamRecordCompareTabPage, OpenBothSidesAndCompare)
 {
@@ -144,3 +142,5 @@ TEST(ParamRecordCompareTabPage, ADroppedFileOpensIntoTheSideUnderTheCursor)
     EXPECT_TRUE(f.page.Rows(1).empty());
     EXPECT_EQ(f.page.Rows(2).size(), 1u);
 }
+
+}  // namespace ParamRecordCompareTabPageTest

@@ -22,7 +22,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace ParamRecordEditTabPageTest {
 
 std::vector<uint8_t> Text(const std::string& s, size_t size)
 {
@@ -67,8 +67,6 @@ struct TPageFixture {
     QToolButton* Button(const char* name) { return sheet->findChild<QToolButton*>(name); }
     QString Label(const char* name) { return sheet->findChild<QLabel*>(name)->text(); }
 };
-
-}  // namespace
 
 TEST(ParamRecordEditTabPage, ReceiveListsTheSetAndStaysBusyForTheWholeTransfer)
 {
@@ -395,3 +393,5 @@ TEST(ParamRecordEditTabPage, OpensSavedReports)
     ASSERT_EQ(prompt.Boxes().size(), boxes + 2);
     EXPECT_NE(prompt.Texts().back().find("-1"), std::string::npos) << prompt.Texts().back();
 }
+
+}  // namespace ParamRecordEditTabPageTest

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ReceiveHoldTest {
 
 // A page whose receive notes what it saw of its hold and of its button.
 class TNotingPage : public TTabPage {
@@ -23,8 +23,6 @@ public:
     bool seenButtonEnabled = true;
     int runs = 0;
 };
-
-}  // namespace
 
 // The hold disables the receive button for its whole span and gives back the
 // state the button had, enabled or not.
@@ -76,3 +74,5 @@ TEST(ReceiveHold, PageReceiveRunsHeldWithTheWindowBusy)
     EXPECT_EQ(page.runs, 1);
     EXPECT_EQ(host.Log.size(), 2u);
 }
+
+}  // namespace ReceiveHoldTest

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace SetupInfoTabPageTest {
 
 struct TSetupPageFixture {
     bool app = (GuiTestApp(), true);
@@ -29,8 +29,6 @@ struct TSetupPageFixture {
     }
     QComboBox* Combo() const { return sheet->findChild<QComboBox*>("UT_ListUpTgtComboBox"); }
 };
-
-}  // namespace
 
 TEST(SetupInfoTabPage, TargetListPicksListUserTypesAnew)
 {
@@ -65,8 +63,6 @@ TEST(SetupInfoTabPage, TargetListPicksListUserTypesAnew)
     EXPECT_EQ(f.sheet->findChild<QPlainTextEdit*>("UserTypeMemo")->textCursor().position(), 0);
 }
 
-namespace {
-
 std::vector<uint8_t> SerialText(const std::string& s)
 {
     std::vector<uint8_t> b(s.begin(), s.end());
@@ -87,8 +83,6 @@ struct TListedPageFixture : TSetupPageFixture {
     template <typename T>
     T* Find(const char* name) { return sheet->findChild<T*>(name); }
 };
-
-}  // namespace
 
 TEST(SetupInfoTabPage, OpenShowsTheListAndClearEmptiesIt)
 {
@@ -144,3 +138,5 @@ TEST(SetupInfoTabPage, SaveWritesTheListedFileAndARefusedFileLeavesThePageEmpty)
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u);
     EXPECT_NE(text.find("Machine Type            = 1\r\n"), std::string::npos);
 }
+
+}  // namespace SetupInfoTabPageTest

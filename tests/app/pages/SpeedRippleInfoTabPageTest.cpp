@@ -20,7 +20,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace SpeedRippleInfoTabPageTest {
 
 constexpr const char* kSerial = "XQ7A123456";
 
@@ -90,8 +90,6 @@ struct TRippleWindow : TSimMainWindow {
 
     TTempDir saves;
 };
-
-}  // namespace
 
 TEST(SpeedRipplePage, ReceiveSaveAndOpenTheSavedBlock)
 {
@@ -238,3 +236,5 @@ TEST(SpeedRipplePage, SaveThatCannotWriteSaysSoAndStops)
     EXPECT_FALSE(std::filesystem::exists(chosen.string() + ".csv"));
     EXPECT_TRUE(f.form->IniFile()->SrpSaveDirPath.empty());
 }
+
+}  // namespace SpeedRippleInfoTabPageTest

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TabPageControlTest {
 
 template <typename T>
 T* Named(const char* name, QWidget* parent)
@@ -44,8 +44,6 @@ struct TTabs {
     }
 };
 
-}  // namespace
-
 TEST(TabPageControl, FocusGoesToTheFirstInputOfTheShownPage)
 {
     GuiTestApp();
@@ -66,3 +64,5 @@ TEST(TabPageControl, FocusGoesToTheFirstInputOfTheShownPage)
     t.control.PageControl1Change();
     EXPECT_EQ(QApplication::focusWidget(), t.neutral);
 }
+
+}  // namespace TabPageControlTest

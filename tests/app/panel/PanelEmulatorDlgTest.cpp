@@ -21,7 +21,7 @@
 
 #include <chrono>
 
-namespace {
+namespace PanelEmulatorDlgTest {
 
 class TTestHost : public TPanelEmulatorHost {
 public:
@@ -106,8 +106,6 @@ std::vector<uint8_t> ReadyFrame()
     f[kLed11Offset] = LED_SLOW_BLINK;    // LED 11 dark while the slow phase is 0
     return f;
 }
-
-}  // namespace
 
 TEST_F(PanelEmulatorDlgTest, StartPaintKeysAndEnd)
 {
@@ -207,3 +205,5 @@ TEST_F(PanelEmulatorDlgTest, HelpOpensBesideTheEmulatorAndClosesWithIt)
     dlg->close();
     EXPECT_FALSE(help->isVisible());
 }
+
+}  // namespace PanelEmulatorDlgTest

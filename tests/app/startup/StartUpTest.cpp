@@ -1,6 +1,12 @@
 #include "support/GuiTestApp.h"
+#include "common/FileBytes.h"
+#include "common/ProgramFolder.h"
+#include "lang/CharSet.h"
+#include "lang/MessageText.h"
 #include "lang/ResourceCodec.h"
+#include "mainform/MainForm.h"
 #include "process/SingleInstance.h"
+#include "settings/MemorySettingsStore.h"
 #include "startup/StartUp.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -10,7 +16,7 @@
 
 #include <fstream>
 
-namespace {
+namespace StartUpTest {
 
 std::vector<uint8_t> BuiltResourceFile()
 {
@@ -28,8 +34,6 @@ QString LockPath(const TTempDir& dir)
 {
     return QString::fromStdString((dir / "run" / "wykdesk.lock").string());
 }
-
-}  // namespace
 
 TEST(StartUp, LanguageFileChecks)
 {
@@ -92,6 +96,35 @@ TEST(StartUp, SecondCopyIsRefusedWhileTheFirstRuns)
     EXPECT_TRUE(prompt.Texts().empty());
 }
 
+// The start-up checks and the main window's language object share one read
+// of the language file; the window's texts are looked up in it.
+TEST(StartUp, LanguageFileIsReadOncePerRun)
+{
+    GuiTestApp();
+    TTempDir dir;
+    WriteBytes(dir / "resource.rcm", BuiltResourceFile());
+    std::vector<std::filesystem::path> reads;
+    SetResourceFileReader([&](const std::filesystem::path& path, std::vector<uint8_t>& bytes) {
+        reads.push_back(path);
+        return ReadFileBytes(path, bytes);
+    });
+    SetProgramFolder(dir.Path());
+    {
+        TScriptedPrompt prompt;
+        TSingleInstance guard(LockPath(dir));
+        ASSERT_EQ(CheckStartUp(guard, dir.Path()), 0);
+        TMemorySettingsStore store;
+        TMainForm main(nullptr, &store);
+        const std::string version = GetMessageText(731);
+        EXPECT_FALSE(version.empty());
+        EXPECT_NE(version.rfind("[ 00", 0), 0u) << version;
+        EXPECT_TRUE(prompt.Boxes().empty());
+    }
+    SetProgramFolder(WYK_BIN_DIR);
+    SetResourceFileReader(nullptr);
+    EXPECT_EQ(reads, std::vector<std::filesystem::path>{dir / "resource.rcm"});
+}
+
 TEST(StartUp, ProgramStartsFromAnyFolderShowsItsWindowAndEndsWithZero)
 {
     GuiTestApp();
@@ -114,3 +147,5 @@ TEST(StartUp, ProgramStartsFromAnyFolderShowsItsWindowAndEndsWithZero)
     // The settings were written at exit.
     EXPECT_TRUE(std::filesystem::exists(dir / "cfg" / "wykdesk" / "wykdesk.ini"));
 }
+
+}  // namespace StartUpTest

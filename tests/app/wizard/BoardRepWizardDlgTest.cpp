@@ -23,7 +23,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
-namespace {
+namespace BoardRepWizardDlgTest {
 
 using P = TWizardPage;
 
@@ -95,8 +95,6 @@ protected:
     TFakeWizardHost wizardHost{fctx, port};
     TBoardRepWizardDlg dlg{wizardHost};
 };
-
-}  // namespace
 
 TEST_F(BoardRepWizardDlgTest, PagesAndTextsComeFromThePageTable)
 {
@@ -244,8 +242,6 @@ TEST_F(BoardRepWizardDlgTest, NoCommunicationNextRunsTheReplacementCheck)
     EXPECT_EQ(dlg.IndexTitles(), (QStringList{Text(1064), Text(1065), Text(1067)}));
 }
 
-namespace {
-
 // The stock-data road from the replacement page on: the failed board backed
 // up and erased, then the new board mounted.
 class BoardRepWizardRoadTest : public BoardRepWizardDlgTest {
@@ -291,8 +287,6 @@ protected:
 
     TTempDir out;
 };
-
-}  // namespace
 
 TEST_F(BoardRepWizardRoadTest, BlankBoardGetsMainFirmwareAndTheData)
 {
@@ -344,8 +338,6 @@ TEST_F(BoardRepWizardRoadTest, BoardWithFirmwareSkipsTheInstall)
     ExpectFailedBoardsDataWritten();
 }
 
-namespace {
-
 // The new-setup road: the failed board does not answer, the new board keeps
 // its main firmware, and the restore page follows.
 class BoardRepWizardNewSetupRoadTest : public BoardRepWizardRoadTest {
@@ -368,8 +360,6 @@ protected:
         prompt.Clear();
     }
 };
-
-}  // namespace
 
 TEST_F(BoardRepWizardNewSetupRoadTest, RestoreFromASavedFileReachesTheFinish)
 {
@@ -435,3 +425,5 @@ TEST_F(BoardRepWizardNewSetupRoadTest, SkipWithATypedSerialReachesTheFinish)
     const TParamRecordList records = BoardRecords();
     EXPECT_EQ(Find(records, 5)->Data, SerialRecord(serial).Data);
 }
+
+}  // namespace BoardRepWizardDlgTest

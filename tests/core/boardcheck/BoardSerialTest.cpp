@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BoardSerialTest {
+
 TEST(BoardSerial, UpperCaseNineCharactersNoQuoteOrControl) {
     struct TCase { const char* typed; const char* kept; };
     const TCase cases[] = {
@@ -10,3 +12,5 @@ TEST(BoardSerial, UpperCaseNineCharactersNoQuoteOrControl) {
     };
     for (const auto& c : cases) EXPECT_EQ(FilterBoardSerial(c.typed), c.kept) << c.typed;
 }
+
+}  // namespace BoardSerialTest

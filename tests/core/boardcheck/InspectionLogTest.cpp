@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace InspectionLogTest {
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -26,8 +26,6 @@ TSystemTime At(int year, int month, int day, int hour, int minute) {
 }
 
 const char kAll[] = "すべて";
-
-}  // namespace
 
 TEST(InspectionLog, LineHasFourQuotedFieldsAndALineFeed) {
     EXPECT_EQ(InspectionLogLine("KX-5812", "AB1234567", At(2024, 1, 5, 7, 9), "1.2.3.4"),
@@ -109,3 +107,5 @@ TEST(InspectionLog, AllModelsFailureLeavesTheModelLogUnwritten) {
     std::ofstream(blocked / "InitBoardLog") << "a file, not a folder";
     EXPECT_FALSE(AppendInspectionLogLine(blocked.Path(), "KX-5812", "\"a\"\n"));
 }
+
+}  // namespace InspectionLogTest

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace InspectionProcedureTest {
 
 // Answers every box from its fields and writes down what happened, in order.
 class TFakeHost : public TInspectionHost {
@@ -57,8 +57,6 @@ TInspectionStep Step(int number, bool workOk = true, bool file = true, bool chec
     step.work = [workOk] { return TStepWorkResult{workOk, false, "", "broken"}; };
     return step;
 }
-
-}  // namespace
 
 TEST(InspectionProcedure, SerialConfirmation) {
     struct TCase { std::string serial; bool yes; bool confirmed; std::vector<std::string> events; };
@@ -170,3 +168,5 @@ TEST(InspectionProcedure, HoldResetAndModelChange) {
     EXPECT_EQ(procedure.Buttons(), WaitingStepButtons());
     EXPECT_EQ(host.Serial, "AB123");
 }
+
+}  // namespace InspectionProcedureTest

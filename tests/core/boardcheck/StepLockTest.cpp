@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace StepLockTest {
 
 // "1,2,4" style list of the enabled steps.
 std::string Enabled(const TStepButtons& buttons) {
@@ -20,8 +20,6 @@ TStepButtons FromList(const std::string& list) {
         if (c >= '1' && c <= '5') buttons[c - '1'] = true;
     return buttons;
 }
-
-}  // namespace
 
 TEST(StepLock, WalksWithTheHoldNotReleased) {
     struct TCase { bool clock; const char* walk; };
@@ -69,3 +67,5 @@ TEST(StepLock, TakingBackTheHoldFollowsTheMarkers) {
         EXPECT_EQ(Enabled(StepButtonsOnHold({c.done, false, c.clock}, FromList(c.current))), c.expected)
             << "done " << c.done << " clock " << c.clock << " from " << c.current;
 }
+
+}  // namespace StepLockTest

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace ByteConvTest {
 
 using TConv = bool (*)(TBytes::iterator, const std::string&, int);
 
@@ -28,8 +28,6 @@ TBytes Convert(TConv conv, const std::string& text, int n)
     dest.resize(static_cast<size_t>(n));
     return dest;
 }
-
-}  // namespace
 
 TEST(ByteConv, TextToBytesConversions)
 {
@@ -224,3 +222,5 @@ TEST(ByteConv, KeyFilters)
         EXPECT_EQ(FilterHexKey(c.key), c.hex) << int(c.key);
     }
 }
+
+}  // namespace ByteConvTest

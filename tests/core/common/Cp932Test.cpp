@@ -7,7 +7,7 @@
 #include <clocale>
 #include <iconv.h>
 
-namespace {
+namespace Cp932Test {
 
 // What the C library's own converter makes of one byte taken alone: the
 // UTF-32 code, or nothing when it is no character on its own.
@@ -26,8 +26,6 @@ std::optional<char32_t> IconvSingleByte(uint8_t byte)
         return std::nullopt;
     return char32_t(out[0]) << 24 | char32_t(out[1]) << 16 | char32_t(out[2]) << 8 | char32_t(out[3]);
 }
-
-}  // namespace
 
 TEST(Cp932, RoundTripOfAsciiKatakanaAndKanji)
 {
@@ -213,3 +211,5 @@ TEST(LcdCell, EveryCharacterCellMatchesIconv)
             EXPECT_EQ(LcdCellText(byte), " ") << "byte " << b;
     }
 }
+
+}  // namespace Cp932Test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace IntegerTextTest {
+
 TEST(IntegerText, ReadsTheSameRuleAtEveryWidth)
 {
     struct Case {
@@ -64,3 +66,5 @@ TEST(IntegerText, RecordNumbersTakeNoBlanksAndNoBareX)
     EXPECT_EQ(StrToInt("$FFFFFFFE"), -2);
     EXPECT_THROW(StrToInt("12 "), std::invalid_argument);
 }
+
+}  // namespace IntegerTextTest

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace fs = std::filesystem;
+namespace PcHelpersTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 std::string ReadAll(const fs::path& p)
 {
@@ -60,8 +60,6 @@ THeadRankLogInput SampleInput(const fs::path& logFolder)
     in.time = TSystemTime{2024, 10, 0, 21, 11, 30, 5, 0};
     return in;
 }
-
-}  // namespace
 
 TEST(PcHelpers, AppFileVersionIsTheProjectVersion)
 {
@@ -184,3 +182,5 @@ TEST(PcHelpers, HeadRankLogSerialCannotLeaveItsFolder)
     in = SampleInput(dir / "no" / "such");  // the log folder is created one level only
     EXPECT_EQ(WriteHeadRankLog(in), -1);
 }
+
+}  // namespace PcHelpersTest

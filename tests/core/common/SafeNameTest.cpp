@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+namespace SafeNameTest {
+
 namespace fs = std::filesystem;
 
 TEST(SafeName, KeepsOnlySafeCharacters)
@@ -74,3 +76,5 @@ TEST(SafeName, UnusedPathNumbersBeforeTheExtension)
     EXPECT_FALSE(MakeUnusedPath(wanted, out, 2));
     EXPECT_EQ(out, "unchanged");
 }
+
+}  // namespace SafeNameTest

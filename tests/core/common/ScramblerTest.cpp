@@ -5,6 +5,8 @@
 #include <random>
 #include <stdexcept>
 
+namespace ScramblerTest {
+
 using TBytes = std::vector<uint8_t>;
 
 // A file scrambled by one build must open in every other: this fixes the mix
@@ -81,3 +83,5 @@ TEST(Scrambler, ShortMixIsRefusedBeforeTouchingTheData)
         EXPECT_TRUE(empty.empty());
     }
 }
+
+}  // namespace ScramblerTest

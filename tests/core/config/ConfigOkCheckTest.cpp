@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ConfigOkCheckTest {
 
 TConfigOkInput BaseInput()
 {
@@ -18,8 +18,6 @@ TConfigOkInput BaseInput()
     in.ModelOfHeader = [](const std::string& h) { return h == "ZQ2" ? "KZ-234Y" : "-"; };
     return in;
 }
-
-} // namespace
 
 TEST(ConfigOkCheck, UnchangedEntriesAreAcceptedWithoutQuestion)
 {
@@ -124,3 +122,5 @@ TEST(ConfigOkCheck, AutoSelectQuestionAddsThePageNote)
     EXPECT_NE(prompt.Texts()[0].find("\n\n"), std::string::npos);
     EXPECT_EQ(prompt.Texts()[1].find("\n\n"), std::string::npos);
 }
+
+}  // namespace ConfigOkCheckTest

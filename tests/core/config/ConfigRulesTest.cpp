@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ConfigRulesTest {
+
 TEST(ConfigRules, AddressSplitsIntoFourBoxes)
 {
     EXPECT_EQ(SplitIpAddress("192.168.1.253"), (TIpOctets{"192", "168", "1", "253"}));
@@ -92,3 +94,5 @@ TEST(LoggingSetupRules, HoursAndPlots)
     EXPECT_EQ(LoggingKindNames(4).Interval, std::string("HtTLInterval"));
     EXPECT_EQ(LoggingKindNames(5).Folder, nullptr);
 }
+
+}  // namespace ConfigRulesTest

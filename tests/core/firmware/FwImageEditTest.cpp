@@ -4,17 +4,15 @@
 
 #include <gtest/gtest.h>
 
-using namespace fwimage;
+namespace FwImageEditTest {
 
-namespace {
+using namespace fwimage;
 
 int ParseResult(const std::vector<uint8_t>& image)
 {
     fwf_binary_record rec;
     return TFwInstallFunction::ParseInstallFile(image, rec);
 }
-
-}  // namespace
 
 TEST(FwImageEdit, VariantAdaptationKeepsTheSumRule)
 {
@@ -78,3 +76,5 @@ TEST(FwImageEdit, ModuleFamilyClearsTheVariantDigits)
     rec.module_id = {0x30, 0x06, 0x01, 0x00};
     EXPECT_EQ(RecordModuleId(rec), 0x30060100u);
 }
+
+}  // namespace FwImageEditTest

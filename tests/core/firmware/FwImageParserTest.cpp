@@ -6,9 +6,9 @@
 
 #include <chrono>
 
-using namespace fwimage;
+namespace FwImageParserTest {
 
-namespace {
+using namespace fwimage;
 
 int Parse(const std::vector<uint8_t>& image, fwf_binary_record& rec)
 {
@@ -19,8 +19,6 @@ std::vector<uint8_t> Bytes(const char* s)
 {
     return std::vector<uint8_t>(s, s + 4);
 }
-
-}  // namespace
 
 TEST(FwImageParser, TrailerTagIsPinned)
 {
@@ -221,3 +219,5 @@ TEST(FwImageParser, ReadImageTrailerOnShortInputs)
     const auto image = TFwImageBuilder().Build();
     EXPECT_EQ(TFwInstallFunction::ReadImageTrailer(0, 1, image, word1), kImageOverrun);
 }
+
+}  // namespace FwImageParserTest

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-namespace {
+namespace FwInstallCtrlTest {
 
 constexpr uint32_t kHeaterId = 0x20000001;
 
@@ -25,8 +25,6 @@ protected:
         return b.Build();
     }
 };
-
-}  // namespace
 
 TEST_F(CtrlInstall, HeaterImageGoesWithoutItsTrailer)
 {
@@ -312,3 +310,5 @@ TEST_F(CtrlInstall, VanishedFileIsAskedForAgain)
     EXPECT_EQ(prompt.Dialogs().size(), 2u);
     EXPECT_TRUE(printer.Puts().empty());
 }
+
+}  // namespace FwInstallCtrlTest

@@ -1,7 +1,7 @@
 #include "core/firmware/FwInstallFixture.h"
 #include "firmware/JbInstallFile.h"
 
-namespace {
+namespace FwInstallJbTest {
 
 constexpr uint32_t kMainId = 0x40000010;
 constexpr uint32_t kSubId = 0x40100020;
@@ -27,8 +27,6 @@ protected:
 };
 
 using TPuts = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
-
-}  // namespace
 
 TEST_F(JbInstall, PanelApplicationDataThenKind)
 {
@@ -133,3 +131,5 @@ TEST_F(JbInstall, LinkAndPutFailures)
         EXPECT_EQ(p.processDepth, 0) << c.name;
     }
 }
+
+}  // namespace FwInstallJbTest

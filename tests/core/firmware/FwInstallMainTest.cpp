@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace {
+namespace FwInstallMainTest {
 
 constexpr uint32_t kPrinterId = 0x10000100;
 
@@ -33,8 +33,6 @@ protected:
         return b;
     }
 };
-
-}  // namespace
 
 TEST_F(MainInstall, AdaptedImageReachesThePrinterByteForByte)
 {
@@ -177,3 +175,5 @@ TEST_F(MainInstall, CompletionWaitIsBounded)
     EXPECT_LE(printer.CountCalls("Ope.mod"), 61u);
     EXPECT_TRUE(printer.backupTags.empty());
 }
+
+}  // namespace FwInstallMainTest

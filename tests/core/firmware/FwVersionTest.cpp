@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace FwVersionTest {
 
 TFwVersion V(const std::string& text)
 {
@@ -10,8 +10,6 @@ TFwVersion V(const std::string& text)
     EXPECT_TRUE(ParseFwVersion(text, v)) << text;
     return v;
 }
-
-}  // namespace
 
 TEST(FwVersion, ReadsTheFirstThreeDigits)
 {
@@ -77,3 +75,5 @@ TEST(FwVersion, ControllerFirmwareQuestions)
     DecideCtrlVersion(V("130"), "125", true, printer);
     EXPECT_EQ(printer.display, "1.25");
 }
+
+}  // namespace FwVersionTest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace InstIqReaderTest {
 
 instiq_entry_data Preset()
 {
@@ -16,8 +16,6 @@ instiq_entry_data Preset()
     e.info_word = 77;
     return e;
 }
-
-}  // namespace
 
 TEST(InstIqReader, ShortFormLeavesTheSecondSubControllerAlone)
 {
@@ -114,3 +112,5 @@ TEST(InstIqReader, TransferResultsPassThrough)
     EXPECT_EQ(TFwInstallFunction::ReadInstIq(printer, e), 3);
     EXPECT_EQ(e.main_version, "keep-main");
 }
+
+}  // namespace InstIqReaderTest

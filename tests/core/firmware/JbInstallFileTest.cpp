@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace JbInstallFileTest {
 
 std::vector<uint8_t> Seq(size_t n, uint8_t seed)
 {
@@ -12,8 +12,6 @@ std::vector<uint8_t> Seq(size_t n, uint8_t seed)
         v[i] = uint8_t(seed + i);
     return v;
 }
-
-}  // namespace
 
 TEST(JbInstallFile, PanelApplication)
 {
@@ -110,3 +108,5 @@ TEST(JbInstallFile, PrinterFileNamesByModel)
     EXPECT_FALSE(IsJbInstallModel("unknown"));
     EXPECT_EQ(FwKindBytes(kFwKindEngineCtl), (std::vector<uint8_t>{0, 0, 0, 3}));
 }
+
+}  // namespace JbInstallFileTest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SubContFwChoiceTest {
+
 TEST(SubContFwChoice, ByDialogForTheUnknownModel)
 {
     struct Case { bool ok; int index; uint32_t board; int filter; bool blower; };
@@ -49,3 +51,5 @@ TEST(SubContFwChoice, HeaterFilterByThePrintersBoard)
     EXPECT_EQ(ChooseHeaterFileFilter(false, 0, 0, 0), 517);
     EXPECT_EQ(ChooseHeaterFileFilter(false, 1, 0, 0), 0);
 }
+
+}  // namespace SubContFwChoiceTest

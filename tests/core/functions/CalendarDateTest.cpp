@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CalendarDateTest {
+
 TEST(CalendarDate, DatesAndTheirBoxes)
 {
     struct Case {
@@ -110,3 +112,5 @@ TEST(CalendarDate, SilentCheckTakesTheCallersYearRange)
         EXPECT_TRUE(prompt.Boxes().empty());
     }
 }
+
+}  // namespace CalendarDateTest

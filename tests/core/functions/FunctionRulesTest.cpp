@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FunctionRulesTest {
+
 using Bytes = std::vector<uint8_t>;
 
 TEST(FunctionRules, HeadRankFirmwareTable)
@@ -131,3 +133,5 @@ TEST(FunctionRules, RecordRequestByThirtyTwoBitId)
     for (size_t i = 0; i < records.size(); ++i)
         EXPECT_EQ(records[i].Data, copy[i].Data);
 }
+
+}  // namespace FunctionRulesTest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace GlpmBundleTest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -55,8 +55,6 @@ TGlpmBundle Bundle(const std::string& serial, const std::array<Bytes, 3>& pieces
     b.Pieces = pieces;
     return b;
 }
-
-}  // namespace
 
 TEST(GlpmBundle, WriterMatchesTheFormatTableByteForByte)
 {
@@ -176,3 +174,5 @@ TEST(GlpmBundle, BytesAfterTheLastPieceCountInTheSumOnly)
     clear[15] = sumWithout;
     EXPECT_EQ(DecodeGlpmBundle(Store(clear), out), TGlpmReadResult::BadSum);
 }
+
+}  // namespace GlpmBundleTest

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 
-namespace fs = std::filesystem;
+namespace GlpmExpandTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -82,8 +82,6 @@ protected:
         return dir / "out";
     }();
 };
-
-}  // namespace
 
 TEST_F(GlpmExpandTest, WritesThePiecesUnderNamesFromTheHeader)
 {
@@ -169,3 +167,5 @@ TEST_F(GlpmExpandTest, CancelOrAMissingFile)
     EXPECT_EQ(prompt.Dialogs()[1].initialDir, dir.Path().string());
     EXPECT_TRUE(Entries().empty());
 }
+
+}  // namespace GlpmExpandTest

@@ -8,9 +8,9 @@
 
 #include <fstream>
 
-namespace fs = std::filesystem;
+namespace PendingPackageCheckTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 using namespace std::chrono_literals;
 
@@ -42,8 +42,6 @@ protected:
 
     TTempDir dir;
 };
-
-}  // namespace
 
 TEST_F(PendingPackageTest, EmptyFolderHidesTheCount)
 {
@@ -117,3 +115,5 @@ TEST_F(PendingPackageTest, SerialFromTheHeaderNeverLeavesTheFolder)
     Tick();
     EXPECT_EQ(Names(), (std::vector<std::string>{"SN9_2024-05-06_07-08-09.rdi", "_2024-05-06_07-08-10.rdi"}));
 }
+
+}  // namespace PendingPackageCheckTest

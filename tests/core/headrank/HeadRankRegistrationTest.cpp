@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace HeadRankRegistrationTest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -61,8 +61,6 @@ TParamRecordList RankRecords(int count, size_t size)
         list.push_back({static_cast<uint16_t>(10 + i), Bytes(size, 'X')});
     return list;
 }
-
-}  // namespace
 
 TEST(HeadRankRegistration, RowChecksRefuseWithRowNumberAmongShownHeads)
 {
@@ -211,8 +209,6 @@ TEST(HeadRankRegistration, RankRecordsThatCannotTakeTheCodeAreRefusedBeforeAnyWr
     }
 }
 
-namespace {
-
 // Records a kind-0 history reads: ring records with the counters, 158, 10580
 // and the eight value records.
 TParamRecordList ShortSources(std::vector<uint8_t> counters, size_t size158 = 4)
@@ -229,8 +225,6 @@ TParamRecordList ShortSources(std::vector<uint8_t> counters, size_t size158 = 4)
         list.push_back({id, Bytes(8, static_cast<uint8_t>(id % 100))});
     return list;
 }
-
-}  // namespace
 
 TEST(HeadRankRegistration, ShortHistoryGoesAfterTheNewestRecord)
 {
@@ -303,3 +297,5 @@ TEST(HeadRankRegistration, LongHistoryReplacesTheNextRingRecordAndDropsItsDepend
               "PREVIOUS");
     EXPECT_EQ(Find(set2, 703 + 218), nullptr);
 }
+
+}  // namespace HeadRankRegistrationTest

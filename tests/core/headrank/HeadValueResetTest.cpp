@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-namespace {
+namespace HeadValueResetTest {
 
 using Bytes = std::vector<uint8_t>;
 using Ids = std::set<uint16_t>;
@@ -48,8 +48,6 @@ TParamRecordList AllResetRecords()
         list.push_back({id, Bytes(64, 0xEE)});
     return list;
 }
-
-}  // namespace
 
 TEST(HeadValueReset, EveryModeTouchesItsRecordsOnly)
 {
@@ -164,3 +162,5 @@ TEST(HeadValueReset, ShiftMovesTheValuesOnePlace)
         EXPECT_EQ(other.Data, Bytes(size, 7)) << size;
     }
 }
+
+}  // namespace HeadValueResetTest

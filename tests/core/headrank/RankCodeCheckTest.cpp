@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace RankCodeCheckTest {
 
 bool Check(const std::string& code, int type)
 {
@@ -69,8 +69,6 @@ const TValidCode kValidCodes[] = {
     {11, "5ABCD1FEFGH0AJKLM3CNPQR5ESTUV2BWXYZ4D74", {}},
     {12, "5ABCD1F2E0123456789ABCDEF0123KLMNPQRS9G", {}},
 };
-
-}  // namespace
 
 TEST(RankCodeCheck, WorkedExampleOfTypeOne)
 {
@@ -209,3 +207,5 @@ TEST(RankCodeCheck, CheckValueOfASumThatIsAMultipleOfTheModulus)
     EXPECT_TRUE(Check(type2, 2));
     EXPECT_FALSE(Check(type2.substr(0, 31) + "6zz", 2));
 }
+
+}  // namespace RankCodeCheckTest

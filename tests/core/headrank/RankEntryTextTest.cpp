@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace RankEntryTextTest {
 
 TBytes B(const std::string& s)
 {
     return TBytes(s.begin(), s.end());
 }
-
-}  // namespace
 
 TEST(RankEntryText, KeyFilterDropsIAndOAndCutAndRaisesLetters)
 {
@@ -53,3 +51,5 @@ TEST(RankEntryText, ScannedLineBecomesRankText)
         EXPECT_EQ(text, c.text) << c.scan;
     }
 }
+
+}  // namespace RankEntryTextTest

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace RankHistoryTest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -100,8 +100,6 @@ void ExpectSlots(const rank_history_data& state, const std::vector<uint16_t>& id
         EXPECT_EQ(slot, s < ids.size() && ids[s] ? ValueBytes(ids[s]) : Bytes(8, 0)) << "slot " << s;
     }
 }
-
-}  // namespace
 
 TEST(RankHistory, ReadsEachKindFromItsSourceRecords)
 {
@@ -301,8 +299,6 @@ TEST(RankHistory, PresetsAndSourceOverrides)
     }
 }
 
-namespace {
-
 const TSystemTime kClock{2026, 12, 4, 17, 9, 5, 7, 0};
 
 rank_history_data PreviousState()
@@ -313,8 +309,6 @@ rank_history_data PreviousState()
     previous[1] = 6;
     return previous;
 }
-
-}  // namespace
 
 TEST(RankHistory, BuildsTheNextRecordByteForByte)
 {
@@ -423,3 +417,5 @@ TEST(RankHistory, ReadThenBuildAdvancesTheRing)
     EXPECT_EQ(state[1], 6);
     EXPECT_EQ(Bytes(entry.begin() + 64, entry.end()), Bytes(state.begin() + 64, state.end()));
 }
+
+}  // namespace RankHistoryTest

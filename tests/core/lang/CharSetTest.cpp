@@ -1,4 +1,5 @@
 #include "lang/CharSet.h"
+#include "lang/MessageIndex.h"
 #include "lang/MessageKeyTable.h"
 #include "lang/ResourceCodec.h"
 #include "support/ScriptedPrompt.h"
@@ -9,7 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace {
+namespace CharSetTest {
 
 // Lines of a language file whose plain text is text (UTF-8 here).
 TLineList LinesOf(const std::string& text)
@@ -29,8 +30,6 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 // ID 0 is GP_COLON_CAP, ID 1 GP_LBLBKT_CAP, ID 2 GP_RBLBKT_CAP.
 constexpr int kColon = 0;
 constexpr int kLeft = 1;
-
-}  // namespace
 
 TEST(CharSet, StoredFormIsReversedAndComplemented)
 {
@@ -105,9 +104,17 @@ TEST(CharSet, LookupCases)
         {"ID past the table", "GP_COLON_CAP;\"a\";", 2038, 1, "[ 000 ]"},
         {"last ID", "UNKNOWN_MENU;\"u\";", 2037, 1, "u"},
         {"UTF-8 round trip", "GP_COLON_CAP;\"\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88\";", kColon, 1, "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88"},
+        {"first entry of a key wins", "GP_COLON_CAP;\"a\";\r\nGP_COLON_CAP;\"b\";", kColon, 1, "a"},
+        {"continuation line that looks like an entry", "GP_LBLBKT_CAP;\r\nGP_COLON_CAP;\"a\";", kColon, 1, "a"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TCharSet::GetText(LinesOf(c.file), c.id, c.column), c.expected) << c.name;
+    for (const auto& c : cases) {
+        const TLineList lines = LinesOf(c.file);
+        EXPECT_EQ(TCharSet::GetText(lines, c.id, c.column), c.expected) << c.name;
+        // The index of the lines finds the same.
+        std::string indexed;
+        TMessageIndex(std::make_shared<const TLineList>(lines)).GetText(c.id, indexed, c.column);
+        EXPECT_EQ(indexed, c.expected) << c.name << " (index)";
+    }
 }
 
 TEST(CharSet, MessageKeyTableRunsFromZeroTo2037InOrder)
@@ -182,3 +189,5 @@ TEST(CharSet, UnreadableFileShowsOneBoxAndLeavesTheLanguageUnset)
         EXPECT_EQ(TCharSet::GetText(*cs.Lines, kColon, cs.Column), "");
     }
 }
+
+}  // namespace CharSetTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FormatTextTest {
+
 TEST(FormatText, FillsPlaceholdersInOrder)
 {
     struct Case { std::string text; std::vector<TFormatArg> args; std::string expected; };
@@ -33,3 +35,5 @@ TEST(FormatText, LongStringsAreNotCut)
     const std::string big(5000, 'a');
     EXPECT_EQ(FormatText("<%s>", {big}), "<" + big + ">");
 }
+
+}  // namespace FormatTextTest

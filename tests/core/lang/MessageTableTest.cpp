@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace MessageTableTest {
 
 // A complete table: every key with its own name as English text.
 std::string FullTable(const std::string& extraRows = {}, const std::string& skipKey = {})
@@ -28,8 +28,6 @@ bool HasProblem(const std::vector<std::string>& problems, const std::string& par
     return std::any_of(problems.begin(), problems.end(),
                        [&](const std::string& p) { return p.find(part) != std::string::npos; });
 }
-
-}  // namespace
 
 TEST(MessageTable, ChecksFindMissingUnknownAndUnwritableTexts)
 {
@@ -86,3 +84,5 @@ TEST(MessageTable, RepositoryTablePassesItsChecks)
     const auto problems = table.Check();
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
+
+}  // namespace MessageTableTest

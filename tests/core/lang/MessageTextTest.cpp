@@ -7,11 +7,9 @@
 
 #include <thread>
 
-namespace {
+namespace MessageTextTest {
 
 const std::filesystem::path kBuiltFile = std::filesystem::path(WYK_BIN_DIR) / "resource.rcm";
-
-}  // namespace
 
 TEST(MessageText, GlobalsFollowTheLanguageObjectAndAreFreedOnce)
 {
@@ -55,3 +53,5 @@ TEST(MessageText, BuiltLanguageFileHasATextForEveryKeyInEveryColumn)
     // Texts that carry values are filled by the formatter.
     EXPECT_EQ(FormatText(TCharSet::GetText(lines, 1878, 2), {7}), "The firmware data is wrong. (7)");
 }
+
+}  // namespace MessageTextTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ActionTagTest {
+
 TEST(ActionTag, Captions)
 {
     EXPECT_EQ(GetActionTagText(""), "unknown");
@@ -55,3 +57,5 @@ TEST(HeadRankCode, DefaultPatterns)
     ASSERT_TRUE(GetHeadModelFromRankCode("0AAAA01AAAA01AAAA01AAAA01AAAA01AAAA010+", name));
     EXPECT_NE(name.find('/'), std::string::npos);
 }
+
+}  // namespace ActionTagTest

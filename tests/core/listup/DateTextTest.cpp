@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace DateTextTest {
+
 TEST(DateText, NormalizeDateText)
 {
     struct TCase { const char* in; const char* out; };
@@ -50,3 +52,5 @@ TEST(DateText, InsertThousandsSeparators)
     for (const auto& c : cases)
         EXPECT_EQ(InsertThousandsSeparators(c.in), c.out) << c.in;
 }
+
+}  // namespace DateTextTest

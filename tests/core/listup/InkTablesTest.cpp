@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace InkTablesTest {
+
 TEST(InkTables, TableSizes)
 {
     EXPECT_EQ(ColorConfigTableFor("KX-7552").size(), 76u);
@@ -39,3 +41,5 @@ TEST(InkTables, Lookups)
     EXPECT_EQ(LookupColorConfigName(0x12345678, "KX-7552"), "120C(Val.)");
     EXPECT_EQ(LookupColorConfigName(0x1004, "KX-7535HK"), "4C(Val.)");
 }
+
+}  // namespace InkTablesTest

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace ListUpTableTest {
 
 int Sign(int v)
 {
@@ -24,8 +24,6 @@ std::vector<std::string> Column(const TListUpTable& table, const std::vector<siz
         cells.push_back(table.Cell(row, column));
     return cells;
 }
-
-}  // namespace
 
 TEST(ListUpTable, CellOrderPerKind)
 {
@@ -140,3 +138,5 @@ TEST(ListUpTable, CsvOfTheShownOrder)
     EXPECT_NE(WriteListUpCsv((dir / "missing" / "list.csv").string(), table), TWriteResult::Written);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
+
+}  // namespace ListUpTableTest

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace RecordViewTest {
 
 TBytes Text6(const std::string& text)
 {
@@ -12,8 +12,6 @@ TBytes Text6(const std::string& text)
     bytes.resize(6, 0);
     return bytes;
 }
-
-}  // namespace
 
 TEST(RecordView, FoundOnlyAtTheExactSizeAndTheFirstRecordWins)
 {
@@ -109,3 +107,4 @@ TEST(RecordView, FetchOverTheSnapshotAnswersLikeTheMainWindow)
         EXPECT_EQ(out, c.out);
     }
 }
+}  // namespace RecordViewTest

@@ -5,11 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace ValueFormatTest {
 
 using TRecords = TParamRecordList;
-
-}  // namespace
 
 TEST(RecordFetch, FollowsTheMainWindowRecordFetch)
 {
@@ -89,3 +87,5 @@ TEST(ValueFormat, InkType)
     EXPECT_EQ(FormatInkType(RecordFetchOf(TRecords{}), "KX-7552", 0), "unsupported");
     EXPECT_EQ(FormatInkType(RecordFetchOf(TRecords{{30526, {255}}}), "Vostrane"), "unset");
 }
+
+}  // namespace ValueFormatTest

@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-namespace {
+namespace FunctionMenuLayoutTest {
 
 // Settings with the named model current, as the model selection leaves them.
 class TSettingsFixture {
@@ -101,8 +101,6 @@ std::string Monitors(const TMonitoringMenuLayout& m)
 {
     return std::string(m.InkSys ? "I" : "") + (m.SmtChip ? "C" : "") + (m.HeaterSys ? "H" : "") + (m.Sensor ? "S" : "");
 }
-
-}  // namespace
 
 TEST(FunctionMenuLayout, ModelsOfEachShapeGetTheirEntriesTabsAndTargets)
 {
@@ -247,3 +245,5 @@ TEST(FunctionMenuLayout, AModelOutsideTheMapOffersOnlyExitAndNoTabs)
     EXPECT_EQ(Monitors(l.Monitoring), "");
     EXPECT_EQ(l.ListUpTargets.Entries.size(), 1u);
 }
+
+}  // namespace FunctionMenuLayoutTest

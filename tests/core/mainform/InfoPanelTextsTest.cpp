@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace InfoPanelTextsTest {
+
 TEST(FirmwareVersionText, LabelsTheSecondVersionBySeries)
 {
     struct TCase {
@@ -36,3 +38,5 @@ TEST(OperatingTimeText, MinuteCountersAsTruncatedTenthsOfAnHour)
     EXPECT_EQ(GetOperatingTimeText("0000003B0000003B0000003B"), "P:0.9 h / D:0.9 h / M:0.9 h");
     EXPECT_EQ(GetOperatingTimeText(""), "unsupported");
 }
+
+}  // namespace InfoPanelTextsTest

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace PageLayoutsTest {
 
 struct TSettings {
     TSettings() : ini(store) {}
@@ -32,8 +32,6 @@ std::string Hidden(const std::vector<TColumnWidth>& columns)
             s += (s.empty() ? "" : " ") + std::to_string(c.Column);
     return s;
 }
-
-}  // namespace
 
 TEST(LogAnalysisLayout, ColumnsAndSummaryGroupsByModel)
 {
@@ -162,3 +160,5 @@ TEST(ListUpTargets, MoreThanTenPresetsOnThePresetSeriesAreNumbered)
     EXPECT_EQ(t.Entries[11].MessageId, 513);
     EXPECT_EQ(t.Entries[12].Number, 12);
 }
+
+}  // namespace PageLayoutsTest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ParamRecordRowsTest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -23,8 +23,6 @@ TFormat Range(int64_t min, int64_t max)
     f.Max = max;
     return f;
 }
-
-}  // namespace
 
 TEST(ParamRecordRows, RowsCarryIdsNamesDataRangesAndBackupMarks)
 {
@@ -167,3 +165,5 @@ TEST(ParamRecordRows, TableSortsByColumnKindAndKeepsTheSetsOrder)
     for (const Case& c : cases)
         EXPECT_EQ(table.SortedOrder(c.column, c.ascending), c.order) << c.column << (c.ascending ? " up" : " down");
 }
+
+}  // namespace ParamRecordRowsTest

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace MediaNameRulesTest {
 
 // A reply unit as the printer sends it.
 std::vector<uint8_t> Reply(uint16_t id, const std::vector<uint8_t>& data, uint8_t marker = 0xFF)
@@ -31,8 +31,6 @@ std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts)
         out.insert(out.end(), p.begin(), p.end());
     return out;
 }
-
-}  // namespace
 
 TEST(MediaNameRules, GroupsCoverEveryFieldOnceInIndexOrder)
 {
@@ -202,3 +200,5 @@ TEST(MediaNameRules, ReadBackCheck)
         EXPECT_EQ(args, c.args) << c.what;
     }
 }
+
+}  // namespace MediaNameRulesTest

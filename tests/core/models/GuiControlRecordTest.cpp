@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace GuiControlRecordTest {
 
 // Entry numbers whose value is not 0.
 template <size_t N>
@@ -18,8 +18,6 @@ std::set<int> Offered(const std::array<uint8_t, N>& flags)
             s.insert(static_cast<int>(i));
     return s;
 }
-
-}  // namespace
 
 TEST(GuiControlRecord, EveryModelOfTheModelTableHasItsRows)
 {
@@ -105,3 +103,5 @@ TEST(GuiControlRecord, PlaceholderModels)
     rec.GetTabFlags(90, t);
     EXPECT_EQ(Offered(t), (std::set<int>{1, 2, 3, 4, 5, 6, 22, 26}));
 }
+
+}  // namespace GuiControlRecordTest

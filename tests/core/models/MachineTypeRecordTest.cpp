@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace MachineTypeRecordTest {
 
 using TRowSet = std::vector<int>;
 
@@ -38,8 +38,6 @@ void ExpectGroups(const char* what, const std::vector<TRowSet>& groups, Col col,
                 EXPECT_EQ(col(Row(r)), 0u) << what << " row " << r;
             }
 }
-
-}  // namespace
 
 TEST(MachineTypeTable, RowsAndEndRow)
 {
@@ -233,3 +231,5 @@ TEST(MachineTypeRecord, LookupsByName)
     EXPECT_NE(rec.GetRx210ModuleId("KZ-234Y"), rec.GetRx210ModuleId("KX-212JB_100V"));
     EXPECT_EQ(rec.GetRx210ModuleId("KX-5812"), 0u);
 }
+
+}  // namespace MachineTypeRecordTest

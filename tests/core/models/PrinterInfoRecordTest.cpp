@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace PrinterInfoRecordTest {
+
 TEST(ModelDefineTable, RowsAndModelNumbers)
 {
     const auto table = ModelDefineTable();
@@ -161,8 +163,6 @@ TEST(PrinterInfoRecord, HeadNozzleLayout)
     }
 }
 
-namespace {
-
 // One column of a row as text, by the column's name.
 std::string Column(const TModelDefineRow& r, const std::string& field)
 {
@@ -196,8 +196,6 @@ const TModelDefineRow* RowOf(int modelNumber)
             return &r;
     return nullptr;
 }
-
-}  // namespace
 
 // What the readers of the table state for models, by model number: each row of
 // statements holds for every model it names.
@@ -342,3 +340,5 @@ TEST(ModelDefineTable, HeadRanksFitTheirCodeType)
         EXPECT_LE(codeLength.at(r.headType), r.headRankSize);
     }
 }
+
+}  // namespace PrinterInfoRecordTest

@@ -11,7 +11,7 @@
 #include <functional>
 #include <utility>
 
-namespace {
+namespace AirknifeDiffJudgeTest {
 
 using TReadings = std::function<std::pair<uint16_t, uint16_t>(int tick)>;
 
@@ -58,8 +58,6 @@ TReadings Constant(uint16_t r1, uint16_t r2)
 {
     return [=](int) { return std::make_pair(r1, r2); };
 }
-
-}  // namespace
 
 TEST(AirknifeDiffJudge, ReadingSequences)
 {
@@ -162,3 +160,5 @@ TEST(AirknifeDiffJudge, LogNameKeepsTheSerialInsideTheFolder)
     for (const auto& [serial, name] : cases)
         EXPECT_EQ(AirknifeDiffLogName(serial), name) << serial;
 }
+
+}  // namespace AirknifeDiffJudgeTest

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace ChipSlotViewTest {
 
 std::string YearFirst(int y, int m, int d)
 {
@@ -407,4 +407,4 @@ TEST(ChipSlotView, FailedAndEmptyPathsShowNoChipData)
     }
 }
 
-}  // namespace
+}  // namespace ChipSlotViewTest

@@ -13,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-namespace {
+namespace HeaterLogCsvTest {
 
 THeaterLogColumns ColumnsOf(int layoutCode, int seriesCode)
 {
@@ -45,8 +45,6 @@ std::vector<std::vector<int32_t>> Buffers(size_t slots)
 {
     return std::vector<std::vector<int32_t>>(kHeaterLogSeries, std::vector<int32_t>(slots, 0));
 }
-
-}  // namespace
 
 TEST(HeaterLogCsv, ColumnsFollowTheLayoutAndSeriesCodes)
 {
@@ -168,3 +166,5 @@ TEST(HeaterLogCsv, FileNameOfAnOutsideSerial)
     for (const auto& [serial, name] : cases)
         EXPECT_EQ(HeaterLogFileName(serial, start), name) << serial;
 }
+
+}  // namespace HeaterLogCsvTest

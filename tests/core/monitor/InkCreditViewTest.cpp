@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace InkCreditViewTest {
 
 TEST(InkCreditView, CreditTexts)
 {
@@ -20,4 +20,4 @@ TEST(InkCreditView, ClientWidthByColumnCount)
         EXPECT_EQ(InkCreditClientWidth(columns), width) << columns;
 }
 
-}  // namespace
+}  // namespace InkCreditViewTest

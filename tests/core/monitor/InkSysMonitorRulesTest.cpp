@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace InkSysMonitorRulesTest {
 
 std::unique_ptr<sysrpt_binary_data> Record()
 {
@@ -174,4 +174,4 @@ TEST(InkSysMonitorRules, PairPanelsStandUnderTheirUnits)
     EXPECT_EQ(PairPanelLefts(plain), fromLeft);
 }
 
-}  // namespace
+}  // namespace InkSysMonitorRulesTest

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace MonitorCodeTablesTest {
 
 struct TNameCase {
     const char* table;
@@ -118,4 +118,4 @@ TEST(MonitorCodeTables, SlotLayouts)
     }
 }
 
-}  // namespace
+}  // namespace MonitorCodeTablesTest

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace MonitorMenuTest {
 
 TModelData Model(int16_t number, const char* monitorKind)
 {
@@ -127,4 +127,4 @@ TEST(MonitorMenu, LookingUpAMissingModelAddsNothing)
     EXPECT_EQ(FindModelData(map, "A"), &map["A"]);
 }
 
-}  // namespace
+}  // namespace MonitorMenuTest

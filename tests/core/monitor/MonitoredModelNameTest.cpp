@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MonitoredModelNameTest {
+
 TEST(MonitoredModelName, PrinterModelOnlyWithoutASelectedModel)
 {
     struct Case {
@@ -20,3 +22,5 @@ TEST(MonitoredModelName, PrinterModelOnlyWithoutASelectedModel)
     for (const Case& c : cases)
         EXPECT_EQ(MonitoredModelName(c.number, c.selected, c.printer), c.result) << c.number << " " << c.printer;
 }
+
+}  // namespace MonitoredModelNameTest

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace {
+namespace OqInkSysMonitorRulesTest {
 
 TEST(OqInkSysMonitorRules, WidthsFollowTheUnitCountAndNeverGoNegative)
 {
@@ -108,4 +108,4 @@ TEST(OqInkSysMonitorRules, BlankViewBeforeTheFirstRecord)
     EXPECT_EQ(view.NegPress, "");
 }
 
-}  // namespace
+}  // namespace OqInkSysMonitorRulesTest

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+namespace SensorMonitorRulesTest {
 
 constexpr uint32_t kRed = 0xFF0000, kLime = 0x00FF00, kGrey = 0xF0F0F0;
 
@@ -124,4 +124,4 @@ TEST(SensorMonitorRules, EachSlotReadsItsOwnFieldsAndCardBit)
         EXPECT_EQ(slot.Card, kLime);
 }
 
-}  // namespace
+}  // namespace SensorMonitorRulesTest

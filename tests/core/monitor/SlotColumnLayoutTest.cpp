@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace {
+namespace SlotColumnLayoutTest {
 
 // The ink-system monitor's columns: 40 wide, 50 apart from Left 110.
 const TSlotColumnParams kInkSys = InkSysColumnParams();
@@ -158,4 +158,4 @@ TEST(SlotColumnLayout, ThePrintersInkSetReplacesTheCodesOfListedModels)
     EXPECT_EQ(codes, before);
 }
 
-}  // namespace
+}  // namespace SlotColumnLayoutTest

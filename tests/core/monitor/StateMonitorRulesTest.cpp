@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace StateMonitorRulesTest {
 
 TEST(StateMonitorRules, ValueBoxesAndFahrenheit)
 {
@@ -160,4 +160,4 @@ TEST(StateMonitorRules, LayoutColumnsAndTitles)
         EXPECT_EQ(row, (std::array<int, 4>{-1, -1, -1, -1}));
 }
 
-}  // namespace
+}  // namespace StateMonitorRulesTest

@@ -12,9 +12,9 @@
 #include <limits>
 #include <string>
 
-static_assert(std::endian::native == std::endian::little, "the expected records are built for a little-endian PC");
+namespace SysRptDecoderTest {
 
-namespace {
+static_assert(std::endian::native == std::endian::little, "the expected records are built for a little-endian PC");
 
 const sysrpt_binary_data& L = SysRptLayout();
 
@@ -180,8 +180,6 @@ sysrpt_binary_data Decoded(const std::vector<uint8_t>& report)
     EXPECT_EQ(DecodeSysRpt(record, report), 0);
     return record;
 }
-
-}  // namespace
 
 // The field table and the reserved stretches together take every report byte
 // exactly once: neither list has a gap or an overlap.
@@ -535,3 +533,5 @@ TEST(SysRptDecoder, OtherNamesOfTheRecordLieAtTheirOffsets)
         EXPECT_EQ(place.ourWidth, place.width);
     }
 }
+
+}  // namespace SysRptDecoderTest

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace SysRptPollTest {
 
 const sysrpt_binary_data& L = SysRptLayout();
 
@@ -261,4 +261,4 @@ TEST(SysRptPollLine, FirmwareLine)
     }
 }
 
-}  // namespace
+}  // namespace SysRptPollTest

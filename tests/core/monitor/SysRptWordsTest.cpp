@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace SysRptWordsTest {
 
 // Each word, read as the record's signed 32-bit field, unpacks to its parts.
 template <typename T>
@@ -16,8 +16,6 @@ void ExpectUnpacked(T (*unpack)(int32_t), const std::vector<std::pair<uint32_t, 
         EXPECT_TRUE(unpack(static_cast<int32_t>(word)) == expected);
     }
 }
-
-}  // namespace
 
 TEST(SysRptWords, ChipWriteDate)
 {
@@ -48,3 +46,5 @@ TEST(SysRptWords, BlowerStatus)
         {0x00FFFF00, {255, 255, false, false, false, false}},
     });
 }
+
+}  // namespace SysRptWordsTest

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 
-namespace {
+namespace TempLoggingCycleTest {
 
 struct TCycle {
     explicit TCycle(const TLogFormat& format, int plots = 3)
@@ -163,4 +163,4 @@ TEST(TempLoggingCycle, FolderThatBecomesUnwritableAndWritableAgain)
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace TempLoggingCycleTest

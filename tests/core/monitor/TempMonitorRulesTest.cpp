@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace TempMonitorRulesTest {
 
 constexpr int kButtonW = 80, kButtonH = 30;
 
@@ -201,4 +201,4 @@ TEST(TempMonitorRules, StackedPanelsOfTheAirknifeAndUvMonitors)
     }
 }
 
-}  // namespace
+}  // namespace TempMonitorRulesTest

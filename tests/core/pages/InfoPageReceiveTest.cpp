@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace InfoPageReceiveTest {
 
 constexpr uint32_t kKx5812Module = 0x10001001;
 
@@ -64,8 +64,6 @@ public:
     bool takeReply = true;
     std::vector<std::string> log;
 };
-
-}  // namespace
 
 TEST_F(InfoPageReceive, FullReceiveReadsInOrderAndFillsTheRows)
 {
@@ -153,3 +151,5 @@ TEST_F(InfoPageReceive, UnknownModuleGivesDashAndSeriesZero)
     EXPECT_EQ(info.SeriesCode, 0u);
     EXPECT_EQ(rows.Serial, "QU2A000123 (-)");
 }
+
+}  // namespace InfoPageReceiveTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NvramSizeTest {
+
 TEST(NvramSize, PresetsAndFreeSizes)
 {
     EXPECT_EQ(NvramPresetSize("16k (16,372)"), 16372u);
@@ -31,3 +33,5 @@ TEST(NvramSize, PresetsAndFreeSizes)
         EXPECT_EQ(size, c.size) << c.text;
     }
 }
+
+}  // namespace NvramSizeTest

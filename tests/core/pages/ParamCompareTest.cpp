@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ParamCompareTest {
 
 std::vector<std::string> Marks(const std::vector<TCompareRow>& rows)
 {
@@ -18,8 +18,6 @@ std::vector<TCompareRow> Rows(const TParamRecordList& records)
 {
     return BuildCompareListing(records, nullptr).Rows;
 }
-
-}  // namespace
 
 TEST(ParamCompare, ListingSortsByIdNamesFromTheDefinitionAndCountsStoredBytes)
 {
@@ -79,3 +77,5 @@ TEST(ParamCompare, AnEmptySideMarksEveryRowOfTheOther)
     EXPECT_EQ(Marks(b), (std::vector<std::string>{"1"}));
     EXPECT_EQ(c.Only2, 1);
 }
+
+}  // namespace ParamCompareTest

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace ParamCsvTest {
 
 std::string ReadFile(const std::filesystem::path& p)
 {
@@ -16,8 +16,6 @@ std::string ReadFile(const std::filesystem::path& p)
     s << in.rdbuf();
     return s.str();
 }
-
-}  // namespace
 
 TEST(ParamCsv, ValueRulesByRecordId)
 {
@@ -89,3 +87,5 @@ TEST(ParamCsv, AFailedBuildLeavesTheTargetAsItWas)
     EXPECT_EQ(WriteParamCsv(target.string(), titles, {{"0001", "1", "01", "a"}}), TWriteResult::Written);
     EXPECT_EQ(ReadFile(target), "v\r\nm\r\n1,1,0x01,1,a\r\n");
 }
+
+}  // namespace ParamCsvTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RecordEditDataTest {
+
 TEST(RecordEditData, ResizingKeepsANumberRightAligned)
 {
     TBytes data = {0x12, 0x34};
@@ -95,3 +97,5 @@ TEST(RecordEditData, RangeIsSignedAtTheRecordWidthWithInclusiveBounds)
     f.HasRange = 0;
     EXPECT_FALSE(ValueOutsideRange({0x65}, f));
 }
+
+}  // namespace RecordEditDataTest

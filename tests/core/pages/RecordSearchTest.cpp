@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace RecordSearchTest {
 
 std::vector<TSearchRow> IdRows(std::initializer_list<const char*> ids)
 {
@@ -11,8 +11,6 @@ std::vector<TSearchRow> IdRows(std::initializer_list<const char*> ids)
         rows.push_back({id, id});
     return rows;
 }
-
-}  // namespace
 
 TEST(RecordSearch, PartialMatchesCountRowsContainingTheWord)
 {
@@ -62,3 +60,5 @@ TEST(RecordSearch, TargetsSetColumnFilterAndLength)
     EXPECT_EQ(GetSearchTarget(5), nullptr);
     EXPECT_EQ(GetSearchTarget(-1), nullptr);
 }
+
+}  // namespace RecordSearchTest

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace StoredInfoDataTest {
 
 // The stored form: a lead-in, then the restored bytes scrambled with it.
 std::vector<uint8_t> Stored(std::vector<uint8_t> rest, std::vector<uint8_t> leadIn = {0x3C, 0xA5, 0x01, 0xFE})
@@ -36,8 +36,6 @@ std::vector<uint8_t> PanelRest(size_t frameBytes, const std::string& magic = "Pn
         rest.push_back(static_cast<uint8_t>(i));
     return rest;
 }
-
-}  // namespace
 
 TEST(StoredInfoData, MonitoringBlockGivesDateAndReport)
 {
@@ -115,3 +113,5 @@ TEST(StoredInfoData, StoredPanelDataGivesTheFrame)
         EXPECT_EQ(frame, std::vector<uint8_t>{9}) << c.Name;
     }
 }
+
+}  // namespace StoredInfoDataTest

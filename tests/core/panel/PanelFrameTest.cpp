@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace PanelFrameTest {
 
 std::vector<uint8_t> Frame(size_t size = kPanelFrameBytes)
 {
     return std::vector<uint8_t>(size, 0);
 }
-
-}  // namespace
 
 TEST(PanelFrameTest, ReadyFrameShowsTextNoCursorAndLitLeds)
 {
@@ -117,3 +115,5 @@ TEST(PanelFrameTest, UnreadBytesAndLengthsHaveNoEffect)
     EXPECT_EQ(v.Cursor, expected.Cursor);
     EXPECT_EQ(v.Leds, expected.Leds);
 }
+
+}  // namespace PanelFrameTest

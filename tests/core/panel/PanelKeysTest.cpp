@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-namespace {
+namespace PanelKeysTest {
 
 std::vector<uint8_t> Hex(const std::string& text)
 {
@@ -29,8 +29,6 @@ std::vector<std::vector<uint8_t>> Sent(const std::vector<TKeyAction>& actions)
             records.push_back(a.Record);
     return records;
 }
-
-}  // namespace
 
 TEST(PanelKeysTest, FixedRecords)
 {
@@ -172,3 +170,5 @@ TEST(PanelKeysTest, KeysDoNothingWhileTheLoopIsStopped)
     EXPECT_TRUE(keys.KeyUp(kShift, false, false).empty());
     EXPECT_EQ(keys.Shown, pktLongPress);
 }
+
+}  // namespace PanelKeysTest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace PanelPictureTest {
 
 void Put32(std::vector<uint8_t>& f, size_t offset, uint32_t v)
 {
@@ -33,8 +33,6 @@ std::vector<uint8_t> Gen2()
         f[i] = 1;
     return f;
 }
-
-}  // namespace
 
 TEST(PanelPicture, GenerationByLengthOnly)
 {
@@ -223,3 +221,5 @@ TEST(PanelPicture, UnreadBytesChangeNothing)
         EXPECT_TRUE(same2(*DecodeGen2Picture(g), base2)) << i;
     }
 }
+
+}  // namespace PanelPictureTest

@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
-using namespace paramtest;
+namespace BackupParamControlTest {
 
-namespace {
+using namespace paramtest;
 
 using TIdList = TBackupParamControl::TIdList;
 
@@ -66,8 +66,6 @@ protected:
     TZUFParamData printer{&ini, nullptr};
     TBackupParamControl control;
 };
-
-}  // namespace
 
 TEST(BackupIdLists, CommonListAndFamilies)
 {
@@ -288,3 +286,5 @@ TEST(BackupParamControl, EraseRecordRemovesTheFirstOnly)
     EXPECT_EQ(control.EraseRecord(&set, -1), 0);
     EXPECT_EQ(set.Records.size(), 2u);
 }
+
+}  // namespace BackupParamControlTest

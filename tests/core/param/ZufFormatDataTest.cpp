@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace ZufFormatDataTest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -55,8 +55,6 @@ void ExpectRefused(const std::string& plain, int message = 1692)
     EXPECT_EQ(prompt.Boxes()[0].caption, GetMessageText(1693)) << plain;
     EXPECT_EQ(prompt.Boxes()[0].text.substr(0, 12), GetMessageText(message).substr(0, 12)) << plain;
 }
-
-}  // namespace
 
 TEST(ZufFormatData, HeaderRules)
 {
@@ -199,3 +197,5 @@ TEST(ZufFormatData, LoadsFromAReadOnlyFolderAndLeavesNothingBehind)
     EXPECT_THROW(TZUFFormatData((dir / "missing.cfg").string()), TFileReadError);
     EXPECT_EQ(prompt.Boxes().size(), 1u);
 }
+
+}  // namespace ZufFormatDataTest

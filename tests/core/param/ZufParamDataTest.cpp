@@ -11,9 +11,9 @@
 #include <fstream>
 #include <iterator>
 
-using namespace paramtest;
+namespace ZufParamDataTest {
 
-namespace {
+using namespace paramtest;
 
 Bytes ReadFile(const std::filesystem::path& p)
 {
@@ -27,8 +27,6 @@ TZUFParamData NewSet(uint32_t size)
     set.InitHeader(size, StandardModel());
     return set;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- writer
 
@@ -592,3 +590,5 @@ TEST(ZufParamDataEditList, BadTextOrSmallImageLeavesTheImage)
     EXPECT_FALSE(set.BuildImageFromEditList({{"0005", std::string(200, '0')}}));
     EXPECT_EQ(set.Image, Bytes{9});
 }
+
+}  // namespace ZufParamDataTest

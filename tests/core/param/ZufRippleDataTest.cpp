@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ZufRippleDataTest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -26,8 +26,6 @@ void SetSum(Bytes& b)
             s += b[i];
     b[4] = uint8_t(s >> 24), b[5] = uint8_t(s >> 16), b[6] = uint8_t(s >> 8), b[7] = uint8_t(s);
 }
-
-}  // namespace
 
 TEST(ZufRippleData, ZeroBlockWithMagicSumIsSound)
 {
@@ -114,3 +112,5 @@ TEST(ZufRippleData, FieldsDecodeBigEndian)
     EXPECT_EQ(r.BlockData.Result[1].MEASURED_VALUE[895], 7);
     EXPECT_EQ(r.BlockData.Result[1].FREQUENCY, 0x1234);
 }
+
+}  // namespace ZufRippleDataTest

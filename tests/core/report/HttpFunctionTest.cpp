@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace {
+namespace HttpFunctionTest {
 
 // A system with the values a test gives it.
 struct TFakeSystem final : THttpSystem {
@@ -108,8 +108,6 @@ struct TClient {
 };
 
 const std::vector<std::string> NoFields(7, "(null)");
-
-}  // namespace
 
 TEST(HttpFunction, ProxyDecisionFollowsTheSystemSetting)
 {
@@ -294,3 +292,5 @@ TEST(HttpSystem, LocalProxyIsTheEnvironmentsHttpsProxy)
     put("https_proxy", savedLower ? keepLower.c_str() : nullptr);
     put("HTTPS_PROXY", savedUpper ? keepUpper.c_str() : nullptr);
 }
+
+}  // namespace HttpFunctionTest

@@ -19,9 +19,9 @@
 #include <filesystem>
 #include <map>
 
-namespace fs = std::filesystem;
+namespace PrinterInfoUploadTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 using TBytes = std::vector<uint8_t>;
 
@@ -90,8 +90,6 @@ protected:
     TScriptedWindow window;
     TTolvLinkage report;
 };
-
-}  // namespace
 
 TEST_F(PrinterInfoUpload, DamagedPackagesGoWithoutAWordAndAnUnreadableOneStays)
 {
@@ -194,3 +192,5 @@ TEST_F(PrinterInfoUpload, UnreachableServerOffersToMoveThePackages)
     EXPECT_EQ(Left(target.Path()), (std::vector<std::string>{"A_1.rdi", "B_2.rdi"}));
     EXPECT_EQ(ReadBytes(target / "A_1.rdi"), Sealed(64));  // a file of the same name is replaced
 }
+
+}  // namespace PrinterInfoUploadTest

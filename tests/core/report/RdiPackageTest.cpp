@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace RdiPackageTest {
 
 using TBytes = std::vector<uint8_t>;
 
@@ -63,8 +63,6 @@ void Reseal(TBytes& b)
         b[kRdiLengthOffset + i] = static_cast<uint8_t>(b.size() >> (8 * i));
     b[kRdiSumOffset] = RdiByteSum(b);
 }
-
-}  // namespace
 
 TEST(RdiPackage, RoundTripOfAssembledPackages)
 {
@@ -327,3 +325,5 @@ TEST(RdiPackage, PendingCheckNamesPackagesFromTheirHeader)
         EXPECT_EQ(n.find('/'), std::string::npos) << n;
     EXPECT_FALSE(fs::exists(dir.Path().parent_path().parent_path() / "evil_2024-03-05_14-07-10.rdi"));
 }
+
+}  // namespace RdiPackageTest

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ReportReaderTest {
 
 using TBytes = std::vector<uint8_t>;
 
@@ -51,8 +51,6 @@ protected:
     TFixedReportHost host;
     TTolvLinkage report{&host};
 };
-
-}  // namespace
 
 TEST_F(ReportReader, RoundTripOfAWrittenReport)
 {
@@ -293,3 +291,5 @@ TEST_F(ReportReader, ScrambledReportsAndFiles)
     EXPECT_EQ(report.ReadReportValue((dir / "r.csv").string(), "[Printer Info]", value, "Serial number"), 1);
     EXPECT_EQ(value, "XQ7C123456\r\n");
 }
+
+}  // namespace ReportReaderTest

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace {
+namespace ReportWriterTest {
 
 using TBytes = std::vector<uint8_t>;
 const std::string kDate = "2024/01/05 09:30:07";
@@ -55,8 +55,6 @@ protected:
     TFixedReportHost host;
     TTolvLinkage report{&host};
 };
-
-}  // namespace
 
 TEST_F(ReportWriter, WritesTheReportByteForByte)
 {
@@ -226,3 +224,5 @@ TEST(OsInfo, PrettyNameOfOsRelease)
     for (const auto& [text, name] : cases)
         EXPECT_EQ(OsReleasePrettyName(text), name) << text;
 }
+
+}  // namespace ReportWriterTest

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-namespace {
+namespace RippleListingTest {
 
 using TBlock = TZUFRippleData::TBlock;
 
@@ -22,8 +22,6 @@ std::string Utf8(const std::string& cp932)
     EXPECT_TRUE(Cp932ToUtf8(cp932, out)) << cp932;
     return out;
 }
-
-}  // namespace
 
 TEST(RippleListing, ZeroBlockListsEveryLine)
 {
@@ -136,3 +134,5 @@ TEST(RippleListing, SaveNames)
     EXPECT_EQ(RippleSaveFiles("run1.rpl").Block, "run1.rpl.rpl");
     EXPECT_EQ(RippleSaveFiles("run1.rpl").Listing, "run1.rpl.csv");
 }
+
+}  // namespace RippleListingTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PrinterFileOpsTest {
+
 TEST(PrinterFileOpsTest, FirmwareImageFlagIsSetOnce)
 {
     struct Case { uint8_t flag; std::vector<uint8_t> value; uint8_t flagAfter; std::vector<uint8_t> valueAfter; };
@@ -38,3 +40,5 @@ TEST(PrinterFileOpsTest, ClockTextHasNoLeadingZerosAndNoSeconds)
     t.month = 12, t.day = 31, t.dayOfWeek = 6, t.hour = 23, t.minute = 59;
     EXPECT_EQ(PrinterClockText(t), "2026/12/31/6/23/59");
 }
+
+}  // namespace PrinterFileOpsTest

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MemberSettingsTest {
+
 TEST(MemberSettings, HostAndLoginIdLiveInTheSettingsAndThePasswordOnlyInTheSecretStore)
 {
     TMemorySettingsStore store;
@@ -54,3 +56,5 @@ TEST(MemberSettings, WithoutAKeyringThePasswordLastsOnlyForTheRun)
     TMemberPassword nextStart(secrets);
     EXPECT_EQ(nextStart.Get().Text(), "");
 }
+
+}  // namespace MemberSettingsTest

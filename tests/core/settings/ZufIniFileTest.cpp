@@ -8,7 +8,7 @@
 #include <memory>
 #include <set>
 
-namespace {
+namespace ZufIniFileTest {
 
 const std::string kInit = InitInfoKeyPath;
 const std::string kWin = WindowKeyPath;
@@ -33,8 +33,6 @@ int32_t ReadNumber(TMemorySettingsStore& store, const std::string& key, const st
     EXPECT_TRUE(store.ReadInteger(key, name, n)) << name;
     return n;
 }
-
-}  // namespace
 
 TEST(ZufIniFile, FirstStartCreatesBothKeysWithDefaultsAndBuildsTheModelMap)
 {
@@ -235,3 +233,5 @@ TEST(ZufIniFile, RefusedWritesShowTheirBoxes)
         EXPECT_EQ(prompt.Texts()[2], "[RW] Error code : 0001");
     }
 }
+
+}  // namespace ZufIniFileTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace WindowRulesTest {
+
 TEST(WindowRules, StoredPositionIsKeptInsideTheScreenAndMovedOtherwise)
 {
     struct Case { int storedTop, storedLeft, top, left; };
@@ -62,3 +64,5 @@ TEST(WindowRules, ModelColourTable)
     EXPECT_EQ(ModelColour(5), 0x66C7DFu);
     EXPECT_EQ(ModelColour(6), 0x7092BEu);
 }
+
+}  // namespace WindowRulesTest

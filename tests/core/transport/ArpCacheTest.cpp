@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ArpCacheTest {
 
 struct TFakeRunner : TProcessRunner {
     bool permitted = true;
@@ -36,8 +36,6 @@ struct Fixture {
         SetArpFlushSettings(saved);
     }
 };
-
-}  // namespace
 
 TEST(ArpCacheTest, RunsTheCommandOnceWhenItStarts)
 {
@@ -73,3 +71,5 @@ TEST(ArpCacheTest, NothingRunsWhereNotPermittedOrByRelativePath)
     EXPECT_TRUE(f.runner.runs.empty());
     EXPECT_TRUE(f.prompt.Boxes().empty());
 }
+
+}  // namespace ArpCacheTest

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace PanelEmuThreadTest {
 
 struct TCycle {
     int label = 0;        // Label2
@@ -127,8 +127,6 @@ std::vector<int> Pauses(const TTestPanel& p)
         v.push_back(c.pause);
     return v;
 }
-
-}  // namespace
 
 TEST(PanelEmuThreadTest, KeysPaceTheNextReadsFast)
 {
@@ -289,3 +287,5 @@ TEST(PanelEmuThreadTest, PrinterRefusalsAreFailures)
         EXPECT_EQ(f.panel.writeLamps.back(), kPanelLampFailed) << text;
     }
 }
+
+}  // namespace PanelEmuThreadTest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace TftpClientTest {
 
 constexpr TNetAddress kPrinter{TFakeNet::kPrinterIp, TFakeNet::kTransferPort};
 
@@ -33,8 +33,6 @@ std::vector<size_t> DataLengthsOfWrite(size_t size)
     }
     return lengths;
 }
-
-}  // namespace
 
 TEST(TftpClientTest, WriteBlocksEndWithAShortOrEmptyBlock)
 {
@@ -188,3 +186,5 @@ TEST(TftpClientTest, LateRepeatOfAnOldAckIsPassedOver)
     f.net->Deliver(kPrinter, BuildTftpAck(4));
     EXPECT_EQ(f.client.ReceiveAck(), TFTP_NO_VALID_ACK);  // nothing current within the wait
 }
+
+}  // namespace TftpClientTest

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace TftpPacketTest {
+
 TEST(TftpPacketTest, RequestFitsUpTo507ByteNames)
 {
     EXPECT_EQ(BuildTftpRequest(TFTP_RRQ, std::string(507, 'a')).size(), 516u);
@@ -62,3 +64,5 @@ TEST(TftpPacketTest, MalformedDatagramsAreRejected)
     TTftpPacket p;
     EXPECT_FALSE(ParseTftpPacket(big.data(), big.size(), p));
 }
+
+}  // namespace TftpPacketTest

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace TransferRoutineTest {
 
 struct TRecordingView : TTransferView {
     std::vector<int> bars;
@@ -42,8 +42,6 @@ struct Fixture {
         transfer.Pause = [this](int ms) { pauses.push_back(ms); };
     }
 };
-
-}  // namespace
 
 TEST(TransferRoutineTest, GetJobsFillTheirBuffer)
 {
@@ -352,3 +350,5 @@ TEST(TransferRoutineTest, CountdownFollowsTheSerialTimeOut)
     EXPECT_FALSE(view.texts[4].empty());
     EXPECT_TRUE(view.texts[5].empty());
 }
+
+}  // namespace TransferRoutineTest

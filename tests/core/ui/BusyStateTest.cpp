@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace BusyStateTest {
+
 TEST(BusyState, OnlyTheFirstEnterAndTheLastLeaveReachTheWindow)
 {
     std::vector<bool> applied;
@@ -27,3 +29,5 @@ TEST(BusyState, OnlyTheFirstEnterAndTheLastLeaveReachTheWindow)
     EXPECT_FALSE(busy.Busy());
     EXPECT_EQ(applied, (std::vector<bool>{false, true}));
 }
+
+}  // namespace BusyStateTest

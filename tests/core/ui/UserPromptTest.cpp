@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UserPromptTest {
+
 TEST(UserPrompt, SilentDefaultChoosesTheAnswerThatChangesNothing)
 {
     struct Case { unsigned flags; int expected; };
@@ -44,3 +46,5 @@ TEST(UiDispatcher, DefaultRunsDirectly)
     RunOnUi([&] { ++n; });
     EXPECT_EQ(n, 1);
 }
+
+}  // namespace UserPromptTest

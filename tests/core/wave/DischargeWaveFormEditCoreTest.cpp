@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DischargeWaveFormEditCoreTest {
 
 // The image of a record, laid out field by field.
 std::vector<uint8_t> ImageOf(const dl_waveform_data& r)
@@ -88,8 +88,6 @@ protected:
     TWaveGridModel grid;
     TDischargeWaveFormEditCore page{grid, ini};
 };
-
-}  // namespace
 
 TEST(WaveImage, ParseAssignsFieldsAsFarAsTheImageReaches)
 {
@@ -475,3 +473,5 @@ TEST_F(WaveEdit, RoundTripThroughGridAndImage)
         EXPECT_TRUE(parsed == expected) << changing;
     }
 }
+
+}  // namespace DischargeWaveFormEditCoreTest

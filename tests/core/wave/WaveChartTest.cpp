@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace WaveChartTest {
 
 // A zeroed grid of the model with the wave type chosen and the given times and
 // voltages in state columns 1 on.
@@ -32,8 +32,6 @@ TWaveChartOutput Output(TWaveGridModel& g, const std::string& model = "KX-5812")
     EXPECT_EQ(RunWaveChartOutput(g, model, out, error), WaveDone) << error;
     return out;
 }
-
-}  // namespace
 
 TEST(WaveChart, PlotCountStopsAtTheFirstZeroTime)
 {
@@ -234,3 +232,5 @@ TEST(WaveChart, ZoomRangeOfAStateRange)
         }
     }
 }
+
+}  // namespace WaveChartTest

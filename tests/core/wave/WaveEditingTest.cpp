@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace WaveEditingTest {
+
 TEST(WaveEditing, GridWidthByModelAndWaveType)
 {
     struct Case {
@@ -107,3 +109,5 @@ TEST(WaveEditing, FileNames)
     t.second = 59;
     EXPECT_EQ(WaveSaveName(t, 0, 0, 2), "2024-03-05_09-07_000002.wfd");
 }
+
+}  // namespace WaveEditingTest

@@ -6,6 +6,8 @@
 #include <limits>
 #include <random>
 
+namespace WaveNumbersTest {
+
 TEST(WaveNumbers, DecimalTextToHundredthsTruncatesToTwoDecimals)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -137,3 +139,5 @@ TEST(WaveNumbers, HundredthsShowWithTwoDecimals)
     for (const auto& [value, text] : cases)
         EXPECT_EQ(HundredthsText(value), text) << value;
 }
+
+}  // namespace WaveNumbersTest

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace RepLogTest {
 
 std::vector<uint8_t> Entry(uint8_t counter, size_t size = kRepLogSize)
 {
@@ -39,8 +39,6 @@ const TParamRecord* Find(const TParamRecordList& list, uint16_t id)
             return &r;
     return nullptr;
 }
-
-}  // namespace
 
 TEST(RepLog, FindNewestEntry)
 {
@@ -187,3 +185,5 @@ TEST(RepLog, FieldWriters)
     EXPECT_EQ(std::vector<uint8_t>(log.begin() + 18, log.begin() + 24),
               (std::vector<uint8_t>{'1', '.', '2', '3', 0, 0}));
 }
+
+}  // namespace RepLogTest

@@ -7,14 +7,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ReplacementBoardRulesTest {
 
 uint32_t IdOf(const char* model)
 {
     return TMachineTypeRecord().GetModuleIdByName(model);
 }
-
-}  // namespace
 
 TEST(ReplacementBoardRules, VersionNumbers)
 {
@@ -123,3 +121,5 @@ TEST(ReplacementBoardRules, ImageQuestionsInOrder)
         EXPECT_EQ(FwImageQuestions(in), c.questions) << c.name;
     }
 }
+
+}  // namespace ReplacementBoardRulesTest

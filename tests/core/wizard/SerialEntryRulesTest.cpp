@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SerialEntryRulesTest {
+
 TEST(SerialEntryRules, DestinationTablesDifferInCodesOneAndFour)
 {
     const struct {
@@ -60,3 +62,5 @@ TEST(SerialEntryRules, SerialRecordOverwrittenInItsOwnSizeOrAppended)
     EXPECT_FALSE(StoreSerialRecord(set, 5, 12, "XQ7W123456"));
     EXPECT_EQ(set.Records[0].Data, std::vector<uint8_t>(8, 'A'));
 }
+
+}  // namespace SerialEntryRulesTest

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace SerialKeyFilterTest {
 
 struct Key {
     char ch;
@@ -22,8 +22,6 @@ struct Case {
     const char* text;
     int endCaret;
 };
-
-}  // namespace
 
 TEST(SerialKeyFilter, KeySequencesOverTypeAndNeverShorten)
 {
@@ -58,3 +56,5 @@ TEST(SerialKeyFilter, MovingKeysPassToTheField)
     EXPECT_EQ(text, "123");
     EXPECT_EQ(caret, 1);
 }
+
+}  // namespace SerialKeyFilterTest

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 
-namespace {
+namespace UdpSockTest {
 
 class UdpSockTest : public ::testing::Test {
 protected:
@@ -34,8 +34,6 @@ protected:
     TTransferRoutine transfer{routine};
     TScriptedPrompt prompt;
 };
-
-}  // namespace
 
 TEST_F(UdpSockTest, GetsAreByteExact)
 {
@@ -79,3 +77,5 @@ TEST(UdpSockResolveTest, DottedNamesAndFailures)
     EXPECT_FALSE(s.Resolve("", ip));
     EXPECT_FALSE(s.Resolve("no-such-printer.invalid", ip));
 }
+
+}  // namespace UdpSockTest

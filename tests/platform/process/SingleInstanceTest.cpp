@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+namespace SingleInstanceTest {
+
 TEST(SingleInstance, LockIsPerUserAndReleasedWithItsHolder)
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -25,3 +27,5 @@ TEST(SingleInstance, LockIsPerUserAndReleasedWithItsHolder)
     TSingleInstance nowhere("/proc/wykdesk-no-such-folder/wykdesk.lock");
     EXPECT_EQ(nowhere.Acquire(), TSingleInstance::Unavailable);
 }
+
+}  // namespace SingleInstanceTest

@@ -11,7 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
+namespace CommTest {
 
 using TClock = std::chrono::steady_clock;
 
@@ -46,8 +46,6 @@ struct CommOnPty : ::testing::Test {
         comm.TimeoutMs = 150;
     }
 };
-
-}  // namespace
 
 TEST(Comm, ListsRealUartsThenUsbAndAcmDevicesInNumericOrder)
 {
@@ -275,3 +273,5 @@ TEST_F(CommOnPty, LineSpeedChangesOnTheOpenPort)
     const termios again = pty.SlaveSettings();
     EXPECT_EQ(::cfgetospeed(&again), static_cast<speed_t>(B57600));
 }
+
+}  // namespace CommTest

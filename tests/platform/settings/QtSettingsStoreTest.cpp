@@ -8,7 +8,7 @@
 
 #include <fstream>
 
-namespace {
+namespace QtSettingsStoreTest {
 
 QString IniPath(const TTempDir& dir)
 {
@@ -21,8 +21,6 @@ std::string FileText(const QString& path)
     f.open(QIODevice::ReadOnly);
     return f.readAll().toStdString();
 }
-
-}  // namespace
 
 TEST(QtSettingsStore, SettingsSurviveAStartExitRoundTripThroughTheIniFile)
 {
@@ -76,3 +74,5 @@ TEST(QtSettingsStore, MalformedFilesFallBackToDefaultsAndStillBuildTheModelMap)
         }
     }
 }
+
+}  // namespace QtSettingsStoreTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace QtUserPromptTest {
+
 TEST(QtFileFilter, TakesBothFilterForms)
 {
     struct Case { std::string in; QString out; };
@@ -14,3 +16,5 @@ TEST(QtFileFilter, TakesBothFilterForms)
     for (const auto& c : cases)
         EXPECT_EQ(QtFileFilter(c.in), c.out) << c.in;
 }
+
+}  // namespace QtUserPromptTest

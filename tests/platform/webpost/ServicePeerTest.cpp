@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ServicePeerTest {
 
 class ServicePeer : public ::testing::Test {
 protected:
@@ -43,8 +43,6 @@ protected:
 const char* const ServerAnswers = "0,-200,-210,-220,-230,-310,-325,-400,-500,12, -7\r\n,OK";
 const std::vector<int32_t> ExpectedResults = {0, -200, -210, -220, -230, -310, -325, -400, -500, 12, -7,
                                               WEBPOST_E_REPLY};
-
-}  // namespace
 
 TEST_F(ServicePeer, UploadsAndLoginChecksReachTheServerAndEveryAnswerComesBackUnchanged)
 {
@@ -144,3 +142,5 @@ TEST_F(ServicePeer, MissingLibraryGivesItsCodeAtOnce)
     EXPECT_EQ(http.CheckMemberLogin(Login, Password), HTTP_LIBRARY_NOT_LOADED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
+
+}  // namespace ServicePeerTest

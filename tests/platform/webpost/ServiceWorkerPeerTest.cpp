@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+namespace ServiceWorkerPeerTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 class TRecordingWorkerHost final : public TServiceWorkerHost {
 public:
@@ -93,8 +93,6 @@ protected:
     TZUFParamData paramSet2;
     TServiceContext printer{transfer, comm, settings, paramSet2};
 };
-
-}  // namespace
 
 TEST_F(ServiceWorkerPeer, UploadJobTakesEachAnswerPerFile)
 {
@@ -177,3 +175,5 @@ TEST_F(ServiceWorkerPeer, LoginJobPassesNegativeAnswersOnAndPausesAfterAnAccepte
     // A job code the worker does not know still ends the wait.
     EXPECT_EQ(Run(7, http), KXC_UNKNOWN_JOB);
 }
+
+}  // namespace ServiceWorkerPeerTest

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace WebPostLoaderTest {
 
 const std::filesystem::path BinDir = WYK_BIN_DIR;
 
@@ -54,8 +54,6 @@ std::string Join(const std::vector<std::string>& parts)
         s += (s.empty() ? "" : "|") + p;
     return s;
 }
-
-}  // namespace
 
 TEST(WebPostLoader, TheLibraryReceivesBothArgumentListsInOrder)
 {
@@ -121,3 +119,5 @@ TEST(WebPostLoader, DefaultLibraryIsTheOneInTheProgramFolder)
     THttpFunction noLogin(loader, system, proxy, "localhost");
     EXPECT_EQ(noLogin.CheckMemberLogin("", "pw"), WEBPOST_E_ARGUMENT);
 }
+
+}  // namespace WebPostLoaderTest

@@ -9,7 +9,7 @@
 #include "pages/ParamFileOpen.h"
 #include "services/ServiceMessages.h"
 
-namespace {
+namespace AdjustParamSimTest {
 
 class AdjustParamSim : public ListPageSimFixture {
 protected:
@@ -29,8 +29,6 @@ protected:
     std::vector<std::pair<int, int>> listUps;
     bool listResult = true;
 };
-
-}  // namespace
 
 TEST_F(AdjustParamSim, ReceiveListsAndFillsThePanel)
 {
@@ -232,3 +230,5 @@ TEST_F(AdjustParamSim, SaveWritesTheListOnce)
     EXPECT_EQ(AdjustSaveName("", TSystemTime{2024, 3, 2, 5, 9, 7, 0, 0}), "ADJ__20240305-0907.txt");
     EXPECT_EQ(AdjustSaveName("../a b", TSystemTime{2024, 3, 2, 5, 9, 7, 0, 0}), "ADJ_ab_20240305-0907.txt");
 }
+
+}  // namespace AdjustParamSimTest

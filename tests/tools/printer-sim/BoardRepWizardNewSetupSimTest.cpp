@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace {
+namespace BoardRepWizardNewSetupSimTest {
 
 using P = TWizardPage;
 
@@ -69,8 +69,6 @@ protected:
     TWizardProgress progress;
     TBoardRepWizardSteps steps{fctx, state, progress};
 };
-
-}  // namespace
 
 TEST_F(BoardRepWizardNewSetup, RestoreWritesTheSavedFileWithTheLogCarriedOn)
 {
@@ -261,3 +259,5 @@ TEST_F(BoardRepWizardNewSetup, SerialStepFailuresReturnToTheSerialPage)
     Answer({IDYES, IDCANCEL});
     EXPECT_EQ(steps.SerialSetNext(WizardExampleTime()).Kind, TStepKind::Close);
 }
+
+}  // namespace BoardRepWizardNewSetupSimTest

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace {
+namespace BoardRepWizardReplaceSimTest {
 
 using P = TWizardPage;
 
@@ -86,8 +86,6 @@ protected:
     TRecordingProgress progress;
     TBoardRepWizardSteps steps{fctx, state, progress};
 };
-
-}  // namespace
 
 TEST_F(BoardRepWizardReplace, CheckEndsOnThePageOfWhatTheBoardAnswered)
 {
@@ -359,3 +357,5 @@ TEST_F(BoardRepWizardReplace, DataSendFailuresAndItsOtherRoads)
     EXPECT_EQ(Find(records, 360), nullptr);
     EXPECT_EQ(Find(records, 60004)->Data[0], 0);
 }
+
+}  // namespace BoardRepWizardReplaceSimTest

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace {
+namespace BoardRepWizardStepsSimTest {
 
 using P = TWizardPage;
 
@@ -44,8 +44,6 @@ struct TBoardCase {
     std::function<void(BoardRepWizardSteps&)> setup;
     TWizardPage page;
 };
-
-}  // namespace
 
 TEST_F(BoardRepWizardSteps, DiagnosisEndsOnThePageOfWhatTheBoardAnswered)
 {
@@ -295,3 +293,5 @@ TEST_F(BoardRepWizardSteps, NoCommunicationNextTakesTheNewSetupRoad)
     EXPECT_EQ(progress.marks, std::vector<TWizardPage>{P::BdReplace});
     EXPECT_EQ(Texts(), std::vector<std::string>{TMessageIds::Text(MSGBOX_BDREPWZ_ALBD_REP_CONF)});
 }
+
+}  // namespace BoardRepWizardStepsSimTest

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace {
+namespace FwBoardInstallSimTest {
 
 using TBytes = std::vector<uint8_t>;
 
@@ -104,8 +104,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_P(FwBoardInstallSim, NewerImageInstallsWaitsForThePrinterAndBacksUp)
 {
     const TBoardKind& k = GetParam();
@@ -196,11 +194,7 @@ TEST_P(FwBoardInstallSim, PrinterThatNeverFinishesEndsWithTheCheckError)
 
 INSTANTIATE_TEST_SUITE_P(Boards, FwBoardInstallSim, ::testing::ValuesIn(kKinds), KindName);
 
-namespace {
-
 class FwBoardCheckSim : public FwInstallSimFixture {};
-
-}  // namespace
 
 TEST_F(FwBoardCheckSim, PrinterBoardNotTheSelectedModelsIsRefusedBeforeTheFileChoice)
 {
@@ -264,3 +258,5 @@ TEST_F(FwBoardCheckSim, MainImageWithoutPrinterModuleIdIsSentWithoutCompletionCh
     EXPECT_EQ(sim.Requests("Ope.mod"), 0);
     EXPECT_EQ(host.backups, 0);
 }
+
+}  // namespace FwBoardInstallSimTest

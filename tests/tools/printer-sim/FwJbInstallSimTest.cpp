@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace {
+namespace FwJbInstallSimTest {
 
 using TBytes = std::vector<uint8_t>;
 using TPuts = std::vector<std::pair<std::string, TBytes>>;
@@ -39,8 +39,6 @@ class FwJbInstallSim : public FwInstallSimFixture {
 protected:
     void Link(const TJbModel& m) { Printer(m.name, m.mainId); }
 };
-
-}  // namespace
 
 TEST_F(FwJbInstallSim, EachKindReachesThePrinterAsTheModelNamesIt)
 {
@@ -153,3 +151,5 @@ TEST_F(FwJbInstallSim, PrinterOfAnotherModelGetsNothing)
     EXPECT_EQ(Texts()[0], "#1201");
     EXPECT_TRUE(fw.ReceivedNames().empty());
 }
+
+}  // namespace FwJbInstallSimTest

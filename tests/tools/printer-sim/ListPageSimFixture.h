@@ -16,12 +16,6 @@ inline TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size
     return {id, data};
 }
 
-// The box text of a message ID, as the scripted prompt shows it.
-inline std::string Id(int id)
-{
-    return TMessageIds::Text(id);
-}
-
 // The pages' clock in these tests.
 inline const TSystemTime kNow{2024, 3, 2, 5, 9, 7, 30, 0};
 

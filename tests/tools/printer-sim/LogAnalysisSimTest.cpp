@@ -15,7 +15,7 @@
 #include "services/ServiceMessages.h"
 #include "support/ReportFixture.h"
 
-namespace {
+namespace LogAnalysisSimTest {
 
 std::vector<std::string> CardsOf(const TZUFIniFile& settings, const std::string& model)
 {
@@ -37,8 +37,6 @@ protected:
     TZUFParamData paramSet4;
     TLogAnalysisCore page{settings, paramSet2, paramSet4};
 };
-
-}  // namespace
 
 TEST_F(LogAnalysisSim, ReceiveListsTheCardsOfTheSelectedModel)
 {
@@ -255,3 +253,5 @@ TEST_F(LogAnalysisSim, APackageNamesItsCreatorAndDate)
     EXPECT_EQ(page.Info.ActTag.find(" / v"), std::string::npos);  // no install version for this tag
     EXPECT_EQ(page.Info.ActTag.substr(page.Info.ActTag.size() - 13), " <engineer01>");
 }
+
+}  // namespace LogAnalysisSimTest

@@ -17,7 +17,7 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace PanelEmuSimTest {
 
 // Counts what the threads report; calls come from several threads.
 class TCountingPanel : public TPanelEmuHost {
@@ -87,8 +87,6 @@ protected:
     std::mutex lock;
     TCountingPanel panel{ctx, lock};
 };
-
-}  // namespace
 
 TEST_F(PanelEmuSimTest, KeysSentDuringPollingNeverBreakAReadOrASend)
 {
@@ -172,3 +170,5 @@ TEST_F(PanelEmuSimTest, ScriptedFramesShortRepliesRefusalsAndKeysInOrder)
     EXPECT_EQ(panel.KeyWriteFlag.load(), 0);
     EXPECT_EQ(panelPrinter.KeyRecords().size(), 2u);
 }
+
+}  // namespace PanelEmuSimTest

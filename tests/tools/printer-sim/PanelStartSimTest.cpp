@@ -9,12 +9,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::string Id(int id)
-{
-    return TMessageIds::Text(id);
-}
+namespace PanelStartSimTest {
 
 class PanelStartSim : public ServiceFixture {
 protected:
@@ -70,8 +65,6 @@ protected:
 };
 
 const TParamRecord kSerial = SerialRecord("XQ7A123456");
-
-}  // namespace
 
 TEST_F(PanelStartSim, DiagnosisModeWritesSingleRecordsRestartsAndWaits)
 {
@@ -209,3 +202,5 @@ TEST_F(PanelStartSim, StartWithoutModeShowsTheNoteAndChangesNothing)
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(sim.Requests("Ope.mod"), 0);
 }
+
+}  // namespace PanelStartSimTest

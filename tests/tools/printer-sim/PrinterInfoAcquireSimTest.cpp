@@ -16,9 +16,9 @@
 #include <filesystem>
 #include <functional>
 
-namespace fs = std::filesystem;
+namespace PrinterInfoAcquireSimTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 using TBytes = std::vector<uint8_t>;
 
@@ -104,8 +104,6 @@ protected:
 
     TWindowSide window{ctx, reportHost};
 };
-
-}  // namespace
 
 TEST_F(PrinterInfoAcquireSim, SaveJobWritesTheBuiltPackageNamedAfterTheSerialAndStartTime)
 {
@@ -218,3 +216,5 @@ TEST_F(PrinterInfoAcquireSim, AcquisitionBranches)
         EXPECT_TRUE(prompt.Dialogs().empty()) << c.name;
     }
 }
+
+}  // namespace PrinterInfoAcquireSimTest

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace {
+namespace PrinterInfoBackupSimTest {
 
 using TBytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;
@@ -26,8 +26,6 @@ protected:
             fs::remove_all(e.path());
     }
 };
-
-}  // namespace
 
 TEST_F(PrinterInfoBackupSim, WritesAScrambledReportThatUnscramblesByteForByte)
 {
@@ -156,3 +154,5 @@ TEST_F(PrinterInfoBackupSim, FailuresLeaveNoTemporaryFile)
         EXPECT_EQ(!BackupFiles().empty(), c.pieLeft) << c.name;
     }
 }
+
+}  // namespace PrinterInfoBackupSimTest

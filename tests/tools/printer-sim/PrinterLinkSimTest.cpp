@@ -7,7 +7,7 @@
 #include "services/PrinterLink.h"
 #include "services/ServiceMessages.h"
 
-namespace {
+namespace PrinterLinkSimTest {
 
 using TBytes = std::vector<uint8_t>;
 
@@ -75,8 +75,6 @@ protected:
 
     TPrinterLink link{ctx};
 };
-
-}  // namespace
 
 TEST_F(PrinterLinkSim, LinkByModuleIdentifierAndBackupOnChange)
 {
@@ -281,3 +279,5 @@ TEST_F(PrinterLinkSim, RegistrationReportsRefusalsAndSendsNoBrokenRecord)
     EXPECT_EQ(Texts().back(), TMessageIds::Text(MSGBOX_SERIAL_ENT_FIN));
     EXPECT_EQ(PrinterSerialRecord(), "XQ7A000000");
 }
+
+}  // namespace PrinterLinkSimTest

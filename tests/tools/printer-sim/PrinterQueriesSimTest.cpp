@@ -8,7 +8,7 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceMessages.h"
 
-namespace {
+namespace PrinterQueriesSimTest {
 
 using TBytes = std::vector<uint8_t>;
 
@@ -28,8 +28,6 @@ protected:
         Put("inst.iq", InstIq("1.23", ""));
     }
 };
-
-}  // namespace
 
 TEST_F(PrinterQueriesSim, OperatingModeAnswers)
 {
@@ -339,3 +337,5 @@ TEST_F(PrinterQueriesSim, ModelCodeRecord)
     EXPECT_EQ(CheckPidModelCode(ctx, 29), 2);
     EXPECT_TRUE(Texts().empty());
 }
+
+}  // namespace PrinterQueriesSimTest

@@ -15,7 +15,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace PrinterSimTest {
 
 // Our client (the transfer routine on POSIX sockets) against one port.
 struct TClient {
@@ -55,8 +55,6 @@ int RunTftp(uint16_t port, const std::string& command)
                              " -m binary -c " + command + " >/dev/null 2>&1";
     return std::system(line.c_str());
 }
-
-}  // namespace
 
 TEST_F(PrinterSimTest, ServesAndAcceptsFilesByteExact)
 {
@@ -224,3 +222,5 @@ TEST(LossyRelayTest, TransfersEndExactOrFailCleanly)
     EXPECT_EQ(got, TR_DONE);
     EXPECT_EQ(put, TR_DONE);
 }
+
+}  // namespace PrinterSimTest

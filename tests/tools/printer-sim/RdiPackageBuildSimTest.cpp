@@ -10,7 +10,7 @@
 #include <functional>
 #include <random>
 
-namespace {
+namespace RdiPackageBuildSimTest {
 
 using TBytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;
@@ -42,8 +42,6 @@ protected:
         Put("PnlDt", kPanel);
     }
 };
-
-}  // namespace
 
 TEST_F(RdiPackageBuildSim, EachPrinterSetUpGivesItsResultAndParts)
 {
@@ -221,3 +219,5 @@ TEST_F(RdiPackageBuildSim, WorkingReportIsRemovedWhenTheReadBackThrows)
     EXPECT_TRUE(BackupFiles().empty());
     EXPECT_EQ(package, TBytes{1});
 }
+
+}  // namespace RdiPackageBuildSimTest

@@ -67,6 +67,12 @@ private:
     TZUFIniFile& settings_;
 };
 
+// The box text of a message ID, as the scripted prompt shows it.
+inline std::string Id(int id)
+{
+    return TMessageIds::Text(id);
+}
+
 // Every model's parameter image carries these header texts.
 inline TZUFParamData::TModelTexts ImageTexts()
 {

@@ -16,9 +16,9 @@
 
 #include <algorithm>
 
-namespace fs = std::filesystem;
+namespace ServiceFunctionsSimTest {
 
-namespace {
+namespace fs = std::filesystem;
 
 // The main window's side as the functions ask it.
 class TFakeFunctionHost : public TFunctionHost {
@@ -83,11 +83,6 @@ public:
     int autoSelects = 0;
 };
 
-std::string Id(int id)
-{
-    return TMessageIds::Text(id);
-}
-
 class ServiceFunctionsSim : public ServiceFixture {
 protected:
     void SetUp() override
@@ -133,8 +128,6 @@ protected:
     int slept = 0;
     std::chrono::steady_clock::time_point clock{};
 };
-
-}  // namespace
 
 TEST_F(ServiceFunctionsSim, FrameClearsTheCacheAndHoldsTheBusyState)
 {
@@ -741,3 +734,5 @@ TEST_F(ServiceFunctionsSim, ExitOffersTheBackupWhileLinked)
     Answer({IDNO});
     EXPECT_EQ(ConfirmExit(fctx), 0);
 }
+
+}  // namespace ServiceFunctionsSimTest

@@ -14,7 +14,7 @@
 #include "services/ServiceMessages.h"
 #include "support/ReportFixture.h"
 
-namespace {
+namespace SetupInfoSimTest {
 
 class SetupInfoSim : public ListPageSimFixture {
 protected:
@@ -46,8 +46,6 @@ protected:
     std::vector<TTargets> targets;
     bool listResult = true;
 };
-
-}  // namespace
 
 TEST_F(SetupInfoSim, ReceiveListsAndFillsThePanel)
 {
@@ -312,8 +310,6 @@ TEST_F(SetupInfoSim, OpensReportsAndPackages)
     EXPECT_EQ(ActionTagRowText("WYK_AC_010", "", "engineer01").find(" / v"), std::string::npos);
 }
 
-namespace {
-
 const char* const kReceivedGolden =
     "\xEF\xBB\xBF"
     "**************\r\n"
@@ -335,8 +331,6 @@ const char* const kReceivedGolden =
     "Machine Type            = 1\r\n"
     "言語                    = 日本語\r\n"
     "\r\n";
-
-}  // namespace
 
 TEST_F(SetupInfoSim, SaveWritesTheListsOnce)
 {
@@ -455,3 +449,5 @@ TEST_F(SetupInfoSim, GetSetupInfoFailures)
     EXPECT_EQ(page.SetupMemo.Lines().size(), 1u);
     EXPECT_EQ(Texts(), std::vector<std::string>{Id(1201)});
 }
+
+}  // namespace SetupInfoSimTest

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace WriteSessionSimTest {
 
 class WriteSessionSim : public ServiceFixture {
 protected:
@@ -38,8 +38,6 @@ void ExpectBlankImage(const std::vector<uint8_t>& image, size_t size)
     EXPECT_TRUE(set.Records.empty());
     EXPECT_TRUE(std::all_of(image.begin() + 512, image.end(), [](uint8_t b) { return b == 0xFF; }));
 }
-
-}  // namespace
 
 TEST_F(WriteSessionSim, SumIsSentAsFourBigEndianBytes)
 {
@@ -185,3 +183,5 @@ TEST_F(WriteSessionSim, EngineFileIsSentEvenWhenInstIqIsRefused)
     EXPECT_EQ(SendEngineJfl(ctx, image), 1);
     EXPECT_FALSE(Has("engine.jfl"));
 }
+
+}  // namespace WriteSessionSimTest

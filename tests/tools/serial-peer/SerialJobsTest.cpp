@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace SerialJobsTest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -706,4 +706,4 @@ TEST_F(SerialJobs, FlashWriteFailuresNameTheirStep)
     }
 }
 
-}  // namespace
+}  // namespace SerialJobsTest

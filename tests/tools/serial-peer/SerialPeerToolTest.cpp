@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace SerialPeerToolTest {
 
 // The spawned peer; stopped with SIGTERM however the test ends.
 struct TChild {
@@ -29,8 +29,6 @@ struct TChild {
     }
     ~TChild() { Stop(); }
 };
-
-}  // namespace
 
 TEST(SerialPeerTool, ServesTheFramedProtocolOnThePrintedPath)
 {
@@ -78,3 +76,5 @@ TEST(SerialPeerTool, ServesTheFramedProtocolOnThePrintedPath)
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+}  // namespace SerialPeerToolTest

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace AdjustBuilderFrameTest {
 
 TParamRecord R(uint16_t id, int32_t value)
 {
@@ -71,8 +71,6 @@ struct TFixture {
 };
 
 using TLines = std::vector<std::string>;
-
-}  // namespace
 
 TEST(AdjustDispatch, FamilyTableByModelCode)
 {
@@ -245,3 +243,5 @@ TEST(AdjustBuilderFrame, HeadAndTableLines)
     EXPECT_EQ(f.Lines({}, [](const TAdjustBuilderFrame& frame) { frame.AppendColumnHeadLine("", -1, ""); })[0],
               " [A]    [B]    [C]    [D]    [E]    [F]    [G]    [H]   ");
 }
+
+}  // namespace AdjustBuilderFrameTest

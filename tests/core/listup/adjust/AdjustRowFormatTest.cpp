@@ -7,14 +7,12 @@
 
 #include <functional>
 
-namespace {
+namespace AdjustRowFormatTest {
 
 TParamRecord R(uint16_t id, int32_t value)
 {
     return {id, Be32Bytes(static_cast<uint32_t>(value))};
 }
-
-}  // namespace
 
 TEST(AdjustRowFormat, Conversions)
 {
@@ -129,3 +127,5 @@ TEST(AdjustLineSink, CodePage932LinesBecomeUtf8)
     EXPECT_EQ(sink.Lines(), (std::vector<std::string>{"Rear VR               = 5", "\u30c6\u30b9\u30c8",
                                                       "A\uff71?Z"}));
 }
+
+}  // namespace AdjustRowFormatTest

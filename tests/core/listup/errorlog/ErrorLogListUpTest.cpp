@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ErrorLogListUpTest {
 
 const std::string kBlanks18(18, ' ');
 
@@ -13,8 +13,6 @@ std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& 
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
-
-}  // namespace
 
 TEST(ErrorLogListUp, HeaderChecks)
 {
@@ -130,3 +128,5 @@ TEST(ErrorLogListUp, RowNumbersSortAsNumbersAndTheRestAsText)
     const std::vector<size_t> byCode = table.SortedOrder(3, true);
     EXPECT_EQ(byCode, (std::vector<size_t>{0, 3, 6, 9, 1, 4, 7, 10, 2, 5, 8, 11}));
 }
+
+}  // namespace ErrorLogListUpTest

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace ErrorLogSortTest {
+
 TEST(ErrorLogSort, ClickSequences)
 {
     struct TState {
@@ -34,3 +36,5 @@ TEST(ErrorLogSort, ClickSequences)
         }
     }
 }
+
+}  // namespace ErrorLogSortTest

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ErrorLogTextTest {
 
 TErrorLogTextParts Parts(bool withPath)
 {
@@ -28,8 +28,6 @@ std::string Rule(size_t length)
 }
 
 const char* const kLegend = "\nLegend\n(A) : Date\n(B) : Time\n(C) : Code\n(D) : Info\n(E) : Error\n";
-
-}  // namespace
 
 TEST(ErrorLogText, EmptyListAfterReceive)
 {
@@ -72,3 +70,5 @@ TEST(ErrorLogText, WidthsCountCharactersAndKeepAMinimum)
     table.AddRow({"1", "2026/12/01", "-", "", "ab", "E001:障害名"});
     EXPECT_EQ(ErrorLogColumnWidths(table), (std::vector<size_t>{10, 3, 3, 3, 8}));
 }
+
+}  // namespace ErrorLogTextTest

@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace {
+namespace ErrorNameTablesTest {
 
 // Each table's layout, the number of codes it names and a model that uses it.
 struct TTableCase {
@@ -30,8 +30,6 @@ const TTableCase kTables[] = {
     {25, L::EnglishFirst, 51, "GV-786R"},        {26, L::EnglishFirst, 201, "OQ-anything"},
     {27, L::EnglishFirst, 200, "LX-1"},
 };
-
-}  // namespace
 
 TEST(ErrorNameTables, EveryTableHasItsLayoutRowCountAndModels)
 {
@@ -99,3 +97,5 @@ TEST(ErrorNameTables, NamesAsTheTablesHoldThem)
         EXPECT_EQ(GetErrorName(c.Code, c.Model, c.Japanese), c.Name);
     }
 }
+
+}  // namespace ErrorNameTablesTest

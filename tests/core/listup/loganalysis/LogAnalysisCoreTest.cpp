@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogAnalysisCoreTest {
 
 // A page core over empty sets and settings.
 struct TCorePage {
@@ -317,4 +317,4 @@ TEST_F(ObstacleExportTest, PageWritesOfferedCardsOnly)
     EXPECT_EQ(out, Write(LOG_EXPORT_CSV));
 }
 
-}  // namespace
+}  // namespace LogAnalysisCoreTest

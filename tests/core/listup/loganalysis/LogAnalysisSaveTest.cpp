@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogAnalysisSaveTest {
 
 std::string Golden(const std::string& name)
 {
@@ -56,8 +56,6 @@ protected:
     TZUFParamData set2_, set4_;
     TLogAnalysisCore page_;
 };
-
-}  // namespace
 
 TEST_F(LogAnalysisSaveTest, ExportsMatchTheGoldenFiles)
 {
@@ -150,3 +148,5 @@ TEST(LogAnalysisSaveName, SerialMadeSafe)
     EXPECT_EQ(LogAnalysisSaveName("", t), "LGA__20240305-0907");
     EXPECT_EQ(LogAnalysisSaveName("../a b", t), "LGA_ab_20240305-0907");
 }
+
+}  // namespace LogAnalysisSaveTest

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogCardListTest {
 
 TLogCardList ListOf(const std::vector<std::vector<std::string>>& rows, size_t columns = 6)
 {
@@ -122,4 +122,4 @@ TEST(LogCardListTest, DummyColumnStepsStateButKeepsOrder)
     EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"2", "1"}));
 }
 
-}  // namespace
+}  // namespace LogCardListTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SetupFiguresTest {
+
 TEST(SetupFigures, RemainingLifeOfALimitOf18000)
 {
     const std::pair<uint64_t, const char*> cases[] = {
@@ -81,3 +83,5 @@ TEST(SetupLineSink, SplitsTextsWithLineBreaks)
     sink.Add("");
     EXPECT_EQ(sink.Lines(), (std::vector<std::string>{"one", "two", "three", "four", ""}));
 }
+
+}  // namespace SetupFiguresTest

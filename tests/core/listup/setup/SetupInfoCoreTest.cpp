@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace SetupInfoCoreTest {
 
 using TLines = std::vector<std::string>;
 
@@ -57,8 +57,6 @@ struct TFixture {
 };
 
 const std::string kRule(56, '-');
-
-}  // namespace
 
 TEST(SetupDispatch, MenuSetupFamilyTableByModelCode)
 {
@@ -323,8 +321,6 @@ TEST(SetupListing, OneSnapshotPerListingSharedByItsFrames)
     EXPECT_EQ(snapshots, 3);
 }
 
-namespace {
-
 // A number format of a chosen locale: its separator and grouping.
 class TChosenPunct : public std::numpunct<wchar_t> {
 public:
@@ -338,8 +334,6 @@ private:
     wchar_t separator_;
     std::string grouping_;
 };
-
-}  // namespace
 
 TEST(SetupListing, CountSeparatorFromTheLocale)
 {
@@ -359,3 +353,4 @@ TEST(SetupListing, CountSeparatorFromTheLocale)
     EXPECT_EQ(frame.GroupedCount(1234567), "1.234.567");
     EXPECT_EQ(frame.CountsSuffix(460000, std::nullopt), " (Now : 460.000 / Total : none)");
 }
+}  // namespace SetupInfoCoreTest

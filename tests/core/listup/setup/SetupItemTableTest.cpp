@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SetupItemTableTest {
+
 TEST(SetupItemTable, LooksItemsUpByCode)
 {
     struct TCase {
@@ -54,3 +56,5 @@ TEST(SetupItemTable, LabelsHaveTheirFixedWidths)
         }
     }
 }
+
+}  // namespace SetupItemTableTest

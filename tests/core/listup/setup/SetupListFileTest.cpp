@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-namespace {
+namespace SetupListFileTest {
 
 std::string ReadAll(const std::filesystem::path& p)
 {
@@ -20,8 +20,6 @@ const std::vector<TSetupInfoItem> kReceived = {
     {"WYK Action Tag", ""},
     {"Serial No.", "KXA0012345 (KX-5812)"},
 };
-
-}  // namespace
 
 TEST(SetupListFile, GoldenText)
 {
@@ -76,3 +74,5 @@ TEST(SetupListFile, DefaultNamesCarryASafeSerial)
     EXPECT_EQ(SetupSaveFileName("../x/y", t), "STU_xy_20260307-0905.txt");
     EXPECT_EQ(SetupListFileName("", t), "SetupList__20260307-0905.txt");
 }
+
+}  // namespace SetupListFileTest
