@@ -25,6 +25,7 @@ constexpr int kTitleWidth = 114;
 constexpr int kColonWidth = 5;
 constexpr int kValueIndent = 8;
 constexpr int kValueInset = kTitleWidth + kColonWidth + kValueIndent;  // 127, before a value's text
+constexpr int kColumnGap = 16;  // after the longest value of a widened column, before the next title
 
 struct TInfoItem {
     const char* Name;
@@ -177,7 +178,7 @@ void TGuiControl::FitInfoColumns(const QString& p) const
         for (const auto& row : kRowGroups) {
             auto* value = qobject_cast<QLabel*>(Find(p + row[column] + "Label"));
             if (QWidget* cell = Find(p + row[column] + "Panel"); cell && value && column < 2)
-                width = std::max(width, ValueCellWidth(cell, value->text()));
+                width = std::max(width, ValueCellWidth(cell, value->text()) + kColumnGap);
         }
         for (const auto& row : kRowGroups)
             if (QWidget* cell = Find(p + row[column] + "Panel"))

@@ -43,8 +43,9 @@ private:
     QWidget* Find(const QString& name) const;
     // The width of a value cell that shows the text whole.
     int ValueCellWidth(const QWidget* cell, const QString& text) const;
-    // The first two columns each as wide as their widest value needs (at
-    // least the designed width); the columns to their right move along.
+    // The first two columns each as wide as their widest value needs, with
+    // some air before the next column's titles (at least the designed
+    // width); the columns to their right move along.
     void FitInfoColumns(const QString& prefix) const;
     static QString Prefix(const QWidget* w, const QString& marker);
 

@@ -15,6 +15,7 @@
 #include "common/TextTable.h"
 #include "dialogs/ProcessDispDlg.h"
 #include "dialogs/VersionDlg.h"
+#include "mainform/MainLiveMonitors.h"
 #include "mainform/ServiceFunctionMenu.h"
 #include "models/PrinterInfoRecord.h"
 #include "monitor/MonitorMenu.h"
@@ -593,6 +594,9 @@ public:
         Dialogs(form);
     }
 
+    // Every monitor and logging dialog, made now if no model opened it.
+    void MakeAllMonitors() { window_.form->ServiceMenu().LiveMonitors().MakeAll(); }
+
     TFitCheck fit;
     std::set<std::string> checkedForms;
 
@@ -740,12 +744,16 @@ TEST_P(CaptionFit, EveryCaptionOfEveryFormShowsWhole)
     for (const std::string& cut : round.fit.Cuts())
         ADD_FAILURE() << cut;
     // Every monitor and logging dialog was opened by one model or another.
+    round.MakeAllMonitors();
+    int monitors = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (qobject_cast<TLiveMonitorDlg*>(top)) {
+            ++monitors;
             EXPECT_TRUE(round.checkedForms.count(top->objectName().toStdString()))
                 << top->objectName().toStdString() << " was never opened";
         }
     }
+    EXPECT_EQ(monitors, kMonitorDialogCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, ::testing::ValuesIn(kLanguages));
