@@ -1,8 +1,8 @@
 // A chart of a monitor or logging dialog: line series over fixed vertical
 // axes (left and right alike) and a bottom axis without labels. A series'
 // points are replaced in one call, at X values 0, 1, 2 and on. The vertical
-// axes label as many whole-number steps of their range as the chart's height
-// has room for, so that no label is shortened.
+// axes label round steps of their range, as fine as the chart's height has
+// room for, so that no label is shortened.
 #pragma once
 
 #include <QChartView>

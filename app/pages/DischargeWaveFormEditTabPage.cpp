@@ -328,7 +328,12 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     table_->verticalHeader()->setMinimumSectionSize(15);
     table_->verticalHeader()->setDefaultSectionSize(15);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->setColumnWidth(0, 78);
+    // The title column holds its longest title whole, with the cell's padding.
+    int titleWidth = 78;
+    for (const auto* titles : {&kWaveRowTitles, &kWaveRowTitlesM352})
+        for (const char* title : *titles)
+            titleWidth = std::max(titleWidth, table_->fontMetrics().horizontalAdvance(title) + 12);
+    table_->setColumnWidth(0, titleWidth);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setItemDelegate(new TWaveGridDelegate(this, table_));
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
