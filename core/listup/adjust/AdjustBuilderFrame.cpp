@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,21 @@ std::string ThousandthsMmText(int64_t thousandths)
     const int64_t m = Magnitude(thousandths);
     return FormatFixed("%s%lld.%02lldmm", thousandths < 0 ? "-" : "", static_cast<long long>(m / 1000),
                        static_cast<long long>((m % 1000) / 10));
+}
+
+std::string TenthsMmText(int64_t tenths)
+{
+    const int64_t m = Magnitude(tenths);
+    return FormatFixed("%s%lld.%lldmm", tenths < 0 ? "-" : "", static_cast<long long>(m / 10),
+                       static_cast<long long>(m % 10));
+}
+
+std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail)
+{
+    std::string text = kColumnHeadIndent;
+    for (int c = 0; c < columns && c < static_cast<int>(heads.size()); ++c)
+        text += std::string(heads[static_cast<size_t>(c)]) + "  ";
+    return text + tail;
 }
 
 std::string SignedHundredthsMmText(int64_t hundredths)
@@ -100,10 +116,10 @@ int TAdjustBuilderFrame::Record81Value() const
     return records_.DecodeNumber(81, 4).value_or(2);
 }
 
-void TAdjustBuilderFrame::AppendVrGainLines() const
+void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId) const
 {
-    const std::optional<int32_t> vr = records_.DecodeNumber(83, 4);
-    const std::optional<int32_t> gain = records_.DecodeNumber(86, 4);
+    const std::optional<int32_t> vr = records_.DecodeNumber(vrRecordId, 4);
+    const std::optional<int32_t> gain = records_.DecodeNumber(gainRecordId, 4);
     if (!vr || !gain)
         return;
     const auto v = static_cast<uint32_t>(*vr);
@@ -182,12 +198,9 @@ void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int om
     AddAdjustLine(text + tail);
 }
 
-void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns) const
+void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns, const std::string& tail) const
 {
-    std::string text = kColumnHeadIndent;
-    for (int c = 0; c < columns && c < static_cast<int>(kNumberedHeads.size()); ++c)
-        text += std::string(kNumberedHeads[static_cast<size_t>(c)]) + "  ";
-    AddAdjustLine(text);
+    AddAdjustLine(ColumnHeadText(kNumberedHeads, columns, tail));
 }
 
 void TAdjustBuilderFrame::AppendBiDPairLine(const std::string& label, int baseId) const
@@ -213,6 +226,33 @@ void TAdjustBuilderFrame::AppendServoTable(const std::vector<TServoRow>& rows) c
                                   static_cast<unsigned>(records_.DecodeIntOrZero(b + 2, 2)),
                                   records_.DecodeIntOrZero(b + 4, 2), records_.DecodeIntOrZero(b + 5, 2),
                                   records_.DecodeIntOrZero(b, 4)));
+    }
+}
+
+void TAdjustBuilderFrame::AppendServoGainLines(int speed, int cwBase) const
+{
+    struct TGain {
+        const char* Name;  // padded to seven characters
+        int Offset;
+        int Size;
+        bool Hex;
+    };
+    static constexpr TGain kGains[] = {
+        {"gp     ", 1, 2, true}, {"gi     ", 2, 2, true}, {"glpf   ", 4, 2, false},
+        {"scale  ", 5, 2, false}, {"wc     ", 0, 4, false},
+    };
+    static constexpr std::pair<const char*, int> kDirections[] = {{"Cw   ", 0}, {"Ccw  ", 6}};
+    for (const auto& [direction, offset] : kDirections) {
+        for (const TGain& gain : kGains) {
+            const int id = cwBase + offset + gain.Offset;
+            std::string value;
+            if (gain.Hex) {
+                value = "0x" + records_.ReadHexText(id, gain.Size).value_or(std::string());
+            } else if (const std::optional<int32_t> v = records_.DecodeNumber(id, gain.Size)) {
+                value = std::to_string(static_cast<uint32_t>(*v));
+            }
+            AddAdjustLine(FormatFixed("Servo %3d %s%s= ", speed, direction, gain.Name) + value);
+        }
     }
 }
 

@@ -9,7 +9,9 @@
 #include "listup/adjust/AdjustParamCore.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,8 +50,14 @@ inline constexpr std::array<const char*, 8> kHeadNRankLabels = {
 // Millimetre texts with one sign in front of a negative value.
 // Thousandths of a millimetre: "%d." of |t| / 1000, "%02d" of (|t| % 1000) / 10, "mm" (-1500: "-1.50mm").
 std::string ThousandthsMmText(int64_t thousandths);
+// Tenths of a millimetre: "%d." of |t| / 10, the digit |t| % 10, "mm" (-15: "-1.5mm", 0: "0.0mm").
+std::string TenthsMmText(int64_t tenths);
 // Hundredths, signed both ways: "+1.50mm", "-0.05mm", "0.00mm".
 std::string SignedHundredthsMmText(int64_t hundredths);
+
+// A column-head line: 23 blanks, then heads[c] + "  " for each column c below columns (at most
+// the table's size), then tail.
+std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail = "");
 
 // printf into a std::string (the builders' fixed formats only).
 std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -76,8 +84,9 @@ public:
     int Record81Value() const;
 
     // Line kinds.
-    // "Rear VR" and "Edge VR" from records 83 and 86 (both lines left out when either is missing).
-    void AppendVrGainLines() const;
+    // "Rear VR" (bits 0-7) and "Edge VR" (bits 16-23) of the VR record, each with its gain bit
+    // (0 "L", 1 "H") of the gain record; both lines left out when either record is missing.
+    void AppendVrGainLines(int vrRecordId = 83, int gainRecordId = 86) const;
     // One line per head slot whose mask bit is set: label, rank text, default mark; a missing
     // record gives the label alone. Head count 2 labels "Head Rank1"/"Head Rank2", else kHeadRankLabels.
     void AppendHeadRankLines() const;
@@ -95,8 +104,9 @@ public:
     // prefix, then kColumnLabels[i] + "   " for each column i below the column count (at most 8)
     // except omittedColumn (-1: none), then tail.
     void AppendColumnHeadLine(const std::string& prefix, int omittedColumn, const std::string& tail) const;
-    // 23 blanks, then numbered heads " [1]" ... each followed by two blanks (at most 12 columns).
-    void AppendNumberedHeadLine(int columns) const;
+    // 23 blanks, then numbered heads " [1]" ... each followed by two blanks (at most 12 columns),
+    // then tail (" Adj1" over an adjustment cell).
+    void AppendNumberedHeadLine(int columns, const std::string& tail = "") const;
     // label + one-column BiD row of base + " " + one of base + 1000; and its head line.
     void AppendBiDPairLine(const std::string& label, int baseId) const;
     void AppendBiDPairHeadLine() const;
@@ -106,6 +116,11 @@ public:
     };
     // The gp/gi/glpf/scale/wc head line, then one line per row; a missing field prints 0.
     void AppendServoTable(const std::vector<TServoRow>& rows) const;
+    // Ten lines "Servo <speed> Cw   gp     = " ... "Servo <speed> Ccw  wc     = ": for the clockwise
+    // gains from cwBase, then the counter-clockwise ones from cwBase + 6, the lines gp (base + 1)
+    // and gi (+ 2), 2 bytes as "0x" and four hex digits; glpf (+ 4) and scale (+ 5), 2 bytes, and
+    // wc (base), 4 bytes, unsigned decimal. A missing record leaves "0x" or the label alone.
+    void AppendServoGainLines(int speed, int cwBase) const;
     // "Eccentricity Ofst/Adj" value text of record 289 (offset in hundredths, adjustment in
     // thousandths of a millimetre); empty when the record is missing.
     std::string EccentricityText() const;

@@ -14,5 +14,7 @@ struct TDefaultFrameValues {
 };
 TDefaultFrameValues DefaultFrameValues(const TAdjustBuilderFrame& frame);
 
-// The default builder's groups of lines; false while they list nothing.
+// The default builder's lines after its frame: machine type, PG, VR, head ranks and voltages,
+// the alignment blocks, margins and machine settings, servo gains and speed mode, each group
+// for the model codes that have it. True after the last line.
 bool AppendDefaultGroups(const TAdjustBuilderFrame& frame, const TDefaultFrameValues& values);

@@ -14,17 +14,8 @@ WYK_ADJUST_FAMILY_STUB(ListUpFamily15)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily16)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily17)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily41)
-WYK_ADJUST_FAMILY_STUB(ListUpFamily60)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily64)
-WYK_ADJUST_FAMILY_STUB(ListUpFamily68)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily86)
-
-#include "listup/adjust/AdjustDefaultBuilder.h"
-
-bool AppendDefaultGroups(const TAdjustBuilderFrame&, const TDefaultFrameValues&)
-{
-    return false;
-}
 
 bool ListUpSeries20(TAdjustParamCore&)
 {

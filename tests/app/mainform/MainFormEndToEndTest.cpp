@@ -23,6 +23,7 @@
 #include "common/Panel.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTabWidget>
@@ -98,19 +99,25 @@ TEST(MainFormEndToEnd, HeaderCancelStopsAHiddenTransferAndTheLampGoesBack)
     f.sim.SetScript(script);
     f.form->CommDialog().Routine().CancelDelayMs = 0;
     auto* lamp = f.form->findChild<TPanel*>("ProcessShape");
-    QColor busy;
-    // While the printer stays silent: the lamp is lit, then the header's cancel.
-    QTimer::singleShot(150, f.form.get(), [&] {
-        busy = lamp->Colour();
+    const QColor busy(0x80, 0xFF, 0x80);
+    bool lit = false;
+    // While the printer stays silent: once the lamp is lit, the header's cancel.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, f.form.get(), [&] {
+        if (lamp->Colour() != busy)
+            return;
+        watch.stop();
+        lit = true;
         emit f.form->findChild<TClickLabel*>("CommCancelLabel")->Clicked();
     });
+    watch.start(10);
     QElapsedTimer clock;
     clock.start();
     f.prompt.QueueAnswer(IDOK);  // the transfer's own error box, if it shows one
     EXPECT_EQ(f.form->TransferFile(false, "S_Key", COMM_STEXT_TFTP_DATAUL_CAP, 22), TR_FAILED);
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(f.form->TransferComm().State.load(), 45);
-    EXPECT_EQ(busy, QColor(0x80, 0xFF, 0x80));
+    EXPECT_TRUE(lit);
     EXPECT_EQ(lamp->Colour(), QColor(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(f.form->IdleFlag.load(), 1);
 }
@@ -163,4 +170,22 @@ TEST(MainFormEndToEnd, SideMenuAcquisitionLeavesAPackageThatTheUploadSends)
     EXPECT_TRUE(std::filesystem::is_empty(backup.Path()));
 }
 
+// A receive on the parameter edit page shows the printer it read in the
+// header, and its size line counts the records listed.
+TEST(MainFormEndToEnd, AParameterReceiveFillsTheHeaderAndTheSizeLine)
+{
+    TPrinterAndWindow f;
+    f.Put("OrvikModuleId", Be32(0x10001002));
+    f.Put("inst.iq", InstIq("1.23", ""));
+    f.Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), {0x0010, {0x00, 0x20}}, {0x0036, {0, 0, 0, 2}}}));
+    auto label = [&](const char* name) { return f.form->findChild<QLabel*>(name)->text().toStdString(); };
+    ASSERT_EQ(label("Main_SerialLabel"), "-");
+    f.prompt.QueueAnswer(IDOK);
+    f.Button("RecvButton")->click();
+    ASSERT_EQ(f.Page().ListView()->RowCount(), 3);
+    EXPECT_EQ(label("Main_SerialLabel"), "XQ7A123456");
+    EXPECT_EQ(label("Main_FwVerLabel"), "1.23");
+    const std::string sizeLine = label("PE_DSZ_StatusBarPanel");
+    EXPECT_NE(sizeLine.find("(3 records)"), std::string::npos) << sizeLine;
+}
 }  // namespace MainFormEndToEndTest

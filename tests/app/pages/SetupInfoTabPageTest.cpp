@@ -1,6 +1,8 @@
 #include "app/pages/FakeParamHost.h"
+#include "common/BigEndian.h"
 #include "support/GuiTestApp.h"
 #include "lang/MessageText.h"
+#include "models/MachineTypeRecord.h"
 #include "pages/SetupInfoTabPage.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
@@ -63,11 +65,17 @@ TEST(SetupInfoTabPage, TargetListPicksListUserTypesAnew)
     EXPECT_EQ(f.sheet->findChild<QPlainTextEdit*>("UserTypeMemo")->textCursor().position(), 0);
 }
 
-std::vector<uint8_t> SerialText(const std::string& s)
+// A text record's bytes, zero-filled to its size.
+std::vector<uint8_t> TextOf(const std::string& s, size_t size)
 {
     std::vector<uint8_t> b(s.begin(), s.end());
-    b.resize(12, 0);
+    b.resize(size, 0);
     return b;
+}
+
+std::vector<uint8_t> SerialText(const std::string& s)
+{
+    return TextOf(s, 12);
 }
 
 struct TListedPageFixture : TSetupPageFixture {
@@ -137,6 +145,98 @@ TEST(SetupInfoTabPage, SaveWritesTheListedFileAndARefusedFileLeavesThePageEmpty)
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u);
     EXPECT_NE(text.find("Machine Type            = 1\r\n"), std::string::npos);
+}
+
+std::vector<uint8_t> BigEndian(uint64_t value, size_t size)
+{
+    std::vector<uint8_t> b(size);
+    WriteBigEndian(b.data(), value, size);
+    return b;
+}
+
+TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
+{
+    struct TCase {
+        const char* model;
+        TParamRecordList records;  // user type 1's
+        std::vector<QString> lines;
+    };
+    const TCase cases[] = {
+        {"KX-7533BQ",
+         {{400, TextOf("1.05", 6)}, {31950, TextOf("GLOSSY", 11)}, {31700, BigEndian(9, 1)}},
+         {"[ 1]: MediaType      = GLOSSY", "     [ 1]: Print Mode   = Mode10", "     [ 2]: Adjust Print"}},
+        {"IWL-7563CG",
+         {{31000, TextOf("PVC", 11)}, {31300, BigEndian(40, 2)}, {35001, BigEndian(1, 1)}},
+         {"[ 1]: User Type      = PVC", "          [ 1]: Initial Print", "     [ 4]: PreHeater    = 104F"}},
+        {"KX-8352BR",
+         {{31000, TextOf("FILM", 11)}, {31500, BigEndian(300, 2)}},
+         {"[ 1]: User Type      = FILM", "     [ 4]: Thickness    = 300um"}},
+        {"KX-7526K",
+         {{31000, TextOf("BANNER", 11)}, {31500, BigEndian(150, 4)}},
+         {"User                 = BANNER", "[ 5]: Thickness      = 1.5mm", "[11]: Initial"}},
+        {"KX-7552HK",
+         {{31000, TextOf("RIGID", 11)}, {32200, BigEndian(100, 2)}},
+         {"User                 = RIGID", "[12]: Low Speed      = Off", "[13]: Add Y Layer    = "}},
+        {"KX-533",
+         {{31000, TextOf("PAPER A", 11)}, {31350, BigEndian(40, 2)}},
+         {"    [ 1] User Type                      = PAPER A", "        [ 8] Heater                     = 40C"}},
+    };
+    for (const TCase& c : cases) {
+        TSetupPageFixture f;
+        TMessageIds ids;
+        f.host.SelectModel(c.model);
+        const TModelData& model = f.host.IniFile().CurrentModel;
+        TParamRecordList records = c.records;
+        records.push_back({static_cast<uint16_t>(std::stoi(model.SerialRecordId)),
+                           TextOf(TMachineTypeRecord().GetSerialTagByName(c.model) + "123456",
+                                  static_cast<size_t>(std::stoi(model.SerialRecordSize)))});
+        TTempDir dir;
+        const auto path = dir.Path() / "p.prm";
+        WriteBytes(path, f.host.Image(records));
+        f.page.Open(path.string());
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)}) << c.model;
+        const QStringList lines = f.UserTypeLines();
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(lines.contains(line)) << c.model << ": " << line.toStdString();
+        EXPECT_EQ(lines.count("User Type: 1") + lines.count("Media Type: 1"), 1) << c.model;
+        EXPECT_EQ(lines.count(QString(56, '-')), 2 * model.MediaNameCount) << c.model;
+    }
+}
+
+TEST(SetupInfoTabPage, OpenedParameterFileOfARotaryModelListsItsRotaryUserTypes)
+{
+    TSetupPageFixture f;
+    TMessageIds ids;
+    const std::string name = "KX-535HY";
+    f.host.SelectModel(name);
+    const TModelData& model = f.host.IniFile().CurrentModel;
+    const TParamRecordList records = {
+        {static_cast<uint16_t>(std::stoi(model.SerialRecordId)),
+         TextOf(TMachineTypeRecord().GetSerialTagByName(name) + "123456", static_cast<size_t>(std::stoi(model.SerialRecordSize)))},
+        {30574, BigEndian(1, 1)},          // the rotary unit
+        {31000, TextOf("PAPER A", 11)},    // user type 1
+        {32400, BigEndian(1, 1)},          // its height mode and height
+        {32450, BigEndian(125, 2)},
+        {31010, TextOf("ROLL 80", 11)},    // rotary user type 1
+        {32610, BigEndian(200, 1)},        // its roller pitch and height
+        {32460, BigEndian(800, 2)},
+    };
+    TTempDir dir;
+    const auto path = dir.Path() / "p.prm";
+    WriteBytes(path, f.host.Image(records));
+    f.page.Open(path.string());
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)});
+    EXPECT_EQ(f.rotary, 1);
+    const QStringList lines = f.UserTypeLines();
+    for (const char* line : {"    [ 1] User Type                      = PAPER A",
+                                "            [ 3] Height                 = Manual (Media Height = 12.5mm)",
+                                "        [ 10] Initialization",
+                                "    [ 1] User Type(Rotary)              = ROLL 80",
+                                "                 Diameter               = 67.8mm",
+                                "                 Roller Pitch           = Wide"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    EXPECT_EQ(lines.count("User Type: 1" + QString::fromStdString(GetMessageText(3))), 1);
+    EXPECT_EQ(lines.count(QString(56, '-')), 2 * 2 * model.MediaNameCount);
 }
 
 }  // namespace SetupInfoTabPageTest

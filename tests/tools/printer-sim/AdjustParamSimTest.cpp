@@ -103,10 +103,20 @@ TEST_F(AdjustParamSim, CancelledReceiveKeepsTheList)
 
 TEST_F(AdjustParamSim, ASeriesWithoutBuilderListsNothingAndSaysNothing)
 {
-    page.ListUp = ListUpBySeries;  // the family builders are still to come
-    Receive();
-    EXPECT_EQ(Texts(), std::vector<std::string>{Id(1201)});
+    // A printer of series 14, which has no builder, whose model offers this page.
+    page.ListUp = ListUpBySeries;
+    Select("unknown");
+    settings.ModelMap["KZ-234Y"].ModelNumber = 22;
+    PutPrinter({SerialRecord("JH8A000001"), TextRecord(400, "1.14", 6)});
+    prompt.QueueAnswer(IDOK);  // start
+    prompt.QueueAnswer(IDOK);   // the printer differs from the selected model: go on
+    prompt.QueueAnswer(IDYES);  // its serial number: go on
+    AdjustRecv(page, ctx);
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back().substr(0, 5), Id(MSGBOX_PRINTER_SERIAL_CONF));
+    EXPECT_EQ(page.ModelName, "KZ-234Y");
     EXPECT_FALSE(page.Listed);
+    EXPECT_TRUE(page.Memo.Empty());
     EXPECT_EQ(host.open, 0);
 }
 
@@ -159,6 +169,28 @@ TEST_F(AdjustParamSim, OpenRefusalsAndFileKinds)
     AdjustOpen(page, (dir / "o.prm").string());
     EXPECT_TRUE(page.Listed);
     EXPECT_EQ(page.ModelName, "KX-5812");
+}
+
+TEST_F(AdjustParamSim, OpenListsADefaultBuilderModel)
+{
+    page.ListUp = ListUpBySeries;
+    const std::vector<uint8_t> prm =
+        ParamImage({SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6), TextRecord(10, "R10", 24),
+                    {1508, Be32(235)}, {1054, Be32(8640)}, {79, Be32(1)}, {213, {0x01, 0xA4}}});
+    AdjustOpen(page, File("list.prm", prm));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    EXPECT_TRUE(page.Listed);
+    const std::vector<std::string>& lines = page.Memo.Lines();
+    ASSERT_EQ(lines.size(), 57u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+              (std::vector<std::string>{"Head Rank             = R10",
+                                        "                        [1]   [2]   [3]   [4]  ",
+                                        "Volt. 240  CW -VH3L-  = 23.5V ****  ****  ****  "}));
+    EXPECT_EQ(lines[11], "UniD Head A 240  -#1- =  720  ");
+    EXPECT_EQ(lines[35], "Company Code          = under construction");
+    EXPECT_EQ(lines[36], "Cap Sequence          = TypeB");
+    EXPECT_EQ(lines[37], "Servo 240 Cw   gp     = 0x01A4");
+    EXPECT_EQ(lines.back(), "Servo 320 Ccw  wc     = ");
 }
 
 TEST_F(AdjustParamSim, SaveWritesTheListOnce)
@@ -229,6 +261,26 @@ TEST_F(AdjustParamSim, SaveWritesTheListOnce)
     EXPECT_EQ(settings.ASPass, "");
     EXPECT_EQ(AdjustSaveName("", TSystemTime{2024, 3, 2, 5, 9, 7, 0, 0}), "ADJ__20240305-0907.txt");
     EXPECT_EQ(AdjustSaveName("../a b", TSystemTime{2024, 3, 2, 5, 9, 7, 0, 0}), "ADJ_ab_20240305-0907.txt");
+}
+
+TEST_F(AdjustParamSim, OpenListsTheTwoHeadFamilies)
+{
+    page.ListUp = ListUpBySeries;
+    Select("KX-7552HG");
+    AdjustOpen(page, File("hg.prm", ParamImage({SerialRecord("VP4A000001"), {159, Be32(150)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    EXPECT_TRUE(page.Listed);
+    EXPECT_EQ(page.Memo.Lines().size(), 77u + 2u);
+    EXPECT_EQ(page.Memo.Lines()[2], "Maint. Unit Adjust    = +1.50mm");
+
+    prompt.Clear();
+    Select("KX-7552HK");
+    AdjustOpen(page, File("hk.prm", ParamImage({SerialRecord("VN4A000001"), TextRecord(400, "1.01", 6),
+                                                {83, Be32(0x00070005)}, {86, Be32(1)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    ASSERT_EQ(page.Memo.Lines().size(), 55u);
+    EXPECT_EQ(page.Memo.Lines()[0], "Rear VR               =   5     GAIN =   H");
+    EXPECT_EQ(page.Memo.Lines()[50], "                          gp      gi     glpf   scale     wc");
 }
 
 }  // namespace AdjustParamSimTest

@@ -1,76 +1,11 @@
-#include "listup/adjust/AdjustBuilderFrame.h"
+#include "AdjustListFixture.h"
+
 #include "listup/adjust/AdjustDefaultBuilder.h"
 #include "listup/adjust/AdjustFamilies.h"
 
-#include "common/BigEndian.h"
-#include "models/PrinterInfoRecord.h"
-#include "param/ZufParamData.h"
-#include "settings/MemorySettingsStore.h"
-#include "settings/ZufIniFile.h"
-#include "support/ScriptedPrompt.h"
-
-#include <gtest/gtest.h>
-
 namespace AdjustBuilderFrameTest {
 
-TParamRecord R(uint16_t id, int32_t value)
-{
-    return {id, Be32Bytes(static_cast<uint32_t>(value))};
-}
-
-TParamRecord Text(uint16_t id, const std::string& text, size_t size)
-{
-    TBytes bytes(text.begin(), text.end());
-    bytes.resize(size, 0);
-    return {id, bytes};
-}
-
-TModelData Model(int code, const std::string& columns, const std::string& heads, const std::string& mask)
-{
-    TModelData m;
-    m.ModelNumber = static_cast<int16_t>(code);
-    m.SerialRecordId = "5";
-    m.SerialRecordSize = "12";
-    m.HeadChannelCount = columns;
-    m.HeadCount = heads;
-    m.HeadMask = mask;
-    m.HeadRankId = "10";
-    m.HeadRankSize = "24";
-    return m;
-}
-
-// A model of the built-in table.
-TModelData TableModel(const char* name)
-{
-    const TModelDefineRow* row = FindModelDefine(name);
-    EXPECT_NE(row, nullptr) << name;
-    return row ? TModelData::FromRow(*row) : TModelData{};
-}
-
-struct TFixture {
-    TFixture() : ini(store), page(ini, set) { ini.CurrentModel = TableModel("KX-7512"); }
-
-    // The lines of one call of the frame's line kinds over the given records.
-    std::vector<std::string> Lines(const TParamRecordList& records,
-                                   const std::function<void(const TAdjustBuilderFrame&)>& kind)
-    {
-        set.Records = records;
-        page.Memo.Clear();
-        const auto frame = TAdjustBuilderFrame::Begin(page, ini.CurrentModel.ModelNumber, 5, 12);
-        EXPECT_TRUE(frame.has_value());
-        if (frame)
-            kind(*frame);
-        return page.Memo.Lines();
-    }
-
-    TScriptedPrompt prompt;
-    TMemorySettingsStore store;
-    TZUFIniFile ini;
-    TZUFParamData set;
-    TAdjustParamCore page;
-};
-
-using TLines = std::vector<std::string>;
+using TFixture = TAdjustListFixture;
 
 TEST(AdjustDispatch, FamilyTableByModelCode)
 {
@@ -115,7 +50,8 @@ TEST(AdjustDispatch, SerialRecordZeroListsNothingAndAnEmptyListingIsNotDone)
     EXPECT_FALSE(TAdjustBuilderFrame::Begin(f.page, 19, 0, 12));
     EXPECT_FALSE(TAdjustBuilderFrame::Begin(f.page, 19, 5, 0));
     EXPECT_FALSE(ListUpDefault(f.page, 19, 5, 0, ADJUST_MODE_RECEIVED));
-    // The builders still to come list nothing: the dispatch reports it.
+    // A model without a serial-record size lists nothing: the dispatch reports it.
+    f.ini.CurrentModel.SerialRecordSize = "0";
     EXPECT_FALSE(ListUpByModelCode(f.page, ADJUST_MODE_RECEIVED));
     EXPECT_TRUE(f.page.Memo.Empty());
 }

@@ -1,6 +1,7 @@
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 #include "listup/loganalysis/LogCardExport.h"
+#include "listup/loganalysis/LogFwInkChipWriters.h"
 #include "param/ZufParamData.h"
 #include "report/PicsvData.h"
 #include "settings/MemorySettingsStore.h"
@@ -78,12 +79,14 @@ TEST(LogAnalysisCoreTest, ListUpShowsOneBoxAndMarksThePageListed)
     page.ListUp("XR-640", picsv_data_struct{});
     page.BrowseTargets = {"#137", "#141"};
     page.ListUp("XR-640", picsv_data_struct{});
+    // No card offered: all listed. The two cards offered find no log record.
     ASSERT_EQ(prompt.Boxes().size(), 2u);
-    for (const TMessageBoxRequest& box : prompt.Boxes()) {
-        EXPECT_EQ(box.text, "#1451");
+    EXPECT_EQ(prompt.Boxes()[0].text, "#1451");
+    EXPECT_EQ(prompt.Boxes()[0].flags & MB_ICONMASK, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(prompt.Boxes()[1].text, "#1452#1454#1484\n\n#1458#1484\n\n#1453");
+    EXPECT_EQ(prompt.Boxes()[1].flags & MB_ICONMASK, static_cast<unsigned>(MB_ICONWARNING));
+    for (const TMessageBoxRequest& box : prompt.Boxes())
         EXPECT_EQ(box.caption, "#136");
-        EXPECT_EQ(box.flags & MB_ICONMASK, static_cast<unsigned>(MB_ICONINFORMATION));
-    }
     EXPECT_TRUE(page.Listed);
     EXPECT_TRUE(page.Offers(OBD));
     EXPECT_FALSE(page.Offers(PRT));
@@ -287,8 +290,10 @@ TEST_F(ObstacleExportTest, HiddenColumnsLeftOutWhereTheCardSaysSo)
     page_.Lists[OBD].Rows = {{"", {"1", "2024/05/01", "abc", "0.3", "5", "ok"}, 0}};
     page_.Lists[OBD].Columns[3].Hidden = true;  // the cause
     // A writer of three lettered columns that leaves hidden ones out.
-    TLogCardBlock block{OBD, 187, "LA_OdlCntLabel", {}, 4, true};
-    block.Letters = {{1, 2, TLogWidth::Length, false}, {2, 3, TLogWidth::Display, false}, {3, 4, TLogWidth::Length, true}};
+    TLogCardBlock block{.Card = OBD,
+                        .Counts = {{187, "LA_OdlCntLabel"}},
+                        .Letters = {LeftColumn(1), LeftColumn(2, TLogWidth::Display), RightColumn(3)},
+                        .LeaveOutHidden = true};
     std::string text, csv;
     WriteLogCardBlock(page_, block, text, LOG_EXPORT_TEXT);
     WriteLogCardBlock(page_, block, csv, LOG_EXPORT_CSV);
@@ -307,14 +312,17 @@ TEST_F(ObstacleExportTest, HiddenColumnsLeftOutWhereTheCardSaysSo)
     EXPECT_EQ(LogColumnLetter(30), 'e');
 }
 
-TEST_F(ObstacleExportTest, PageWritesOfferedCardsOnly)
+TEST_F(ObstacleExportTest, PageWritesTheFirstCardAlwaysAndOtherCardsWhenOffered)
 {
+    std::string firstCard;
+    WriteFwVupLog(page_, firstCard, LOG_EXPORT_CSV);
     std::string out;
     page_.WriteCards(out, LOG_EXPORT_CSV);
-    EXPECT_EQ(out, "");
+    EXPECT_EQ(out, firstCard);
     page_.BrowseTargets = {"Obstacle detection"};
+    out.clear();
     page_.WriteCards(out, LOG_EXPORT_CSV);
-    EXPECT_EQ(out, Write(LOG_EXPORT_CSV));
+    EXPECT_EQ(out, firstCard + Write(LOG_EXPORT_CSV));
 }
 
 }  // namespace LogAnalysisCoreTest

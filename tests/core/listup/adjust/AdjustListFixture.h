@@ -1,0 +1,120 @@
+// What the adjustment builders' tests share: records made from numbers and
+// texts, model numbers made by hand or taken from the built-in table, and a
+// page over a parameter set that lists through the dispatch or runs one of
+// the frame's line kinds.
+#pragma once
+
+#include "listup/adjust/AdjustBuilderFrame.h"
+#include "listup/adjust/AdjustParamCore.h"
+
+#include "common/BigEndian.h"
+#include "models/PrinterInfoRecord.h"
+#include "param/ZufParamData.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ModelData.h"
+#include "settings/ZufIniFile.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using TLines = std::vector<std::string>;
+
+// A 4-byte record holding value, most significant byte first.
+inline TParamRecord R(uint16_t id, int32_t value)
+{
+    return {id, Be32Bytes(static_cast<uint32_t>(value))};
+}
+
+// A text record of the given size, padded with zero bytes.
+inline TParamRecord Text(uint16_t id, const std::string& text, size_t size)
+{
+    TBytes bytes(text.begin(), text.end());
+    bytes.resize(size, 0);
+    return {id, bytes};
+}
+
+// Model numbers by hand: serial record 5 (12 bytes), head-rank records from 10 (24 bytes).
+inline TModelData Model(int code, const std::string& columns, const std::string& heads, const std::string& mask)
+{
+    TModelData m;
+    m.ModelNumber = static_cast<int16_t>(code);
+    m.SerialRecordId = "5";
+    m.SerialRecordSize = "12";
+    m.HeadChannelCount = columns;
+    m.HeadCount = heads;
+    m.HeadMask = mask;
+    m.HeadRankId = "10";
+    m.HeadRankSize = "24";
+    return m;
+}
+
+// A model of the built-in table.
+inline TModelData TableModel(const char* name)
+{
+    const TModelDefineRow* row = FindModelDefine(name);
+    EXPECT_NE(row, nullptr) << name;
+    return row ? TModelData::FromRow(*row) : TModelData{};
+}
+
+// The records with these first (the first record of an ID is the one read) and without the IDs.
+inline TParamRecordList WithRecords(TParamRecordList records, const TParamRecordList& first,
+                                    const std::vector<int>& without = {})
+{
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&](const TParamRecord& r) {
+                                     return std::find(without.begin(), without.end(), r.ID) != without.end();
+                                 }),
+                  records.end());
+    records.insert(records.begin(), first.begin(), first.end());
+    return records;
+}
+
+// The index of the first line that starts with prefix; the line count when none does.
+inline size_t IndexOfLineStarting(const TLines& lines, const std::string& prefix)
+{
+    return static_cast<size_t>(std::find_if(lines.begin(), lines.end(),
+                                            [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }) -
+                               lines.begin());
+}
+
+struct TAdjustListFixture {
+    TAdjustListFixture() : ini(store), page(ini, set) { ini.CurrentModel = TableModel("KX-7512"); }
+
+    // The lines of one call of the frame's line kinds over the given records.
+    TLines Lines(const TParamRecordList& records, const std::function<void(const TAdjustBuilderFrame&)>& kind)
+    {
+        set.Records = records;
+        page.Memo.Clear();
+        const auto frame = TAdjustBuilderFrame::Begin(page, ini.CurrentModel.ModelNumber, 5, 12);
+        EXPECT_TRUE(frame.has_value());
+        if (frame)
+            kind(*frame);
+        return page.Memo.Lines();
+    }
+
+    // The listing of the records with the model selected, through the dispatch by model code.
+    TLines List(const TModelData& model, const TParamRecordList& records)
+    {
+        ini.CurrentModel = model;
+        set.Records = records;
+        page.Memo.Clear();
+        listed = ListUpByModelCode(page, ADJUST_MODE_RECEIVED);
+        return page.Memo.Lines();
+    }
+    TLines List(const char* tableModel, const TParamRecordList& records)
+    {
+        return List(TableModel(tableModel), records);
+    }
+
+    TScriptedPrompt prompt;
+    TMemorySettingsStore store;
+    TZUFIniFile ini;
+    TZUFParamData set;
+    TAdjustParamCore page;
+    bool listed = false;
+};
