@@ -18,18 +18,3 @@ WYK_ADJUST_FAMILY_STUB(ListUpFamily60)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily64)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily68)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily86)
-
-bool ListUpSeries20(TAdjustParamCore&)
-{
-    return false;
-}
-
-bool ListUpSeries22(TAdjustParamCore&)
-{
-    return false;
-}
-
-bool ListUpSeries23(TAdjustParamCore&, int)
-{
-    return false;
-}
