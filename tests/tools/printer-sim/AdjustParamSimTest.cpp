@@ -207,7 +207,7 @@ TEST_F(AdjustParamSim, OpenListsEachSeries)
         {"OQ-8368ZR", "QE3A000001", {{10, {0x00, 0xF0}}}, "Head Voltage 1       = 240V", 81},
         {"CZ-8319CG", "XL3A000001", {{11, {0x00, 0xF1}}}, "Head Voltage 2       = 241V", 81},
         {"LX-8319", "QB3A000001", {{21, {0x00, 0x64}}}, "Head Voltage 12      = 100V", 106},
-        {"GV-787T", "QX5A000001", {TextRecord(10, "R40", 40)}, "Head Rank            = R40", 28},
+        {"GV-787R", "JG5A000001", {TextRecord(10, "R40", 40)}, "Head Rank            = R40", 28},
     };
     for (const TCase& c : cases) {
         Select(c.model);
