@@ -57,15 +57,6 @@ TLines Labels(const TLines& lines)
     return labels;
 }
 
-// count lines from the first one that starts with prefix (fewer at the end of the listing).
-TLines From(const TLines& lines, const std::string& prefix, size_t count)
-{
-    const auto at = std::find_if(lines.begin(), lines.end(),
-                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-    EXPECT_NE(at, lines.end()) << prefix;
-    return TLines(at, at + static_cast<ptrdiff_t>(std::min<size_t>(count, static_cast<size_t>(lines.end() - at))));
-}
-
 // The alignment lines: from the column-head line before the first "UniD" line to the last
 // uni-directional, counter-direction, bi-directional or column-head line after it.
 TLines Alignment(const TLines& lines)

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -72,6 +73,23 @@ inline TModelData TableModel(const char* name)
     EXPECT_NE(row, nullptr) << name;
     return row ? TModelData::FromRow(*row) : TModelData{};
 }
+
+// count lines from the first one that starts with prefix (fewer at the end of the listing).
+inline TLines From(const TLines& lines, const std::string& prefix, size_t count)
+{
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    EXPECT_NE(at, lines.end()) << prefix;
+    return TLines(at, at + static_cast<ptrdiff_t>(std::min<size_t>(count, static_cast<size_t>(lines.end() - at))));
+}
+
+// A case of one line: the first line that starts with prefix, listed from the records.
+struct TAdjustLineCase {
+    const char* what;
+    TParamRecordList records;
+    std::string prefix;
+    std::string expected;
+};
 
 struct TAdjustListFixture {
     TAdjustListFixture() : ini(store), page(ini, set) { ini.CurrentModel = TableModel("KX-7512"); }

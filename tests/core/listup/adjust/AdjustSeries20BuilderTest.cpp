@@ -9,15 +9,6 @@ namespace AdjustSeries20BuilderTest {
 const std::string kIndent(23, ' ');
 const std::string kPairIndent(22, ' ');
 
-// The lines from the first that starts with prefix, count of them.
-TLines From(const TLines& lines, const std::string& prefix, size_t count)
-{
-    const auto at = std::find_if(lines.begin(), lines.end(),
-                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-    EXPECT_NE(at, lines.end()) << prefix;
-    return TLines(at, at + static_cast<ptrdiff_t>(std::min<size_t>(count, static_cast<size_t>(lines.end() - at))));
-}
-
 // Five BiD lines of a group, every cell missing.
 TLines MissingBiD(const std::string& prefix, const std::string& row)
 {
@@ -152,13 +143,7 @@ TEST(AdjustSeries20Builder, ColumnCountsShapeTheHeadGroups)
 
 TEST(AdjustSeries20Builder, ValueTexts)
 {
-    struct TCase {
-        const char* what;
-        TParamRecordList records;
-        std::string prefix;
-        std::string expected;
-    };
-    const TCase cases[] = {
+    const TAdjustLineCase cases[] = {
         {"band step 1009", {R(29, 1009)}, "Band Step", "Band Step            = 1.00mm"},
         {"band step 5", {R(29, 5)}, "Band Step", "Band Step            = 0.00mm"},
         {"band step 0", {R(29, 0)}, "Band Step", "Band Step            = 0.00mm"},
@@ -183,7 +168,7 @@ TEST(AdjustSeries20Builder, ValueTexts)
         {"scale 65535", {R16(374, 0xFFFF)}, "Np    Spd-Ccw  scale", "Np    Spd-Ccw  scale = 65535"},
         {"Idle wc", {R(350, 1234)}, "Idle           wc", "Idle           wc    = 1234"},
     };
-    for (const TCase& c : cases) {
+    for (const TAdjustLineCase& c : cases) {
         TAdjustListFixture f;
         EXPECT_EQ(From(f.ListSeries("OQ-6768ZR", c.records), c.prefix, 1), TLines{c.expected}) << c.what;
     }

@@ -148,13 +148,7 @@ TEST(AdjustSeries22Builder, ColumnCountsShapeTheHeadGroups)
 
 TEST(AdjustSeries22Builder, ValueTexts)
 {
-    struct TCase {
-        const char* what;
-        TParamRecordList records;
-        std::string prefix;
-        std::string expected;
-    };
-    const TCase cases[] = {
+    const TAdjustLineCase cases[] = {
         {"37 in Fahrenheit", {Bytes(30051, {1}), Bytes(38, {37})}, "Head Temp 1 ", "Head Temp 1          = 98F"},
         {"-20 in Fahrenheit", {Bytes(30051, {1}), Bytes(37, {0xEC})}, "SubTank", "SubTank Heater       = -4F"},
         {"-5 in Celsius", {Bytes(37, {0xFB})}, "SubTank", "SubTank Heater       = -5C"},
@@ -168,13 +162,11 @@ TEST(AdjustSeries22Builder, ValueTexts)
         {"head pitch Spd 2pass", {R16(125, -32768)}, "HeadPitch Spd  2pass", "HeadPitch Spd  2pass = 32.768 ******  "},
         {"UniD pair wraps", {R(1150, INT32_MAX)}, "UniD-Spd  2pass", "UniD-Spd  2pass      = -53682216  "},
     };
-    for (const TCase& c : cases) {
+    for (const TAdjustLineCase& c : cases) {
         TAdjustListFixture f;
-        const TLines lines = f.ListSeries(Model(90, "4", "1", "1"), kModel, kModel, c.records);
-        const auto at = std::find_if(lines.begin(), lines.end(),
-                                     [&](const std::string& l) { return l.rfind(c.prefix, 0) == 0; });
-        ASSERT_NE(at, lines.end()) << c.what;
-        EXPECT_EQ(*at, c.expected) << c.what;
+        EXPECT_EQ(From(f.ListSeries(Model(90, "4", "1", "1"), kModel, kModel, c.records), c.prefix, 1),
+                  TLines{c.expected})
+            << c.what;
     }
 }
 
