@@ -7,6 +7,7 @@
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
 #include "models/PrinterInfoRecord.h"
+#include "services/ServiceContext.h"
 #include "settings/ZufIniFile.h"
 #include "transport/LanTarget.h"
 #include "ui/UserPrompt.h"
@@ -564,9 +565,12 @@ void TConfigDlg::OkButtonClick()
                 OnAutoModelSelect();
         }
     }
-    if (d.ModelChanged && !autoSelect && ini.FileName != d.ModelText) {
-        main->findChild<QLabel*>("Main_SerialLabel")->setText("-");
-        main->findChild<QLabel*>("Main_FwVerLabel")->setText("-");
+    // The header names no printer the tool may no longer reach: one at
+    // another address, unless the link now looks for it, or of another model.
+    const bool modelSwitch = d.ModelChanged && !autoSelect && ini.FileName != d.ModelText;
+    if ((d.AddressChanged && !autoSelect) || modelSwitch)
+        main->Services().ForgetLinkedPrinter();
+    if (modelSwitch) {
         const bool reconnect = ini.FileName == "disconnect" && modelBox_->currentText().isEmpty();
         main->SelectModel(reconnect ? std::string("disconnect") : d.ModelText);
     }

@@ -52,7 +52,10 @@ void TMainBoardRepWizardHost::BeginWizard()
 void TMainBoardRepWizardHost::EndWizard()
 {
     menu_.ProcessOnMainWindow = true;
+    // Ends a notice left open (clearing the status label and lamp), then gives
+    // back the hold BeginWizard took, whichever way the wizard closed.
     main_.EndProcess();
+    main_.SetUiEnabled(true);
     main_.DimForDialog(false);
 }
 

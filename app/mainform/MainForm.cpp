@@ -2,6 +2,7 @@
 #include "mainform/MainPanelEmulatorHost.h"
 
 #include "common/ClickLabel.h"
+#include "common/PcHelpers.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "dialogs/CommDlg.h"
@@ -105,16 +106,19 @@ TMainForm::~TMainForm()
 
 void TMainForm::FormCreate()
 {
-    // Working folders below the user's data folder, one level at a time.
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString product = appData + "/Orvik/wykdesk";
-    const QString backup = product + "/Backup Files";
-    const QString log = product + "/Log";
-    for (const QString& folder : {appData + "/Orvik", product, backup, log})
-        if (!QDir(folder).exists())
-            QDir().mkdir(folder);
-    BackupFolder = backup.toStdString();
-    LogFolder = log.toStdString();
+    // Working folders below the user's data folder, with every missing level
+    // above them (a fresh account has none); what the tool makes there holds
+    // printer data and is the user's alone. A folder that cannot be made is
+    // reported by the save that needs it.
+    const std::filesystem::path appData =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    const std::filesystem::path product = appData / "Orvik" / "wykdesk";
+    BackupFolder = (product / "Backup Files").string();
+    LogFolder = (product / "Log").string();
+    for (const std::string& folder : {BackupFolder, LogFolder}) {
+        std::error_code ignored;
+        MakeFolder(folder, true, ignored);
+    }
 
     TZUFIniFile& ini = *iniFile_;
     charSet_ = std::make_unique<TCharSet>(ini.Language);

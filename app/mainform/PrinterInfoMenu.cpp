@@ -36,7 +36,7 @@ void TMainForm::GetPrinterInfoMenuClick()
     const int result = TolvLinkage().BackupPrinterInfo(svc, kBackupActionTag, backupPath);
     EndProcess();
     if (result != BKUP_DONE) {
-        ShowMessageBox(FormatText(GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL), {std::string(kBackupActionTag)}), "",
+        ShowMessageBox(BackupFailedText(kBackupActionTag, svc.FileFailure), "",
                        MB_OK | MB_ICONWARNING);
         return;
     }

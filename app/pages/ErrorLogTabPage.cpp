@@ -252,7 +252,7 @@ void TErrorLogTabPage::Recv()
 
     if (!host_.RunAutoBackup(kReceiveActionTag)) {
         SubText = GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL);
-        MsgText = FormatText(SubText, {kReceiveActionTag});
+        MsgText = WithFileFailure(FormatText(SubText, {kReceiveActionTag}), printer.LastFileFailure());
         Box(MB_OK | MB_ICONWARNING);
     } else {
         MsgText = GetMessageText(MSGBOX_REPORT_RECV_FIN);
@@ -298,11 +298,12 @@ bool TErrorLogTabPage::ListAndMark(const std::string& modelName, int version)
 void TErrorLogTabPage::Open(const std::string& path)
 {
     MsgCaption = GetMessageText(MAIN_TAB_ERROR_LOG_CAP);
-    Clear(false);
+    // A refused file leaves the list on show as it was.
     TErrorLogOpened opened;
     if (!OpenErrorLogFile(path, MsgCaption, {host_.IniFile(), host_.WorkParamSet(), host_.ErrorHistoryBuffer()},
                           opened))
         return;
+    Clear(false);
     ActTagText = opened.Info.ActTag;
     ShowInfo(opened.Info, opened.SerialNo);
     if (!ListAndMark(opened.ModelName, opened.Version))

@@ -75,9 +75,10 @@ void TParamListView::ListParamRecords(const TZUFParamData& set, const TZUFFormat
     partialIds_.clear();
     ColumnToSort = LastSortColumn;
     TParamRecordListing listing = BuildParamRecordListing(set.Records, set.ImageSize, formats, backupIds, commonIds);
+    // The size line counts the rows, so it is taken before they move.
+    sizeText_ = listing.SizeText();
     model_->SetTable(ParamRecordTable(listing.Rows));
     rows_ = std::move(listing.Rows);
-    sizeText_ = listing.SizeText();
     Resort();
 }
 

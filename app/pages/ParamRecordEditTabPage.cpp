@@ -503,6 +503,8 @@ void TParamRecordEditTabPage::Recv()
         if (modelName != "-")
             seriesCode = TPrinterInfoRecord().GetSeriesCode(modelName);
     }
+    // The header shows what was just read of the linked printer.
+    host_.Printer().ShowPrinterHeader(serial, mainVersion);
     ListParamRecords();
     SetParamFileActions(1);
     RecvTime = GetLocalSystemTime();

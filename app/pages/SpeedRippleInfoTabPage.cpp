@@ -1,6 +1,7 @@
 #include "pages/SpeedRippleInfoTabPage.h"
 
 #include "common/AtomicFile.h"
+#include "common/FileBytes.h"
 #include "common/Cp932.h"
 #include "functions/FunctionMessages.h"
 #include "lang/FormatText.h"
@@ -25,8 +26,6 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -143,15 +142,6 @@ bool TSpeedRippleInfoTabPage::ListUp(const std::string& language, TZUFRippleData
     return true;
 }
 
-bool TSpeedRippleInfoTabPage::Parsed()
-{
-    if (rippleData_.Parse())
-        return true;
-    msgText_ = GetMessageText(MSGBOX_RIPPLE_BINTORPD_FAIL);
-    Box(MB_OK | MB_ICONERROR);
-    return false;
-}
-
 void TSpeedRippleInfoTabPage::ShowBlock(const std::string& serial, const std::string& modelName,
                                         const std::string& firmware)
 {
@@ -193,7 +183,8 @@ void TSpeedRippleInfoTabPage::Recv()
         return;
     }
     rippleData_.RawBlock = ripple_.RippleBuffer();
-    if (!Parsed())
+    // The parser's own box says what is wrong with the block.
+    if (!rippleData_.Parse())
         return;
     const std::string modelName = TMachineTypeRecord().GetNameBySerial(serial, 1);
     const uint16_t seriesCode = TPrinterInfoRecord().GetSeriesCode(modelName);
@@ -209,33 +200,29 @@ void TSpeedRippleInfoTabPage::Recv()
 
 void TSpeedRippleInfoTabPage::Open(const std::string& path)
 {
-    rippleData_.RawBlock.clear();
     msgCaption_ = GetMessageText(MAIN_TAB_SPDRPL_INFO_CAP);
-    Clear(false);
     const std::string language = ListingLanguage();
     TZUFIniFile& settings = ripple_.IniFile();
     settings.RPPass = fs::path(path).parent_path().string();
+    // The file is checked whole first: a refused file leaves the block on
+    // show, and its listing, as they were.
     if (fs::path(path).extension().string() != ".rpl") {
         msgText_ = GetMessageText(MSGBOX_NOT_SUPPORT_FILE);
         Box(MB_OK | MB_ICONWARNING);
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    TZUFRippleData opened;
+    if (!ReadFileBytes(path, opened.RawBlock)) {
         msgText_ = FormatText(kFileReadError, {path});
         Box(MB_OK | MB_ICONERROR);
         return;
     }
-    rippleData_.RawBlock.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    in.close();
-    if (!Parsed())
+    if (!opened.Parse())
         return;
-    const std::string serial = FieldText(rippleData_.BlockData.SerialNo);
-    const std::string firmware = FieldText(rippleData_.BlockData.FwVersion);
+    const std::string serial = FieldText(opened.BlockData.SerialNo);
+    const std::string firmware = FieldText(opened.BlockData.FwVersion);
     const std::string modelName = TMachineTypeRecord().GetNameBySerial(serial, 1);
     const uint16_t seriesCode = TPrinterInfoRecord().GetSeriesCode(modelName);
-    // A block of another model than the selected one is not shown; the save
-    // button waits for a block that passed, so nothing refused can be saved.
     const int modelNumber = settings.CurrentModel.ModelNumber;
     const bool realModel = modelNumber != kModelUnknown && modelNumber != kModelDisconnect &&
                            settings.CurrentModelName != "unknown" && settings.CurrentModelName != "disconnect" &&
@@ -245,6 +232,8 @@ void TSpeedRippleInfoTabPage::Open(const std::string& path)
         Box(MB_OK | MB_ICONWARNING);
         return;
     }
+    Clear(false);
+    rippleData_ = std::move(opened);
     ToolButton("SR_SaveButton")->setEnabled(true);
     ShowBlock(serial, modelName, GetFirmwareVersionText(seriesCode, firmware, {}));
     if (auto* l = Find<QLabel>("SR_FilePathLabel"))

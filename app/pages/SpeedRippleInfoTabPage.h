@@ -42,7 +42,6 @@ private:
     void FitInfo(const char* item);
     void ShowBlock(const std::string& serial, const std::string& modelName, const std::string& firmware);
     void MarkTitles(bool hasData);
-    bool Parsed();
 
     TRipplePageHost& ripple_;
     QPlainTextEdit* memo_;

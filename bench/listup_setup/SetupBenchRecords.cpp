@@ -80,21 +80,109 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuSeries23", 43300, 1, 4},
         {"ListUpMenuSeries23", 43304, 2},
 
-        // ListUpUserTypeSeries20
+        // ListUpUserTypeSeries20: sixteen user types; the media cut, the
+        // ink-dry timer's code (2) and mode, the timers, settings and heaters.
+        {"ListUpUserTypeSeries20", 37000, 7, 16},
+        {"ListUpUserTypeSeries20", 36811, 1},
+        {"ListUpUserTypeSeries20", 36000, 1, 1, 1, "\x02"},
+        {"ListUpUserTypeSeries20", 36042, 1},
+        {"ListUpUserTypeSeries20", 34000, 2, 16},
+        {"ListUpUserTypeSeries20", 34050, 2, 16},
+        {"ListUpUserTypeSeries20", 32450, 4, 16},
+        {"ListUpUserTypeSeries20", 32500, 1, 16},
+        {"ListUpUserTypeSeries20", 32550, 1, 16},
+        {"ListUpUserTypeSeries20", 32650, 1, 16},
+        {"ListUpUserTypeSeries20", 32700, 1, 16},
+        {"ListUpUserTypeSeries20", 32750, 1, 16},
+        {"ListUpUserTypeSeries20", 32800, 1, 16},
+        {"ListUpUserTypeSeries20", 32825, 1, 16},
+        {"ListUpUserTypeSeries20", 32850, 1, 16},
+        {"ListUpUserTypeSeries20", 32875, 1, 16},
+        {"ListUpUserTypeSeries20", 32950, 1, 16},
 
-        // ListUpUserTypeFamily30
+        // ListUpUserTypeFamily30: head select, print mode, initial adjustment,
+        // the micro adjustments of the four print-mode groups, fan, drop size, head.
+        {"ListUpUserTypeFamily30", 30535, 1, 1, 1, "\x03"},
+        {"ListUpUserTypeFamily30", 31700, 1, 30},
+        {"ListUpUserTypeFamily30", 31500, 2, 30},
+        {"ListUpUserTypeFamily30", 31550, 2, 30},
+        {"ListUpUserTypeFamily30", 32000, 2, 30},
+        {"ListUpUserTypeFamily30", 32050, 2, 30},
+        {"ListUpUserTypeFamily30", 32100, 2, 30},
+        {"ListUpUserTypeFamily30", 32150, 2, 30},
+        {"ListUpUserTypeFamily30", 31350, 1, 30},
+        {"ListUpUserTypeFamily30", 31750, 1, 30},
+        {"ListUpUserTypeFamily30", 31800, 1, 30},
 
-        // ListUpUserTypeFamily2
+        // ListUpUserTypeFamily2: print mode and effect, initial and micro
+        // adjustment, the three heaters, fan and thickness.
+        {"ListUpUserTypeFamily2", 31050, 1, 30},
+        {"ListUpUserTypeFamily2", 31100, 1, 30},
+        {"ListUpUserTypeFamily2", 31150, 2, 30},
+        {"ListUpUserTypeFamily2", 31200, 2, 30},
+        {"ListUpUserTypeFamily2", 31250, 2, 30},
+        {"ListUpUserTypeFamily2", 31300, 2, 30},
+        {"ListUpUserTypeFamily2", 31350, 2, 30},
+        {"ListUpUserTypeFamily2", 31400, 2, 30},
+        {"ListUpUserTypeFamily2", 31450, 1, 30},
+        {"ListUpUserTypeFamily2", 31500, 2, 30},
 
-        // ListUpUserTypeFamily6
+        // ListUpUserTypeFamily6: the records of family 2.
+        {"ListUpUserTypeFamily6", 31050, 1, 30},
+        {"ListUpUserTypeFamily6", 31100, 1, 30},
+        {"ListUpUserTypeFamily6", 31150, 2, 30},
+        {"ListUpUserTypeFamily6", 31200, 2, 30},
+        {"ListUpUserTypeFamily6", 31250, 2, 30},
+        {"ListUpUserTypeFamily6", 31300, 2, 30},
+        {"ListUpUserTypeFamily6", 31350, 2, 30},
+        {"ListUpUserTypeFamily6", 31400, 2, 30},
+        {"ListUpUserTypeFamily6", 31450, 1, 30},
+        {"ListUpUserTypeFamily6", 31500, 2, 30},
 
-        // ListUpUserTypeFamily41
+        // ListUpUserTypeFamily41: colours, print mode and effect, adjustments,
+        // fan, thickness and its adjustment, media initial, width, pass wait,
+        // rigid or roll, edges and the added Y layer.
+        {"ListUpUserTypeFamily41", 97, 4},
+        {"ListUpUserTypeFamily41", 31050, 1, 30},
+        {"ListUpUserTypeFamily41", 31100, 1, 30},
+        {"ListUpUserTypeFamily41", 31150, 2, 30},
+        {"ListUpUserTypeFamily41", 31200, 2, 30},
+        {"ListUpUserTypeFamily41", 31250, 2, 30},
+        {"ListUpUserTypeFamily41", 31450, 1, 30},
+        {"ListUpUserTypeFamily41", 31500, 4, 30},
+        {"ListUpUserTypeFamily41", 31550, 4, 30},
+        {"ListUpUserTypeFamily41", 31600, 1, 30},
+        {"ListUpUserTypeFamily41", 31650, 1, 30},
+        {"ListUpUserTypeFamily41", 31700, 4, 30},
+        {"ListUpUserTypeFamily41", 31750, 1, 30},
+        {"ListUpUserTypeFamily41", 31800, 1, 30},
+        {"ListUpUserTypeFamily41", 31850, 1, 30},
+        {"ListUpUserTypeFamily41", 32350, 1, 30},
 
         // ListUpUserTypeFamily47
 
         // ListUpUserTypeFamily47Rotary
 
-        // ListUpUserTypeFamily60
+        // ListUpUserTypeFamily60: family 41's first records, then thickness
+        // and its adjustment, media initial, width, pass wait, rigid or roll,
+        // low speed, edges and the added Y layer (colours: record 10064).
+        {"ListUpUserTypeFamily60", 31050, 1, 30},
+        {"ListUpUserTypeFamily60", 31100, 1, 30},
+        {"ListUpUserTypeFamily60", 31150, 2, 30},
+        {"ListUpUserTypeFamily60", 31200, 2, 30},
+        {"ListUpUserTypeFamily60", 31250, 2, 30},
+        {"ListUpUserTypeFamily60", 31450, 1, 30},
+        {"ListUpUserTypeFamily60", 31500, 4, 30},
+        {"ListUpUserTypeFamily60", 31550, 4, 30},
+        {"ListUpUserTypeFamily60", 31600, 1, 30},
+        {"ListUpUserTypeFamily60", 31650, 1, 30},
+        {"ListUpUserTypeFamily60", 31700, 4, 30},
+        {"ListUpUserTypeFamily60", 31750, 1, 30},
+        {"ListUpUserTypeFamily60", 31800, 1, 30},
+        {"ListUpUserTypeFamily60", 32200, 2, 30},
+        {"ListUpUserTypeFamily60", 32300, 1, 30},
+        {"ListUpUserTypeFamily60", 32350, 1, 30},
+        {"ListUpUserTypeFamily60", 10064, 4},
 
         // ListUpUserTypeFamily64
 

@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 enum class TWriteResult { Written = 0, CannotOpen = -1, WriteFailed = -2 };
 
 // Writes data to path through a temporary file beside it. On failure the target
-// is as it was and the temporary file is gone.
-TWriteResult WriteFileAtomic(const std::filesystem::path& path, const std::string& data);
+// is as it was and the temporary file is gone; error, when given, receives the
+// system's reason.
+TWriteResult WriteFileAtomic(const std::filesystem::path& path, const std::string& data,
+                             std::error_code* error = nullptr);

@@ -16,9 +16,10 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& byte
     return !in.bad();
 }
 
-TWriteResult WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+TWriteResult WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                            std::error_code* error)
 {
-    return WriteFileAtomic(path, std::string(bytes.begin(), bytes.end()));
+    return WriteFileAtomic(path, std::string(bytes.begin(), bytes.end()), error);
 }
 
 bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::path& target)

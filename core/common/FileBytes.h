@@ -10,7 +10,8 @@
 
 // False when the file cannot be opened or read; bytes is then unspecified.
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes);
-TWriteResult WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+TWriteResult WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                            std::error_code* error = nullptr);
 // Copies a whole file to target through a temporary file beside it; true only
 // when the copy is in place and of the source's size.
 bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::path& target);

@@ -98,6 +98,44 @@ std::string GetLocalAppDataFolder()
     return XdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
+bool MakeFolder(const fs::path& folder, bool ownerOnly, std::error_code& error)
+{
+    error.clear();
+    if (fs::is_directory(folder, error))
+        return true;
+    // The missing levels, from the top down.
+    std::vector<fs::path> missing;
+    for (fs::path p = folder; !p.empty() && !fs::exists(p, error); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path())
+            break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (!fs::create_directory(*it, error) && error)
+            return false;
+        if (ownerOnly) {
+            fs::permissions(*it, fs::perms::owner_all, fs::perm_options::replace, error);
+            if (error)
+                return false;
+        }
+    }
+    if (fs::is_directory(folder, error))
+        return true;
+    if (!error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    return false;
+}
+
+std::string FileFailureText(const fs::path& path, const std::error_code& error)
+{
+    return FormatText(kFileWriteError, {path.string()}) + "\n" + error.message();
+}
+
+std::string WithFileFailure(const std::string& text, const std::string& fileFailure)
+{
+    return fileFailure.empty() ? text : text + "\n\n" + fileFailure;
+}
+
 void ListFilesByExtension(std::vector<std::string>& names, const std::string& folder, const std::string& extension)
 {
     names.clear();

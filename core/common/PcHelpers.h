@@ -6,8 +6,10 @@
 #include "common/SystemTime.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 constexpr int MSGBOX_MODEL_FILE_NOT_OPEN = 1690;
@@ -28,6 +30,18 @@ bool SelectFolder(const std::string& caption, std::string& folder);
 // separator; "" when there is none.
 std::string GetAppDataFolder();
 std::string GetLocalAppDataFolder();
+
+// Makes folder and every missing folder above it. When ownerOnly, each folder
+// it makes is readable and writable by the user alone (folders that already
+// exist keep their rights). True when folder is a folder afterwards; otherwise
+// error holds the system's reason.
+bool MakeFolder(const std::filesystem::path& folder, bool ownerOnly, std::error_code& error);
+// What could not be written and why, for a box: "[GE] File write error: <path>"
+// and the system's reason on the next line.
+std::string FileFailureText(const std::filesystem::path& path, const std::error_code& error);
+// A failure's text followed, after a blank line, by what the PC could not
+// write (FileFailureText) when that was the cause; unchanged otherwise.
+std::string WithFileFailure(const std::string& text, const std::string& fileFailure);
 
 // The bare names of the files in folder whose extension (without the dot) is
 // extension, ignoring letter case; every file when extension is empty. Folders

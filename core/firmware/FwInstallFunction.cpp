@@ -293,7 +293,8 @@ void TFwInstallFunction::FinishWithBackup(int captionId, const char* actionTag, 
         return;
     }
     SetCaption(backupFailCaptionId);
-    text_ = FormatText(TFwInstallFunction::MessageText(kMsgBackupFailed), {std::string(actionTag)});
+    text_ = WithFileFailure(FormatText(TFwInstallFunction::MessageText(kMsgBackupFailed), {std::string(actionTag)}),
+                            printer_.LastFileFailure());
     Box(MB_OK | MB_ICONWARNING);
 }
 

@@ -52,7 +52,7 @@ bool TFunctionContext::RunAutoBackupQuiet(const std::string& tag)
 
 void TFunctionContext::WarnBackupFailed()
 {
-    ShowMessageBox(FormatText(GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL), {Svc.ActionTag}),
+    ShowMessageBox(BackupFailedText(Svc.ActionTag, Svc.FileFailure),
                    GetMessageText(MAIN_BUTTON_PRNINF_BKUP_CAP), MB_OK | MB_ICONWARNING);
 }
 

@@ -72,6 +72,7 @@ enum TFunctionMessage : int {
     MSGBOX_PRMSEND_PRTPRM_OW_CONF_2 = 1925,
     MSGBOX_PRMSEND_PRTPRM_OW_CONF_3 = 1926,
     MSGBOX_PRMSEND_PRTPRM_OW_CONF_4 = 1927,
+    MSGBOX_PRMSEND_OTHER_PRINTER_CONF = 1960,  // file serial, file model, printer serial, printer model
 };
 
 // Fixed texts of the functions (shown in every language).

@@ -3,6 +3,7 @@
 #include "functions/ServiceFunctions.h"
 
 #include "common/FileBytes.h"
+#include "common/PcHelpers.h"
 #include "functions/FunctionMessages.h"
 #include "functions/FunctionNames.h"
 #include "functions/FunctionRules.h"
@@ -44,7 +45,7 @@ TRdiSave SaveRemoteDiagnosisInfo(TFunctionContext& ctx)
     const int built = ctx.Host().BuildRdiPackage(ctx.Svc.ActionTag, package);
     ctx.ServiceHost().EndProcess();
     if (built != 1) {
-        ShowMessageBox(FormatText(GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL), {ctx.Svc.ActionTag}), caption,
+        ShowMessageBox(BackupFailedText(ctx.Svc.ActionTag, ctx.Svc.FileFailure), caption,
                        MB_OK | MB_ICONWARNING);
         return TRdiSave::Failed;
     }
@@ -57,8 +58,9 @@ TRdiSave SaveRemoteDiagnosisInfo(TFunctionContext& ctx)
         ShowMessageBox(GetMessageText(MSGBOX_OVERWRITE_CONF), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return TRdiSave::Cancelled;
     ctx.Settings().PiePath = fs::path(path).parent_path().string();
-    if (WriteFileBytes(path, package) != TWriteResult::Written) {
-        ShowMessageBox(FormatText(kFileWriteError, {path}), caption, MB_OK | MB_ICONERROR);
+    std::error_code error;
+    if (WriteFileBytes(path, package, &error) != TWriteResult::Written) {
+        ShowMessageBox(FileFailureText(path, error), caption, MB_OK | MB_ICONERROR);
         return TRdiSave::Failed;
     }
     return TRdiSave::Saved;

@@ -87,6 +87,7 @@ void RegisterSerialNumber(TFunctionContext& ctx)
         return;
     if (!WriteParamSet2(ctx))
         return;
+    ctx.Svc.TakeWrittenSerial(entered);
     TellById(TTL_SERIAL_ENT_CONF, MSGBOX_SERIAL_ENT_FIN, MB_ICONINFORMATION);
     ctx.Host().AutoModelSelect();
 }
@@ -134,8 +135,10 @@ void RegisterJbSerialNumber(TFunctionContext& ctx)
     ctx.ServiceHost().BeginProcess(kProcessUpload);
     result = ctx.QuietTransfer("mgrserial", COMM_STEXT_TFTP_DATAUL_CAP, CJ_LAN_DATA_PUT);
     ctx.ServiceHost().EndProcess();
-    if (result != TR_DONE)
+    if (result != TR_DONE) {
         ShowTransferFailure(MAIN_BUTTON_SERIAL_ETRY_CAP, result);
-    else
-        TellById(MAIN_BUTTON_SERIAL_ETRY_CAP, MSGBOX_SERIAL_ENT_FIN, MB_ICONINFORMATION);
+        return;
+    }
+    ctx.Svc.TakeWrittenSerial(ctx.NewSerialText);
+    TellById(MAIN_BUTTON_SERIAL_ETRY_CAP, MSGBOX_SERIAL_ENT_FIN, MB_ICONINFORMATION);
 }

@@ -5,11 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-int FahrenheitOf(int celsius)
-{
-    return static_cast<int>(celsius * 1.8 + 32);
-}
-
 TStateBox StateBox16(uint16_t value)
 {
     if (value == 0xFFFF)

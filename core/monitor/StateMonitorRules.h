@@ -3,14 +3,12 @@
 // itself out for a model, free of any widget.
 #pragma once
 
+#include "common/Fahrenheit.h"
 #include "monitor/TempMonitorRules.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-// Degrees Fahrenheit of a Celsius value: C x 1.8 + 32, truncated toward zero.
-int FahrenheitOf(int celsius);
 
 // A value box of the state monitor: its text, and whether the value was the
 // field's no-data value (the box is then marked grey until the next showing).

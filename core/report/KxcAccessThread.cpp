@@ -9,6 +9,7 @@
 #include "report/HttpFunction.h"
 #include "report/ReportMessages.h"
 #include "report/ServiceWorkerHost.h"
+#include "services/ServiceContext.h"
 #include "report/TolvLinkage.h"
 #include "ui/UiDispatcher.h"
 
@@ -156,9 +157,17 @@ int KxcAccessThread::SavePackage()
         return built;
     const fs::path path = fs::path(uploadFolder_) / RdiFileName(serial_, started);
     // Written under a temporary name that the upload does not list, renamed
-    // when whole.
-    if (WriteFileBytes(path, package) != TWriteResult::Written)
+    // when whole, into a folder that holds the printer's data for the user
+    // alone.
+    std::error_code error;
+    if (!MakeFolder(uploadFolder_, true, error)) {
+        parts_.Printer.FileFailure = FileFailureText(uploadFolder_, error);
         return KXC_SAVE_FAILED;
+    }
+    if (WriteFileBytes(path, package, &error) != TWriteResult::Written) {
+        parts_.Printer.FileFailure = FileFailureText(path, error);
+        return KXC_SAVE_FAILED;
+    }
     RunOnUi([&] { parts_.Host.SetLatestPackagePath(path.string()); });
     return KXC_DONE;
 }

@@ -5,6 +5,7 @@
 
 #include "common/ByteConv.h"
 #include "common/FileBytes.h"
+#include "common/PcHelpers.h"
 #include "common/SafeName.h"
 #include "common/Scrambler.h"
 #include "common/TemporaryFile.h"
@@ -50,8 +51,31 @@ std::string ReportGenerateDate(const TSystemTime& t)
     return TimeText("%d/%02d/%02d %02d:%02d:%02d", t);
 }
 
+int TTolvLinkage::WorkingReport(TServiceContext& ctx, const std::string& serialName, const TSystemTime& now,
+                                const std::string& actionTag, const acs_binary_record& record,
+                                std::vector<uint8_t>& bytes)
+{
+    const fs::path folder = host_->BackupFolder();
+    std::error_code error;
+    if (!MakeFolder(folder, true, error)) {
+        ctx.FileFailure = FileFailureText(folder, error);
+        return 1;
+    }
+    const TTemporaryFile report(folder / ("_" + BackupFileStamp(now) + "_" + serialName + ".piec"));
+    const std::vector<uint8_t> history = ctx.Comm.Buffer(TJobBuffer::ErrorHistory);
+    error.clear();
+    if (WriteReport(report.Path().string(), ReportGenerateDate(now), actionTag, &ctx.ParamSet2,
+                    host_->TemporaryParamSet(), record, history, &error) != 0) {
+        if (error)
+            ctx.FileFailure = FileFailureText(report.Path(), error);
+        return 1;
+    }
+    return host_->ReadReportFile(report.Path().string(), bytes) ? 0 : 2;
+}
+
 int TTolvLinkage::BackupPrinterInfo(TServiceContext& ctx, const std::string& actionTag, std::string& backupPath)
 {
+    ctx.FileFailure.clear();
     acs_binary_record record;
     const int gathered = GatherPrinterInfo(ctx, record);
     if (gathered != GATHER_DONE)
@@ -67,23 +91,22 @@ int TTolvLinkage::BackupPrinterInfo(TServiceContext& ctx, const std::string& act
     if (ctx.QuietTransfer("errlog.hst", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_HISTORY_GET) != TR_DONE)
         return BKUP_ERRLOG_FAILED;
 
-    const fs::path folder = host_->BackupFolder();
-    TTemporaryFile report(folder / ("_" + stamp + "_" + serialName + ".piec"));
-    const std::vector<uint8_t> history = ctx.Comm.Buffer(TJobBuffer::ErrorHistory);
-    if (WriteReport(report.Path().string(), ReportGenerateDate(now), actionTag, &ctx.ParamSet2,
-                    host_->TemporaryParamSet(), record, history) != 0)
-        return BKUP_WRITE_FAILED;
-
     std::vector<uint8_t> bytes;
-    if (!host_->ReadReportFile(report.Path().string(), bytes))
-        return BKUP_READBACK_FAILED;
+    switch (WorkingReport(ctx, serialName, now, actionTag, record, bytes)) {
+    case 1: return BKUP_WRITE_FAILED;
+    case 2: return BKUP_READBACK_FAILED;
+    default: break;
+    }
 
     const std::vector<uint8_t> key = BackupScrambleKey(now);
     ScrambleFileData(key, bytes);
     bytes.insert(bytes.begin(), key.begin(), key.end());
 
-    backupPath = (folder / (stamp + "_" + serialName + ".pie")).string();
-    if (WriteFileBytes(backupPath, bytes) != TWriteResult::Written)
+    backupPath = (fs::path(host_->BackupFolder()) / (stamp + "_" + serialName + ".pie")).string();
+    std::error_code error;
+    if (WriteFileBytes(backupPath, bytes, &error) != TWriteResult::Written) {
+        ctx.FileFailure = FileFailureText(backupPath, error);
         return BKUP_PIE_FAILED;
+    }
     return BKUP_DONE;
 }

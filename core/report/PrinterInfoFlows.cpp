@@ -75,7 +75,7 @@ void TTolvLinkage::AcquirePrinterInfo(TServiceContext& ctx, TPrinterInfoFlowHost
 
     ctx.ActionTag = kTagPrinterInfoAcquire;
     if (host.RunServiceDialog(SERVICE_MODE_SAVE_PACKAGE) != 1) {
-        MsgText = FormatText(GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL), {ctx.ActionTag});
+        MsgText = BackupFailedText(ctx.ActionTag, ctx.FileFailure);
         ShowMessageBox(MsgText, MsgTitle, MB_OK | MB_ICONERROR);
         return;
     }

@@ -6,7 +6,6 @@
 #include "common/ByteConv.h"
 #include "common/PcHelpers.h"
 #include "common/SafeName.h"
-#include "common/TemporaryFile.h"
 #include "functions/FunctionNames.h"
 #include "monitor/SysRptBinaryData.h"
 #include "report/PrinterInfoGather.h"
@@ -15,10 +14,7 @@
 #include "transport/CommJob.h"
 #include "transport/TransferRoutine.h"
 
-#include <filesystem>
 #include <random>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -78,6 +74,7 @@ int TTolvLinkage::ReadEventLog(TServiceContext& ctx, std::vector<uint8_t>& out)
 int TTolvLinkage::BuildRdiPackage(TServiceContext& ctx, const std::string& actionTag, std::vector<uint8_t>& package)
 {
     const TSystemTime now = host_->LocalTime();
+    ctx.FileFailure.clear();
 
     acs_binary_record record;
     const int gathered = GatherPrinterInfo(ctx, record);
@@ -95,16 +92,10 @@ int TTolvLinkage::BuildRdiPackage(TServiceContext& ctx, const std::string& actio
     content.Hour = static_cast<uint8_t>(now.hour);
     content.Minute = static_cast<uint8_t>(now.minute);
     content.Second = static_cast<uint8_t>(now.second);
-    {
-        const TTemporaryFile report(fs::path(host_->BackupFolder()) /
-                                    ("_" + BackupFileStamp(now) + "_" +
-                                     MakeSafeName(TrimSerialTail(serialText)) + ".piec"));
-        const std::vector<uint8_t> history = ctx.Comm.Buffer(TJobBuffer::ErrorHistory);
-        if (WriteReport(report.Path().string(), ReportGenerateDate(now), actionTag, &ctx.ParamSet2,
-                        host_->TemporaryParamSet(), record, history) != 0)
-            return RDI_WRITE_FAILED;
-        if (!host_->ReadReportFile(report.Path().string(), content.Report))
-            return RDI_READBACK_FAILED;
+    switch (WorkingReport(ctx, MakeSafeName(TrimSerialTail(serialText)), now, actionTag, record, content.Report)) {
+    case 1: return RDI_WRITE_FAILED;
+    case 2: return RDI_READBACK_FAILED;
+    default: break;
     }
 
     int result = ctx.QuietTransfer("Sys.rpt", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);

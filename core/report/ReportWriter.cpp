@@ -161,12 +161,12 @@ bool TTolvLinkage::BuildReportText(std::string& text, const std::string& generat
 
 int TTolvLinkage::WriteReport(const std::string& path, const std::string& generateDate, const std::string& actionTag,
                               const TZUFParamData* current, const TZUFParamData* temporary, acs_binary_record record,
-                              std::vector<uint8_t> errorHistory)
+                              std::vector<uint8_t> errorHistory, std::error_code* writeError)
 {
     std::string text;
     std::error_code ec;
     if (!BuildReportText(text, generateDate, actionTag, current, temporary, record, errorHistory) ||
-        WriteFileAtomic(path, text) != TWriteResult::Written) {
+        WriteFileAtomic(path, text, writeError) != TWriteResult::Written) {
         std::filesystem::remove(path, ec);
         return 1;
     }

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class TPrinterInfoFlowHost;
@@ -91,10 +92,11 @@ public:
     // Writes the report to path (through a temporary name, renamed when
     // whole). 0 written; 1 failed, and no file is left at path. current and
     // temporary may be null (no records). generateDate is
-    // "%d/%02d/%02d %02d:%02d:%02d" of the local time.
+    // "%d/%02d/%02d %02d:%02d:%02d" of the local time. writeError, when
+    // given, receives the system's reason when the file could not be written.
     int WriteReport(const std::string& path, const std::string& generateDate, const std::string& actionTag,
                     const TZUFParamData* current, const TZUFParamData* temporary, acs_binary_record record,
-                    std::vector<uint8_t> errorHistory);
+                    std::vector<uint8_t> errorHistory, std::error_code* writeError = nullptr);
     // The report text WriteReport writes, without the file; false when the
     // error history does not allow a report.
     bool BuildReportText(std::string& text, const std::string& generateDate, const std::string& actionTag,
@@ -105,16 +107,20 @@ public:
 
     // The printer-information backup of the linked printer (the printer is
     // reached through ctx): gathers the printer's information, writes the
-    // report under a temporary name in the backup folder and turns it into the
-    // scrambled "<stamp>_<serial>.pie" there. TBackupResult; backupPath is set
-    // for 1 and -8 only. No temporary file outlives the call.
+    // report under a temporary name in the backup folder (made when missing,
+    // owner-only) and turns it into the scrambled "<stamp>_<serial>.pie"
+    // there. TBackupResult; backupPath is set for 1 and -8 only; a file that
+    // could not be written is named in ctx.FileFailure. No temporary file
+    // outlives the call.
     int BackupPrinterInfo(TServiceContext& ctx, const std::string& actionTag, std::string& backupPath);
 
     // Builds a remote-diagnosis package of the linked printer in memory (the
     // printer is reached through ctx; every transfer shows no error box of its
     // own). TRdiBuildResult; package is replaced on 1 only and left exactly as
-    // passed otherwise. The working report file lies in the backup folder and
-    // is removed on every way out. Runs on its caller's thread.
+    // passed otherwise. The working report file lies in the backup folder
+    // (made when missing, owner-only) and is removed on every way out; one
+    // that cannot be written is named in ctx.FileFailure. Runs on its
+    // caller's thread.
     int BuildRdiPackage(TServiceContext& ctx, const std::string& actionTag, std::vector<uint8_t>& package);
     // Reads the printer's event log quietly: TEventLogRead; out is set on 0.
     static int ReadEventLog(TServiceContext& ctx, std::vector<uint8_t>& out);
@@ -176,6 +182,12 @@ public:
     std::string WorkText2;
 
 private:
+    // The report of the linked printer written as a working file in the backup
+    // folder (made when missing, owner-only) and read back whole; the file is
+    // gone afterwards. 0 read; 1 not written (ctx.FileFailure names the file
+    // and the reason when the PC refused it); 2 not read back.
+    int WorkingReport(TServiceContext& ctx, const std::string& serialName, const TSystemTime& now,
+                      const std::string& actionTag, const acs_binary_record& record, std::vector<uint8_t>& bytes);
     // A box of the flows with the text of textId and the flow's title.
     int Ask(int textId, unsigned flags);
     int ReadReportHeader(const std::string& text, picsv_data_struct& data);

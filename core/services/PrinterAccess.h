@@ -51,6 +51,9 @@ public:
     // The main and sub firmware versions: 0 read, 1 communication failure
     // (message shown), 2 other. Inside the caller's processing notice.
     virtual int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) = 0;
+    // Shows the linked printer's serial number and main firmware version in
+    // the main window's header, as the caller has just read them.
+    virtual void ShowPrinterHeader(const std::string& /*serial*/, const std::string& /*mainVersion*/) {}
     // Reads a board's module ID: 0 read, 1 communication failure or busy,
     // 2 refused, 3 not 4 bytes. No box of its own.
     virtual int GetBoardModuleId(TFwBoardIdFile board, uint32_t& id) = 0;
@@ -71,6 +74,9 @@ public:
     // Stores the action tag and runs the automatic printer-information backup
     // (the universal progress dialog in mode 1): true when the backup was saved.
     virtual bool RunPrinterInfoBackup(const std::string& actionTag) = 0;
+    // What the last backup could not write on the PC and why; empty when that
+    // was not why it failed.
+    virtual std::string LastFileFailure() const { return {}; }
 
     // Time source of the completion polls.
     virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }

@@ -69,6 +69,16 @@ int TPrinterAccessImpl::GetFirmwareVersions(std::string& mainVersion, std::strin
     return ::GetFirmwareVersions(ctx_, mainVersion, subVersion, false);
 }
 
+void TPrinterAccessImpl::ShowPrinterHeader(const std::string& serial, const std::string& mainVersion)
+{
+    ctx_.SetHeaderLabels(serial.empty() ? "-" : serial, mainVersion.empty() ? "-" : mainVersion);
+}
+
+std::string TPrinterAccessImpl::LastFileFailure() const
+{
+    return ctx_.FileFailure;
+}
+
 int TPrinterAccessImpl::GetBoardModuleId(TFwBoardIdFile board, uint32_t& id)
 {
     switch (board) {

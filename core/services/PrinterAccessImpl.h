@@ -26,6 +26,8 @@ public:
     int CheckPrinterSerial() override;
     std::string PrinterSerial() const override;
     int GetFirmwareVersions(std::string& mainVersion, std::string& subVersion) override;
+    void ShowPrinterHeader(const std::string& serial, const std::string& mainVersion) override;
+    std::string LastFileFailure() const override;
     int GetBoardModuleId(TFwBoardIdFile board, uint32_t& id) override;
     int GetBoardIdentity(std::vector<uint8_t>& identity) override;
     bool OpenWriteSession() override;

@@ -45,6 +45,15 @@ void TPrinterLink::Fail(int captionId, int textId, unsigned icon, const char* se
 
 bool TPrinterLink::Run()
 {
+    linked_ = false;
+    const bool again = RunSteps();
+    if (!linked_)
+        ctx_.ForgetLinkedPrinter();
+    return again;
+}
+
+bool TPrinterLink::RunSteps()
+{
     ctx_.Comm.Target->SetPort(StandardPort);
     ctx_.Host().BeginProcess(PROCESS_MODEL_CHECK);
     const int r = ctx_.QuietTransfer("OrvikModuleId", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
@@ -200,12 +209,13 @@ void TPrinterLink::Success(const std::string& model, const std::string& serial)
     GetFirmwareVersions(ctx_, mainVersion, subVersion, false);
     changed = changed || ctx_.FwVerLabel != mainVersion;
     ctx_.SetHeaderLabels(serial, mainVersion);
+    linked_ = true;
     host.EndProcess();
 
     if (host.AutoBackupEnabled() && (changed || ctx_.SerialLabel == "-" || ctx_.FwVerLabel == "-")) {
         ctx_.ActionTag = kLinkActionTag;
         if (host.RunAutoBackup() != 1) {
-            ShowMessageBox(FormatText(GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL), {ctx_.ActionTag}),
+            ShowMessageBox(BackupFailedText(ctx_.ActionTag, ctx_.FileFailure),
                            GetMessageText(MAIN_BUTTON_PRNINF_BKUP_CAP), MB_OK | MB_ICONWARNING);
             return;
         }

@@ -21,7 +21,8 @@ public:
     explicit TPrinterLink(TServiceContext& ctx) : ctx_(ctx) {}
 
     // The whole link, once. true when the engineer asked to try again: the
-    // caller arms its timer once more.
+    // caller arms its timer once more. Every way out but a completed link
+    // leaves no printer's serial number or firmware in the header.
     bool Run();
 
     // Reads the printer's parameters, lets the engineer enter a serial number,
@@ -42,6 +43,7 @@ public:
     std::string MsgText;
 
 private:
+    bool RunSteps();
     bool SerialFileFallback();
     void IdentifyByModuleId();
     void Success(const std::string& model, const std::string& serial);
@@ -51,4 +53,5 @@ private:
     void Fail(int captionId, int textId, unsigned icon, const char* selectModel);
 
     TServiceContext& ctx_;
+    bool linked_ = false;
 };

@@ -1,9 +1,12 @@
 #include "services/ServiceContext.h"
 
+#include "common/PcHelpers.h"
 #include "firmware/FwInstallFunction.h"
+#include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "models/PrinterInfoRecord.h"
 #include "param/IntText.h"
+#include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
 #include "transport/CommJob.h"
 #include "ui/UserPrompt.h"
@@ -21,6 +24,11 @@ TServiceHost& NoHost()
 int ShowMessageById(int captionId, int textId, unsigned flags)
 {
     return ShowMessageBox(GetMessageText(textId), GetMessageText(captionId), flags);
+}
+
+std::string BackupFailedText(const std::string& actionTag, const std::string& fileFailure)
+{
+    return WithFileFailure(FormatText(GetMessageText(MSGBOX_PINFOBU_BKUP_FAIL), {actionTag}), fileFailure);
 }
 
 uint32_t ModelNumberText(const std::string& text)
@@ -112,4 +120,18 @@ void TServiceContext::SetHeaderLabels(const std::string& serial, const std::stri
     SerialLabel = serial;
     FwVerLabel = fwVersion;
     Host().HeaderChanged();
+}
+
+void TServiceContext::TakeWrittenSerial(const std::string& serial)
+{
+    PrinterSerial = serial;
+    SetHeaderLabels(serial, FwVerLabel);
+}
+
+void TServiceContext::ForgetLinkedPrinter()
+{
+    PrinterSerial.clear();
+    PrinterMachineType = 0;
+    PrinterInkKind = 0;
+    SetHeaderLabels("-", "-");
 }

@@ -58,6 +58,12 @@ public:
 
     // Sets the header labels and tells the host.
     void SetHeaderLabels(const std::string& serial, const std::string& fwVersion);
+    // No printer is known to be linked any more: its identity is dropped and
+    // the header shows "-" for both labels.
+    void ForgetLinkedPrinter();
+    // The linked printer now answers to serial (just written to it): its
+    // identity and the header follow at once; the firmware shown stays.
+    void TakeWrittenSerial(const std::string& serial);
 
     TTransferRoutine& Transfer;
     TTransferContext& Comm;
@@ -77,10 +83,18 @@ public:
     int PrinterInkKind = 0;
     // Operation tag of the next automatic printer-information backup.
     std::string ActionTag;
+    // What the last backup or package build could not write on the PC: the
+    // path and the system's reason (FileFailureText); empty when that was not
+    // why it failed.
+    std::string FileFailure;
     // Captions of the header's serial-number and firmware-version labels.
     std::string SerialLabel = "-";
     std::string FwVerLabel = "-";
 };
+
+// The text of a failed printer-information backup or package (message 1323
+// with the operation tag) and, when the PC could not write it, what and why.
+std::string BackupFailedText(const std::string& actionTag, const std::string& fileFailure);
 
 // A transfer result that stops a service: communication failure or busy printer.
 inline bool FailedOrBusy(int transferResult)

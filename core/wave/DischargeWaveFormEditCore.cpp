@@ -1,6 +1,7 @@
 #include "wave/DischargeWaveFormEditCore.h"
 
 #include "common/BigEndian.h"
+#include "common/FixedPointText.h"
 #include "common/IntegerText.h"
 #include "lang/FormatText.h"
 #include "settings/ZufIniFile.h"

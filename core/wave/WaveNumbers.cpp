@@ -150,9 +150,3 @@ bool TryReadWaveInteger(const std::string& text, uint32_t& value)
     value = static_cast<uint32_t>(v);
     return true;
 }
-
-std::string HundredthsText(uint32_t value)
-{
-    const uint32_t cents = value % 100;
-    return std::to_string(value / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
-}

@@ -41,6 +41,3 @@ bool TryReadHundredths(const std::string& text, uint32_t& value);
 // A flag or common-state cell: the system's integer reading at 32 bits, a
 // negative value stored as its two's complement; false when not a number.
 bool TryReadWaveInteger(const std::string& text, uint32_t& value);
-
-// Hundredths shown with two decimals: 5 -> "0.05", 12345 -> "123.45".
-std::string HundredthsText(uint32_t value);

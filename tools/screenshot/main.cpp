@@ -8,7 +8,8 @@
 // InkSysMonitorDlg, OqInkSysMonitorDlg or SensorMonitorDlg, which is shown on
 // a few made-up status reports of the model; SthInkSysMonitorDlg with
 // IWL-7593CG-FV; --click then clicks one of its buttons or check boxes, such
-// as the smart-chip monitor's WdSwitchCheckBox for its analysis mode). --page shows a tab
+// as the smart-chip monitor's WdSwitchCheckBox for its analysis mode; without
+// --dialog it clicks a button of the page). --page shows a tab
 // page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
 // first, as a fixture to look at (for example tools/screenshot/fixtures/
 // waveform.wfd on the DWE page); the page's boxes are answered silently. With
@@ -185,6 +186,14 @@ int main(int argc, char** argv)
                 return 1;
             }
             panel->ShowFrame(bytes);
+        }
+        if (!click.empty() && dialog.empty()) {
+            auto* button = sheet->findChild<QAbstractButton*>(QString::fromStdString(click));
+            if (!button) {
+                std::fprintf(stderr, "no control named %s\n", click.c_str());
+                return 1;
+            }
+            button->click();
         }
         QApplication::processEvents();
     }

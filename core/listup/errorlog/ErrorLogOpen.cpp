@@ -155,11 +155,18 @@ bool OpenErrorLogFile(const std::string& path, const std::string& caption, TErro
         log = std::move(report.errlog.image);
     }
 
-    // Too short for the module ID and the header: refused before the buffer
-    // is touched.
+    // The log is checked whole before anything else is said of it: a file
+    // that holds no error log is never "of another model", and nothing the
+    // window holds changes until the file is accepted.
     if (log.size() < kShortestLog) {
         box(GetMessageText(MSGBOX_MAGIC_NUM_UNJUST), MB_OK | MB_ICONERROR);
         return false;
+    }
+    std::vector<uint8_t> image(log.begin() + 4, log.end());
+    switch (CheckErrorLogHeader(image, opened.Version)) {
+    case TErrorLogHeader::BadMagic: box(GetMessageText(MSGBOX_MAGIC_NUM_UNJUST), MB_OK | MB_ICONERROR); return false;
+    case TErrorLogHeader::BadVersion: box(GetMessageText(MSGBOX_DATA_VER_UNJUST), MB_OK | MB_ICONERROR); return false;
+    case TErrorLogHeader::Valid: break;
     }
     const uint32_t moduleId = ReadBe32(log.data());
     if (kind == TErrorLogFileKind::ErrorLog) {
@@ -171,12 +178,7 @@ bool OpenErrorLogFile(const std::string& path, const std::string& caption, TErro
         box(GetMessageText(MSGBOX_ERLG_FILEOPEN_FILEMDL_DIF), MB_OK | MB_ICONWARNING);
         return false;
     }
-    target.History.assign(log.begin() + 4, log.end());
-    switch (CheckErrorLogHeader(target.History, opened.Version)) {
-    case TErrorLogHeader::BadMagic: box(GetMessageText(MSGBOX_MAGIC_NUM_UNJUST), MB_OK | MB_ICONERROR); return false;
-    case TErrorLogHeader::BadVersion: box(GetMessageText(MSGBOX_DATA_VER_UNJUST), MB_OK | MB_ICONERROR); return false;
-    case TErrorLogHeader::Valid: break;
-    }
+    target.History = std::move(image);
     opened.ModelName = modelName;
     return true;
 }

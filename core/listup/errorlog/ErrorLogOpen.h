@@ -61,13 +61,13 @@ struct TErrorLogOpened {
     TListInfoTexts Info;    // the panel's values
 };
 
-// The open after the page was cleared, up to the listing: the file's folder
-// into ErlbOpenDirPath; the kind (1422); the file read whole (an error box
-// naming it when it cannot be); the report readers (1491, 1492, 1493 with the
-// reader's result); a report's parameters into the set and parsed (the
-// parser's own boxes); log bytes too short for a module ID and a header
-// (1633); the model check (1495); the image into the error-history buffer and
-// its header (1633, 1634). Boxes under caption. True when the buffer holds an
-// image to list; the buffer changes only once the model check has passed.
+// The open up to the listing: the file's folder into ErlbOpenDirPath; the
+// kind (1422); the file read whole (an error box naming it when it cannot be);
+// the report readers (1491, 1492, 1493 with the reader's result); a report's
+// parameters into the set and parsed (the parser's own boxes); log bytes too
+// short for a module ID and a header (1633); the image's header (1633, 1634);
+// the model check (1495). Boxes under caption. True when the file is accepted:
+// only then does the error-history buffer take its image, and only then may
+// the page drop what it shows.
 bool OpenErrorLogFile(const std::string& path, const std::string& caption, TErrorLogOpenTarget target,
                       TErrorLogOpened& opened);

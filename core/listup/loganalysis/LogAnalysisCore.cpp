@@ -276,14 +276,9 @@ void TLogAnalysisCore::WriteCards(std::string& out, TLogExportFormat format) con
 
 void WriteObstacleDetectLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
 {
-    static const TLogCardBlock block{OBD,
-                                     187,
-                                     "LA_OdlCntLabel",
-                                     {{1, 2, TLogWidth::Length, false},
-                                      {2, 3, TLogWidth::Display, false},
-                                      {3, 4, TLogWidth::Length, true},
-                                      {4, 5, TLogWidth::Length, true},
-                                      {5, 6, TLogWidth::Length, false}},
-                                     6};
+    static const TLogCardBlock block{.Card = OBD,
+                                     .Counts = {{187, "LA_OdlCntLabel"}},
+                                     .Letters = {LeftColumn(1), LeftColumn(2, TLogWidth::Display), RightColumn(3),
+                                                 RightColumn(4), LeftColumn(5)}};
     WriteLogCardBlock(page, block, out, format);
 }

@@ -126,6 +126,7 @@ bool LogAnalysisSave(TLogAnalysisCore& page, TZUFIniFile& settings)
     page.MsgTitle = GetMessageText(MAIN_TAB_LOG_ANALYSIS_CAP);
     page.StampTime = page.Clock();
     page.ExportModelName = TMachineTypeRecord().GetNameBySerial(page.SerialNo, 1);
+    page.LanguageName = settings.Language;
     int format = LOG_EXPORT_TEXT;
     TListSave save{MAIN_TAB_LOG_ANALYSIS_CAP,
                    MAIN_TAB_LOG_ANALYSIS_CAP,

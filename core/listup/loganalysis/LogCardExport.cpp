@@ -1,5 +1,6 @@
 #include "listup/loganalysis/LogCardExport.h"
 
+#include "common/Cp932.h"
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 #include "pages/ParamCsv.h"
@@ -8,16 +9,26 @@
 
 namespace {
 
-int Measure(const std::string& cell, TLogWidth measure)
+std::string Blanks(int count)
 {
-    const int length = TLogAnalysisCore::TextLength(cell);
-    return measure == TLogWidth::Display ? 2 * length - TLogAnalysisCore::CountNarrowChars(cell) : length;
+    return std::string(static_cast<size_t>(std::max(0, count)), ' ');
 }
 
-std::string Padded(const std::string& cell, int width, const TLogLetterColumn& column)
+// The cell of a lettered column as both formats start from it.
+std::string ColumnCell(const TLogCardList& list, size_t row, const TLogLetterColumn& column)
 {
-    const std::string blanks(static_cast<size_t>(std::max(0, width - Measure(cell, column.Measure))), ' ');
-    return column.RightAligned ? blanks + cell : cell + blanks;
+    std::string cell = list.Cell(row, static_cast<size_t>(column.SubItem) + 1);
+    if (column.TrimTrailing)
+        cell.erase(cell.find_last_not_of(' ') + 1);
+    return cell;
+}
+
+std::string CsvColumnCell(const TLogCardList& list, size_t row, const TLogLetterColumn& column)
+{
+    std::string cell = ColumnCell(list, row, column);
+    if (column.CsvStripCommas)
+        cell.erase(std::remove(cell.begin(), cell.end(), ','), cell.end());
+    return CsvCell(cell);
 }
 
 std::string TitleLine(const TLogAnalysisCore& page, LogCard card)
@@ -32,6 +43,19 @@ std::string CountOf(const TLogAnalysisCore& page, const char* label)
     return it == page.CountLabels.end() ? std::string() : it->second;
 }
 
+// The count lines of the text report, their separators one under the other.
+void WriteTextCounts(const TLogAnalysisCore& page, const std::vector<TLogCountLine>& counts, std::string& out)
+{
+    int titleWidth = 0;
+    for (const TLogCountLine& line : counts)
+        titleWidth = std::max(titleWidth, LogCellWidth(GetMessageText(line.TitleId), TLogWidth::Display));
+    for (const TLogCountLine& line : counts) {
+        const std::string title = GetMessageText(line.TitleId);
+        out += title + Blanks(titleWidth - LogCellWidth(title, TLogWidth::Display)) + GetMessageText(0) +
+               line.TextPrefix + CountOf(page, line.Label) + "\n";
+    }
+}
+
 }  // namespace
 
 char LogColumnLetter(size_t k)
@@ -39,75 +63,123 @@ char LogColumnLetter(size_t k)
     return static_cast<char>(k < 26 ? 'A' + k : 'a' + (k - 26) % 26);
 }
 
+int LogCellWidth(const std::string& cell, TLogWidth measure)
+{
+    switch (measure) {
+    case TLogWidth::Display:
+        return 2 * TLogAnalysisCore::TextLength(cell) - TLogAnalysisCore::CountNarrowChars(cell);
+    case TLogWidth::CodePage:
+        return static_cast<int>(Cp932Width(cell));
+    case TLogWidth::Length:
+        break;
+    }
+    return TLogAnalysisCore::TextLength(cell);
+}
+
+void MeasureColumnCell(const TLogCardList& list, size_t row, const TLogLetterColumn& column, int& width)
+{
+    width = std::max(width, LogCellWidth(list.Cell(row, static_cast<size_t>(column.SubItem) + 1), column.Measure));
+}
+
+void AppendRuleCell(std::string& rule, int width)
+{
+    rule += std::string(static_cast<size_t>(std::max(0, width)) + 3, '-');
+}
+
+void AppendHeaderCell(std::string& header, int width, char letter)
+{
+    header += std::string(" | (") + letter + ")" + Blanks(width - 3);
+}
+
+void AppendDataCell(const TLogCardList& list, size_t row, const TLogLetterColumn& column, std::string& rowText,
+                    int width)
+{
+    const std::string cell = ColumnCell(list, row, column);
+    const std::string blanks = column.Padded ? Blanks(width - LogCellWidth(cell, column.Measure)) : std::string();
+    rowText += " | " + (column.RightAligned ? blanks + cell : cell + blanks);
+}
+
 void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block, std::string& out,
                        TLogExportFormat format)
 {
     const TLogCardList& list = page.Lists[block.Card];
     const size_t rows = list.Rows.size();
-    const auto hidden = [&](size_t column) {
-        return block.LeaveOutHidden && column < list.Columns.size() && list.Columns[column].Hidden;
-    };
     const auto caption = [&](size_t column) {
         return column < list.Columns.size() ? list.Columns[column].Caption : std::string();
     };
+    // The lettered columns that are written; hidden ones count for nothing.
+    std::vector<size_t> written;
+    for (size_t i = 0; i < block.Letters.size(); ++i) {
+        const auto column = static_cast<size_t>(block.Letters[i].SubItem) + 1;
+        if (!(block.LeaveOutHidden && column < list.Columns.size() && list.Columns[column].Hidden))
+            written.push_back(i);
+    }
+    // The firmware-update card follows the information block directly.
+    const bool first = block.Card == FVU;
+    const size_t firstLetter = block.First.Lettered ? 1 : 0;
+
     if (format == LOG_EXPORT_TEXT) {
-        // Widths of every lettered column, hidden ones included; only the written ones print.
-        std::vector<int> widths;
-        std::vector<size_t> written;
-        for (size_t i = 0; i < block.Letters.size(); ++i) {
-            const TLogLetterColumn& c = block.Letters[i];
-            int width = 3;
-            for (size_t r = 0; r < rows; ++r)
-                width = std::max(width, Measure(list.Cell(r, static_cast<size_t>(c.SubItem) + 1), c.Measure));
-            widths.push_back(width);
-            if (!hidden(static_cast<size_t>(c.LegendColumn)))
-                written.push_back(i);
+        std::vector<int> widths(block.Letters.size(), 0);  // hidden columns measured too
+        for (size_t r = 0; r < rows; ++r)
+            for (size_t i = 0; i < block.Letters.size(); ++i)
+                MeasureColumnCell(list, r, block.Letters[i], widths[i]);
+        for (int& width : widths)
+            width = std::max(width, 3);
+
+        const int firstCell = (block.First.LeadingBlank ? 1 : 0) + block.First.Width;
+        std::string rule(static_cast<size_t>(std::max(0, firstCell)) + 1, '-');
+        std::string header = block.First.Lettered ? " (A)" : " " + caption(0) + Blanks(block.First.Width - 3);
+        for (size_t k = 0; k < written.size(); ++k) {
+            AppendRuleCell(rule, widths[written[k]]);
+            AppendHeaderCell(header, widths[written[k]], LogColumnLetter(firstLetter + k));
         }
-        std::string rule = "-----";
-        for (size_t i : written)
-            rule += std::string(static_cast<size_t>(widths[i]) + 3, '-');
-        out += "\n\n" + TitleLine(page, block.Card) + "\n";
-        out += GetMessageText(389) + "\n";
-        out += GetMessageText(block.CountTitleId) + GetMessageText(0) + CountOf(page, block.CountLabel) + "\n\n";
-        out += GetMessageText(390) + "\n";
-        out += rule + "\n";
-        out += " " + caption(0);
-        for (size_t k = 0; k < written.size(); ++k)
-            out += std::string(" | (") + LogColumnLetter(k) + ")" +
-                   std::string(static_cast<size_t>(widths[written[k]] - 3), ' ');
-        out += "\n" + rule + "\n";
-        for (size_t r = 0; r < rows; ++r) {
-            const std::string& number = list.Cell(r, 1);
-            const int numberLength = TLogAnalysisCore::TextLength(number);
-            out += " " + std::string(static_cast<size_t>(std::max(0, 3 - numberLength)), ' ') + number;
-            for (size_t i : written) {
-                const TLogLetterColumn& c = block.Letters[i];
-                out += " | " + Padded(list.Cell(r, static_cast<size_t>(c.SubItem) + 1), widths[i], c);
-            }
+
+        if (!first)
+            out += "\n\n";
+        out += TitleLine(page, block.Card) + "\n";
+        if (!block.Counts.empty()) {
+            out += GetMessageText(389) + "\n";
+            WriteTextCounts(page, block.Counts, out);
             out += "\n";
         }
+        out += GetMessageText(390) + "\n";
+        out += rule + "\n" + header + "\n" + rule + "\n";
+        for (size_t r = 0; r < rows; ++r) {
+            const std::string& number = list.Cell(r, 1);
+            std::string line = (block.First.LeadingBlank ? " " : "") +
+                               Blanks(block.First.Width - TLogAnalysisCore::TextLength(number)) + number;
+            for (size_t i : written)
+                AppendDataCell(list, r, block.Letters[i], line, widths[i]);
+            out += line + "\n";
+            if (block.GroupRows > 0 && (r + 1) % static_cast<size_t>(block.GroupRows) == 0 && r + 1 < rows)
+                out += rule + "\n";
+        }
         out += "\n" + GetMessageText(391) + "\n";
+        if (block.First.Lettered)
+            out += "(A)" + GetMessageText(0) + caption(1) + "\n";
         for (size_t k = 0; k < written.size(); ++k)
-            out += std::string("(") + LogColumnLetter(k) + ")" + GetMessageText(0) +
-                   caption(static_cast<size_t>(block.Letters[written[k]].LegendColumn)) + "\n";
+            out += std::string("(") + LogColumnLetter(firstLetter + k) + ")" + GetMessageText(0) +
+                   caption(static_cast<size_t>(block.Letters[written[k]].SubItem) + 1) + "\n";
     }
     if (format == LOG_EXPORT_CSV) {
-        out += TitleLine(page, block.Card) + "\n";
-        out += GetMessageText(389) + "\n";
-        out += CsvCell(GetMessageText(block.CountTitleId)) + "," + CsvCell(CountOf(page, block.CountLabel)) + "\n\n";
+        out += TitleLine(page, block.Card);
+        if (!first)
+            out += "\n";
+        if (!block.Counts.empty()) {
+            out += GetMessageText(389) + "\n";
+            for (const TLogCountLine& line : block.Counts)
+                out += CsvCell(GetMessageText(line.TitleId)) + "," + CsvCell(CountOf(page, line.Label)) + "\n";
+            out += "\n";
+        }
         out += GetMessageText(390) + "\n";
-        for (size_t c = 1; c <= static_cast<size_t>(block.CsvColumns); ++c)
-            if (!hidden(c))
-                out += CsvCell(caption(c)) + ",";
-        out += "\n";
+        out += CsvCell(caption(1));
+        for (size_t i : written)
+            out += "," + CsvCell(caption(static_cast<size_t>(block.Letters[i].SubItem) + 1));
+        out += block.CsvHeaderTrailingComma ? ",\n" : "\n";
         for (size_t r = 0; r < rows; ++r) {
-            bool first = true;
-            for (size_t c = 1; c <= static_cast<size_t>(block.CsvColumns); ++c) {
-                if (hidden(c))
-                    continue;
-                out += (first ? "" : ",") + CsvCell(list.Cell(r, c));
-                first = false;
-            }
+            out += CsvCell(list.Cell(r, 1));
+            for (size_t i : written)
+                out += "," + CsvColumnCell(list, r, block.Letters[i]);
             out += "\n";
         }
         out += "\n";

@@ -1,6 +1,12 @@
 #include "listup/loganalysis/LogCards.h"
 
 #include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogFwInkChipWriters.h"
+#include "listup/loganalysis/LogHeadWriter.h"
+#include "listup/loganalysis/LogPrintWriter.h"
+#include "listup/loganalysis/LogRecoveryOptionWriters.h"
+#include "listup/loganalysis/LogTankBoardInkWriters.h"
+#include "listup/loganalysis/LogUsageWriter.h"
 
 #include <initializer_list>
 
@@ -81,45 +87,45 @@ const std::array<TLogCardDef, LOG_CARDS>& LogCardTable()
 {
     static const std::array<TLogCardDef, LOG_CARDS> table = {{
         {FVU, "FVU", "Fvl", 6, "LA_FvlCntTtlLabel", {"LA_FvlCntLabel"}, 1454, 0, NumberedRule(6), NotBuiltYet,
-         nullptr, true,
+         WriteFwVupLog, true,
          Messages({152, 152, 153, 154, 155, 156})},
         {ICV, "ICV", "Icl", 8, "LA_IclCntTtlLabel", {"LA_IclCntLabel"}, 1455, 1,
-         NumberedRule(8, TLogNaturalKey::Data), NotBuiltYet, nullptr, true,
+         NumberedRule(8, TLogNaturalKey::Data), NotBuiltYet, WriteInkConversionLog, true,
          Range(160, 167)},
         {UCS, "UCS", "Ucs", 3, "LA_UcsCntTtlLabel", {"LA_UcsCntLabel"}, 1456, 2, AllNumbersRule(3), NotBuiltYet,
-         nullptr, false,
+         WriteUsedScSerialLog, false,
          Messages({169, 169, 170})},
         {PUS, "PUS", "Pus", 11, nullptr,
          {"LA_PolCntLabel", "LA_HtlCntLabel", "LA_DmlCntLabel", "LA_NplCntLabel", "LA_AelCntLabel",
           "LA_CclCntLabel"},
-         1457, 3, UsageRule(11), NotBuiltYet, nullptr, false,
+         1457, 3, UsageRule(11), NotBuiltYet, WritePrinterUsageLog, false,
          Messages({177, 177, 178, 179, 182, 183, 184, 185, 186, 180, 181})},
         {OBD, "OBD", "Obd", 7, "LA_OdlCntTtlLabel", {"LA_OdlCntLabel"}, 1458, 4, NumberedRule(7), NotBuiltYet,
          WriteObstacleDetectLog, false,
          Join(Messages({188}), Range(188, 193))},
-        {RCV, "RCV", "Rcv", 6, nullptr, {}, 1459, -1, {}, NotBuiltYet, nullptr, true,
+        {RCV, "RCV", "Rcv", 6, nullptr, {}, 1459, -1, {}, NotBuiltYet, WriteScRecoveryLog, true,
          Join({{-1, nullptr, "-"}}, Messages({194, 196, 197, 198, 199}))},
         {IKC, "IKC", "Ikl", 5, "LA_IklCntTtlLabel", {"LA_IklCntLabel"}, 1460, 5,
-         NumberedRule(5, TLogNaturalKey::Data), NotBuiltYet, nullptr, true,
+         NumberedRule(5, TLogNaturalKey::Data), NotBuiltYet, WriteInkKindConversionLog, true,
          Range(201, 205)},
         {OPT, "OPT", "Opl", 7, "LA_OplCntTtlLabel", {"LA_OplCntLabel"}, 1461, 6, NumberedRule(7), NotBuiltYet,
-         nullptr, true,
+         WriteOptionLog, true,
          Join(Messages({207}), Range(207, 212))},
         {HDR, "HDR", "Hrl", 19, "LA_HrlCntTtlLabel", {"LA_HrlCntLabel"}, 1462, 7, NumberedRule(19), NotBuiltYet,
-         nullptr, true,
+         WriteHeadReplacementLog, true,
          Join(Join(Messages({214}), Range(214, 223)), Range(225, 232))},
         {WTF, "WTF", "Wtf", 3, "LA_WtfCntTtlLabel", {"LA_WtfCntLabel"}, 1463, 8, NumberedRule(3), NotBuiltYet,
-         nullptr, false,
+         WriteWasteTankFullLog, false,
          Messages({242, 242, 243})},
-        {SKC, "SKC", "Skc", 5, nullptr, {"LA_SkcCntLabel"}, 1464, 9, NumberedRule(5), NotBuiltYet, nullptr, false,
+        {SKC, "SKC", "Skc", 5, nullptr, {"LA_SkcCntLabel"}, 1464, 9, NumberedRule(5), NotBuiltYet, WriteSoakCleaningLog, false,
          Join(Messages({245}), Range(245, 248))},
-        {MBR, "MBR", "Mrl", 12, nullptr, {"LA_MrlCntLabel"}, 1465, 10, NumberedRule(12), NotBuiltYet, nullptr,
+        {MBR, "MBR", "Mrl", 12, nullptr, {"LA_MrlCntLabel"}, 1465, 10, NumberedRule(12), NotBuiltYet, WriteMainBoardReplacementLog,
          false,
          Join(Messages({250}), Range(250, 260))},
-        {IED, "IED", "Ied", 13, nullptr, {"LA_IedCntLabel"}, 1466, 11, NumberedRule(13), NotBuiltYet, nullptr,
+        {IED, "IED", "Ied", 13, nullptr, {"LA_IedCntLabel"}, 1466, 11, NumberedRule(13), NotBuiltYet, WriteInkExpirationDateLog,
          false,
          Join(Messages({262}), Range(262, 273))},
-        {PRT, "PRT", "Prt", 33, nullptr, {"LA_PrtCntLabel"}, 1467, 12, NumberedRule(33), NotBuiltYet, nullptr,
+        {PRT, "PRT", "Prt", 33, nullptr, {"LA_PrtCntLabel"}, 1467, 12, NumberedRule(33), NotBuiltYet, WritePrintLog,
          true,
          PrintCaptions()},
     }};

@@ -87,26 +87,6 @@ bool ListUpMenuSeries23(TSetupInfoCore&, int)
     return false;
 }
 
-void ListUpUserTypeSeries20(TSetupInfoCore&, int, int, TSetupLineSink&)
-{
-}
-
-void ListUpUserTypeFamily30(TSetupInfoCore&, int, int, TSetupLineSink&)
-{
-}
-
-void ListUpUserTypeFamily2(TSetupInfoCore&, int, int, TSetupLineSink&)
-{
-}
-
-void ListUpUserTypeFamily6(TSetupInfoCore&, int, int, TSetupLineSink&)
-{
-}
-
-void ListUpUserTypeFamily41(TSetupInfoCore&, int, int, TSetupLineSink&)
-{
-}
-
 void ListUpUserTypeFamily47(TSetupInfoCore&, int, int, TSetupLineSink&)
 {
 }
@@ -148,10 +128,6 @@ void ListUpUserTypeSeries23(TSetupInfoCore&, int, int, TSetupLineSink&)
 }
 
 void ListUpUserTypeDefault(TSetupInfoCore&, int, int, TSetupLineSink&)
-{
-}
-
-void ListUpUserTypeFamily60(TSetupInfoCore&, int, int, int, TSetupLineSink&)
 {
 }
 

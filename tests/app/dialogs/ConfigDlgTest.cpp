@@ -5,6 +5,7 @@
 #include "dialogs/PrinterModelListDlg.h"
 #include "dialogs/SerialTagListDlg.h"
 #include "mainform/MainForm.h"
+#include "services/ServiceContext.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "support/ScriptedPrompt.h"
@@ -120,6 +121,42 @@ TEST(ConfigDlg, ChangedAddressAsksForTheLinkAndStoresIt)
     EXPECT_EQ(f.form->IniFile()->IpAddress, "10.1.2.3");
     EXPECT_EQ(LiveLanTarget().Host(), "10.1.2.3");
     EXPECT_EQ(f.form->findChild<QLabel*>("IpAddLabel")->text(), "10.1.2.3");
+}
+
+// A printer at another address, or of another model, is not the one the
+// header showed: the header and the linked printer's identity are dropped.
+TEST(ConfigDlg, ANewAddressOrModelLeavesNoPrinterInTheHeader)
+{
+    const struct {
+        const char* name;
+        const char* octet;
+        const char* model;
+        int answer;  // the link after a new address, or the model change
+    } cases[] = {
+        {"new address, no link", "9", "GV-787T", IDNO},
+        {"another model", "253", "KZ-234Y", IDYES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFixture f;
+        TServiceContext& printer = f.form->Services();
+        printer.PrinterSerial = "XQ7A123456";
+        printer.SetHeaderLabels("XQ7A123456", "1.23");
+        ASSERT_EQ(f.form->findChild<QLabel*>("Main_SerialLabel")->text(), "XQ7A123456");
+        TScriptedPrompt prompt;
+        prompt.QueueAnswer(c.answer);
+        int linkStarts = 0;
+        f.dlg->OnAutoModelSelect = [&] { ++linkStarts; };
+        f.SetOctets("192", "168", "1", c.octet);
+        f.Box("ComboBox5")->setEditText(c.model);
+        f.dlg->OkButtonClick();
+        EXPECT_EQ(linkStarts, 0);
+        EXPECT_EQ(f.form->findChild<QLabel*>("Main_SerialLabel")->text(), "-");
+        EXPECT_EQ(f.form->findChild<QLabel*>("Main_FwVerLabel")->text(), "-");
+        EXPECT_EQ(printer.SerialLabel, "-");
+        EXPECT_EQ(printer.FwVerLabel, "-");
+        EXPECT_EQ(printer.PrinterSerial, "");
+    }
 }
 
 TEST(ConfigDlg, DisconnectOpensWithEmptySelections)

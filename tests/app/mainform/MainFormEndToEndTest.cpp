@@ -23,6 +23,7 @@
 #include "common/Panel.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTabWidget>
@@ -163,4 +164,22 @@ TEST(MainFormEndToEnd, SideMenuAcquisitionLeavesAPackageThatTheUploadSends)
     EXPECT_TRUE(std::filesystem::is_empty(backup.Path()));
 }
 
+// A receive on the parameter edit page shows the printer it read in the
+// header, and its size line counts the records listed.
+TEST(MainFormEndToEnd, AParameterReceiveFillsTheHeaderAndTheSizeLine)
+{
+    TPrinterAndWindow f;
+    f.Put("OrvikModuleId", Be32(0x10001002));
+    f.Put("inst.iq", InstIq("1.23", ""));
+    f.Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), {0x0010, {0x00, 0x20}}, {0x0036, {0, 0, 0, 2}}}));
+    auto label = [&](const char* name) { return f.form->findChild<QLabel*>(name)->text().toStdString(); };
+    ASSERT_EQ(label("Main_SerialLabel"), "-");
+    f.prompt.QueueAnswer(IDOK);
+    f.Button("RecvButton")->click();
+    ASSERT_EQ(f.Page().ListView()->RowCount(), 3);
+    EXPECT_EQ(label("Main_SerialLabel"), "XQ7A123456");
+    EXPECT_EQ(label("Main_FwVerLabel"), "1.23");
+    const std::string sizeLine = label("PE_DSZ_StatusBarPanel");
+    EXPECT_NE(sizeLine.find("(3 records)"), std::string::npos) << sizeLine;
+}
 }  // namespace MainFormEndToEndTest

@@ -9,6 +9,8 @@
 #include "mainform/ServiceFunctionMenu.h"
 #include "models/PrinterInfoRecord.h"
 #include "settings/MemorySettingsStore.h"
+#include "wizard/BoardRepWizardDlg.h"
+#include "wizard/BoardRepWizardMessages.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -165,4 +167,43 @@ TEST(ServiceFunctionMenu, TheMonitoringSourceIsTheFunctionContextsOnly)
     EXPECT_EQ(functions.MonitoringSourceFlag, 0);
 }
 
+// However the engineer leaves the board-replacement wizard, the main window is
+// usable again: not busy, its panels enabled, no longer dimmed.
+TEST(ServiceFunctionMenu, LeavingTheWizardGivesTheWindowBack)
+{
+    TMenuForm f;
+    ASSERT_FALSE(f.ModelOffering("BoardRepWizard").empty());
+    const TWizardPage cancelPages[] = {TWizardPage::Start, TWizardPage::CrashBdCheck};
+    for (const TWizardPage page : cancelPages) {
+        SCOPED_TRACE(static_cast<int>(page));
+        f.prompt.Clear();
+        f.prompt.QueueAnswer(IDOK);  // start the wizard
+        f.prompt.QueueAnswer(IDOK);  // stop the board replacement
+        int depthWhileOpen = 0;
+        bool dimmedWhileOpen = false;
+        // Cancels from inside the wizard's own loop; gone with the iteration.
+        QTimer inWizard;
+        inWizard.setSingleShot(true);
+        QObject::connect(&inWizard, &QTimer::timeout, [&] {
+            auto* wizard = qobject_cast<TBoardRepWizardDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(wizard, nullptr);
+            depthWhileOpen = f.form->Busy().Depth();
+            dimmedWhileOpen = f.form->windowOpacity() < 1.0;
+            if (page == TWizardPage::CrashBdCheck)
+                wizard->Button(TWizardPage::Start, "NextButton")->click();
+            ASSERT_EQ(wizard->CurrentPage(), page);
+            wizard->Button(page, "CancelButton")->click();
+        });
+        inWizard.start(0);
+        QTest::mouseClick(f.W("BoardRepWizardLabel"), Qt::LeftButton);
+        ASSERT_FALSE(inWizard.isActive()) << "the wizard did not open";
+        EXPECT_EQ(f.prompt.Texts().back(), TMessageIds::Text(MSGBOX_BDREPWZ_WIZ_CANCEL_CONF));
+        EXPECT_GT(depthWhileOpen, 0) << "the window is held while the wizard is open";
+        EXPECT_TRUE(dimmedWhileOpen);
+        ASSERT_FALSE(f.form->Busy().Busy());
+        EXPECT_EQ(f.form->windowOpacity(), 1.0);
+        for (const char* name : {"MainMenu_BasePanel", "TabPagePanel", "MainHeaderPanel"})
+            EXPECT_TRUE(f.W(name)->isEnabledTo(f.form.get())) << name;
+    }
+}
 }  // namespace ServiceFunctionMenuTest

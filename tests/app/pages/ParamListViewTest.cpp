@@ -1,5 +1,5 @@
 // The parameter list: header clicks, the colours that follow the rows, check
-// marks and the captions of the text table.
+// marks, the captions of the text table and the size line.
 #include "common/TextTable.h"
 #include "pages/ParamListView.h"
 #include "param/ZufParamData.h"
@@ -110,4 +110,19 @@ TEST(ParamListView, TextTableCaptionsStayAcrossListings)
     EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("説明"));
 }
 
+// The size line counts the header and every record as stored, and the rows listed.
+TEST(ParamListView, SizeLineCountsTheRecordsListed)
+{
+    GuiTestApp();
+    TParamListView list;
+    TZUFParamData set;
+    set.ImageSize = 4096;
+    // Stored sizes 6, 5, 7, 4 and, past 127 data bytes, 205.
+    set.Records = {{0x20, {1, 2}}, {0x5, {1}}, {0x100, {1, 2, 3}}, {0x10, {}}, {0x30, std::vector<uint8_t>(200, 7)}};
+    list.ListParamRecords(set, nullptr, {}, {});
+    EXPECT_EQ(list.SizeText(), " 739 / 4096 bytes (5 records)");
+    set.Records.clear();
+    list.ListParamRecords(set, nullptr, {}, {});
+    EXPECT_EQ(list.SizeText(), " 512 / 4096 bytes (0 records)");
+}
 }  // namespace ParamListViewTest

@@ -1,6 +1,8 @@
 #include "app/pages/FakeParamHost.h"
+#include "common/BigEndian.h"
 #include "support/GuiTestApp.h"
 #include "lang/MessageText.h"
+#include "models/MachineTypeRecord.h"
 #include "pages/SetupInfoTabPage.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
@@ -63,11 +65,17 @@ TEST(SetupInfoTabPage, TargetListPicksListUserTypesAnew)
     EXPECT_EQ(f.sheet->findChild<QPlainTextEdit*>("UserTypeMemo")->textCursor().position(), 0);
 }
 
-std::vector<uint8_t> SerialText(const std::string& s)
+// A text record's bytes, zero-filled to its size.
+std::vector<uint8_t> TextOf(const std::string& s, size_t size)
 {
     std::vector<uint8_t> b(s.begin(), s.end());
-    b.resize(12, 0);
+    b.resize(size, 0);
     return b;
+}
+
+std::vector<uint8_t> SerialText(const std::string& s)
+{
+    return TextOf(s, 12);
 }
 
 struct TListedPageFixture : TSetupPageFixture {
@@ -137,6 +145,59 @@ TEST(SetupInfoTabPage, SaveWritesTheListedFileAndARefusedFileLeavesThePageEmpty)
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u);
     EXPECT_NE(text.find("Machine Type            = 1\r\n"), std::string::npos);
+}
+
+std::vector<uint8_t> BigEndian(uint64_t value, size_t size)
+{
+    std::vector<uint8_t> b(size);
+    WriteBigEndian(b.data(), value, size);
+    return b;
+}
+
+TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
+{
+    struct TCase {
+        const char* model;
+        TParamRecordList records;  // user type 1's
+        std::vector<QString> lines;
+    };
+    const TCase cases[] = {
+        {"KX-7533BQ",
+         {{400, TextOf("1.05", 6)}, {31950, TextOf("GLOSSY", 11)}, {31700, BigEndian(9, 1)}},
+         {"[ 1]: MediaType      = GLOSSY", "     [ 1]: Print Mode   = Mode10", "     [ 2]: Adjust Print"}},
+        {"IWL-7563CG",
+         {{31000, TextOf("PVC", 11)}, {31300, BigEndian(40, 2)}, {35001, BigEndian(1, 1)}},
+         {"[ 1]: User Type      = PVC", "          [ 1]: Initial Print", "     [ 4]: PreHeater    = 104F"}},
+        {"KX-8352BR",
+         {{31000, TextOf("FILM", 11)}, {31500, BigEndian(300, 2)}},
+         {"[ 1]: User Type      = FILM", "     [ 4]: Thickness    = 300um"}},
+        {"KX-7526K",
+         {{31000, TextOf("BANNER", 11)}, {31500, BigEndian(150, 4)}},
+         {"User                 = BANNER", "[ 5]: Thickness      = 1.5mm", "[11]: Initial"}},
+        {"KX-7552HK",
+         {{31000, TextOf("RIGID", 11)}, {32200, BigEndian(100, 2)}},
+         {"User                 = RIGID", "[12]: Low Speed      = Off", "[13]: Add Y Layer    = "}},
+    };
+    for (const TCase& c : cases) {
+        TSetupPageFixture f;
+        TMessageIds ids;
+        f.host.SelectModel(c.model);
+        const TModelData& model = f.host.IniFile().CurrentModel;
+        TParamRecordList records = c.records;
+        records.push_back({static_cast<uint16_t>(std::stoi(model.SerialRecordId)),
+                           TextOf(TMachineTypeRecord().GetSerialTagByName(c.model) + "123456",
+                                  static_cast<size_t>(std::stoi(model.SerialRecordSize)))});
+        TTempDir dir;
+        const auto path = dir.Path() / "p.prm";
+        WriteBytes(path, f.host.Image(records));
+        f.page.Open(path.string());
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)}) << c.model;
+        const QStringList lines = f.UserTypeLines();
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(lines.contains(line)) << c.model << ": " << line.toStdString();
+        EXPECT_EQ(lines.count("User Type: 1") + lines.count("Media Type: 1"), 1) << c.model;
+        EXPECT_EQ(lines.count(QString(56, '-')), 2 * model.MediaNameCount) << c.model;
+    }
 }
 
 }  // namespace SetupInfoTabPageTest

@@ -1,9 +1,11 @@
 // The speed-ripple page in the main window against the simulated printer on
 // loopback: a receive lists the printer's block with its information panel,
 // a save writes the block and the listing, opening the saved block lists it
-// again; every refused block leaves the page empty with nothing to save.
+// again; a refused receive leaves the page empty with nothing to save, a
+// refused file leaves the block on show as it was; each says why in one box.
 #include "support/SimMainWindow.h"
 
+#include "functions/FunctionMessages.h"
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
 #include "pages/ParamFileOpen.h"
@@ -23,6 +25,10 @@
 namespace SpeedRippleInfoTabPageTest {
 
 constexpr const char* kSerial = "XQ7A123456";
+// The block checks' own messages.
+constexpr int kMagicWrong = 1633;
+constexpr int kSizeWrong = 1694;
+constexpr int kSumWrong = 1695;
 
 // A sound block: "SRME", the block sum, the firmware and serial texts and a
 // few values; size and sum can be spoilt.
@@ -155,9 +161,9 @@ TEST(SpeedRipplePage, RefusedReceivesLeaveThePageEmpty)
         std::function<void(TSimScript&)> script;
         int box;
     } cases[] = {
-        {"short block", RippleBlock(kSerial, 8191), nullptr, MSGBOX_RIPPLE_BINTORPD_FAIL},
-        {"long block", RippleBlock(kSerial, 8193), nullptr, MSGBOX_RIPPLE_BINTORPD_FAIL},
-        {"bad sum", RippleBlock(kSerial, TZUFRippleData::BlockSize, 1), nullptr, MSGBOX_RIPPLE_BINTORPD_FAIL},
+        {"short block", RippleBlock(kSerial, 8191), nullptr, kSizeWrong},
+        {"long block", RippleBlock(kSerial, 8193), nullptr, kSizeWrong},
+        {"bad sum", RippleBlock(kSerial, TZUFRippleData::BlockSize, 1), nullptr, kSumWrong},
         {"refused", RippleBlock(kSerial), [](TSimScript& s) { s.refuse["speed.rpl"] = kSimFileNotFound; },
          MSGBOX_RIPPLE_RCVDATA_NONE},
         {"busy", RippleBlock(kSerial), [](TSimScript& s) { s.busy["speed.rpl"] = 20; }, MSGBOX_PACK_COMM_ERR},
@@ -177,40 +183,52 @@ TEST(SpeedRipplePage, RefusedReceivesLeaveThePageEmpty)
         }
         f.prompt.Clear();
         f.Receive();
-        EXPECT_EQ(f.LastBox(), TMessageIds::Text(c.box)) << c.name;
+        EXPECT_EQ(f.prompt.Texts(), (std::vector<std::string>{TMessageIds::Text(MSGBOX_SEQ_START_CONF),
+                                                               TMessageIds::Text(c.box)}))
+            << c.name;
         EXPECT_TRUE(f.Empty()) << c.name;
         EXPECT_EQ(f.form->findChild<QLabel*>("PC1_TS_RPL_DummyLabel")->property("Tag").toInt(), 0) << c.name;
         EXPECT_TRUE(f.form->findChild<QWidget*>("TabPagePanel")->isEnabled()) << c.name;
     }
 }
 
-TEST(SpeedRipplePage, RefusedFilesLeaveNothingToSave)
+TEST(SpeedRipplePage, RefusedFilesKeepTheReceivedBlock)
 {
     TRippleWindow f;
     const std::filesystem::path folder = f.saves.Path();
+    std::vector<uint8_t> notRipple = RippleBlock(kSerial);
+    notRipple[0] = 'X';
     WriteBytes(folder / "upper.RPL", RippleBlock(kSerial));
     WriteBytes(folder / "other.rpl", RippleBlock("ZZ9A000001"));
     WriteBytes(folder / "bad.rpl", RippleBlock(kSerial, 100));
+    WriteBytes(folder / "notes.rpl", notRipple);
     const struct {
         std::string file;
         std::string box;
     } cases[] = {
         {"upper.RPL", TMessageIds::Text(MSGBOX_NOT_SUPPORT_FILE)},
         {"other.rpl", TMessageIds::Text(MSGBOX_ERLG_FILEOPEN_FILEMDL_DIF)},
-        {"bad.rpl", TMessageIds::Text(MSGBOX_RIPPLE_BINTORPD_FAIL)},
+        {"bad.rpl", TMessageIds::Text(kSizeWrong)},
+        {"notes.rpl", TMessageIds::Text(kMagicWrong)},
         {"gone.rpl", "[GE] File read error: " + (folder / "gone.rpl").string()},
     };
+    f.Receive();
+    ASSERT_EQ(f.LastBox(), TMessageIds::Text(MSGBOX_RIPPLE_RECV_FIN));
+    const std::vector<std::string> received = f.Page().Lines();
+    const std::vector<uint8_t> block = f.Page().RippleData().RawBlock;
+    const QString serial = f.W<QLabel>("SR_SerialLabel")->text();
     for (const auto& c : cases) {
-        f.Page().Open((folder / "good.rpl").string());  // not there yet: refused like gone.rpl
-        WriteBytes(folder / "good.rpl", RippleBlock(kSerial));
-        f.Page().Open((folder / "good.rpl").string());
-        ASSERT_FALSE(f.Empty()) << c.file;
-        std::filesystem::remove(folder / "good.rpl");
-
         f.prompt.Clear();
         f.Page().Open((folder / c.file).string());
-        EXPECT_EQ(f.LastBox(), c.box) << c.file;
-        EXPECT_TRUE(f.Empty()) << c.file;
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{c.box}) << c.file;
+        EXPECT_EQ(f.Page().Lines(), received) << c.file;
+        EXPECT_EQ(f.MemoLines(), static_cast<int>(kRippleListingLines)) << c.file;
+        EXPECT_EQ(f.Page().RippleData().RawBlock, block) << c.file << ": the save still writes what is shown";
+        EXPECT_EQ(f.Page().SerialNumber(), kSerial) << c.file;
+        EXPECT_EQ(f.W<QLabel>("SR_SerialLabel")->text(), serial) << c.file;
+        EXPECT_TRUE(f.Button("SR_SaveButton")->isEnabled()) << c.file;
+        EXPECT_TRUE(f.W("SR_FilePathPanel")->isHidden()) << c.file << ": still the receive layout";
+        EXPECT_EQ(f.form->findChild<QLabel*>("PC1_TS_RPL_DummyLabel")->property("Tag").toInt(), 1) << c.file;
         EXPECT_EQ(f.form->IniFile()->RPPass, folder.string()) << c.file;
     }
 
@@ -219,6 +237,8 @@ TEST(SpeedRipplePage, RefusedFilesLeaveNothingToSave)
     f.prompt.Clear();
     f.Page().Open((folder / "other.rpl").string());
     EXPECT_EQ(f.LastBox(), TMessageIds::Text(MSGBOX_LIST_UP_FIN));
+    EXPECT_EQ(f.Page().SerialNumber(), "ZZ9A000001");
+    EXPECT_FALSE(f.W("SR_FilePathPanel")->isHidden());
     EXPECT_TRUE(f.Button("SR_SaveButton")->isEnabled());
 }
 

@@ -131,13 +131,4 @@ TEST(WaveNumbers, FlagCellsReadAsThirtyTwoBits)
     }
 }
 
-TEST(WaveNumbers, HundredthsShowWithTwoDecimals)
-{
-    const std::pair<uint32_t, const char*> cases[] = {
-        {0, "0.00"}, {5, "0.05"}, {99, "0.99"}, {100, "1.00"}, {12345, "123.45"}, {4294967295u, "42949672.95"},
-    };
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(HundredthsText(value), text) << value;
-}
-
 }  // namespace WaveNumbersTest

@@ -217,4 +217,36 @@ TEST_F(PrinterInfoAcquireSim, AcquisitionBranches)
     }
 }
 
+// On a fresh account the backup folder and the folders above it do not exist
+// yet: the save makes them, for the user alone. Where the folder cannot be
+// made, the failure box says which path and why.
+TEST_F(PrinterInfoAcquireSim, AFreshAccountGetsItsBackupFolder)
+{
+    TTempDir home;
+    const fs::path share = home.Path() / ".local" / "share";
+    const fs::path folder = share / "Orvik" / "wykdesk" / "Backup Files";
+    reportHost.folder = folder.string();
+    prompt.QueueAnswer(IDOK);
+    prompt.QueueAnswer(IDNO);  // no copy elsewhere
+    report.AcquirePrinterInfo(ctx, window);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Id(MSGBOX_PINFOBU_START_CONF), Id(MSGBOX_PINFOBU_BKUP_FIN)}));
+    ASSERT_TRUE(fs::is_directory(folder));
+    std::vector<std::string> saved;
+    for (const auto& e : fs::directory_iterator(folder))
+        saved.push_back(e.path().extension().string());
+    EXPECT_EQ(saved, std::vector<std::string>{".rdi"});
+    for (fs::path level = folder; level != home.Path(); level = level.parent_path())
+        EXPECT_EQ(fs::status(level).permissions(), fs::perms::owner_all) << level;
+
+    // A file where a folder should be.
+    WriteBytes(home.Path() / "blocked", {1});
+    const fs::path blocked = home.Path() / "blocked" / "Backup Files";
+    reportHost.folder = blocked.string();
+    prompt.Clear();
+    prompt.QueueAnswer(IDOK);
+    report.AcquirePrinterInfo(ctx, window);
+    ASSERT_EQ(Texts().size(), 2u);
+    EXPECT_EQ(Texts().back(), Id(MSGBOX_PINFOBU_BKUP_FAIL) + "\n\n[GE] File write error: " + blocked.string() + "\n" +
+                                  std::make_error_code(std::errc::not_a_directory).message());
+}
 }  // namespace PrinterInfoAcquireSimTest

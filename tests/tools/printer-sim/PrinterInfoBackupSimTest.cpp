@@ -152,7 +152,25 @@ TEST_F(PrinterInfoBackupSim, FailuresLeaveNoTemporaryFile)
         for (const std::string& name : BackupFiles())
             EXPECT_EQ(fs::path(name).extension(), ".pie") << c.name << ": " << name;
         EXPECT_EQ(!BackupFiles().empty(), c.pieLeft) << c.name;
+        // Only what the PC could not write is named for the box.
+        if (c.result == BKUP_PIE_FAILED) {
+            EXPECT_EQ(ctx.FileFailure.rfind("[GE] File write error: " + path + "\n", 0), 0u) << ctx.FileFailure;
+        } else {
+            EXPECT_EQ(ctx.FileFailure, "") << c.name;
+        }
     }
 }
 
+TEST_F(PrinterInfoBackupSim, AFreshAccountGetsItsBackupFolder)
+{
+    TTempDir home;
+    const fs::path folder = home.Path() / ".local" / "share" / "Orvik" / "wykdesk" / "Backup Files";
+    reportHost.folder = folder.string();
+    std::string path;
+    ASSERT_EQ(report.BackupPrinterInfo(ctx, kBackupActionTag, path), BKUP_DONE);
+    EXPECT_EQ(path, (folder / "20240105093007_XQ7C123456.pie").string());
+    EXPECT_TRUE(fs::is_regular_file(path));
+    for (fs::path level = folder; level != home.Path(); level = level.parent_path())
+        EXPECT_EQ(fs::status(level).permissions(), fs::perms::owner_all) << level;
+}
 }  // namespace PrinterInfoBackupSimTest

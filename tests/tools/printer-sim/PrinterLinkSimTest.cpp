@@ -7,6 +7,8 @@
 #include "services/PrinterLink.h"
 #include "services/ServiceMessages.h"
 
+#include <functional>
+
 namespace PrinterLinkSimTest {
 
 using TBytes = std::vector<uint8_t>;
@@ -186,6 +188,46 @@ TEST_F(PrinterLinkSim, PrintersThatCannotBeIdentified)
     prompt.Clear();
     EXPECT_FALSE(link.Run());
     EXPECT_EQ(Texts(), Ids({MSGBOX_PRINTER_PARAM_NONE}));
+}
+
+// Only a completed link shows a printer in the header: every other way out
+// drops the printer linked before, so nothing stale is shown or backed up.
+TEST_F(PrinterLinkSim, AFailedLinkLeavesNoPrinterInTheHeader)
+{
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<int> answers;
+    } cases[] = {
+        {"nobody at the address", [this] { link.StandardPort = link.AlternatePort = DeadPort(); }, {IDCANCEL}},
+        {"nobody at the address, disconnected", [this] { link.StandardPort = link.AlternatePort = DeadPort(); },
+         {IDNO}},
+        {"a main board of no model", [this] { Put("OrvikModuleId", Be32Bytes(0x10009999)); }, {}},
+        {"no serial number, mode PR", [this] { Printer(0x10001002, "XQ7A000000", "PR"); }, {}},
+        {"linked by the serial file alone",
+         [this] {
+             link.StandardPort = DeadPort();
+             Put("serialnum", Bytes("XQ7B000001"));
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        link.StandardPort = link.AlternatePort = sim.Port();
+        Printer(0x10001002, "XQ7A123456");
+        ASSERT_FALSE(link.Run());
+        ASSERT_EQ(ctx.SerialLabel, "XQ7A123456");
+        ASSERT_EQ(ctx.FwVerLabel, "1.23");
+
+        c.arrange();
+        prompt.Clear();
+        for (int a : c.answers)
+            prompt.QueueAnswer(a);
+        link.Run();
+        EXPECT_EQ(ctx.SerialLabel, "-");
+        EXPECT_EQ(ctx.FwVerLabel, "-");
+        EXPECT_EQ(ctx.PrinterSerial, "");
+    }
 }
 
 TEST_F(PrinterLinkSim, WithoutSerialNumberInModePrNothingIsRegistered)

@@ -207,6 +207,14 @@ TEST_F(ServiceFunctionsSim, ParameterBackupSavesTheImageByteForByte)
     prompt.QueuePath((out / "saved.prm").string());
     EXPECT_EQ(ReceiveParameters(fctx, true), 1);
     EXPECT_EQ(ReadBytes(out / "saved.prm"), std::vector<uint8_t>{1});
+
+    // A file the PC cannot write: the box names it and the system's reason.
+    const std::filesystem::path lost = out / "gone" / "saved.prm";
+    Answer({IDOK});
+    prompt.QueuePath(lost.string());
+    EXPECT_EQ(ReceiveParameters(fctx, true), 1);
+    EXPECT_EQ(Texts().back(), "[GE] File write error: " + lost.string() + "\n" +
+                                  std::make_error_code(std::errc::no_such_file_or_directory).message());
 }
 
 TEST_F(ServiceFunctionsSim, ParameterBackupKeepsTheImageWhenTheAutomaticBackupFails)
@@ -244,6 +252,122 @@ TEST_F(ServiceFunctionsSim, RestoreSendsTheFileOnlyToABoardManagerPrinter)
     EXPECT_EQ(Texts().back(), Id(MSGBOX_PRM_SEND_FIN));
 }
 
+// A parameter file is written to another printer than the one it was saved
+// from only when the engineer says so: a set of another model, or one that
+// would give the printer another serial number, first shows a box naming both
+// printers, which answers No unless Yes is chosen.
+TEST_F(ServiceFunctionsSim, RestoreOfAnotherPrintersFileAsksFirst)
+{
+    const struct {
+        const char* name;
+        const char* model;   // selected and linked
+        uint32_t moduleId;   // of the linked printer
+        const char* printerSerial;
+        const char* fileSerial;
+        int choice;          // whole file (Yes) or backup IDs only (No)
+        std::vector<int> otherPrinterAnswer;  // none: the box's own default
+        std::string box;     // "" when none is shown
+        bool written;
+    } cases[] = {
+        {"its own file, whole", "KX-4712", 0x10001002, "XQ7A123456", "XQ7A123456", IDYES, {}, "", true},
+        {"another KX-4712's file, whole", "KX-4712", 0x10001002, "XQ7A123456", "XQ7B999999", IDYES, {},
+         "XQ7B999999 (KX-4712) / XQ7A123456 (KX-4712)", false},
+        {"another KX-4712's file, whole, answered Yes", "KX-4712", 0x10001002, "XQ7A123456", "XQ7B999999", IDYES,
+         {IDYES}, "XQ7B999999 (KX-4712) / XQ7A123456 (KX-4712)", true},
+        // The printer keeps its own serial-number record.
+        {"another KX-4712's file, backup IDs", "KX-4712", 0x10001002, "XQ7A123456", "XQ7B999999", IDNO, {}, "",
+         true},
+        {"a KX-4712 file onto an IWL-T563CG-F, whole", "IWL-T563CG-F", 0x10001039, "YI5A000777", "XQ7A123456",
+         IDYES, {}, "XQ7A123456 (KX-4712) / YI5A000777 (IWL-T563CG-F)", false},
+        {"a KX-4712 file onto an IWL-T563CG-F, backup IDs", "IWL-T563CG-F", 0x10001039, "YI5A000777",
+         "XQ7A123456", IDNO, {}, "XQ7A123456 (KX-4712) / YI5A000777 (IWL-T563CG-F)", false},
+    };
+    const TMessageIds texts{{{MSGBOX_PRMSEND_OTHER_PRINTER_CONF, "%s (%s) / %s (%s)"}}};
+    TTempDir in;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(c.model);
+        Put("OrvikModuleId", Be32Bytes(c.moduleId));
+        const std::vector<uint8_t> printerImage =
+            ParamImage({SerialRecord(c.printerSerial), {0x36, {0, 0, 0, 2}}}, 4096);
+        Put("param.prm", printerImage);
+        const std::vector<uint8_t> file = ParamImage({SerialRecord(c.fileSerial), {0x100, {1, 2, 3}}}, 4096);
+        WriteBytes(in / "backup.prm", file);
+        prompt.Clear();
+        prompt.QueuePath((in / "backup.prm").string());
+        Answer({c.choice});
+        for (int a : c.otherPrinterAnswer)
+            Answer({a});
+        RestoreParameters(fctx);
+
+        const std::vector<TMessageBoxRequest> boxes = prompt.Boxes();
+        // The only warning among the restore's boxes.
+        const auto other = std::find_if(boxes.begin(), boxes.end(), [](const TMessageBoxRequest& b) {
+            return (b.flags & MB_ICONMASK) == MB_ICONWARNING;
+        });
+        if (c.box.empty()) {
+            EXPECT_EQ(other, boxes.end());
+        } else {
+            ASSERT_NE(other, boxes.end());
+            EXPECT_EQ(other->text, c.box);
+            EXPECT_EQ(other->caption, Id(TTL_PRM_SEND_CONF));
+            EXPECT_EQ(other->flags, unsigned(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+        }
+        const bool sent = Got("param.prm") != printerImage;
+        EXPECT_EQ(sent, c.written);
+        EXPECT_EQ(Texts().back() == Id(MSGBOX_PRM_SEND_FIN), c.written);
+        if (c.written && c.choice == IDYES) {
+            EXPECT_EQ(Got("param.prm"), file);
+        }
+        // The header names the serial number the printer now holds.
+        if (c.written) {
+            EXPECT_EQ(ctx.SerialLabel, c.choice == IDYES ? c.fileSerial : c.printerSerial);
+        }
+    }
+}
+
+// A parameter read the printer refuses, or answers only with busy, ends the
+// backup and the restore with a box under the function's own title instead
+// of ending them without a word.
+TEST_F(ServiceFunctionsSim, RefusedParameterReadsAreReportedUnderTheFunctionsTitle)
+{
+    TTempDir in;
+    WriteBytes(in / "backup.prm", ParamImage({SerialRecord("XQ7A123456"), {0x100, {1, 2, 3}}}, 4096));
+    const struct {
+        const char* name;
+        bool restore;
+        bool busy;
+        int text;
+    } cases[] = {
+        {"backup, refused", false, false, MSGBOX_RFN_NONSPT_ERR},
+        {"backup, busy", false, true, MSGBOX_PACK_COMM_ERR},
+        {"restore by the backup list, refused", true, false, MSGBOX_RFN_NONSPT_ERR},
+        {"restore by the backup list, busy", true, true, MSGBOX_PACK_COMM_ERR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetScript();
+        c.busy ? Busy("param.prm", 100) : Refuse("param.prm");
+        prompt.Clear();
+        if (c.restore) {
+            prompt.QueuePath((in / "backup.prm").string());
+            Answer({IDNO});
+            RestoreParameters(fctx);
+        } else {
+            Answer({IDOK});
+            EXPECT_EQ(ReceiveParameters(fctx, false), 1);
+        }
+        const std::vector<TMessageBoxRequest> boxes = prompt.Boxes();
+        ASSERT_EQ(boxes.size(), 2u) << "the question, then the failure";
+        const int title = c.restore ? TTL_PRM_SEND_CONF : TTL_PRM_RECV_CONF;
+        for (const TMessageBoxRequest& b : boxes)
+            EXPECT_EQ(b.caption, Id(title)) << b.text;
+        EXPECT_EQ(boxes.back().text, Id(c.text));
+        EXPECT_EQ(boxes.back().flags, unsigned(MB_OK | MB_ICONERROR));
+        EXPECT_TRUE(prompt.Dialogs().size() == (c.restore ? 1u : 0u)) << "no save dialog after a failed read";
+    }
+}
+
 TEST_F(ServiceFunctionsSim, OwnSerialFileRegistration)
 {
     Select("KX-212JB_100V");
@@ -259,6 +383,7 @@ TEST_F(ServiceFunctionsSim, OwnSerialFileRegistration)
     RegisterJbSerialNumber(fctx);
     EXPECT_EQ(Got("mgrserial"), Bytes("GTAJ000123"));
     EXPECT_EQ(Texts().back(), Id(MSGBOX_SERIAL_ENT_FIN));
+    EXPECT_EQ(ctx.SerialLabel, "GTAJ000123");
     EXPECT_EQ(comm.RetryOnTimeout, 1);
 
     // Now registered: never overwritten.
@@ -304,6 +429,8 @@ TEST_F(ServiceFunctionsSim, StandardSerialRegistrationWritesTheSet)
                 r = SerialRecord("XQ7B654321");
         return true;
     };
+    ctx.PrinterSerial = "XQ7A123456";
+    ctx.SetHeaderLabels("XQ7A123456", "1.23");
     Answer({IDOK, IDOK});
     RegisterSerialNumber(fctx);
     TZUFParamData sent;
@@ -311,6 +438,10 @@ TEST_F(ServiceFunctionsSim, StandardSerialRegistrationWritesTheSet)
     ASSERT_TRUE(sent.Parse(ImageTexts()));
     EXPECT_EQ(sent.Records[0].Data, SerialRecord("XQ7B654321").Data);
     EXPECT_EQ(ctx.PrinterModuleId, 0x10001002u);
+    // The header names the printer by its new serial number at once.
+    EXPECT_EQ(ctx.SerialLabel, "XQ7B654321");
+    EXPECT_EQ(ctx.FwVerLabel, "1.23");
+    EXPECT_EQ(ctx.PrinterSerial, "XQ7B654321");
     EXPECT_EQ(fhost.autoSelects, 1);
     ASSERT_EQ(host.entryForms.size(), 1u);
     EXPECT_EQ(host.entryForms[0].OldSerialModel, "XQ7");
@@ -319,9 +450,16 @@ TEST_F(ServiceFunctionsSim, StandardSerialRegistrationWritesTheSet)
 
     // Cancelling the second confirmation leaves the printer unchanged.
     const std::vector<uint8_t> before = Got("param.prm");
+    host.entry = [](TSerialEntryForm& f) {
+        f.NewSerialModel = "XQ7";
+        f.NewSerialDest = "C";
+        f.NewSerialNum = "000001";
+        return true;
+    };
     Answer({IDOK, IDCANCEL});
     RegisterSerialNumber(fctx);
     EXPECT_EQ(Got("param.prm"), before);
+    EXPECT_EQ(ctx.SerialLabel, "XQ7B654321");
 }
 
 TEST_F(ServiceFunctionsSim, HeadRanksCheckTheRecordsFirst)

@@ -1,6 +1,7 @@
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 #include "listup/loganalysis/LogCardExport.h"
+#include "listup/loganalysis/LogFwInkChipWriters.h"
 #include "param/ZufParamData.h"
 #include "report/PicsvData.h"
 #include "settings/MemorySettingsStore.h"
@@ -287,8 +288,10 @@ TEST_F(ObstacleExportTest, HiddenColumnsLeftOutWhereTheCardSaysSo)
     page_.Lists[OBD].Rows = {{"", {"1", "2024/05/01", "abc", "0.3", "5", "ok"}, 0}};
     page_.Lists[OBD].Columns[3].Hidden = true;  // the cause
     // A writer of three lettered columns that leaves hidden ones out.
-    TLogCardBlock block{OBD, 187, "LA_OdlCntLabel", {}, 4, true};
-    block.Letters = {{1, 2, TLogWidth::Length, false}, {2, 3, TLogWidth::Display, false}, {3, 4, TLogWidth::Length, true}};
+    TLogCardBlock block{.Card = OBD,
+                        .Counts = {{187, "LA_OdlCntLabel"}},
+                        .Letters = {LeftColumn(1), LeftColumn(2, TLogWidth::Display), RightColumn(3)},
+                        .LeaveOutHidden = true};
     std::string text, csv;
     WriteLogCardBlock(page_, block, text, LOG_EXPORT_TEXT);
     WriteLogCardBlock(page_, block, csv, LOG_EXPORT_CSV);
@@ -307,14 +310,17 @@ TEST_F(ObstacleExportTest, HiddenColumnsLeftOutWhereTheCardSaysSo)
     EXPECT_EQ(LogColumnLetter(30), 'e');
 }
 
-TEST_F(ObstacleExportTest, PageWritesOfferedCardsOnly)
+TEST_F(ObstacleExportTest, PageWritesTheFirstCardAlwaysAndOtherCardsWhenOffered)
 {
+    std::string firstCard;
+    WriteFwVupLog(page_, firstCard, LOG_EXPORT_CSV);
     std::string out;
     page_.WriteCards(out, LOG_EXPORT_CSV);
-    EXPECT_EQ(out, "");
+    EXPECT_EQ(out, firstCard);
     page_.BrowseTargets = {"Obstacle detection"};
+    out.clear();
     page_.WriteCards(out, LOG_EXPORT_CSV);
-    EXPECT_EQ(out, Write(LOG_EXPORT_CSV));
+    EXPECT_EQ(out, firstCard + Write(LOG_EXPORT_CSV));
 }
 
 }  // namespace LogAnalysisCoreTest

@@ -1,5 +1,6 @@
 // The log-analysis export against golden files: a fixed page state written as
 // text and as CSV, through the save dialog and the prompt seam.
+#include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisPageOps.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
@@ -37,8 +38,10 @@ protected:
         page_.Info.OpeTime = "1234 h";
         page_.Info.FilePath = "-";
         page_.SerialNo = "XQ7C123456";
+        page_.ExportModelName = "KX-4712";  // as the save finds it from the serial: a sub-controller, no RX210
         page_.Listed = true;
         page_.BrowseTargets = {"#137", "Obstacle detection"};
+        page_.SetColumnCaptions();
         const char* captions[] = {"No", "No", "Date", "Cause", "Thick", "Corr", "Head"};
         for (size_t c = 0; c < 7; ++c)
             page_.Lists[OBD].Columns[c].Caption = captions[c];
@@ -85,8 +88,9 @@ TEST_F(LogAnalysisSaveTest, CardsOutsideTheSelectorAndEmptyCards)
     page_.BrowseTargets = {"#137"};
     const std::string withoutCard = LogAnalysisSaveText(page_, LOG_EXPORT_TEXT);
     EXPECT_EQ(withoutCard.find("Obstacle"), std::string::npos);
-    const std::string lastRow = "Operation Time    : 1234 h\n\n\n";  // the information block ends the file
-    EXPECT_EQ(withoutCard.substr(withoutCard.size() - lastRow.size()), lastRow);
+    // The firmware-update card, always written, ends the file.
+    const std::string lastLines = "(A):#153\n(B):#154\n(C):#155\n";
+    EXPECT_EQ(withoutCard.substr(withoutCard.size() - lastLines.size()), lastLines);
 
     page_.BrowseTargets = {"Obstacle detection"};
     page_.Lists[OBD].Rows.clear();
@@ -140,6 +144,37 @@ TEST_F(LogAnalysisSaveTest, SaveAsksWritesOnceAndReplaces)
     EXPECT_EQ(prompt_.Texts(), std::vector<std::string>{"#1272"});
     EXPECT_EQ(settings_.LARsvPath, "/nonexistent-folder");
     EXPECT_EQ(prompt_.Dialogs()[0].initialDir, "");  // a remembered folder that is gone is not offered
+}
+
+TEST_F(LogAnalysisSaveTest, EveryOfferedCardInCardOrderAndTheLanguageOfTheSettings)
+{
+    page_.BrowseTargets.clear();
+    for (int card = 0; card < LOG_CARDS; ++card)
+        page_.BrowseTargets.push_back(GetMessageText(LogCardNameId(card)));
+    page_.CountLabels["LA_DmlCntLabel"] = "3 runs";
+    for (const TLogExportFormat format : {LOG_EXPORT_TEXT, LOG_EXPORT_CSV}) {
+        const std::string text = LogAnalysisSaveText(page_, format);
+        size_t at = 0;
+        for (int card = 0; card < LOG_CARDS; ++card) {
+            const size_t title = text.find("[Log List - " + GetMessageText(LogCardNameId(card)) + "]\n", at);
+            ASSERT_NE(title, std::string::npos) << "card " << card << " in format " << format;
+            at = title + 1;
+        }
+    }
+
+    // The save hands the settings' language to the usage card: in English its
+    // maintenance count stands four blanks further right.
+    const std::filesystem::path path = dir_ / "all.txt";
+    for (const char* language : {"Japanese", "English"}) {
+        settings_.Language = language;
+        prompt_.Clear();
+        prompt_.QueuePath(path.string());
+        prompt_.QueueFilter(1);
+        prompt_.QueueAnswer(IDYES);
+        ASSERT_TRUE(LogAnalysisSave(page_, settings_));
+        const bool english = ReadText(path).find("#173:    3 runs\n") != std::string::npos;
+        EXPECT_EQ(english, std::string(language) == "English") << language;
+    }
 }
 
 TEST(LogAnalysisSaveName, SerialMadeSafe)

@@ -2,61 +2,16 @@
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupInfoCore.h"
+#include "SetupPageFixture.h"
 
 #include "common/Cp932.h"
 #include "listup/DateText.h"
 #include "lang/MessageText.h"
 #include "mainform/ListUpTargets.h"
-#include "param/ZufParamData.h"
-#include "settings/MemorySettingsStore.h"
-#include "settings/ZufIniFile.h"
-#include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 
 namespace SetupInfoCoreTest {
-
-using TLines = std::vector<std::string>;
-
-TModelData Model(int code, int userTypes)
-{
-    TModelData m;
-    m.ModelNumber = static_cast<int16_t>(code);
-    m.SerialRecordId = "5";
-    m.SerialRecordSize = "12";
-    m.MediaNameCount = static_cast<uint8_t>(userTypes);
-    return m;
-}
-
-TParamRecord Text(uint16_t id, const std::string& text, size_t size)
-{
-    TBytes bytes(text.begin(), text.end());
-    bytes.resize(size, 0);
-    return {id, bytes};
-}
-
-struct TFixture {
-    TFixture() : ini(store), page(ini, set, rotary) {}
-
-    // The header lines (second of each block) of the user-type memo.
-    TLines Headers() const
-    {
-        TLines out;
-        const TLines& lines = page.UserTypeMemo.Lines();
-        for (size_t i = 1; i < lines.size(); i += 4)
-            out.push_back(lines[i]);
-        return out;
-    }
-
-    TScriptedPrompt prompt;
-    TMemorySettingsStore store;
-    TZUFIniFile ini;
-    TZUFParamData set;
-    uint8_t rotary = 0;
-    TSetupInfoCore page;
-};
-
-const std::string kRule(56, '-');
 
 TEST(SetupDispatch, MenuSetupFamilyTableByModelCode)
 {
@@ -87,7 +42,7 @@ TEST(SetupDispatch, UserTypeBlocksAfterTheMenuSetup)
         {18, 3, 0, 3, "Media Type: 1", "Media Type: 3"},        // no family: the default row
     };
     for (const TCase& c : cases) {
-        TFixture f;
+        TSetupFixture f;
         f.ini.CurrentModel = Model(c.code, c.count);
         f.rotary = c.rotary;
         EXPECT_TRUE(f.page.ListUpMenuSetup(SETUP_MODE_RECEIVED));
@@ -107,7 +62,7 @@ TEST(SetupDispatch, UserTypeBlocksAfterTheMenuSetup)
 
 TEST(SetupDispatch, GenericModelListsWithTheNamedModel)
 {
-    TFixture f;
+    TSetupFixture f;
     f.ini.CurrentModel = Model(110, 0);
     f.ini.ModelMap["KX-47"] = Model(47, 2);
     f.page.ModelName = "KX-47";
@@ -149,13 +104,15 @@ TEST(SetupDispatch, UserTypeBlockFrames)
         {105, 0, false, "English", "Media Type: 1"},
     };
     for (const TCase& c : cases) {
-        TFixture f;
+        TSetupFixture f;
         f.ini.Language = c.language;
-        f.page.ListUpUserType(c.code, c.index, f.page.UserTypeMemo, c.rotary);
-        EXPECT_EQ(f.page.UserTypeMemo.Lines(), (TLines{kRule, c.header, kRule, ""})) << c.code;
+        const TLines block = f.Block(c.code, c.index, c.rotary);
+        ASSERT_GE(block.size(), 4u) << c.code;
+        EXPECT_EQ(TLines(block.begin(), block.begin() + 3), (TLines{kRule, c.header, kRule})) << c.code;
+        EXPECT_EQ(block.back(), "") << c.code;
     }
     // A generic code takes the row of the named model.
-    TFixture f;
+    TSetupFixture f;
     f.ini.ModelMap["KX-47"] = Model(47, 2);
     f.page.ModelName = "KX-47";
     EXPECT_EQ(UserTypeRowOf(47, true).Builder, ListUpUserTypeFamily47Rotary);
@@ -166,11 +123,12 @@ TEST(SetupDispatch, UserTypeBlockFrames)
     EXPECT_EQ(UserTypeRowOf(100, false).Builder, ListUpUserTypeDefault);
     f.page.ListUpUserType(109, 0, f.page.UserTypeMemo, true);
     EXPECT_EQ(f.page.UserTypeMemo.Lines()[1], "User Type: 1" + GetMessageText(3));
+    EXPECT_EQ(f.Block(2, 0, true), f.Block(2, 0, false));  // no rotary user types: the same block
 }
 
 TEST(SetupDispatch, TargetListEntriesMapToUserTypes)
 {
-    TFixture f;
+    TSetupFixture f;
     f.ini.CurrentModel = Model(13, 12);
     f.ini.ModelMap["KX-13"] = f.ini.CurrentModel;
     const std::string caption = GetMessageText(3);
@@ -202,7 +160,7 @@ TEST(SetupDispatch, TargetListEntriesMapToUserTypes)
 
 TEST(SetupDispatch, SeriesDispatch)
 {
-    TFixture f;
+    TSetupFixture f;
     f.ini.CurrentModel = Model(2, 1);
     for (int series : {3, 9, 11, 12, 15, 19, 24}) {
         f.page.UserTypeMemo.Clear();
@@ -215,7 +173,7 @@ TEST(SetupDispatch, SeriesDispatch)
 
 TEST(SetupBuilderFrame, ReadingsNeverStopAListing)
 {
-    TFixture f;
+    TSetupFixture f;
     f.set.Records = {Text(400, "1.05", 6),
                      {30052, {2}},
                      {30100, {9}},
@@ -252,13 +210,13 @@ TEST(SetupBuilderFrame, FirmwareNumbersAndLanguage)
     };
     const TCase cases[] = {{"1.05", 105}, {"1.02a", 102}, {"2.04", 204}, {std::nullopt, 0}, {"", 0}, {"x.yz", 0}};
     for (const TCase& c : cases) {
-        TFixture f;
+        TSetupFixture f;
         if (c.version)
             f.set.Records = {Text(400, *c.version, 6)};
         EXPECT_EQ(TSetupBuilderFrame(f.page).FirmwareNumber(), c.number) << c.version.value_or("missing");
     }
     for (const auto& [language, japanese] : {std::pair{"Japanese", true}, {"japanese", false}, {"", false}}) {
-        TFixture f;
+        TSetupFixture f;
         f.ini.Language = language;
         const TSetupBuilderFrame frame(f.page);
         EXPECT_EQ(frame.Japanese(), japanese) << language;
@@ -288,7 +246,7 @@ TEST(SetupTexts, JapaneseTextsEncodeWithTheirWidths)
 
 TEST(SetupListing, OneSnapshotPerListingSharedByItsFrames)
 {
-    TFixture f;
+    TSetupFixture f;
     f.set.Records = {{30500, {3}}};
     int snapshots = 0;
     f.page.Snapshot = [&snapshots](const TParamRecordList& records) {
@@ -345,7 +303,7 @@ TEST(SetupListing, CountSeparatorFromTheLocale)
     EXPECT_EQ(separator(L'.', ""), ",");              // a locale that groups nothing
     EXPECT_EQ(CountSeparatorOf(std::locale::classic()), ",");
 
-    TFixture f;
+    TSetupFixture f;
     EXPECT_EQ(f.page.CountSeparator, SystemCountSeparator());
     f.page.CountSeparator = separator(L'.', "\3");
     f.set.Records = {};
@@ -353,4 +311,5 @@ TEST(SetupListing, CountSeparatorFromTheLocale)
     EXPECT_EQ(frame.GroupedCount(1234567), "1.234.567");
     EXPECT_EQ(frame.CountsSuffix(460000, std::nullopt), " (Now : 460.000 / Total : none)");
 }
+
 }  // namespace SetupInfoCoreTest

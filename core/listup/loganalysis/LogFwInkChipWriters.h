@@ -1,0 +1,16 @@
+// The export blocks of the firmware-update, ink-switching and used smart-chip
+// serial cards.
+#pragma once
+
+#include "listup/loganalysis/LogCards.h"
+
+#include <string>
+
+class TLogAnalysisCore;
+
+// Written first, right after the information block. The heater-controller
+// and blower columns are written when the model the serial number names
+// (ExportModelName) has a sub-controller or an RX210 board.
+void WriteFwVupLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteInkConversionLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteUsedScSerialLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);

@@ -1,0 +1,12 @@
+// The export block of the print card.
+#pragma once
+
+#include "listup/loganalysis/LogCards.h"
+
+#include <string>
+
+class TLogAnalysisCore;
+
+// Thirty-one columns lettered A to Z, then a to e; commas are removed from
+// every CSV cell but the running number.
+void WritePrintLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);

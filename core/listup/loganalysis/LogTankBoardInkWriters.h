@@ -1,0 +1,15 @@
+// The export blocks of the waste-ink tank, soak-cleaning, main-board
+// replacement and ink-expiration cards.
+#pragma once
+
+#include "listup/loganalysis/LogCards.h"
+
+#include <string>
+
+class TLogAnalysisCore;
+
+void WriteWasteTankFullLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteSoakCleaningLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+// Columns the model's layout hides are left out and the letters move up.
+void WriteMainBoardReplacementLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteInkExpirationDateLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);

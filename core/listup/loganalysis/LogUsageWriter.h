@@ -1,0 +1,14 @@
+// The export block of the printer-usage card.
+#pragma once
+
+#include "listup/loganalysis/LogCards.h"
+
+#include <string>
+
+class TLogAnalysisCore;
+
+// Writes the count line and the columns of each sub-log whose count group the
+// model's layout shows (PusGroupShown; power on/off always), the columns
+// lettered without gaps. With the language "English" (LanguageName) the
+// maintenance count stands four blanks further right in the text report.
+void WritePrinterUsageLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);

@@ -1,0 +1,137 @@
+#include "listup/setup/UserTypeLineWriter.h"
+
+#include "common/FixedPointText.h"
+#include "listup/setup/SetupFigures.h"
+#include "listup/setup/SetupValueTexts.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The value at the record's size as two's complement.
+int64_t SignedAt(uint64_t value, int size)
+{
+    if (size <= 0 || size >= 8)
+        return static_cast<int64_t>(value);
+    const unsigned bits = static_cast<unsigned>(size) * 8;
+    const uint64_t sign = uint64_t{1} << (bits - 1);
+    const uint64_t low = value & ((uint64_t{1} << bits) - 1);
+    return static_cast<int64_t>(low ^ sign) - static_cast<int64_t>(sign);
+}
+
+// A distance adjustment stored as an IEEE-754 single: the fraction x 10000,
+// cut toward zero, as hundredths of a percent; nothing when it is no finite
+// number or its figure does not fit 32 bits.
+std::string SinglePercentText(uint32_t bits)
+{
+    const double figure = std::trunc(static_cast<double>(std::bit_cast<float>(bits)) * 10000.0);
+    if (!std::isfinite(figure) || figure < std::numeric_limits<int32_t>::min() ||
+        figure > std::numeric_limits<int32_t>::max())
+        return {};
+    return HundredthsText(static_cast<int64_t>(figure), "%");
+}
+
+}  // namespace
+
+TUserTypeLineWriter::TUserTypeLineWriter(const TSetupBuilderFrame& frame, int index, TSetupLineSink& memo)
+    : frame_(frame), index_(index), memo_(memo)
+{
+}
+
+void TUserTypeLineWriter::Write(std::span<const TUserTypeLine> lines)
+{
+    for (const TUserTypeLine& line : lines) {
+        if ((line.Gate & ~Open) != 0)
+            continue;
+        std::string prefix;
+        if (line.Level >= 0 && line.Level < kUserTypeLevels) {
+            prefix = ItemPrefix(next_[static_cast<size_t>(line.Level)]++, 5 * line.Level, true);
+            for (size_t below = static_cast<size_t>(line.Level) + 1; below < next_.size(); ++below)
+                next_[below] = 1;
+        }
+        memo_.Add(prefix + line.Label + ValueText(line));
+    }
+}
+
+std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
+{
+    using V = TUserTypeValue;
+    if (line.Value == V::None)
+        return {};
+    const int id = line.RecordOf ? line.RecordOf(frame_, index_) : line.Base + index_;
+    if (line.Value == V::Text)
+        return frame_.Records().TextOrEmpty(id, line.Size);
+    if (line.Value == V::InitialAdjust) {
+        const auto tenths = frame_.ReadMenuNumber(id, line.Size);
+        const auto millimetres = frame_.ReadMenuNumber(line.Base2 + index_, 2);
+        return (tenths ? TenthsText(static_cast<int64_t>(*tenths)) : std::string()) +
+               (millimetres ? "/" + std::to_string(*millimetres) + "mm" : std::string());
+    }
+    const auto value = frame_.ReadMenuNumber(id, line.Size);
+    if (!value)
+        return {};
+    const uint64_t u = *value;
+    const int64_t s = SignedAt(u, line.Size);
+    switch (line.Value) {
+    case V::Option:
+        return GetOptionName(line.List, u);
+    case V::SignedOption:
+        return GetOptionName(line.List, static_cast<uint64_t>(s), std::to_string(s));
+    case V::PrintModeEffect: {
+        const auto effect = frame_.ReadMenuNumber(line.Base2 + index_, 1);
+        return GetOptionName(line.List, u) + "(Effect = " + (effect ? GetOptionName(line.List2, *effect) : "") + ")";
+    }
+    case V::MicroPercent:
+        return HundredthsText(s, "%");
+    case V::MicroPulse:
+        return std::to_string(s) + "pulse";
+    case V::Heater:
+        return HeaterText(static_cast<int>(u), Fahrenheit, "Off");
+    case V::SignedHeater:
+        return HeaterText(static_cast<int>(s), Fahrenheit, "Off");
+    case V::Minutes:
+        return s == 0 ? "Off" : std::to_string(s) + "min";
+    case V::Seconds:
+        return std::to_string(u) + "sec";
+    case V::SinglePercent:
+        return SinglePercentText(static_cast<uint32_t>(u));
+    case V::Micrometres:
+        return std::to_string(u) + "um";
+    case V::HundredthsMm:
+        return HundredthsToTenthsText(static_cast<int64_t>(u), "mm");
+    case V::SignedHundredthsMm:
+        return HundredthsToTenthsText(s, "mm");
+    case V::Millimetres:
+        return std::to_string(u) + "mm";
+    case V::TenthsSeconds:
+        return TenthsText(static_cast<int64_t>(u), "sec");
+    case V::LowSpeed:
+        return s == 100 ? "Off" : std::to_string(s) + "%";
+    case V::None:
+    case V::Text:
+    case V::InitialAdjust:
+        break;
+    }
+    return {};
+}
+
+bool IsFahrenheitUnit(const TSetupBuilderFrame& frame, int unitRecord)
+{
+    const auto unit = frame.ReadMenuNumber(unitRecord, 1);
+    return unit && *unit != 0;
+}
+
+uint32_t ModelGatesOf(std::span<const TModelGates> rows, int modelCode, int firmwareNumber, uint32_t thicknessGate,
+                      uint32_t others)
+{
+    for (const TModelGates& row : rows) {
+        if (row.ModelCode != modelCode)
+            continue;
+        const bool thickness = row.ThicknessFrom != kThicknessNever && firmwareNumber >= row.ThicknessFrom;
+        return row.Open | (thickness ? thicknessGate : 0);
+    }
+    return others;
+}

@@ -1,0 +1,99 @@
+// A user-type block as a table of lines that one writer walks in order: each
+// line has its level (numbered or plain), its label, how it shows its record,
+// the record's base and size, its option list and the gates it waits for. A
+// builder opens the gates its model and records call for and writes its
+// tables. A record that is missing or of another size leaves the value empty
+// and its line is written all the same.
+#pragma once
+
+#include "listup/setup/SetupBuilderFrame.h"
+#include "listup/setup/SetupLineSink.h"
+#include "listup/setup/SetupOptionLists.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+// How a line shows its record. Unsigned readings take the bytes as one
+// number, most significant first; signed ones read them as two's complement
+// at the record's size.
+enum class TUserTypeValue : uint8_t {
+    None,                // the label alone
+    Text,                // the bytes up to the first zero byte
+    Option,              // List's name of the unsigned value (a value past it: its decimal)
+    SignedOption,        // List's name of the signed value; a negative one shows "-1"
+    PrintModeEffect,     // List's name, "(Effect = ", List2's name of record Base2 + i (1 byte), ")"
+    InitialAdjust,       // tenths of record Base + i ("12.3"), then "/%dmm" of record Base2 + i (2 bytes)
+    MicroPercent,        // signed hundredths with "%" ("-0.05%")
+    MicroPulse,          // signed "%dpulse"
+    Heater,              // unsigned degrees Celsius in the block's unit, "Off" for 0
+    SignedHeater,        // the same, signed
+    Minutes,             // signed: "Off" for 0, else "%dmin"
+    Seconds,             // unsigned "%dsec"
+    SinglePercent,       // an IEEE-754 single: x 10000 cut toward zero, as hundredths with "%"
+    Micrometres,         // unsigned "%dum"
+    HundredthsMm,        // unsigned hundredths of a millimetre, shown to the tenth ("12.3mm")
+    SignedHundredthsMm,  // the same, signed ("-0.3mm")
+    Millimetres,         // unsigned "%dmm"
+    TenthsSeconds,       // unsigned tenths with "sec" ("1.5sec")
+    LowSpeed,            // signed: "Off" for 100, else "%d%"
+};
+
+// A plain line: its label as it stands. Levels 0 to 2 number the line:
+// "[ 1]: " after 5 blanks a level. Each level counts its written lines; a
+// numbered line starts the levels below it again at 1.
+constexpr int kPlainLine = -1;
+constexpr int kUserTypeLevels = 3;
+
+struct TUserTypeLine {
+    int Level;
+    const char* Label;
+    TUserTypeValue Value = TUserTypeValue::None;
+    int Base = 0;  // the record of user type i is Base + i
+    int Size = 0;
+    TOptionList List{};
+    uint32_t Gate = 0;  // the line is written only while every bit of it is open
+    int Base2 = 0;      // the second record of PrintModeEffect and InitialAdjust
+    TOptionList List2{};
+    // A record that other records choose, or one of the whole set: its ID
+    // (-1: none, the value stays empty). Replaces Base + i.
+    int (*RecordOf)(const TSetupBuilderFrame& frame, int index) = nullptr;
+};
+
+class TUserTypeLineWriter {
+public:
+    TUserTypeLineWriter(const TSetupBuilderFrame& frame, int index, TSetupLineSink& memo);
+
+    uint32_t Open = 0;        // the open gates
+    bool Fahrenheit = false;  // the unit of the heater lines
+
+    // Writes the lines whose gates are open, numbering on from the lines
+    // written before.
+    void Write(std::span<const TUserTypeLine> lines);
+    // The text of one line's value.
+    std::string ValueText(const TUserTypeLine& line) const;
+
+private:
+    const TSetupBuilderFrame& frame_;
+    int index_;
+    TSetupLineSink& memo_;
+    std::array<int, kUserTypeLevels> next_{1, 1, 1};
+};
+
+// The heater unit of a block: Fahrenheit when the unit record holds one byte
+// other than 0; Celsius when it holds 0, is missing or has another size.
+bool IsFahrenheitUnit(const TSetupBuilderFrame& frame, int unitRecord);
+
+// A model code's gates: its own, and the thickness line from a firmware number on.
+constexpr int kThicknessAlways = 0;
+constexpr int kThicknessNever = -1;
+struct TModelGates {
+    int ModelCode;
+    uint32_t Open;
+    int ThicknessFrom;  // kThicknessAlways, kThicknessNever or the first firmware number
+};
+// The row of the model code (with thicknessGate open when its firmware rule
+// holds); others for a code without a row.
+uint32_t ModelGatesOf(std::span<const TModelGates> rows, int modelCode, int firmwareNumber, uint32_t thicknessGate,
+                      uint32_t others);

@@ -1,0 +1,142 @@
+// The setup-information page below its widgets over a parameter set of chosen
+// records, for the dispatch and builder tests.
+#pragma once
+
+#include "common/BigEndian.h"
+#include "listup/setup/SetupInfoCore.h"
+#include "param/ZufParamData.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using TLines = std::vector<std::string>;
+
+inline const std::string kRule(56, '-');
+
+inline TModelData Model(int code, int userTypes)
+{
+    TModelData m;
+    m.ModelNumber = static_cast<int16_t>(code);
+    m.SerialRecordId = "5";
+    m.SerialRecordSize = "12";
+    m.MediaNameCount = static_cast<uint8_t>(userTypes);
+    return m;
+}
+
+// A text record, zero-filled to its size.
+inline TParamRecord Text(uint16_t id, const std::string& text, size_t size)
+{
+    TBytes bytes(text.begin(), text.end());
+    bytes.resize(size, 0);
+    return {id, bytes};
+}
+
+// A number record of size bytes, most significant first (a negative value as two's complement).
+inline TParamRecord Number(uint16_t id, int64_t value, size_t size)
+{
+    TBytes bytes(size);
+    WriteBigEndian(bytes.data(), static_cast<uint64_t>(value), size);
+    return {id, bytes};
+}
+
+// The lines of the parts, one after another.
+inline TLines Join(std::initializer_list<TLines> parts)
+{
+    TLines out;
+    for (const TLines& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+struct TSetupFixture {
+    TSetupFixture() : ini(store), page(ini, set, rotary) {}
+
+    // Puts the record in the set in place of one of its ID.
+    void Set(const TParamRecord& record)
+    {
+        Drop(record.ID);
+        set.Records.push_back(record);
+    }
+    void Drop(uint16_t id)
+    {
+        std::erase_if(set.Records, [id](const TParamRecord& r) { return r.ID == id; });
+    }
+    void Edit(const std::vector<TParamRecord>& put, const std::vector<uint16_t>& dropped)
+    {
+        for (const TParamRecord& record : put)
+            Set(record);
+        for (uint16_t id : dropped)
+            Drop(id);
+    }
+
+    // The model code of a row of the built-in model table.
+    int CodeOf(const std::string& modelName) const { return ini.ModelMap.at(modelName).ModelNumber; }
+
+    // One user type's block as the dispatch writes it.
+    TLines Block(int code, int index, bool rotary = false)
+    {
+        page.UserTypeMemo.Clear();
+        page.ListUpUserType(code, index, page.UserTypeMemo, rotary);
+        return page.UserTypeMemo.Lines();
+    }
+    // Its body: the lines between the header's rules and the closing empty line.
+    TLines Body(int code, int index = 0)
+    {
+        const TLines block = Block(code, index);
+        return block.size() < 4 ? TLines{} : TLines(block.begin() + 3, block.end() - 1);
+    }
+
+    // The header lines of the user-type memo: a block begins with a rule
+    // (first, or after the empty line that ends the block before), the
+    // header and a rule.
+    TLines Headers() const
+    {
+        TLines out;
+        const TLines& lines = page.UserTypeMemo.Lines();
+        for (size_t p = 0; p + 2 < lines.size(); ++p)
+            if (lines[p] == kRule && (p == 0 || lines[p - 1].empty()) && lines[p + 2] == kRule)
+                out.push_back(lines[p + 1]);
+        return out;
+    }
+
+    TScriptedPrompt prompt;
+    TMemorySettingsStore store;
+    TZUFIniFile ini;
+    TZUFParamData set;
+    uint8_t rotary = 0;
+    TSetupInfoCore page;
+};
+
+// One line of a user type's body: the records put over the set and those
+// dropped from it, the line's place in the body and what it then reads.
+struct TBodyLineCase {
+    std::string what;
+    std::vector<TParamRecord> set;
+    std::vector<uint16_t> dropped;
+    size_t line;
+    const char* text;
+};
+
+// Fills a fresh set with fill, edits it as the case says and checks the
+// case's line of the body of (code, index); a body of another size than size
+// (0: any size that holds the line) fails the case.
+template <class TFill>
+void ExpectBodyLine(const TBodyLineCase& c, TFill fill, int code, int index = 0, size_t size = 0)
+{
+    TSetupFixture f;
+    fill(f);
+    f.Edit(c.set, c.dropped);
+    const TLines body = f.Body(code, index);
+    if (size != 0)
+        ASSERT_EQ(body.size(), size) << c.what;
+    else
+        ASSERT_GT(body.size(), c.line) << c.what;
+    EXPECT_EQ(body[c.line], c.text) << c.what;
+}
