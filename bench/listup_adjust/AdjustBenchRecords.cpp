@@ -71,11 +71,82 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
 
         // ListUpFamily41
 
-        // ListUpFamily60
+        // ListUpFamily60: the UniD, Ccw and BiD records of the mode groups 1000 to 1250 and 1600
+        // (per column pair 1000 apart, H2 4000 above H1); paper gap, margins, LED pointer, the
+        // settings of firmware 1.02 on, the maintenance settings and the servo gains of 320 and 400.
+        {"ListUpFamily60", 1000, 4, 283},
+        {"ListUpFamily60", 1600, 4, 33},
+        {"ListUpFamily60", 2000, 4, 283},
+        {"ListUpFamily60", 2600, 4, 33},
+        {"ListUpFamily60", 3000, 4, 283},
+        {"ListUpFamily60", 3600, 4, 33},
+        {"ListUpFamily60", 4000, 4, 283},
+        {"ListUpFamily60", 4600, 4, 33},
+        {"ListUpFamily60", 5000, 4, 283},
+        {"ListUpFamily60", 5600, 4, 33},
+        {"ListUpFamily60", 6000, 4, 283},
+        {"ListUpFamily60", 6600, 4, 33},
+        {"ListUpFamily60", 7000, 4, 283},
+        {"ListUpFamily60", 7600, 4, 33},
+        {"ListUpFamily60", 8000, 4, 283},
+        {"ListUpFamily60", 8600, 4, 33},
+        {"ListUpFamily60", 287, 4, 2},
+        {"ListUpFamily60", 18, 4, 2},
+        {"ListUpFamily60", 22, 4},
+        {"ListUpFamily60", 291, 4, 2},
+        {"ListUpFamily60", 113, 4},
+        {"ListUpFamily60", 10079, 4},
+        {"ListUpFamily60", 89, 4},
+        {"ListUpFamily60", 100, 4},
+        {"ListUpFamily60", 510, 4},
+        {"ListUpFamily60", 521, 1},
+        {"ListUpFamily60", 200, 4, 2, 6},
+        {"ListUpFamily60", 201, 2, 2, 6},
+        {"ListUpFamily60", 202, 2, 2, 6},
+        {"ListUpFamily60", 204, 2, 2, 6},
+        {"ListUpFamily60", 205, 2, 2, 6},
+        {"ListUpFamily60", 272, 4, 2, 6},
+        {"ListUpFamily60", 273, 2, 2, 6},
+        {"ListUpFamily60", 274, 2, 2, 6},
+        {"ListUpFamily60", 276, 2, 2, 6},
+        {"ListUpFamily60", 277, 2, 2, 6},
 
         // ListUpFamily64
 
-        // ListUpFamily68
+        // ListUpFamily68: as family 60 with the rows -#1- and -#2- (2 apart); margins, the
+        // maintenance settings and the servo gains of 320 and 400.
+        {"ListUpFamily68", 1000, 4, 285},
+        {"ListUpFamily68", 1600, 4, 35},
+        {"ListUpFamily68", 2000, 4, 285},
+        {"ListUpFamily68", 2600, 4, 35},
+        {"ListUpFamily68", 3000, 4, 285},
+        {"ListUpFamily68", 3600, 4, 35},
+        {"ListUpFamily68", 4000, 4, 285},
+        {"ListUpFamily68", 4600, 4, 35},
+        {"ListUpFamily68", 5000, 4, 285},
+        {"ListUpFamily68", 5600, 4, 35},
+        {"ListUpFamily68", 6000, 4, 285},
+        {"ListUpFamily68", 6600, 4, 35},
+        {"ListUpFamily68", 7000, 4, 285},
+        {"ListUpFamily68", 7600, 4, 35},
+        {"ListUpFamily68", 8000, 4, 285},
+        {"ListUpFamily68", 8600, 4, 35},
+        {"ListUpFamily68", 19, 4, 2},
+        {"ListUpFamily68", 22, 4},
+        {"ListUpFamily68", 89, 4},
+        {"ListUpFamily68", 100, 4},
+        {"ListUpFamily68", 510, 4},
+        {"ListUpFamily68", 521, 1},
+        {"ListUpFamily68", 200, 4, 2, 6},
+        {"ListUpFamily68", 201, 2, 2, 6},
+        {"ListUpFamily68", 202, 2, 2, 6},
+        {"ListUpFamily68", 204, 2, 2, 6},
+        {"ListUpFamily68", 205, 2, 2, 6},
+        {"ListUpFamily68", 272, 4, 2, 6},
+        {"ListUpFamily68", 273, 2, 2, 6},
+        {"ListUpFamily68", 274, 2, 2, 6},
+        {"ListUpFamily68", 276, 2, 2, 6},
+        {"ListUpFamily68", 277, 2, 2, 6},
 
         // ListUpFamily86
 

@@ -159,9 +159,51 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpUserTypeFamily41", 31850, 1, 30},
         {"ListUpUserTypeFamily41", 32350, 1, 30},
 
-        // ListUpUserTypeFamily47
+        // ListUpUserTypeFamily47: print mode and effect, adjustments, fan,
+        // thickness, PG offset, media check, size, locations, origin, detailed
+        // set, low speed, side margin, edges, height, obstacle, media end.
+        {"ListUpUserTypeFamily47", 31050, 1, 30},
+        {"ListUpUserTypeFamily47", 31100, 1, 30},
+        {"ListUpUserTypeFamily47", 31150, 2, 30},
+        {"ListUpUserTypeFamily47", 31200, 2, 30},
+        {"ListUpUserTypeFamily47", 31250, 2, 30},
+        {"ListUpUserTypeFamily47", 31350, 2, 30},
+        {"ListUpUserTypeFamily47", 31450, 1, 30},
+        {"ListUpUserTypeFamily47", 31500, 2, 30},
+        {"ListUpUserTypeFamily47", 31550, 4, 30},
+        {"ListUpUserTypeFamily47", 31650, 1, 30},
+        {"ListUpUserTypeFamily47", 31700, 4, 30},
+        {"ListUpUserTypeFamily47", 31850, 4, 30},
+        {"ListUpUserTypeFamily47", 31900, 4, 30},
+        {"ListUpUserTypeFamily47", 31950, 4, 30},
+        {"ListUpUserTypeFamily47", 32000, 4, 30},
+        {"ListUpUserTypeFamily47", 32050, 4, 30},
+        {"ListUpUserTypeFamily47", 32100, 1, 30},
+        {"ListUpUserTypeFamily47", 32150, 1, 30},
+        {"ListUpUserTypeFamily47", 32200, 2, 30},
+        {"ListUpUserTypeFamily47", 32250, 4, 30},
+        {"ListUpUserTypeFamily47", 32300, 1, 30},
+        {"ListUpUserTypeFamily47", 32400, 1, 30},
+        {"ListUpUserTypeFamily47", 32450, 2, 30},
+        {"ListUpUserTypeFamily47", 32500, 1, 30},
+        {"ListUpUserTypeFamily47", 32700, 1, 30},
 
-        // ListUpUserTypeFamily47Rotary
+        // ListUpUserTypeFamily47Rotary: the ten rotary user types at base + 10.
+        {"ListUpUserTypeFamily47Rotary", 31010, 11, 10},
+        {"ListUpUserTypeFamily47Rotary", 31260, 2, 10},
+        {"ListUpUserTypeFamily47Rotary", 31710, 4, 10},
+        {"ListUpUserTypeFamily47Rotary", 31860, 4, 10},
+        {"ListUpUserTypeFamily47Rotary", 31910, 4, 10},
+        {"ListUpUserTypeFamily47Rotary", 31960, 4, 10},
+        {"ListUpUserTypeFamily47Rotary", 32010, 4, 10},
+        {"ListUpUserTypeFamily47Rotary", 32060, 4, 10},
+        {"ListUpUserTypeFamily47Rotary", 32110, 1, 10},
+        {"ListUpUserTypeFamily47Rotary", 32160, 1, 10},
+        {"ListUpUserTypeFamily47Rotary", 32210, 2, 10},
+        {"ListUpUserTypeFamily47Rotary", 32310, 1, 10},
+        {"ListUpUserTypeFamily47Rotary", 32460, 2, 10},
+        {"ListUpUserTypeFamily47Rotary", 32610, 1, 10},
+        {"ListUpUserTypeFamily47Rotary", 32660, 1, 10},
 
         // ListUpUserTypeFamily60: family 41's first records, then thickness
         // and its adjustment, media initial, width, pass wait, rigid or roll,

@@ -87,14 +87,6 @@ bool ListUpMenuSeries23(TSetupInfoCore&, int)
     return false;
 }
 
-void ListUpUserTypeFamily47(TSetupInfoCore&, int, int, TSetupLineSink&)
-{
-}
-
-void ListUpUserTypeFamily47Rotary(TSetupInfoCore&, int, int, TSetupLineSink&)
-{
-}
-
 void ListUpUserTypeFamily64(TSetupInfoCore&, int, int, TSetupLineSink&)
 {
 }

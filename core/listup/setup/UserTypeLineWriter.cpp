@@ -1,6 +1,7 @@
 #include "listup/setup/UserTypeLineWriter.h"
 
 #include "common/FixedPointText.h"
+#include "listup/setup/RotaryDiameter.h"
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupValueTexts.h"
 
@@ -34,6 +35,16 @@ std::string SinglePercentText(uint32_t bits)
     return HundredthsText(static_cast<int64_t>(figure), "%");
 }
 
+// The block indent and the indent of a continuation line of bilingual blocks.
+constexpr size_t kBlockIndent = 4;
+constexpr size_t kContinuationIndent = kBlockIndent + 13;
+
+// "X = 12.3mm / Y = 4.5mm".
+std::string LocationText(int64_t x, int64_t y)
+{
+    return "X = " + TenthsText(x, "mm") + " / Y = " + TenthsText(y, "mm");
+}
+
 }  // namespace
 
 TUserTypeLineWriter::TUserTypeLineWriter(const TSetupBuilderFrame& frame, int index, TSetupLineSink& memo)
@@ -48,12 +59,41 @@ void TUserTypeLineWriter::Write(std::span<const TUserTypeLine> lines)
             continue;
         std::string prefix;
         if (line.Level >= 0 && line.Level < kUserTypeLevels) {
-            prefix = ItemPrefix(next_[static_cast<size_t>(line.Level)]++, 5 * line.Level, true);
+            const int number = next_[static_cast<size_t>(line.Level)]++;
             for (size_t below = static_cast<size_t>(line.Level) + 1; below < next_.size(); ++below)
                 next_[below] = 1;
+            if (Style == TUserTypeStyle::Colon)
+                prefix = ItemPrefix(number, 5 * line.Level, true);
+            else
+                prefix = std::string(kBlockIndent + 4 * static_cast<size_t>(line.Level), ' ') + "[ " +
+                         std::to_string(number) + "] ";
+        } else if (line.Level == kContinuationLine) {
+            prefix.assign(kContinuationIndent, ' ');
         }
-        memo_.Add(prefix + line.Label + ValueText(line));
+        memo_.Add(prefix + LabelOf(line) + ValueText(line));
     }
+}
+
+std::string TUserTypeLineWriter::LabelOf(const TUserTypeLine& line) const
+{
+    return line.JapaneseLabel && frame_.Japanese() ? line.JapaneseLabel : line.Label;
+}
+
+std::string TUserTypeLineWriter::NameOf(const TUserTypeLine& line, uint64_t value, bool second) const
+{
+    const TOptionList& japanese = second ? line.JapaneseList2 : line.JapaneseList;
+    const TOptionList list = !japanese.empty() && frame_.Japanese() ? japanese : (second ? line.List2 : line.List);
+    if (second)
+        return GetOptionName(list, value);
+    const std::string past = line.PastList ? line.PastList : std::to_string(value);
+    const auto first = static_cast<uint64_t>(line.ListFirst);
+    return value < first ? past : GetOptionName(list, value - first, past);
+}
+
+int64_t TUserTypeLineWriter::SignedOrZero(int id, int size) const
+{
+    const auto value = frame_.ReadMenuNumber(id, size);
+    return value ? SignedAt(*value, size) : 0;
 }
 
 std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
@@ -70,6 +110,30 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
         return (tenths ? TenthsText(static_cast<int64_t>(*tenths)) : std::string()) +
                (millimetres ? "/" + std::to_string(*millimetres) + "mm" : std::string());
     }
+    if (line.Value == V::ModeAndEffect) {
+        const auto mode = frame_.ReadMenuNumber(id, line.Size);
+        const auto effect = frame_.ReadMenuNumber(line.Base2 + index_, 1);
+        return (mode ? NameOf(line, *mode) : std::string()) +
+               (effect ? std::string("(") + frame_.Text("エフェクト  ＝  ", "Effect = ") + NameOf(line, *effect, true) + ")"
+                       : std::string());
+    }
+    if (line.Value == V::LocationXY)
+        return LocationText(SignedOrZero(id, 4), SignedOrZero(line.Base2 + index_, 4));
+    if (line.Value == V::HeightDetail) {
+        const auto mode = frame_.ReadMenuNumber(id, line.Size);
+        const bool manual = mode && *mode == 1;
+        return (mode ? NameOf(line, *mode) : std::string()) + " (" + NameOf(line, manual ? 1 : 0, true) +
+               (manual ? TenthsText(static_cast<int64_t>(frame_.ReadMenuNumber(line.Base2 + index_, 2).value_or(0)), "mm")
+                       : HundredthsToTenthsText(SignedOrZero(line.Base3 + index_, 4), "mm")) +
+               ")";
+    }
+    if (line.Value == V::RotaryDiameter) {
+        const auto pitch = frame_.ReadMenuNumber(id, 1);
+        const auto height = frame_.ReadMenuNumber(line.Base2 + index_, 2);
+        if (!pitch || !height)
+            return {};
+        return TenthsText(CalcRotaryDiameter(static_cast<uint8_t>(*pitch), static_cast<int32_t>(*height)), "mm");
+    }
     const auto value = frame_.ReadMenuNumber(id, line.Size);
     if (!value)
         return {};
@@ -77,7 +141,7 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     const int64_t s = SignedAt(u, line.Size);
     switch (line.Value) {
     case V::Option:
-        return GetOptionName(line.List, u);
+        return NameOf(line, u);
     case V::SignedOption:
         return GetOptionName(line.List, static_cast<uint64_t>(s), std::to_string(s));
     case V::PrintModeEffect: {
@@ -109,10 +173,20 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     case V::TenthsSeconds:
         return TenthsText(static_cast<int64_t>(u), "sec");
     case V::LowSpeed:
-        return s == 100 ? "Off" : std::to_string(s) + "%";
+        return s != 100 ? std::to_string(s) + "%" : line.List.empty() ? "Off" : NameOf(line, 0);
+    case V::SignedMillimetres:
+        return std::to_string(s) + "mm";
+    case V::OriginXY:
+        return NameOf(line, u) +
+               (u == 1 ? "(" + LocationText(SignedOrZero(line.Base2 + index_, 4), SignedOrZero(line.Base3 + index_, 4)) + ")"
+                       : std::string());
     case V::None:
     case V::Text:
     case V::InitialAdjust:
+    case V::ModeAndEffect:
+    case V::LocationXY:
+    case V::HeightDetail:
+    case V::RotaryDiameter:
         break;
     }
     return {};

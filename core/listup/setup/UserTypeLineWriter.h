@@ -3,7 +3,8 @@
 // the record's base and size, its option list and the gates it waits for. A
 // builder opens the gates its model and records call for and writes its
 // tables. A record that is missing or of another size leaves the value empty
-// and its line is written all the same.
+// and its line is written all the same. Bilingual blocks give a line its
+// Japanese label and lists beside the English ones.
 #pragma once
 
 #include "listup/setup/SetupBuilderFrame.h"
@@ -37,13 +38,41 @@ enum class TUserTypeValue : uint8_t {
     SignedHundredthsMm,  // the same, signed ("-0.3mm")
     Millimetres,         // unsigned "%dmm"
     TenthsSeconds,       // unsigned tenths with "sec" ("1.5sec")
-    LowSpeed,            // signed: "Off" for 100, else "%d%"
+    LowSpeed,            // signed: List's first name ("Off" without a List) for 100, else "%d%"
+    SignedMillimetres,   // signed "%dmm"
+    // List's name, empty when its record is missing; then, when record
+    // Base2 + i (1 byte) is there, "(", the effect label, List2's name, ")".
+    ModeAndEffect,
+    // "X = ", tenths with "mm" of Base + i, " / Y = ", the same of Base2 + i
+    // (4 bytes each, signed; a missing one counts as 0).
+    LocationXY,
+    // List's name; for the value 1 followed by "(", the LocationXY text of X
+    // at Base2 + i and Y at Base3 + i, ")".
+    OriginXY,
+    // List's name of the height mode, " (", then for the mode 1 List2's
+    // second entry and the tenths with "mm" of Base2 + i (2 bytes), else
+    // List2's first entry and the hundredths to the tenth with "mm" of
+    // Base3 + i (4 bytes, signed); a missing one counts as 0; then ")".
+    HeightDetail,
+    // The rotary diameter (RotaryDiameter.h) of the roller pitch at Base + i
+    // (1 byte) and the height at Base2 + i (2 bytes), in tenths with "mm".
+    RotaryDiameter,
 };
 
-// A plain line: its label as it stands. Levels 0 to 2 number the line:
-// "[ 1]: " after 5 blanks a level. Each level counts its written lines; a
+// How a block lays out its numbered lines.
+enum class TUserTypeStyle : uint8_t {
+    Colon,      // "[ 1]: " after 5 blanks a level
+    Bilingual,  // a block indent of 4 blanks, then "[ 1] " after 4 blanks a
+                // level ("[ 10] " for ten); a continuation line stands 13
+                // blanks in; labels and lists in the language of the settings
+};
+
+// A plain line: its label as it stands. Levels 0 to 2 number the line in
+// the block's style. Each level counts its written lines; a
 // numbered line starts the levels below it again at 1.
 constexpr int kPlainLine = -1;
+// Bilingual blocks: a line under a level-2 label, without a number.
+constexpr int kContinuationLine = -2;
 constexpr int kUserTypeLevels = 3;
 
 struct TUserTypeLine {
@@ -59,6 +88,15 @@ struct TUserTypeLine {
     // A record that other records choose, or one of the whole set: its ID
     // (-1: none, the value stays empty). Replaces Base + i.
     int (*RecordOf)(const TSetupBuilderFrame& frame, int index) = nullptr;
+    // Bilingual blocks: the Japanese label and lists (none: the English ones serve).
+    const char* JapaneseLabel = nullptr;
+    TOptionList JapaneseList{};
+    TOptionList JapaneseList2{};
+    // The value of List's first name, and the text of a value outside the
+    // list (nullptr: the value in decimal).
+    int ListFirst = 0;
+    const char* PastList = nullptr;
+    int Base3 = 0;  // the third record of OriginXY and HeightDetail
 };
 
 class TUserTypeLineWriter {
@@ -67,6 +105,7 @@ public:
 
     uint32_t Open = 0;        // the open gates
     bool Fahrenheit = false;  // the unit of the heater lines
+    TUserTypeStyle Style = TUserTypeStyle::Colon;
 
     // Writes the lines whose gates are open, numbering on from the lines
     // written before.
@@ -75,6 +114,12 @@ public:
     std::string ValueText(const TUserTypeLine& line) const;
 
 private:
+    std::string LabelOf(const TUserTypeLine& line) const;
+    // The name of value in the line's list (or its second list), in the block's language.
+    std::string NameOf(const TUserTypeLine& line, uint64_t value, bool second = false) const;
+    // A value of record Base + i's kind read at the record's size: unsigned or signed; 0 when missing.
+    int64_t SignedOrZero(int id, int size) const;
+
     const TSetupBuilderFrame& frame_;
     int index_;
     TSetupLineSink& memo_;

@@ -177,6 +177,9 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
         {"KX-7552HK",
          {{31000, TextOf("RIGID", 11)}, {32200, BigEndian(100, 2)}},
          {"User                 = RIGID", "[12]: Low Speed      = Off", "[13]: Add Y Layer    = "}},
+        {"KX-533",
+         {{31000, TextOf("PAPER A", 11)}, {31350, BigEndian(40, 2)}},
+         {"    [ 1] User Type                      = PAPER A", "        [ 8] Heater                     = 40C"}},
     };
     for (const TCase& c : cases) {
         TSetupPageFixture f;
@@ -198,6 +201,42 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
         EXPECT_EQ(lines.count("User Type: 1") + lines.count("Media Type: 1"), 1) << c.model;
         EXPECT_EQ(lines.count(QString(56, '-')), 2 * model.MediaNameCount) << c.model;
     }
+}
+
+TEST(SetupInfoTabPage, OpenedParameterFileOfARotaryModelListsItsRotaryUserTypes)
+{
+    TSetupPageFixture f;
+    TMessageIds ids;
+    const std::string name = "KX-535HY";
+    f.host.SelectModel(name);
+    const TModelData& model = f.host.IniFile().CurrentModel;
+    const TParamRecordList records = {
+        {static_cast<uint16_t>(std::stoi(model.SerialRecordId)),
+         TextOf(TMachineTypeRecord().GetSerialTagByName(name) + "123456", static_cast<size_t>(std::stoi(model.SerialRecordSize)))},
+        {30574, BigEndian(1, 1)},          // the rotary unit
+        {31000, TextOf("PAPER A", 11)},    // user type 1
+        {32400, BigEndian(1, 1)},          // its height mode and height
+        {32450, BigEndian(125, 2)},
+        {31010, TextOf("ROLL 80", 11)},    // rotary user type 1
+        {32610, BigEndian(200, 1)},        // its roller pitch and height
+        {32460, BigEndian(800, 2)},
+    };
+    TTempDir dir;
+    const auto path = dir.Path() / "p.prm";
+    WriteBytes(path, f.host.Image(records));
+    f.page.Open(path.string());
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)});
+    EXPECT_EQ(f.rotary, 1);
+    const QStringList lines = f.UserTypeLines();
+    for (const char* line : {"    [ 1] User Type                      = PAPER A",
+                                "            [ 3] Height                 = Manual (Media Height = 12.5mm)",
+                                "        [ 10] Initialization",
+                                "    [ 1] User Type(Rotary)              = ROLL 80",
+                                "                 Diameter               = 67.8mm",
+                                "                 Roller Pitch           = Wide"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    EXPECT_EQ(lines.count("User Type: 1" + QString::fromStdString(GetMessageText(3))), 1);
+    EXPECT_EQ(lines.count(QString(56, '-')), 2 * 2 * model.MediaNameCount);
 }
 
 }  // namespace SetupInfoTabPageTest

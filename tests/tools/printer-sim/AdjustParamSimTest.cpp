@@ -308,4 +308,24 @@ TEST_F(AdjustParamSim, SaveWritesTheListOnce)
     EXPECT_EQ(AdjustSaveName("../a b", TSystemTime{2024, 3, 2, 5, 9, 7, 0, 0}), "ADJ_ab_20240305-0907.txt");
 }
 
+TEST_F(AdjustParamSim, OpenListsTheTwoHeadFamilies)
+{
+    page.ListUp = ListUpBySeries;
+    Select("KX-7552HG");
+    AdjustOpen(page, File("hg.prm", ParamImage({SerialRecord("VP4A000001"), {159, Be32(150)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    EXPECT_TRUE(page.Listed);
+    EXPECT_EQ(page.Memo.Lines().size(), 77u + 2u);
+    EXPECT_EQ(page.Memo.Lines()[2], "Maint. Unit Adjust    = +1.50mm");
+
+    prompt.Clear();
+    Select("KX-7552HK");
+    AdjustOpen(page, File("hk.prm", ParamImage({SerialRecord("VN4A000001"), TextRecord(400, "1.01", 6),
+                                                {83, Be32(0x00070005)}, {86, Be32(1)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    ASSERT_EQ(page.Memo.Lines().size(), 55u);
+    EXPECT_EQ(page.Memo.Lines()[0], "Rear VR               =   5     GAIN =   H");
+    EXPECT_EQ(page.Memo.Lines()[50], "                          gp      gi     glpf   scale     wc");
+}
+
 }  // namespace AdjustParamSimTest

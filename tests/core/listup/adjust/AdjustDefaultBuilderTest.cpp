@@ -34,18 +34,6 @@ TParamRecordList AllRecords(const char* tableModel)
     return AllRecords(TableModel(tableModel));
 }
 
-// The records with these first (the first record of an ID is the one read) and without the IDs.
-TParamRecordList With(TParamRecordList records, const TParamRecordList& first, std::vector<int> without = {})
-{
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [&](const TParamRecord& r) {
-                                     return std::find(without.begin(), without.end(), r.ID) != without.end();
-                                 }),
-                  records.end());
-    records.insert(records.begin(), first.begin(), first.end());
-    return records;
-}
-
 // A line's label (up to its "= "), or the whole line when it has none.
 TLines Labels(const TLines& lines)
 {
@@ -361,8 +349,8 @@ TEST(AdjustDefaultBuilder, HeadVoltFastRowsAndCells)
     TAdjustListFixture f;
     const TModelData model = TableModel("KX-7512");
     for (const auto& c : cases) {
-        const TParamRecordList records = With(AllRecords(model, c.serial, c.version), c.first, c.without);
-        const TLines lines = f.List(model, With(records, {R(1500, 235)}, {3500}));
+        const TParamRecordList records = WithRecords(AllRecords(model, c.serial, c.version), c.first, c.without);
+        const TLines lines = f.List(model, WithRecords(records, {R(1500, 235)}, {3500}));
         // The alignment block's head line follows the last voltage line.
         EXPECT_EQ(From(lines, kHeads4, c.lines.size() + 1), Join({c.lines, {kHeads4}}))
             << c.serial << " " << c.version;
@@ -528,7 +516,7 @@ TEST(AdjustDefaultBuilder, AlignmentCellsAndMissingRecords)
     };
     TAdjustListFixture f;
     for (const auto& c : cases) {
-        const TLines lines = Alignment(f.List(c.model, With(AllRecords(c.model), c.first, c.without)));
+        const TLines lines = Alignment(f.List(c.model, WithRecords(AllRecords(c.model), c.first, c.without)));
         for (const auto& [at, line] : c.lines) {
             ASSERT_LT(at, lines.size()) << c.what;
             EXPECT_EQ(lines[at], line) << c.what;
@@ -589,7 +577,7 @@ TEST(AdjustDefaultBuilder, AlignmentBlockByModel)
             first.push_back(Text(400, c.version, 6));
         if (c.speedMode)
             first.push_back(R(80, c.speedMode));
-        const TLines lines = Alignment(f.List(model, With(AllRecords(model), first, {80, 400})));
+        const TLines lines = Alignment(f.List(model, WithRecords(AllRecords(model), first, {80, 400})));
         EXPECT_EQ(lines.size(), c.lines) << c.model << " " << (c.version ? c.version : "-");
         EXPECT_EQ(count460(lines), c.lines460) << c.model << " " << (c.version ? c.version : "-");
     }
@@ -608,27 +596,28 @@ TEST(AdjustDefaultBuilder, MarginAndSettingLines)
     TAdjustListFixture f;
     // Model code 23: side margin 12345 first; 999, 5 and 100000 micrometres.
     const TParamRecordList margins = {R(22, 12345), R(19, 999), R(20, 5), R(18, 100000), R(79, 1)};
-    EXPECT_EQ(From(f.List("KX-4712D", With(AllRecords("KX-4712D"), margins)), "Side Margin", 7),
+    EXPECT_EQ(From(f.List("KX-4712D", WithRecords(AllRecords("KX-4712D"), margins)), "Side Margin", 7),
               (TLines{"Side Margin           = 12.34mm", "Top Margin            = 0.99mm",
                       "Bottom Margin         = 0.00mm", "Rear Sensor           = 100.00mm",
                       "Company Code          = under construction", "Cap Sequence          = TypeB",
                       "Servo 240 Cw   gp     = 0x"}));
     // Model code 30 without record 19; a negative length carries one sign.
-    EXPECT_EQ(From(f.List("KX-7533BQ", With(AllRecords("KX-7533BQ"), {R(22, -1009), R(90, 0)}, {19})), "Top Margin",
-                   6),
+    EXPECT_EQ(From(f.List("KX-7533BQ", WithRecords(AllRecords("KX-7533BQ"), {R(22, -1009), R(90, 0)}, {19})),
+                   "Top Margin", 6),
               (TLines{"Top Margin            = ", "Side Margin           = -1.00mm", "Rear Sensor           = 0.01mm",
                       "Company Code          = under construction", "CR Motor              = Level1",
                       "Servo 320 Cw   gp     = 0x"}));
     // Model code 25: cap sequence 0, local-area voltage 2, CR motor (87) 7.
-    EXPECT_EQ(From(f.List("KX-7515K", With(AllRecords("KX-7515K"), {R(79, 0), R(80, 2), R(87, 7)})), "Company Code", 5),
+    EXPECT_EQ(From(f.List("KX-7515K", WithRecords(AllRecords("KX-7515K"), {R(79, 0), R(80, 2), R(87, 7)})),
+                   "Company Code", 5),
               (TLines{"Company Code          = under construction", "Cap Sequence          = TypeA",
                       "Local Area Voltage    = 120V/240V", "CR Motor              = Level2",
                       "Servo 240 Cw   gp     = 0x"}));
     // Missing records: the label alone; other numbers: "unknown".
-    EXPECT_EQ(From(f.List("KX-7515KC", With(AllRecords("KX-7515KC"), {R(79, 2)}, {80, 87})), "Company Code", 4),
+    EXPECT_EQ(From(f.List("KX-7515KC", WithRecords(AllRecords("KX-7515KC"), {R(79, 2)}, {80, 87})), "Company Code", 4),
               (TLines{"Company Code          = under construction", "Cap Sequence          = unknown",
                       "Local Area Voltage    = ", "CR Motor              = "}));
-    EXPECT_EQ(From(f.List("KX-7515KC", With(AllRecords("KX-7515KC"), {R(80, -1)}, {79})), "Company Code", 3),
+    EXPECT_EQ(From(f.List("KX-7515KC", WithRecords(AllRecords("KX-7515KC"), {R(80, -1)}, {79})), "Company Code", 3),
               (TLines{"Company Code          = under construction", "Cap Sequence          = ",
                       "Local Area Voltage    = unknown"}));
 }
@@ -637,7 +626,7 @@ TEST(AdjustDefaultBuilder, ServoLines)
 {
     TAdjustListFixture f;
     const TLines lines = f.List(
-        "KX-4712", With(AllRecords("KX-4712"), {{213, {0x01, 0xA4}}, {216, {0xFF, 0xFF}}, {217, {0, 0}},
+        "KX-4712", WithRecords(AllRecords("KX-4712"), {{213, {0x01, 0xA4}}, {216, {0xFF, 0xFF}}, {217, {0, 0}},
                                                 {212, {0xFF, 0xFF, 0xFF, 0xFF}}, {220, {0xAB, 0xCD}},
                                                 {222, {0x12, 0x34}}, {223, {0, 1}}}));
     EXPECT_EQ(From(lines, "Servo 240", 10),
@@ -649,7 +638,7 @@ TEST(AdjustDefaultBuilder, ServoLines)
     EXPECT_EQ(lines.back(), "Servo 320 Ccw  wc     = 206");
 
     // Model code 21: 300 from records 212-223, 400 from 224-235, never 272-283.
-    const TLines six = f.List("KX-8519", With(AllRecords("KX-8519"), {{225, {0, 0x10}}}));
+    const TLines six = f.List("KX-8519", WithRecords(AllRecords("KX-8519"), {{225, {0, 0x10}}}));
     EXPECT_EQ(From(six, "Servo 300 Cw   wc", 1), TLines{"Servo 300 Cw   wc     = 212"});
     EXPECT_EQ(From(six, "Servo 400 Cw   gp", 1), TLines{"Servo 400 Cw   gp     = 0x0010"});
     EXPECT_EQ(six.back(), "Servo 400 Ccw  wc     = 230");
@@ -677,7 +666,7 @@ TEST(AdjustDefaultBuilder, FastServoAndSpeedMode)
         std::vector<int> without = {80};
         if (!c.firmware)
             without.push_back(400);
-        const TLines lines = f.List(c.model, With(AllRecords(c.model), first, without));
+        const TLines lines = f.List(c.model, WithRecords(AllRecords(c.model), first, without));
         const std::string what = std::string(c.model) + " " + std::to_string(c.speedMode);
         TLines tail = {"Speed Mode            = " + std::string(c.mode), "CR Motor              = Level1"};
         if (c.group)

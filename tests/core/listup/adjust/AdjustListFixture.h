@@ -74,13 +74,34 @@ inline TModelData TableModel(const char* name)
     return row ? TModelData::FromRow(*row) : TModelData{};
 }
 
+// The records with these first (the first record of an ID is the one read) and without the IDs.
+inline TParamRecordList WithRecords(TParamRecordList records, const TParamRecordList& first,
+                                    const std::vector<int>& without = {})
+{
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&](const TParamRecord& r) {
+                                     return std::find(without.begin(), without.end(), r.ID) != without.end();
+                                 }),
+                  records.end());
+    records.insert(records.begin(), first.begin(), first.end());
+    return records;
+}
+
+// The index of the first line that starts with prefix; the line count when none does.
+inline size_t IndexOfLineStarting(const TLines& lines, const std::string& prefix)
+{
+    return static_cast<size_t>(std::find_if(lines.begin(), lines.end(),
+                                            [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }) -
+                               lines.begin());
+}
+
 // count lines from the first one that starts with prefix (fewer at the end of the listing).
 inline TLines From(const TLines& lines, const std::string& prefix, size_t count)
 {
-    const auto at = std::find_if(lines.begin(), lines.end(),
-                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-    EXPECT_NE(at, lines.end()) << prefix;
-    return TLines(at, at + static_cast<ptrdiff_t>(std::min<size_t>(count, static_cast<size_t>(lines.end() - at))));
+    const size_t at = IndexOfLineStarting(lines, prefix);
+    EXPECT_LT(at, lines.size()) << prefix;
+    const auto first = lines.begin() + static_cast<ptrdiff_t>(at);
+    return TLines(first, first + static_cast<ptrdiff_t>(std::min(count, lines.size() - at)));
 }
 
 // A case of one line: the first line that starts with prefix, listed from the records.

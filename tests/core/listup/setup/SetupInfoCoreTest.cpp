@@ -257,7 +257,9 @@ TEST(SetupListing, OneSnapshotPerListingSharedByItsFrames)
     f.ini.CurrentModel = Model(47, 20);
     f.rotary = 1;
     EXPECT_TRUE(ListUpSetupBySeries(f.page, 8, SETUP_MODE_RECEIVED));
-    EXPECT_EQ(f.page.UserTypeMemo.Lines().size(), 40u * 4u);
+    // Each block: rule, header, rule, its body (23 lines, 20 for a rotary one
+    // without a roller pitch) and an empty line.
+    EXPECT_EQ(f.page.UserTypeMemo.Lines().size(), 20u * (4u + 23u) + 20u * (4u + 20u));
     EXPECT_EQ(snapshots, 1);
     // Frames opened within one listing read its snapshot; the set's later changes are not seen.
     {

@@ -87,9 +87,9 @@ struct TSetupFixture {
         return page.UserTypeMemo.Lines();
     }
     // Its body: the lines between the header's rules and the closing empty line.
-    TLines Body(int code, int index = 0)
+    TLines Body(int code, int index = 0, bool rotary = false)
     {
-        const TLines block = Block(code, index);
+        const TLines block = Block(code, index, rotary);
         return block.size() < 4 ? TLines{} : TLines(block.begin() + 3, block.end() - 1);
     }
 
@@ -125,15 +125,16 @@ struct TBodyLineCase {
 };
 
 // Fills a fresh set with fill, edits it as the case says and checks the
-// case's line of the body of (code, index); a body of another size than size
-// (0: any size that holds the line) fails the case.
+// case's line of the body of (code, index), a rotary user type's with rotary;
+// a body of another size than size (0: any size that holds the line) fails
+// the case.
 template <class TFill>
-void ExpectBodyLine(const TBodyLineCase& c, TFill fill, int code, int index = 0, size_t size = 0)
+void ExpectBodyLine(const TBodyLineCase& c, TFill fill, int code, int index = 0, size_t size = 0, bool rotary = false)
 {
     TSetupFixture f;
     fill(f);
     f.Edit(c.set, c.dropped);
-    const TLines body = f.Body(code, index);
+    const TLines body = f.Body(code, index, rotary);
     if (size != 0)
         ASSERT_EQ(body.size(), size) << c.what;
     else

@@ -1,0 +1,25 @@
+// The listing of model codes 68 and 71: two heads, 320 and 400 cps, drive
+// modes VSD2 to VSD4, rows -#1- and -#2- in every table. No line depends on
+// the firmware.
+#include "listup/adjust/AdjustFamilies.h"
+
+#include "listup/adjust/AdjustBuilderFrame.h"
+#include "listup/adjust/AdjustTwoHeadScheme.h"
+
+bool ListUpFamily68(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+{
+    const std::optional<TAdjustBuilderFrame> frame =
+        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
+    if (!frame)
+        return false;
+
+    frame->AppendVrGainLines();
+    frame->AppendHeadRankLines();
+    frame->AppendMaintUnitLine();
+    AppendModeGroupTables(*frame, TTwoHeadFamily::Family68);
+    AppendTwoHeadMarginLines(*frame, TTwoHeadFamily::Family68);
+    frame->AppendCompanyCodeLine();
+    AppendMaintenanceChoiceLines(*frame);
+    AppendTwoHeadServoTable(*frame);
+    return true;
+}

@@ -1,0 +1,28 @@
+// The record scheme that the two-head families 60 (codes 60, 70) and 68
+// (codes 68, 71) share: their per-head tables over six mode groups, their
+// margins, maintenance settings and servo gains. Where the two differ, a table
+// has one column per family; each family's builder walks its own line list and
+// calls these pieces in its order.
+//
+// Records of a mode group g (all 4 bytes; a row adds its offset to every ID):
+//   UniD H1  g + 1000k and g + 1000k + 3, tail g + 12     UniD H2  the same + 4000
+//   Ccw  H1  g + 15 + 1000k and + 3                        Ccw  H2  the same + 4000
+//   BiD  H1  g + 30                                        BiD  H2  g + 1030
+// Column 2 (the first record of column pair 1) is never shown.
+#pragma once
+
+#include "listup/adjust/AdjustBuilderFrame.h"
+
+// The column of a family in the tables.
+enum class TTwoHeadFamily { Family60 = 0, Family68 = 1 };
+
+// The UniD, BiD and Ccw tables: the column-head line and the lines of every row
+// and mode group for each table. The column count is taken as 8 at most, the
+// number of column heads.
+void AppendModeGroupTables(const TAdjustBuilderFrame& frame, TTwoHeadFamily family);
+// "Top Margin", "Bottom Margin" and "Side Margin" with the family's records and offsets.
+void AppendTwoHeadMarginLines(const TAdjustBuilderFrame& frame, TTwoHeadFamily family);
+// "Nozzle Check Mode", "Periodic Clean", "Cleaning Type" and "Head Overheat".
+void AppendMaintenanceChoiceLines(const TAdjustBuilderFrame& frame);
+// The servo head line and the gains of 320 and 400 cps, Cw and Ccw.
+void AppendTwoHeadServoTable(const TAdjustBuilderFrame& frame);
