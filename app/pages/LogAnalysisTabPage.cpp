@@ -29,6 +29,7 @@
 namespace {
 
 const QColor kNeutralTitle(0x50, 0x50, 0x50);
+const QColor kShadedGroup(0xE6, 0xE6, 0xE6);
 
 // A card's list: a view over the list-up item model, sorted by the core.
 QTreeView* CardList(const QString& name, QWidget* parent, TListUpModel* model)
@@ -127,9 +128,16 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
         cv->addWidget(SheetLabel(list + "StatusBarLabel", card));
         cards->addWidget(card);
     }
-    // The rows of the recovery card are shaded in groups of three.
-    if (auto* rcv = cards->findChild<QTreeView*>("LA_RcvListView"))
+    // The rows of the recovery card are shaded in groups of three, one group per slot.
+    if (QTreeView* rcv = views_[RCV]) {
         rcv->setAlternatingRowColors(false);
+        auto* shade = new TListUpSortProxy(this);
+        shade->setSourceModel(models_[RCV]);
+        shade->SetCellStyle([](int, int, int shownRow, int role) {
+            return role == Qt::BackgroundRole && (shownRow / 3) % 2 == 1 ? QVariant(kShadedGroup) : QVariant();
+        });
+        rcv->setModel(shade);
+    }
     layout_->addWidget(cards, 1);
     // The font choice covers the first eleven cards; the last three keep the form's font.
     std::vector<QWidget*> fontLists;
@@ -151,12 +159,14 @@ void TLogAnalysisTabPage::Recv()
     if (TServiceContext* svc = paramHost_.Services())
         LogAnalysisRecv(core_, *svc);
     ShowState();
+    FitColumnsToRows();
 }
 
 void TLogAnalysisTabPage::Open(const std::string& path)
 {
     LogAnalysisOpen(core_, host_.IniFile(), path);
     ShowState();
+    FitColumnsToRows();
 }
 
 void TLogAnalysisTabPage::Save()
@@ -238,6 +248,21 @@ void TLogAnalysisTabPage::ShowColumns(int card)
         if (!next.Hidden && next.Width > 0)
             view->setColumnWidth(column, std::max(next.Width, view->header()->sectionSizeHint(column)));
         shown[c] = next;
+    }
+}
+
+void TLogAnalysisTabPage::FitColumnsToRows()
+{
+    for (QTreeView* view : views_) {
+        if (!view || !view->model())
+            continue;
+        for (int column = 1; column < view->model()->columnCount(); ++column)
+            if (!view->isColumnHidden(column)) {
+                const int width = view->columnWidth(column);
+                view->resizeColumnToContents(column);
+                if (view->columnWidth(column) < width)
+                    view->setColumnWidth(column, width);
+            }
     }
 }
 

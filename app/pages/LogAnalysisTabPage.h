@@ -56,6 +56,8 @@ private:
     void ShowColumns(int card);
     // The usage card's summary line: the count groups the core shows.
     void ShowUsageGroups();
+    // After a list-up: every shown column at least as wide as its cells.
+    void FitColumnsToRows();
 
     struct TShownColumn {
         bool Hidden = false;

@@ -57,7 +57,52 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
 
         // ListUpFamily2
 
-        // ListUpFamily6
+        // ListUpFamily6: margins, modes; servo gains of the bases 200, 206, 248, 254 (wc 4 bytes,
+        // gp, gi, glpf and scale 2 bytes); alignment records of both heads from x000 and x500, x = 1
+        // to 8 (4 bytes); then the offset bytes of the UniD and BiD lines over them.
+        {"ListUpFamily6", 19, 4, 2},
+        {"ListUpFamily6", 22, 4},
+        {"ListUpFamily6", 89, 4},
+        {"ListUpFamily6", 100, 4},
+        {"ListUpFamily6", 521, 1},
+        {"ListUpFamily6", 200, 4, 2, 6},
+        {"ListUpFamily6", 201, 2, 2, 6},
+        {"ListUpFamily6", 202, 2, 2, 6},
+        {"ListUpFamily6", 204, 2, 2, 6},
+        {"ListUpFamily6", 205, 2, 2, 6},
+        {"ListUpFamily6", 248, 4, 2, 6},
+        {"ListUpFamily6", 249, 2, 2, 6},
+        {"ListUpFamily6", 250, 2, 2, 6},
+        {"ListUpFamily6", 252, 2, 2, 6},
+        {"ListUpFamily6", 253, 2, 2, 6},
+        {"ListUpFamily6", 1000, 4, 133},
+        {"ListUpFamily6", 1500, 4, 233},
+        {"ListUpFamily6", 2000, 4, 133},
+        {"ListUpFamily6", 2500, 4, 233},
+        {"ListUpFamily6", 3000, 4, 133},
+        {"ListUpFamily6", 3500, 4, 233},
+        {"ListUpFamily6", 4000, 4, 133},
+        {"ListUpFamily6", 4500, 4, 233},
+        {"ListUpFamily6", 5000, 4, 133},
+        {"ListUpFamily6", 5500, 4, 233},
+        {"ListUpFamily6", 6000, 4, 133},
+        {"ListUpFamily6", 6500, 4, 233},
+        {"ListUpFamily6", 7000, 4, 133},
+        {"ListUpFamily6", 7500, 4, 233},
+        {"ListUpFamily6", 8000, 4, 133},
+        {"ListUpFamily6", 8500, 4, 233},
+        {"ListUpFamily6", 1024, 1, 6},
+        {"ListUpFamily6", 1074, 1, 6},
+        {"ListUpFamily6", 1124, 1, 6},
+        {"ListUpFamily6", 1524, 1, 6},
+        {"ListUpFamily6", 1574, 1, 6},
+        {"ListUpFamily6", 1724, 1, 6},
+        {"ListUpFamily6", 2024, 1, 3},
+        {"ListUpFamily6", 2074, 1, 3},
+        {"ListUpFamily6", 2124, 1, 3},
+        {"ListUpFamily6", 2524, 1, 3},
+        {"ListUpFamily6", 2574, 1, 3},
+        {"ListUpFamily6", 2724, 1, 3},
 
         // ListUpFamily9
 

@@ -1,5 +1,5 @@
-// screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE [--open FILE] [--frame FILE]]
-//            [--click CONTROL] [--width W --height H] --out FILE.png
+// screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE [--open FILE] [--frame FILE]
+//            [--choose ITEM]] [--click CONTROL] [--width W --height H] --out FILE.png
 //
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
@@ -14,7 +14,9 @@
 // first, as a fixture to look at (for example tools/screenshot/fixtures/
 // waveform.wfd on the DWE page); the page's boxes are answered silently. With
 // --frame the panel-information page shows the panel data frame in FILE (128
-// or 208 bytes) on the sheet of its generation. Run it with
+// or 208 bytes) on the sheet of its generation. --choose picks the item of
+// that text in the page's combo box that holds it (a log card on the
+// log-analysis page, after --open). Run it with
 // QT_QPA_PLATFORM=offscreen where there is no display.
 #include "common/FileBytes.h"
 #include "functions/FunctionContext.h"
@@ -30,11 +32,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -125,7 +129,7 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string model = "unknown", language = "English", dialog, page, open, frame, click, out;
+    std::string model = "unknown", language = "English", dialog, page, open, frame, choose, click, out;
     int width = 0, height = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
@@ -138,6 +142,7 @@ int main(int argc, char** argv)
         else if (key == "--out") out = value;
         else if (key == "--frame") frame = value;
         else if (key == "--click") click = value;
+        else if (key == "--choose") choose = value;
         else if (key == "--width") width = std::atoi(value.c_str());
         else if (key == "--height") height = std::atoi(value.c_str());
         else {
@@ -186,6 +191,17 @@ int main(int argc, char** argv)
                 return 1;
             }
             panel->ShowFrame(bytes);
+        }
+        if (!choose.empty()) {
+            const QString item = QString::fromStdString(choose);
+            const QList<QComboBox*> combos = sheet->findChildren<QComboBox*>();
+            const auto combo = std::find_if(combos.begin(), combos.end(),
+                                            [&item](QComboBox* c) { return c->findText(item) >= 0; });
+            if (combo == combos.end()) {
+                std::fprintf(stderr, "no item %s on page %s\n", choose.c_str(), page.c_str());
+                return 1;
+            }
+            (*combo)->setCurrentIndex((*combo)->findText(item));
         }
         if (!click.empty() && dialog.empty()) {
             auto* button = sheet->findChild<QAbstractButton*>(QString::fromStdString(click));

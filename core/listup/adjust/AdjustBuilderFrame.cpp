@@ -220,12 +220,23 @@ void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns, const std::string&
     AddAdjustLine(ColumnHeadText(kNumberedHeads, columns, tail));
 }
 
-void TAdjustBuilderFrame::AppendBiDPairLine(const std::string& label, int baseId) const
+std::string TAdjustBuilderFrame::SignedByteText(int recordId, const char* format) const
+{
+    TBytes byte;
+    if (!records_.FetchParam(recordId, 1, byte))
+        return std::string();
+    return FormatFixed(format, static_cast<int>(static_cast<int8_t>(byte[0])));
+}
+
+void TAdjustBuilderFrame::AppendBiDPairLine(const std::string& label, int baseId, bool withOffsets) const
 {
     std::string h1, h2;
     FormatBiDRow(records_, h1, 1, 4, baseId);
     FormatBiDRow(records_, h2, 1, 4, baseId + 1000);
-    AddAdjustLine(label + h1 + " " + h2);
+    std::string line = label + h1 + " " + h2;
+    if (withOffsets)
+        line += SignedByteText(baseId - 6, " %4d") + "  " + SignedByteText(baseId + 994, " %4d");
+    AddAdjustLine(line);
 }
 
 void TAdjustBuilderFrame::AppendBiDPairHeadLine() const

@@ -46,6 +46,8 @@ inline constexpr const char* kHeadRank2Label = "Head Rank2            = ";
 inline constexpr std::array<const char*, 8> kHeadNRankLabels = {
     "Head1 Rank            = ", "Head2 Rank            = ", "Head3 Rank            = ", "Head4 Rank            = ",
     "Head5 Rank            = ", "Head6 Rank            = ", "Head7 Rank            = ", "Head8 Rank            = "};
+// The head line over BiD pair lines with their offsets.
+inline constexpr const char* kBiDOffsetHeadLine = "                        [1]    [2]  [Ofs1] [Ofs2]";
 
 // Millimetre texts with one sign in front of a negative value.
 // Thousandths of a millimetre: "%d." of |t| / 1000, "%02d" of (|t| % 1000) / 10, "mm" (-1500: "-1.50mm").
@@ -117,8 +119,12 @@ public:
     // 23 blanks, then numbered heads " [1]" ... each followed by two blanks (at most 12 columns),
     // then tail (" Adj1" over an adjustment cell).
     void AppendNumberedHeadLine(int columns, const std::string& tail = "") const;
-    // label + one-column BiD row of base + " " + one of base + 1000; and its head line.
-    void AppendBiDPairLine(const std::string& label, int baseId) const;
+    // format of a 1-byte record read as a signed 8-bit number; empty when the record is missing.
+    std::string SignedByteText(int recordId, const char* format) const;
+    // label + one-column BiD row of base + " " + one of base + 1000; and its head line. With
+    // offsets the line goes on with the offset bytes of base - 6 and base + 994, each " %4d" or
+    // nothing when missing, with two blanks between them (kBiDOffsetHeadLine heads such lines).
+    void AppendBiDPairLine(const std::string& label, int baseId, bool withOffsets = false) const;
     void AppendBiDPairHeadLine() const;
     struct TServoRow {
         std::string Label;

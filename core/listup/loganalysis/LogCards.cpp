@@ -1,5 +1,11 @@
 #include "listup/loganalysis/LogCards.h"
 
+#include "listup/loganalysis/ListUpFwVupLog.h"
+#include "listup/loganalysis/ListUpInkConversionLog.h"
+#include "listup/loganalysis/ListUpInkKindConversionLog.h"
+#include "listup/loganalysis/ListUpObstacleDetectLog.h"
+#include "listup/loganalysis/ListUpScRecoveryLog.h"
+#include "listup/loganalysis/ListUpUsedScSerialLog.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 #include "listup/loganalysis/LogFwInkChipWriters.h"
 #include "listup/loganalysis/LogHeadWriter.h"
@@ -86,13 +92,13 @@ TLogSortRule UsageRule(int columns)
 const std::array<TLogCardDef, LOG_CARDS>& LogCardTable()
 {
     static const std::array<TLogCardDef, LOG_CARDS> table = {{
-        {FVU, "FVU", "Fvl", 6, "LA_FvlCntTtlLabel", {"LA_FvlCntLabel"}, 1454, 0, NumberedRule(6), NotBuiltYet,
+        {FVU, "FVU", "Fvl", 6, "LA_FvlCntTtlLabel", {"LA_FvlCntLabel"}, 1454, 0, NumberedRule(6), ListUpFwVupLog,
          WriteFwVupLog, true,
          Messages({152, 152, 153, 154, 155, 156})},
         {ICV, "ICV", "Icl", 8, "LA_IclCntTtlLabel", {"LA_IclCntLabel"}, 1455, 1,
-         NumberedRule(8, TLogNaturalKey::Data), NotBuiltYet, WriteInkConversionLog, true,
+         NumberedRule(8, TLogNaturalKey::Data), ListUpInkConversionLog, WriteInkConversionLog, true,
          Range(160, 167)},
-        {UCS, "UCS", "Ucs", 3, "LA_UcsCntTtlLabel", {"LA_UcsCntLabel"}, 1456, 2, AllNumbersRule(3), NotBuiltYet,
+        {UCS, "UCS", "Ucs", 3, "LA_UcsCntTtlLabel", {"LA_UcsCntLabel"}, 1456, 2, AllNumbersRule(3), ListUpUsedScSerialLog,
          WriteUsedScSerialLog, false,
          Messages({169, 169, 170})},
         {PUS, "PUS", "Pus", 11, nullptr,
@@ -100,13 +106,13 @@ const std::array<TLogCardDef, LOG_CARDS>& LogCardTable()
           "LA_CclCntLabel"},
          1457, 3, UsageRule(11), NotBuiltYet, WritePrinterUsageLog, false,
          Messages({177, 177, 178, 179, 182, 183, 184, 185, 186, 180, 181})},
-        {OBD, "OBD", "Obd", 7, "LA_OdlCntTtlLabel", {"LA_OdlCntLabel"}, 1458, 4, NumberedRule(7), NotBuiltYet,
+        {OBD, "OBD", "Obd", 7, "LA_OdlCntTtlLabel", {"LA_OdlCntLabel"}, 1458, 4, NumberedRule(7), ListUpObstacleDetectLog,
          WriteObstacleDetectLog, false,
          Join(Messages({188}), Range(188, 193))},
-        {RCV, "RCV", "Rcv", 6, nullptr, {}, 1459, -1, {}, NotBuiltYet, WriteScRecoveryLog, true,
+        {RCV, "RCV", "Rcv", 6, nullptr, {}, 1459, -1, {}, ListUpScRecoveryLog, WriteScRecoveryLog, true,
          Join({{-1, nullptr, "-"}}, Messages({194, 196, 197, 198, 199}))},
         {IKC, "IKC", "Ikl", 5, "LA_IklCntTtlLabel", {"LA_IklCntLabel"}, 1460, 5,
-         NumberedRule(5, TLogNaturalKey::Data), NotBuiltYet, WriteInkKindConversionLog, true,
+         NumberedRule(5, TLogNaturalKey::Data), ListUpInkKindConversionLog, WriteInkKindConversionLog, true,
          Range(201, 205)},
         {OPT, "OPT", "Opl", 7, "LA_OplCntTtlLabel", {"LA_OplCntLabel"}, 1461, 6, NumberedRule(7), NotBuiltYet,
          WriteOptionLog, true,

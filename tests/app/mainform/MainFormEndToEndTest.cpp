@@ -99,19 +99,25 @@ TEST(MainFormEndToEnd, HeaderCancelStopsAHiddenTransferAndTheLampGoesBack)
     f.sim.SetScript(script);
     f.form->CommDialog().Routine().CancelDelayMs = 0;
     auto* lamp = f.form->findChild<TPanel*>("ProcessShape");
-    QColor busy;
-    // While the printer stays silent: the lamp is lit, then the header's cancel.
-    QTimer::singleShot(150, f.form.get(), [&] {
-        busy = lamp->Colour();
+    const QColor busy(0x80, 0xFF, 0x80);
+    bool lit = false;
+    // While the printer stays silent: once the lamp is lit, the header's cancel.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, f.form.get(), [&] {
+        if (lamp->Colour() != busy)
+            return;
+        watch.stop();
+        lit = true;
         emit f.form->findChild<TClickLabel*>("CommCancelLabel")->Clicked();
     });
+    watch.start(10);
     QElapsedTimer clock;
     clock.start();
     f.prompt.QueueAnswer(IDOK);  // the transfer's own error box, if it shows one
     EXPECT_EQ(f.form->TransferFile(false, "S_Key", COMM_STEXT_TFTP_DATAUL_CAP, 22), TR_FAILED);
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(f.form->TransferComm().State.load(), 45);
-    EXPECT_EQ(busy, QColor(0x80, 0xFF, 0x80));
+    EXPECT_TRUE(lit);
     EXPECT_EQ(lamp->Colour(), QColor(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(f.form->IdleFlag.load(), 1);
 }

@@ -238,6 +238,32 @@ TEST_F(AdjustParamSim, ReceiveListsASeries22Printer)
     EXPECT_EQ(lines[42], "HeadPitch Qlty 1pass =  2.540 ******  ******  ******  ******  ******  ");
 }
 
+TEST_F(AdjustParamSim, OpenListsAFamily6Model)
+{
+    page.ListUp = ListUpBySeries;
+    Select("IWL-7593CG");
+    AdjustOpen(page, File("f6.prm", ParamImage({SerialRecord("WB4C123456"), TextRecord(400, "2.00", 6),
+                                                TextRecord(10, "R10", 24), TextRecord(14, "R14", 24),
+                                                {83, Be32(0x002A000C)}, {86, Be32(2)}, {1100, Be32(24)},
+                                                {1127, {0xFE}}, {1130, Be32(48)}, {1124, {0xFE}},
+                                                {1115, Be32(120)}, {19, Be32(0)}, {200, Be32(52000)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    EXPECT_TRUE(page.Listed);
+    const std::vector<std::string>& lines = page.Memo.Lines();
+    ASSERT_EQ(lines.size(), 109u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"Rear VR               =  12     GAIN =   L",
+                                        "Edge VR               =  42     GAIN =   H", "Head Rank1            = R10",
+                                        "Head Rank2            = R14"}));
+    EXPECT_EQ(lines[5], "UniD 320 VSD1 H1 -#1- =    2   ????   ????   ????   ????   ????   ????   ????  -2");
+    EXPECT_EQ(lines[41], "                        [1]    [2]  [Ofs1] [Ofs2]");
+    EXPECT_EQ(lines[42], "BiD  320 VSD1    -#1- =    2   ****     -2  ");
+    EXPECT_EQ(lines[61], "Ccw  320 VSD1 H1 -#1- =   10   ????   ????   ????   ????   ????   ????   ");
+    EXPECT_EQ(lines[97], "Top Margin            = 25.00mm");
+    EXPECT_EQ(lines[105], "Servo 320 Cw          = 0x0000  0x0000       0       0    52000");
+    EXPECT_EQ(lines.back(), "Servo 460 Ccw         = 0x0000  0x0000       0       0       0");
+}
+
 TEST_F(AdjustParamSim, SaveWritesTheListOnce)
 {
     page.ReceivedMode = false;

@@ -25,6 +25,13 @@ std::vector<std::string> CardsOf(const TZUFIniFile& settings, const std::string&
     return names;
 }
 
+// The box of a KX-4712 set that holds no log: the model's three cards find no record.
+std::string NoLogs()
+{
+    const std::string missing = Id(1484) + "\n\n";
+    return Id(1452) + Id(1454) + missing + Id(1455) + missing + Id(1456) + missing + Id(1453);
+}
+
 class LogAnalysisSim : public ListPageSimFixture {
 protected:
     LogAnalysisSim()
@@ -41,7 +48,7 @@ protected:
 TEST_F(LogAnalysisSim, ReceiveListsTheCardsOfTheSelectedModel)
 {
     Receive();
-    EXPECT_EQ(Texts(), (std::vector<std::string>{Id(1201), Id(1451)}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Id(1201), NoLogs()}));
     ASSERT_FALSE(prompt.Boxes().empty());
     EXPECT_EQ(prompt.Boxes().back().caption, Id(136));
     EXPECT_TRUE(page.Listed);
@@ -151,7 +158,7 @@ TEST_F(LogAnalysisSim, OpenRefusalsAndFileKinds)
          {Id(MSGBOX_SERIAL_NO_NOT_FOUND)}, false},
         {"another model's file", File("o.prm", ParamImage({SerialRecord("QU2A000001")})),
          {Id(MSGBOX_LGAL_FILEOPEN_FILEMDL_DIF)}, false},
-        {"parameter file", File("p.prm", prm), {Id(1451)}, true},
+        {"parameter file", File("p.prm", prm), {NoLogs()}, true},
     };
     for (const TCase& c : cases) {
         prompt.Clear();
@@ -215,7 +222,7 @@ TEST_F(LogAnalysisSim, AReportsTemporaryImageGoesToSetFour)
     pie.insert(pie.begin(), key.begin(), key.end());
     prompt.Clear();
     LogAnalysisOpen(page, settings, File("temp.pie", pie));
-    EXPECT_EQ(Texts(), std::vector<std::string>{Id(1451)});
+    EXPECT_EQ(Texts(), std::vector<std::string>{NoLogs()});
     EXPECT_NE(paramSet4.Image, std::vector<uint8_t>{0xCD});
     EXPECT_TRUE(std::any_of(paramSet4.Records.begin(), paramSet4.Records.end(),
                             [](const TParamRecord& r) { return r.ID == 77; }));

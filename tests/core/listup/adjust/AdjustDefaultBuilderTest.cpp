@@ -34,17 +34,6 @@ TParamRecordList AllRecords(const char* tableModel)
     return AllRecords(TableModel(tableModel));
 }
 
-// A line's label (up to its "= "), or the whole line when it has none.
-TLines Labels(const TLines& lines)
-{
-    TLines labels;
-    for (const std::string& line : lines) {
-        const size_t at = line.find("= ");
-        labels.push_back(at == std::string::npos ? line : line.substr(0, at + 2));
-    }
-    return labels;
-}
-
 // The alignment lines: from the column-head line before the first "UniD" line to the last
 // uni-directional, counter-direction, bi-directional or column-head line after it.
 TLines Alignment(const TLines& lines)
@@ -58,14 +47,6 @@ TLines Alignment(const TLines& lines)
                                    last->rfind("Bi-D", 0) == 0 || last->rfind(kIndent, 0) == 0))
         ++last;
     return TLines(first, last);
-}
-
-TLines Join(std::initializer_list<TLines> parts)
-{
-    TLines all;
-    for (const TLines& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
 }
 
 // ---- Label blocks, in the order the listing gives them ----

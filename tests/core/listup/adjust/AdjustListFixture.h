@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,17 @@ inline size_t IndexOfLineStarting(const TLines& lines, const std::string& prefix
                                lines.begin());
 }
 
+// A line's label (up to its "= "), or the whole line when it has none.
+inline TLines Labels(const TLines& lines)
+{
+    TLines labels;
+    for (const std::string& line : lines) {
+        const size_t at = line.find("= ");
+        labels.push_back(at == std::string::npos ? line : line.substr(0, at + 2));
+    }
+    return labels;
+}
+
 // count lines from the first one that starts with prefix (fewer at the end of the listing).
 inline TLines From(const TLines& lines, const std::string& prefix, size_t count)
 {
@@ -111,6 +123,14 @@ struct TAdjustLineCase {
     std::string prefix;
     std::string expected;
 };
+
+inline TLines Join(std::initializer_list<TLines> parts)
+{
+    TLines all;
+    for (const TLines& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
 
 struct TAdjustListFixture {
     TAdjustListFixture() : ini(store), page(ini, set) { ini.CurrentModel = TableModel("KX-7512"); }

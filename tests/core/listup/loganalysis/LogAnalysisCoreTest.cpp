@@ -79,12 +79,14 @@ TEST(LogAnalysisCoreTest, ListUpShowsOneBoxAndMarksThePageListed)
     page.ListUp("XR-640", picsv_data_struct{});
     page.BrowseTargets = {"#137", "#141"};
     page.ListUp("XR-640", picsv_data_struct{});
+    // No card offered: all listed. The two cards offered find no log record.
     ASSERT_EQ(prompt.Boxes().size(), 2u);
-    for (const TMessageBoxRequest& box : prompt.Boxes()) {
-        EXPECT_EQ(box.text, "#1451");
+    EXPECT_EQ(prompt.Boxes()[0].text, "#1451");
+    EXPECT_EQ(prompt.Boxes()[0].flags & MB_ICONMASK, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(prompt.Boxes()[1].text, "#1452#1454#1484\n\n#1458#1484\n\n#1453");
+    EXPECT_EQ(prompt.Boxes()[1].flags & MB_ICONMASK, static_cast<unsigned>(MB_ICONWARNING));
+    for (const TMessageBoxRequest& box : prompt.Boxes())
         EXPECT_EQ(box.caption, "#136");
-        EXPECT_EQ(box.flags & MB_ICONMASK, static_cast<unsigned>(MB_ICONINFORMATION));
-    }
     EXPECT_TRUE(page.Listed);
     EXPECT_TRUE(page.Offers(OBD));
     EXPECT_FALSE(page.Offers(PRT));
