@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kTabExtra = 36;        // button and label room beside a tab caption
-constexpr int kSetupTabExtra = 28;
 const QColor kSelectedFace(0xF0, 0xF0, 0xF0);
 const QColor kSelectedCaption(0x30, 0x30, 0x30);
 
@@ -101,24 +100,6 @@ void TMainForm::LineUpTabs(const TFunctionMenuLayout& layout)
     if (QWidget* sepPanel = findChild<QWidget*>("PC_PR_TS_L_SepPanel"))
         sepPanel->setGeometry(0, 0, x0, sepPanel->height());
     lineUp(layout.ParamTabs, "PC1_PR_TS_", "PC1_PR_TabWidthGgLabel", x0);
-
-    // Setup sub-tabs: CNT at 0, UTP right after it.
-    int x = 0;
-    auto* gauge = findChild<QLabel*>("PRPC_SU_TabWidthGgLabel");
-    for (const char* code : {"CNT", "UTP"}) {
-        const QString key = QString("PRPC_SU_CD_") + code + "_";
-        QWidget* face = findChild<QWidget*>(key + "DummyPanel");
-        auto* label = findChild<QLabel*>(key + "DummyLabel");
-        if (!face || !label)
-            continue;
-        const int width = QFontMetrics(gauge ? gauge->font() : label->font()).horizontalAdvance(label->text()) +
-                          kSetupTabExtra;
-        face->setGeometry(x, 0, width, face->height());
-        label->setGeometry(0, 0, width, face->height() - 1);
-        if (QWidget* btm = findChild<QWidget*>(key + "BtmPanel"))
-            btm->setGeometry(0, face->height() - 1, width, 1);
-        x += width;
-    }
 }
 
 void TMainForm::PlaceMenuEntry(QWidget* button, QWidget* panel, int& tabOrder, int& top)

@@ -21,7 +21,11 @@ constexpr int kPathWidth = 3 * kColumnWidth;
 constexpr int kDesignedHeight = 144;
 constexpr int kRippleDesignedHeight = 96;
 constexpr int kScrollBarHeight = 18;
-constexpr int kValueInset = 127;  // title, colon and margin before a value's text
+constexpr int kTitleWidth = 114;
+constexpr int kColonWidth = 5;
+constexpr int kValueIndent = 8;
+constexpr int kValueInset = kTitleWidth + kColonWidth + kValueIndent;  // 127, before a value's text
+constexpr int kColumnGap = 16;  // after the longest value of a widened column, before the next title
 
 struct TInfoItem {
     const char* Name;
@@ -51,11 +55,14 @@ const char* const kVariableCells[] = {"FilePath", "ActTag", "FirmVer", "OpeTime"
 const char* const kRowGroups[3][3] = {
     {"CreDate", "AppVer", "ActTag"}, {"Serial", "FpgaDigaVer", "FirmVer"}, {"ColorType", "TotalPrint", "OpeTime"}};
 
-// The font of the value labels, in which the measuring label sizes texts.
+// The font of the value labels, in which the measuring label sizes texts:
+// the platform's face of that family, semibold, whatever the label's parent
+// uses.
 QFont ValueFont(QFont f)
 {
     f.setFamily("Yu Gothic UI Semibold");
     f.setPixelSize(11);
+    f.setWeight(QFont::DemiBold);
     return f;
 }
 
@@ -115,9 +122,9 @@ void TGuiControl::ClearInfoPanel(QWidget* panel) const
             l->clear();
     if (QWidget* f = Find(p + "FilePathPanel"))
         f->resize(kPathWidth, f->height());
-    for (const char* cell : {"ActTag", "FirmVer", "OpeTime"})
-        if (QWidget* c = Find(p + cell + "Panel"))
-            c->resize(kColumnWidth, c->height());
+    for (const TInfoItem& item : kItems)
+        if (QWidget* c = Find(p + item.Name + "Panel"); c && item.Row > 0)
+            c->setGeometry(item.Left, c->y(), kColumnWidth, c->height());
 }
 
 void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
@@ -146,21 +153,44 @@ void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
         t->setText(received ? "Receive Date" : "Creation Date");
 }
 
+int TGuiControl::ValueCellWidth(const QWidget* cell, const QString& text) const
+{
+    // The width of the window's auto-sizing measuring label when there is
+    // one, else the text's in the value font.
+    if (auto* gauge = qobject_cast<QLabel*>(Find("TS_InfoItemDummyLabel"))) {
+        gauge->setText(text);
+        return gauge->sizeHint().width() + kValueInset;
+    }
+    return QFontMetrics(ValueFont(cell->font())).boundingRect(text).width() + kValueInset;
+}
+
 void TGuiControl::FitInfoValuePanel(QWidget* cell, const QString& text) const
 {
-    if (!cell)
-        return;
-    // The window's measuring label when there is one, else the value font.
-    auto* gauge = qobject_cast<QLabel*>(Find("TS_InfoItemDummyLabel"));
-    if (gauge)
-        gauge->setText(text);
-    const int width = QFontMetrics(gauge ? gauge->font() : ValueFont(cell->font())).horizontalAdvance(text);
-    cell->resize(width + kValueInset, cell->height());
+    if (cell)
+        cell->resize(ValueCellWidth(cell, text), cell->height());
+}
+
+void TGuiControl::FitInfoColumns(const QString& p) const
+{
+    int left = 0;
+    for (int column = 0; column < 3; ++column) {
+        int width = kColumnWidth;
+        for (const auto& row : kRowGroups) {
+            auto* value = qobject_cast<QLabel*>(Find(p + row[column] + "Label"));
+            if (QWidget* cell = Find(p + row[column] + "Panel"); cell && value && column < 2)
+                width = std::max(width, ValueCellWidth(cell, value->text()) + kColumnGap);
+        }
+        for (const auto& row : kRowGroups)
+            if (QWidget* cell = Find(p + row[column] + "Panel"))
+                cell->setGeometry(left, cell->y(), column < 2 ? width : cell->width(), cell->height());
+        left += width;
+    }
 }
 
 void TGuiControl::ExpandInfoPanel(QWidget* panel) const
 {
     const QString p = Prefix(panel, "InfoPanel");
+    FitInfoColumns(p);
     int right = 0;
     for (const char* cell : kVariableCells)
         if (QWidget* c = Find(p + cell + "Panel"))
@@ -271,11 +301,11 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(0);
         auto* t = Label(p + "T_" + name + "Label", cell, item->Title);
-        t->setFixedWidth(112);
+        t->setFixedWidth(kTitleWidth);
         auto* c = Label(p + "TC_" + name + "Label", cell, ":");
-        c->setFixedWidth(7);
+        c->setFixedWidth(kColonWidth);
         auto* value = Label(p + name + "Label", cell, "**********");
-        value->setIndent(8);
+        value->setIndent(kValueIndent);
         value->setFont(ValueFont(value->font()));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         h->addWidget(t);

@@ -14,15 +14,16 @@ public:
     explicit TGuiControl(QWidget* form = nullptr) : form_(form) {}
     void SetForm(QWidget* form) { form_ = form; }
 
-    // Empties the ten value labels and restores the designed widths of the
-    // four cells that change width.
+    // Empties the ten value labels and restores the designed places and
+    // widths of the cells.
     void ClearInfoPanel(QWidget* panel) const;
     // Rows for data received from the printer (no file-path row) or opened.
     void SetInfoPanelMode(QWidget* panel, bool received) const;
     // Sizes one value cell to its text; the caller sets the value label.
     void FitInfoValuePanel(QWidget* cell, const QString& text) const;
-    // Aligns the right edges of the variable cells, lays the panel out and
-    // shows it expanded.
+    // Widens the first two columns to values that need more than their
+    // designed width, aligns the right edges of the variable cells, lays the
+    // panel out and shows it expanded.
     void ExpandInfoPanel(QWidget* panel) const;
     // Sets the expanded height for the shown rows (+18 with a scroll bar).
     void LayoutInfoPanel(QWidget* panel) const;
@@ -40,6 +41,12 @@ public:
 
 private:
     QWidget* Find(const QString& name) const;
+    // The width of a value cell that shows the text whole.
+    int ValueCellWidth(const QWidget* cell, const QString& text) const;
+    // The first two columns each as wide as their widest value needs, with
+    // some air before the next column's titles (at least the designed
+    // width); the columns to their right move along.
+    void FitInfoColumns(const QString& prefix) const;
     static QString Prefix(const QWidget* w, const QString& marker);
 
     QWidget* form_ = nullptr;

@@ -86,7 +86,7 @@ TAkLRTmpDiffLoggingDlg::TAkLRTmpDiffLoggingDlg(TLiveMonitorHost& host)
 {
     setWindowTitle(QString::fromUtf8("エアナイフ左右温度差ロギング"));
     AK_LR_TempShiftPanel = new TPanel("AK_LR_TempShiftPanel", this, kLightGrey);
-    AK_LR_GroupBox = new QGroupBox(" Airknife 1 & 2 ", AK_LR_TempShiftPanel);
+    AK_LR_GroupBox = new QGroupBox(" Airknife 1 && 2 ", AK_LR_TempShiftPanel);
     AK_LR_GroupBox->setObjectName("AK_LR_GroupBox");
     AK_LR_GroupBox->setFont(MonitorFont(16, true));
     SetFontColour(AK_LR_GroupBox, BgrColour(0x303030));
@@ -96,6 +96,7 @@ TAkLRTmpDiffLoggingDlg::TAkLRTmpDiffLoggingDlg(TLiveMonitorHost& host)
                      AK_LR_GroupBox, QRect(20, 25, 700, 20), 11, true);
     SetFontColour(Label2, kRed);
     AK_LR_Temp_Log_Chart = new TTrendChart("AK_LR_Temp_Log_Chart", AK_LR_GroupBox, 2, 0, 250);
+    AK_LR_Temp_Log_Chart->SetValueTitle("[C]");
     AK_LR_Temp_Log_Chart->Series(0)->setObjectName("FastLineSeries1");
     AK_LR_Temp_Log_Chart->Series(0)->setName("Ak1Series");
     AK_LR_Temp_Log_Chart->Series(1)->setObjectName("Series1");
@@ -113,13 +114,16 @@ TAkLRTmpDiffLoggingDlg::TAkLRTmpDiffLoggingDlg(TLiveMonitorHost& host)
     Akf_DiffTmp_Edit = ReadingEdit("Akf_DiffTmp_Edit", AK_LR_TempPanel, 220);
 
     AK_LR_IgktPanel = new TPanel("AK_LR_IgktPanel", this, kLightGrey);
-    AK_LR_IgktPanel->resize(200, 30);
-    Caption("Label9", "ロギング：", AK_LR_IgktPanel, QRect(0, 0, 60, 30), 13)
+    // The designed 200 px, with the logging caption 6 px wider than the
+    // designer's narrower face needed; the panel keeps its right edge.
+    constexpr int kWider = 6;
+    AK_LR_IgktPanel->resize(200 + kWider, 30);
+    Caption("Label9", "ロギング：", AK_LR_IgktPanel, QRect(0, 0, 60 + kWider, 30), 13)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MakeLamp(AK_LR_IgktPanel, "LogStartShape", "LogSt_Label", 60, LogStartShape, LogSt_Label);
-    Caption("PrtActLabel", "判定：", AK_LR_IgktPanel, QRect(110, 0, 45, 30), 13)
+    MakeLamp(AK_LR_IgktPanel, "LogStartShape", "LogSt_Label", 60 + kWider, LogStartShape, LogSt_Label);
+    Caption("PrtActLabel", "判定：", AK_LR_IgktPanel, QRect(110 + kWider, 0, 45, 30), 13)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MakeLamp(AK_LR_IgktPanel, "Judge_Shape", "Judge_Label", 155, Judge_Shape, Judge_Label);
+    MakeLamp(AK_LR_IgktPanel, "Judge_Shape", "Judge_Label", 155 + kWider, Judge_Shape, Judge_Label);
     Finish();
 }
 

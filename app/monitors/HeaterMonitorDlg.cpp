@@ -265,7 +265,8 @@ void THeaterMonitorDlg::BuildBlowerBox()
     };
     for (int r = 0; r < 4; ++r) {
         const int top = 35 + 25 * r;
-        MakeLabel(QString(rows[r].stem) + "_TtlLabel", QString::fromUtf8(rows[r].title), panel, {410, top, 80, 22},
+        // Right-aligned at the designed right edge (490), reaching further left for the caption.
+        MakeLabel(QString(rows[r].stem) + "_TtlLabel", QString::fromUtf8(rows[r].title), panel, {400, top, 90, 22},
                   Qt::AlignRight | Qt::AlignVCenter);
         auto* frame = new TPanel(QString(rows[r].stem) + "_Frame", panel, kGreyText);
         Stack(frame, 490, top, 182, 22);

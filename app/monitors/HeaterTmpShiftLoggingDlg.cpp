@@ -63,6 +63,7 @@ void THeaterTmpShiftLoggingDlg::BuildGroup(int group, const char* prefix, const 
     box->setFont(MonitorFont(16, true));
     SetFontColour(box, BgrColour(0x303030));
     box->Chart = new TTrendChart(p + "_Temp_Chart", box, kHeaterThermistors, 0, 60);
+    box->Chart->SetValueTitle("[C]");
     for (int n = 0; n < kHeaterThermistors; ++n) {
         box->Chart->SetSeriesColour(n, kLineColours[size_t(n)]);
         box->Chart->Series(n)->setObjectName(kSeriesNames[size_t(group)][size_t(n)]);
@@ -71,8 +72,9 @@ void THeaterTmpShiftLoggingDlg::BuildGroup(int group, const char* prefix, const 
     auto* bevel = new QFrame(box);
     bevel->setObjectName(p + "_Bevel");
     bevel->setFrameShape(QFrame::HLine);
-    bevel->resize(80, 23);
-    box->RightColumn.push_back({bevel, {100, 25}});
+    // The line along the bottom edge of the designed 80 x 23 bevel at top 25.
+    bevel->resize(80, 3);
+    box->RightColumn.push_back({bevel, {100, 46}});
     auto* legend = new QLabel(QString::fromUtf8("凡例"), box);
     legend->setObjectName(p + "_LegTtlLabel");
     legend->setFont(MonitorFont(13, true));
@@ -88,7 +90,7 @@ void THeaterTmpShiftLoggingDlg::BuildGroup(int group, const char* prefix, const 
         title->setObjectName(stem + "_TtlLabel");
         title->setFont(MonitorFont(13));
         SetFontColour(title, BgrColour(0x555555));
-        title->resize(61, 17);
+        title->adjustSize();  // the designed 61 px hold the caption only in the designer's narrower face
         box->RightColumn.push_back({title, {85, 50 + 18 * n}});
         TmstControls[size_t(group)][LineShape][size_t(n)] = shape;
         TmstControls[size_t(group)][TtlLabel][size_t(n)] = title;

@@ -78,8 +78,9 @@ void THeaterTmpShiftMonitorDlg::BuildGroup(int group, const char* prefix, const 
     auto* bevel = new QFrame(box);
     bevel->setObjectName(p + "_Bevel");
     bevel->setFrameShape(QFrame::HLine);
-    bevel->setGeometry(0, 20, 150, 23);
-    box->RightColumn.push_back({bevel, {170, 20}});
+    // The line along the bottom edge of the designed 150 x 23 bevel at top 20.
+    bevel->setGeometry(0, 41, 150, 3);
+    box->RightColumn.push_back({bevel, {170, 41}});
     const QColor titleColour(0x33, 0x33, 0x33), greyColour(0x55, 0x55, 0x55);
     auto* legend = MakeLabel(p + "_LegTtlLabel", QString::fromUtf8("凡例"), box, 13, true, titleColour);
     legend->adjustSize();

@@ -100,15 +100,15 @@ void TPrinterMonitoringDlg::BuildForm()
     Menu_Restart->setObjectName("Menu_Restart");
     Menu_Restart->setVisible(false);
 
-    const int top = MainMenu1->sizeHint().height();
+    // Placed below the menu bar by ApplyMenu, once the menu has its texts.
     SerialPanel = new TPanel("SerialPanel", this);
-    SerialPanel->setGeometry(0, top, kClientWidth, kSerialPanelHeight);
+    SerialPanel->resize(kClientWidth, kSerialPanelHeight);
     MakeLabel("SralNoTtlLabel", "Serial No.", SerialPanel, 15, 6, 110);
     MakeLabel("Label1", ":", SerialPanel, 125, 6, 10);
     SralNoLabel = MakeLabel("SralNoLabel", "-", SerialPanel, 140, 6, 250);
 
     FwVerPanel = new TPanel("FwVerPanel", this);
-    FwVerPanel->setGeometry(0, top + kSerialPanelHeight, kClientWidth, kFwVerPanelHeight);
+    FwVerPanel->resize(kClientWidth, kFwVerPanelHeight);
     MakeLabel("FwVerTtlLabel", "Firmware Ver.", FwVerPanel, 15, 6, 110);
     MakeLabel("Label2", ":", FwVerPanel, 125, 6, 10);
     FwVerLabel = MakeLabel("FwVerLabel", "-", FwVerPanel, 140, 6, 250);
@@ -161,7 +161,12 @@ void TPrinterMonitoringDlg::SetPrinterMonitoringDlgTexts() { ApplyTextRows(this,
 
 void TPrinterMonitoringDlg::ApplyMenu()
 {
+    // The menu bar as high as its texts need (their height is known only
+    // once they are set); the panels stand below it.
     const int top = MainMenu1->sizeHint().height();
+    MainMenu1->setGeometry(0, 0, kClientWidth, top);
+    SerialPanel->move(0, top);
+    FwVerPanel->move(0, top + kSerialPanelHeight);
     for (size_t i = 0; i < kMonitorMenu.size(); ++i) {
         entryPanels_[i]->setVisible(menu_.Visible[i]);
         entryPanels_[i]->move(15, menu_.Top[i]);

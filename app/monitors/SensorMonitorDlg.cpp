@@ -45,7 +45,8 @@ const struct {
 
 QLabel* Title(const char* name, const char* text, QWidget* parent, int top, int height = 30)
 {
-    return MonitorTitleLabel(name, QString::fromUtf8(text), parent, {10, top, 120, height}, 16);
+    // Right-aligned at the designed right edge (130), reaching further left for the caption.
+    return MonitorTitleLabel(name, QString::fromUtf8(text), parent, {2, top, 128, height}, 16);
 }
 
 TPanel* Lamp(const QString& name, QWidget* column, int top)

@@ -36,11 +36,18 @@ constexpr int kDetailHeight = 30, kLineHeight = 4;
 QColor WinColour(unsigned bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 const unsigned kLineGrey = 0x707070, kLineRed = 0x2626FF;
 
-QLabel* DetailLabel(QWidget* parent, const char* name, const char* text, int left, int width)
+// A label of the detail strip: a title (bold, right-aligned) or a value, in
+// the strip's light 11-pixel text.
+QLabel* DetailLabel(QWidget* parent, const char* name, const char* text, int left, int width, bool title = false)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setObjectName(name);
-    label->setGeometry(left, 7, width, 16);
+    label->setGeometry(left, 0, width, kDetailHeight);
+    label->setAlignment((title ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setPixelSize(11);
+    font.setBold(title);
+    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, WinColour(0xF0F0F0));
     label->setPalette(palette);
@@ -66,14 +73,14 @@ TTempLoggingDlg::TTempLoggingDlg(const QString& name, TLiveMonitorHost& host, co
     connect(LoggingSetupMenu, &QAction::triggered, this, &TTempLoggingDlg::LoggingSetupMenuClick);
 
     LogDetailPanel = new TPanel("LogDetailPanel", this, WinColour(0x212225));
-    DetailLabel(LogDetailPanel, "Cnt_TtlLabel", "Plot counter : ", 10, 85);
-    CntLabel = DetailLabel(LogDetailPanel, "CntLabel", "-", 95, 120);
-    DetailLabel(LogDetailPanel, "Date_TtlLabel", "Start date : ", 225, 70);
-    DateLabel = DetailLabel(LogDetailPanel, "DateLabel", "-", 295, 150);
-    DetailLabel(LogDetailPanel, "Time_TtlLabel", "Time : ", 455, 40);
-    TimeLabel = DetailLabel(LogDetailPanel, "TimeLabel", "-", 495, 60);
-    DetailLabel(LogDetailPanel, "Intv_TtlLabel", "Interval : ", 565, 60);
-    ItvlLabel = DetailLabel(LogDetailPanel, "ItvlLabel", "-", 625, 80);
+    DetailLabel(LogDetailPanel, "Cnt_TtlLabel", "Plot counter : ", 0, 100, true);
+    CntLabel = DetailLabel(LogDetailPanel, "CntLabel", "-", 100, 120);
+    DetailLabel(LogDetailPanel, "Date_TtlLabel", "Start date : ", 220, 80, true);
+    DateLabel = DetailLabel(LogDetailPanel, "DateLabel", "-", 300, 150);
+    DetailLabel(LogDetailPanel, "Time_TtlLabel", "Time : ", 450, 50, true);
+    TimeLabel = DetailLabel(LogDetailPanel, "TimeLabel", "-", 500, 100);
+    DetailLabel(LogDetailPanel, "Intv_TtlLabel", "Interval : ", 600, 100, true);
+    ItvlLabel = DetailLabel(LogDetailPanel, "ItvlLabel", "-", 700, 100);
     LoggingLinePanel = new TPanel("LoggingLinePanel", this, WinColour(kLineGrey));
 
     StartButton = Button(this, "StartButton", "ロギング開始", 100);
@@ -109,6 +116,7 @@ TLogChartPanel TTempLoggingDlg::MakeChartPanel(const QString& panelName, const Q
     p.Box->setObjectName(boxName);
     p.Chart = new TTrendChart(chartName, p.Box, 1, yMin, yMax);
     p.Chart->SetSeriesColour(0, WinColour(kind_.SeriesBgr));
+    p.Chart->SetValueTitle("[C]");
     return p;
 }
 

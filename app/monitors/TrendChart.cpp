@@ -1,5 +1,7 @@
 #include "monitors/TrendChart.h"
 
+#include "common/AxisTicks.h"
+
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -30,24 +32,31 @@ TTrendChart::TTrendChart(const QString& name, QWidget* parent, int seriesCount, 
     bottom_->setLabelsVisible(false);
     bottom_->setTickCount(2);
     chart->addAxis(bottom_, Qt::AlignBottom);
-    auto* left = new QValueAxis(chart);
-    auto* right = new QValueAxis(chart);
-    for (QValueAxis* axis : {left, right}) {
+    left_ = new QValueAxis(chart);
+    right_ = new QValueAxis(chart);
+    for (QValueAxis* axis : {left_, right_}) {
         axis->setRange(yMin, yMax);
         axis->setMinorTickCount(1);
         axis->setLabelFormat("%d");
     }
-    chart->addAxis(left, Qt::AlignLeft);
-    chart->addAxis(right, Qt::AlignRight);
+    chart->addAxis(left_, Qt::AlignLeft);
+    chart->addAxis(right_, Qt::AlignRight);
+    KeepAxisTicksFitted(chart, {left_, right_});
     for (int i = 0; i < seriesCount; ++i) {
         auto* series = new QLineSeries(chart);
         series->setColor(QColor(0x00, 0x80, 0x00));
         series->setUseOpenGL(false);
         chart->addSeries(series);
         series->attachAxis(bottom_);
-        series->attachAxis(left);
+        series->attachAxis(left_);
         series_.push_back(series);
     }
+}
+
+void TTrendChart::SetValueTitle(const QString& title)
+{
+    for (QValueAxis* axis : {left_, right_})
+        axis->setTitleText(title);
 }
 
 void TTrendChart::SetSeriesColour(int index, const QColor& colour) { Series(index)->setColor(colour); }

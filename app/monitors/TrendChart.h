@@ -1,6 +1,8 @@
 // A chart of a monitor or logging dialog: line series over fixed vertical
 // axes (left and right alike) and a bottom axis without labels. A series'
-// points are replaced in one call, at X values 0, 1, 2 and on.
+// points are replaced in one call, at X values 0, 1, 2 and on. The vertical
+// axes label round steps of their range, as fine as the chart's height has
+// room for, so that no label is shortened.
 #pragma once
 
 #include <QChartView>
@@ -19,6 +21,8 @@ public:
     int SeriesCount() const { return int(series_.size()); }
     QLineSeries* Series(int index) const { return series_.at(size_t(index)); }
     void SetSeriesColour(int index, const QColor& colour);
+    // The title of both vertical axes (the unit of the logging charts, "[C]").
+    void SetValueTitle(const QString& title);
     // An inactive series draws nothing.
     void SetSeriesActive(int index, bool active);
     // The bottom axis runs from 0 to last (the number of points less one).
@@ -33,4 +37,6 @@ public:
 private:
     std::vector<QLineSeries*> series_;
     QValueAxis* bottom_ = nullptr;
+    QValueAxis* left_ = nullptr;
+    QValueAxis* right_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "pages/DischargeWaveFormEditTabPage.h"
 
+#include "common/AxisTicks.h"
 #include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "common/TextTable.h"
@@ -308,11 +309,13 @@ void TDischargeWaveFormEditTabPage::BuildControls()
         c.View->setMinimumHeight(60);
         column->addWidget(c.View, 1);
     }
-    for (TChart* c : {&waveChart_, &flagCharts_[0], &flagCharts_[1], &flagCharts_[2], &flagCharts_[3]})
+    for (TChart* c : {&waveChart_, &flagCharts_[0], &flagCharts_[1], &flagCharts_[2], &flagCharts_[3]}) {
         for (QLineSeries* s : c->Series) {
             s->attachAxis(c->Time);
             s->attachAxis(c->Value);
         }
+        KeepAxisTicksFitted(c->Chart, {c->Value});
+    }
     content->addWidget(charts, 1);
 
     // The grid of states.
@@ -325,7 +328,12 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     table_->verticalHeader()->setMinimumSectionSize(15);
     table_->verticalHeader()->setDefaultSectionSize(15);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->setColumnWidth(0, 78);
+    // The title column holds its longest title whole, with the cell's padding.
+    int titleWidth = 78;
+    for (const auto* titles : {&kWaveRowTitles, &kWaveRowTitlesM352})
+        for (const char* title : *titles)
+            titleWidth = std::max(titleWidth, table_->fontMetrics().horizontalAdvance(title) + 12);
+    table_->setColumnWidth(0, titleWidth);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setItemDelegate(new TWaveGridDelegate(this, table_));
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

@@ -50,18 +50,20 @@ private:
     TMonitoringInfoTabPage& page_;
 };
 
-// Monitor panels of the menu: panel, button, caption label, Tag.
+// Monitor panels of the menu: panel, button, caption label with its caption
+// (the same in every language; the monitor opened takes it as its title), Tag.
 struct TMonitorButton {
     const char* Panel;
     const char* Button;
     const char* Label;
+    const char* Caption;
     int Tag;
 };
 const TMonitorButton kMonitorButtons[] = {
-    {"MN_Menu_InkSysPanel", "InkSysBitBtn", "InkSysLabel", 0},
-    {"MN_Menu_SmtChipPanel", "SmtChipBitBtn", "SmtChipLabel", 1},
-    {"MN_Menu_HeaterSysPanel", "HeaterSysBitBtn", "HeaterSysLabel", 2},
-    {"MN_Menu_SensorPanel", "SensorBitBtn", "SensorLabel", 3},
+    {"MN_Menu_InkSysPanel", "InkSysBitBtn", "InkSysLabel", "インクシステム", 0},
+    {"MN_Menu_SmtChipPanel", "SmtChipBitBtn", "SmtChipLabel", "スマートチップ", 1},
+    {"MN_Menu_HeaterSysPanel", "HeaterSysBitBtn", "HeaterSysLabel", "ヒーターシステム", 2},
+    {"MN_Menu_SensorPanel", "SensorBitBtn", "SensorLabel", "センサ（工程確認用）", 3},
 };
 
 }  // namespace
@@ -84,7 +86,7 @@ TMonitoringInfoTabPage::TMonitoringInfoTabPage(TInfoPageHost& host, QWidget* she
         button->setGeometry(0, 4, 36, 36);
         button->setProperty("Tag", m.Tag);
         button->setEnabled(false);
-        QLabel* label = SheetLabel(m.Label, panel, QString(m.Label).remove("Label"));
+        QLabel* label = SheetLabel(m.Label, panel, QString::fromUtf8(m.Caption));
         label->setGeometry(44, 4, 210, 36);
         label->setEnabled(false);
         connect(button, &QPushButton::clicked, this, [this, button] { MonInfoMenuBitBtnClick(button); });

@@ -9,6 +9,7 @@
 #include "pages/ParamPageHost.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 namespace {
 
 const QColor kSetupRow(0xF0, 0xF0, 0xF0);
+constexpr int kSubTabExtra = 28;  // room beside a sub-tab's caption
 const QColor kNeutralTitle(0x50, 0x50, 0x50);
 
 }  // namespace
@@ -136,6 +138,7 @@ void TSetupInfoTabPage::FillListUpTargetCombo(int seriesCode, const std::string&
     const TListUpTargets& targets = targets_;
     if (auto* label = Find<QLabel>("PRPC_SU_CD_UTP_DummyLabel"))
         label->setText(MessageQText(targets.SubTabCaptionId));
+    LineUpSubTabs();
     auto* combo = Find<QComboBox>("UT_ListUpTgtComboBox");
     if (!combo)
         return;
@@ -144,6 +147,27 @@ void TSetupInfoTabPage::FillListUpTargetCombo(int seriesCode, const std::string&
     for (const TListUpTarget& t : targets.Entries)
         combo->addItem(QString::fromStdString(t.Text()));
     combo->setMaxVisibleItems(std::max(1, combo->count()));
+}
+
+void TSetupInfoTabPage::LineUpSubTabs()
+{
+    // The settings card's tab at 0, the user-definition tab right after it.
+    auto* gauge = Find<QLabel>("PRPC_SU_TabWidthGgLabel");
+    int x = 0;
+    for (const char* code : {"CNT", "UTP"}) {
+        const QString key = QString("PRPC_SU_CD_") + code + "_";
+        auto* face = Find<QWidget>(key + "DummyPanel");
+        auto* label = Find<QLabel>(key + "DummyLabel");
+        if (!face || !label)
+            continue;
+        const int width =
+            QFontMetrics(gauge ? gauge->font() : label->font()).horizontalAdvance(label->text()) + kSubTabExtra;
+        face->setGeometry(x, 0, width, face->height());
+        label->setGeometry(0, 0, width, face->height() - 1);
+        if (auto* bottom = Find<QWidget>(key + "BtmPanel"))
+            bottom->setGeometry(0, face->height() - 1, width, 1);
+        x += width;
+    }
 }
 
 bool TSetupInfoTabPage::Offers(TPageOperation operation) const

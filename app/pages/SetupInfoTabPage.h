@@ -34,8 +34,10 @@ public:
     void GetSetupInfo();
 
     // The user-type targets of the model into UT_ListUpTgtComboBox, and the
-    // caption of the user-definition sub-tab.
+    // caption of the user-definition sub-tab (the sub-tabs lined up anew).
     void FillListUpTargetCombo(int seriesCode, const std::string& modelName, bool rotary);
+    // The two sub-tabs side by side, each as wide as its caption needs.
+    void LineUpSubTabs();
 
     // The lists below the widgets (made on first use: parameter set 2 exists
     // from the start of the run).

@@ -59,7 +59,47 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         // ListUpMenuDefault: cleaning mode.
         {"ListUpMenuDefault", 30052, 1},
 
-        // ListUpMenuSeries20
+        // ListUpMenuSeries20: origin, current user type, the print modes'
+        // records (print modes 0 to 7), command, layout, function, roll set,
+        // interface, network, file and utility settings, ink amounts (record
+        // 400 is the frame's firmware text here), motor and head lives.
+        {"ListUpMenuSeries20", 36907, 4, 2},
+        {"ListUpMenuSeries20", 32000, 1},
+        {"ListUpMenuSeries20", 36000, 1, 1, 1, "\x01"},
+        {"ListUpMenuSeries20", 36030, 1, 8},
+        {"ListUpMenuSeries20", 36040, 1, 8},
+        {"ListUpMenuSeries20", 36050, 1, 8},
+        {"ListUpMenuSeries20", 36060, 1, 8},
+        {"ListUpMenuSeries20", 36070, 1, 8},
+        {"ListUpMenuSeries20", 36090, 1, 8},
+        {"ListUpMenuSeries20", 36100, 1, 8},
+        {"ListUpMenuSeries20", 36110, 1, 8},
+        {"ListUpMenuSeries20", 36506, 1},
+        {"ListUpMenuSeries20", 36507, 2},
+        {"ListUpMenuSeries20", 36814, 1, 2},
+        {"ListUpMenuSeries20", 36901, 1},
+        {"ListUpMenuSeries20", 36905, 1},
+        {"ListUpMenuSeries20", 36200, 1},
+        {"ListUpMenuSeries20", 36211, 4, 3},
+        {"ListUpMenuSeries20", 30300, 1},
+        {"ListUpMenuSeries20", 30400, 4},
+        {"ListUpMenuSeries20", 30402, 4, 2},
+        {"ListUpMenuSeries20", 30500, 1},
+        {"ListUpMenuSeries20", 30504, 1, 2},
+        {"ListUpMenuSeries20", 30507, 1, 3},
+        {"ListUpMenuSeries20", 30512, 1, 2},
+        {"ListUpMenuSeries20", 30516, 1},
+        {"ListUpMenuSeries20", 401, 8, 5},
+        {"ListUpMenuSeries20", 10019, 4, 2},
+        {"ListUpMenuSeries20", 10023, 4, 2},
+        {"ListUpMenuSeries20", 10027, 4},
+        {"ListUpMenuSeries20", 10029, 4},
+        {"ListUpMenuSeries20", 10504, 8, 5},
+        {"ListUpMenuSeries20", 11004, 8, 5},
+        {"ListUpMenuSeries20", 11504, 8, 5},
+        {"ListUpMenuSeries20", 12004, 8, 5},
+        {"ListUpMenuSeries20", 12504, 8, 5},
+        {"ListUpMenuSeries20", 13004, 8, 5},
 
         // ListUpMenuSeries23: panel, media, command, pen and layout settings.
         {"ListUpMenuSeries23", 30101, 1, 3},

@@ -53,6 +53,18 @@ inline uint64_t ReadBigEndian(const std::vector<uint8_t>& bytes)
     return ReadBigEndian(bytes.data(), bytes.size());
 }
 
+// The low count bytes of value (1 to 8) as a two's-complement number of that
+// size: 0xFB of one byte is -5, FF FE of two bytes is -2.
+inline int64_t SignExtend(uint64_t value, size_t count)
+{
+    if (count == 0 || count >= 8)
+        return static_cast<int64_t>(value);
+    const unsigned bits = static_cast<unsigned>(count) * 8;
+    const uint64_t sign = uint64_t{1} << (bits - 1);
+    const uint64_t low = value & ((uint64_t{1} << bits) - 1);
+    return static_cast<int64_t>(low ^ sign) - static_cast<int64_t>(sign);
+}
+
 // The low count bytes of value, most significant first (count 8 at most).
 inline void WriteBigEndian(uint8_t* bytes, uint64_t value, size_t count)
 {

@@ -14,18 +14,6 @@ namespace {
 constexpr size_t kMaxRangeShownBytes = 16;
 constexpr size_t kMaxRangeCheckedBytes = 8;
 
-// The low 8 x width bits of value, sign-extended.
-int64_t SignedAtWidth(uint64_t value, size_t width)
-{
-    if (width >= 8)
-        return static_cast<int64_t>(value);
-    const unsigned bits = static_cast<unsigned>(width * 8);
-    const uint64_t mask = (uint64_t{1} << bits) - 1;
-    const uint64_t sign = uint64_t{1} << (bits - 1);
-    value &= mask;
-    return static_cast<int64_t>((value ^ sign) - sign);
-}
-
 int TextToIntOrZero(const std::string& text)
 {
     int32_t v = 0;
@@ -63,9 +51,9 @@ TRangeState GetRangeState(const std::vector<uint8_t>& data, const TFormat& forma
         return TRangeState::None;
     const uint64_t raw = ReadBigEndian(data);
     const size_t width = data.size();
-    const int64_t value = SignedAtWidth(raw, width);
-    const int64_t lower = SignedAtWidth(static_cast<uint64_t>(format.Min), width);
-    const int64_t upper = SignedAtWidth(static_cast<uint64_t>(format.Max), width);
+    const int64_t value = SignExtend(raw, width);
+    const int64_t lower = SignExtend(static_cast<uint64_t>(format.Min), width);
+    const int64_t upper = SignExtend(static_cast<uint64_t>(format.Max), width);
     return lower <= value && value <= upper ? TRangeState::Inside : TRangeState::Outside;
 }
 

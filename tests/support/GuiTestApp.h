@@ -7,7 +7,10 @@
 #include "ui/QtUiDispatcher.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStandardPaths>
+
+#include <functional>
 
 inline QApplication& GuiTestApp()
 {
@@ -24,4 +27,15 @@ inline QApplication& GuiTestApp()
         return a;
     }();
     return *app;
+}
+
+// Runs the GUI's events until done() holds; false when it still does not
+// after timeoutMs (generous, for a loaded machine).
+inline bool WaitProcessingEvents(const std::function<bool()>& done, int timeoutMs = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }

@@ -1,7 +1,8 @@
 // The main window of the run against the simulated printer on loopback, for
 // the offscreen tests of whole program paths: the simulator serves a
 // temporary folder, the window's transfers go to it without pauses, message
-// texts name their IDs and the model is selected.
+// texts name their IDs (or, given a language, are the language file's texts
+// in that language) and the model is selected.
 #pragma once
 
 #include "support/GuiTestApp.h"
@@ -9,6 +10,7 @@
 #include "tools/printer-sim/ServiceFixture.h"
 
 #include "mainform/MainForm.h"
+#include "settings/ZufIniFile.h"
 #include "transport/TransferRoutine.h"
 
 #include <QApplication>
@@ -17,7 +19,7 @@
 #include <string>
 
 struct TSimMainWindow {
-    explicit TSimMainWindow(const std::string& model)
+    explicit TSimMainWindow(const std::string& model, const std::string& language = {})
     {
         GuiTestApp();
         CUdpSock::Install();
@@ -25,6 +27,10 @@ struct TSimMainWindow {
         ResetScript();
         EXPECT_TRUE(sim.Start());
         target.Set("127.0.0.1", sim.Port());
+        if (!language.empty()) {
+            TZUFIniFile ini(store);  // stored when it goes
+            ini.Language = language;
+        }
 
         form = std::make_unique<TMainForm>(nullptr, &store);
         TTransferContext& comm = form->TransferComm();
@@ -34,7 +40,8 @@ struct TSimMainWindow {
         form->show();
         QApplication::processEvents();
         // After the window has loaded its language: texts name their IDs.
-        ids = std::make_unique<TMessageIds>();
+        if (language.empty())
+            ids = std::make_unique<TMessageIds>();
         form->SelectModel(model);
     }
     ~TSimMainWindow()

@@ -48,7 +48,6 @@ constexpr std::array<TGroup, 6> kGroups = {{
 constexpr int kHead2Step = 4000;
 constexpr int kAdj1Step = 12;
 constexpr int kUniDOffsetStep = 27;
-constexpr int kRows = 3;
 
 // A table line: row -#Row + 1- of group kGroups[Group].
 struct TLineRef {

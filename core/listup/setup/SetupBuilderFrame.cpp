@@ -1,5 +1,6 @@
 #include "listup/setup/SetupBuilderFrame.h"
 
+#include "common/BigEndian.h"
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupItemTable.h"
 #include "settings/ZufIniFile.h"
@@ -21,6 +22,14 @@ std::optional<uint64_t> TSetupBuilderFrame::ReadMenuNumber(int id, int size) con
     for (uint8_t b : bytes)
         value = (value << 8) | b;
     return value;
+}
+
+std::optional<int64_t> TSetupBuilderFrame::ReadMenuSigned(int id, int size) const
+{
+    const auto value = ReadMenuNumber(id, size);
+    if (!value)
+        return std::nullopt;
+    return SignExtend(*value, static_cast<size_t>(size));
 }
 
 std::optional<std::string> TSetupBuilderFrame::ReadMenuDecimal(int id, int size) const

@@ -29,6 +29,9 @@ public:
     // The record's bytes as one unsigned big-endian number (up to 8 bytes);
     // none when the record is missing or longer.
     std::optional<uint64_t> ReadMenuNumber(int id, int size) const;
+    // The same bytes as a two's-complement number of the record's size (one
+    // byte 0xFB reads -5, four bytes FF FF FF FE read -2).
+    std::optional<int64_t> ReadMenuSigned(int id, int size) const;
     // Its decimal text; none when missing.
     std::optional<std::string> ReadMenuDecimal(int id, int size) const;
     // The option name of the record's value; "" when the record is missing.

@@ -77,11 +77,6 @@ bool ListUpMenuDefault(TSetupInfoCore&, int, int, int, int)
     return true;
 }
 
-bool ListUpMenuSeries20(TSetupInfoCore&)
-{
-    return false;
-}
-
 bool ListUpMenuSeries23(TSetupInfoCore&, int)
 {
     return false;

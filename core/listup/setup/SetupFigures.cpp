@@ -12,11 +12,12 @@ __int128 RemainingLife(uint64_t counter, uint64_t limit)
     return 100 - static_cast<__int128>(used);
 }
 
-std::string LifePercentText(__int128 figure)
+std::string DecimalText(__int128 figure)
 {
     const bool negative = figure < 0;
-    unsigned __int128 magnitude = negative ? static_cast<unsigned __int128>(-figure)
-                                           : static_cast<unsigned __int128>(figure);
+    auto magnitude = static_cast<unsigned __int128>(figure);
+    if (negative)
+        magnitude = 0 - magnitude;
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
@@ -24,6 +25,12 @@ std::string LifePercentText(__int128 figure)
     } while (magnitude != 0);
     if (negative)
         digits.insert(digits.begin(), '-');
+    return digits;
+}
+
+std::string LifePercentText(__int128 figure)
+{
+    std::string digits = DecimalText(figure);
     if (digits.size() < 3)
         digits.insert(0, 3 - digits.size(), ' ');
     return digits + "%";

@@ -12,6 +12,8 @@
 // exact for any unsigned counter, so a part past its life shows the true
 // negative figure. A limit of 0 counts nothing used.
 __int128 RemainingLife(uint64_t counter, uint64_t limit);
+// The figure in decimal, every digit, "-" before a negative one.
+std::string DecimalText(__int128 figure);
 // The figure right-aligned in three places, then "%" ("%3d%": " 96%"); wider
 // figures are written in full.
 std::string LifePercentText(__int128 figure);

@@ -1,5 +1,6 @@
 #include "listup/setup/UserTypeLineWriter.h"
 
+#include "common/BigEndian.h"
 #include "common/FixedPointText.h"
 #include "listup/setup/RotaryDiameter.h"
 #include "listup/setup/SetupFigures.h"
@@ -11,17 +12,6 @@
 #include <limits>
 
 namespace {
-
-// The value at the record's size as two's complement.
-int64_t SignedAt(uint64_t value, int size)
-{
-    if (size <= 0 || size >= 8)
-        return static_cast<int64_t>(value);
-    const unsigned bits = static_cast<unsigned>(size) * 8;
-    const uint64_t sign = uint64_t{1} << (bits - 1);
-    const uint64_t low = value & ((uint64_t{1} << bits) - 1);
-    return static_cast<int64_t>(low ^ sign) - static_cast<int64_t>(sign);
-}
 
 // A distance adjustment stored as an IEEE-754 single: the fraction x 10000,
 // cut toward zero, as hundredths of a percent; nothing when it is no finite
@@ -92,8 +82,7 @@ std::string TUserTypeLineWriter::NameOf(const TUserTypeLine& line, uint64_t valu
 
 int64_t TUserTypeLineWriter::SignedOrZero(int id, int size) const
 {
-    const auto value = frame_.ReadMenuNumber(id, size);
-    return value ? SignedAt(*value, size) : 0;
+    return frame_.ReadMenuSigned(id, size).value_or(0);
 }
 
 std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
@@ -138,7 +127,7 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     if (!value)
         return {};
     const uint64_t u = *value;
-    const int64_t s = SignedAt(u, line.Size);
+    const int64_t s = SignExtend(u, static_cast<size_t>(line.Size));
     switch (line.Value) {
     case V::Option:
         return NameOf(line, u);

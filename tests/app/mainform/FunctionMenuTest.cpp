@@ -152,6 +152,23 @@ TEST(FunctionMenu, MouseSelectsTabsAndHoverLeavesTheShownTabAlone)
     EXPECT_EQ(f.Face("PRPC_SU_CD_CNT_DummyPanel"), QColor(0xF0, 0xF0, 0xF0));
 }
 
+TEST(FunctionMenu, SetupSubTabsHoldTheirCaptionsFromTheFirstModelOn)
+{
+    TShownForm f;
+    // The first model of the run, then models whose user-definition tab reads otherwise.
+    for (const char* model : {"IWL-7593CG", "GV-787R", "IWL-7593HG"}) {
+        SCOPED_TRACE(model);
+        f.form->SelectModel(model);
+        auto* cnt = f.W<QLabel>("PRPC_SU_CD_CNT_DummyLabel");
+        auto* utp = f.W<QLabel>("PRPC_SU_CD_UTP_DummyLabel");
+        for (QLabel* tab : {cnt, utp}) {
+            ASSERT_FALSE(tab->text().isEmpty());
+            EXPECT_GT(tab->width(), tab->fontMetrics().horizontalAdvance(tab->text())) << tab->text().toStdString();
+        }
+        EXPECT_EQ(f.W("PRPC_SU_CD_UTP_DummyPanel")->x(), f.W("PRPC_SU_CD_CNT_DummyPanel")->geometry().right() + 1);
+    }
+}
+
 TEST(FunctionMenu, KeyboardWalksTheTabButtonsAndSelectsWithSpace)
 {
     TShownForm f;

@@ -137,7 +137,18 @@ TEST(InfoPanel, ReceivedAndOpenedLayoutsWidenCollapseAndClear)
     gui.InfoOpenImageClick(f.W("SU_Info_OpenImage"));
     EXPECT_EQ(panel->height(), 162);
 
+    // A long serial number widens the first column: the second column's
+    // titles move right, clear of its end, and go back when cleared.
+    auto* serial = f.W<QLabel>("SU_SerialLabel");
+    serial->setText("ABC0123456789 (IWL-4763DG-F, head board 2)");
+    gui.ExpandInfoPanel(panel);
+    const int serialEnd = f.W("SU_SerialPanel")->x() + 127 + serial->fontMetrics().horizontalAdvance(serial->text());
+    EXPECT_GE(f.W("SU_FpgaDigaVerPanel")->x(), serialEnd + 8);
+    for (const char* cell : {"SU_AppVerPanel", "SU_TotalPrintPanel"})
+        EXPECT_EQ(f.W(cell)->x(), f.W("SU_FpgaDigaVerPanel")->x()) << cell;
+
     gui.ClearInfoPanel(panel);
+    EXPECT_EQ(f.W("SU_FpgaDigaVerPanel")->x(), 268);
     EXPECT_EQ(f.W("SU_FilePathPanel")->width(), 804);
     EXPECT_EQ(f.W("SU_OpeTimePanel")->width(), 268);
     EXPECT_TRUE(f.W<QLabel>("SU_SerialLabel")->text().isEmpty());

@@ -17,7 +17,6 @@
 #include "transport/TransferRoutine.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -78,14 +77,7 @@ struct TLauncherAndPrinter {
     }
     TPrinterMonitoringDlg& Dlg() { return menu->PrinterMonitoringDialog(); }
     void Put(const std::vector<uint8_t>& bytes) { WriteBytes(dir / "Sys.rpt", bytes); }
-    static bool WaitFor(const std::function<bool()>& done)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
+    static bool WaitFor(const std::function<bool()>& done) { return WaitProcessingEvents(done); }
     // Opens the launcher through the side menu's hook and runs check while it
     // is shown; true when the launcher has closed at the end.
     bool Run(const std::function<void()>& check)

@@ -159,6 +159,12 @@ TEST(PrinterMonitoringDlg, ShowingPollsAtOnceAndShowsSerialAndFirmware)
     EXPECT_EQ(f.dlg->SysRptGetTimer.interval(), 3000);
     EXPECT_EQ(f.dlg->windowTitle(), "#71");
     EXPECT_EQ(f.main.kinds.front(), kProcessMonitoring);
+    // Serial and firmware rows stand below the menu bar, which holds its texts.
+    const QWidget* bar = f.dlg->findChild<QWidget*>("MainMenu1");
+    const QWidget* serial = f.dlg->findChild<QWidget*>("SerialPanel");
+    EXPECT_GE(bar->height(), bar->fontMetrics().height());
+    EXPECT_EQ(serial->y(), bar->geometry().bottom() + 1);
+    EXPECT_EQ(f.dlg->findChild<QWidget*>("FwVerPanel")->y(), serial->geometry().bottom() + 1);
 }
 
 TEST(PrinterMonitoringDlg, MenuOffersTheEntriesOfTheModelThatAreBuilt)

@@ -130,6 +130,12 @@ TEST(DischargeWaveFormEditTabPage, StartsForTheModelWithEditingDisabled)
     EXPECT_EQ(f.Button("WE_DLButton")->toolTip(), QString::fromUtf8("プリンタから波形データを取得して表示します。"));
     EXPECT_EQ(f.Find<QComboBox>("WE_WaveTypeSel_ComboBox")->count(), 7);
     EXPECT_EQ(f.Find<QComboBox>("WE_HdSel_ComboBox")->currentText(), "");
+    // The title column shows its titles whole.
+    for (int row = 0; row < WaveRowCount; ++row) {
+        const QRect room = f.Table()->visualRect(f.Table()->model()->index(row, 0));
+        EXPECT_LT(f.Table()->fontMetrics().horizontalAdvance(f.Cell(0, row)) + 6, room.width())
+            << f.Cell(0, row).toStdString();
+    }
 }
 
 TEST(DischargeWaveFormEditTabPage, NewAsksThenZeroesEverything)

@@ -203,6 +203,39 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
     }
 }
 
+TEST(SetupInfoTabPage, OpenedSeries20FileListsTheMenuSetupAndEveryUserType)
+{
+    TSetupPageFixture f;
+    TMessageIds ids;
+    f.host.SelectModel("CZ-8519CG");
+    TTempDir dir;
+    const auto path = dir.Path() / "p.prm";
+    WriteBytes(path, f.host.Image({{5, SerialText("XKC123456")},
+                                   {32000, BigEndian(1, 1)},
+                                   {37001, TextOf("PAPER", 7)},
+                                   {36200, BigEndian(2, 1)},
+                                   {36212, BigEndian(50500, 4)},
+                                   {30400, {192, 168, 1, 5}},
+                                   {30504, BigEndian(1, 1)},
+                                   {400, BigEndian(1500000000000, 8)}}));
+    f.page.Open(path.string());
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)});
+    auto* memo = f.sheet->findChild<QPlainTextEdit*>("SetupMemo");
+    const QStringList lines = memo->toPlainText().split('\n');
+    for (const QString& line : {QString(40, '-'), QString("[Media Setup]"), QString(" Media       = PAPER"),
+                                QString(" Roll2"), QString(" Length      = 50m"),
+                                QString(" IP Address  = 192.168.001.005"), QString::fromUtf8(" WriteMode   = Write･Prn"),
+                                QString(" K:1500ml"), QString("[Maintenance]")})
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    EXPECT_EQ(lines.first(), QString(40, '-'));
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    // The middle dot of the write mode is the halfwidth one.
+    EXPECT_TRUE(memo->toPlainText().contains(QChar(0xFF65)));
+    const QStringList userTypes = f.UserTypeLines();
+    EXPECT_EQ(userTypes.count(QString(56, '-')), 2 * 16);
+    EXPECT_EQ(userTypes[1], "Media Type: 1");
+}
+
 TEST(SetupInfoTabPage, OpenedParameterFileOfARotaryModelListsItsRotaryUserTypes)
 {
     TSetupPageFixture f;
