@@ -52,12 +52,21 @@ std::string TenthsMmText(int64_t tenths)
                        static_cast<long long>(m % 10));
 }
 
-std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail)
+std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail,
+                           const char* gap)
 {
     std::string text = kColumnHeadIndent;
     for (int c = 0; c < columns && c < static_cast<int>(heads.size()); ++c)
-        text += std::string(heads[static_cast<size_t>(c)]) + "  ";
+        text += std::string(heads[static_cast<size_t>(c)]) + gap;
     return text + tail;
+}
+
+std::string SeriesLabel(const std::string& text)
+{
+    std::string label = text;
+    if (label.size() < 21)
+        label.resize(21, ' ');
+    return label + "= ";
 }
 
 std::string SignedHundredthsMmText(int64_t hundredths)
@@ -106,6 +115,14 @@ std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::Begin(TAdjustParamCore& 
     return TAdjustBuilderFrame(page, model);
 }
 
+std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::BeginListed(TAdjustParamCore& page)
+{
+    const TModelData* listed = page.ListedModel();
+    if (!listed)
+        return std::nullopt;
+    return TAdjustBuilderFrame(page, AdjustModelNumbersOf(*listed));
+}
+
 void TAdjustBuilderFrame::AddAdjustLine(const std::string& text) const
 {
     page_->Memo.Add(text);
@@ -116,7 +133,8 @@ int TAdjustBuilderFrame::Record81Value() const
     return records_.DecodeNumber(81, 4).value_or(2);
 }
 
-void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId) const
+void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId, const std::string& rearLabel,
+                                            const std::string& edgeLabel) const
 {
     const std::optional<int32_t> vr = records_.DecodeNumber(vrRecordId, 4);
     const std::optional<int32_t> gain = records_.DecodeNumber(gainRecordId, 4);
@@ -124,10 +142,9 @@ void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId) co
         return;
     const auto v = static_cast<uint32_t>(*vr);
     const auto g = static_cast<uint32_t>(*gain);
-    AddAdjustLine(FormatFixed("Rear VR               = %3d     GAIN =   %s", static_cast<int>(v & 0xFF),
-                              (g & 1) ? "H" : "L"));
-    AddAdjustLine(FormatFixed("Edge VR               = %3d     GAIN =   %s", static_cast<int>((v >> 16) & 0xFF),
-                              (g & 2) ? "H" : "L"));
+    AddAdjustLine(rearLabel + FormatFixed("%3d     GAIN =   %s", static_cast<int>(v & 0xFF), (g & 1) ? "H" : "L"));
+    AddAdjustLine(edgeLabel +
+                  FormatFixed("%3d     GAIN =   %s", static_cast<int>((v >> 16) & 0xFF), (g & 2) ? "H" : "L"));
 }
 
 void TAdjustBuilderFrame::AppendHeadRankLines() const
@@ -255,16 +272,18 @@ void TAdjustBuilderFrame::AppendServoGainLines(int speed, int cwBase) const
     static constexpr std::pair<const char*, int> kDirections[] = {{"Cw   ", 0}, {"Ccw  ", 6}};
     for (const auto& [direction, offset] : kDirections) {
         for (const TGain& gain : kGains) {
-            const int id = cwBase + offset + gain.Offset;
-            std::string value;
-            if (gain.Hex) {
-                value = "0x" + records_.ReadHexText(id, gain.Size).value_or(std::string());
-            } else if (const std::optional<int32_t> v = records_.DecodeNumber(id, gain.Size)) {
-                value = std::to_string(static_cast<uint32_t>(*v));
-            }
-            AddAdjustLine(FormatFixed("Servo %3d %s%s= ", speed, direction, gain.Name) + value);
+            AddAdjustLine(FormatFixed("Servo %3d %s%s= ", speed, direction, gain.Name) +
+                          GainText(cwBase + offset + gain.Offset, gain.Size, gain.Hex));
         }
     }
+}
+
+std::string TAdjustBuilderFrame::GainText(int id, int size, bool hex) const
+{
+    if (hex)
+        return "0x" + records_.ReadHexText(id, size).value_or(std::string());
+    const std::optional<int32_t> v = records_.DecodeNumber(id, size);
+    return v ? std::to_string(static_cast<uint32_t>(*v)) : std::string();
 }
 
 std::string TAdjustBuilderFrame::EccentricityText() const

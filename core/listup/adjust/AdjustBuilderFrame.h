@@ -57,9 +57,13 @@ std::string TenthsMmText(int64_t tenths);
 // Hundredths, signed both ways: "+1.50mm", "-0.05mm", "0.00mm".
 std::string SignedHundredthsMmText(int64_t hundredths);
 
-// A column-head line: 23 blanks, then heads[c] + "  " for each column c below columns (at most
+// A column-head line: 23 blanks, then heads[c] + gap for each column c below columns (at most
 // the table's size), then tail.
-std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail = "");
+std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail = "",
+                           const char* gap = "  ");
+
+// A label of the series builders: text padded with blanks to 21 characters, then "= ".
+std::string SeriesLabel(const std::string& text);
 
 // printf into a std::string (the builders' fixed formats only).
 std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -73,6 +77,9 @@ public:
     // snapshot of parameter set 2 and the main firmware number.
     static std::optional<TAdjustBuilderFrame> Begin(TAdjustParamCore& page, int modelCode, int serialRecordId,
                                                     int serialRecordSize);
+    // The start of the series builders, which take the page alone: the numbers of the listed
+    // model (ListedModel), whatever its serial record; nothing when the map lacks it.
+    static std::optional<TAdjustBuilderFrame> BeginListed(TAdjustParamCore& page);
 
     TAdjustParamCore& Page() const { return *page_; }
     const TAdjustModelNumbers& Model() const { return model_; }
@@ -88,7 +95,10 @@ public:
     // Line kinds.
     // "Rear VR" (bits 0-7) and "Edge VR" (bits 16-23) of the VR record, each with its gain bit
     // (0 "L", 1 "H") of the gain record; both lines left out when either record is missing.
-    void AppendVrGainLines(int vrRecordId = 83, int gainRecordId = 86) const;
+    // The labels are the default builder's (24 characters) unless given.
+    void AppendVrGainLines(int vrRecordId = 83, int gainRecordId = 86,
+                           const std::string& rearLabel = "Rear VR               = ",
+                           const std::string& edgeLabel = "Edge VR               = ") const;
     // One line per head slot whose mask bit is set: label, rank text, default mark; a missing
     // record gives the label alone. Head count 2 labels "Head Rank1"/"Head Rank2", else kHeadRankLabels.
     void AppendHeadRankLines() const;
@@ -127,6 +137,9 @@ public:
     // and gi (+ 2), 2 bytes as "0x" and four hex digits; glpf (+ 4) and scale (+ 5), 2 bytes, and
     // wc (base), 4 bytes, unsigned decimal. A missing record leaves "0x" or the label alone.
     void AppendServoGainLines(int speed, int cwBase) const;
+    // A gain's value text: "0x" and the hex digits (hex), else the bytes as an unsigned decimal
+    // number; "0x" alone or the empty text when the record is missing.
+    std::string GainText(int id, int size, bool hex) const;
     // "Eccentricity Ofst/Adj" value text of record 289 (offset in hundredths, adjustment in
     // thousandths of a millimetre); empty when the record is missing.
     std::string EccentricityText() const;
