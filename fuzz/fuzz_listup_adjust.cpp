@@ -2,8 +2,9 @@
 // image, or else as a plain run of records (ID, size, data). Every fourth
 // model of the model table (a quarter chosen by the input) lists from them
 // through the series dispatch with its own numbers, so head rows and column
-// rows read records; then every model code lists with model numbers taken
-// from the input. No builder may crash, throw or read past a record.
+// rows read records; then every model code and each series builder lists
+// with model numbers taken from the input. No builder may crash, throw or
+// read past a record.
 #include "ModelQuarter.h"
 #include "QuietPrompt.h"
 #include "RecordRun.h"
@@ -60,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         page.ModelName = settings.ModelNameList.empty() ? "-" : settings.ModelNameList[code % settings.ModelNameList.size()];
         page.Memo.Clear();
         ListUpByModelCode(page, code % 2 ? ADJUST_MODE_RECEIVED : ADJUST_MODE_OPENED);
+    }
+    // The series builders with the input's numbers, column counts beyond their label tables included.
+    for (int series = 20; series <= 23; ++series) {
+        settings.CurrentModel = numbers;
+        settings.CurrentModel.ModelNumber = static_cast<int16_t>(70 + series);
+        page.Memo.Clear();
+        ListUpBySeries(page, series, series % 2 ? ADJUST_MODE_RECEIVED : ADJUST_MODE_OPENED);
     }
     settings.CurrentModel = saved;
     return 0;

@@ -269,11 +269,49 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
 
         // ListUpSeries20: the temperature unit.
         {"ListUpSeries20", 30051, 1},
+        // Head voltages and temperatures, BiD groups (2 bytes, per head 500 apart), UniD head pairs,
+        // lengths, switches, servo groups (wc 4 bytes, gp to scale 2 bytes), print settings. Series
+        // 22 reads these too.
+        {"ListUpSeries20", 10, 2, 6},
+        {"ListUpSeries20", 37, 1, 7},
+        {"ListUpSeries20", 505, 2, 6, 500}, {"ListUpSeries20", 506, 2, 6, 500}, {"ListUpSeries20", 507, 2, 6, 500},
+        {"ListUpSeries20", 508, 2, 6, 500}, {"ListUpSeries20", 509, 2, 6, 500}, {"ListUpSeries20", 555, 2, 6, 500},
+        {"ListUpSeries20", 556, 2, 6, 500}, {"ListUpSeries20", 557, 2, 6, 500}, {"ListUpSeries20", 558, 2, 6, 500},
+        {"ListUpSeries20", 559, 2, 6, 500}, {"ListUpSeries20", 605, 2, 6, 500}, {"ListUpSeries20", 606, 2, 6, 500},
+        {"ListUpSeries20", 607, 2, 6, 500}, {"ListUpSeries20", 608, 2, 6, 500}, {"ListUpSeries20", 609, 2, 6, 500},
+        {"ListUpSeries20", 655, 2, 6, 500}, {"ListUpSeries20", 656, 2, 6, 500}, {"ListUpSeries20", 657, 2, 6, 500},
+        {"ListUpSeries20", 658, 2, 6, 500}, {"ListUpSeries20", 659, 2, 6, 500},
+        {"ListUpSeries20", 1000, 4, 5, 500}, {"ListUpSeries20", 1050, 4, 5, 500},
+        {"ListUpSeries20", 1100, 4, 5, 500}, {"ListUpSeries20", 1150, 4, 5, 500},
+        {"ListUpSeries20", 27, 4}, {"ListUpSeries20", 29, 4},
+        {"ListUpSeries20", 95, 1, 2},
+        {"ListUpSeries20", 84, 4}, {"ListUpSeries20", 85, 2, 4}, {"ListUpSeries20", 89, 4}, {"ListUpSeries20", 90, 2, 4},
+        {"ListUpSeries20", 103, 4}, {"ListUpSeries20", 104, 2, 4}, {"ListUpSeries20", 108, 4},
+        {"ListUpSeries20", 109, 2, 4}, {"ListUpSeries20", 350, 4, 5, 5}, {"ListUpSeries20", 351, 2, 5, 5},
+        {"ListUpSeries20", 352, 2, 5, 5}, {"ListUpSeries20", 353, 2, 5, 5}, {"ListUpSeries20", 354, 2, 5, 5},
+        {"ListUpSeries20", 131, 1, 2}, {"ListUpSeries20", 133, 4}, {"ListUpSeries20", 134, 2},
+        {"ListUpSeries20", 137, 1},
 
-        // ListUpSeries22
+        // ListUpSeries22: besides the records of series 20, the heads 7 to 12 of the voltages and
+        // temperatures, the right-pass BiD groups and the head pitches.
         {"ListUpSeries22", 30051, 1},
+        {"ListUpSeries22", 16, 2, 6},
+        {"ListUpSeries22", 44, 1, 6},
+        {"ListUpSeries22", 525, 2, 6, 500}, {"ListUpSeries22", 526, 2, 6, 500}, {"ListUpSeries22", 527, 2, 6, 500},
+        {"ListUpSeries22", 528, 2, 6, 500}, {"ListUpSeries22", 529, 2, 6, 500}, {"ListUpSeries22", 575, 2, 6, 500},
+        {"ListUpSeries22", 576, 2, 6, 500}, {"ListUpSeries22", 577, 2, 6, 500}, {"ListUpSeries22", 578, 2, 6, 500},
+        {"ListUpSeries22", 579, 2, 6, 500}, {"ListUpSeries22", 625, 2, 6, 500}, {"ListUpSeries22", 626, 2, 6, 500},
+        {"ListUpSeries22", 627, 2, 6, 500}, {"ListUpSeries22", 628, 2, 6, 500}, {"ListUpSeries22", 629, 2, 6, 500},
+        {"ListUpSeries22", 675, 2, 6, 500}, {"ListUpSeries22", 676, 2, 6, 500}, {"ListUpSeries22", 677, 2, 6, 500},
+        {"ListUpSeries22", 678, 2, 6, 500}, {"ListUpSeries22", 679, 2, 6, 500},
+        {"ListUpSeries22", 97, 2, 6},
+        {"ListUpSeries22", 113, 2, 18},
 
-        // ListUpSeries23
+        // ListUpSeries23: the alignment table (B to H, 1000 apart), the BiD line, the lengths.
+        {"ListUpSeries23", 21003, 4, 158}, {"ListUpSeries23", 22000, 4, 161}, {"ListUpSeries23", 23000, 4, 161},
+        {"ListUpSeries23", 24000, 4, 161},
+        {"ListUpSeries23", 21220, 4, 2}, {"ListUpSeries23", 21320, 4, 2}, {"ListUpSeries23", 21370, 4, 2},
+        {"ListUpSeries23", 18, 4, 3}, {"ListUpSeries23", 22, 4}, {"ListUpSeries23", 24, 4},
     };
     return table;
 }

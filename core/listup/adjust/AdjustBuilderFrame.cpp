@@ -53,12 +53,20 @@ std::string TenthsMmText(int64_t tenths)
 }
 
 std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail,
-                           const std::string& separator)
+                           const char* gap)
 {
     std::string text = kColumnHeadIndent;
     for (int c = 0; c < columns && c < static_cast<int>(heads.size()); ++c)
-        text += heads[static_cast<size_t>(c)] + separator;
+        text += std::string(heads[static_cast<size_t>(c)]) + gap;
     return text + tail;
+}
+
+std::string SeriesLabel(const std::string& text)
+{
+    std::string label = text;
+    if (label.size() < 21)
+        label.resize(21, ' ');
+    return label + "= ";
 }
 
 int AdjustColumns(int64_t n)
@@ -120,6 +128,14 @@ std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::Begin(TAdjustParamCore& 
     return TAdjustBuilderFrame(page, model);
 }
 
+std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::BeginListed(TAdjustParamCore& page)
+{
+    const TModelData* listed = page.ListedModel();
+    if (!listed)
+        return std::nullopt;
+    return TAdjustBuilderFrame(page, AdjustModelNumbersOf(*listed));
+}
+
 void TAdjustBuilderFrame::AddAdjustLine(const std::string& text) const
 {
     page_->Memo.Add(text);
@@ -130,20 +146,22 @@ int TAdjustBuilderFrame::Record81Value() const
     return records_.DecodeNumber(81, 4).value_or(2);
 }
 
-void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId) const
+void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId, const std::string& rearLabel,
+                                            const std::string& edgeLabel) const
 {
-    AppendVrGainLines({vrRecordId, 0, 0}, {vrRecordId, 16, 1}, gainRecordId, true);
+    AppendVrGainLines({vrRecordId, 0, 0}, {vrRecordId, 16, 1}, gainRecordId, true, rearLabel, edgeLabel);
 }
 
 void TAdjustBuilderFrame::AppendVrGainLines(const TVrSource& rear, const TVrSource& edge, int gainRecordId,
-                                            bool bothOrNeither) const
+                                            bool bothOrNeither, const std::string& rearLabel,
+                                            const std::string& edgeLabel) const
 {
     const std::optional<int32_t> gain = records_.DecodeNumber(gainRecordId, 4);
     const std::optional<int32_t> rearVr = records_.DecodeNumber(rear.RecordId, 4);
     const std::optional<int32_t> edgeVr = records_.DecodeNumber(edge.RecordId, 4);
     if (bothOrNeither && (!rearVr || !edgeVr || !gain))
         return;
-    const auto line = [&](const char* label, const TVrSource& source, const std::optional<int32_t>& vr) {
+    const auto line = [&](const std::string& label, const TVrSource& source, const std::optional<int32_t>& vr) {
         std::string text = label;
         if (vr)
             text += FormatFixed("%3d", static_cast<int>((static_cast<uint32_t>(*vr) >> source.Shift) & 0xFF));
@@ -152,8 +170,8 @@ void TAdjustBuilderFrame::AppendVrGainLines(const TVrSource& rear, const TVrSour
             text += (static_cast<uint32_t>(*gain) >> source.GainBit) & 1 ? "H" : "L";
         AddAdjustLine(text);
     };
-    line("Rear VR               = ", rear, rearVr);
-    line("Edge VR               = ", edge, edgeVr);
+    line(rearLabel, rear, rearVr);
+    line(edgeLabel, edge, edgeVr);
 }
 
 void TAdjustBuilderFrame::AppendHeadRankLines() const
@@ -236,10 +254,9 @@ void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int om
     AddAdjustLine(text + tail);
 }
 
-void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns, const std::string& tail,
-                                                 const std::string& separator) const
+void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns, const std::string& tail, const char* gap) const
 {
-    AddAdjustLine(ColumnHeadText(kNumberedHeads, columns, tail, separator));
+    AddAdjustLine(ColumnHeadText(kNumberedHeads, columns, tail, gap));
 }
 
 std::string TAdjustBuilderFrame::AlignmentCells(const std::vector<int>& ids, const std::vector<int>& referenceColumns,
@@ -309,16 +326,18 @@ void TAdjustBuilderFrame::AppendServoGainLines(int speed, int cwBase) const
     static constexpr std::pair<const char*, int> kDirections[] = {{"Cw   ", 0}, {"Ccw  ", 6}};
     for (const auto& [direction, offset] : kDirections) {
         for (const TGain& gain : kGains) {
-            const int id = cwBase + offset + gain.Offset;
-            std::string value;
-            if (gain.Hex) {
-                value = "0x" + records_.ReadHexText(id, gain.Size).value_or(std::string());
-            } else if (const std::optional<int32_t> v = records_.DecodeNumber(id, gain.Size)) {
-                value = std::to_string(static_cast<uint32_t>(*v));
-            }
-            AddAdjustLine(FormatFixed("Servo %3d %s%s= ", speed, direction, gain.Name) + value);
+            AddAdjustLine(FormatFixed("Servo %3d %s%s= ", speed, direction, gain.Name) +
+                          GainText(cwBase + offset + gain.Offset, gain.Size, gain.Hex));
         }
     }
+}
+
+std::string TAdjustBuilderFrame::GainText(int id, int size, bool hex) const
+{
+    if (hex)
+        return "0x" + records_.ReadHexText(id, size).value_or(std::string());
+    const std::optional<int32_t> v = records_.DecodeNumber(id, size);
+    return v ? std::to_string(static_cast<uint32_t>(*v)) : std::string();
 }
 
 std::string TAdjustBuilderFrame::EccentricityText() const

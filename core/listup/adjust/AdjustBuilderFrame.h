@@ -58,10 +58,13 @@ std::string TenthsMmText(int64_t tenths);
 // Hundredths, signed both ways: "+1.50mm", "-0.05mm", "0.00mm".
 std::string SignedHundredthsMmText(int64_t hundredths);
 
-// A column-head line: 23 blanks, then heads[c] + separator for each column c below columns (at
-// most the table's size), then tail.
+// A column-head line: 23 blanks, then heads[c] + gap for each column c below columns (at most
+// the table's size), then tail.
 std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail = "",
-                           const std::string& separator = "  ");
+                           const char* gap = "  ");
+
+// A label of the series builders: text padded with blanks to 21 characters, then "= ".
+std::string SeriesLabel(const std::string& text);
 
 // A column count of the model table taken as 0 to 64, as the row formatters take it.
 int AdjustColumns(int64_t n);
@@ -80,6 +83,9 @@ public:
     // snapshot of parameter set 2 and the main firmware number.
     static std::optional<TAdjustBuilderFrame> Begin(TAdjustParamCore& page, int modelCode, int serialRecordId,
                                                     int serialRecordSize);
+    // The start of the series builders, which take the page alone: the numbers of the listed
+    // model (ListedModel), whatever its serial record; nothing when the map lacks it.
+    static std::optional<TAdjustBuilderFrame> BeginListed(TAdjustParamCore& page);
 
     TAdjustParamCore& Page() const { return *page_; }
     const TAdjustModelNumbers& Model() const { return model_; }
@@ -95,7 +101,10 @@ public:
     // Line kinds.
     // "Rear VR" (bits 0-7) and "Edge VR" (bits 16-23) of the VR record, each with its gain bit
     // (0 "L", 1 "H") of the gain record; both lines left out when either record is missing.
-    void AppendVrGainLines(int vrRecordId = 83, int gainRecordId = 86) const;
+    // The labels are the default builder's (24 characters) unless given.
+    void AppendVrGainLines(int vrRecordId = 83, int gainRecordId = 86,
+                           const std::string& rearLabel = "Rear VR               = ",
+                           const std::string& edgeLabel = "Edge VR               = ") const;
     // Where a VR line takes its setting (the byte at bit Shift of the record) and its gain bit.
     struct TVrSource {
         int RecordId;
@@ -105,7 +114,9 @@ public:
     // The same lines from other records and bits. With bothOrNeither, a missing record leaves
     // both lines out; without it both lines are always written, and a missing VR record leaves
     // its number out, a missing gain record the gain letters.
-    void AppendVrGainLines(const TVrSource& rear, const TVrSource& edge, int gainRecordId, bool bothOrNeither) const;
+    void AppendVrGainLines(const TVrSource& rear, const TVrSource& edge, int gainRecordId, bool bothOrNeither,
+                           const std::string& rearLabel = "Rear VR               = ",
+                           const std::string& edgeLabel = "Edge VR               = ") const;
     // One line per head slot whose mask bit is set: label, rank text, default mark; a missing
     // record gives the label alone. Head count 2 labels "Head Rank1"/"Head Rank2", else kHeadRankLabels.
     void AppendHeadRankLines() const;
@@ -126,9 +137,9 @@ public:
     // prefix, then kColumnLabels[i] + "   " for each column i below the column count (at most 8)
     // except omittedColumn (-1: none), then tail.
     void AppendColumnHeadLine(const std::string& prefix, int omittedColumn, const std::string& tail) const;
-    // 23 blanks, then numbered heads " [1]" ... each followed by the separator (at most 12
-    // columns), then tail (" Adj1" over an adjustment cell).
-    void AppendNumberedHeadLine(int columns, const std::string& tail = "", const std::string& separator = "  ") const;
+    // 23 blanks, then numbered heads " [1]" ... each followed by the gap (at most 12 columns),
+    // then tail (" Adj1" over an adjustment cell).
+    void AppendNumberedHeadLine(int columns, const std::string& tail = "", const char* gap = "  ") const;
     // One cell per present 4-byte record of ids: "--" in a reference column (an index of ids),
     // else convert(value, index), each right-aligned in four places and followed by the
     // separator; a missing record adds nothing, so later cells move left.
@@ -153,6 +164,9 @@ public:
     // and gi (+ 2), 2 bytes as "0x" and four hex digits; glpf (+ 4) and scale (+ 5), 2 bytes, and
     // wc (base), 4 bytes, unsigned decimal. A missing record leaves "0x" or the label alone.
     void AppendServoGainLines(int speed, int cwBase) const;
+    // A gain's value text: "0x" and the hex digits (hex), else the bytes as an unsigned decimal
+    // number; "0x" alone or the empty text when the record is missing.
+    std::string GainText(int id, int size, bool hex) const;
     // "Eccentricity Ofst/Adj" value text of record 289 (offset in hundredths, adjustment in
     // thousandths of a millimetre); empty when the record is missing.
     std::string EccentricityText() const;

@@ -13,18 +13,3 @@ WYK_ADJUST_FAMILY_STUB(ListUpFamily16)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily17)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily64)
 WYK_ADJUST_FAMILY_STUB(ListUpFamily86)
-
-bool ListUpSeries20(TAdjustParamCore&)
-{
-    return false;
-}
-
-bool ListUpSeries22(TAdjustParamCore&)
-{
-    return false;
-}
-
-bool ListUpSeries23(TAdjustParamCore&, int)
-{
-    return false;
-}

@@ -4,6 +4,7 @@
 #include "listup/adjust/AdjustBuilderFrame.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -28,6 +29,18 @@ std::optional<int32_t> CellValue(const TRecordView& records, int64_t id, int siz
     if (!records.FetchParam(IdAt(id), size, bytes))
         return std::nullopt;
     return static_cast<int32_t>(static_cast<uint32_t>(ReadBigEndian(bytes.data(), std::min<size_t>(bytes.size(), 4))));
+}
+
+// The record's bytes (at most 4), most significant first, signed at their width.
+std::optional<int32_t> SignedCellValue(const TRecordView& records, int64_t id, int size)
+{
+    TBytes bytes;
+    if (!records.FetchParam(IdAt(id), size, bytes))
+        return std::nullopt;
+    const size_t width = std::min<size_t>(bytes.size(), 4);
+    const uint32_t raw = static_cast<uint32_t>(ReadBigEndian(bytes.data(), width));
+    const unsigned shift = 32u - 8u * static_cast<unsigned>(width);
+    return static_cast<int32_t>(raw << shift) >> shift;
 }
 
 std::optional<int32_t> ByteValue(const TRecordView& records, int64_t id)
@@ -293,4 +306,71 @@ bool FormatUniDRowStep4GapCol4(const TRecordView& records, std::string& row, int
     row.clear();
     AppendUniDCells(records, row, n, {baseId, 4, 0}, size, -1, 4);
     return true;
+}
+
+namespace {
+
+const char* const kMissingCell = "****  ";
+
+int32_t WrappingSum(int32_t a, int64_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+// One cell per column: value(v, i) of the record at first + stride x i, or the missing mark.
+template <typename F>
+bool SeriesRow(const TRecordView& records, std::string& row, int columns, int size, int baseId, int stride,
+               F value)
+{
+    row.clear();
+    for (int i = 0; i < Clamp(columns); ++i) {
+        const std::optional<int32_t> v = SignedCellValue(records, int64_t{baseId} + int64_t{i} * stride, size);
+        row += v ? FormatFixed("%4d  ", value(*v, i)) : std::string(kMissingCell);
+    }
+    return true;
+}
+
+constexpr int32_t kHeadPairOffsets[] = {4875, 9751, 14626, 19502, 24378};
+
+}  // namespace
+
+bool FormatBiDRowStride500(const TRecordView& records, std::string& row, int n, int size, int baseId)
+{
+    return SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 24; });
+}
+
+bool FormatUniDRowStride500(const TRecordView& records, std::string& row, int n, int size, int baseId)
+{
+    return SeriesRow(records, row, n - 1, size, baseId, 500,
+                     [](int32_t v, int i) { return WrappingSum(v, int64_t{i + 1} * 114288) / 24; });
+}
+
+bool FormatBiDRowStride500Div40(const TRecordView& records, std::string& row, int n, int size, int baseId)
+{
+    return SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 40; });
+}
+
+bool FormatHeadPitchRow(const TRecordView& records, std::string& row, int n, int size, int baseId)
+{
+    row.clear();
+    for (int i = 0; i < Clamp(n); ++i) {
+        const std::optional<int32_t> v = SignedCellValue(records, int64_t{baseId} + i, size);
+        if (!v) {
+            row += FormatFixed("%6s  ", "******");
+            continue;
+        }
+        const int64_t w = -int64_t{*v};
+        const int64_t m = w < 0 ? -w : w;
+        const std::string whole = (w < 0 ? "-" : "") + std::to_string(m / 1000);
+        row += FormatFixed("%2s.%03d ", whole.c_str(), static_cast<int>(m % 1000));
+    }
+    return true;
+}
+
+bool FormatUniDRowHeadOffsets(const TRecordView& records, std::string& row, int n, int size, int baseId)
+{
+    const int pairs = std::min<int>(n - 1, static_cast<int>(std::size(kHeadPairOffsets)));
+    return SeriesRow(records, row, pairs, size, baseId, 500, [](int32_t v, int i) {
+        return WrappingSum(v, int64_t{40} * kHeadPairOffsets[static_cast<size_t>(i)]) / 40;
+    });
 }

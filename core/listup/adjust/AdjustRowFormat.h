@@ -74,3 +74,19 @@ bool FormatUniDTwoGroupRowStep4(const TRecordView& records, std::string& row, in
 // Step 4 with the gap " --    " at column 5 (or 4).
 bool FormatUniDRowStep4GapCol5(const TRecordView& records, std::string& row, int n, int size, int baseId);
 bool FormatUniDRowStep4GapCol4(const TRecordView& records, std::string& row, int n, int size, int baseId);
+
+// The series layouts: per-head records 500 apart, each value signed at its record's width (a
+// 2-byte record as signed 16-bit), sums wrapping in 32-bit two's complement; cells "%4d  ",
+// missing "%4s  " of "****". Head pairs [1-2], [1-3] ... are n - 1 cells.
+// v / 24 of first + 500i.
+bool FormatBiDRowStride500(const TRecordView& records, std::string& row, int n, int size, int baseId);
+// (v + (i + 1) x 114288) / 24 of head pair i at first + 500i.
+bool FormatUniDRowStride500(const TRecordView& records, std::string& row, int n, int size, int baseId);
+// v / 40 of first + 500i.
+bool FormatBiDRowStride500Div40(const TRecordView& records, std::string& row, int n, int size, int baseId);
+// Head pitches at first + i in thousandths of a millimetre, negated: "%2d.%03d " with one sign in
+// front of a negative value (-2540: " 2.540 ", 5: "-0.005 "); missing "%6s  " of "******".
+bool FormatHeadPitchRow(const TRecordView& records, std::string& row, int n, int size, int baseId);
+// (v + 40 x offset) / 40 of head pair i at first + 500i, the offsets {4875, 9751, 14626, 19502,
+// 24378} of the pairs [1-2] to [1-6] (at most 5 cells).
+bool FormatUniDRowHeadOffsets(const TRecordView& records, std::string& row, int n, int size, int baseId);

@@ -225,6 +225,51 @@ TEST_F(AdjustParamSim, OpenListsFamily2And41Models)
     EXPECT_EQ(f41.back(), "Servo 400 Ccw  wc     = ");
 }
 
+TEST_F(AdjustParamSim, OpenListsEachSeries)
+{
+    page.ListUp = ListUpBySeries;
+    struct TCase {
+        const char* model;
+        const char* serial;
+        TParamRecordList records;
+        std::string firstLine;
+        size_t lines;
+    };
+    const TCase cases[] = {
+        {"OQ-8368ZR", "QE3A000001", {{10, {0x00, 0xF0}}}, "Head Voltage 1       = 240V", 81},
+        {"CZ-8319CG", "XL3A000001", {{11, {0x00, 0xF1}}}, "Head Voltage 2       = 241V", 81},
+        {"LX-8319", "QB3A000001", {{21, {0x00, 0x64}}}, "Head Voltage 12      = 100V", 106},
+        {"GV-787R", "JG5A000001", {TextRecord(10, "R40", 40)}, "Head Rank            = R40", 28},
+    };
+    for (const TCase& c : cases) {
+        Select(c.model);
+        prompt.Clear();
+        TParamRecordList records = {SerialRecord(c.serial), TextRecord(400, "1.14", 6)};
+        records.insert(records.end(), c.records.begin(), c.records.end());
+        AdjustOpen(page, File(std::string(c.model) + ".prm", ParamImage(records)));
+        EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)}) << c.model;
+        EXPECT_TRUE(page.Listed) << c.model;
+        EXPECT_EQ(page.ModelName, c.model);
+        ASSERT_FALSE(page.Memo.Lines().empty()) << c.model;
+        EXPECT_EQ(page.Memo.Lines()[0], c.firstLine) << c.model;
+        EXPECT_EQ(page.Memo.Lines().size(), c.lines) << c.model;
+    }
+}
+
+TEST_F(AdjustParamSim, ReceiveListsASeries22Printer)
+{
+    page.ListUp = ListUpBySeries;
+    Select("LX-8319");
+    Put("OrvikModuleId", Be32Bytes(0x10001054));
+    Put("param.prm", ParamImage({SerialRecord("QB3A000001"), TextRecord(400, "1.14", 6), {97, {0xF6, 0x14}}}));
+    Receive();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Id(1201), Id(MSGBOX_AJST_PARAM_DL_FIN)}));
+    EXPECT_TRUE(page.Listed);
+    const std::vector<std::string>& lines = page.Memo.Lines();
+    ASSERT_EQ(lines.size(), 105u);
+    EXPECT_EQ(lines[42], "HeadPitch Qlty 1pass =  2.540 ******  ******  ******  ******  ******  ");
+}
+
 TEST_F(AdjustParamSim, OpenListsAFamily6Model)
 {
     page.ListUp = ListUpBySeries;

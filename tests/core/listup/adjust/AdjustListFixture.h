@@ -21,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 using TLines = std::vector<std::string>;
@@ -29,6 +30,18 @@ using TLines = std::vector<std::string>;
 inline TParamRecord R(uint16_t id, int32_t value)
 {
     return {id, Be32Bytes(static_cast<uint32_t>(value))};
+}
+
+// A record of these bytes.
+inline TParamRecord Bytes(uint16_t id, TBytes bytes)
+{
+    return {id, std::move(bytes)};
+}
+
+// A 2-byte record holding value, most significant byte first.
+inline TParamRecord R16(uint16_t id, int value)
+{
+    return {id, {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)}};
 }
 
 // A text record of the given size, padded with zero bytes.
@@ -103,6 +116,14 @@ inline TLines From(const TLines& lines, const std::string& prefix, size_t count)
     return TLines(first, first + static_cast<ptrdiff_t>(std::min(count, lines.size() - at)));
 }
 
+// A case of one line: the first line that starts with prefix, listed from the records.
+struct TAdjustLineCase {
+    const char* what;
+    TParamRecordList records;
+    std::string prefix;
+    std::string expected;
+};
+
 inline TLines Join(std::initializer_list<TLines> parts)
 {
     TLines all;
@@ -145,6 +166,25 @@ struct TAdjustListFixture {
     TLines List(const char* tableModel, const TParamRecordList& records)
     {
         return List(TableModel(tableModel), records);
+    }
+
+    // The listing of data of dataModel through the series dispatch (its series from the table),
+    // with `selected` (named selectedName) the selected model.
+    TLines ListSeries(const TModelData& selected, const std::string& selectedName, const std::string& dataModel,
+                      const TParamRecordList& records, int mode = ADJUST_MODE_RECEIVED)
+    {
+        ini.CurrentModel = selected;
+        ini.CurrentModelName = selectedName;
+        set.Records = records;
+        page.ModelName = dataModel;
+        page.Memo.Clear();
+        listed = ListUpBySeries(page, TPrinterInfoRecord().GetSeriesCode(dataModel), mode);
+        return page.Memo.Lines();
+    }
+    // The table model selected and named by the data.
+    TLines ListSeries(const char* tableModel, const TParamRecordList& records, int mode = ADJUST_MODE_RECEIVED)
+    {
+        return ListSeries(TableModel(tableModel), tableModel, tableModel, records, mode);
     }
 
     TScriptedPrompt prompt;

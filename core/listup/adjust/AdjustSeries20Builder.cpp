@@ -1,0 +1,36 @@
+// The listing of series 20 and 21: one column per print head (at most 6).
+#include "listup/adjust/AdjustFamilies.h"
+
+#include "listup/adjust/AdjustRowFormat.h"
+#include "listup/adjust/AdjustSeriesLines.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxHeads = 6;
+
+constexpr TSeriesBiDGroup kBiDGroups[] = {
+    {"BiD-Qlty  1pass ", 504},
+    {"BiD-Qlty  2pass ", 554},
+    {"BiD-Spd   1pass ", 604},
+    {"BiD-Spd   2pass ", 654},
+};
+
+}  // namespace
+
+bool ListUpSeries20(TAdjustParamCore& page)
+{
+    const std::optional<TAdjustBuilderFrame> frame = TAdjustBuilderFrame::BeginListed(page);
+    if (!frame)
+        return false;
+    const int heads = std::clamp(frame->Model().ColumnCount, 0, kMaxHeads);
+    AppendSeriesHeadVoltLines(*frame, heads);
+    frame->AddAdjustLine(ColumnHeadText(kNumberedHeads, heads));
+    AppendSeriesBiDGroups(*frame, kBiDGroups, heads, FormatBiDRowStride500);
+    AppendSeriesUniDLines(*frame, heads, FormatUniDRowStride500);
+    AppendSeriesLengthLines(*frame, false);
+    AppendSeriesTempSwitchLines(*frame, heads);
+    AppendSeriesServoPrintLines(*frame);
+    return true;
+}
