@@ -55,7 +55,51 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
 
         // ListUpFamily1
 
-        // ListUpFamily2
+        // ListUpFamily2: margins, modes, the servo sets 320, 240, 460 and 400; the UniD and BiD
+        // blocks of each column (BiD values at block + 20), the BiD offset bytes at block + 30.
+        {"ListUpFamily2", 19, 4, 2},
+        {"ListUpFamily2", 22, 4},
+        {"ListUpFamily2", 89, 4},
+        {"ListUpFamily2", 100, 4},
+        {"ListUpFamily2", 122, 4},
+        {"ListUpFamily2", 521, 1},
+        {"ListUpFamily2", 200, 4, 4, 6},
+        {"ListUpFamily2", 248, 4, 2, 6},
+        {"ListUpFamily2", 272, 4, 2, 6},
+        {"ListUpFamily2", 201, 2, 4, 6},
+        {"ListUpFamily2", 202, 2, 4, 6},
+        {"ListUpFamily2", 204, 2, 4, 6},
+        {"ListUpFamily2", 205, 2, 4, 6},
+        {"ListUpFamily2", 249, 2, 2, 6},
+        {"ListUpFamily2", 250, 2, 2, 6},
+        {"ListUpFamily2", 252, 2, 2, 6},
+        {"ListUpFamily2", 253, 2, 2, 6},
+        {"ListUpFamily2", 273, 2, 2, 6},
+        {"ListUpFamily2", 274, 2, 2, 6},
+        {"ListUpFamily2", 276, 2, 2, 6},
+        {"ListUpFamily2", 277, 2, 2, 6},
+        {"ListUpFamily2", 1000, 4, 106},
+        {"ListUpFamily2", 1200, 4, 56},
+        {"ListUpFamily2", 1500, 4, 56},
+        {"ListUpFamily2", 1650, 4, 106},
+        {"ListUpFamily2", 2000, 4, 106},
+        {"ListUpFamily2", 2200, 4, 56},
+        {"ListUpFamily2", 2500, 4, 56},
+        {"ListUpFamily2", 2650, 4, 106},
+        {"ListUpFamily2", 3000, 4, 106},
+        {"ListUpFamily2", 3200, 4, 56},
+        {"ListUpFamily2", 3500, 4, 56},
+        {"ListUpFamily2", 3650, 4, 106},
+        {"ListUpFamily2", 4000, 4, 106},
+        {"ListUpFamily2", 4200, 4, 56},
+        {"ListUpFamily2", 4500, 4, 56},
+        {"ListUpFamily2", 4650, 4, 106},
+        {"ListUpFamily2", 1030, 1, 3},
+        {"ListUpFamily2", 1080, 1, 3},
+        {"ListUpFamily2", 1130, 1, 3},
+        {"ListUpFamily2", 1530, 1, 3},
+        {"ListUpFamily2", 1580, 1, 3},
+        {"ListUpFamily2", 1730, 1, 3},
 
         // ListUpFamily6: margins, modes; servo gains of the bases 200, 206, 248, 254 (wc 4 bytes,
         // gp, gi, glpf and scale 2 bytes); alignment records of both heads from x000 and x500, x = 1
@@ -114,7 +158,35 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
 
         // ListUpFamily17
 
-        // ListUpFamily41
+        // ListUpFamily41: PG, VR and gain, margins, LED pointer, colour sets, pump and wiper; the
+        // servo sets 240, 320 and 400; the UniD and BiD blocks of each column.
+        {"ListUpFamily41", 287, 4},
+        {"ListUpFamily41", 87, 4, 2},
+        {"ListUpFamily41", 18, 4, 2},
+        {"ListUpFamily41", 22, 4},
+        {"ListUpFamily41", 291, 4, 2},
+        {"ListUpFamily41", 97, 4},
+        {"ListUpFamily41", 10064, 4},
+        {"ListUpFamily41", 10079, 4},
+        {"ListUpFamily41", 10084, 4},
+        {"ListUpFamily41", 200, 4, 4, 6},
+        {"ListUpFamily41", 272, 4, 2, 6},
+        {"ListUpFamily41", 201, 2, 4, 6},
+        {"ListUpFamily41", 202, 2, 4, 6},
+        {"ListUpFamily41", 204, 2, 4, 6},
+        {"ListUpFamily41", 205, 2, 4, 6},
+        {"ListUpFamily41", 273, 2, 2, 6},
+        {"ListUpFamily41", 274, 2, 2, 6},
+        {"ListUpFamily41", 276, 2, 2, 6},
+        {"ListUpFamily41", 277, 2, 2, 6},
+        {"ListUpFamily41", 1000, 4, 273},
+        {"ListUpFamily41", 1600, 4, 323},
+        {"ListUpFamily41", 2000, 4, 273},
+        {"ListUpFamily41", 2600, 4, 323},
+        {"ListUpFamily41", 3000, 4, 273},
+        {"ListUpFamily41", 3600, 4, 323},
+        {"ListUpFamily41", 4000, 4, 273},
+        {"ListUpFamily41", 4600, 4, 323},
 
         // ListUpFamily60: the UniD, Ccw and BiD records of the mode groups 1000 to 1250 and 1600
         // (per column pair 1000 apart, H2 4000 above H1); paper gap, margins, LED pointer, the

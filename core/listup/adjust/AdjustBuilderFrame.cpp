@@ -69,6 +69,19 @@ std::string SeriesLabel(const std::string& text)
     return label + "= ";
 }
 
+int AdjustColumns(int64_t n)
+{
+    return static_cast<int>(std::clamp<int64_t>(n, 0, 64));
+}
+
+std::vector<int> AdjustColumnIds(int baseId, int columns)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < columns; ++i)
+        ids.push_back(baseId + 1000 * i);
+    return ids;
+}
+
 std::string SignedHundredthsMmText(int64_t hundredths)
 {
     const int64_t m = Magnitude(hundredths);
@@ -136,15 +149,29 @@ int TAdjustBuilderFrame::Record81Value() const
 void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId, const std::string& rearLabel,
                                             const std::string& edgeLabel) const
 {
-    const std::optional<int32_t> vr = records_.DecodeNumber(vrRecordId, 4);
+    AppendVrGainLines({vrRecordId, 0, 0}, {vrRecordId, 16, 1}, gainRecordId, true, rearLabel, edgeLabel);
+}
+
+void TAdjustBuilderFrame::AppendVrGainLines(const TVrSource& rear, const TVrSource& edge, int gainRecordId,
+                                            bool bothOrNeither, const std::string& rearLabel,
+                                            const std::string& edgeLabel) const
+{
     const std::optional<int32_t> gain = records_.DecodeNumber(gainRecordId, 4);
-    if (!vr || !gain)
+    const std::optional<int32_t> rearVr = records_.DecodeNumber(rear.RecordId, 4);
+    const std::optional<int32_t> edgeVr = records_.DecodeNumber(edge.RecordId, 4);
+    if (bothOrNeither && (!rearVr || !edgeVr || !gain))
         return;
-    const auto v = static_cast<uint32_t>(*vr);
-    const auto g = static_cast<uint32_t>(*gain);
-    AddAdjustLine(rearLabel + FormatFixed("%3d     GAIN =   %s", static_cast<int>(v & 0xFF), (g & 1) ? "H" : "L"));
-    AddAdjustLine(edgeLabel +
-                  FormatFixed("%3d     GAIN =   %s", static_cast<int>((v >> 16) & 0xFF), (g & 2) ? "H" : "L"));
+    const auto line = [&](const std::string& label, const TVrSource& source, const std::optional<int32_t>& vr) {
+        std::string text = label;
+        if (vr)
+            text += FormatFixed("%3d", static_cast<int>((static_cast<uint32_t>(*vr) >> source.Shift) & 0xFF));
+        text += "     GAIN =   ";
+        if (gain)
+            text += (static_cast<uint32_t>(*gain) >> source.GainBit) & 1 ? "H" : "L";
+        AddAdjustLine(text);
+    };
+    line(rearLabel, rear, rearVr);
+    line(edgeLabel, edge, edgeVr);
 }
 
 void TAdjustBuilderFrame::AppendHeadRankLines() const
@@ -205,6 +232,18 @@ void TAdjustBuilderFrame::AppendChoiceLine(const std::string& label, int recordI
     AddAdjustLine(label + (known ? texts[static_cast<size_t>(*v)] : std::string("unknown")));
 }
 
+void TAdjustBuilderFrame::AppendValueChoiceLine(const std::string& label, int recordId, int size,
+                                                const std::vector<std::pair<int32_t, std::string>>& texts) const
+{
+    const std::optional<int32_t> v = records_.DecodeNumber(recordId, size);
+    if (!v) {
+        AddAdjustLine(label);
+        return;
+    }
+    const auto known = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == *v; });
+    AddAdjustLine(label + (known != texts.end() ? known->second : std::string("unknown")));
+}
+
 void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int omittedColumn,
                                                const std::string& tail) const
 {
@@ -215,9 +254,24 @@ void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int om
     AddAdjustLine(text + tail);
 }
 
-void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns, const std::string& tail) const
+void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns, const std::string& tail, const char* gap) const
 {
-    AddAdjustLine(ColumnHeadText(kNumberedHeads, columns, tail));
+    AddAdjustLine(ColumnHeadText(kNumberedHeads, columns, tail, gap));
+}
+
+std::string TAdjustBuilderFrame::AlignmentCells(const std::vector<int>& ids, const std::vector<int>& referenceColumns,
+                                                const std::function<int32_t(int32_t, int)>& convert,
+                                                const std::string& separator) const
+{
+    std::string row;
+    for (int c = 0; c < static_cast<int>(ids.size()); ++c) {
+        const std::optional<int32_t> v = records_.ReadBigEndianInt(ids[static_cast<size_t>(c)], 4);
+        if (!v)
+            continue;
+        const bool reference = std::find(referenceColumns.begin(), referenceColumns.end(), c) != referenceColumns.end();
+        row += (reference ? FormatFixed("%4s", "--") : FormatFixed("%4d", convert(*v, c))) + separator;
+    }
+    return row;
 }
 
 std::string TAdjustBuilderFrame::SignedByteText(int recordId, const char* format) const

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,6 +66,11 @@ std::string ColumnHeadText(std::span<const char* const> heads, int columns, cons
 // A label of the series builders: text padded with blanks to 21 characters, then "= ".
 std::string SeriesLabel(const std::string& text);
 
+// A column count of the model table taken as 0 to 64, as the row formatters take it.
+int AdjustColumns(int64_t n);
+// baseId + 1000 x i for each column i below columns.
+std::vector<int> AdjustColumnIds(int baseId, int columns);
+
 // printf into a std::string (the builders' fixed formats only).
 std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -99,6 +105,18 @@ public:
     void AppendVrGainLines(int vrRecordId = 83, int gainRecordId = 86,
                            const std::string& rearLabel = "Rear VR               = ",
                            const std::string& edgeLabel = "Edge VR               = ") const;
+    // Where a VR line takes its setting (the byte at bit Shift of the record) and its gain bit.
+    struct TVrSource {
+        int RecordId;
+        int Shift;
+        int GainBit;
+    };
+    // The same lines from other records and bits. With bothOrNeither, a missing record leaves
+    // both lines out; without it both lines are always written, and a missing VR record leaves
+    // its number out, a missing gain record the gain letters.
+    void AppendVrGainLines(const TVrSource& rear, const TVrSource& edge, int gainRecordId, bool bothOrNeither,
+                           const std::string& rearLabel = "Rear VR               = ",
+                           const std::string& edgeLabel = "Edge VR               = ") const;
     // One line per head slot whose mask bit is set: label, rank text, default mark; a missing
     // record gives the label alone. Head count 2 labels "Head Rank1"/"Head Rank2", else kHeadRankLabels.
     void AppendHeadRankLines() const;
@@ -113,12 +131,21 @@ public:
     void AppendLedPointerLine(const std::string& label, int recordId) const;
     // The text listed for the record's value; "unknown" for any other value.
     void AppendChoiceLine(const std::string& label, int recordId, int size, const std::vector<std::string>& texts) const;
+    // The same with the values listed beside their texts.
+    void AppendValueChoiceLine(const std::string& label, int recordId, int size,
+                               const std::vector<std::pair<int32_t, std::string>>& texts) const;
     // prefix, then kColumnLabels[i] + "   " for each column i below the column count (at most 8)
     // except omittedColumn (-1: none), then tail.
     void AppendColumnHeadLine(const std::string& prefix, int omittedColumn, const std::string& tail) const;
-    // 23 blanks, then numbered heads " [1]" ... each followed by two blanks (at most 12 columns),
+    // 23 blanks, then numbered heads " [1]" ... each followed by the gap (at most 12 columns),
     // then tail (" Adj1" over an adjustment cell).
-    void AppendNumberedHeadLine(int columns, const std::string& tail = "") const;
+    void AppendNumberedHeadLine(int columns, const std::string& tail = "", const char* gap = "  ") const;
+    // One cell per present 4-byte record of ids: "--" in a reference column (an index of ids),
+    // else convert(value, index), each right-aligned in four places and followed by the
+    // separator; a missing record adds nothing, so later cells move left.
+    std::string AlignmentCells(const std::vector<int>& ids, const std::vector<int>& referenceColumns,
+                               const std::function<int32_t(int32_t, int)>& convert,
+                               const std::string& separator = "  ") const;
     // format of a 1-byte record read as a signed 8-bit number; empty when the record is missing.
     std::string SignedByteText(int recordId, const char* format) const;
     // label + one-column BiD row of base + " " + one of base + 1000; and its head line. With

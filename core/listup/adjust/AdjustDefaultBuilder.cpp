@@ -45,12 +45,6 @@ bool In(int code, const TCodes& codes)
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-// Column counts from the model table are taken as 0 to 64, as the row formatters take them.
-int Columns(int64_t n)
-{
-    return static_cast<int>(std::clamp<int64_t>(n, 0, 64));
-}
-
 // ---- Machine type, PG, VR -------------------------------------------------------------------
 
 const TCodes kMachineTypeCodes = {24};
@@ -354,7 +348,7 @@ private:
                 layout = &l;
                 break;
             }
-        const int columns = layout->FixedColumns ? layout->FixedColumns : Columns(frame_.Model().ColumnCount / 2);
+        const int columns = layout->FixedColumns ? layout->FixedColumns : AdjustColumns(frame_.Model().ColumnCount / 2);
         Add(ColumnHeadText(layout->Heads, columns));
         for (const TVoltLine& line : layout->Lines) {
             if (line.Fast && !Fast())
@@ -365,25 +359,10 @@ private:
         }
     }
 
-    // One cell per present record of ids (4 bytes each): the dash cell in a reference column,
-    // else the converted value; a missing record adds nothing, so later cells move left.
-    template <class Convert>
-    std::string AlignmentCells(const std::vector<int>& ids, const TCodes& referenceColumns, Convert convert) const
+    std::string AlignmentCells(const std::vector<int>& ids, const TCodes& referenceColumns,
+                               const std::function<int32_t(int32_t, int)>& convert) const
     {
-        std::string row;
-        for (int c = 0; c < static_cast<int>(ids.size()); ++c) {
-            const std::optional<int32_t> v = Records().ReadBigEndianInt(ids[static_cast<size_t>(c)], 4);
-            if (v)
-                row += In(c, referenceColumns) ? kDashCell : ValueCell(convert(*v, c));
-        }
-        return row;
-    }
-    static std::vector<int> ColumnIds(int baseId, int columns)
-    {
-        std::vector<int> ids;
-        for (int i = 0; i < columns; ++i)
-            ids.push_back(baseId + 1000 * i);
-        return ids;
+        return frame_.AlignmentCells(ids, referenceColumns, convert);
     }
     static int32_t Plain(int32_t v, int) { return UniDValue(v); }
     // The adjustment cell: the plain value of its record, nothing when it is missing.
@@ -418,13 +397,13 @@ private:
 
     void AppendSixColumnBlock() const
     {
-        const int columns = Columns(int64_t{frame_.Model().ColumnCount} * frame_.Model().HeadCount / 2);
+        const int columns = AdjustColumns(int64_t{frame_.Model().ColumnCount} * frame_.Model().HeadCount / 2);
         const auto offset = [](int32_t v, int column) {
             return BiDValue(v) - BiDValue(static_cast<int32_t>(kSixColumnPitch * column));
         };
         frame_.AppendNumberedHeadLine(columns);
         for (const TSixColumnLine& line : kSixColumnUniD)
-            Add(line.Label + AlignmentCells(ColumnIds(line.BaseId, columns),
+            Add(line.Label + AlignmentCells(AdjustColumnIds(line.BaseId, columns),
                                             line.Row == TRow::A ? TCodes{0} : TCodes{}, offset));
         frame_.AppendNumberedHeadLine(columns);
         for (const TSixColumnLine& line : kSixColumnBiD)
@@ -433,11 +412,11 @@ private:
 
     void AppendAdjCellBlock() const
     {
-        const int columns = Columns(frame_.Model().ColumnCount);
+        const int columns = AdjustColumns(frame_.Model().ColumnCount);
         frame_.AppendNumberedHeadLine(columns, " Adj1");
         for (const TAdjCellLine& line : kAdjCellLines)
             Add(line.Label +
-                AlignmentCells(ColumnIds(line.BaseId, columns),
+                AlignmentCells(AdjustColumnIds(line.BaseId, columns),
                                line.AdjustId ? kAdjCellReferenceColumns : TCodes{}, Plain) +
                 AdjustCell(line.AdjustId));
         frame_.AppendNumberedHeadLine(2);
@@ -447,7 +426,7 @@ private:
 
     void AppendTwoHeadBlock() const
     {
-        const int columns = Columns(frame_.Model().ColumnCount);
+        const int columns = AdjustColumns(frame_.Model().ColumnCount);
         Add(ColumnHeadText(kColumnLabels, columns, " Adj1"));
         for (const TTwoHeadLine& line : kTwoHeadLines) {
             std::vector<int> ids;
@@ -465,12 +444,12 @@ private:
 
     void AppendGeneralBlock() const
     {
-        const int columns = Columns(frame_.Model().ColumnCount / 2);
+        const int columns = AdjustColumns(frame_.Model().ColumnCount / 2);
         frame_.AppendNumberedHeadLine(columns);
         for (const TGeneralLine& line : kGeneralUniD)
             if (Holds(line.When))
                 Add(SpeedLabel(line.Label) +
-                    AlignmentCells(ColumnIds(line.BaseId, columns),
+                    AlignmentCells(AdjustColumnIds(line.BaseId, columns),
                                    line.Row == TRow::A ? TCodes{kGeneralReferenceColumn} : TCodes{}, Plain));
         for (const auto& [line, when] : kGeneralBiD)
             if (Holds(when))

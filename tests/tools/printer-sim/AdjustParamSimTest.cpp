@@ -193,6 +193,38 @@ TEST_F(AdjustParamSim, OpenListsADefaultBuilderModel)
     EXPECT_EQ(lines.back(), "Servo 320 Ccw  wc     = ");
 }
 
+TEST_F(AdjustParamSim, OpenListsFamily2And41Models)
+{
+    page.ListUp = ListUpBySeries;
+    Select("KX-7531");
+    AdjustOpen(page, File("f2.prm", ParamImage({SerialRecord("ZA4C123456"), TextRecord(400, "2.08", 6),
+                                                 TextRecord(10, "R10", 24), {83, Be32(0x002A000C)}, {86, Be32(1)},
+                                                 {1000, Be32(24)}, {1020, Be32(100)}, {19, Be32(0)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    EXPECT_TRUE(page.Listed);
+    const std::vector<std::string>& f2 = page.Memo.Lines();
+    ASSERT_EQ(f2.size(), 66u);
+    EXPECT_EQ(std::vector<std::string>(f2.begin(), f2.begin() + 3),
+              (std::vector<std::string>{"Rear VR               =  12     GAIN =   H",
+                                        "Edge VR               =  42     GAIN =   L", "Head Rank             = R10"}));
+    EXPECT_EQ(f2[8], "UniD 320 VSD3 A  -#1- =    2   ");
+    EXPECT_EQ(f2[30], "BiD  320 VSD3    -#1- =    4  ");
+    EXPECT_EQ(f2[40], "Top Margin            = 25.00mm");
+    EXPECT_EQ(f2.back(), "Servo 460 Ccw  wc     = ");
+
+    prompt.Clear();
+    Select("KX-7526K");
+    AdjustOpen(page, File("f41.prm", ParamImage({SerialRecord("ZW4C123456"), TextRecord(400, "1.08", 6),
+                                                  {287, Be32(-125)}, {1620, Be32(24)}, {291, Be32(-1234)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    const std::vector<std::string>& f41 = page.Memo.Lines();
+    ASSERT_EQ(f41.size(), 79u);
+    EXPECT_EQ(f41[2], "PG Adjust             = -1.25mm");
+    EXPECT_EQ(f41[35], "BiD  320 VSD2         =    1  ");
+    EXPECT_EQ(f41[45], "LED Pointer(X)        = -1.23mm");
+    EXPECT_EQ(f41.back(), "Servo 400 Ccw  wc     = ");
+}
+
 TEST_F(AdjustParamSim, OpenListsEachSeries)
 {
     page.ListUp = ListUpBySeries;

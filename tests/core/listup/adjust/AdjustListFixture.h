@@ -132,6 +132,13 @@ inline TLines Join(std::initializer_list<TLines> parts)
     return all;
 }
 
+// The lines from the first one that starts with first up to the next one that starts with end.
+inline TLines Between(const TLines& lines, const std::string& first, const std::string& end)
+{
+    const TLines rest(lines.begin() + static_cast<ptrdiff_t>(IndexOfLineStarting(lines, first)), lines.end());
+    return TLines(rest.begin(), rest.begin() + static_cast<ptrdiff_t>(IndexOfLineStarting(rest, end)));
+}
+
 struct TAdjustListFixture {
     TAdjustListFixture() : ini(store), page(ini, set) { ini.CurrentModel = TableModel("KX-7512"); }
 
