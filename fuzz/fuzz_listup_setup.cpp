@@ -2,9 +2,9 @@
 // or else as a plain run of records (ID, size, data). Every fourth model of
 // the model table (a quarter chosen by the input) runs the series dispatch
 // with its own numbers and user types; then every model code - with its
-// user-type count and the rotary flag taken from the input too - runs the
-// series dispatch, the menu-setup dispatch and the user-type dispatch over
-// them. No builder may crash, throw or read past a record.
+// user-type, head and ink-slot counts and the rotary flag taken from the
+// input too - runs the series dispatch, the menu-setup dispatch and the
+// user-type dispatch over them. No builder may crash, throw or read past a record.
 #include "ModelQuarter.h"
 #include "QuietPrompt.h"
 #include "RecordRun.h"
@@ -42,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     numbers.SerialRecordId = std::to_string(Byte(data, size, 0));
     numbers.SerialRecordSize = std::to_string(Byte(data, size, 1));
     numbers.MediaNameCount = static_cast<uint8_t>(Byte(data, size, 2) % 24);
+    // Head and ink-slot counts past every real model's too.
+    numbers.HeadCount = std::to_string(Byte(data, size, 7) % 20);
+    numbers.InkSlotCount = std::to_string(Byte(data, size, 8) % 20);
+    numbers.HeadChannelCount = std::to_string(Byte(data, size, 9) % 20);
     uint8_t rotary = Byte(data, size, 3) & 1;
     settings.Language = Byte(data, size, 4) & 1 ? "Japanese" : "English";
 
@@ -74,10 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
           CutPressureNames, HeadTravelNames, SleepTimerNames, LongSleepTimerNames, RollSelectNames, LanguageNames,
           TemperatureUnitNames, ExhaustFanNames, LengthUnitNames, NozzleSettingNames, NormalNarrowNames,
           CleaningTypeNames, AutoOffNames, HeaderDumpNames, HeaderDumpMixedNames, ShortCleaningTypeNames,
-          AutoOnOffNames, PickList(OffOnBiNames, true), PickList(OffOnBiNames, false), HeadCleaningModeNames})
+          AutoOnOffNames, SingleHeadNames, WhiteMaintenanceNames, PickList(OffOnBiNames, true), PickList(OffOnBiNames, false), HeadCleaningModeNames})
         GetOptionName(list, value);
+    for (const TBilingualList* list :
+         {&AccumPrintTimeNames, &CleaningStrengthNames, &InkMaintenanceNames, &NozzleSelectNamesAtoD,
+          &PanelLanguageNames, &SleepCleaningTimerNames, &HeadTravelBiNames, &HeaderDumpBiNames, &SpittingBiNames,
+          &AutoCleaningNames, &NozzleSelectNames, &SleepCleaningTypeNames, &PlugSlotLabels,
+          &OutputModeBiNames, &NormalNarrowBiNames, &CutMethodBiNames, &CutPressureBiNames, &RollSelectBiNames,
+          &SingleHeadBiNames, &WhiteMaintenanceBiNames})
+        if (list->Japanese.size() != list->English.size() ||
+            GetOptionName(list->Japanese, value).empty() != GetOptionName(list->English, value).empty())
+            std::abort();
     if (std::string(CountUnitJapanese).empty() || std::string(CountUnitEnglish).empty() ||
-        std::string(MinuteUnit).empty())
+        std::string(MinuteUnit).empty() || std::string(MinuteUnitJapanese).empty() ||
+        std::string(SecondUnitJapanese).empty() || std::string(SecondUnitEnglish).empty())
         std::abort();
     return 0;
 }

@@ -4,6 +4,32 @@
 // its own heading; its fuzz seed is made from them (../BenchImage.h).
 #include "LogBenchRecords.h"
 
+#include <string>
+
+namespace {
+
+// A full maintenance ring (2024, newest run in slot 59) of one run a day from
+// 2024-01-11 to 2024-03-10, every byte non-zero.
+const char* MaintenanceText()
+{
+    static const std::string text = [] {
+        std::string t = {'\x18', '\x3B', '\x20', '\x20'};
+        int month = 1, day = 11;
+        for (int s = 0; s < 60; ++s) {
+            t += {static_cast<char>(month), static_cast<char>(day), static_cast<char>(1 + s % 4),
+                  static_cast<char>(1 + s)};
+            if (++day > (month == 2 ? 29 : 31)) {
+                day = 1;
+                ++month;
+            }
+        }
+        return t;
+    }();
+    return text.c_str();
+}
+
+}  // namespace
+
 const std::vector<TBenchRecord>& LogBenchRecords()
 {
     static const std::vector<TBenchRecord> table = {
@@ -19,17 +45,18 @@ const std::vector<TBenchRecord>& LogBenchRecords()
         // ListUpUsedScSerialLog: the used chips (160 or 400 bytes).
         {"ListUpUsedScSerialLog", 10520, 400},
 
-        // ListUpPrinterUsageLog: power, maintenance, head temperature (new
-        // records and the older ones), prints, prints in agitation error, cleanings.
-        {"ListUpPrinterUsageLog", 10700, 48},
-        {"ListUpPrinterUsageLog", 10701, 240},
-        {"ListUpPrinterUsageLog", 10702, 20},
+        // ListUpPrinterUsageLog: power, maintenance, head temperature (the
+        // newer records, read first, with full rings up to 2024-03-10, and the
+        // older ones), prints, prints in agitation error, cleanings.
+        {"ListUpPrinterUsageLog", 10700, 50, 1, 1, "\x18\x03\x0A\x09\x01"},
+        {"ListUpPrinterUsageLog", 10701, 244, 1, 1, MaintenanceText()},
+        {"ListUpPrinterUsageLog", 10702, 21, 1, 1, "\x18\x03\x0A\x09\x01"},
         {"ListUpPrinterUsageLog", 770, 50},
         {"ListUpPrinterUsageLog", 771, 244},
         {"ListUpPrinterUsageLog", 772, 21},
-        {"ListUpPrinterUsageLog", 806, 38},
-        {"ListUpPrinterUsageLog", 990, 38},
-        {"ListUpPrinterUsageLog", 808, 38},
+        {"ListUpPrinterUsageLog", 806, 38, 1, 1, "\x18\x03\x0A\x04\x01"},
+        {"ListUpPrinterUsageLog", 990, 38, 1, 1, "\x18\x03\x0A\x04\x01"},
+        {"ListUpPrinterUsageLog", 808, 38, 1, 1, "\x18\x03\x0A\x04\x01"},
 
         // ListUpObstacleDetectLog
         {"ListUpObstacleDetectLog", 805, 244},

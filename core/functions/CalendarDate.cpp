@@ -22,7 +22,9 @@ bool ReadNumber(const std::string& text, int32_t& value, const std::string& capt
     return false;
 }
 
-int DaysOfMonth(int32_t year, int32_t month)
+}  // namespace
+
+int DaysInMonth(int32_t year, int32_t month)
 {
     switch (month) {
     case 4:
@@ -37,15 +39,13 @@ int DaysOfMonth(int32_t year, int32_t month)
     }
 }
 
-}  // namespace
-
 int CheckCalendarDate(int32_t year, int32_t month, int32_t day)
 {
     if (year < 0 || year > 0xFFFF)
         return Refuse(kSelectYearError);
     if (month < 1 || month > 12)
         return Refuse(kSelectMonthError);
-    if (day < 1 || day > DaysOfMonth(year, month))
+    if (day < 1 || day > DaysInMonth(year, month))
         return Refuse(kSetDateError);
     return 0;
 }
@@ -53,7 +53,7 @@ int CheckCalendarDate(int32_t year, int32_t month, int32_t day)
 bool IsCalendarDate(int32_t year, int32_t month, int32_t day, int32_t minYear, int32_t maxYear)
 {
     return year >= minYear && year <= maxYear && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysOfMonth(year, month);
+           day <= DaysInMonth(year, month);
 }
 
 int CheckClockTime(int32_t hour, int32_t minute)

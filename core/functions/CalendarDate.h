@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+// The days of a month (1 to 12) of the proleptic Gregorian calendar: leap
+// years are those divisible by 4, except centuries not divisible by 400.
+int DaysInMonth(int32_t year, int32_t month);
 // 0 when the date exists; -1 after the box "Select year error!" (year below 0
 // or beyond the 16-bit field), "Select month error!" (month outside 1 to 12)
 // or "Set date error!" (day outside 1 to the days of that month).

@@ -95,3 +95,55 @@ inline void SetRecoveryEntry(TLogBytes& record, int k, const TLogBytes& occurren
     std::copy(occurrence.begin(), occurrence.end(), record.begin() + 8 * k);
     std::copy(recovery.begin(), recovery.end(), record.begin() + 24 + 8 * k);
 }
+
+// Option log (record 840): thirty unset entries (all 0xFF) of 11 bytes.
+inline TLogBytes UnsetOptionRecord()
+{
+    return TLogBytes(330, 0xFF);
+}
+
+// An option entry: year - 2000, month, day, hour, minute, the action and five detail bytes.
+inline TLogBytes OptionEntry(uint8_t year, uint8_t month, uint8_t day, uint8_t hour, uint8_t minute, uint8_t action,
+                             const TLogBytes& details)
+{
+    TLogBytes entry(11, 0);
+    const TLogBytes head = {year, month, day, hour, minute, action};
+    std::copy(head.begin(), head.end(), entry.begin());
+    std::copy_n(details.begin(), std::min<size_t>(details.size(), 5), entry.begin() + 6);
+    return entry;
+}
+
+inline void SetOptionEntry(TLogBytes& record, int k, const TLogBytes& entry)
+{
+    std::copy(entry.begin(), entry.end(), record.begin() + 11 * k);
+}
+
+// Soak cleaning (record 773): the header (year - 2000, newest slot, two zero
+// bytes) and ten unset slots (1 January, time slot 0, run time 0).
+inline TLogBytes UnsetSoakCleaningRecord(uint8_t year, uint8_t newest)
+{
+    TLogBytes record = {year, newest, 0, 0};
+    for (int s = 0; s < 10; ++s)
+        record.insert(record.end(), {0x01, 0x01, 0x00, 0x00});
+    return record;
+}
+
+inline void SetSoakCleaningSlot(TLogBytes& record, int s, uint8_t month, uint8_t day, uint8_t timeSlot,
+                                uint8_t runTime)
+{
+    const TLogBytes slot = {month, day, timeSlot, runTime};
+    std::copy(slot.begin(), slot.end(), record.begin() + 4 + 4 * s);
+}
+
+// A main board replacement (records 60001 to 60005, 52 bytes): number, start
+// (year, month, day, hour, minute) and pattern; MAC addresses, module IDs and
+// versions zero.
+inline TLogBytes BoardReplacementRecord(uint8_t number, uint16_t year, uint8_t month, uint8_t day, uint8_t hour,
+                                        uint8_t minute, uint8_t pattern)
+{
+    TLogBytes record(52, 0);
+    const TLogBytes head = {number, static_cast<uint8_t>(year >> 8), static_cast<uint8_t>(year), month, day, hour,
+                            minute, pattern};
+    std::copy(head.begin(), head.end(), record.begin());
+    return record;
+}

@@ -2,6 +2,7 @@
 
 #include "common/IntegerText.h"
 #include "listup/adjust/AdjustRowFormat.h"
+#include "models/PrinterInfoRecord.h"
 #include "param/ZufParamData.h"
 #include "settings/ModelData.h"
 #include "settings/ZufIniFile.h"
@@ -25,6 +26,8 @@ int64_t Magnitude(int64_t v)
 }
 
 const char* const kServoHeadLine = "                          gp      gi     glpf   scale     wc";
+const char* const kNarrowServoHeadLine = "      Spd Dir              gp      gi    glpf  scale  wc";
+const char* const kSpeedDirectionServoHeadLine = "      Spd Dir              gp      gi      glpf   scale      wc";
 
 }  // namespace
 
@@ -45,11 +48,16 @@ std::string ThousandthsMmText(int64_t thousandths)
                        static_cast<long long>((m % 1000) / 10));
 }
 
-std::string TenthsMmText(int64_t tenths)
+std::string TenthsText(int64_t tenths)
 {
     const int64_t m = Magnitude(tenths);
-    return FormatFixed("%s%lld.%lldmm", tenths < 0 ? "-" : "", static_cast<long long>(m / 10),
+    return FormatFixed("%s%lld.%lld", tenths < 0 ? "-" : "", static_cast<long long>(m / 10),
                        static_cast<long long>(m % 10));
+}
+
+std::string TenthsMmText(int64_t tenths)
+{
+    return TenthsText(tenths) + "mm";
 }
 
 std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail,
@@ -61,12 +69,17 @@ std::string ColumnHeadText(std::span<const char* const> heads, int columns, cons
     return text + tail;
 }
 
+std::string AdjustLabel(const std::string& name, int width)
+{
+    std::string label = name;
+    if (static_cast<int>(label.size()) < width - 2)
+        label.resize(static_cast<size_t>(width - 2), ' ');
+    return label + "= ";
+}
+
 std::string SeriesLabel(const std::string& text)
 {
-    std::string label = text;
-    if (label.size() < 21)
-        label.resize(21, ' ');
-    return label + "= ";
+    return AdjustLabel(text, 23);
 }
 
 int AdjustColumns(int64_t n)
@@ -87,6 +100,11 @@ std::string SignedHundredthsMmText(int64_t hundredths)
     const int64_t m = Magnitude(hundredths);
     return FormatFixed("%s%lld.%02lldmm", hundredths > 0 ? "+" : hundredths < 0 ? "-" : "",
                        static_cast<long long>(m / 100), static_cast<long long>(m % 100));
+}
+
+std::string SignedThousandthsMmText(int64_t thousandths)
+{
+    return (thousandths > 0 ? "+" : "") + ThousandthsMmText(thousandths);
 }
 
 TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
@@ -146,15 +164,13 @@ int TAdjustBuilderFrame::Record81Value() const
     return records_.DecodeNumber(81, 4).value_or(2);
 }
 
-void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId, const std::string& rearLabel,
-                                            const std::string& edgeLabel) const
+void TAdjustBuilderFrame::AppendVrGainLines(int vrRecordId, int gainRecordId, int labelWidth) const
 {
-    AppendVrGainLines({vrRecordId, 0, 0}, {vrRecordId, 16, 1}, gainRecordId, true, rearLabel, edgeLabel);
+    AppendVrGainLines({vrRecordId, 0, 0}, {vrRecordId, 16, 1}, gainRecordId, true, labelWidth);
 }
 
 void TAdjustBuilderFrame::AppendVrGainLines(const TVrSource& rear, const TVrSource& edge, int gainRecordId,
-                                            bool bothOrNeither, const std::string& rearLabel,
-                                            const std::string& edgeLabel) const
+                                            bool bothOrNeither, int labelWidth) const
 {
     const std::optional<int32_t> gain = records_.DecodeNumber(gainRecordId, 4);
     const std::optional<int32_t> rearVr = records_.DecodeNumber(rear.RecordId, 4);
@@ -170,8 +186,8 @@ void TAdjustBuilderFrame::AppendVrGainLines(const TVrSource& rear, const TVrSour
             text += (static_cast<uint32_t>(*gain) >> source.GainBit) & 1 ? "H" : "L";
         AddAdjustLine(text);
     };
-    line(rearLabel, rear, rearVr);
-    line(edgeLabel, edge, edgeVr);
+    line(AdjustLabel("Rear VR", labelWidth), rear, rearVr);
+    line(AdjustLabel("Edge VR", labelWidth), edge, edgeVr);
 }
 
 void TAdjustBuilderFrame::AppendHeadRankLines() const
@@ -189,17 +205,20 @@ void TAdjustBuilderFrame::AppendHeadRankLines(const std::array<const char*, 8>& 
     for (int i = 0; i < 8; ++i) {
         if (!(model_.HeadMask & (1 << i)))
             continue;
-        const std::optional<std::string> rank = records_.ReadText(model_.HeadRankId + i, model_.HeadRankSize);
-        if (!rank && !lineForMissing)
-            continue;
-        const std::string text = rank.value_or(std::string());
-        AddAdjustLine(labels[static_cast<size_t>(i)] + text + AppendDefaultHeadRankMark(text));
+        if (lineForMissing || records_.Has(model_.HeadRankId + i, model_.HeadRankSize))
+            AppendHeadRankLine(labels[static_cast<size_t>(i)], i);
     }
 }
 
-void TAdjustBuilderFrame::AppendCompanyCodeLine() const
+void TAdjustBuilderFrame::AppendHeadRankLine(const std::string& label, int slot) const
 {
-    AddAdjustLine("Company Code          = under construction");
+    const std::string text = records_.TextOrEmpty(model_.HeadRankId + slot, model_.HeadRankSize);
+    AddAdjustLine(label + text + AppendDefaultHeadRankMark(text));
+}
+
+void TAdjustBuilderFrame::AppendCompanyCodeLine(int labelWidth) const
+{
+    AddAdjustLine(AdjustLabel("Company Code", labelWidth) + "under construction");
 }
 
 void TAdjustBuilderFrame::AppendMaintUnitLine() const
@@ -212,6 +231,13 @@ void TAdjustBuilderFrame::AppendMarginLine(const std::string& label, int recordI
 {
     const std::optional<int32_t> v = records_.DecodeNumber(recordId, 4);
     AddAdjustLine(label + (v ? ThousandthsMmText(int64_t{*v} + offset) : std::string()));
+}
+
+void TAdjustBuilderFrame::AppendMarginLines(int topOffset, int labelWidth) const
+{
+    AppendMarginLine(AdjustLabel("Top Margin", labelWidth), 19, topOffset);
+    AppendMarginLine(AdjustLabel("Bottom Margin", labelWidth), 20, 0);
+    AppendMarginLine(AdjustLabel("Side Margin", labelWidth), 22, 0);
 }
 
 void TAdjustBuilderFrame::AppendLedPointerLine(const std::string& label, int recordId) const
@@ -232,6 +258,11 @@ void TAdjustBuilderFrame::AppendChoiceLine(const std::string& label, int recordI
     AddAdjustLine(label + (known ? texts[static_cast<size_t>(*v)] : std::string("unknown")));
 }
 
+void TAdjustBuilderFrame::AppendChoiceLine(const TChoiceSetting& setting, int labelWidth) const
+{
+    AppendChoiceLine(AdjustLabel(setting.Name, labelWidth), setting.RecordId, setting.Size, setting.Texts);
+}
+
 void TAdjustBuilderFrame::AppendValueChoiceLine(const std::string& label, int recordId, int size,
                                                 const std::vector<std::pair<int32_t, std::string>>& texts) const
 {
@@ -247,11 +278,25 @@ void TAdjustBuilderFrame::AppendValueChoiceLine(const std::string& label, int re
 void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int omittedColumn,
                                                const std::string& tail) const
 {
+    AppendColumnHeadLine(prefix, omittedColumn, tail, model_.ColumnCount);
+}
+
+void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int omittedColumn,
+                                               const std::string& tail, int columns) const
+{
     std::string text = prefix;
-    for (int i = 0; i < model_.ColumnCount && i < static_cast<int>(kColumnLabels.size()); ++i)
+    for (int i = 0; i < columns && i < static_cast<int>(kColumnLabels.size()); ++i)
         if (i != omittedColumn)
             text += std::string(kColumnLabels[static_cast<size_t>(i)]) + "   ";
     AddAdjustLine(text + tail);
+}
+
+int TAdjustBuilderFrame::NozzleRowColumns() const
+{
+    int nozzlesPerRow = 0;
+    int rows = 0;
+    TPrinterInfoRecord().GetHeadNozzleLayout(model_.HeadKind, nozzlesPerRow, rows);
+    return rows;
 }
 
 void TAdjustBuilderFrame::AppendNumberedHeadLine(int columns, const std::string& tail, const char* gap) const
@@ -272,6 +317,18 @@ std::string TAdjustBuilderFrame::AlignmentCells(const std::vector<int>& ids, con
         row += (reference ? FormatFixed("%4s", "--") : FormatFixed("%4d", convert(*v, c))) + separator;
     }
     return row;
+}
+
+void TAdjustBuilderFrame::AppendHeadVoltOffsetLine(const std::string& label, int recordId, int size) const
+{
+    TBytes bytes;
+    if (!records_.FetchParam(recordId, size, bytes)) {
+        AddAdjustLine(label);
+        return;
+    }
+    const int b = static_cast<int8_t>(bytes.back());
+    const int m = b < 0 ? -b : b;
+    AddAdjustLine(label + FormatFixed("%s%d.%dV", b > 0 ? "+" : b < 0 ? "-" : " ", m / 10, m % 10));
 }
 
 std::string TAdjustBuilderFrame::SignedByteText(int recordId, const char* format) const
@@ -295,20 +352,44 @@ void TAdjustBuilderFrame::AppendBiDPairLine(const std::string& label, int baseId
 
 void TAdjustBuilderFrame::AppendBiDPairHeadLine() const
 {
-    AddAdjustLine(std::string(kColumnHeadIndent) + " [H1]" + "  " + " [H2]");
+    AppendBiDHeadLine(2);
 }
 
-void TAdjustBuilderFrame::AppendServoTable(const std::vector<TServoRow>& rows) const
+void TAdjustBuilderFrame::AppendBiDHeadLine(int heads) const
 {
-    AddAdjustLine(kServoHeadLine);
+    std::string text = kColumnHeadIndent;
+    for (int h = 1; h <= heads; ++h)
+        text += (h > 1 ? "   [H" : " [H") + std::to_string(h) + "]";
+    AddAdjustLine(text);
+}
+
+void TAdjustBuilderFrame::AppendServoTable(const std::vector<TServoRow>& rows, TServoTableStyle style) const
+{
+    const bool narrow = style == TServoTableStyle::Narrow;
+    AddAdjustLine(narrow                                        ? kNarrowServoHeadLine
+                  : style == TServoTableStyle::SpeedDirection ? kSpeedDirectionServoHeadLine
+                                                              : kServoHeadLine);
     for (const TServoRow& row : rows) {
         const int b = row.GroupBase;
-        AddAdjustLine(row.Label +
-                      FormatFixed("0x%04x  0x%04x    %4d    %4d    %4d", static_cast<unsigned>(records_.DecodeIntOrZero(b + 1, 2)),
-                                  static_cast<unsigned>(records_.DecodeIntOrZero(b + 2, 2)),
-                                  records_.DecodeIntOrZero(b + 4, 2), records_.DecodeIntOrZero(b + 5, 2),
-                                  records_.DecodeIntOrZero(b, 4)));
+        const unsigned gp = static_cast<unsigned>(records_.DecodeIntOrZero(b + 1, 2));
+        const unsigned gi = static_cast<unsigned>(records_.DecodeIntOrZero(b + 2, 2));
+        const int glpf = records_.DecodeIntOrZero(b + 4, 2);
+        const int scale = records_.DecodeIntOrZero(b + 5, 2);
+        const int wc = records_.DecodeIntOrZero(b, 4);
+        AddAdjustLine(row.Label + (narrow ? FormatFixed("0x%04x  0x%04x  %4d  %5d  %2d", gp, gi, glpf, scale, wc)
+                                          : FormatFixed("0x%04x  0x%04x    %4d    %4d    %4d", gp, gi, glpf, scale, wc)));
     }
+}
+
+std::vector<TAdjustBuilderFrame::TServoRow> TAdjustBuilderFrame::ServoSpeedRows(const std::vector<TServoSpeed>& speeds,
+                                                                              int labelWidth)
+{
+    std::vector<TServoRow> rows;
+    for (const TServoSpeed& s : speeds) {
+        rows.push_back({AdjustLabel("Servo " + std::to_string(s.Speed) + " Cw", labelWidth), s.CwBase});
+        rows.push_back({AdjustLabel("Servo " + std::to_string(s.Speed) + " Ccw", labelWidth), s.CwBase + 6});
+    }
+    return rows;
 }
 
 void TAdjustBuilderFrame::AppendServoGainLines(int speed, int cwBase) const

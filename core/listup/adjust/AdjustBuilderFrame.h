@@ -36,6 +36,10 @@ inline constexpr const char* kColumnHeadIndent = "                       ";  // 
 inline constexpr const char* kSeparatorLine = "----------------------------------------";
 inline constexpr std::array<const char*, 12> kNumberedHeads = {" [1]", " [2]", " [3]",  " [4]",  " [5]",  " [6]",
                                                                " [7]", " [8]", " [9]", " [10]", " [11]", " [12]"};
+// The numbered heads, then " [A]" and " [B]": the head groups of the A/B layout's UniD table.
+inline constexpr std::array<const char*, 14> kNumberedColumnLabels = {
+    " [1]", " [2]", " [3]", " [4]",  " [5]",  " [6]", " [7]",
+    " [8]", " [9]", " [10]", " [11]", " [12]", " [A]", " [B]"};
 inline constexpr std::array<const char*, 2> kVoltLayoutBHeads = {" [A]", " [B]"};
 inline constexpr std::array<const char*, 8> kColumnLabels = {" [A]", " [B]", " [C]", " [D]",
                                                              " [E]", " [F]", " [G]", " [H]"};
@@ -55,16 +59,37 @@ inline constexpr const char* kBiDOffsetHeadLine = "                        [1]  
 std::string ThousandthsMmText(int64_t thousandths);
 // Tenths of a millimetre: "%d." of |t| / 10, the digit |t| % 10, "mm" (-15: "-1.5mm", 0: "0.0mm").
 std::string TenthsMmText(int64_t tenths);
+// Tenths without the unit: "%d." of |t| / 10 and the digit |t| % 10 (-15: "-1.5", 0: "0.0").
+std::string TenthsText(int64_t tenths);
 // Hundredths, signed both ways: "+1.50mm", "-0.05mm", "0.00mm".
 std::string SignedHundredthsMmText(int64_t hundredths);
+// Thousandths, signed both ways: "+0.00mm" for 5, "-1.23mm" for -1234, "0.00mm" for 0.
+std::string SignedThousandthsMmText(int64_t thousandths);
 
 // A column-head line: 23 blanks, then heads[c] + gap for each column c below columns (at most
 // the table's size), then tail.
 std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail = "",
                            const char* gap = "  ");
 
+// A label of width characters: name padded with blanks to width - 2, then "= " (the family
+// builders' labels are 24 wide, some layouts' 25).
+std::string AdjustLabel(const std::string& name, int width = 24);
 // A label of the series builders: text padded with blanks to 21 characters, then "= ".
 std::string SeriesLabel(const std::string& text);
+
+// A setting listed by its value's text, "unknown" for a value not listed.
+struct TChoiceSetting {
+    const char* Name;
+    int RecordId;
+    int Size;
+    std::vector<std::string> Texts;  // by value from 0
+};
+// The settings that recur across the families.
+inline const TChoiceSetting kNozzleCheckModeSetting = {"Nozzle Check Mode", 89, 4, {"Normal", "Simple"}};
+inline const TChoiceSetting kPeriodicCleanSetting = {"Periodic Clean", 100, 4, {"Off", "Auto"}};
+inline const TChoiceSetting kCleaningTypeSetting = {"Cleaning Type", 521, 1, {"Default", "Type A", "Type B"}};
+inline const TChoiceSetting kHeadOverheatSetting = {"Head Overheat", 510, 4, {"On", "Off"}};
+inline const TChoiceSetting kPFAccelerationSetting = {"PF Acceleration", 634, 1, {"Normal", "Low"}};
 
 // A column count of the model table taken as 0 to 64, as the row formatters take it.
 int AdjustColumns(int64_t n);
@@ -73,6 +98,9 @@ std::vector<int> AdjustColumnIds(int baseId, int columns);
 
 // printf into a std::string (the builders' fixed formats only).
 std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The servo table's head line and field widths (AppendServoTable).
+enum class TServoTableStyle { Standard, Narrow, SpeedDirection };
 
 class TAdjustBuilderFrame {
 public:
@@ -101,10 +129,8 @@ public:
     // Line kinds.
     // "Rear VR" (bits 0-7) and "Edge VR" (bits 16-23) of the VR record, each with its gain bit
     // (0 "L", 1 "H") of the gain record; both lines left out when either record is missing.
-    // The labels are the default builder's (24 characters) unless given.
-    void AppendVrGainLines(int vrRecordId = 83, int gainRecordId = 86,
-                           const std::string& rearLabel = "Rear VR               = ",
-                           const std::string& edgeLabel = "Edge VR               = ") const;
+    // The labels are labelWidth characters wide.
+    void AppendVrGainLines(int vrRecordId = 83, int gainRecordId = 86, int labelWidth = 24) const;
     // Where a VR line takes its setting (the byte at bit Shift of the record) and its gain bit.
     struct TVrSource {
         int RecordId;
@@ -115,28 +141,40 @@ public:
     // both lines out; without it both lines are always written, and a missing VR record leaves
     // its number out, a missing gain record the gain letters.
     void AppendVrGainLines(const TVrSource& rear, const TVrSource& edge, int gainRecordId, bool bothOrNeither,
-                           const std::string& rearLabel = "Rear VR               = ",
-                           const std::string& edgeLabel = "Edge VR               = ") const;
+                           int labelWidth = 24) const;
     // One line per head slot whose mask bit is set: label, rank text, default mark; a missing
     // record gives the label alone. Head count 2 labels "Head Rank1"/"Head Rank2", else kHeadRankLabels.
     void AppendHeadRankLines() const;
     // The same loop with one label per slot and no head-count rule; lineForMissing false leaves a
     // slot without its record out.
     void AppendHeadRankLines(const std::array<const char*, 8>& labels, bool lineForMissing) const;
-    void AppendCompanyCodeLine() const;
+    // One line of head slot `slot`, whatever the mask: label, rank text, default mark.
+    void AppendHeadRankLine(const std::string& label, int slot) const;
+    // "Company Code" under a label of labelWidth characters: "under construction".
+    void AppendCompanyCodeLine(int labelWidth = 24) const;
     // "Maint. Unit Adjust" from record 159 in hundredths of a millimetre.
     void AppendMaintUnitLine() const;
     // Micrometres of a 4-byte record plus offset; the label alone when missing.
     void AppendMarginLine(const std::string& label, int recordId, int offset) const;
+    // "Top Margin" (record 19 plus topOffset), "Bottom Margin" (20) and "Side Margin" (22) under
+    // labels of labelWidth characters.
+    void AppendMarginLines(int topOffset, int labelWidth = 24) const;
     void AppendLedPointerLine(const std::string& label, int recordId) const;
     // The text listed for the record's value; "unknown" for any other value.
     void AppendChoiceLine(const std::string& label, int recordId, int size, const std::vector<std::string>& texts) const;
+    // The setting under its name as a label of labelWidth characters.
+    void AppendChoiceLine(const TChoiceSetting& setting, int labelWidth = 24) const;
     // The same with the values listed beside their texts.
     void AppendValueChoiceLine(const std::string& label, int recordId, int size,
                                const std::vector<std::pair<int32_t, std::string>>& texts) const;
     // prefix, then kColumnLabels[i] + "   " for each column i below the column count (at most 8)
     // except omittedColumn (-1: none), then tail.
     void AppendColumnHeadLine(const std::string& prefix, int omittedColumn, const std::string& tail) const;
+    // The same over the given number of columns.
+    void AppendColumnHeadLine(const std::string& prefix, int omittedColumn, const std::string& tail,
+                              int columns) const;
+    // The columns of the families that take them from the head kind: its nozzle rows per head.
+    int NozzleRowColumns() const;
     // 23 blanks, then numbered heads " [1]" ... each followed by the gap (at most 12 columns),
     // then tail (" Adj1" over an adjustment cell).
     void AppendNumberedHeadLine(int columns, const std::string& tail = "", const char* gap = "  ") const;
@@ -146,6 +184,9 @@ public:
     std::string AlignmentCells(const std::vector<int>& ids, const std::vector<int>& referenceColumns,
                                const std::function<int32_t(int32_t, int)>& convert,
                                const std::string& separator = "  ") const;
+    // label + the record's last byte as signed tenths of a volt: "+2.5V", "-0.5V", " 0.0V" (a
+    // blank in place of the sign); the label alone when the record is missing.
+    void AppendHeadVoltOffsetLine(const std::string& label, int recordId, int size) const;
     // format of a 1-byte record read as a signed 8-bit number; empty when the record is missing.
     std::string SignedByteText(int recordId, const char* format) const;
     // label + one-column BiD row of base + " " + one of base + 1000; and its head line. With
@@ -153,12 +194,23 @@ public:
     // nothing when missing, with two blanks between them (kBiDOffsetHeadLine heads such lines).
     void AppendBiDPairLine(const std::string& label, int baseId, bool withOffsets = false) const;
     void AppendBiDPairHeadLine() const;
+    // 23 blanks, then " [H1]" to " [H<heads>]" with two blanks between them.
+    void AppendBiDHeadLine(int heads) const;
     struct TServoRow {
         std::string Label;
         int GroupBase;
     };
-    // The gp/gi/glpf/scale/wc head line, then one line per row; a missing field prints 0.
-    void AppendServoTable(const std::vector<TServoRow>& rows) const;
+    // A speed's servo gains: the Cw group from CwBase, the Ccw group 6 above.
+    struct TServoSpeed {
+        int Speed;
+        int CwBase;
+    };
+    // The rows "Servo <speed> Cw" and "Servo <speed> Ccw" of each speed, labels labelWidth wide.
+    static std::vector<TServoRow> ServoSpeedRows(const std::vector<TServoSpeed>& speeds, int labelWidth = 24);
+    // The gp/gi/glpf/scale/wc head line, then one line per row; a missing field prints 0. Narrow:
+    // the head line "      Spd Dir ..." and glpf, scale and wc in 4, 5 and 2 places; SpeedDirection:
+    // the wider head line "      Spd Dir ..." over the standard fields.
+    void AppendServoTable(const std::vector<TServoRow>& rows, TServoTableStyle style = TServoTableStyle::Standard) const;
     // Ten lines "Servo <speed> Cw   gp     = " ... "Servo <speed> Ccw  wc     = ": for the clockwise
     // gains from cwBase, then the counter-clockwise ones from cwBase + 6, the lines gp (base + 1)
     // and gi (+ 2), 2 bytes as "0x" and four hex digits; glpf (+ 4) and scale (+ 5), 2 bytes, and
@@ -179,3 +231,16 @@ private:
     TRecordView records_;
     int firmwareNumber_ = 0;
 };
+
+// A family builder's body: the frame's start (TAdjustBuilderFrame::Begin), then list(frame);
+// false when the start lists nothing, else true.
+template <typename TList>
+bool ListUpInFrame(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, TList list)
+{
+    const std::optional<TAdjustBuilderFrame> frame =
+        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
+    if (!frame)
+        return false;
+    list(*frame);
+    return true;
+}

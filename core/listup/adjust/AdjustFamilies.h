@@ -1,6 +1,6 @@
 // The adjustment builders of the model families and the default builder, each
 // a TAdjustBuilder (AdjustParamCore.h). A family's builder lives in its own
-// file; until it lands, its stub in AdjustFamilyStubs.cpp lists nothing.
+// file.
 #pragma once
 
 #include "listup/adjust/AdjustParamCore.h"

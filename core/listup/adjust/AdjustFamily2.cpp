@@ -128,9 +128,7 @@ private:
 
     void AppendSettingLines() const
     {
-        frame_.AppendMarginLine("Top Margin            = ", 19, 25000);
-        frame_.AppendMarginLine("Bottom Margin         = ", 20, 0);
-        frame_.AppendMarginLine("Side Margin           = ", 22, 0);
+        frame_.AppendMarginLines(25000);
         frame_.AppendCompanyCodeLine();
         const int fw = frame_.FirmwareNumber();
         if (code_ == 2)
@@ -166,10 +164,6 @@ private:
 
 bool ListUpFamily2(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
-    const std::optional<TAdjustBuilderFrame> frame =
-        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
-    if (!frame)
-        return false;
-    TFamily2Listing(*frame).Run();
-    return true;
+    return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
+                         [](const TAdjustBuilderFrame& frame) { TFamily2Listing(frame).Run(); });
 }

@@ -159,10 +159,6 @@ private:
 
 bool ListUpFamily41(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
-    const std::optional<TAdjustBuilderFrame> frame =
-        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
-    if (!frame)
-        return false;
-    TFamily41Listing(*frame).Run();
-    return true;
+    return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
+                         [](const TAdjustBuilderFrame& frame) { TFamily41Listing(frame).Run(); });
 }

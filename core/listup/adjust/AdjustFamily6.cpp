@@ -195,10 +195,6 @@ private:
 
 bool ListUpFamily6(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
-    const std::optional<TAdjustBuilderFrame> frame =
-        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
-    if (!frame)
-        return false;
-    TFamily6Listing(*frame).Run();
-    return true;
+    return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
+                         [](const TAdjustBuilderFrame& frame) { TFamily6Listing(frame).Run(); });
 }

@@ -27,26 +27,22 @@ std::string PaperGapText(const TRecordView& records)
 
 bool ListUpFamily60(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
-    const std::optional<TAdjustBuilderFrame> frame =
-        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
-    if (!frame)
-        return false;
-
-    frame->AppendVrGainLines();
-    frame->AppendHeadRankLines();
-    frame->AddAdjustLine("Eccentricity Ofst/Adj = " + frame->EccentricityText());
-    frame->AddAdjustLine("PG Adjust 17.5mm/1.5mm= " + PaperGapText(frame->Records()));
-    frame->AppendMaintUnitLine();
-    AppendModeGroupTables(*frame, TTwoHeadFamily::Family60);
-    AppendTwoHeadMarginLines(*frame, TTwoHeadFamily::Family60);
-    frame->AppendLedPointerLine("LED Pointer(X)        = ", 291);
-    frame->AppendLedPointerLine("LED Pointer(Y)        = ", 292);
-    frame->AppendCompanyCodeLine();
-    AppendMaintenanceChoiceLines(*frame);
-    if (frame->FirmwareNumber() >= kFirmwareWithPumpSettings) {
-        frame->AppendChoiceLine("Cpump                 = ", 10079, 4, {"PumpA", "PumpB"});
-        frame->AppendChoiceLine("PG Param Type         = ", 113, 4, {"unknown", "TypeA", "TypeB"});
-    }
-    AppendTwoHeadServoTable(*frame);
-    return true;
+    return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize, [](const TAdjustBuilderFrame& frame) {
+        frame.AppendVrGainLines();
+        frame.AppendHeadRankLines();
+        frame.AddAdjustLine("Eccentricity Ofst/Adj = " + frame.EccentricityText());
+        frame.AddAdjustLine("PG Adjust 17.5mm/1.5mm= " + PaperGapText(frame.Records()));
+        frame.AppendMaintUnitLine();
+        AppendModeGroupTables(frame, TTwoHeadFamily::Family60);
+        AppendTwoHeadMarginLines(frame, TTwoHeadFamily::Family60);
+        frame.AppendLedPointerLine("LED Pointer(X)        = ", 291);
+        frame.AppendLedPointerLine("LED Pointer(Y)        = ", 292);
+        frame.AppendCompanyCodeLine();
+        AppendMaintenanceChoiceLines(frame);
+        if (frame.FirmwareNumber() >= kFirmwareWithPumpSettings) {
+            frame.AppendChoiceLine("Cpump                 = ", 10079, 4, {"PumpA", "PumpB"});
+            frame.AppendChoiceLine("PG Param Type         = ", 113, 4, {"unknown", "TypeA", "TypeB"});
+        }
+        AppendTwoHeadServoTable(frame);
+    });
 }

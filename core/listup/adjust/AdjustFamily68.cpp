@@ -8,18 +8,14 @@
 
 bool ListUpFamily68(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
-    const std::optional<TAdjustBuilderFrame> frame =
-        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
-    if (!frame)
-        return false;
-
-    frame->AppendVrGainLines();
-    frame->AppendHeadRankLines();
-    frame->AppendMaintUnitLine();
-    AppendModeGroupTables(*frame, TTwoHeadFamily::Family68);
-    AppendTwoHeadMarginLines(*frame, TTwoHeadFamily::Family68);
-    frame->AppendCompanyCodeLine();
-    AppendMaintenanceChoiceLines(*frame);
-    AppendTwoHeadServoTable(*frame);
-    return true;
+    return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize, [](const TAdjustBuilderFrame& frame) {
+        frame.AppendVrGainLines();
+        frame.AppendHeadRankLines();
+        frame.AppendMaintUnitLine();
+        AppendModeGroupTables(frame, TTwoHeadFamily::Family68);
+        AppendTwoHeadMarginLines(frame, TTwoHeadFamily::Family68);
+        frame.AppendCompanyCodeLine();
+        AppendMaintenanceChoiceLines(frame);
+        AppendTwoHeadServoTable(frame);
+    });
 }

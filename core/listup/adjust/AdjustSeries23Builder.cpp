@@ -56,7 +56,7 @@ bool ListUpSeries23(TAdjustParamCore& page, int)
     if (!frame)
         return false;
     const TRecordView& records = frame->Records();
-    frame->AppendVrGainLines(83, 86, "Rear VR              = ", "Edge VR              = ");
+    frame->AppendVrGainLines(83, 86, 23);
 
     const TAdjustModelNumbers& model = frame->Model();
     const std::string rank = records.TextOrEmpty(model.HeadRankId, model.HeadRankSize);

@@ -65,25 +65,14 @@ const TMarginRow kMargins[] = {
     {"Side Margin           = ", {{{22, 5000}, {22, 0}}}},
 };
 
-struct TChoiceRow {
-    const char* Label;
-    int RecordId;
-    int Size;
-    std::vector<std::string> Texts;  // by value; any other value is "unknown"
-};
-const TChoiceRow kMaintenanceChoices[] = {
-    {"Nozzle Check Mode     = ", 89, 4, {"Normal", "Simple"}},
-    {"Periodic Clean        = ", 100, 4, {"Off", "Auto"}},
-    {"Cleaning Type         = ", 521, 1, {"Default", "Type A", "Type B"}},
-    {"Head Overheat         = ", 510, 4, {"On", "Off"}},
+const TChoiceSetting* const kMaintenanceChoices[] = {
+    &kNozzleCheckModeSetting,
+    &kPeriodicCleanSetting,
+    &kCleaningTypeSetting,
+    &kHeadOverheatSetting,
 };
 
-const std::vector<TAdjustBuilderFrame::TServoRow> kServoRows = {
-    {"Servo 320 Cw          = ", 200},
-    {"Servo 320 Ccw         = ", 206},
-    {"Servo 400 Cw          = ", 272},
-    {"Servo 400 Ccw         = ", 278},
-};
+const std::vector<TAdjustBuilderFrame::TServoSpeed> kServoSpeeds = {{320, 200}, {400, 272}};
 
 // "UniD 320cps VSD2 H1   = ", "BiD  320 VSD2    -#2- = ": kind, group name, head (blank for BiD),
 // the row's label end.
@@ -92,45 +81,65 @@ std::string ModeLabel(const char* kind, const char* groupName, const char* head,
     return std::string(kind) + " " + groupName + " " + head + labelEnd;
 }
 
-// Calls line(group, row offset, label end) for every row the family lists and every group, in order.
-template <typename TLine>
-void ForEachModeLine(TTwoHeadFamily family, TLine line)
+// The scheme of a family: the rows it lists and every group.
+TModeGroupScheme SchemeOf(TTwoHeadFamily family)
 {
     const size_t column = ColumnOf(family);
-    for (const TModeRow& row : kModeRows) {
-        if (!row.LabelEnd[column])
-            continue;
-        for (const TModeGroup& group : kModeGroups)
-            line(group.Name[column], group.Base + row.Offset, row.LabelEnd[column]);
-    }
+    TModeGroupScheme scheme{{}, {}, kOmittedColumn, false};
+    for (const TModeRow& row : kModeRows)
+        if (row.LabelEnd[column])
+            scheme.Rows.push_back({row.Offset, row.LabelEnd[column]});
+    for (const TModeGroup& group : kModeGroups)
+        scheme.Groups.push_back({group.Base, group.Name[column]});
+    return scheme;
+}
+
+// Calls line(group name, group base + row offset, label end) for every row and group, in order.
+template <typename TLine>
+void ForEachModeLine(const TModeGroupScheme& scheme, TLine line)
+{
+    for (const TModeGroupScheme::TRow& row : scheme.Rows)
+        for (const TModeGroupScheme::TGroup& group : scheme.Groups)
+            line(group.Name, group.Base + row.Offset, row.LabelEnd);
 }
 
 }  // namespace
 
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, TTwoHeadFamily family)
 {
+    AppendModeGroupTables(frame, SchemeOf(family));
+}
+
+void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupScheme& scheme)
+{
     const TRecordView& records = frame.Records();
     const int columns = std::min(frame.Model().ColumnCount, static_cast<int>(kColumnLabels.size()));
+    const bool omitFirst = scheme.OmittedColumn == 1;
+    const auto uniD = omitFirst ? FormatUniDRowOmitCol1 : FormatUniDRowOmitCol2;
+    const auto ccw = omitFirst ? FormatCcwRowOmitCol1 : FormatCcwRowOmitCol2;
     std::string cells;
 
-    frame.AppendColumnHeadLine(kColumnHeadIndent, kOmittedColumn, " Adj1");
-    ForEachModeLine(family, [&](const char* name, int g, const char* end) {
-        FormatUniDRowOmitCol2(records, cells, columns, 4, g + kUniDTail, 1, 4, g);
+    frame.AppendColumnHeadLine(kColumnHeadIndent, scheme.OmittedColumn, " Adj1");
+    ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
+        uniD(records, cells, columns, 4, g + kUniDTail, 1, 4, g);
         frame.AddAdjustLine(ModeLabel("UniD", name, "H1", end) + cells);
-        FormatUniDRowOmitCol2(records, cells, columns, 0, 0, 0, 4, g + kSecondHead);
+        uniD(records, cells, columns, 0, 0, 0, 4, g + kSecondHead);
         frame.AddAdjustLine(ModeLabel("UniD", name, "H2", end) + cells);
     });
 
-    frame.AppendBiDPairHeadLine();
-    ForEachModeLine(family, [&](const char* name, int g, const char* end) {
-        frame.AppendBiDPairLine(ModeLabel("BiD ", name, "  ", end), g + kBiD);
+    if (scheme.BiDOffsets)
+        frame.AddAdjustLine(kBiDOffsetHeadLine);
+    else
+        frame.AppendBiDPairHeadLine();
+    ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
+        frame.AppendBiDPairLine(ModeLabel("BiD ", name, "  ", end), g + kBiD, scheme.BiDOffsets);
     });
 
-    frame.AppendColumnHeadLine(kColumnHeadIndent, kOmittedColumn, "");
-    ForEachModeLine(family, [&](const char* name, int g, const char* end) {
-        FormatCcwRowOmitCol2(records, cells, columns, 4, g + kCcw);
+    frame.AppendColumnHeadLine(kColumnHeadIndent, scheme.OmittedColumn, "");
+    ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
+        ccw(records, cells, columns, 4, g + kCcw);
         frame.AddAdjustLine(ModeLabel("Ccw ", name, "H1", end) + cells);
-        FormatCcwRowOmitCol2(records, cells, columns, 4, g + kSecondHead + kCcw);
+        ccw(records, cells, columns, 4, g + kSecondHead + kCcw);
         frame.AddAdjustLine(ModeLabel("Ccw ", name, "H2", end) + cells);
     });
 }
@@ -143,13 +152,14 @@ void AppendTwoHeadMarginLines(const TAdjustBuilderFrame& frame, TTwoHeadFamily f
     }
 }
 
-void AppendMaintenanceChoiceLines(const TAdjustBuilderFrame& frame)
+void AppendMaintenanceChoiceLines(const TAdjustBuilderFrame& frame, bool headOverheat)
 {
-    for (const TChoiceRow& choice : kMaintenanceChoices)
-        frame.AppendChoiceLine(choice.Label, choice.RecordId, choice.Size, choice.Texts);
+    for (const TChoiceSetting* choice : kMaintenanceChoices)
+        if (headOverheat || choice != &kHeadOverheatSetting)
+            frame.AppendChoiceLine(*choice);
 }
 
 void AppendTwoHeadServoTable(const TAdjustBuilderFrame& frame)
 {
-    frame.AppendServoTable(kServoRows);
+    frame.AppendServoTable(TAdjustBuilderFrame::ServoSpeedRows(kServoSpeeds));
 }

@@ -2,7 +2,8 @@
 // (codes 68, 71) share: their per-head tables over six mode groups, their
 // margins, maintenance settings and servo gains. Where the two differ, a table
 // has one column per family; each family's builder walks its own line list and
-// calls these pieces in its order.
+// calls these pieces in its order. The per-head tables of code 86 follow the
+// same scheme over groups and rows of their own (TModeGroupScheme).
 //
 // Records of a mode group g (all 4 bytes; a row adds its offset to every ID):
 //   UniD H1  g + 1000k and g + 1000k + 3, tail g + 12     UniD H2  the same + 4000
@@ -13,8 +14,30 @@
 
 #include "listup/adjust/AdjustBuilderFrame.h"
 
+#include <vector>
+
 // The column of a family in the tables.
 enum class TTwoHeadFamily { Family60 = 0, Family68 = 1 };
+
+// The tables of one scheme: for each row (the offset added to every ID, the end of its labels)
+// each mode group (its base and its name in the labels); the column the UniD and Ccw tables
+// leave out (1 or 2); and whether the BiD lines go on with their offset bytes under
+// kBiDOffsetHeadLine, or stand under " [H1]  [H2]".
+struct TModeGroupScheme {
+    struct TGroup {
+        int Base;
+        const char* Name;
+    };
+    struct TRow {
+        int Offset;
+        const char* LabelEnd;
+    };
+    std::vector<TGroup> Groups;
+    std::vector<TRow> Rows;
+    int OmittedColumn;
+    bool BiDOffsets;
+};
+void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupScheme& scheme);
 
 // The UniD, BiD and Ccw tables: the column-head line and the lines of every row
 // and mode group for each table. The column count is taken as 8 at most, the
@@ -22,7 +45,7 @@ enum class TTwoHeadFamily { Family60 = 0, Family68 = 1 };
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, TTwoHeadFamily family);
 // "Top Margin", "Bottom Margin" and "Side Margin" with the family's records and offsets.
 void AppendTwoHeadMarginLines(const TAdjustBuilderFrame& frame, TTwoHeadFamily family);
-// "Nozzle Check Mode", "Periodic Clean", "Cleaning Type" and "Head Overheat".
-void AppendMaintenanceChoiceLines(const TAdjustBuilderFrame& frame);
+// "Nozzle Check Mode", "Periodic Clean", "Cleaning Type" and, with headOverheat, "Head Overheat".
+void AppendMaintenanceChoiceLines(const TAdjustBuilderFrame& frame, bool headOverheat = true);
 // The servo head line and the gains of 320 and 400 cps, Cw and Ccw.
 void AppendTwoHeadServoTable(const TAdjustBuilderFrame& frame);

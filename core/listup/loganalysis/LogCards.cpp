@@ -1,11 +1,19 @@
 #include "listup/loganalysis/LogCards.h"
 
 #include "listup/loganalysis/ListUpFwVupLog.h"
+#include "listup/loganalysis/ListUpHeadReplacementLog.h"
 #include "listup/loganalysis/ListUpInkConversionLog.h"
+#include "listup/loganalysis/ListUpInkExpirationDateLog.h"
 #include "listup/loganalysis/ListUpInkKindConversionLog.h"
+#include "listup/loganalysis/ListUpMainBoardReplacementLog.h"
 #include "listup/loganalysis/ListUpObstacleDetectLog.h"
+#include "listup/loganalysis/ListUpOptionLog.h"
+#include "listup/loganalysis/ListUpPrinterUsageLog.h"
+#include "listup/loganalysis/ListUpPrintLog.h"
 #include "listup/loganalysis/ListUpScRecoveryLog.h"
+#include "listup/loganalysis/ListUpSoakCleaningLog.h"
 #include "listup/loganalysis/ListUpUsedScSerialLog.h"
+#include "listup/loganalysis/ListUpWasteTankFullLog.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 #include "listup/loganalysis/LogFwInkChipWriters.h"
 #include "listup/loganalysis/LogHeadWriter.h"
@@ -17,12 +25,6 @@
 #include <initializer_list>
 
 namespace {
-
-// Until a card's builder lands it lists nothing and reports success.
-int NotBuiltYet(TLogAnalysisCore&, const std::string&, const TRecordView&, bool)
-{
-    return 0;
-}
 
 // Captions: the messages from..to, and one list after another.
 std::vector<TLogCaption> Messages(std::initializer_list<int> ids)
@@ -104,7 +106,7 @@ const std::array<TLogCardDef, LOG_CARDS>& LogCardTable()
         {PUS, "PUS", "Pus", 11, nullptr,
          {"LA_PolCntLabel", "LA_HtlCntLabel", "LA_DmlCntLabel", "LA_NplCntLabel", "LA_AelCntLabel",
           "LA_CclCntLabel"},
-         1457, 3, UsageRule(11), NotBuiltYet, WritePrinterUsageLog, false,
+         1457, 3, UsageRule(11), ListUpPrinterUsageLog, WritePrinterUsageLog, false,
          Messages({177, 177, 178, 179, 182, 183, 184, 185, 186, 180, 181})},
         {OBD, "OBD", "Obd", 7, "LA_OdlCntTtlLabel", {"LA_OdlCntLabel"}, 1458, 4, NumberedRule(7), ListUpObstacleDetectLog,
          WriteObstacleDetectLog, false,
@@ -114,24 +116,26 @@ const std::array<TLogCardDef, LOG_CARDS>& LogCardTable()
         {IKC, "IKC", "Ikl", 5, "LA_IklCntTtlLabel", {"LA_IklCntLabel"}, 1460, 5,
          NumberedRule(5, TLogNaturalKey::Data), ListUpInkKindConversionLog, WriteInkKindConversionLog, true,
          Range(201, 205)},
-        {OPT, "OPT", "Opl", 7, "LA_OplCntTtlLabel", {"LA_OplCntLabel"}, 1461, 6, NumberedRule(7), NotBuiltYet,
+        {OPT, "OPT", "Opl", 7, "LA_OplCntTtlLabel", {"LA_OplCntLabel"}, 1461, 6, NumberedRule(7), ListUpOptionLog,
          WriteOptionLog, true,
          Join(Messages({207}), Range(207, 212))},
-        {HDR, "HDR", "Hrl", 19, "LA_HrlCntTtlLabel", {"LA_HrlCntLabel"}, 1462, 7, NumberedRule(19), NotBuiltYet,
+        {HDR, "HDR", "Hrl", 19, "LA_HrlCntTtlLabel", {"LA_HrlCntLabel"}, 1462, 7, NumberedRule(19), ListUpHeadReplacementLog,
          WriteHeadReplacementLog, true,
          Join(Join(Messages({214}), Range(214, 223)), Range(225, 232))},
-        {WTF, "WTF", "Wtf", 3, "LA_WtfCntTtlLabel", {"LA_WtfCntLabel"}, 1463, 8, NumberedRule(3), NotBuiltYet,
+        {WTF, "WTF", "Wtf", 3, "LA_WtfCntTtlLabel", {"LA_WtfCntLabel"}, 1463, 8, NumberedRule(3), ListUpWasteTankFullLog,
          WriteWasteTankFullLog, false,
          Messages({242, 242, 243})},
-        {SKC, "SKC", "Skc", 5, nullptr, {"LA_SkcCntLabel"}, 1464, 9, NumberedRule(5), NotBuiltYet, WriteSoakCleaningLog, false,
+        {SKC, "SKC", "Skc", 5, nullptr, {"LA_SkcCntLabel"}, 1464, 9, NumberedRule(5), ListUpSoakCleaningLog,
+         WriteSoakCleaningLog, false,
          Join(Messages({245}), Range(245, 248))},
-        {MBR, "MBR", "Mrl", 12, nullptr, {"LA_MrlCntLabel"}, 1465, 10, NumberedRule(12), NotBuiltYet, WriteMainBoardReplacementLog,
+        {MBR, "MBR", "Mrl", 12, nullptr, {"LA_MrlCntLabel"}, 1465, 10, NumberedRule(12), ListUpMainBoardReplacementLog,
+         WriteMainBoardReplacementLog,
          false,
          Join(Messages({250}), Range(250, 260))},
-        {IED, "IED", "Ied", 13, nullptr, {"LA_IedCntLabel"}, 1466, 11, NumberedRule(13), NotBuiltYet, WriteInkExpirationDateLog,
+        {IED, "IED", "Ied", 13, nullptr, {"LA_IedCntLabel"}, 1466, 11, NumberedRule(13), ListUpInkExpirationDateLog, WriteInkExpirationDateLog,
          false,
          Join(Messages({262}), Range(262, 273))},
-        {PRT, "PRT", "Prt", 33, nullptr, {"LA_PrtCntLabel"}, 1467, 12, NumberedRule(33), NotBuiltYet, WritePrintLog,
+        {PRT, "PRT", "Prt", 33, nullptr, {"LA_PrtCntLabel"}, 1467, 12, NumberedRule(33), ListUpPrintLog, WritePrintLog,
          true,
          PrintCaptions()},
     }};

@@ -1,16 +1,14 @@
 // The fourteen log cards of the log-analysis page as data: in list-up and
 // export order, each with its name (message 137 + place), list, count labels,
-// failure title, sort slot and rule, builder, writer and column captions. A
-// card whose builder has not been built yet has a stub builder (lists
-// nothing, returns 0).
+// failure title, sort slot and rule, builder, writer and column captions.
 //
-// Writing a card's builder: a function of TLogCardBuilder in its own file
-// beside this one, declared in its own header, which replaces NotBuiltYet in
-// its row. It reads records through the view it is handed (never the set),
-// the settings through page.Settings(), and fills page.Lists[card] (rows,
-// and the captions or Hidden flags of the columns it changes) and
-// page.CountLabels; dates come from page.LogDateText/LogDateTimeText. The
-// writers (LogCardExport.h) read only what the page shows.
+// A card's builder: a function of TLogCardBuilder in its own file beside
+// this one, declared in its own header, named in its row. It reads records
+// through the view it is handed (never the set), the settings through
+// page.Settings(), and fills page.Lists[card] (rows, and the captions or
+// Hidden flags of the columns it changes) and page.CountLabels; dates come
+// from page.LogDateText/LogDateTimeText. The writers (LogCardExport.h) read
+// only what the page shows.
 #pragma once
 
 #include "listup/RecordView.h"

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdio>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,8 +35,18 @@ const Row* RowOf(const Row (&rows)[N], MenuSetupVariant variant, int model)
 // ---- Ink status ----
 
 constexpr int kSupportRecord = 440;
-constexpr const char* kUnsupportedLine = "     SmartChip         unsupported";
-constexpr const char* kSmartChipLabel = "     Smart/C           ";
+
+// The texts of the ink lines: the unsupported line and the label of the amount.
+struct TInkLabels {
+    TBiText Unsupported;
+    const char* SmartChip;
+};
+const TInkLabels kNarrowInk{{"     SmartChip         unsupported", "     SmartChip         unsupported"},
+                            "     Smart/C           "};
+// Families 13, 15 and 16: the values start in column 41.
+const TInkLabels kWideInk{{"         スマートチップ                 unsupported",
+                           "         SmartChip                      unsupported"},
+                          "         Smart/C                        "};
 
 // The chip's maximum: the capacity the amount is measured against, how the
 // amount shows, where record 10530 keeps it, and the maximum line.
@@ -49,6 +61,8 @@ struct TInkLimit {
 const TInkLimit kLimit8000{8000, false, 72, kSmartChipTwoSlots, "     Max               8000ml"};
 const TInkLimit kLimit24000{24000, false, 72, kSmartChipTwoSlots, "     Max               24000ml"};
 const TInkLimit kLimit500000{500000, false, 72, kSmartChipTwoSlots, "     Max               500000ml"};
+const TInkLimit kLimit100000{100000, false, 72, kSmartChipTwoSlots, "     Max               100000ml"};
+const TInkLimit kLimitWide24000{24000, false, 72, kSmartChipTwoSlots, "         Max                            24000ml"};
 const TInkLimit kLimitLitres{96000, true, 72, kSmartChipTwoSlots, "     Max               96L"};
 // Family 30: before firmware 104 two slots at 40 and 48; from 104 on six in
 // the longer record (slots 2 to 5 at 24 + 32 x slot), and a maximum line one
@@ -82,15 +96,26 @@ const TInkLimit& Limit8000(int, int, const std::string&)
     return kLimit8000;
 }
 
+const TInkLimit& LimitWide24000(int, int, const std::string&)
+{
+    return kLimitWide24000;
+}
+
+const TInkLimit& Family1Limit(int, int, const std::string& support)
+{
+    return support == "3" ? kLimit100000 : kLimit24000;
+}
+
 struct TInkStatusRow {
     MenuSetupVariant Variant;
     int Model;           // kAnyModel, or the one model the row is for (tried first)
-    const char* Header;  // nullptr: "[%d]: Ink Status" with the running item number
+    const char* Header;  // nullptr: "[%d]: Ink Status" with the running item number; "": none
     // The support texts that go on to the amount; empty: the support record is not read.
     std::initializer_list<const char*> Supports;
     // Record 10530 without data leaves the support text as the value (else nothing).
     bool SupportWithoutAmount;
     const TInkLimit& (*LimitOf)(int model, int firmware, const std::string& support);
+    const TInkLabels& Labels = kNarrowInk;
 };
 
 const TInkStatusRow kInkStatusRows[] = {
@@ -100,6 +125,9 @@ const TInkStatusRow kInkStatusRows[] = {
     {MenuSetupVariant::Family6, kAnyModel, "[16]: Ink Status", {"1", "3"}, false, Family6Limit},
     {MenuSetupVariant::Family41, kAnyModel, nullptr, {"1"}, true, Limit8000},
     {MenuSetupVariant::Family46, kAnyModel, "[13]: Ink Status", {"1"}, true, Limit8000},
+    {MenuSetupVariant::Family13Group, kAnyModel, "", {"1"}, false, LimitWide24000, kWideInk},
+    {MenuSetupVariant::Family1, kAnyModel, "<Ink Status>", {"1", "3"}, false, Family1Limit},
+    {MenuSetupVariant::Default, kAnyModel, "[17]: Ink Status", {"1"}, false, Limit8000},
 };
 
 // ---- Network addresses ----
@@ -128,6 +156,8 @@ const TNetworkItems kInitialItems{{{"[ 3]: ", "IP Address     = ", 0, 30522},
                                    {"[ 5]: ", "Gateway        = ", 0, 30524}}};
 // Family 30 takes its records and labels from setup items 22 to 24.
 const TNetworkItems kSetupItemItems{{{"[22]: ", nullptr, 22, 0}, {"[23]: ", nullptr, 23, 0}, {"[24]: ", nullptr, 24, 0}}};
+// The default list: setup items 22 to 24, numbered one higher.
+const TNetworkItems kDefaultItems{{{"[23]: ", nullptr, 22, 0}, {"[24]: ", nullptr, 23, 0}, {"[25]: ", nullptr, 24, 0}}};
 const TNetworkItems kSeries20Items{
     {{"", " IP Address  = ", 0, 30400}, {"", " Subnet      = ", 0, 30402}, {"", " Gateway     = ", 0, 30403}}};
 
@@ -148,6 +178,7 @@ const TNetworkRow kNetworkRows[] = {
     {MenuSetupVariant::Family6, kAnyModel, kNumberedItems, {6, 12, 59, 80, 86}, 204},
     {MenuSetupVariant::Family41, kAnyModel, kInitialItems, {}, kAlways},
     {MenuSetupVariant::Family46, kAnyModel, kInitialItems, {}, kAlways},
+    {MenuSetupVariant::Default, kAnyModel, kDefaultItems, {}, 300},
 };
 
 // ---- Roll kind ----
@@ -165,6 +196,7 @@ struct TRollKindRow {
     int KindRecord;     // 0: the record of setup item 17
     int FirstLengthRecord;  // roll k's length is this record + k - 1
     TOptionList Names;
+    bool HalfUp = false;  // the metres rounded half up instead of cut
 };
 
 const TRollKindRow kRollKindRows[] = {
@@ -174,7 +206,269 @@ const TRollKindRow kRollKindRows[] = {
     {MenuSetupVariant::Family6, kAnyModel, "[17]: ", nullptr, 30518, 30519, RollSelectNames},
     {MenuSetupVariant::Family41, kAnyModel, "[11]: ", nullptr, 30518, 30519, RollSelectNames},
     {MenuSetupVariant::Family46, kAnyModel, "[ 9]: ", nullptr, 30518, 30519, RollSelectNames},
+    {MenuSetupVariant::Default, 61, "[18]: ", nullptr, 0, 33000, RollSelectNames, true},
+    {MenuSetupVariant::Default, 62, "[18]: ", nullptr, 0, 33000, RollSelectNames, true},
+    {MenuSetupVariant::Default, kAnyModel, "[18]: ", nullptr, 0, 33000, RollSelectNames},
 };
+
+
+// ---- Usage counters ----
+
+using V = MenuSetupVariant;
+
+enum class TCounterKind : uint8_t {
+    Heads,      // head counters of pairs First to Last (Last kHeadPairs: by the head count)
+    Life,       // one 4-byte counter A, or the smaller figure of A and B, against Limit
+    CPumpHalf,  // four bytes of the 8-byte counter A from byte offset B, against Limit
+    Motor,      // counter A of Size bytes against Limit; with Total, the counts suffix
+    Separator,  // the line Label
+    Count,      // "%10scnt" of the 4-byte count A
+};
+
+constexpr int kHeadPairs = -1;
+
+// The records and limit a row reads; Label, when set, replaces the row's.
+struct TCounterPick {
+    int A = 0;
+    int B = 0;
+    uint64_t Limit = 0;
+    const char* Label = nullptr;
+};
+using TCounterSelect = TCounterPick (*)(const TSetupBuilderFrame& frame, int model);
+
+struct TCounterRow {
+    MenuSetupVariant Variant;
+    const char* Label;
+    TCounterKind Kind;
+    int A = 0;
+    int B = 0;
+    uint64_t Limit = 0;
+    TCounterSelect Select = nullptr;  // picks A, B and Limit by model and records
+    std::initializer_list<int> Models = {};  // empty: every model
+    std::initializer_list<int> Except = {};
+    int Size = 4;
+    int Total = 0;  // the motor's total-count record (8 bytes)
+};
+
+// A limit selector record: 0 and 1 pick the two short limits of the second
+// pump kind; anything else, or no record, keeps the first kind's.
+uint64_t SelectorLimit(const TSetupBuilderFrame& frame, int record, uint64_t otherwise)
+{
+    const auto value = frame.ReadMenuNumber(record, 4);
+    if (value && *value == 0)
+        return 34560;
+    if (value && *value == 1)
+        return 23040;
+    return otherwise;
+}
+
+TCounterPick Family2Pump(const TSetupBuilderFrame& frame, int model)
+{
+    if (model != 2)
+        return {10044, 10045, 60060000};
+    const int fw = frame.FirmwareNumber();
+    const auto kind = fw >= 201 ? frame.ReadMenuNumber(661, 4) : std::nullopt;
+    if (kind && *kind == 1 && fw >= 204)
+        return {10077, 10078, SelectorLimit(frame, 662, 558000)};
+    return {10044, 10045, 558000};
+}
+
+// Family 6's two pumps: the second pump kind (record 661 = 1) behind two firmware gates per model.
+bool Family6SecondPumpKind(const TSetupBuilderFrame& frame, int model)
+{
+    const int fw = frame.FirmwareNumber();
+    const bool older = model == 6 || model == 12;
+    const bool gate1 = (older && fw >= 201) || (model == 80 && fw >= 401) || model == 86;
+    const bool gate2 = (older && fw >= 203) || (model == 80 && fw >= 403) || (model == 86 && fw >= 101);
+    if (!gate1)
+        return false;
+    const auto kind = frame.ReadMenuNumber(661, 4);
+    return kind && *kind == 1 && gate2;
+}
+
+TCounterPick Family6Pump1(const TSetupBuilderFrame& frame, int model)
+{
+    if (Family6SecondPumpKind(frame, model))
+        return {10077, 0, SelectorLimit(frame, 662, 558000)};
+    return {10044, 0, 558000};
+}
+
+TCounterPick Family6Pump2(const TSetupBuilderFrame& frame, int model)
+{
+    if (Family6SecondPumpKind(frame, model))
+        return {10078, 0, SelectorLimit(frame, 663, 558000)};
+    return {10045, 0, 558000};
+}
+
+// The pump kind byte (record 10086) = 1: the short-life pump.
+TCounterPick PumpByKindByte(const TSetupBuilderFrame& frame, uint64_t shortLimit)
+{
+    const auto kind = frame.ReadMenuNumber(10086, 1);
+    if (kind && *kind == 1)
+        return {10078, 0, shortLimit};
+    return {10045, 0, 1080000};
+}
+
+TCounterPick Family41Pump(const TSetupBuilderFrame& frame, int model)
+{
+    const int fw = frame.FirmwareNumber();
+    if ((model == 41 && fw >= 110) || (model == 69 && fw >= 101))
+        return PumpByKindByte(frame, 28800);
+    if (model == 72)
+        return {10078, 0, 28800};
+    return {10045, 0, 1080000};
+}
+
+TCounterPick Family41CPump(const TSetupBuilderFrame& frame, int model)
+{
+    const int fw = frame.FirmwareNumber();
+    const bool longLife = (model == 41 && fw < 111) || (model == 69 && fw < 102);
+    return {10055, 0, longLife ? 1080000u : 42120u};
+}
+
+TCounterPick Family46Pump(const TSetupBuilderFrame& frame, int)
+{
+    if (frame.FirmwareNumber() >= 109)
+        return PumpByKindByte(frame, 18000);
+    return {10045, 0, 1080000};
+}
+
+TCounterPick Family46CPump(const TSetupBuilderFrame& frame, int)
+{
+    const auto kind = frame.FirmwareNumber() >= 106 ? frame.ReadMenuNumber(10079, 4) : std::nullopt;
+    if (kind && *kind == 1)
+        return {10055, 0, 200000, "     CPump(B)  :"};
+    if (kind && *kind == 0)
+        return {10055, 0, 104400, "     CPump(A)  :"};
+    return {10055, 0, 104400};
+}
+
+constexpr const char* kCrLf = "\r\n";
+
+// Per list, in output order.
+const TCounterRow kCounterRows[] = {
+    {V::Family30, "     Head1     :", TCounterKind::Heads, 0, 3},
+    {V::Family30, "     Head2     :", TCounterKind::Heads, 4, 7},
+    {V::Family30, "     Pump      :", TCounterKind::Life, 10044, 10045, 1116000},
+    {.Variant = V::Family30, .Label = "     CR Motor  :", .Kind = TCounterKind::Motor, .A = 10023, .Limit = 4600000},
+    {.Variant = V::Family30, .Label = "     PF Motor  :", .Kind = TCounterKind::Motor, .A = 10024, .Limit = 2100000000,
+     .Size = 8},
+    {V::Family30, kCrLf, TCounterKind::Separator},
+    {V::Family30, "     Wiping    :", TCounterKind::Count, 11001},
+    {V::Family30, "     Cleaning  :", TCounterKind::Count, 11003},
+
+    {V::Family2, "     Head      :", TCounterKind::Heads, 0, kHeadPairs},
+    {V::Family2, "     Pump      :", TCounterKind::Life, 0, 0, 0, Family2Pump},
+    {.Variant = V::Family2, .Label = "     CR Motor  :", .Kind = TCounterKind::Motor, .A = 10023, .Limit = 4600000,
+     .Total = 482},
+    {.Variant = V::Family2, .Label = "     PF Motor  :", .Kind = TCounterKind::Motor, .A = 10024, .Limit = 2100000000,
+     .Size = 8, .Total = 484},
+    {V::Family2, "     CPump1    :", TCounterKind::CPumpHalf, 10055, 0, 133200, nullptr, {50}},
+    {V::Family2, "     CPump2    :", TCounterKind::CPumpHalf, 10055, 4, 133200, nullptr, {50}},
+    {V::Family2, kCrLf, TCounterKind::Separator},
+    {V::Family2, "     Wiping    :", TCounterKind::Count, 11001},
+    {V::Family2, "     Cleaning  :", TCounterKind::Count, 11003},
+
+    {V::Family6, "     Head1     :", TCounterKind::Heads, 0, 3},
+    {V::Family6, "     Head2     :", TCounterKind::Heads, 4, 7},
+    {V::Family6, "     Pump1     :", TCounterKind::Life, 0, 0, 0, Family6Pump1, {6, 12, 80, 86}},
+    {V::Family6, "     Pump2     :", TCounterKind::Life, 0, 0, 0, Family6Pump2, {6, 12, 80, 86}},
+    {V::Family6, "     Pump      :", TCounterKind::Life, 10044, 10045, 1116000, nullptr, {}, {6, 12, 80, 86}},
+    {V::Family6, "     CPump1    :", TCounterKind::Life, 10055, 0, 104400, nullptr, {86}},
+    {V::Family6, "     CPump2    :", TCounterKind::Life, 10070, 0, 104400, nullptr, {86}},
+    {.Variant = V::Family6, .Label = "     CR Motor  :", .Kind = TCounterKind::Motor, .A = 10023, .Limit = 4600000,
+     .Total = 482},
+    {.Variant = V::Family6, .Label = "     PF Motor  :", .Kind = TCounterKind::Motor, .A = 10024, .Limit = 2100000000,
+     .Size = 8, .Total = 484},
+    {V::Family6, kCrLf, TCounterKind::Separator},
+    {V::Family6, "     Wiping    :", TCounterKind::Count, 11001},
+    {V::Family6, "     Cleaning  :", TCounterKind::Count, 11003},
+
+    {V::Family41, "     Head      :", TCounterKind::Heads, 0, kHeadPairs},
+    {V::Family41, "     Pump      :", TCounterKind::Life, 0, 0, 0, Family41Pump},
+    {.Variant = V::Family41, .Label = "     CR Motor  :", .Kind = TCounterKind::Motor, .A = 10023, .Limit = 4600000,
+     .Total = 482},
+    {.Variant = V::Family41, .Label = "     PF Motor  :", .Kind = TCounterKind::Motor, .A = 10024,
+     .Limit = 2100000000, .Size = 8, .Total = 484},
+    {V::Family41, "     CPump     :", TCounterKind::Life, 0, 0, 0, Family41CPump, {41, 69}},
+    {V::Family41, "     CPump1    :", TCounterKind::Life, 10055, 0, 42120, nullptr, {72}},
+    {V::Family41, "     CPump2    :", TCounterKind::Life, 10070, 0, 42120, nullptr, {72}},
+    {V::Family41, "", TCounterKind::Separator},
+    {V::Family41, "     Wiping    :", TCounterKind::Count, 11001},
+    {V::Family41, "     Cleaning  :", TCounterKind::Count, 11003},
+
+    {V::Family46, "     Head      :", TCounterKind::Heads, 0, kHeadPairs},
+    {V::Family46, "     Pump      :", TCounterKind::Life, 0, 0, 0, Family46Pump},
+    {.Variant = V::Family46, .Label = "     CR Motor  :", .Kind = TCounterKind::Motor, .A = 10023, .Limit = 4600000,
+     .Total = 482},
+    {.Variant = V::Family46, .Label = "     PF Motor  :", .Kind = TCounterKind::Motor, .A = 10024,
+     .Limit = 2100000000, .Size = 8, .Total = 484},
+    {V::Family46, "     CPump     :", TCounterKind::Life, 0, 0, 0, Family46CPump},
+    {V::Family46, "     UV LED    :", TCounterKind::Life, 10063, 0, 54000000},
+    {V::Family46, "", TCounterKind::Separator},
+    {V::Family46, "     Wiping    :", TCounterKind::Count, 11001},
+    {V::Family46, "     Cleaning  :", TCounterKind::Count, 11003},
+};
+
+bool CounterRowApplies(const TCounterRow& row, MenuSetupVariant variant, int model)
+{
+    const auto has = [model](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), model) != codes.end();
+    };
+    return row.Variant == variant && (row.Models.size() == 0 || has(row.Models)) && !has(row.Except);
+}
+
+// The value of a row; none when a counter it needs is missing.
+std::optional<std::string> CounterValue(const TSetupBuilderFrame& frame, const TCounterRow& row,
+                                        const TCounterPick& pick, int headCount)
+{
+    switch (row.Kind) {
+    case TCounterKind::Heads: {
+        const int last = pick.B == kHeadPairs ? headCount / 2 - 1 : pick.B;
+        std::vector<int> ids;
+        for (int i = pick.A; i <= last; ++i) {
+            ids.push_back(11004 + 1000 * i);
+            ids.push_back(11005 + 1000 * i);
+        }
+        const auto figure = HeadLifeFigure(frame.Records(), ids);
+        return figure ? std::optional(IndentedLifePercentText(*figure)) : std::nullopt;
+    }
+    case TCounterKind::Life: {
+        const auto a = frame.ReadMenuNumber(pick.A, 4);
+        const auto b = pick.B ? frame.ReadMenuNumber(pick.B, 4) : a;
+        if (!a || !b)
+            return std::nullopt;
+        return IndentedLifePercentText(SmallerLife(RemainingLife(*a, pick.Limit), RemainingLife(*b, pick.Limit)));
+    }
+    case TCounterKind::CPumpHalf: {
+        const auto counter = frame.ReadMenuNumber(pick.A, 8);
+        if (!counter)
+            return std::nullopt;
+        const uint64_t half = (*counter >> (pick.B == 0 ? 32 : 0)) & 0xFFFFFFFFu;
+        return IndentedLifePercentText(RemainingLife(half, pick.Limit));
+    }
+    case TCounterKind::Motor: {
+        const auto count = frame.ReadMenuNumber(pick.A, row.Size);
+        if (!count)
+            return std::nullopt;
+        std::string text = IndentedLifePercentText(RemainingLife(*count, pick.Limit));
+        if (row.Total)
+            text += frame.CountsSuffix(count, frame.ReadMenuNumber(row.Total, 8));
+        return text;
+    }
+    case TCounterKind::Count: {
+        const auto count = frame.ReadMenuDecimal(pick.A, 4);
+        if (!count)
+            return std::nullopt;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%10scnt", count->c_str());
+        return std::string(buf);
+    }
+    case TCounterKind::Separator:
+        break;
+    }
+    return std::string();
+}
 
 }  // namespace
 
@@ -184,7 +478,10 @@ void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, 
     const TInkStatusRow* row = RowOf(kInkStatusRows, variant, modelCode);
     if (!row)
         return;
-    frame.AddSetupLine(row->Header ? row->Header : runningItems.Next(0, true) + "Ink Status");
+    if (!row->Header)
+        frame.AddSetupLine(runningItems.Next(0, true) + "Ink Status");
+    else if (*row->Header)
+        frame.AddSetupLine(row->Header);
 
     std::string support;
     if (row->Supports.size() != 0) {
@@ -193,7 +490,7 @@ void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, 
             return;
         support = *text;
         if (support == "0") {
-            frame.AddSetupLine(kUnsupportedLine);
+            frame.AddSetupLine(frame.Text(row->Labels.Unsupported));
             return;
         }
         if (std::none_of(row->Supports.begin(), row->Supports.end(),
@@ -205,7 +502,7 @@ void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, 
     std::string value = row->SupportWithoutAmount ? support : std::string();
     if (const auto total = ReadSmartChipTotal(frame.Records(), limit.RecordSize, limit.Offsets))
         value = limit.Litres ? SmartChipLitresText(*total) : SmartChipLevelText(*total, limit.Millilitres);
-    frame.AddSetupLine(kSmartChipLabel + value);
+    frame.AddSetupLine(row->Labels.SmartChip + value);
     frame.AddSetupLine(limit.MaxLine);
 }
 
@@ -253,7 +550,22 @@ int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, in
     // Only rolls 1 to 3 have a length record; a roll kind past them shows its number alone.
     if (kind >= 1 && kind <= 3)
         if (const auto millimetres = frame.ReadMenuNumber(row->FirstLengthRecord + kind - 1, 4))
-            value += "(Length = " + std::to_string(*millimetres / 1000) + "m)";
+            value += "(Length = " + std::to_string(row->HalfUp ? HalfUpMetres(*millimetres) : *millimetres / 1000) + "m)";
     frame.AddSetupLine(row->Prefix, row->Label ? row->Label : label, value);
     return kind;
+}
+
+void ListUpUsageCounters(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode, int headCount)
+{
+    for (const TCounterRow& row : kCounterRows) {
+        if (!CounterRowApplies(row, variant, modelCode))
+            continue;
+        if (row.Kind == TCounterKind::Separator) {
+            frame.AddSetupLine(row.Label);
+            continue;
+        }
+        const TCounterPick pick = row.Select ? row.Select(frame, modelCode) : TCounterPick{row.A, row.B, row.Limit};
+        const auto value = CounterValue(frame, row, pick, headCount);
+        frame.AddSetupLine((pick.Label ? pick.Label : row.Label) + value.value_or("unknown"));
+    }
 }

@@ -1,5 +1,6 @@
 // Blocks that several menu-setup lists carry with small differences: the
-// smart-chip ink status, the three network addresses and the roll-kind item.
+// smart-chip ink status, the three network addresses, the roll-kind item and
+// the usage counters of the wearing parts.
 // Each is written once, into the calling builder's frame, and picks its lines,
 // records and limits from its list's row of a table (MenuSetupBlocks.cpp). A
 // missing record (absent, or of another size) never stops a block: the line
@@ -10,14 +11,16 @@
 #include "listup/setup/SetupFigures.h"
 
 // Which list runs a shared block.
-enum class MenuSetupVariant { Series20, Family30, Family2, Family6, Family41, Family46 };
+// Family13Group: the bilingual lists of families 13, 15 and 16.
+enum class MenuSetupVariant { Series20, Family30, Family2, Family6, Family41, Family46, Family13Group, Family1, Default };
 
 // The ink status of the smart chips: a header line, then by the support
 // record (440) "unsupported", or the amount of record 10530 against the
 // list's maximum (a percentage, or litres) and the maximum line. Family 41
 // numbers its header with the running item counter, which then moves on by
-// one; the other lists have fixed headers. The series-20 list has its own
-// ink lines and writes nothing here.
+// one; the other lists have fixed headers, or none (the bilingual lists
+// write their own heading, and their unsupported line in their language).
+// The series-20 list has its own ink lines and writes nothing here.
 void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode,
                      TItemCounter& runningItems);
 // The same for the lists without a running counter.
@@ -34,3 +37,12 @@ void ListUpNetworkItems(const TSetupBuilderFrame& frame, MenuSetupVariant varian
 // A roll kind past the name list shows its number and no length. The
 // series-20 list has no such item: nothing is written, and 0 returned.
 int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode);
+
+// The usage counters under the Life Times item: the remaining life of the
+// heads (over the head counters of head pairs 0 to headCount / 2 - 1 where the
+// list counts by head pair), pumps, CPumps and UV LED, the CR and PF motors
+// (with their current and total counts, grouped by the page's separator), a
+// separator line, then the wiping and cleaning counts. Rows, records and
+// limits per list, model code and firmware number come from a table; a row
+// whose counters are missing shows "unknown", and no row is ever left out.
+void ListUpUsageCounters(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode, int headCount);

@@ -1,5 +1,5 @@
-// The bilingual option lists and units shared by the family-47 group's
-// menu-setup lists (UTF-8).
+// The bilingual option lists and units shared by the bilingual menu-setup
+// lists (UTF-8).
 #include "listup/setup/SetupBilingualLists.h"
 
 namespace {
@@ -8,6 +8,47 @@ const char* const kOffOnJapanese[] = {"オフ", "オン"};
 const char* const kOffOnEnglish[] = {"Off", "On"};
 const char* const kHeadCleaningMode[] = {"Short", "Normal", "Long", "Spitting"};
 
+const char* const kAccumPrintTimeJapanese[] = {"オフ", "1時間", "2時間", "3時間", "4時間"};
+const char* const kAccumPrintTimeEnglish[] = {"Off", "1h", "2h", "3h", "4h"};
+const char* const kCleaningStrengthJapanese[] = {"微量", "通常", "強力"};
+const char* const kCleaningStrengthEnglish[] = {"Short", "Normal", "Long"};
+const char* const kInkMaintenanceJapanese[] = {"微量", "通常", "強力"};
+const char* const kInkMaintenanceEnglish[] = {"Light", "Normal", "Full"};
+const char* const kNozzleSelectAtoDJapanese[] = {"ノズルオール", "ノズルＡ", "ノズルＢ", "ノズルＣ", "ノズルＤ"};
+const char* const kPanelLanguageJapanese[] = {"日本語",     "英語",       "オランダ語",   "スペイン語",
+                                              "フランス語", "イタリア語", "ポルトガル語", "ドイツ語"};
+const char* const kSleepCleaningTimerJapanese[] = {"24時間", "18時間", "12時間", "9時間", "6時間", "5時間",
+                                                   "4時間",  "3時間",  "2時間",  "1時間", "オフ"};
+const char* const kSleepCleaningTimerEnglish[] = {"24h", "18h", "12h", "9h", "6h", "5h",
+                                                  "4h",  "3h",  "2h",  "1h", "Off"};
+const char* const kHeadTravelJapanese[] = {"データ幅", "機械幅", "メディア幅"};
+const char* const kHeaderDumpJapanese[] = {"オフ", "オン", "ダンプ"};
+const char* const kSpittingJapanese[] = {"オフ", "オン", "メディア上"};
+const char* const kAutoCleaningJapanese[] = {"微量", "通常", "強力", "オフ"};
+const char* const kAutoCleaningEnglish[] = {"Short", "Normal", "Long", "Off"};
+const char* const kNozzleSelectJapanese[] = {"ノズルオール", "ノズルA", "ノズルB", "ノズルC",
+                                             "ノズルD",      "ノズルE", "ノズルF"};
+const char* const kSleepCleaningTypeJapanese[] = {"微量", "通常", "強力", "フラッシング", "オフ"};
+const char* const kSleepCleaningTypeEnglish[] = {"Short", "Normal", "Long", "Spitting", "Off"};
+const char* const kOutputModeJapanese[] = {"オフ", "巻き取り", "オートカット"};
+const char* const kNormalNarrowJapanese[] = {"通常", "狭い"};
+const char* const kCutMethodJapanese[] = {"1度切り－2段階", "1度切り－3段階", "2度切り－2段階", "2度切り－3段階"};
+const char* const kCutPressureJapanese[] = {"弱い", "強い"};
+const char* const kRollSelectJapanese[] = {"オフ", "ロール紙１", "ロール紙２", "ロール紙３"};
+const char* const kSingleHeadJapanese[] = {"オフ", "ヘッド１", "ヘッド２"};
+const char* const kWhiteMaintenanceJapanese[] = {"通常", "微量"};
+const char* const kPlugSlotJapanese[] = {
+    "スロット1                      ：  ", "スロット2                      ：  ", "スロット3                      ：  ",
+    "スロット4                      ：  ", "スロット5                      ：  ", "スロット6                      ：  ",
+    "スロット7                      ：  ", "スロット8                      ：  "};
+const char* const kPlugSlotEnglish[] = {
+    "Slot1                          : ", "Slot2                          : ", "Slot3                          : ",
+    "Slot4                          : ", "Slot5                          : ", "Slot6                          : ",
+    "Slot7                          : ", "Slot8                          : "};
+const char* const kPaddedCleaningTypeJapanese[] = {"微量        ", "通常        ", "強力        ", "オフ        ",
+                                                   "フラッシング"};
+const char* const kPaddedCleaningTypeEnglish[] = {"Short   ", "Normal  ", "Long    ", "Off     ", "Spitting"};
+
 }  // namespace
 
 const TBilingualList OffOnBiNames{kOffOnJapanese, kOffOnEnglish};
@@ -15,3 +56,31 @@ const TOptionList HeadCleaningModeNames{kHeadCleaningMode};
 const char* const CountUnitJapanese = "回";
 const char* const CountUnitEnglish = "cnt";
 const char* const MinuteUnit = "min";
+const char* const MinuteUnitJapanese = "分";
+const char* const SecondUnitJapanese = "秒";
+const char* const SecondUnitEnglish = "sec";
+
+const char* const AccumPrintTimePastList = "unknown";
+const TBilingualList AccumPrintTimeNames{kAccumPrintTimeJapanese, kAccumPrintTimeEnglish};
+const TBilingualList CleaningStrengthNames{kCleaningStrengthJapanese, kCleaningStrengthEnglish};
+const TBilingualList InkMaintenanceNames{kInkMaintenanceJapanese, kInkMaintenanceEnglish};
+// The English sides are the shared English lists (constant-initialized, so
+// safe to copy here).
+const TBilingualList NozzleSelectNamesAtoD{kNozzleSelectAtoDJapanese, NozzleSettingNames.first(5)};
+const TBilingualList PanelLanguageNames{kPanelLanguageJapanese, LanguageNames};
+const TBilingualList SleepCleaningTimerNames{kSleepCleaningTimerJapanese, kSleepCleaningTimerEnglish};
+const TBilingualList HeadTravelBiNames{kHeadTravelJapanese, HeadTravelNames};
+const TBilingualList HeaderDumpBiNames{kHeaderDumpJapanese, HeaderDumpMixedNames};
+const TBilingualList SpittingBiNames{kSpittingJapanese, SpittingNames};
+const TBilingualList AutoCleaningNames{kAutoCleaningJapanese, kAutoCleaningEnglish};
+const TBilingualList NozzleSelectNames{kNozzleSelectJapanese, NozzleSettingNames};
+const TBilingualList SleepCleaningTypeNames{kSleepCleaningTypeJapanese, kSleepCleaningTypeEnglish};
+const TBilingualList PlugSlotLabels{kPlugSlotJapanese, kPlugSlotEnglish};
+const TBilingualList PaddedCleaningTypeNames{kPaddedCleaningTypeJapanese, kPaddedCleaningTypeEnglish};
+const TBilingualList OutputModeBiNames{kOutputModeJapanese, OutputModeNames};
+const TBilingualList NormalNarrowBiNames{kNormalNarrowJapanese, NormalNarrowNames};
+const TBilingualList CutMethodBiNames{kCutMethodJapanese, CutMethodNames};
+const TBilingualList CutPressureBiNames{kCutPressureJapanese, CutPressureNames};
+const TBilingualList RollSelectBiNames{kRollSelectJapanese, RollSelectNames};
+const TBilingualList SingleHeadBiNames{kSingleHeadJapanese, SingleHeadNames};
+const TBilingualList WhiteMaintenanceBiNames{kWhiteMaintenanceJapanese, WhiteMaintenanceNames};

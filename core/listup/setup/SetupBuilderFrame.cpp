@@ -56,9 +56,10 @@ std::string TSetupBuilderFrame::GroupedCount(uint64_t count) const
     return ::GroupedCount(count, page_->CountSeparator);
 }
 
-std::string TSetupBuilderFrame::CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total) const
+std::string TSetupBuilderFrame::CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total,
+                                             const std::string& missing) const
 {
-    return ::CountsSuffix(now, total, page_->CountSeparator);
+    return ::CountsSuffix(now, total, page_->CountSeparator, missing);
 }
 
 void TSetupBuilderFrame::AddSetupLine(const std::string& text) const

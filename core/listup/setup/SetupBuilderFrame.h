@@ -38,11 +38,13 @@ public:
     std::string OptionText(TOptionList list, int id, int size) const;
     std::string OptionText(const TBilingualList& list, int id, int size) const;
     const char* Text(const char* japanese, const char* english) const { return PickText(japanese, english, japanese_); }
+    const char* Text(const TBiText& text) const { return Text(text.Japanese, text.English); }
 
     // A count grouped by three with the page's separator ("1,234,567").
     std::string GroupedCount(uint64_t count) const;
-    // " (Now : <now> / Total : <total>)", each grouped; a missing count shows "none".
-    std::string CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total) const;
+    // " (Now : <now> / Total : <total>)", each grouped; a missing count shows missing.
+    std::string CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total,
+                             const std::string& missing = "none") const;
 
     // One line of SetupMemo: prefix, label and value joined.
     void AddSetupLine(const std::string& text) const;

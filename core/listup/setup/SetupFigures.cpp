@@ -12,6 +12,13 @@ __int128 RemainingLife(uint64_t counter, uint64_t limit)
     return 100 - static_cast<__int128>(used);
 }
 
+__int128 SmallerLife(__int128 a, __int128 b)
+{
+    if ((a < 0) != (b < 0))
+        return a < 0 ? b : a;
+    return a < b ? a : b;
+}
+
 std::string DecimalText(__int128 figure)
 {
     const bool negative = figure < 0;
@@ -46,11 +53,10 @@ std::string GroupedCount(uint64_t count, const std::string& separator)
     return InsertThousandsSeparators(std::to_string(count), separator);
 }
 
-std::string CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total, const std::string& separator)
+std::string CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total, const std::string& separator,
+                         const std::string& missing)
 {
-    const auto text = [&](std::optional<uint64_t> count) {
-        return count ? GroupedCount(*count, separator) : std::string("none");
-    };
+    const auto text = [&](std::optional<uint64_t> count) { return count ? GroupedCount(*count, separator) : missing; };
     return " (Now : " + text(now) + " / Total : " + text(total) + ")";
 }
 

@@ -12,6 +12,9 @@
 // exact for any unsigned counter, so a part past its life shows the true
 // negative figure. A limit of 0 counts nothing used.
 __int128 RemainingLife(uint64_t counter, uint64_t limit);
+// Of two parts' figures, the one a line over both shows: the smaller, except
+// that a figure of 0 or more wins over a negative one (a part past its life).
+__int128 SmallerLife(__int128 a, __int128 b);
 // The figure in decimal, every digit, "-" before a negative one.
 std::string DecimalText(__int128 figure);
 // The figure right-aligned in three places, then "%" ("%3d%": " 96%"); wider
@@ -22,8 +25,9 @@ std::string IndentedLifePercentText(__int128 figure);
 
 // The count in decimal, its digits grouped by three with the separator.
 std::string GroupedCount(uint64_t count, const std::string& separator);
-// " (Now : <now> / Total : <total>)", each grouped; a missing count shows "none".
-std::string CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total, const std::string& separator);
+// " (Now : <now> / Total : <total>)", each grouped; a missing count shows missing.
+std::string CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> total, const std::string& separator,
+                         const std::string& missing = "none");
 
 // Four address bytes, first byte first: "%3d.%3d.%3d.%3d", or with zeroPadded
 // "%03d.%03d.%03d.%03d". Anything but four bytes gives "".

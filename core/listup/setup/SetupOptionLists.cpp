@@ -29,6 +29,18 @@ const char* const kHeaderDump[] = {"OFF", "ON", "DUMP"};
 const char* const kHeaderDumpMixed[] = {"Off", "On", "Dump"};
 const char* const kShortCleaningType[] = {"Short", "Normal", "Long"};
 const char* const kAutoOnOff[] = {"Auto", "On", "Off"};
+const char* const kSingleHead[] = {"Off", "Head1", "Head2"};
+const char* const kWhiteMaintenance[] = {"Normal", "Little"};
+
+const char* const kEffect[] = {"None1",      "None2",      "None3",      "None4",      "Fine1",
+                               "Fine2",      "Fine3",      "Fine4",      "SuperFine1", "SuperFine2",
+                               "SuperFine3", "SuperFine4", "Wave1",      "Wave2",      "Fuzz1",
+                               "Fuzz2",      "Wow1",       "Wow2",       "Fine&Wave1", "Fine&Wave2",
+                               "Fine&Fuzz1", "Fine&Fuzz2", "A-S.Fine&Wave", "B-S.Fine&Wave"};
+const char* const kMediaSet[] = {"Roll", "Cut"};
+const char* const kCutSheetInitial[] = {"Auto", "Vertical", "Horizon."};
+const char* const kTakeUp[] = {"Off", "Face-out", "Face-in", "Type1", "Type2"};
+const char* const kDataMachine[] = {"Data", "Machine"};
 
 }  // namespace
 
@@ -82,3 +94,10 @@ const TOptionList HeaderDumpNames{kHeaderDump};
 const TOptionList HeaderDumpMixedNames{kHeaderDumpMixed};
 const TOptionList ShortCleaningTypeNames{kShortCleaningType};
 const TOptionList AutoOnOffNames{kAutoOnOff};
+const TOptionList SingleHeadNames{kSingleHead};
+const TOptionList WhiteMaintenanceNames{kWhiteMaintenance};
+const TOptionList EffectNames{kEffect};
+const TOptionList MediaSetNames{kMediaSet};
+const TOptionList CutSheetInitialNames{kCutSheetInitial};
+const TOptionList TakeUpNames{kTakeUp};
+const TOptionList DataMachineNames{kDataMachine};

@@ -16,6 +16,12 @@
 
 using TOptionList = std::span<const char* const>;
 
+// A text in both languages.
+struct TBiText {
+    const char* Japanese;
+    const char* English;
+};
+
 // A list in both languages; the two sides have the same length.
 struct TBilingualList {
     TOptionList Japanese;
@@ -56,3 +62,11 @@ extern const TOptionList HeaderDumpNames;
 extern const TOptionList HeaderDumpMixedNames;
 extern const TOptionList ShortCleaningTypeNames;
 extern const TOptionList AutoOnOffNames;
+extern const TOptionList SingleHeadNames;
+extern const TOptionList WhiteMaintenanceNames;
+// Family 30's lists that other lists show too.
+extern const TOptionList EffectNames;
+extern const TOptionList MediaSetNames;
+extern const TOptionList CutSheetInitialNames;
+extern const TOptionList TakeUpNames;
+extern const TOptionList DataMachineNames;

@@ -5,6 +5,10 @@
 #include "common/Fahrenheit.h"
 #include "common/FixedPointText.h"
 #include "listup/RecordView.h"
+#include "listup/setup/SetupFigures.h"
+
+#include <algorithm>
+#include <vector>
 
 std::string TenthsText(int64_t tenths, const std::string& unit)
 {
@@ -16,6 +20,23 @@ std::string HundredthsToTenthsText(int64_t hundredths, const std::string& unit)
     return FixedPointText(hundredths < 0, MagnitudeOf(hundredths) / 10, 1, unit);
 }
 
+std::string InkDryTimerText(uint64_t seconds)
+{
+    return seconds < 300 ? std::to_string(seconds) + "sec" : std::to_string(seconds / 60) + "min";
+}
+
+std::optional<__int128> HeadLifeFigure(const TRecordView& records, std::span<const int> counterIds)
+{
+    uint64_t largest = 0;
+    for (int id : counterIds) {
+        TBytes bytes;
+        if (!records.FetchParam(id, 8, bytes))
+            return std::nullopt;
+        largest = std::max(largest, ReadBigEndian(bytes.data(), 8));
+    }
+    return RemainingLife(largest / 180, 6000000000u);
+}
+
 std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText)
 {
     if (celsius == 0)
@@ -25,14 +46,8 @@ std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText)
 
 std::optional<uint64_t> ReadSmartChipTotal(const TRecordView& records, int recordSize, std::span<const int> offsets)
 {
-    TBytes bytes;
-    if (!records.FetchParam(kSmartChipRecord, recordSize, bytes) || AllBytesEqual(bytes, 0xFF))
-        return std::nullopt;
-    uint64_t total = 0;
-    for (int offset : offsets)
-        if (offset >= 0 && static_cast<size_t>(offset) + 8 <= bytes.size())
-            total += ReadBigEndian(bytes.data() + offset, 8);
-    return total;
+    const auto sum = ReadSmartChipSum(records, recordSize, offsets);
+    return sum ? std::optional<uint64_t>(static_cast<uint64_t>(*sum)) : std::nullopt;
 }
 
 std::string SmartChipLevelText(uint64_t total, uint64_t capacityMillilitres)
@@ -41,10 +56,60 @@ std::string SmartChipLevelText(uint64_t total, uint64_t capacityMillilitres)
     return (units == 0 ? std::string("0") : std::to_string(total * 100 / units)) + "%";
 }
 
+std::optional<unsigned __int128> ReadSmartChipSum(const TRecordView& records, int recordSize,
+                                                  std::span<const int> offsets)
+{
+    TBytes bytes;
+    if (!records.FetchParam(kSmartChipRecord, recordSize, bytes) || AllBytesEqual(bytes, 0xFF))
+        return std::nullopt;
+    unsigned __int128 sum = 0;
+    for (int offset : offsets)
+        if (offset >= 0 && static_cast<size_t>(offset) + 8 <= bytes.size())
+            sum += ReadBigEndian(bytes.data() + offset, 8);
+    return sum;
+}
+
+std::string SmartChipPercentText(unsigned __int128 sum, uint64_t capacityMillilitres)
+{
+    const unsigned __int128 units = static_cast<unsigned __int128>(capacityMillilitres) * 1000000u;
+    return (units == 0 ? std::string("0") : DecimalText(static_cast<__int128>(sum * 100 / units))) + "%";
+}
+
 std::string SmartChipLitresText(uint64_t total)
 {
     std::string litres = std::to_string(total / 1000000000);
     if (litres.size() < 2)
         litres.insert(0, 1, ' ');
     return litres + "L";
+}
+
+std::optional<__int128> HeadRemainingLife(const TRecordView& records, int firstRecord, int pairs, uint64_t divisor)
+{
+    std::vector<int> ids;
+    for (int k = 0; k < pairs; ++k)
+        ids.insert(ids.end(), {firstRecord + 1000 * k, firstRecord + 1000 * k + 1});
+    return HeadRemainingLife(records, ids, divisor);
+}
+
+std::optional<__int128> HeadRemainingLife(const TRecordView& records, std::span<const int> counterRecords,
+                                          uint64_t divisor)
+{
+    uint64_t maximum = 0;
+    for (int id : counterRecords) {
+        TBytes bytes;
+        if (!records.FetchParam(id, 8, bytes))
+            return std::nullopt;
+        maximum = std::max(maximum, ReadBigEndian(bytes.data(), 8));
+    }
+    return RemainingLife(divisor == 0 ? 0 : maximum / divisor, 6000000000u);
+}
+
+std::string CountText(const std::string& decimal, const std::string& unit)
+{
+    return std::string(decimal.size() < 10 ? 10 - decimal.size() : 0, ' ') + decimal + unit;
+}
+
+uint64_t HalfUpMetres(uint64_t millimetres)
+{
+    return millimetres / 1000 + (millimetres % 1000 >= 500 ? 1 : 0);
 }

@@ -14,9 +14,17 @@ class TRecordView;
 std::string TenthsText(int64_t tenths, const std::string& unit = "");
 // Hundredths shown to the tenth, the hundredths cut: 1234 and "mm" -> "12.3mm", -30 -> "-0.3mm".
 std::string HundredthsToTenthsText(int64_t hundredths, const std::string& unit = "");
+// An ink-dry timer in seconds: below 300 "<s>sec", from 300 on whole minutes "<m>min" (359 -> "5min").
+std::string InkDryTimerText(uint64_t seconds);
 // A heater setting in whole degrees Celsius: offText for 0, else "40C", or
 // in Fahrenheit (C x 1.8 + 32, cut) "104F"; below zero signed ("-4F").
 std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText);
+
+// The remaining life of a print head over its 8-byte usage counters (most
+// significant byte first): the largest counter, divided by 180, against
+// 6,000,000,000 (RemainingLife). No counters read: 100. None when any counter
+// is missing or of another size.
+std::optional<__int128> HeadLifeFigure(const TRecordView& records, std::span<const int> counterIds);
 
 // The smart-chip amounts: record 10530 of recordSize bytes, whose 8-byte
 // fields at the offsets count ink in millionths of a millilitre, most
@@ -29,5 +37,23 @@ std::optional<uint64_t> ReadSmartChipTotal(const TRecordView& records, int recor
 // The smart-chip level: total x 100 / (capacity in ml x 1,000,000), cut,
 // then "%" ("37%"); the product wraps at 2^64, the figure is never cut to 32 bits.
 std::string SmartChipLevelText(uint64_t total, uint64_t capacityMillilitres);
+// The same sum without wrapping, and its share of the capacity in per cent,
+// cut, then "%" ("57%"), exact for any two amounts.
+std::optional<unsigned __int128> ReadSmartChipSum(const TRecordView& records, int recordSize = 72,
+                                                  std::span<const int> offsets = kSmartChipTwoSlots);
+std::string SmartChipPercentText(unsigned __int128 sum, uint64_t capacityMillilitres);
 // The amount in whole litres, right-aligned in two places, then "L" (" 5L", "96L").
 std::string SmartChipLitresText(uint64_t total);
+
+// The remaining life of a head: its largest 8-byte counter (unsigned) over
+// the records first, first + 1, first + 1000, first + 1001, ... (pairs of
+// them), divided by divisor, against 6,000,000,000 (RemainingLife); none
+// when one of the records is missing. No pairs: 100.
+std::optional<__int128> HeadRemainingLife(const TRecordView& records, int firstRecord, int pairs, uint64_t divisor);
+// The same over the 8-byte counters of the records given.
+std::optional<__int128> HeadRemainingLife(const TRecordView& records, std::span<const int> counterRecords,
+                                          uint64_t divisor);
+// A count right-aligned in ten places, then the unit ("      1234cnt").
+std::string CountText(const std::string& decimal, const std::string& unit);
+// Millimetres in whole metres, a half metre going up (49,500 -> 50).
+uint64_t HalfUpMetres(uint64_t millimetres);

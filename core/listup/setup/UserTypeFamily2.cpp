@@ -2,6 +2,8 @@
 // print mode with effect, the paper-feed adjustment and, by model code, the
 // heaters, the vacuum fan and the media thickness. The models of the first
 // kind (2; 6, 12, 80, 86) name the adjustment steps "Print" and "Change".
+#include "listup/setup/UserTypeFamily2.h"
+
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
@@ -111,6 +113,9 @@ void ListFamily(TSetupInfoCore& page, std::span<const TModelGates> models, uint3
 }
 
 }  // namespace
+
+const TOptionList PrintModeTwentyNames{kPrintModes};
+const TOptionList VacuumFanSevenNames{kFanSevenNames};
 
 void ListUpUserTypeFamily2(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
 {

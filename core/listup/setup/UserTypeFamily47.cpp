@@ -16,13 +16,6 @@ namespace {
 
 using V = TUserTypeValue;
 
-// A label in both languages; the Japanese one puts its "＝" in the display
-// column of the English "=" and is two columns wider.
-struct TBiLabel {
-    const char* English;
-    const char* Japanese;
-};
-
 constexpr TBiLabel kUserType{"User Type                      = ", "ユーザ定義                     ＝  "};
 constexpr TBiLabel kRotaryUserType{"User Type(Rotary)              = ", "ユーザ定義（ロータリー）       ＝  "};
 constexpr TBiLabel kPrintMode{"Print Mode                 = ", "作画モード                 ＝  "};
@@ -85,18 +78,6 @@ const char* const kObstacleDetectsJa[] = {"オート", "キャンセル", "確�
 const char* const kRollerPitches[] = {"Wide", "Narrow"};
 const char* const kRollerPitchesJa[] = {"広い", "狭い"};
 
-// A line whose label is given in both languages.
-constexpr TUserTypeLine Bi(TBiLabel label, TUserTypeLine line)
-{
-    line.Label = label.English;
-    line.JapaneseLabel = label.Japanese;
-    return line;
-}
-// A line of the label alone.
-constexpr TUserTypeLine Heading(int level, TBiLabel label, uint32_t gate = 0)
-{
-    return Bi(label, {.Level = level, .Label = nullptr, .Gate = gate});
-}
 const TUserTypeLine kEmptyLine{.Level = kPlainLine, .Label = ""};
 
 // Levels: 0 the user-type line, 1 the items, 2 their sub-items.
@@ -224,6 +205,14 @@ const TUserTypeLine kRotaryTail[] = {
 };
 
 }  // namespace
+
+const TBilingualList PrintMode100BiNames{kPrintModesJa, kPrintModes};
+const TBilingualList RotaryPrintMode200BiNames{kRotaryPrintModesJa, kRotaryPrintModes};
+const TOptionList EffectNineNames{kEffects48};
+const TOptionList VacuumFanFiveNames{kVacuumFans};
+const TBilingualList HeightModeBiNames{kHeightModesJa, kHeightModes};
+const TBilingualList ShowEdgesBiNames{kShowEdgesNamesJa, kShowEdgesNames};
+const TBilingualList ObstacleDetectBiNames{kObstacleDetectsJa, kObstacleDetects};
 
 std::span<const TUserTypeLine> RotaryHeightLines()
 {

@@ -25,9 +25,21 @@ std::string SinglePercentText(uint32_t bits)
     return HundredthsText(static_cast<int64_t>(figure), "%");
 }
 
-// The block indent and the indent of a continuation line of bilingual blocks.
+// The block indent and the indent of a continuation line of bilingual blocks
+// (of flush blocks: under the text of a level-1 item).
 constexpr size_t kBlockIndent = 4;
 constexpr size_t kContinuationIndent = kBlockIndent + 13;
+constexpr size_t kFlushContinuationIndent = 9;
+
+// A cut-position adjustment: signed tenths with "+" before a positive value, "unknown" when missing.
+std::string CutAdjustText(std::optional<int64_t> tenths)
+{
+    if (!tenths)
+        return "unknown";
+    return (*tenths > 0 ? "+" : "") + TenthsText(*tenths, "mm");
+}
+
+constexpr int kCoolDownOn = 35;
 
 // "X = 12.3mm / Y = 4.5mm".
 std::string LocationText(int64_t x, int64_t y)
@@ -52,15 +64,17 @@ void TUserTypeLineWriter::Write(std::span<const TUserTypeLine> lines)
             const int number = next_[static_cast<size_t>(line.Level)]++;
             for (size_t below = static_cast<size_t>(line.Level) + 1; below < next_.size(); ++below)
                 next_[below] = 1;
+            const int indent = (Style == TUserTypeStyle::Flush ? 0 : static_cast<int>(kBlockIndent)) + 4 * line.Level;
             if (Style == TUserTypeStyle::Colon)
                 prefix = ItemPrefix(number, 5 * line.Level, true);
+            else if (Style == TUserTypeStyle::BilingualTwoPlace || Style == TUserTypeStyle::Flush)
+                prefix = ItemPrefix(number, indent, false);
             else
-                prefix = std::string(kBlockIndent + 4 * static_cast<size_t>(line.Level), ' ') + "[ " +
-                         std::to_string(number) + "] ";
+                prefix = std::string(static_cast<size_t>(indent), ' ') + "[ " + std::to_string(number) + "] ";
         } else if (line.Level == kContinuationLine) {
-            prefix.assign(kContinuationIndent, ' ');
+            prefix.assign(Style == TUserTypeStyle::Flush ? kFlushContinuationIndent : kContinuationIndent, ' ');
         }
-        memo_.Add(prefix + LabelOf(line) + ValueText(line));
+        memo_.Add(prefix + LabelOf(line) + ValueText(line) + line.Tail);
     }
 }
 
@@ -102,12 +116,34 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     if (line.Value == V::ModeAndEffect) {
         const auto mode = frame_.ReadMenuNumber(id, line.Size);
         const auto effect = frame_.ReadMenuNumber(line.Base2 + index_, 1);
-        return (mode ? NameOf(line, *mode) : std::string()) +
+        return (mode ? NameOf(line, *mode) : std::string()) + line.Joint +
                (effect ? std::string("(") + frame_.Text("エフェクト  ＝  ", "Effect = ") + NameOf(line, *effect, true) + ")"
                        : std::string());
     }
     if (line.Value == V::LocationXY)
         return LocationText(SignedOrZero(id, 4), SignedOrZero(line.Base2 + index_, 4));
+    if (line.Value == V::WidthAndLength) {
+        const auto millimetres = [this](int record) {
+            const auto value = frame_.ReadMenuSigned(record, 4);
+            return value ? std::to_string(*value) + "mm" : std::string();
+        };
+        return NameOf(line, 0, true) + millimetres(id) + "  " + NameOf(line, 1, true) +
+               millimetres(line.Base2 + index_) + "  ";
+    }
+    if (line.Value == V::CutAdjust)
+        return "PF: " + CutAdjustText(frame_.ReadMenuSigned(id, line.Size)) +
+               " CR: " + CutAdjustText(frame_.ReadMenuSigned(line.Base2 + index_, line.Size));
+    if (line.Value == V::ThicknessSum || line.Value == V::ThicknessParts) {
+        const auto a = frame_.ReadMenuSigned(id, 4);
+        const auto b = frame_.ReadMenuSigned(line.Base2 + index_, 4);
+        if (!a || !b)
+            return {};
+        return line.Value == V::ThicknessSum ? HundredthsToTenthsText(*a + *b, "mm")
+                                             : HundredthsToTenthsText(*a, "mm") + ":" + HundredthsToTenthsText(*b, "mm");
+    }
+    if (line.Value == V::TenthsPair)
+        return NameOf(line, 0, true) + TenthsText(SignedOrZero(id, 4), "mm") + "  " + NameOf(line, 1, true) +
+               TenthsText(SignedOrZero(line.Base2 + index_, 4), "mm");
     if (line.Value == V::HeightDetail) {
         const auto mode = frame_.ReadMenuNumber(id, line.Size);
         const bool manual = mode && *mode == 1;
@@ -125,7 +161,7 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     }
     const auto value = frame_.ReadMenuNumber(id, line.Size);
     if (!value)
-        return {};
+        return line.Missing ? line.Missing : std::string();
     const uint64_t u = *value;
     const int64_t s = SignExtend(u, static_cast<size_t>(line.Size));
     switch (line.Value) {
@@ -142,9 +178,9 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     case V::MicroPulse:
         return std::to_string(s) + "pulse";
     case V::Heater:
-        return HeaterText(static_cast<int>(u), Fahrenheit, "Off");
     case V::SignedHeater:
-        return HeaterText(static_cast<int>(s), Fahrenheit, "Off");
+        return HeaterText(static_cast<int>(line.Value == V::Heater ? static_cast<int64_t>(u) : s), Fahrenheit,
+                          line.List.empty() ? "Off" : NameOf(line, 0));
     case V::Minutes:
         return s == 0 ? "Off" : std::to_string(s) + "min";
     case V::Seconds:
@@ -162,9 +198,20 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     case V::TenthsSeconds:
         return TenthsText(static_cast<int64_t>(u), "sec");
     case V::LowSpeed:
-        return s != 100 ? std::to_string(s) + "%" : line.List.empty() ? "Off" : NameOf(line, 0);
+    case V::UnsignedLowSpeed: {
+        const int64_t speed = line.Value == V::LowSpeed ? s : static_cast<int64_t>(u);
+        return speed != 100 ? std::to_string(speed) + "%" : line.List.empty() ? "Off" : NameOf(line, 0);
+    }
     case V::SignedMillimetres:
         return std::to_string(s) + "mm";
+    case V::Number:
+        return std::to_string(u) + line.Unit;
+    case V::Tenths:
+        return TenthsText(static_cast<int64_t>(u), line.Unit);
+    case V::Hundredths:
+        return HundredthsText(static_cast<int64_t>(u), line.Unit);
+    case V::CoolDown:
+        return u == 0 ? NameOf(line, 0) : u == kCoolDownOn ? NameOf(line, 1) : "unknown";
     case V::OriginXY:
         return NameOf(line, u) +
                (u == 1 ? "(" + LocationText(SignedOrZero(line.Base2 + index_, 4), SignedOrZero(line.Base3 + index_, 4)) + ")"
@@ -176,6 +223,11 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     case V::LocationXY:
     case V::HeightDetail:
     case V::RotaryDiameter:
+    case V::WidthAndLength:
+    case V::TenthsPair:
+    case V::CutAdjust:
+    case V::ThicknessSum:
+    case V::ThicknessParts:
         break;
     }
     return {};

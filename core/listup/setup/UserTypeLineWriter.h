@@ -28,7 +28,7 @@ enum class TUserTypeValue : uint8_t {
     InitialAdjust,       // tenths of record Base + i ("12.3"), then "/%dmm" of record Base2 + i (2 bytes)
     MicroPercent,        // signed hundredths with "%" ("-0.05%")
     MicroPulse,          // signed "%dpulse"
-    Heater,              // unsigned degrees Celsius in the block's unit, "Off" for 0
+    Heater,              // unsigned degrees Celsius in the block's unit; for 0 "Off", or List's first name
     SignedHeater,        // the same, signed
     Minutes,             // signed: "Off" for 0, else "%dmin"
     Seconds,             // unsigned "%dsec"
@@ -57,6 +57,30 @@ enum class TUserTypeValue : uint8_t {
     // The rotary diameter (RotaryDiameter.h) of the roller pitch at Base + i
     // (1 byte) and the height at Base2 + i (2 bytes), in tenths with "mm".
     RotaryDiameter,
+    // List2's first entry, "%dmm" of the signed value at Base + i, two
+    // blanks, List2's second entry, the same of Base2 + i, two blanks (4
+    // bytes each); a missing value leaves its label alone.
+    WidthAndLength,
+    // List2's first entry, tenths with "mm" of Base + i, two blanks, List2's
+    // second entry, the same of Base2 + i (4 bytes each, signed; a missing
+    // one counts as 0).
+    TenthsPair,
+    // LowSpeed of the unsigned value.
+    UnsignedLowSpeed,
+    Number,      // the unsigned value in decimal, then Unit
+    Tenths,      // unsigned tenths with one decimal, then Unit ("1.5mm")
+    Hundredths,  // unsigned hundredths with two decimals, then Unit ("0.25mm")
+    // "PF: ", signed tenths with "mm" and "+" before a positive value of
+    // Base + i, " CR: ", the same of Base2 + i (2 bytes each); "unknown" for
+    // a missing one.
+    CutAdjust,
+    // List's first name for 0, its second for 35, else "unknown".
+    CoolDown,
+    // Hundredths shown to the tenth with "mm" of the sum of the signed
+    // 4-byte values at Base + i and Base2 + i; nothing unless both are there.
+    ThicknessSum,
+    // The two values of ThicknessSum each so, joined by ":".
+    ThicknessParts,
 };
 
 // How a block lays out its numbered lines.
@@ -65,15 +89,17 @@ enum class TUserTypeStyle : uint8_t {
     Bilingual,  // a block indent of 4 blanks, then "[ 1] " after 4 blanks a
                 // level ("[ 10] " for ten); a continuation line stands 13
                 // blanks in; labels and lists in the language of the settings
+    BilingualTwoPlace,  // the same with the number right-aligned in two places ("[10] ")
+    Flush,              // BilingualTwoPlace without the block indent; a continuation line stands 9 blanks in
 };
 
-// A plain line: its label as it stands. Levels 0 to 2 number the line in
+// A plain line: its label as it stands. Levels 0 to 3 number the line in
 // the block's style. Each level counts its written lines; a
 // numbered line starts the levels below it again at 1.
 constexpr int kPlainLine = -1;
 // Bilingual blocks: a line under a level-2 label, without a number.
 constexpr int kContinuationLine = -2;
-constexpr int kUserTypeLevels = 3;
+constexpr int kUserTypeLevels = 4;
 
 struct TUserTypeLine {
     int Level;
@@ -97,7 +123,31 @@ struct TUserTypeLine {
     int ListFirst = 0;
     const char* PastList = nullptr;
     int Base3 = 0;  // the third record of OriginXY and HeightDetail
+    const char* Joint = "";  // ModeAndEffect: written between the mode and the effect part
+    const char* Tail = "";   // written after the value
+    const char* Unit = "";   // Number, Tenths, Hundredths: written after a value that is there
+    const char* Missing = nullptr;  // the text of a missing record (nullptr: nothing)
 };
+
+// A label in both languages; the Japanese one puts its "＝" in the display
+// column of the English "=" and is two columns wider.
+struct TBiLabel {
+    const char* English;
+    const char* Japanese;
+};
+
+// A line whose label is given in both languages.
+constexpr TUserTypeLine Bi(TBiLabel label, TUserTypeLine line)
+{
+    line.Label = label.English;
+    line.JapaneseLabel = label.Japanese;
+    return line;
+}
+// A line of the label alone.
+constexpr TUserTypeLine Heading(int level, TBiLabel label, uint32_t gate = 0)
+{
+    return Bi(label, {.Level = level, .Label = nullptr, .Gate = gate});
+}
 
 class TUserTypeLineWriter {
 public:
@@ -110,6 +160,8 @@ public:
     // Writes the lines whose gates are open, numbering on from the lines
     // written before.
     void Write(std::span<const TUserTypeLine> lines);
+    // The number the next line of the level takes.
+    void StartAt(int level, int number) { next_.at(static_cast<size_t>(level)) = number; }
     // The text of one line's value.
     std::string ValueText(const TUserTypeLine& line) const;
 
@@ -123,7 +175,7 @@ private:
     const TSetupBuilderFrame& frame_;
     int index_;
     TSetupLineSink& memo_;
-    std::array<int, kUserTypeLevels> next_{1, 1, 1};
+    std::array<int, kUserTypeLevels> next_{1, 1, 1, 1};
 };
 
 // The heater unit of a block: Fahrenheit when the unit record holds one byte

@@ -98,7 +98,15 @@ TEST_F(CommDlgTest, AbortButtonCancelsAndTellsThePrinter)
     script.delayMs = 3;
     sim.SetScript(script);
     WriteBytes(dir / "big.bin", Pattern(1024 * 1024, 6));
-    QTimer::singleShot(300, [&] { dlg.findChild<QPushButton*>("Button1")->click(); });
+    // Abort once the dialog shows and the first blocks have been acknowledged.
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (dlg.isVisible() && sim.TransferDatagrams() > 0) {
+            probe.stop();
+            dlg.findChild<QPushButton*>("Button1")->click();
+        }
+    });
+    probe.start(5);
     EXPECT_EQ(transfer.TransferFile(true, "big.bin", 530, 22), TR_FAILED);
     EXPECT_EQ(dlg.State(), CJS_CANCEL);
     EXPECT_FALSE(dlg.isVisible());

@@ -8,7 +8,6 @@
 #include "support/GuiTestApp.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 
 namespace PrinterLinkDlgTest {
@@ -16,16 +15,6 @@ namespace PrinterLinkDlgTest {
 class PrinterLinkDlgTest : public ServiceFixture {
 protected:
     PrinterLinkDlgTest() { GuiTestApp(); }
-
-    // Runs the message loop until the condition holds or 5 s passed.
-    bool Until(const std::function<bool()>& done)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
 };
 
 TEST_F(PrinterLinkDlgTest, TextSetterNamesTheCancelButton)
@@ -48,7 +37,7 @@ TEST_F(PrinterLinkDlgTest, StartRunsTheLinkOnceFromTheMessageLoop)
     dlg.Start();
     EXPECT_EQ(dlg.LinkTimer().interval(), 100);
     EXPECT_TRUE(host.selected.empty());  // not inside Start
-    ASSERT_TRUE(Until([&] { return !host.selected.empty(); }));
+    ASSERT_TRUE(WaitProcessingEvents([&] { return !host.selected.empty(); }));
     EXPECT_EQ(host.selected.back(), "KX-4712");
     EXPECT_FALSE(dlg.LinkTimer().isActive());
     EXPECT_EQ(sim.Requests("OrvikModuleId"), 1);
@@ -64,7 +53,7 @@ TEST_F(PrinterLinkDlgTest, TryAgainArmsTheTimerOnceMore)
     prompt.QueueAnswer(IDYES);
     prompt.QueueAnswer(IDCANCEL);
     dlg.Start();
-    ASSERT_TRUE(Until([&] { return Texts().size() == 2; }));
+    ASSERT_TRUE(WaitProcessingEvents([&] { return Texts().size() == 2; }));
     EXPECT_FALSE(dlg.LinkTimer().isActive());
     EXPECT_EQ(Texts(), std::vector<std::string>(2, TMessageIds::Text(MSGBOX_LINK_ERR_RETRY_CONF)));
 }

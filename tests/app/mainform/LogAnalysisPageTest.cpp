@@ -18,8 +18,8 @@
 namespace LogAnalysisPageTest {
 
 // A parameter set of the printer with the serial number and the logs of the
-// firmware-update, ink-switching, smart-chip serial, obstacle, recovery and
-// ink-type cards.
+// firmware-update, ink-switching, smart-chip serial, obstacle, recovery,
+// ink-type and head-replacement cards.
 TParamRecordList LogFileRecords(const std::string& serial)
 {
     TLogBytes fwVup = UnsetFwVupRecord(20);
@@ -41,6 +41,14 @@ TParamRecordList LogFileRecords(const std::string& serial)
         TLogBytes recovery = UnsetRecoveryRecord();
         SetRecoveryEntry(recovery, 0, RecoveryPart(2023, 4, 1, 9, 0, 3, 1), RecoveryPart(2023, 4, 1, 9, 30, 0, 0));
         records.push_back({id, recovery});
+    }
+    // Five head records of the new format, the first one written.
+    for (uint16_t id = 700; id < 705; ++id) {
+        TLogBytes head(128, 0xFF);
+        head[1] = id == 700 ? 1 : 0;
+        if (id == 700)
+            std::fill(head.begin() + 2, head.begin() + 12, uint8_t{0});
+        records.push_back({id, head});
     }
     return records;
 }

@@ -13,7 +13,6 @@
 #include "support/SysRptBuilder.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -21,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -113,14 +111,7 @@ struct TLauncher {
     void Show()
     {
         dlg->show();
-        WaitFor([this] { return dlg->Poll().State() != TSysRptPollState::Hidden; });
-    }
-    static void WaitFor(const std::function<bool()>& done)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        WaitProcessingEvents([this] { return dlg->Poll().State() != TSysRptPollState::Hidden; });
     }
     std::vector<std::string> VisiblePanels() const
     {

@@ -1,6 +1,9 @@
 #include "support/GuiTestApp.h"
 #include "app/pages/FakeParamHost.h"
+#include "common/ClickLabel.h"
+#include "lang/MessageText.h"
 #include "pages/LogAnalysisTabPage.h"
+#include "report/PicsvData.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 
@@ -97,5 +100,55 @@ TEST(LogAnalysisTabPage, ListsShowTheCoresHiddenColumnsAndCheckBoxes)
     EXPECT_FALSE(mode->isChecked());
     EXPECT_FALSE(core.HrlAnalysisMode);
     EXPECT_FALSE(hrl->isColumnHidden(5));
+}
+TEST(LogAnalysisTabPage, TheHeadBoxesChangeTheRowsAtTheNextListUp)
+{
+    TPageFixture f;
+    TLogAnalysisCore& core = f.page->Core();
+    TZUFIniFile& ini = f.host.IniFile();
+    ini.CurrentModel = *ini.FindModel("KX-4712");  // five records of the new format, eight nozzle rows
+    TParamRecordList records;
+    for (uint16_t id = 700; id < 705; ++id) {
+        std::vector<uint8_t> r(128, 0xFF);
+        r[1] = 0;
+        records.push_back({id, r});
+    }
+    std::vector<uint8_t>& first = records[0].Data;
+    std::fill(first.begin(), first.end(), uint8_t{0});
+    first[1] = 1;
+    first[46] = 0x07;
+    first[47] = 0xE5;
+    first[48] = 3;
+    first[49] = 7;
+    first[52] = 0x00;  // 1234567 of ink
+    first[53] = 0x12;
+    first[54] = 0xD6;
+    first[55] = 0x87;
+    f.host.ParamSet(2).Records = records;
+    core.BrowseTargets = {GetMessageText(LogCardNameId(HDR))};
+    const auto listUp = [&] {
+        core.Clear(false);
+        core.ListUp("KX-4712", picsv_data_struct{});
+        f.page->ShowState();
+    };
+    listUp();
+    EXPECT_EQ(f.Shown("LA_HrlListView", 10), std::vector<std::string>{"1.234"});
+
+    // Ticking changes nothing until the next list-up.
+    f.Find<QCheckBox>("LA_HrlAlzModeCheckBox")->click();
+    Q_EMIT f.Find<TClickLabel>("LA_HrlThsdSepCheckBoxLabel")->Clicked();
+    EXPECT_TRUE(f.Find<QCheckBox>("LA_HrlThsdSepCheckBox")->isChecked());
+    EXPECT_EQ(f.Shown("LA_HrlListView", 10), std::vector<std::string>{"1.234"});
+    listUp();
+    EXPECT_EQ(f.Shown("LA_HrlListView", 10), std::vector<std::string>{"1,234,567"});
+    QTreeView* hrl = f.Find<QTreeView>("LA_HrlListView");
+    EXPECT_EQ(hrl->model()->headerData(10, Qt::Horizontal).toString(), "#224");
+    EXPECT_FALSE(hrl->isColumnHidden(18));
+
+    // Clicking the label clears the box again: back to normal mode.
+    Q_EMIT f.Find<TClickLabel>("LA_HrlAlzModeCheckBoxLabel")->Clicked();
+    listUp();
+    EXPECT_EQ(f.Shown("LA_HrlListView", 10), std::vector<std::string>{"1.234"});
+    EXPECT_EQ(hrl->model()->headerData(10, Qt::Horizontal).toString(), "#223");
 }
 }  // namespace LogAnalysisTabPageTest

@@ -154,6 +154,22 @@ std::vector<uint8_t> BigEndian(uint64_t value, size_t size)
     return b;
 }
 
+// Selects the model and opens a parameter file of its records and a serial
+// number of its tag on the page; the model's numbers.
+const TModelData& OpenFileOf(TSetupPageFixture& f, const std::string& modelName, TParamRecordList records)
+{
+    f.host.SelectModel(modelName);
+    const TModelData& model = f.host.IniFile().CurrentModel;
+    records.push_back({static_cast<uint16_t>(std::stoi(model.SerialRecordId)),
+                       TextOf(TMachineTypeRecord().GetSerialTagByName(modelName) + "123456",
+                              static_cast<size_t>(std::stoi(model.SerialRecordSize)))});
+    TTempDir dir;
+    const auto path = dir.Path() / "p.prm";
+    WriteBytes(path, f.host.Image(records));
+    f.page.Open(path.string());
+    return model;
+}
+
 TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
 {
     struct TCase {
@@ -180,26 +196,131 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheUserTypesOfItsFamily)
         {"KX-533",
          {{31000, TextOf("PAPER A", 11)}, {31350, BigEndian(40, 2)}},
          {"    [ 1] User Type                      = PAPER A", "        [ 8] Heater                     = 40C"}},
+        {"IWL-272HY",
+         {{31000, TextOf("PAPER B", 11)}, {32050, BigEndian(123, 4)}},
+         {"    [ 1] User Type                      = PAPER B",
+          "            [ 3] Origin                   PF = 12.3mm  CR = 0.0mm", "        [10] Initialization"}},
+        {"IWL-6974HY",
+         {{400, TextOf("1.05", 6)}, {31000, TextOf("FILM", 11)}, {32900, BigEndian(1, 1)}},
+         {"    [ 1] User Type                      = FILM",
+          QString(46, ' ') + " (Conf. Height = On)", "        [ 8] Initialization"}},
+        {"IWL-7593HG",
+         {{31000, TextOf("CANVAS", 11)}, {31500, BigEndian(250, 2)}},
+         {"    [ 1] User Type                      = CANVAS", "        [ 5] Thickness                  = 250um"}},
+        {"KX-8357DR",
+         {{31000, TextOf("BANNER", 11)}, {31300, BigEndian(40, 2)}},
+         {"[ 1]: User Type      = BANNER", "     [ 4]: Heater(Upper)= 40C", "     [ 8]: User Copy"}},
+        {"IWL-4763CG-F",
+         {{31000, TextOf("VINYL", 11)}, {31400, BigEndian(0, 2)}},
+         {"[ 1]: User Type      = VINYL", "     [ 6]: Dryer        = Off", "     [ 8]: Thickness    = "}},
+        {"IWL-T563CG-F",
+         {{31000, TextOf("CUT", 11)}, {32650, BigEndian(25, 1)}},
+         {"    [ 1] User Type                      = CUT", "            [ 4] Cut Offset             = 0.25mm"}},
+        {"IWL-7563CG-F4",
+         {{31000, TextOf("PVC", 11)}, {31050, BigEndian(27, 1)}},
+         {"[ 1] Media Type                         = PVC", "    [ 5] Print Mode                     = Super Draft"}},
+        {"KX-7512",
+         {{31950, TextOf("PAPER", 11)}, {31300, BigEndian(15, 2)}},
+         {"[ 1]: MediaType      = PAPER", "     [ 6]: Standby Heat = 15min"}},
     };
     for (const TCase& c : cases) {
         TSetupPageFixture f;
         TMessageIds ids;
-        f.host.SelectModel(c.model);
-        const TModelData& model = f.host.IniFile().CurrentModel;
-        TParamRecordList records = c.records;
-        records.push_back({static_cast<uint16_t>(std::stoi(model.SerialRecordId)),
-                           TextOf(TMachineTypeRecord().GetSerialTagByName(c.model) + "123456",
-                                  static_cast<size_t>(std::stoi(model.SerialRecordSize)))});
-        TTempDir dir;
-        const auto path = dir.Path() / "p.prm";
-        WriteBytes(path, f.host.Image(records));
-        f.page.Open(path.string());
+        const TModelData& model = OpenFileOf(f, c.model, c.records);
         EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)}) << c.model;
         const QStringList lines = f.UserTypeLines();
         for (const QString& line : c.lines)
             EXPECT_TRUE(lines.contains(line)) << c.model << ": " << line.toStdString();
         EXPECT_EQ(lines.count("User Type: 1") + lines.count("Media Type: 1"), 1) << c.model;
         EXPECT_EQ(lines.count(QString(56, '-')), 2 * model.MediaNameCount) << c.model;
+    }
+}
+
+TEST(SetupInfoTabPage, OpenedFilesOfTheOlderFamiliesListTheirMenuSetup)
+{
+    struct TCase {
+        const char* model;
+        TParamRecordList records;
+        std::vector<QString> lines;
+    };
+    const TCase cases[] = {
+        {"KX-7533BQ",
+         {{30052, BigEndian(1, 1)}, {30531, BigEndian(4, 1)}, {10023, BigEndian(460000, 4)}, {400, TextOf("1.05", 6)},
+          {30535, BigEndian(3, 1)}},
+         {"Cleaning Mode  : Normal", "[ 2]: Effect         = Fine1", "     CR Motor  :        90%",
+          "[27]: Ink Set        = Dummy", "      SleepModeTimer = "}},
+        {"IWL-7563CG",
+         {{35000, BigEndian(1, 1)}, {30501, BigEndian(0, 1)}, {10023, BigEndian(460000, 4)},
+          {482, BigEndian(1234567, 8)}, {400, TextOf("2.04", 6)}},
+         {"<Display>", "      Language       = English", "[ 2]: Spitting       = Off", "<Roll Paper Remain>",
+          "      Remain Ink     = "}},
+        {"IWL-7593CG",
+         {{35000, BigEndian(1, 1)}, {30528, BigEndian(2, 1)}, {400, TextOf("2.00", 6)}},
+         {"<Display>", "[27]: Single Head    = Head2", "[33]: Select Nozzle", "      Cleaning Type  = "}},
+        {"KX-7526K",
+         {{30100, BigEndian(0, 1)}, {30561, BigEndian(1, 1)}, {30560, BigEndian(125, 4)}, {400, TextOf("1.10", 6)}},
+         {"Cleaning Mode  : Short", "<< Setup >>", "                       (CR : 12.5mm / PF : 0.0mm)",
+          "[14]: CR Maintenance   ", "<< Initial >>"}},
+        {"KX-7535HK",
+         {{97, BigEndian(1, 4)}, {30566, BigEndian(0, 1)}, {400, TextOf("1.03", 6)}},
+         {"<< Setup >>", "     Layer Multi Strike", "[17]: White Mainte.  = Normal", "<< Maintenance >>"}},
+    };
+    for (const TCase& c : cases) {
+        TSetupPageFixture f;
+        TMessageIds ids;
+        OpenFileOf(f, c.model, c.records);
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)}) << c.model;
+        const QStringList lines = f.sheet->findChild<QPlainTextEdit*>("SetupMemo")->toPlainText().split('\n');
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(lines.contains(line)) << c.model << ": " << line.toStdString();
+        if (std::string(c.model) == "IWL-7563CG") {
+            // The motor counts grouped by the page's separator.
+            const std::string sep = f.page.Core().CountSeparator;
+            const QString cr = QString::fromStdString("     CR Motor  :        90% (Now : 460" + sep + "000 / Total : 1" +
+                                                      sep + "234" + sep + "567)");
+            EXPECT_TRUE(lines.contains(cr)) << cr.toStdString();
+        }
+    }
+}
+
+TEST(SetupInfoTabPage, OpenedParameterFileListsTheMenuSetupOfFamily47)
+{
+    struct TCase {
+        const char* model;
+        TParamRecordList records;
+        std::vector<const char*> lines;
+    };
+    const TCase cases[] = {
+        {"KX-533",
+         {{400, TextOf("1.02", 6)}, {10057, BigEndian(1, 4)}, {30531, BigEndian(25, 4)},
+          {10023, BigEndian(2300000, 4)}, {482, BigEndian(10000000, 8)}, {34000, BigEndian(2, 1)}},
+         {"Head Height    : High", "[ 1] Setup", "        [14] Start Feed                 = 2.5mm",
+          "    [ 4] Initialization", "[ 3] Maintenance", "[ 4] Printer Status",
+          "         CR Motor                       :         50% (Now : 2,300,000 / Total : 10,000,000)",
+          "[ 5] SleepMode                          = 12h"}},
+        {"KX-235HY",
+         {{400, TextOf("2.04", 6)}, {30522, {10, 0, 0, 1}}, {10064, BigEndian(6, 4)}, {10063, BigEndian(27000000, 4)}},
+         {"Cleaning Mode  : unknown", "            [ 3] Varnish                = cnt",
+          "        [ 4] IP Address                 =  10.  0.  0.  1", "    [ 7] Daily Maint.",
+          "         UV Lamp                        :         50%"}},
+        // The rotary unit: the current rotary user type follows the Setup heading.
+        {"KX-535HY",
+         {{400, TextOf("1.03", 6)}, {30574, BigEndian(1, 1)}, {30584, BigEndian(0, 1)},
+          {31010, TextOf("ROLL 80", 11)}, {10024, BigEndian(1767000000, 8)}},
+         {"Rotary Mode    : On", "    [ 1] User Type(Rotary)              = ROLL 80",
+          "        [ 4] Spitting                   = ", "    [ 6] Daily Maint.",
+          "         PF Motor                       :         90% (Now : 1,767,000,000 / Total : none)",
+          "[ 5] Option", "[ 6] SleepMode                          = "}},
+    };
+    for (const TCase& c : cases) {
+        TSetupPageFixture f;
+        TMessageIds ids;
+        f.page.Core().CountSeparator = ",";
+        OpenFileOf(f, c.model, c.records);
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)}) << c.model;
+        const QStringList lines = f.sheet->findChild<QPlainTextEdit*>("SetupMemo")->toPlainText().split('\n');
+        for (const char* line : c.lines)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << c.model << ": " << line;
     }
 }
 
@@ -238,38 +359,94 @@ TEST(SetupInfoTabPage, OpenedSeries20FileListsTheMenuSetupAndEveryUserType)
 
 TEST(SetupInfoTabPage, OpenedParameterFileOfARotaryModelListsItsRotaryUserTypes)
 {
-    TSetupPageFixture f;
-    TMessageIds ids;
-    const std::string name = "KX-535HY";
-    f.host.SelectModel(name);
-    const TModelData& model = f.host.IniFile().CurrentModel;
-    const TParamRecordList records = {
-        {static_cast<uint16_t>(std::stoi(model.SerialRecordId)),
-         TextOf(TMachineTypeRecord().GetSerialTagByName(name) + "123456", static_cast<size_t>(std::stoi(model.SerialRecordSize)))},
-        {30574, BigEndian(1, 1)},          // the rotary unit
-        {31000, TextOf("PAPER A", 11)},    // user type 1
-        {32400, BigEndian(1, 1)},          // its height mode and height
-        {32450, BigEndian(125, 2)},
-        {31010, TextOf("ROLL 80", 11)},    // rotary user type 1
-        {32610, BigEndian(200, 1)},        // its roller pitch and height
-        {32460, BigEndian(800, 2)},
+    struct TCase {
+        const char* model;
+        uint16_t rotaryRecord;  // the rotary unit
+        TParamRecordList records;  // user type 1 and rotary user type 1
+        std::vector<const char*> lines;
     };
-    TTempDir dir;
-    const auto path = dir.Path() / "p.prm";
-    WriteBytes(path, f.host.Image(records));
-    f.page.Open(path.string());
-    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)});
-    EXPECT_EQ(f.rotary, 1);
-    const QStringList lines = f.UserTypeLines();
-    for (const char* line : {"    [ 1] User Type                      = PAPER A",
-                                "            [ 3] Height                 = Manual (Media Height = 12.5mm)",
-                                "        [ 10] Initialization",
-                                "    [ 1] User Type(Rotary)              = ROLL 80",
-                                "                 Diameter               = 67.8mm",
-                                "                 Roller Pitch           = Wide"})
-        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
-    EXPECT_EQ(lines.count("User Type: 1" + QString::fromStdString(GetMessageText(3))), 1);
-    EXPECT_EQ(lines.count(QString(56, '-')), 2 * 2 * model.MediaNameCount);
+    const TCase cases[] = {
+        {"KX-535HY",
+         30574,
+         {{31000, TextOf("PAPER A", 11)}, {32400, BigEndian(1, 1)}, {32450, BigEndian(125, 2)},
+          {31010, TextOf("ROLL 80", 11)}, {32610, BigEndian(200, 1)}, {32460, BigEndian(800, 2)}},
+         {"    [ 1] User Type                      = PAPER A",
+          "            [ 3] Height                 = Manual (Media Height = 12.5mm)", "        [ 10] Initialization",
+          "    [ 1] User Type(Rotary)              = ROLL 80", "                 Diameter               = 67.8mm",
+          "                 Roller Pitch           = Wide"}},
+        {"IWL-572HY",
+         10703,
+         {{31000, TextOf("PAPER A", 11)}, {32400, BigEndian(0, 1)}, {31550, BigEndian(1234, 4)},
+          {31010, TextOf("ROLL 1", 11)}, {32610, BigEndian(200, 1)}, {32460, BigEndian(768, 2)}},
+         {"    [ 1] User Type                      = PAPER A",
+          "            [ 3] Height                 = Auto (PG Offset = 12.3mm)", "        [10] Initialization",
+          "    [ 1] User Type(Rotary)              = ROLL 1", "                 Diameter               = 65.5mm",
+          "                 Roller Pitch           = Wide", "        [ 7] Initialization"}},
+    };
+    for (const TCase& c : cases) {
+        TSetupPageFixture f;
+        TMessageIds ids;
+        TParamRecordList records = c.records;
+        records.push_back({c.rotaryRecord, BigEndian(1, 1)});
+        const TModelData& model = OpenFileOf(f, c.model, records);
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)}) << c.model;
+        EXPECT_EQ(f.rotary, 1) << c.model;
+        const QStringList lines = f.UserTypeLines();
+        for (const char* line : c.lines)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << c.model << ": " << line;
+        EXPECT_EQ(lines.count("User Type: 1" + QString::fromStdString(GetMessageText(3))), 1) << c.model;
+        EXPECT_EQ(lines.count(QString(56, '-')), 2 * 2 * model.MediaNameCount) << c.model;
+    }
+}
+
+// The menu setup of a family's model from an opened parameter file: the real
+// listing, in the language of the settings.
+TEST(SetupInfoTabPage, OpenedParameterFileListsTheMenuSetupOfItsFamily)
+{
+    struct TCase {
+        const char* model;
+        const char* language;
+        TParamRecordList records;
+        std::vector<const char*> lines;
+    };
+    const TCase cases[] = {
+        {"IWL-572HY",
+         "Japanese",
+         {{10703, BigEndian(1, 1)}, {30501, BigEndian(2, 1)}, {30502, BigEndian(12, 4)}, {34000, BigEndian(10, 1)}},
+         {"Rotary Mode    : On", "        [ 4] フラッシング               ＝  メディア上(リターン回数  ＝  12回)",
+          "[ 5] オプション", "    [ 2] クリーニングタイマー           ＝  オフ"}},
+        {"IWL-T563CG-F",
+         "English",
+         {{10057, BigEndian(0, 4)}, {30513, BigEndian(5, 2)}, {10044, BigEndian(11520, 4)}},
+         {"Head Height    : Low", "        [ 2] Pass Wait                  = 0.5sec",
+          "         Pump                           :         50%", "[ 5] SleepMode"}},
+        {"IWL-6974HY",
+         "English",
+         {{400, TextOf("1.10", 6)}, {85, {0, 100, 201, 255, 0, 0, 0, 0}}, {31250, {0xFF, 0xFB}}},
+         {"    [ 6] Soak Cleaning", "         Slot4                          :        -26%",
+          "        [ 5] Micro Change               = -0.05%", "[ 7] Sleep Mode"}},
+        {"IWL-7593HG",
+         "English",
+         {{400, TextOf("1.03", 6)}, {30518, BigEndian(2, 1)}, {30520, BigEndian(49500, 4)}, {30534, BigEndian(0, 1)}},
+         {"Head Height                             = unknown", "                  Roll2(Length = 50m)",
+          "                    (PrintStop = Off)", "          [ 3]: Print Stop              = ", "[ 9] Sleep Mode"}},
+        {"KX-5812",
+         "English",
+         {{30052, BigEndian(1, 1)}, {30500, BigEndian(0, 1)}, {30531, BigEndian(4, 1)}, {30516, BigEndian(1, 1)},
+          {33000, BigEndian(49500, 4)}},
+         {"Cleaning Mode  : Normal", "[ 2]: Effect         = Fine1", "[18]: RollKind       = Roll1(Length = 49m)",
+          "     CR Motor  :unknown"}},
+    };
+    for (const TCase& c : cases) {
+        TSetupPageFixture f;
+        TMessageIds ids;
+        f.host.IniFile().Language = c.language;
+        OpenFileOf(f, c.model, c.records);
+        EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)}) << c.model;
+        const QStringList lines = f.sheet->findChild<QPlainTextEdit*>("SetupMemo")->toPlainText().split('\n');
+        for (const char* line : c.lines)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << c.model << ": " << line;
+    }
 }
 
 }  // namespace SetupInfoTabPageTest

@@ -15,7 +15,6 @@
 
 #include "support/GuiTestApp.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -58,17 +57,9 @@ protected:
         LiveLanTarget().Set(settings.IpAddress, kTftpPortStandard);
     }
 
-    bool Until(const std::function<bool()>& done)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
     bool ReachPage(TWizardPage page)
     {
-        return Until([&] { return dlg.CurrentPage() == page; });
+        return WaitProcessingEvents([&] { return dlg.CurrentPage() == page; });
     }
     void Click(TWizardPage page, const char* role)
     {

@@ -225,7 +225,7 @@ TEST_F(AdjustParamSim, OpenListsFamily2And41Models)
     EXPECT_EQ(f41.back(), "Servo 400 Ccw  wc     = ");
 }
 
-TEST_F(AdjustParamSim, OpenListsEachSeries)
+TEST_F(AdjustParamSim, OpenListsEachSeriesAndFamilyModels)
 {
     page.ListUp = ListUpBySeries;
     struct TCase {
@@ -240,6 +240,13 @@ TEST_F(AdjustParamSim, OpenListsEachSeries)
         {"CZ-8319CG", "XL3A000001", {{11, {0x00, 0xF1}}}, "Head Voltage 2       = 241V", 81},
         {"LX-8319", "QB3A000001", {{21, {0x00, 0x64}}}, "Head Voltage 12      = 100V", 106},
         {"GV-787R", "JG5A000001", {TextRecord(10, "R40", 40)}, "Head Rank            = R40", 28},
+        // The families of model codes 86, 15, 16, 9 and 17/89.
+        {"IWL-7593Q", "YJ4A000001", {{83, Be32(0x0022002D)}, {86, Be32(2)}}, "Rear VR               =  45     GAIN =   L", 64},
+        {"IWL-6974HY", "YE7A000001", {TextRecord(10, "R10", 24)}, "Head Rank1            = R10", 34},
+        {"IWL-7593HG", "YR4A000001", {{83, Be32(0x0022002D)}, {86, Be32(2)}}, "Rear VR               =  45     GAIN =   L", 54},
+        {"IWL-T563CG-F", "YI5A000001", {TextRecord(10, "R10", 39)}, "Head Rank              = R10", 53},
+        {"CJ-7565", "YK4A000001", {TextRecord(10, "R10", 39)}, "Head Rank1            = R10", 27},
+        {"LQ-7512", "YV4A000001", {TextRecord(10, "R10", 39)}, "Head Rank1            = R10", 27},
     };
     for (const TCase& c : cases) {
         Select(c.model);
@@ -294,6 +301,65 @@ TEST_F(AdjustParamSim, OpenListsAFamily6Model)
     EXPECT_EQ(lines[97], "Top Margin            = 25.00mm");
     EXPECT_EQ(lines[105], "Servo 320 Cw          = 0x0000  0x0000       0       0    52000");
     EXPECT_EQ(lines.back(), "Servo 460 Ccw         = 0x0000  0x0000       0       0       0");
+}
+
+TEST_F(AdjustParamSim, OpenListsAFamily1Model)
+{
+    page.ListUp = ListUpBySeries;
+    Select("IWL-7565DG");
+    AdjustOpen(page, File("f1.prm", ParamImage({SerialRecord("WV4C123456"), TextRecord(400, "1.03", 6),
+                                                TextRecord(10, "R10", 24), TextRecord(14, "R14", 24),
+                                                {83, Be32(0x002A000C)}, {86, Be32(2)}, {1100, Be32(288)},
+                                                {1136, {0xFD}}, {1140, Be32(300)}, {19, Be32(0)},
+                                                {631, Be32(1)}, {200, Be32(52000)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    EXPECT_TRUE(page.Listed);
+    const std::vector<std::string>& lines = page.Memo.Lines();
+    ASSERT_EQ(lines.size(), 93u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"Rear VR               =  12     GAIN =   L",
+                                        "Edge VR               =  42     GAIN =   H", "Head Rank1            = R10",
+                                        "Head Rank2            = R14"}));
+    EXPECT_EQ(lines[5], "UniD 320 VSD1 H1 -#1- =   24   ????   ????   ????   ????   ????   ????   ????     -3");
+    EXPECT_EQ(lines[53], "                        [1]    [2]  [Ofs1] [Ofs2]");
+    EXPECT_EQ(lines[54], "BiD  320 VSD1    -#1- =   12   ****   ****   ****");
+    EXPECT_EQ(lines[78], "Top Margin            = 25.00mm");
+    EXPECT_EQ(lines[85], "Nozzle Offset         = Type B");
+    EXPECT_EQ(lines[87], "Servo 320 Cw          = 0x0000  0x0000       0       0    52000");
+    EXPECT_EQ(lines.back(), "Servo 460 Ccw         = 0x0000  0x0000       0       0       0");
+}
+
+TEST_F(AdjustParamSim, OpenListsFamily13And64Models)
+{
+    page.ListUp = ListUpBySeries;
+    Select("KX-533");
+    AdjustOpen(page, File("f13.prm", ParamImage({SerialRecord("JV5C123456"), TextRecord(400, "1.01", 6),
+                                                 TextRecord(10, "R10", 39), {83, Be32(0x002A000C)}, {86, Be32(1)},
+                                                 {1100, Be32(288)}, {1120, Be32(480)}, {19, Be32(0)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    EXPECT_TRUE(page.Listed);
+    const std::vector<std::string>& f13 = page.Memo.Lines();
+    ASSERT_EQ(f13.size(), 50u);
+    EXPECT_EQ(std::vector<std::string>(f13.begin(), f13.begin() + 5),
+              (std::vector<std::string>{"Rear VR               =  12     GAIN =   H",
+                                        "Edge VR               =  42     GAIN =   L", "Head Rank             = R10",
+                                        "                        [1]    [2]    [3]    [4]   ",
+                                        "UniD 320 VSD1 A  -#1- =   24   "}));
+    EXPECT_EQ(f13[28], "BiD  320 VSD1    -#1- =   20  ");
+    EXPECT_EQ(f13[40], "Top Margin            = 25.00mm");
+    EXPECT_EQ(f13.back(), "Servo 400 Ccw         = 0x0000  0x0000       0       0       0");
+
+    prompt.Clear();
+    Select("KX-8357DR");
+    AdjustOpen(page, File("f64.prm", ParamImage({SerialRecord("VD3A123456"), TextRecord(10, "R10", 24),
+                                                 {81, Be32(3)}, {40100, Be32(288)}, {52130, Be32(480)}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_LIST_UP_FIN)});
+    const std::vector<std::string>& f64 = page.Memo.Lines();
+    ASSERT_EQ(f64.size(), 178u);
+    EXPECT_EQ(f64[0], "Head1 Rank            = R10");
+    EXPECT_EQ(f64[2], "UniD 320 VSD1 H1 -#1- =   24   ????   ????   ????   ????   ????   ????    -- ");
+    EXPECT_EQ(f64[75], "BiD  320 VSD1    -#1- = ****   ****   ****     20   ");
+    EXPECT_EQ(f64.back(), "Servo 240 Ccw         = 0x0000  0x0000       0       0       0");
 }
 
 TEST_F(AdjustParamSim, SaveWritesTheListOnce)

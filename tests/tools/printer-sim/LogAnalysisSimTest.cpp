@@ -2,7 +2,9 @@
 // and its export.
 #include "ListPageSimFixture.h"
 
+#include "common/BigEndian.h"
 #include "common/Scrambler.h"
+#include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisPageOps.h"
 #include "mainform/FirmwareVersionText.h"
@@ -13,7 +15,9 @@
 #include "report/RdiPackage.h"
 #include "report/TolvLinkage.h"
 #include "services/ServiceMessages.h"
+#include "support/LogCardRecords.h"
 #include "support/ReportFixture.h"
+#include "support/UsageLogBytes.h"
 
 namespace LogAnalysisSimTest {
 
@@ -25,11 +29,11 @@ std::vector<std::string> CardsOf(const TZUFIniFile& settings, const std::string&
     return names;
 }
 
-// The box of a KX-4712 set that holds no log: the model's three cards find no record.
+// The box of a KX-4712 set that holds no log: the model's four cards find no record.
 std::string NoLogs()
 {
     const std::string missing = Id(1484) + "\n\n";
-    return Id(1452) + Id(1454) + missing + Id(1455) + missing + Id(1456) + missing + Id(1453);
+    return Id(1452) + Id(1454) + missing + Id(1455) + missing + Id(1456) + missing + Id(1462) + missing + Id(1453);
 }
 
 class LogAnalysisSim : public ListPageSimFixture {
@@ -259,6 +263,162 @@ TEST_F(LogAnalysisSim, APackageNamesItsCreatorAndDate)
     EXPECT_EQ(page.Info.CreDate, "2024/03/05 09:07");
     EXPECT_EQ(page.Info.ActTag.find(" / v"), std::string::npos);  // no install version for this tag
     EXPECT_EQ(page.Info.ActTag.substr(page.Info.ActTag.size() - 13), " <engineer01>");
+}
+
+TEST_F(LogAnalysisSim, AParameterFileWithTheUsageLogsListsTheDayTable)
+{
+    Select("IWL-7593HG");
+    const TParamRecordList records = {
+        SerialRecord("YR4A000001"),
+        {10700, PowerRecord({24, 3, 10, 1, 0}, {1, 3})},
+        {10701, MaintenanceRecord(24, 1, {{3, 9, 2, 3}, {3, 9, 4, 5}})},
+        {10702, HeadTempRecord({24, 3, 10, 0, 0}, {0})},
+        {806, CountRecord({24, 3, 11, 0, 0}, {7})},
+        {990, CountRecord({24, 3, 9, 0, 0}, {1})},
+        {808, CountRecord({24, 3, 10, 0, 0}, {2})},
+    };
+    LogAnalysisOpen(page, settings, File("usage.prm", ParamImage(records)));
+    ASSERT_TRUE(page.Listed) << ::testing::PrintToString(Texts());
+    ASSERT_TRUE(page.Offers(PUS));
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back().find(Id(1457)), std::string::npos);  // the usage card listed
+    std::vector<std::vector<std::string>> rows;
+    for (const TLogCardRow& row : page.Lists[PUS].Rows) {
+        rows.push_back({row.Caption});
+        rows.back().insert(rows.back().end(), row.SubItems.begin(), row.SubItems.end());
+    }
+    const std::vector<std::vector<std::string>> expected = {
+        {"1", "1", "2024/03/09", Id(337), Id(341), "30" + Id(342), "", "1" + Id(343), "", "", ""},
+        {"2", "", "2024/03/09", "", Id(341), "50" + Id(342), "", "", "", "", ""},
+        {"3", "2", "2024/03/10", Id(339), "", "", "", "", "2" + Id(344), Id(340), "-"},
+        {"4", "3", "2024/03/11", "", "", "", "7" + Id(343), "", "", "", ""},
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+// The head, ink-expiration and print logs of an IWL-7593HG (ten 128-byte head
+// records): one entry each, the head entry numbered number.
+TParamRecordList HeadInkPrintLogs(uint8_t number)
+{
+    TParamRecordList records;
+    for (uint16_t i = 0; i < 10; ++i) {
+        std::vector<uint8_t> head(128, 0xFF);
+        head[1] = 0;
+        if (i == 0) {
+            std::fill(head.begin(), head.end(), uint8_t{0});
+            head[1] = number;
+            const uint8_t date[] = {0x07, 0xE8, 3, 7, 9, 5};
+            std::copy(std::begin(date), std::end(date), head.begin() + 46);
+        }
+        records.push_back({static_cast<uint16_t>(700 + i), head});
+    }
+    std::vector<uint8_t> expired(48, 0);
+    WriteBe32(expired.data(), (24u << 24) | (3u << 20) | (8u << 14) | (10u << 8) | 30u);
+    records.push_back({850, expired});
+    for (uint16_t p = 0; p < 10; ++p) {
+        std::vector<uint8_t> job(144, 0);
+        WriteBe32(job.data(), p == 0 ? 42 : 0xFFFFFFFF);
+        const uint8_t start[] = {0x07, 0xE8, 3, 9, 1, 2, 3};
+        std::copy(std::begin(start), std::end(start), job.begin() + 36);
+        records.push_back({static_cast<uint16_t>(470 + p), job});
+    }
+    return records;
+}
+
+TEST_F(LogAnalysisSim, AParameterFileWithTheHeadInkAndPrintLogsListsThem)
+{
+    Select("IWL-7593HG");
+    TParamRecordList records = HeadInkPrintLogs(3);
+    records.insert(records.begin(), SerialRecord("YR4A000001"));
+    LogAnalysisOpen(page, settings, File("logs.prm", ParamImage(records)));
+    ASSERT_TRUE(page.Listed) << ::testing::PrintToString(Texts());
+    ASSERT_TRUE(page.Offers(HDR) && page.Offers(IED) && page.Offers(PRT));
+    ASSERT_FALSE(Texts().empty());
+    for (int title : {1462, 1466, 1467})
+        EXPECT_EQ(Texts().back().find(Id(title)), std::string::npos) << title;
+    EXPECT_EQ(page.Lists[HDR].Cell(0, 3), "3");
+    EXPECT_EQ(page.Lists[HDR].Cell(0, 4), "2024/03/07 09:05");
+    EXPECT_EQ(page.Lists[IED].Cell(0, 2), "2024/03/08 10:30");
+    EXPECT_EQ(page.Lists[PRT].Cell(0, 4), "2024/03/09 01:02:03");
+    EXPECT_EQ(page.CountLabels["LA_HrlCntLabel"], "1" + Id(311));
+    EXPECT_EQ(page.CountLabels["LA_IedCntLabel"], "1" + Id(318));
+    EXPECT_EQ(page.CountLabels["LA_PrtCntLabel"], "1" + Id(317));
+}
+
+TEST_F(LogAnalysisSim, TheHeadCardOfAReportWithATemporaryImageReadsIt)
+{
+    TZUFParamData current, temporary;
+    current.Records = HeadInkPrintLogs(5);
+    current.Records.insert(current.Records.begin(), SerialRecord("XQ7C123456"));
+    current.Image = ParamImage(current.Records, 8192);
+    temporary.Records = HeadInkPrintLogs(9);
+    temporary.Records.insert(temporary.Records.begin(), SerialRecord("XQ7C123456"));
+    temporary.Image = ParamImage(temporary.Records, 8192);
+    TFixedReportHost reportHost;
+    TTolvLinkage writer(&reportHost);
+    std::string text;
+    ASSERT_TRUE(writer.BuildReportText(text, "2024/01/05 09:30:07", "WYK_AC_017", &current, &temporary,
+                                      SampleRecord(), {0x31, 0x28, 0x00, 0x01}));
+    std::vector<uint8_t> pie(text.begin(), text.end());
+    const std::vector<uint8_t> key = {9, 8, 7, 6};
+    ScrambleFileData(key, pie);
+    pie.insert(pie.begin(), key.begin(), key.end());
+    LogAnalysisOpen(page, settings, File("temp.pie", pie));
+    ASSERT_TRUE(page.Listed) << ::testing::PrintToString(Texts());
+    // The head card lists the temporary image (set 4), each record present a
+    // row, where the KX-4712's own five records would give one row of entry 5.
+    ASSERT_EQ(page.Lists[HDR].Rows.size(), 10u);
+    EXPECT_EQ(page.Lists[HDR].Cell(0, 3), "9");
+    EXPECT_EQ(page.Lists[HDR].Cell(1, 3), "0");
+}
+
+// Parameter files with the option, waste-tank, soak cleaning and board
+// replacement logs list the cards their models offer: the IWL-272HY the
+// option, soak cleaning and board cards, the IWL-6974HY the waste-tank card.
+TEST_F(LogAnalysisSim, FilesWithTheOptionTankSoakAndBoardLogsListThem)
+{
+    TLogBytes option = UnsetOptionRecord();
+    SetOptionEntry(option, 0, OptionEntry(24, 1, 5, 9, 7, 2, {120, 0x80, 50, 250, 0}));
+    TLogBytes soak = UnsetSoakCleaningRecord(24, 1);
+    SetSoakCleaningSlot(soak, 0, 12, 20, 2, 30);
+    SetSoakCleaningSlot(soak, 1, 1, 3, 1, 45);
+    const auto open = [&](const std::string& serial) {
+        TParamRecordList records = {SerialRecord(serial), {840, option},
+                                    {733, {23, 6, 1, 22, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}}, {773, soak},
+                                    {60001, BoardReplacementRecord(1, 2024, 2, 29, 10, 30, 2)}};
+        for (uint16_t id = 60002; id <= 60005; ++id)
+            records.push_back({id, TLogBytes(52, 0)});
+        prompt.Clear();
+        LogAnalysisOpen(page, settings, File(serial + ".prm", ParamImage(records)));
+        ASSERT_TRUE(page.Listed) << ::testing::PrintToString(Texts());
+        ASSERT_FALSE(prompt.Boxes().empty());
+        for (int title : {1461, 1463, 1464, 1465})
+            EXPECT_EQ(prompt.Boxes().back().text.find(Id(title)), std::string::npos) << prompt.Boxes().back().text;
+    };
+    const auto cells = [this](LogCard card) {
+        std::vector<std::vector<std::string>> rows;
+        for (const TLogCardRow& row : page.Lists[card].Rows)
+            rows.push_back(row.SubItems);
+        return rows;
+    };
+    using TRows = std::vector<std::vector<std::string>>;
+    Select("unknown");
+    open("WO9C123456");
+    EXPECT_EQ(cells(OPT), (TRows{{"1", "2024/01/05 09:07", Id(356), "120cm x 50m", "Fast", Id(357)}}));
+    EXPECT_EQ(page.CountLabels.at("LA_OplCntLabel"), "1" + Id(310));
+    EXPECT_EQ(cells(SKC), (TRows{{"1", "2023/12/20", FormatText(GetMessageText(345), {2}), "30" + Id(346)},
+                                 {"2", "2024/01/03", FormatText(GetMessageText(345), {1}), "45" + Id(346)}}));
+    EXPECT_EQ(page.CountLabels.at("LA_SkcCntLabel"), "2" + Id(316));
+    ASSERT_EQ(cells(MBR).size(), 1u);
+    EXPECT_EQ(cells(MBR)[0][1], "2024/02/29 10:30");
+    EXPECT_EQ(cells(MBR)[0][2], Id(383));
+    EXPECT_EQ(page.CountLabels.at("LA_MrlCntLabel"), "1" + Id(317));
+    EXPECT_TRUE(cells(WTF).empty());
+
+    open("YE7C123456");
+    EXPECT_EQ(cells(WTF), (TRows{{"2", "2022/02/03"}, {"1", "2023/06/01"}}));
+    EXPECT_EQ(page.CountLabels.at("LA_WtfCntLabel"), "2" + Id(315));
+    EXPECT_TRUE(cells(OPT).empty());
 }
 
 }  // namespace LogAnalysisSimTest

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <thread>
 
 namespace PanelEmuSimTest {
@@ -58,6 +59,45 @@ private:
     mutable std::mutex m_;
     int drawn_ = 0, readFailed_ = 0, keysOk_ = 0, keysFailed_ = 0, ends_ = 0;
     std::vector<uint8_t> frame_;
+};
+
+// Serves the printer's files but holds every answer until released.
+class THeldPrinter : public TSimBehaviour {
+public:
+    explicit THeldPrinter(TSimBehaviour& printer) : printer_(printer) {}
+    ~THeldPrinter() override { Release(); }
+
+    bool Read(const std::string& name, std::vector<uint8_t>& bytes) override
+    {
+        {
+            std::unique_lock l(m_);
+            reading_ = true;
+            changed_.notify_all();
+            changed_.wait(l, [this] { return released_; });
+        }
+        return printer_.Read(name, bytes);
+    }
+    void Written(const std::string& name, const std::vector<uint8_t>& bytes) override
+    {
+        printer_.Written(name, bytes);
+    }
+    bool WaitForRead()
+    {
+        std::unique_lock l(m_);
+        return changed_.wait_for(l, std::chrono::seconds(20), [this] { return reading_; });
+    }
+    void Release()
+    {
+        std::lock_guard l(m_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    TSimBehaviour& printer_;
+    std::mutex m_;
+    std::condition_variable changed_;
+    bool reading_ = false, released_ = false;
 };
 
 class PanelEmuSimTest : public ::testing::Test {
@@ -113,14 +153,14 @@ TEST_F(PanelEmuSimTest, KeysSentDuringPollingNeverBreakAReadOrASend)
 
 TEST_F(PanelEmuSimTest, TerminationDuringAReadLetsItComplete)
 {
-    TSimScript slow = sim.Script();
-    slow.delayMs = 300;
-    sim.SetScript(slow);
+    TPrinterBehaviour printer{dir.Path()};
+    THeldPrinter held{printer};
+    sim.SetBehaviour(&held);
     PanelEmuThread loop(panel);
     // The first read is waiting for the printer's answer.
-    while (sim.Requests("PnlDt") == 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(held.WaitForRead());
     loop.RequestTerminate();
+    held.Release();
     panel.WaitForEnd(loop);
     EXPECT_EQ(sim.Requests("PnlDt"), 1);
     EXPECT_EQ(panel.Drawn(), 1);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -194,3 +195,16 @@ struct TAdjustListFixture {
     TAdjustParamCore page;
     bool listed = false;
 };
+
+// Each case over the base records (the case's records first) of the table model: the listing
+// has lineCount lines and the first line that starts with the case's prefix is the expected one.
+inline void ExpectLineCases(const char* tableModel, const TParamRecordList& base, std::span<const TAdjustLineCase> cases,
+                            size_t lineCount)
+{
+    for (const TAdjustLineCase& c : cases) {
+        TAdjustListFixture f;
+        const TLines lines = f.List(tableModel, WithRecords(base, c.records));
+        EXPECT_EQ(lines.size(), lineCount) << c.what;
+        EXPECT_EQ(From(lines, c.prefix, 1), TLines{c.expected}) << c.what;
+    }
+}

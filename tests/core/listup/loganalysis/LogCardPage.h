@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct TLogCardPage {
     TZUFParamData set2, set4;
     TLogAnalysisCore page{ini, set2, set4};
 
-    TLogCardPage() { page.SetColumnCaptions(); }
+    // texts: messages that read otherwise than "#<id>" (those that take values).
+    explicit TLogCardPage(const std::map<int, std::string>& texts = {}) : ids(texts) { page.SetColumnCaptions(); }
 
     // Clears the page and lists only the card, for the model, from the records:
     // the card's code as the list-up's box reports it (0 when it listed).

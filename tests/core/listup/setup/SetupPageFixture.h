@@ -46,6 +46,35 @@ inline TParamRecord Number(uint16_t id, int64_t value, size_t size)
     return {id, bytes};
 }
 
+// The Initial Settings and Initialization of the bilingual menu-setup lists
+// (English), with no value.
+inline const TLines kBilingualInitialSettings = {
+    "    [ 3] Initial Settings",
+    "        [ 1] Language                   = ",
+    "        [ 2] Length                     = ",
+    "        [ 3] Remain Ink                 = ",
+    "        [ 4] IP Address                 = ",
+    "        [ 5] Subnet Mask                = ",
+    "        [ 6] Gateway                    = ",
+    "        [ 7] Alert Buzzer               = ",
+    "",
+    "    [ 4] Initialization",
+    "",
+};
+
+// The lines from the first one equal to from up to the next one equal to to
+// (not included); none without from.
+inline TLines LinesBetween(const TLines& lines, const std::string& from, const std::string& to)
+{
+    const auto begin = std::find(lines.begin(), lines.end(), from);
+    return TLines(begin, begin == lines.end() ? begin : std::find(begin + 1, lines.end(), to));
+}
+
+inline bool HasLine(const TLines& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 // The lines of the parts, one after another.
 inline TLines Join(std::initializer_list<TLines> parts)
 {
@@ -78,6 +107,15 @@ struct TSetupFixture {
 
     // The model code of a row of the built-in model table.
     int CodeOf(const std::string& modelName) const { return ini.ModelMap.at(modelName).ModelNumber; }
+
+    // The menu setup of the current model as the page lists it after an open.
+    TLines ListMenuSetup()
+    {
+        page.SetupMemo.Clear();
+        page.UserTypeMemo.Clear();
+        page.ListUpMenuSetup(SETUP_MODE_OPENED);
+        return page.SetupMemo.Lines();
+    }
 
     // One user type's block as the dispatch writes it.
     TLines Block(int code, int index, bool rotary = false)
@@ -113,6 +151,17 @@ struct TSetupFixture {
     uint8_t rotary = 0;
     TSetupInfoCore page;
 };
+
+// Checks that the lines hold the line, or (present false) that no line begins with it.
+inline void ExpectListedLine(const TLines& lines, const std::string& line, bool present, const std::string& what)
+{
+    if (present)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << what << ": " << line;
+    else
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.rfind(line, 0) == 0; }))
+            << what << ": " << line;
+}
 
 // One line of a user type's body: the records put over the set and those
 // dropped from it, the line's place in the body and what it then reads.

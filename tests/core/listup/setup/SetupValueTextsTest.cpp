@@ -13,6 +13,7 @@ TEST(SetupValueTexts, TenthsWithOneSignBeforeTheParts)
         {TenthsText(123), "12.3"},
         {TenthsText(5), "0.5"},
         {TenthsText(-15, "mm"), "-1.5mm"},
+        {TenthsText(50, "mm"), "5.0mm"},
         {TenthsText(0, "sec"), "0.0sec"},
         {HundredthsToTenthsText(1234, "mm"), "12.3mm"},
         {HundredthsToTenthsText(1205, "mm"), "12.0mm"},

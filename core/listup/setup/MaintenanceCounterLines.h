@@ -1,0 +1,27 @@
+// The remaining-life lines of the pumps and motors in the family-47
+// menu-setup list: nine blanks, the part's label in the listing's language
+// (Japanese or English) and its figure, 100 - floor(100 x counter / limit),
+// in "       %3d%"; the motor lines add " (Now : <count> / Total : <count>)".
+// Each writer adds its line (CPump1 and CPump2: two lines) to SetupMemo
+// whether or not its records are there; a missing counter leaves the figure
+// out. The lines are rows of the shared life-line table (MenuLifeLines.h),
+// whose counters are read unsigned: no product wraps and no counter of 2^31
+// or more turns into a figure above 100.
+#pragma once
+
+#include "listup/setup/SetupBuilderFrame.h"
+
+void ListUpPumpLife(const TSetupBuilderFrame& frame);
+void ListUpPumpLifeKind1(const TSetupBuilderFrame& frame);
+// The pump counter of the kind in record 10086 (0: 10044, 1: 10077); with the
+// kind there, a missing counter or another kind shows 0.
+void ListUpPumpLifeByKind(const TSetupBuilderFrame& frame, int firmwareNumber);
+// CPump1 and CPump2 from the two halves of record 10055 (8 bytes), their limit by model and firmware.
+void ListUpCPump12Life(const TSetupBuilderFrame& frame, int modelCode, int firmwareNumber);
+// CPump(A) or CPump(B) by record 10079 from firmware 104 on, else CPump.
+void ListUpCPumpABLife(const TSetupBuilderFrame& frame, int firmwareNumber);
+void ListUpCPumpLife(const TSetupBuilderFrame& frame);
+void ListUpCrMotorLife(const TSetupBuilderFrame& frame);
+void ListUpPfMotorLife(const TSetupBuilderFrame& frame);
+void ListUpPfMotorLife66(const TSetupBuilderFrame& frame);
+void ListUpPgMotorLife(const TSetupBuilderFrame& frame);

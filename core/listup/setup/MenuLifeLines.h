@@ -1,0 +1,50 @@
+// The life lines of the menu-setup lists: each a label (with its leading
+// blanks) and the remaining life of a wearing part in percent
+// ("       %3d%"), or a count. The figures take the counters unsigned and
+// never wrap (RemainingLife), so a part past its life shows its true
+// negative figure and no counter shows more than 100 %. A table of lines is
+// written in order through the list's TBiMenuWriter.
+#pragma once
+
+#include "listup/setup/BiMenuWriter.h"
+
+#include <cstdint>
+#include <span>
+
+enum class TLifeValue : uint8_t {
+    Head,     // the head's life (HeadRemainingLife): Extra pairs of counters from Record, Limit the divisor
+    Counter,  // the record's unsigned value against Limit
+    Motor,    // Counter, then " (Now : <record> / Total : <record Extra>)", grouped
+    Field,    // Counter of the 4-byte field at byte Extra of the record
+    Count,    // the record's decimal right-aligned in ten places, then the count unit
+};
+
+struct TLifeLine {
+    TBiText Label;
+    TLifeValue Value;
+    int Record;
+    int Size = 4;
+    uint64_t Limit = 0;
+    int Extra = 0;
+    // The value of a missing record; a Motor line keeps its counts after
+    // an empty one and drops them after any other.
+    const char* Missing = "";
+};
+
+void WriteLifeLines(const TBiMenuWriter& writer, std::span<const TLifeLine> lines);
+// The value text of one line.
+std::string LifeLineValue(const TBiMenuWriter& writer, const TLifeLine& line);
+
+// The Printer Status menu of the two-head lists (families 15 and 16): the
+// ink, the life lines of both heads, the motors, pumps and lamps, the
+// wiping and cleaning counts, Job Status, Total Print Area and the ink
+// expiration; each list names what it has.
+struct TTwoHeadStatus {
+    uint64_t PfMotorLimit;
+    bool PgMotors;        // "PG Motor L" and "PG Motor R"
+    int CPumps;           // 2 or 3 of the counters of record 10093
+    bool DustCovers;      // the four counters of record 10706, when it is there
+    bool InkExpiration;   // "    [ 5] Ink expiration"
+    TBiText JobStatus;
+};
+void WriteTwoHeadPrinterStatus(const TBiMenuWriter& writer, const TTwoHeadStatus& status);

@@ -1,0 +1,41 @@
+// The user types of model family 16 (model code 16) in English or Japanese:
+// print mode and effect, the paper-feed adjustment, vacuum fan and media
+// thickness; every model code gets the same fifteen lines.
+#include "listup/setup/SetupBuilders.h"
+#include "listup/setup/UserTypeFamily13.h"
+
+namespace {
+
+using V = TUserTypeValue;
+using namespace Family13;
+
+const char* const kVacuumFans[] = {"Medium", "High", "Off", "Low", "Medium-Hi", "Very Low", "Ex High"};
+
+constexpr TBiLabel kAuto{"Auto", "オート"};
+constexpr TBiLabel kThickness{"Thickness                  = ", "メディア厚さ               ＝  "};
+
+const TUserTypeLine kLines[] = {
+    NameLine,
+    PrintModeLine({PrintMode16Names, PrintMode16Names}, kPrintMode16First, EffectFourteenNames),
+    Heading(1, AdjustPrint),
+    Heading(1, PfAdjust),
+    Heading(2, kAuto),
+    Heading(2, InitialPrint),
+    InitialChangeLine,
+    Heading(2, ConfirmPrint),
+    Heading(2, MicroPrint),
+    MicroChangeLine(31250),
+    EmptyLine,
+    Bi(VacuumFan, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31450, .Size = 1, .List = kVacuumFans}),
+    Bi(kThickness, {.Level = 1, .Label = nullptr, .Value = V::Micrometres, .Base = 31500, .Size = 2}),
+    Heading(1, CopyUserType),
+    Heading(1, Initialization),
+};
+
+}  // namespace
+
+void ListUpUserTypeFamily16(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+{
+    WriteNamedUserType(page, kUserTypeNameBase, index, memo, [](const TSetupBuilderFrame&, TUserTypeLineWriter&) {},
+                       {kLines});
+}

@@ -1,0 +1,99 @@
+// The media types of model family 4 (model codes 4 and 5, one block for
+// both) in English or Japanese: name, the paper-feed and distance
+// adjustments, the three heaters, vacuum fan, print mode and effect,
+// thickness and the copy. The block stands at the left margin; nothing is
+// written without the name record.
+#include "listup/setup/SetupBilingualLists.h"
+#include "listup/setup/SetupBuilders.h"
+#include "listup/setup/UserTypeFamily13.h"
+#include "listup/setup/UserTypeFamily2.h"
+#include "listup/setup/UserTypeLineWriter.h"
+
+namespace {
+
+using V = TUserTypeValue;
+
+// Print modes by value from 16 and effects from 0; the values between have no name.
+const char* const kUnknown = "unknown";
+const char* const kPrintModes[] = {"High Quality", "Quality", "Production",      "unknown",   "Draft",
+                                   "unknown",      "unknown", "unknown",         "Banner Quality", "Banner",
+                                   "Ex High Quality", "Super Draft"};
+const char* const kEffects[] = {"None",    "unknown", "unknown", "unknown", "unknown", "unknown", "unknown",
+                                "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "u-RasterFine"};
+const char* const kVacuumFansJa[] = {"Medium", "High", "Low", "オフ", "Medium-Hi", "Very Low", "Ex High"};
+
+constexpr TBiLabel kMediaType{"Media Type                         = ", "メディア設定                       ＝  "};
+constexpr TBiLabel kAdjustPrint{"Adjust Print", "調整印刷"};
+constexpr TBiLabel kPfAdjust{"PF Adjust", "送り補正"};
+constexpr TBiLabel kAuto{"Auto", "オート"};
+constexpr TBiLabel kPrint{"Print", "印刷"};
+constexpr TBiLabel kAdjustment{"Adjustment                 = ", "調整値                     ＝  "};
+constexpr TBiLabel kAdjustDistance{"Adjust Distance", "距離補正"};
+constexpr TBiLabel kInitialPrint{"Print", "初期印刷"};
+constexpr TBiLabel kMeasuredAdjustment{"Adjustment             = ", "測定値                 ＝  "};
+constexpr TBiLabel kConfirmPrint{"Confirm Print", "確認印刷"};
+constexpr TBiLabel kHeater{"Heater", "ヒータ"};
+constexpr TBiLabel kPreheater{"Preheater                      = ", "プリヒータ                     ＝  "};
+constexpr TBiLabel kPlatenHeater{"Platen Heater                  = ", "プラテンヒータ                 ＝  "};
+constexpr TBiLabel kDryer{"Dryer                          = ", "アフターヒータ                 ＝  "};
+constexpr TBiLabel kVacuumFan{"Vacuum Fan                     = ", "吸着ファン                     ＝  "};
+constexpr TBiLabel kPrintMode{"Print Mode                     = ", "作画モード                     ＝  "};
+constexpr TBiLabel kEffect{"Effect                         = ", "エフェクト                     ＝  "};
+constexpr TBiLabel kThickness{"Thickness                      = ", "メディア厚さ                   ＝  "};
+constexpr TBiLabel kCopyMediaType{"Copy Media Type", "メディア設定コピー"};
+
+constexpr int kPrintModeFirst = 16;
+constexpr int kUnitRecord = 35001;
+
+const TUserTypeLine kEmptyLine{.Level = kPlainLine, .Label = ""};
+
+// A heater line; its off text is the language's.
+TUserTypeLine HeaterLine(TBiLabel label, int base)
+{
+    return Bi(label, {.Level = kContinuationLine, .Label = nullptr, .Value = V::Heater, .Base = base, .Size = 2,
+                      .List = OffOnBiNames.English, .JapaneseList = OffOnBiNames.Japanese});
+}
+
+// Levels: 0 the name, 1 the main items, 2 their sub-items, 3 theirs.
+const TUserTypeLine kLines[] = {
+    Bi(kMediaType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = kUserTypeNameBase,
+                    .Size = kUserTypeNameSize}),
+    Heading(1, kAdjustPrint),
+    Heading(1, kPfAdjust),
+    Heading(2, kAuto),
+    Heading(2, kPrint),
+    Bi(kAdjustment, {.Level = 2, .Label = nullptr, .Value = V::MicroPercent, .Base = 31250, .Size = 2}),
+    Heading(2, kAdjustDistance),
+    Heading(3, kInitialPrint),
+    Bi(kMeasuredAdjustment, {.Level = 3, .Label = nullptr, .Value = V::InitialAdjust, .Base = 31200, .Size = 2,
+                             .Base2 = 31150}),
+    Heading(3, kConfirmPrint),
+    kEmptyLine,
+    Heading(1, kHeater),
+    HeaterLine(kPreheater, 31300),
+    HeaterLine(kPlatenHeater, 31350),
+    HeaterLine(kDryer, 31400),
+    kEmptyLine,
+    Bi(kVacuumFan, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31450, .Size = 1, .List = VacuumFanSevenNames,
+                    .JapaneseList = kVacuumFansJa}),
+    Bi(kPrintMode, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31050, .Size = 1, .List = kPrintModes,
+                    .ListFirst = kPrintModeFirst, .PastList = kUnknown}),
+    Bi(kEffect, {.Level = kContinuationLine, .Label = nullptr, .Value = V::Option, .Base = 31100, .Size = 1,
+                 .List = kEffects, .PastList = kUnknown}),
+    kEmptyLine,
+    Bi(kThickness, {.Level = 1, .Label = nullptr, .Value = V::Micrometres, .Base = 31500, .Size = 2}),
+    Heading(1, kCopyMediaType),
+};
+
+}  // namespace
+
+void ListUpUserTypeFamily4(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+{
+    WriteNamedUserType(
+        page, kUserTypeNameBase, index, memo,
+        [](const TSetupBuilderFrame& frame, TUserTypeLineWriter& writer) {
+            writer.Style = TUserTypeStyle::Flush;
+            writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);
+        },
+        {kLines});
+}

@@ -1,0 +1,44 @@
+// The user types of model family 64 (model codes 64, 81 and 85, one block
+// for all three): name, print mode with effect, the paper-feed adjustment,
+// upper and lower heater, vacuum fan, thickness and the user copy.
+#include "listup/setup/SetupBuilders.h"
+#include "listup/setup/UserTypeFamily13.h"
+#include "listup/setup/UserTypeFamily2.h"
+#include "listup/setup/UserTypeLineWriter.h"
+
+namespace {
+
+using V = TUserTypeValue;
+
+// The first seven effects.
+const TOptionList kEffects = EffectFourteenNames.first(7);
+const char* const kVacuumFans[] = {"Middle", "High", "Low", "Off", "", "Very Low"};
+
+constexpr int kUnitRecord = 35001;
+
+const TUserTypeLine kLines[] = {
+    {0, "User Type      = ", V::Text, 31000, 11},
+    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, PrintModeTwentyNames, 0, 31100, kEffects},
+    {1, "Adjust Print"},
+    {1, "PF Adjust"},
+    {2, "Initial Adj.Print"},
+    {2, "Initial Adjust = ", V::InitialAdjust, 31200, 2, {}, 0, 31150},
+    {2, "Confirm Adj.Print"},
+    {2, "Micro Adj.Print"},
+    {2, "Micro Adjust   = ", V::MicroPercent, 31250, 2},
+    {1, "Heater(Upper)= ", V::Heater, 31300, 2},
+    {1, "Heater(Lower)= ", V::Heater, 31350, 2},
+    {1, "Vacuum Fan   = ", V::Option, 31450, 1, kVacuumFans},
+    {1, "Thickness    = ", V::Micrometres, 31500, 2},
+    {1, "User Copy"},
+};
+
+}  // namespace
+
+void ListUpUserTypeFamily64(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+{
+    const TSetupBuilderFrame frame(page);
+    TUserTypeLineWriter writer(frame, index, memo);
+    writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);
+    writer.Write(kLines);
+}

@@ -1,0 +1,119 @@
+// The user types of model family 9 (model code 9) in English or Japanese:
+// print mode and, on a line of its own, the effect; the paper-feed
+// adjustment, vacuum fan, media size, origin, side margin and media check,
+// the heater, the cut-position adjustment and the cutter settings.
+#include "listup/setup/SetupBilingualLists.h"
+#include "listup/setup/SetupBuilders.h"
+#include "listup/setup/UserTypeFamily47.h"
+#include "listup/setup/UserTypeLineWriter.h"
+
+namespace {
+
+using V = TUserTypeValue;
+
+const char* const kPrintModes[] = {"High Quality", "Quality", "Production", "High Speed",
+                                   "Reserve",      "Reserve", "Reserve",    "Super Quality"};
+const char* const kEffects[] = {"None",     "Wave",     "Fog",        "Fine&Fuzz", "A-S.Fine&Wave",
+                                "B-S.Fine&Wave", "Fine&Fog", "Dummy", "Dummy",     "u-Plait Ex",
+                                "Dummy",    "u-Raster", "Dummy",      "Dummy",     "Dummy",
+                                "Dummy",    "u-RasterFineL", "u-RasterFineM", "u-RasterFineH"};
+const char* const kMediaChecks[] = {"Off", "Top&Width", "Width"};
+
+constexpr TBiLabel kUserType{"User Type                      = ", "ユーザ定義                     ＝  "};
+constexpr TBiLabel kPrintMode{"Print Mode                 = ", "作画モード                 ＝  "};
+// The effect line: the effect part alone, its "(" two columns further in Japanese.
+constexpr TBiLabel kEffectIndent{"                                          ",
+                                 "                                            "};
+constexpr TBiLabel kAdjustPrint{"Adjust Print", "調整印刷"};
+constexpr TBiLabel kPfAdjust{"PF Adjust", "送り補正"};
+constexpr TBiLabel kInitialAdjustPrint{"Initial Adj.Print", "初期調整印刷"};
+constexpr TBiLabel kInitialAdjust{"Initial Adjust         = ", "初期調整値             ＝  "};
+constexpr TBiLabel kConfirmAdjustPrint{"Confirm Adj.Print", "確認調整印刷"};
+constexpr TBiLabel kMicroAdjustPrint{"Micro Adj. Print", "微調整印刷"};
+constexpr TBiLabel kMicroAdjust{"Micro Adjust           = ", "微調整値               ＝  "};
+constexpr TBiLabel kVacuumFan{"Vacuum Fan                 = ", "吸着ファン                 ＝  "};
+constexpr TBiLabel kMediaSetup{"Media Setup", "メディア設定"};
+constexpr TBiLabel kSize{"Size", "サイズ"};
+constexpr TBiLabel kWidth{"Width                  = ", "幅                     ＝  "};
+constexpr TBiLabel kThick{"Thick                  = ", "厚さ                   ＝  "};
+constexpr TBiLabel kOrigin{"Origin                 = ", "原点設定               ＝  "};
+constexpr TBiLabel kSideMargin{"Side Margin            = ", "サイドマージン         ＝  "};
+constexpr TBiLabel kMediaCheck{"Media Check            = ", "メディア検出           ＝  "};
+constexpr TBiLabel kUserCopy{"UserCopy", "ユーザコピー"};
+constexpr TBiLabel kInitialization{"Initialization", "初期化"};
+constexpr TBiLabel kHeater{"Heater                     = ", "ヒーター                   ＝  "};
+constexpr TBiLabel kAdjustCutPosition{"Adjust Cut Pos.", "カット位置調整"};
+constexpr TBiLabel kPrint{"Print", "印刷"};
+constexpr TBiLabel kAdjust{"Adjust                 = ", "調整値                 ＝  "};
+constexpr TBiLabel kCutSettings{"Cut Settings", "カット設定"};
+constexpr TBiLabel kTestCut{"Test Cut", "カットテスト"};
+constexpr TBiLabel kCutForce{"Cut Force              = ", "カット圧               ＝  "};
+constexpr TBiLabel kCutVelocity{"Cut Velocity           = ", "カット速度             ＝  "};
+constexpr TBiLabel kCutOffset{"Cut Offset             = ", "カットオフセット       ＝  "};
+constexpr TBiLabel kCoolDownWait{"Cool Down Wait         = ", "クールダウンウェイト   ＝  "};
+
+constexpr int kPrintModeFirst = 16;
+constexpr int kUnitRecord = 35001;
+
+// The effect line shows no print mode.
+int NoRecord(const TSetupBuilderFrame&, int)
+{
+    return -1;
+}
+
+const TUserTypeLine kEmptyLine{.Level = kPlainLine, .Label = ""};
+
+const TUserTypeLine kLines[] = {
+    Bi(kUserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = 31000, .Size = 11}),
+    Bi(kPrintMode, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31050, .Size = 1, .List = kPrintModes,
+                    .ListFirst = kPrintModeFirst, .PastList = "unsupported", .Missing = "unknown"}),
+    Bi(kEffectIndent, {.Level = kPlainLine, .Label = nullptr, .Value = V::ModeAndEffect, .Base2 = 31100,
+                       .List2 = kEffects, .RecordOf = NoRecord}),
+    kEmptyLine,
+    Heading(1, kAdjustPrint),
+    Heading(1, kPfAdjust),
+    Heading(2, kInitialAdjustPrint),
+    Bi(kInitialAdjust, {.Level = 2, .Label = nullptr, .Value = V::InitialAdjust, .Base = 31200, .Size = 2,
+                        .Base2 = 31150}),
+    Heading(2, kConfirmAdjustPrint),
+    Heading(2, kMicroAdjustPrint),
+    Bi(kMicroAdjust, {.Level = 2, .Label = nullptr, .Value = V::MicroPercent, .Base = 31250, .Size = 2}),
+    kEmptyLine,
+    Bi(kVacuumFan, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31450, .Size = 1,
+                    .List = VacuumFanFiveNames}),
+    Heading(1, kMediaSetup),
+    Heading(2, kSize),
+    Bi(kWidth, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31700, .Size = 4}),
+    Bi(kThick, {.Level = kContinuationLine, .Label = nullptr, .Value = V::Micrometres, .Base = 31500, .Size = 2}),
+    kEmptyLine,
+    Bi(kOrigin, {.Level = 2, .Label = nullptr, .Value = V::OriginXY, .Base = 32100, .Size = 1,
+                 .List = OffOnBiNames.English, .Base2 = 32050, .JapaneseList = OffOnBiNames.Japanese, .Base3 = 32000}),
+    Bi(kSideMargin, {.Level = 2, .Label = nullptr, .Value = V::Millimetres, .Base = 32250, .Size = 4}),
+    Bi(kMediaCheck, {.Level = 2, .Label = nullptr, .Value = V::Option, .Base = 31650, .Size = 1, .List = kMediaChecks}),
+    kEmptyLine,
+    Heading(1, kUserCopy),
+    Heading(1, kInitialization),
+    Bi(kHeater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2}),
+    Heading(1, kAdjustCutPosition),
+    Heading(2, kPrint),
+    Bi(kAdjust, {.Level = 2, .Label = nullptr, .Value = V::CutAdjust, .Base = 32450, .Size = 2, .Base2 = 32500}),
+    kEmptyLine,
+    Heading(1, kCutSettings),
+    Heading(2, kTestCut),
+    Bi(kCutForce, {.Level = 2, .Label = nullptr, .Value = V::Number, .Base = 32550, .Size = 2, .Unit = "gf"}),
+    Bi(kCutVelocity, {.Level = 2, .Label = nullptr, .Value = V::Number, .Base = 32600, .Size = 1, .Unit = "mm/s"}),
+    Bi(kCutOffset, {.Level = 2, .Label = nullptr, .Value = V::Hundredths, .Base = 32650, .Size = 1, .Unit = "mm"}),
+    Bi(kCoolDownWait, {.Level = 2, .Label = nullptr, .Value = V::CoolDown, .Base = 32700, .Size = 1,
+                       .List = OffOnBiNames.English, .JapaneseList = OffOnBiNames.Japanese}),
+};
+
+}  // namespace
+
+void ListUpUserTypeFamily9(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+{
+    const TSetupBuilderFrame frame(page);
+    TUserTypeLineWriter writer(frame, index, memo);
+    writer.Style = TUserTypeStyle::BilingualTwoPlace;
+    writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);
+    writer.Write(kLines);
+}
