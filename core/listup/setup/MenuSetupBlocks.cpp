@@ -430,7 +430,7 @@ std::optional<std::string> CounterValue(const TSetupBuilderFrame& frame, const T
             ids.push_back(11004 + 1000 * i);
             ids.push_back(11005 + 1000 * i);
         }
-        const auto figure = HeadLifeFigure(frame.Records(), ids);
+        const auto figure = HeadRemainingLife(frame.Records(), ids, 180);
         return figure ? std::optional(IndentedLifePercentText(*figure)) : std::nullopt;
     }
     case TCounterKind::Life: {

@@ -15,7 +15,6 @@ namespace {
 
 const char* const kTwoHeights[] = {"Low", "High"};
 const char* const kThreeHeights[] = {"Low", "Mid", "High"};
-const char* const kWhiteMaintenanceFamily2[] = {"Normal", "Little"};
 const char* const kAutoSleepTimer[] = {"6h", "5h", "4h", "3h", "2h", "1h"};
 
 // Model 50's colour configurations with white (and metallic) layers.
@@ -129,7 +128,7 @@ bool ListUpMenuFamily2(TSetupInfoCore& page, int modelCode, int, int, int)
     if (model50) {
         const auto white = layers ? frame.ReadMenuNumber(30570, 1) : std::nullopt;
         frame.AddSetupLine("[27]: White Mainte." +
-                           (white ? "  = " + GetOptionName(kWhiteMaintenanceFamily2, *white) : std::string()));
+                           (white ? "  = " + GetOptionName(WhiteMaintenanceNames, *white) : std::string()));
         frame.AddSetupLine("[28]: Start Feed" + StartFeedText(frame));
         frame.AddSetupLine(HeaterControlLine(frame, "[29]: "));
         frame.AddSetupLine("[30]: Plug Count");

@@ -25,18 +25,6 @@ std::string InkDryTimerText(uint64_t seconds)
     return seconds < 300 ? std::to_string(seconds) + "sec" : std::to_string(seconds / 60) + "min";
 }
 
-std::optional<__int128> HeadLifeFigure(const TRecordView& records, std::span<const int> counterIds)
-{
-    uint64_t largest = 0;
-    for (int id : counterIds) {
-        TBytes bytes;
-        if (!records.FetchParam(id, 8, bytes))
-            return std::nullopt;
-        largest = std::max(largest, ReadBigEndian(bytes.data(), 8));
-    }
-    return RemainingLife(largest / 180, 6000000000u);
-}
-
 std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText)
 {
     if (celsius == 0)

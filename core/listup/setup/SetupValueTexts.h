@@ -20,12 +20,6 @@ std::string InkDryTimerText(uint64_t seconds);
 // in Fahrenheit (C x 1.8 + 32, cut) "104F"; below zero signed ("-4F").
 std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText);
 
-// The remaining life of a print head over its 8-byte usage counters (most
-// significant byte first): the largest counter, divided by 180, against
-// 6,000,000,000 (RemainingLife). No counters read: 100. None when any counter
-// is missing or of another size.
-std::optional<__int128> HeadLifeFigure(const TRecordView& records, std::span<const int> counterIds);
-
 // The smart-chip amounts: record 10530 of recordSize bytes, whose 8-byte
 // fields at the offsets count ink in millionths of a millilitre, most
 // significant byte first. Their sum (modulo 2^64); none when the record is
