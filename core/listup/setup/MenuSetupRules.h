@@ -50,6 +50,12 @@ std::string SpittingPassCountText(const TSetupBuilderFrame& frame, int countSize
 // "-" and the normal/narrow name of record 30532 (without it, the mode's own
 // number); then "(InkDryTimer = <time>)" from record 30507. Empty without 30506.
 std::string OutputModeText(const TSetupBuilderFrame& frame, bool narrowMenu);
+// The output mode of record 30506 without the timer: its name; "Take Up"
+// takes "-" and the normal/narrow name of record 30532 (nothing after the
+// "-" without it). Empty without 30506.
+std::string OutputTakeUpText(const TSetupBuilderFrame& frame);
+// "(InkDryTimer = <time>)" from record 30507 (nothing after "= " without it).
+std::string InkDryTimerPart(const TSetupBuilderFrame& frame);
 
 // The cut method of record 30508; withPressure adds "(CutPressure = <name>)"
 // from record 30530 when it is there. Empty without 30508.
@@ -74,6 +80,8 @@ void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind);
 // "     = " and the start feed of record 30531, signed tenths of a millimetre
 // ("     = -1.5mm"); empty without the record.
 std::string StartFeedText(const TSetupBuilderFrame& frame);
+// The start feed alone ("-1.5mm"); empty without the record.
+std::string StartFeedMillimetres(const TSetupBuilderFrame& frame);
 
 // The heater control of record 30529: 0 "Normal", 2 "Fixer", 4 "Dryer", any
 // other value "unknown"; none without the record.
@@ -123,6 +131,8 @@ void AddOriginPositionLine(const TSetupBuilderFrame& frame, const char* first, c
 
 // A cleaning time in hours (2 bytes): 0 "Off", else "12hour"; empty without the record.
 std::string CleaningHoursText(const TSetupBuilderFrame& frame, int id);
+// The same in minutes: 0 "Off", else "30min".
+std::string CleaningMinutesText(const TSetupBuilderFrame& frame, int id);
 
 // The timed cleanings under Auto Cleaning: "     [ 1]: <waiting>" with the
 // type (30552) and hours (30515) of the cleaning while waiting,
@@ -130,6 +140,7 @@ std::string CleaningHoursText(const TSetupBuilderFrame& frame, int id);
 // type before a print (30517).
 void AddTimedCleaningLines(const TSetupBuilderFrame& frame, const char* waiting, const char* printing);
 
-// Two empty lines, "<< Initial >>", the language and length items, the
-// network items, and with alertBuzzer "[ 6]: Alert Buzzer   = " (35004).
-void AddInitialItems(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode, bool alertBuzzer);
+// Empty lines (two unless told), "<< Initial >>", the language and length
+// items, the network items, and with alertBuzzer "[ 6]: Alert Buzzer   = " (35004).
+void AddInitialItems(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode, bool alertBuzzer,
+                     int emptyLines = 2);

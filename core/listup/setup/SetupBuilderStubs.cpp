@@ -12,16 +12,6 @@ bool ListUpMenuFamily4(TSetupInfoCore&, int, int, int, int)
     return true;
 }
 
-bool ListUpMenuFamily60(TSetupInfoCore&, int, int, int, int)
-{
-    return true;
-}
-
-bool ListUpMenuFamily64(TSetupInfoCore&, int, int, int, int)
-{
-    return true;
-}
-
 bool ListUpMenuSeries23(TSetupInfoCore&, int)
 {
     return false;

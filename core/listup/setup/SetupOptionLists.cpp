@@ -31,6 +31,10 @@ const char* const kShortCleaningType[] = {"Short", "Normal", "Long"};
 const char* const kAutoOnOff[] = {"Auto", "On", "Off"};
 const char* const kSingleHead[] = {"Off", "Head1", "Head2"};
 const char* const kWhiteMaintenance[] = {"Normal", "Little"};
+const char* const kHeadHeight[] = {"Low", "Mid", "High"};
+const char* const kAccumulatedPrinting[] = {"Off", " 1h", " 2h", " 3h", " 4h"};
+const char* const kExhaustFanUpper[] = {"OFF", "Low", "High"};
+const char* const kWhiteMaintenanceLight[] = {"Normal", "Light"};
 
 const char* const kEffect[] = {"None1",      "None2",      "None3",      "None4",      "Fine1",
                                "Fine2",      "Fine3",      "Fine4",      "SuperFine1", "SuperFine2",
@@ -96,6 +100,10 @@ const TOptionList ShortCleaningTypeNames{kShortCleaningType};
 const TOptionList AutoOnOffNames{kAutoOnOff};
 const TOptionList SingleHeadNames{kSingleHead};
 const TOptionList WhiteMaintenanceNames{kWhiteMaintenance};
+const TOptionList HeadHeightNames{kHeadHeight};
+const TOptionList AccumulatedPrintingNames{kAccumulatedPrinting};
+const TOptionList ExhaustFanUpperNames{kExhaustFanUpper};
+const TOptionList WhiteMaintenanceLightNames{kWhiteMaintenanceLight};
 const TOptionList EffectNames{kEffect};
 const TOptionList MediaSetNames{kMediaSet};
 const TOptionList CutSheetInitialNames{kCutSheetInitial};

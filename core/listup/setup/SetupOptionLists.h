@@ -64,6 +64,12 @@ extern const TOptionList ShortCleaningTypeNames;
 extern const TOptionList AutoOnOffNames;
 extern const TOptionList SingleHeadNames;
 extern const TOptionList WhiteMaintenanceNames;
+extern const TOptionList HeadHeightNames;
+// Families 46 and 60: the accumulated-print interval, the exhaust fan in
+// capitals at off, and the light white maintenance.
+extern const TOptionList AccumulatedPrintingNames;
+extern const TOptionList ExhaustFanUpperNames;
+extern const TOptionList WhiteMaintenanceLightNames;
 // Family 30's lists that other lists show too.
 extern const TOptionList EffectNames;
 extern const TOptionList MediaSetNames;

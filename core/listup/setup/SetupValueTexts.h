@@ -47,6 +47,9 @@ std::optional<__int128> HeadRemainingLife(const TRecordView& records, int firstR
 // The same over the 8-byte counters of the records given.
 std::optional<__int128> HeadRemainingLife(const TRecordView& records, std::span<const int> counterRecords,
                                           uint64_t divisor);
+// The same over the 8-byte counters that one record of size bytes holds one
+// after another (a 64-byte record: eight); none when the record is missing.
+std::optional<__int128> HeadRecordRemainingLife(const TRecordView& records, int record, int size, uint64_t divisor);
 // A count right-aligned in ten places, then the unit ("      1234cnt").
 std::string CountText(const std::string& decimal, const std::string& unit);
 // Millimetres in whole metres, a half metre going up (49,500 -> 50).

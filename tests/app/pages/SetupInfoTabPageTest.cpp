@@ -436,6 +436,17 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheMenuSetupOfItsFamily)
           {33000, BigEndian(49500, 4)}},
          {"Cleaning Mode  : Normal", "[ 2]: Effect         = Fine1", "[18]: RollKind       = Roll1(Length = 49m)",
           "     CR Motor  :unknown"}},
+        {"KX-7552HG4",
+         "Japanese",
+         {{10058, BigEndian(0, 4)}, {10064, BigEndian(5, 4)}, {30565, BigEndian(2, 1)},
+          {85, {0, 100, 201, 255, 0, 0, 0, 0}}},
+         {"Head Height    : Low", "          [ 2]: Varnish        = 2cnt", "[ 9]: Auto Cleaning    ",
+          "     Cleaning  :unknown", "         Slot4     :       -26%", "[ 1]: Daily Maint."}},
+        {"KX-8357DRN",
+         "English",
+         {{440, BigEndian(3, 4)}, {30518, BigEndian(4, 1)}, {10075, std::vector<uint8_t>(16, 0xFF)}},
+         {"Head Height    : unknown", "[ 4]: RollKind       = 4", "     Max               96L",
+          "     Wiping1   :        -1cnt", "[ 4]: Job"}},
     };
     for (const TCase& c : cases) {
         TSetupPageFixture f;
