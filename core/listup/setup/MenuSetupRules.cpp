@@ -32,6 +32,13 @@ void AddCleaningTypeLine(const TSetupBuilderFrame& frame, const char* label, int
     frame.AddSetupLine(std::string(label) + (withType ? "Type = " + type : std::string()) + interval);
 }
 
+// "(InkDryTimer = <time>)" from record 30507 (nothing after the "= " without it).
+std::string InkDryTimerPart(const TSetupBuilderFrame& frame)
+{
+    const auto dry = frame.ReadMenuNumber(30507, 2);
+    return "(InkDryTimer = " + (dry ? InkDryTimerText(*dry) : std::string()) + ")";
+}
+
 }  // namespace
 
 int ListedHeadCount(const TSetupInfoCore& page)
@@ -91,8 +98,18 @@ std::string OutputModeText(const TSetupBuilderFrame& frame, bool narrowMenu)
         const auto narrow = frame.ReadMenuNumber(30532, 1);
         name += "-" + (narrow ? GetOptionName(NormalNarrowNames, *narrow) : std::to_string(*mode));
     }
-    const auto dry = frame.ReadMenuNumber(30507, 2);
-    return name + "(InkDryTimer = " + (dry ? InkDryTimerText(*dry) : std::string()) + ")";
+    return name + InkDryTimerPart(frame);
+}
+
+std::string OutputModeText(const TSetupBuilderFrame& frame, int subRecord, TOptionList subNames)
+{
+    const auto mode = frame.ReadMenuNumber(30506, 1);
+    if (!mode)
+        return {};
+    std::string name = GetOptionName(OutputModeNames, *mode);
+    if (*mode == 1)
+        name += "-" + frame.OptionText(subNames, subRecord, 1);
+    return name + InkDryTimerPart(frame);
 }
 
 std::string CutMethodText(const TSetupBuilderFrame& frame, bool withPressure)
@@ -127,21 +144,21 @@ void AddAutoCleaningLines(const TSetupBuilderFrame& frame, TAutoCleaningForm for
     frame.AddSetupLine("        Before Print : Type = " + frame.OptionText(CleaningTypeNames, 30517, 1));
 }
 
-void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind)
+void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind, int indent)
 {
     // Only rolls 1 to 3 have print-stop records.
     if (rollKind < 1 || rollKind > 3)
         return;
     const auto stop = frame.ReadMenuNumber(30532 + rollKind, 1);
     const std::string name = stop ? GetOptionName(OffOnNames, *stop) : std::string();
-    const std::string indent(28, ' ');
+    const std::string blanks(static_cast<size_t>(indent > 0 ? indent : 0), ' ');
     if (stop && *stop == 1) {
         std::string nearEnd;
         if (const auto millimetres = frame.ReadMenuNumber(30535 + rollKind, 4))
             nearEnd = *millimetres == 0 ? std::string("Off") : std::to_string(*millimetres / 1000) + "m";
-        frame.AddSetupLine(indent + "(PrintStop = " + name + "/NearEnd = " + nearEnd + ")");
+        frame.AddSetupLine(blanks + "(PrintStop = " + name + "/NearEnd = " + nearEnd + ")");
     } else {
-        frame.AddSetupLine(indent + "(PrintStop =" + name + ")");
+        frame.AddSetupLine(blanks + "(PrintStop =" + name + ")");
     }
 }
 

@@ -19,6 +19,7 @@ const char* const kLanguage[] = {"Japanese", "English", "Dutch",      "Spanish",
                                  "French",   "Italian", "Portuguese", "German"};
 const char* const kTemperatureUnit[] = {"Celsius[C]", "Fahrenheit[F]"};
 const char* const kExhaustFan[] = {"Off", "Low", "High"};
+const char* const kLongExhaustFan[] = {"Off", "Low", "High", "Medium"};
 const char* const kLengthUnit[] = {"mm", "inch"};
 const char* const kNozzleSetting[] = {"Nozzle ALL", "Nozzle A", "Nozzle B", "Nozzle C",
                                       "Nozzle D",   "Nozzle E", "Nozzle F"};
@@ -30,6 +31,7 @@ const char* const kHeaderDumpMixed[] = {"Off", "On", "Dump"};
 const char* const kShortCleaningType[] = {"Short", "Normal", "Long"};
 const char* const kAutoOnOff[] = {"Auto", "On", "Off"};
 const char* const kSingleHead[] = {"Off", "Head1", "Head2"};
+const char* const kNozzleLine[] = {"ALL", "Odd", "Even"};
 const char* const kWhiteMaintenance[] = {"Normal", "Little"};
 
 const char* const kEffect[] = {"None1",      "None2",      "None3",      "None4",      "Fine1",
@@ -85,6 +87,7 @@ const TOptionList RollSelectNames{kRollSelect};
 const TOptionList LanguageNames{kLanguage};
 const TOptionList TemperatureUnitNames{kTemperatureUnit};
 const TOptionList ExhaustFanNames{kExhaustFan};
+const TOptionList LongExhaustFanNames{kLongExhaustFan};
 const TOptionList LengthUnitNames{kLengthUnit};
 const TOptionList NozzleSettingNames{kNozzleSetting};
 const TOptionList NormalNarrowNames{kNormalNarrow};
@@ -95,6 +98,7 @@ const TOptionList HeaderDumpMixedNames{kHeaderDumpMixed};
 const TOptionList ShortCleaningTypeNames{kShortCleaningType};
 const TOptionList AutoOnOffNames{kAutoOnOff};
 const TOptionList SingleHeadNames{kSingleHead};
+const TOptionList NozzleLineNames{kNozzleLine};
 const TOptionList WhiteMaintenanceNames{kWhiteMaintenance};
 const TOptionList EffectNames{kEffect};
 const TOptionList MediaSetNames{kMediaSet};
