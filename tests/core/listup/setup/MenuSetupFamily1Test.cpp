@@ -457,7 +457,7 @@ TEST(MenuSetupFamily1, FirmwareTextWithoutNumber)
     TFamily1Fixture f(17, "x.yz");
     const TLines lines = f.List();
     EXPECT_TRUE(HasLine(lines, "[ 2]: Spitting       = On(Pass Count   = 20cnt)"));
-    EXPECT_TRUE(HasLine(lines, "[ 7]: Output Mode    = Take Up-Normal(InkDryTimer = 5min)"));
+    EXPECT_TRUE(HasLine(lines, "[ 6]: Output Mode    = Take Up-Normal(InkDryTimer = 5min)"));
     EXPECT_TRUE(HasLine(lines, "      Cleaning Type  = Normal"));
     ExpectListedLine(lines, "     UV Lump", false, "x.yz");
     EXPECT_EQ(lines.back(), "");
