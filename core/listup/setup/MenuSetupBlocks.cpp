@@ -231,6 +231,7 @@ const TRollKindRow kRollKindRows[] = {
     {MenuSetupVariant::Family46, kAnyModel, "[ 9]: ", nullptr, 30518, 30519, RollSelectNames},
     {MenuSetupVariant::Family60, kAnyModel, nullptr, nullptr, 30518, 30519, RollSelectNames},
     {MenuSetupVariant::Family64, kAnyModel, "[ 4]: ", nullptr, 30518, 30519, RollSelectNames, true},
+    {MenuSetupVariant::Family1, kAnyModel, "          [ 4]: ", "Roll Length = ", 30518, 30519, RollSelectNames, true},
     {MenuSetupVariant::Default, 61, "[18]: ", nullptr, 0, 33000, RollSelectNames, true},
     {MenuSetupVariant::Default, 62, "[18]: ", nullptr, 0, 33000, RollSelectNames, true},
     {MenuSetupVariant::Default, kAnyModel, "[18]: ", nullptr, 0, 33000, RollSelectNames},

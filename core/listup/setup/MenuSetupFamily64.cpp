@@ -54,8 +54,7 @@ const TLifeLine kCountLines[] = {
 
 std::string OutputModeValue(const TSetupBuilderFrame& frame)
 {
-    const std::string mode = OutputTakeUpText(frame);
-    return mode.empty() ? mode : mode + InkDryTimerPart(frame);
+    return OutputModeText(frame, 30532, NormalNarrowNames);
 }
 
 void AddSetupItems(const TSetupBuilderFrame& frame, const TBiMenuWriter& writer, int modelCode)

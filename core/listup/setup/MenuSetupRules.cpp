@@ -94,15 +94,21 @@ std::string OutputModeText(const TSetupBuilderFrame& frame, bool narrowMenu)
     return name + InkDryTimerPart(frame);
 }
 
-std::string OutputTakeUpText(const TSetupBuilderFrame& frame)
+std::string OutputTakeUpText(const TSetupBuilderFrame& frame, int subRecord, TOptionList subNames)
 {
     const auto mode = frame.ReadMenuNumber(30506, 1);
     if (!mode)
         return {};
     std::string name = GetOptionName(OutputModeNames, *mode);
     if (*mode == 1)
-        name += "-" + frame.OptionText(NormalNarrowNames, 30532, 1);
+        name += "-" + frame.OptionText(subNames, subRecord, 1);
     return name;
+}
+
+std::string OutputModeText(const TSetupBuilderFrame& frame, int subRecord, TOptionList subNames)
+{
+    const std::string name = OutputTakeUpText(frame, subRecord, subNames);
+    return name.empty() ? name : name + InkDryTimerPart(frame);
 }
 
 std::string InkDryTimerPart(const TSetupBuilderFrame& frame)
@@ -143,21 +149,21 @@ void AddAutoCleaningLines(const TSetupBuilderFrame& frame, TAutoCleaningForm for
     frame.AddSetupLine("        Before Print : Type = " + frame.OptionText(CleaningTypeNames, 30517, 1));
 }
 
-void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind)
+void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind, int indent)
 {
     // Only rolls 1 to 3 have print-stop records.
     if (rollKind < 1 || rollKind > 3)
         return;
     const auto stop = frame.ReadMenuNumber(30532 + rollKind, 1);
     const std::string name = stop ? GetOptionName(OffOnNames, *stop) : std::string();
-    const std::string indent(28, ' ');
+    const std::string blanks(static_cast<size_t>(indent > 0 ? indent : 0), ' ');
     if (stop && *stop == 1) {
         std::string nearEnd;
         if (const auto millimetres = frame.ReadMenuNumber(30535 + rollKind, 4))
             nearEnd = *millimetres == 0 ? std::string("Off") : std::to_string(*millimetres / 1000) + "m";
-        frame.AddSetupLine(indent + "(PrintStop = " + name + "/NearEnd = " + nearEnd + ")");
+        frame.AddSetupLine(blanks + "(PrintStop = " + name + "/NearEnd = " + nearEnd + ")");
     } else {
-        frame.AddSetupLine(indent + "(PrintStop =" + name + ")");
+        frame.AddSetupLine(blanks + "(PrintStop =" + name + ")");
     }
 }
 

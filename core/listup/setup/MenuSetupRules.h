@@ -51,9 +51,12 @@ std::string SpittingPassCountText(const TSetupBuilderFrame& frame, int countSize
 // number); then "(InkDryTimer = <time>)" from record 30507. Empty without 30506.
 std::string OutputModeText(const TSetupBuilderFrame& frame, bool narrowMenu);
 // The output mode of record 30506 without the timer: its name; "Take Up"
-// takes "-" and the normal/narrow name of record 30532 (nothing after the
-// "-" without it). Empty without 30506.
-std::string OutputTakeUpText(const TSetupBuilderFrame& frame);
+// takes "-" and the name of the 1-byte record subRecord in subNames (nothing
+// after the "-" without it). Empty without 30506.
+std::string OutputTakeUpText(const TSetupBuilderFrame& frame, int subRecord = 30532,
+                             TOptionList subNames = NormalNarrowNames);
+// The same followed by InkDryTimerPart. Empty without 30506.
+std::string OutputModeText(const TSetupBuilderFrame& frame, int subRecord, TOptionList subNames);
 // "(InkDryTimer = <time>)" from record 30507 (nothing after "= " without it).
 std::string InkDryTimerPart(const TSetupBuilderFrame& frame);
 
@@ -72,10 +75,10 @@ enum class TAutoCleaningForm {
 };
 void AddAutoCleaningLines(const TSetupBuilderFrame& frame, TAutoCleaningForm form);
 
-// Under the roll-kind item, for rolls 1 to 3: the roll's print stop (record
-// 30532 + k) and, when it is on, its near end in metres (record 30535 + k).
-// Roll kind 0, or one past the rolls, writes nothing.
-void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind);
+// Under the roll-kind item, for rolls 1 to 3: indent blanks, the roll's print
+// stop (record 30532 + k) and, when it is on, its near end in metres (record
+// 30535 + k). Roll kind 0, or one past the rolls, writes nothing.
+void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind, int indent = 28);
 
 // "     = " and the start feed of record 30531, signed tenths of a millimetre
 // ("     = -1.5mm"); empty without the record.
@@ -119,6 +122,10 @@ struct TLayerLine {
     int Record;
 };
 void AddLayerMultiStrikeLines(const TSetupBuilderFrame& frame, std::span<const TLayerLine> layers);
+// The colour, white and metallic layers; the lists with two layers show the first two.
+inline constexpr TLayerLine kLayerLines[] = {{"          [ 1]: Color          = ", 30563},
+                                             {"          [ 2]: White          = ", 30564},
+                                             {"          [ 3]: Metallic       = ", 30565}};
 
 // The take-up on/off of record 30506; with narrow, "-" and the normal/narrow
 // name of record 30532 (nothing after the "-" without it). Empty without 30506.
