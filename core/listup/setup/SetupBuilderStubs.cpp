@@ -7,11 +7,6 @@ bool ListUpMenuFamily1(TSetupInfoCore&, int, int, int, int)
     return true;
 }
 
-bool ListUpMenuFamily4(TSetupInfoCore&, int, int, int, int)
-{
-    return true;
-}
-
 bool ListUpMenuFamily60(TSetupInfoCore&, int, int, int, int)
 {
     return true;

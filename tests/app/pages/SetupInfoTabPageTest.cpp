@@ -436,6 +436,12 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheMenuSetupOfItsFamily)
           {33000, BigEndian(49500, 4)}},
          {"Cleaning Mode  : Normal", "[ 2]: Effect         = Fine1", "[18]: RollKind       = Roll1(Length = 49m)",
           "     CR Motor  :unknown"}},
+        {"IWL-7592CG-F",
+         "Japanese",
+         {{10058, BigEndian(1, 4)}, {30500, BigEndian(0, 1)}, {31000, TextOf("PVC", 11)}, {30518, BigEndian(0, 1)}},
+         {"以下の内容は F/W v2.00 時点の仕様に基づいています。", "ヘッド高さ                              ＝  Low2",
+          "[ 1] メディア設定                       ＝  PVC", "    [ 3] メディア調整                   ＝  Type1",
+          "    [ 4] ロール紙長さ設定               ＝  オフ"}},
     };
     for (const TCase& c : cases) {
         TSetupPageFixture f;
