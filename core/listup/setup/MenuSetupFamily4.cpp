@@ -118,7 +118,7 @@ const char* const kSleepTimerJapanese[] = {"２４時間", "１２時間", "８�
 const char* const kSleepTimerEnglish[] = {"24h", "12h", "8h", "4h"};
 const TBilingualList kSleepTimers{kSleepTimerJapanese, kSleepTimerEnglish};
 const char* const kMediaInitialNames[] = {"Off",        "Top&Width",        "Width",
-                                     "Height+Off", "Height+Top&Width", "Height+Width"};
+                                          "Height+Off", "Height+Top&Width", "Height+Width"};
 const TBilingualList kMediaInitials{kMediaInitialNames, kMediaInitialNames};
 const char* const kFrontInterlaceJapanese[] = {"オート", "オフ"};
 const TBilingualList kFrontInterlaces{kFrontInterlaceJapanese, AutoOffNames};
