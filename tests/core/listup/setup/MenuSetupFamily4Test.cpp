@@ -174,8 +174,15 @@ TEST(MenuSetupFamily4, EmptySetInEnglish)
                         }));
 }
 
-// Every record the list reads, in Japanese: the labels, units and names;
-// the records of ink type 35 win over the others.
+// The eight head counters, all 0.
+void AddHeadCounters(std::vector<TParamRecord>& set)
+{
+    for (int k = 0; k < 4; ++k)
+        for (int id : {11004, 11005})
+            set.push_back(Number(static_cast<uint16_t>(id + 1000 * k), 0, 8));
+}
+
+// Every record the list reads; ink type 35, whose records win over the others.
 std::vector<TParamRecord> FullSet()
 {
     std::vector<TParamRecord> set = {
@@ -195,12 +202,11 @@ std::vector<TParamRecord> FullSet()
         Number(30590, 1, 1),       Number(30606, 0, 1),       Number(10077, 11520, 4),   Number(10023, 920000, 4),
         Number(482, 1234567, 8),   Number(10024, 210000000, 8), Number(11001, 512, 4),   Number(11003, 0, 4),
     };
-    for (int k = 0; k < 4; ++k)
-        for (int id : {11004, 11005})
-            set.push_back(Number(static_cast<uint16_t>(id + 1000 * k), 0, 8));
+    AddHeadCounters(set);
     return set;
 }
 
+// Every line in Japanese: the labels, units and names.
 TEST(MenuSetupFamily4, FullSetInJapanese)
 {
     TFamily4Fixture f("Japanese", 5);
@@ -531,9 +537,7 @@ TEST(MenuSetupFamily4, RollLengthAndPrinterInformation)
     std::vector<TParamRecord> zero = {Number(10077, 0, 4), Number(10023, 0, 4), Number(482, 0, 8),
                                       Number(10024, 0, 8), Number(484, 0, 8),   Number(11001, 0, 4),
                                       Number(11003, 0, 4)};
-    for (int k = 0; k < 4; ++k)
-        for (int id : {11004, 11005})
-            zero.push_back(Number(static_cast<uint16_t>(id + 1000 * k), 0, 8));
+    AddHeadCounters(zero);
     ExpectCases(cases, zero);
 }
 
