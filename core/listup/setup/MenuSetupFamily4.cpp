@@ -267,9 +267,9 @@ std::string OutputModeValue(const TBiMenuWriter& m)
     if (*mode == 1)
         value += "-" + m.Option(NormalNarrowBiNames, 30532, 1);
     const auto dry = m.Frame().ReadMenuNumber(30507, 2);
-    const std::string dryText =
-        dry ? InkDryTimerText(*dry, m.Text({SecondUnitJapanese, SecondUnitEnglish}), m.Text({MinuteUnitJapanese, MinuteUnit}))
-            : std::string();
+    const std::string dryText = dry ? InkDryTimerText(*dry, m.Text({SecondUnitJapanese, SecondUnitEnglish}),
+                                                      m.Text({MinuteUnitJapanese, MinuteUnit}))
+                                    : std::string();
     return value + "(" + m.Text(kInkDryTimer) + dryText + ")";
 }
 
