@@ -20,9 +20,9 @@ std::string HundredthsToTenthsText(int64_t hundredths, const std::string& unit)
     return FixedPointText(hundredths < 0, MagnitudeOf(hundredths) / 10, 1, unit);
 }
 
-std::string InkDryTimerText(uint64_t seconds)
+std::string InkDryTimerText(uint64_t seconds, const std::string& secondUnit, const std::string& minuteUnit)
 {
-    return seconds < 300 ? std::to_string(seconds) + "sec" : std::to_string(seconds / 60) + "min";
+    return seconds < 300 ? std::to_string(seconds) + secondUnit : std::to_string(seconds / 60) + minuteUnit;
 }
 
 std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText)

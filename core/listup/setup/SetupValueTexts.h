@@ -14,8 +14,10 @@ class TRecordView;
 std::string TenthsText(int64_t tenths, const std::string& unit = "");
 // Hundredths shown to the tenth, the hundredths cut: 1234 and "mm" -> "12.3mm", -30 -> "-0.3mm".
 std::string HundredthsToTenthsText(int64_t hundredths, const std::string& unit = "");
-// An ink-dry timer in seconds: below 300 "<s>sec", from 300 on whole minutes "<m>min" (359 -> "5min").
-std::string InkDryTimerText(uint64_t seconds);
+// An ink-dry timer in seconds: below 300 "<s>sec", from 300 on whole minutes
+// "<m>min" (359 -> "5min"), with the units given ("5分").
+std::string InkDryTimerText(uint64_t seconds, const std::string& secondUnit = "sec",
+                            const std::string& minuteUnit = "min");
 // A heater setting in whole degrees Celsius: offText for 0, else "40C", or
 // in Fahrenheit (C x 1.8 + 32, cut) "104F"; below zero signed ("-4F").
 std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText);

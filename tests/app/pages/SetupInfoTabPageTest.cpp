@@ -453,6 +453,12 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheMenuSetupOfItsFamily)
          {{440, BigEndian(3, 4)}, {30518, BigEndian(4, 1)}, {10075, std::vector<uint8_t>(16, 0xFF)}},
          {"Head Height    : unknown", "[ 4]: RollKind       = 4", "     Max               96L",
           "     Wiping1   :        -1cnt", "[ 4]: Job"}},
+        {"IWL-7592CG-F",
+         "Japanese",
+         {{10058, BigEndian(1, 4)}, {30500, BigEndian(0, 1)}, {31000, TextOf("PVC", 11)}, {30518, BigEndian(0, 1)}},
+         {"以下の内容は F/W v2.00 時点の仕様に基づいています。", "ヘッド高さ                              ＝  Low2",
+          "[ 1] メディア設定                       ＝  PVC", "    [ 3] メディア調整                   ＝  Type1",
+          "    [ 4] ロール紙長さ設定               ＝  オフ"}},
     };
     for (const TCase& c : cases) {
         TSetupPageFixture f;
