@@ -21,8 +21,3 @@ bool ListUpMenuFamily64(TSetupInfoCore&, int, int, int, int)
 {
     return true;
 }
-
-bool ListUpMenuSeries23(TSetupInfoCore&, int)
-{
-    return false;
-}
