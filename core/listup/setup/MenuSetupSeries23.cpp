@@ -4,7 +4,6 @@
 // hold the current media type's lines (its user-type builder's), the pen
 // settings a table of the 16 pens. A missing record (absent, or of another
 // size) leaves its item's label alone on the line; no value ends the listing.
-#include "common/BigEndian.h"
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilderFrame.h"
 #include "listup/setup/SetupBuilders.h"
