@@ -15,18 +15,12 @@ namespace {
 
 const char* const kTwoHeights[] = {"Low", "High"};
 const char* const kThreeHeights[] = {"Low", "Mid", "High"};
-const char* const kWhiteMaintenanceFamily2[] = {"Normal", "Little"};
 const char* const kAutoSleepTimer[] = {"6h", "5h", "4h", "3h", "2h", "1h"};
 
 // Model 50's colour configurations with white (and metallic) layers.
 constexpr uint64_t kWhiteColours = 100728839;     // 06010007
 constexpr uint64_t kMetallicColours = 134283272;  // 08010008
 
-constexpr TLayerLine kWhiteLayers[] = {{"          [ 1]: Color          = ", 30563},
-                                       {"          [ 2]: White          = ", 30564}};
-constexpr TLayerLine kMetallicLayers[] = {{"          [ 1]: Color          = ", 30563},
-                                          {"          [ 2]: White          = ", 30564},
-                                          {"          [ 3]: Metallic       = ", 30565}};
 constexpr int kPlugSlots[] = {0, 1, 2, 3, 4, 5, 6, 7};
 
 // "<prefix>Heater Ctrl", then "    = " and the heater control when its record is there.
@@ -89,8 +83,8 @@ bool ListUpMenuFamily2(TSetupInfoCore& page, int modelCode, int, int, int)
     frame.AddSetupLine("[11]: Head Travel    = " + frame.OptionText(HeadTravelNames, 30511, 1));
     frame.AddSetupLine("[12]: Multi Strike   = " + NumberWithUnit(frame, 30512, 2, "cnt"));
     if (layers)
-        AddLayerMultiStrikeLines(frame, colours == kMetallicColours ? std::span<const TLayerLine>(kMetallicLayers)
-                                                                    : std::span<const TLayerLine>(kWhiteLayers));
+        AddLayerMultiStrikeLines(
+            frame, std::span<const TLayerLine>(kLayerLines).first(colours == kMetallicColours ? 3 : 2));
     const auto strikeWait = frame.ReadMenuNumber(30513, 2);
     frame.AddSetupLine("[13]: Strike Wait    = " +
                        (strikeWait ? TenthsText(static_cast<int64_t>(*strikeWait), "sec") : std::string()));
@@ -129,7 +123,7 @@ bool ListUpMenuFamily2(TSetupInfoCore& page, int modelCode, int, int, int)
     if (model50) {
         const auto white = layers ? frame.ReadMenuNumber(30570, 1) : std::nullopt;
         frame.AddSetupLine("[27]: White Mainte." +
-                           (white ? "  = " + GetOptionName(kWhiteMaintenanceFamily2, *white) : std::string()));
+                           (white ? "  = " + GetOptionName(WhiteMaintenanceNames, *white) : std::string()));
         frame.AddSetupLine("[28]: Start Feed" + StartFeedText(frame));
         frame.AddSetupLine(HeaterControlLine(frame, "[29]: "));
         frame.AddSetupLine("[30]: Plug Count");

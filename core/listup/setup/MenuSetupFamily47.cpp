@@ -36,35 +36,16 @@ const char* const kOffAutoJa[] = {"オフ", "オート"};
 const char* const kOffAutoEn[] = {"Off", "Auto"};
 const char* const kAutoOnJa[] = {"オート", "オン"};
 const char* const kAutoOnEn[] = {"Auto", "On"};
-const char* const kHeadTravelJa[] = {"データ幅", "機械幅", "メディア幅"};
-const char* const kHeaderDumpJa[] = {"オフ", "オン", "ダンプ"};
-const char* const kSpittingJa[] = {"オフ", "オン", "メディア上"};
-const char* const kCleaningModeJa[] = {"微量", "通常", "強力"};
-const char* const kOutputModeJa[] = {"オフ", "巻き取り", "オートカット"};
-const char* const kNormalNarrowJa[] = {"通常", "狭い"};
-const char* const kCutMethodJa[] = {"1度切り－2段階", "1度切り－3段階", "2度切り－2段階", "2度切り－3段階"};
-const char* const kCutPressureJa[] = {"弱い", "強い"};
 const char* const kFanModeJa[] = {"スタンダード", "エコ"};
 const char* const kFanModeEn[] = {"Standard", "Ecomony"};
 const char* const kRollJa[] = {"Off", "ロール紙1", "ロール紙2", "ロール紙3"};
-const char* const kWhiteMaintJa[] = {"通常", "微量"};
-const char* const kWhiteMaintEn[] = {"Normal", "Little"};
 const char* const kLanguageJa[] = {"日本語", "英語"};
 const char* const kLanguageEn[] = {"Japanese", "English"};
 
 const TBilingualList kOffAuto{kOffAutoJa, kOffAutoEn};
 const TBilingualList kAutoOn{kAutoOnJa, kAutoOnEn};
-const TBilingualList kHeadTravel{kHeadTravelJa, HeadTravelNames};
-const TBilingualList kHeaderDump{kHeaderDumpJa, HeaderDumpMixedNames};
-const TBilingualList kSpitting{kSpittingJa, SpittingNames};
-const TBilingualList kCleaningMode{kCleaningModeJa, ShortCleaningTypeNames};
-const TBilingualList kOutputMode{kOutputModeJa, OutputModeNames};
-const TBilingualList kNormalNarrow{kNormalNarrowJa, NormalNarrowNames};
-const TBilingualList kCutMethod{kCutMethodJa, CutMethodNames};
-const TBilingualList kCutPressure{kCutPressureJa, CutPressureNames};
 const TBilingualList kFanMode{kFanModeJa, kFanModeEn};
 const TBilingualList kRoll{kRollJa, RollSelectNames};
-const TBilingualList kWhiteMaint{kWhiteMaintJa, kWhiteMaintEn};
 const TBilingualList kLanguage{kLanguageJa, kLanguageEn};
 // The same units in both languages.
 const TBilingualList kLengthUnit{LengthUnitNames, LengthUnitNames};
@@ -246,14 +227,14 @@ const TAdvancedLine kAdvancedLines[] = {
     {TForm::Empty, {"", ""}, TValue::None, 0, 0, nullptr, LayerGroup},
     {TForm::Numbered, {"パス間乾燥時間             ＝  ", "Pass Wait                  = "}, TValue::Tenths, 30513, 2},
     {TForm::Numbered, {"ＣＲ作画移動幅             ＝  ", "Head Travel                = "}, TValue::Option, 30511, 1,
-     &kHeadTravel},
+     &HeadTravelBiNames},
     {TForm::Numbered, {"先端処理                   ＝  ", "FrtInterlace               = "}, TValue::Option, 30550, 1,
      &kOffAuto, [](const TFamily47Listing& l) { return l.Model == 65 && l.Version >= 107; }},
     {TForm::Numbered, {"ヘッダーダンプ             ＝  ", "Header Dump                = "}, TValue::Option, 30527, 1,
-     &kHeaderDump},
+     &HeaderDumpBiNames},
     {TForm::Numbered, {"フラッシング               ＝  ", "Spitting                   = "}, TValue::Spitting, 30501, 1},
     {TForm::Numbered, {"クリーニング種類           ＝  ", "Cleaning Mode              = "}, TValue::Option, 30100, 1,
-     &kCleaningMode},
+     &CleaningStrengthNames},
     {TForm::Numbered, {"オートクリーニング", "Auto Cleaning"}},
     {TForm::SubValue, {"待機時間                   ＝  ", "WaitingTime                = "}, TValue::Minutes, 30515, 2},
     {TForm::SubValue, {"作画時間                   ＝  ", "PrintingTime               = "}, TValue::Minutes, 30516, 2},
@@ -267,9 +248,9 @@ const TAdvancedLine kAdvancedLines[] = {
      }},
     {TForm::Empty, {"", ""}},
     {TForm::Numbered, {"排紙モード                 ＝  ", "Output Mode                = "}, TValue::OutputMode, 30506, 1,
-     &kOutputMode},
+     &OutputModeBiNames},
     {TForm::Numbered, {"カット方法                 ＝  ", "Method of Cut              = "}, TValue::CutMethod, 30508, 1,
-     &kCutMethod},
+     &CutMethodBiNames},
     {TForm::Numbered, {"待機ヒート                 ＝  ", "Standby Heat               = "}, TValue::StandbyHeat, 30510, 2},
     {TForm::Numbered, {"貼り付き防止               ＝  ", "Prev. Stick                = "}, TValue::Option, 30509, 1,
      &OffOnBiNames},
@@ -279,7 +260,7 @@ const TAdvancedLine kAdvancedLines[] = {
     {TForm::Numbered, {"スタートフィード           ＝  ", "Start Feed                 = "}, TValue::StartFeed, 30531, 4,
      nullptr, NewerPanel},
     {TForm::Numbered, {"ホワイト メンテナンス      ＝  ", "White Maint.               = "}, TValue::Option, 30570, 1,
-     &kWhiteMaint, WhiteMaint},
+     &WhiteMaintenanceBiNames, WhiteMaint},
     {TForm::Numbered, {"カット前フィード           ＝  ", "Sheetoff Feed              = "}, TValue::SheetoffFeed, 30539, 4,
      nullptr, Model65},
     {TForm::Numbered, {"ブロアヒーター オートオフ  ＝  ", "B.Ht.AutoOff               = "}, TValue::Option, 30575, 1,
@@ -326,13 +307,13 @@ const TAdvancedLine kAdvancedLines48[] = {
     {TForm::Empty, {"", ""}, TValue::None, 0, 0, nullptr, MachineType6},
     {TForm::Numbered, {"パス間乾燥時間             ＝  ", "Pass Wait                  = "}, TValue::Tenths, 30513, 2},
     {TForm::Numbered, {"ＣＲ作画移動幅             ＝  ", "Head Travel                = "}, TValue::Option, 30511, 1,
-     &kHeadTravel},
+     &HeadTravelBiNames},
     {TForm::Numbered, {"先端処理                   ＝  ", "FrtInterlace               = "}, TValue::Option, 30550, 1,
      &OffOnBiNames, Code48},
     {TForm::Numbered, {"後端処理                   ＝  ", "BtmInterlace               = "}, TValue::Option, 30551, 1,
      &kAutoOn, Code48},
     {TForm::Numbered, {"ヘッダーダンプ             ＝  ", "Header Dump                = "}, TValue::Option, 30527, 1,
-     &kHeaderDump, RotaryClear},
+     &HeaderDumpBiNames, RotaryClear},
     {TForm::Numbered, {"フラッシング               ＝  ", "Spitting                   = "}, TValue::Spitting, 30501, 1},
     {TForm::Numbered, {"オートクリーニング", "Auto Cleaning"}},
     {TForm::SubValue, {"待機時間                   ＝  ", "WaitingTime                = "}, TValue::Minutes, 30515, 2},
@@ -345,7 +326,7 @@ const TAdvancedLine kAdvancedLines48[] = {
     {TForm::Numbered, {"マルチレイヤー             ＝  ", "Multi Layer                = "}, TValue::Option, 30569, 1,
      &OffOnBiNames, RotaryClear},
     {TForm::Numbered, {"ホワイト メンテナンス      ＝  ", "White Maint.               = "}, TValue::Option, 30570, 1,
-     &kWhiteMaint, MachineType6},
+     &WhiteMaintenanceBiNames, MachineType6},
     {TForm::Numbered, {"カラーメンテナンス         ＝  ", "Color Maint.               = "}, TValue::Option, 30543, 1,
      &OffOnBiNames, ColorMaint},
 };
@@ -388,7 +369,7 @@ std::string ValueText(const TFamily47Listing& l, const TAdvancedLine& line)
     case TValue::Option:
         return option(*line.List, v);
     case TValue::Spitting: {
-        std::string text = option(kSpitting, v);
+        std::string text = option(SpittingBiNames, v);
         if (v != 0)
             text += Part(l, {"リターン回数  ＝  ", "Pass Count = "}, CountWithUnit(l, frame.ReadMenuNumber(30502, 4)));
         return text;
@@ -403,16 +384,16 @@ std::string ValueText(const TFamily47Listing& l, const TAdvancedLine& line)
         return v <= 4 ? frame.Text(kHoursJa[v], kHoursEn[v]) : "unknown";
     }
     case TValue::OutputMode: {
-        std::string text = option(kOutputMode, v);
+        std::string text = option(OutputModeBiNames, v);
         if (v == 1 && NewerPanel(l))
-            text += "-" + frame.OptionText(kNormalNarrow, 30532, 1);
+            text += "-" + frame.OptionText(NormalNarrowBiNames, 30532, 1);
         const auto timer = frame.ReadMenuNumber(30507, 2);
         return text + Part(l, {"インク乾燥時間  ＝  ", "InkDryTimer = "}, timer ? InkDryTimerText(*timer) : "");
     }
     case TValue::CutMethod: {
-        std::string text = option(kCutMethod, v);
+        std::string text = option(CutMethodBiNames, v);
         if (const auto pressure = frame.ReadMenuNumber(30530, 1))
-            text += Part(l, {"カット圧  ＝  ", "CutPressure = "}, option(kCutPressure, *pressure));
+            text += Part(l, {"カット圧  ＝  ", "CutPressure = "}, option(CutPressureBiNames, *pressure));
         return text;
     }
     case TValue::StandbyHeat: {
