@@ -2,7 +2,3 @@
 // file replaces its stub here.
 #include "listup/setup/SetupBuilders.h"
 
-bool ListUpMenuSeries23(TSetupInfoCore&, int)
-{
-    return false;
-}
