@@ -45,12 +45,12 @@ inline TUsageBytes CountRecord(const TUsageHeader& h, const std::vector<uint8_t>
 
 // Maintenance (10701 or 771, 244 bytes): year - 2000, ring index, and slots
 // 0, 1, ... of month, day, time slot and run time; the others blank.
-inline TUsageBytes MaintenanceRecord(uint8_t year, uint8_t index, const std::vector<std::array<uint8_t, 4>>& slots = {})
+inline TUsageBytes MaintenanceRecord(uint8_t year, uint8_t index, const std::vector<std::array<uint8_t, 4>>& entries = {})
 {
     TUsageBytes r = {year, index, 0, 0};
     for (int s = 0; s < 60; ++s)
         r.insert(r.end(), {1, 1, 0, 0});
-    for (size_t s = 0; s < slots.size() && s < 60; ++s)
-        std::copy(slots[s].begin(), slots[s].end(), r.begin() + 4 + 4 * static_cast<std::ptrdiff_t>(s));
+    for (size_t s = 0; s < entries.size() && s < 60; ++s)
+        std::copy(entries[s].begin(), entries[s].end(), r.begin() + 4 + 4 * static_cast<std::ptrdiff_t>(s));
     return r;
 }
