@@ -752,10 +752,6 @@ const TLifeLine kUvLampLine[] = {{{"         UV ランプ                      �
                                   TLifeValue::Counter, 10063, 4, 54000000}};
 const TLifeLine kWasteInkLine[] = {{{"         廃液タンク                     ：  ", "         WasteInkTank                   : "},
                                     TLifeValue::Counter, 10017, 4, 500000}};
-const TLifeLine kCountLines[] = {
-    {{"         ワイピング                     ：  ", "         Wiping                         : "}, TLifeValue::Count, 11001},
-    {{"         クリーニング                   ：  ", "         Cleaning                       : "}, TLifeValue::Count, 11003},
-};
 
 void WritePrinterStatus(const TFamily47Listing& l)
 {
@@ -765,16 +761,14 @@ void WritePrinterStatus(const TFamily47Listing& l)
     l.Add("");
     l.Add(kSectionIndent + "[ 2] ", {"寿命", "Life"});
     const TBiMenuWriter writer(l.Frame);
-    // The head's life: the largest of its counter pairs, one pair per two ink slots.
-    const TLifeLine head{{"         ヘッド                         ：  ", "         Head                           : "},
-                         TLifeValue::Head, 11004, 8, 180, l.InkSlots / 2};
+    const TLifeLine head = HeadLifeLine(l.InkSlots);
     WriteLifeLines(writer, {&head, 1});
     WriteCounterLines(l);
     if (IsOneOf(l.Model, {48, 66}))
         WriteLifeLines(writer, kUvLampLine);
     WriteLifeLines(writer, kWasteInkLine);
     l.Add("");
-    WriteLifeLines(writer, kCountLines);
+    WriteLifeLines(writer, WipingCleaningCountLines);
     l.Add("");
     l.Add(kSectionIndent + "[ 3] ", {"Jobステータス", "Job Status"});
     l.Add(kSectionIndent + "[ 4] ", {"バージョン", "Version"});

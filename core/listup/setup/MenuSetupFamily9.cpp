@@ -102,10 +102,6 @@ const TLifeLine kPumpLine{kPump, L::Counter, 10044, 4, 23040, 0, kUnknown};
 const TLifeLine kLaterLifeLines[] = {
     {kWasteInkTank, L::Counter, 10017, 4, 500000},
 };
-const TLifeLine kCountLines[] = {
-    {{"         ワイピング                     ：  ", "         Wiping                         : "}, L::Count, 11001},
-    {{"         クリーニング                   ：  ", "         Cleaning                       : "}, L::Count, 11003},
-};
 
 // A motor's counters: three records of Now and three of Total, and its life.
 struct TMotor {
@@ -289,7 +285,7 @@ void WritePrinterStatus(const TBiMenuWriter& m)
         m.Line("", motor.Label, MotorValue(m.Frame(), motor));
     WriteLifeLines(m, kLaterLifeLines);
     m.Blank();
-    WriteLifeLines(m, kCountLines);
+    WriteLifeLines(m, WipingCleaningCountLines);
     m.Blank();
     m.Heading("    [ 3] ", kJobStatus);
     m.Heading("    [ 4] ", kVersion);
