@@ -78,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
           CutPressureNames, HeadTravelNames, SleepTimerNames, LongSleepTimerNames, RollSelectNames, LanguageNames,
           TemperatureUnitNames, ExhaustFanNames, LengthUnitNames, NozzleSettingNames, NormalNarrowNames,
           CleaningTypeNames, AutoOffNames, HeaderDumpNames, HeaderDumpMixedNames, ShortCleaningTypeNames,
-          AutoOnOffNames, SingleHeadNames, WhiteMaintenanceNames, PickList(OffOnBiNames, true), PickList(OffOnBiNames, false), HeadCleaningModeNames})
+          AutoOnOffNames, SingleHeadNames, NozzleLineNames, LongExhaustFanNames, WhiteMaintenanceNames, HeadHeightNames,
+          AccumulatedPrintingNames, ExhaustFanUpperNames, WhiteMaintenanceLightNames, PickList(OffOnBiNames, true),
+          PickList(OffOnBiNames, false), HeadCleaningModeNames})
         GetOptionName(list, value);
     for (const TBilingualList* list :
          {&AccumPrintTimeNames, &CleaningStrengthNames, &InkMaintenanceNames, &NozzleSelectNamesAtoD,

@@ -14,7 +14,7 @@ namespace {
 // The counter a line figures: the record's value, or its 4-byte field.
 std::optional<uint64_t> CounterOf(const TSetupBuilderFrame& frame, const TLifeLine& line)
 {
-    if (line.Value != TLifeValue::Field)
+    if (line.Value != TLifeValue::Field && line.Value != TLifeValue::CountField)
         return frame.ReadMenuNumber(line.Record, line.Size);
     TBytes bytes;
     if (!frame.Records().FetchParam(line.Record, line.Size, bytes) || line.Extra < 0 ||
@@ -98,12 +98,22 @@ std::string LifeLineValue(const TBiMenuWriter& writer, const TLifeLine& line)
             HeadRemainingLife(frame.Records(), line.Record, line.Extra, line.Limit);
         return life ? IndentedLifePercentText(*life) : std::string(line.Missing);
     }
+    if (line.Value == TLifeValue::HeadRecord) {
+        const auto life = HeadRecordRemainingLife(frame.Records(), line.Record, line.Size, line.Limit);
+        return life ? IndentedLifePercentText(*life) : std::string(line.Missing);
+    }
     if (line.Value == TLifeValue::Count) {
         const auto decimal = frame.ReadMenuDecimal(line.Record, line.Size);
         return decimal ? CountText(*decimal, writer.Text({CountUnitJapanese, CountUnitEnglish}))
                        : std::string(line.Missing);
     }
     const auto counter = CounterOf(frame, line);
+    if (line.Value == TLifeValue::CountField) {
+        if (!counter)
+            return line.Missing;
+        const auto count = static_cast<int32_t>(static_cast<uint32_t>(*counter));
+        return CountText(std::to_string(count), writer.Text({CountUnitJapanese, CountUnitEnglish}));
+    }
     std::string value = counter ? IndentedLifePercentText(RemainingLife(*counter, line.Limit)) : line.Missing;
     if (line.Value == TLifeValue::Motor && (counter || value.empty()))
         value += frame.CountsSuffix(counter, frame.ReadMenuNumber(line.Extra, 8));

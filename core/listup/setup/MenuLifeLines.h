@@ -17,6 +17,8 @@ enum class TLifeValue : uint8_t {
     Motor,    // Counter, then " (Now : <record> / Total : <record Extra>)", grouped
     Field,    // Counter of the 4-byte field at byte Extra of the record
     Count,    // the record's decimal right-aligned in ten places, then the count unit
+    HeadRecord,  // the head's life over the 8-byte counters that the one record holds, Limit the divisor
+    CountField,  // the 4-byte field at byte Extra as a signed count, as Count
 };
 
 struct TLifeLine {

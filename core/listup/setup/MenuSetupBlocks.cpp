@@ -55,7 +55,7 @@ struct TInkLimit {
     bool Litres;  // the amount in whole litres instead of a percentage
     int RecordSize;
     std::span<const int> Offsets;
-    const char* MaxLine;
+    const char* MaxLine;  // nullptr: neither the amount nor a maximum line is shown
     // The amounts summed exactly, however large (the bilingual lists); else
     // their sum wraps at 2^64 as the older lists have always shown it.
     bool ExactSum = false;
@@ -68,6 +68,7 @@ const TInkLimit kLimit100000{100000, false, 72, kSmartChipTwoSlots, "     Max   
 const TInkLimit kLimitWide24000{24000, false, 72, kSmartChipTwoSlots, "         Max                            24000ml",
                                 true};
 const TInkLimit kLimitLitres{96000, true, 72, kSmartChipTwoSlots, "     Max               96L"};
+const TInkLimit kNoAmount{0, false, 72, kSmartChipTwoSlots, nullptr};
 // Family 30: before firmware 104 two slots at 40 and 48; from 104 on six in
 // the longer record (slots 2 to 5 at 24 + 32 x slot), and a maximum line one
 // column further left.
@@ -98,6 +99,20 @@ const TInkLimit& Family6Limit(int model, int firmware, const std::string& suppor
 const TInkLimit& Limit8000(int, int, const std::string&)
 {
     return kLimit8000;
+}
+
+const TInkLimit& Limit24000(int, int, const std::string&)
+{
+    return kLimit24000;
+}
+
+const TInkLimit& Family64Limit(int model, int, const std::string& support)
+{
+    if (model == 81)
+        return kLimitLitres;
+    if (model == 85)
+        return kNoAmount;
+    return support == "3" ? kLimit500000 : kLimit24000;
 }
 
 const TInkLimit& LimitWide24000(int, int, const std::string&)
@@ -131,6 +146,8 @@ const TInkStatusRow kInkStatusRows[] = {
     {MenuSetupVariant::Family46, kAnyModel, "[13]: Ink Status", {"1"}, true, Limit8000},
     {MenuSetupVariant::Family13Group, kAnyModel, "", {"1"}, false, LimitWide24000, kWideInk},
     {MenuSetupVariant::Family1, kAnyModel, "<Ink Status>", {"1", "3"}, false, Family1Limit},
+    {MenuSetupVariant::Family60, kAnyModel, nullptr, {"1"}, false, Limit24000},
+    {MenuSetupVariant::Family64, kAnyModel, "[ 1]: Remain Ink", {"1", "3"}, false, Family64Limit},
     {MenuSetupVariant::Default, kAnyModel, "[17]: Ink Status", {"1"}, false, Limit8000},
 };
 
@@ -158,6 +175,10 @@ const TNetworkItems kModel59Items{{{"[20]: ", "IP Address     = ", 0, 30522},
 const TNetworkItems kInitialItems{{{"[ 3]: ", "IP Address     = ", 0, 30522},
                                    {"[ 4]: ", "Subnet Mask    = ", 0, 30523},
                                    {"[ 5]: ", "Gateway        = ", 0, 30524}}};
+// Family 64's "<< Initial >>" items, after its temperature unit and header dump.
+const TNetworkItems kInitialItemsFrom5{{{"[ 5]: ", "IP Address     = ", 0, 30522},
+                                        {"[ 6]: ", "Subnet Mask    = ", 0, 30523},
+                                        {"[ 7]: ", "Gateway        = ", 0, 30524}}};
 // Family 30 takes its records and labels from setup items 22 to 24.
 const TNetworkItems kSetupItemItems{{{"[22]: ", nullptr, 22, 0}, {"[23]: ", nullptr, 23, 0}, {"[24]: ", nullptr, 24, 0}}};
 // The default list: setup items 22 to 24, numbered one higher.
@@ -182,6 +203,8 @@ const TNetworkRow kNetworkRows[] = {
     {MenuSetupVariant::Family6, kAnyModel, kNumberedItems, {6, 12, 59, 80, 86}, 204},
     {MenuSetupVariant::Family41, kAnyModel, kInitialItems, {}, kAlways},
     {MenuSetupVariant::Family46, kAnyModel, kInitialItems, {}, kAlways},
+    {MenuSetupVariant::Family60, kAnyModel, kInitialItems, {}, kAlways},
+    {MenuSetupVariant::Family64, kAnyModel, kInitialItemsFrom5, {}, kAlways},
     {MenuSetupVariant::Default, kAnyModel, kDefaultItems, {}, 300},
 };
 
@@ -195,7 +218,7 @@ const TOptionList MediaSelectNames{kMediaSelect};
 struct TRollKindRow {
     MenuSetupVariant Variant;
     int Model;  // kAnyModel, or the one model the row is for (tried first)
-    const char* Prefix;
+    const char* Prefix;  // nullptr: the running item number
     const char* Label;  // nullptr: the label of setup item 17
     int KindRecord;     // 0: the record of setup item 17
     int FirstLengthRecord;  // roll k's length is this record + k - 1
@@ -210,6 +233,9 @@ const TRollKindRow kRollKindRows[] = {
     {MenuSetupVariant::Family6, kAnyModel, "[17]: ", nullptr, 30518, 30519, RollSelectNames},
     {MenuSetupVariant::Family41, kAnyModel, "[11]: ", nullptr, 30518, 30519, RollSelectNames},
     {MenuSetupVariant::Family46, kAnyModel, "[ 9]: ", nullptr, 30518, 30519, RollSelectNames},
+    {MenuSetupVariant::Family60, kAnyModel, nullptr, nullptr, 30518, 30519, RollSelectNames},
+    {MenuSetupVariant::Family64, kAnyModel, "[ 4]: ", nullptr, 30518, 30519, RollSelectNames, true},
+    {MenuSetupVariant::Family1, kAnyModel, "          [ 4]: ", "Roll Length = ", 30518, 30519, RollSelectNames, true},
     {MenuSetupVariant::Default, 61, "[18]: ", nullptr, 0, 33000, RollSelectNames, true},
     {MenuSetupVariant::Default, 62, "[18]: ", nullptr, 0, 33000, RollSelectNames, true},
     {MenuSetupVariant::Default, kAnyModel, "[18]: ", nullptr, 0, 33000, RollSelectNames},
@@ -347,6 +373,53 @@ TCounterPick Family46CPump(const TSetupBuilderFrame& frame, int)
     return {10055, 0, 104400};
 }
 
+// Family 60's CPumps: on models 60 and 70 from firmware 1.02 the kind in
+// record 10079 names them, kind B with the longer life.
+TCounterPick Family60CPump(const TSetupBuilderFrame& frame, int model, int record, const char* kindA,
+                           const char* kindB)
+{
+    const auto kind = (model == 60 || model == 70) && frame.FirmwareNumber() >= 102 ? frame.ReadMenuNumber(10079, 4)
+                                                                                      : std::nullopt;
+    if (kind && *kind == 1)
+        return {record, 0, 200000, kindB};
+    if (kind && *kind == 0)
+        return {record, 0, 104400, kindA};
+    return {record, 0, 104400};
+}
+
+TCounterPick Family60CPump1(const TSetupBuilderFrame& frame, int model)
+{
+    return Family60CPump(frame, model, 10055, "     CPump1(A) :", "     CPump1(B) :");
+}
+
+TCounterPick Family60CPump2(const TSetupBuilderFrame& frame, int model)
+{
+    return Family60CPump(frame, model, 10070, "     CPump2(A) :", "     CPump2(B) :");
+}
+
+// Family 60's UV lamps: on models 68 and 71 the lamp kind in record 10085
+// names them, kind A with the shorter life.
+TCounterPick Family60UvLamp(const TSetupBuilderFrame& frame, int model, int record, const char* kindA,
+                            const char* kindB)
+{
+    const auto kind = model == 68 || model == 71 ? frame.ReadMenuNumber(10085, 4) : std::nullopt;
+    if (kind && *kind == 0)
+        return {record, 0, 28800000, kindA};
+    if (kind && *kind == 1)
+        return {record, 0, 54000000, kindB};
+    return {record, 0, 54000000};
+}
+
+TCounterPick Family60UvLampL(const TSetupBuilderFrame& frame, int model)
+{
+    return Family60UvLamp(frame, model, 10063, "     UVLampL(A):", "     UVLampL(B):");
+}
+
+TCounterPick Family60UvLampR(const TSetupBuilderFrame& frame, int model)
+{
+    return Family60UvLamp(frame, model, 10067, "     UVLampR(A):", "     UVLampR(B):");
+}
+
 constexpr const char* kCrLf = "\r\n";
 
 // Per list, in output order.
@@ -412,6 +485,21 @@ const TCounterRow kCounterRows[] = {
     {V::Family46, "", TCounterKind::Separator},
     {V::Family46, "     Wiping    :", TCounterKind::Count, 11001},
     {V::Family46, "     Cleaning  :", TCounterKind::Count, 11003},
+
+    {V::Family60, "     Head1     :", TCounterKind::Heads, 0, 3},
+    {V::Family60, "     Head2     :", TCounterKind::Heads, 4, 7},
+    {V::Family60, "     Pump      :", TCounterKind::Life, 10077, 10078, 18000},
+    {.Variant = V::Family60, .Label = "     CR Motor  :", .Kind = TCounterKind::Motor, .A = 10023, .Limit = 4600000,
+     .Total = 482},
+    {.Variant = V::Family60, .Label = "     PF Motor  :", .Kind = TCounterKind::Motor, .A = 10024,
+     .Limit = 2100000000, .Size = 8, .Total = 484},
+    {V::Family60, "     CPump1    :", TCounterKind::Life, 0, 0, 0, Family60CPump1},
+    {V::Family60, "     CPump2    :", TCounterKind::Life, 0, 0, 0, Family60CPump2},
+    {V::Family60, "     UV LampL  :", TCounterKind::Life, 0, 0, 0, Family60UvLampL},
+    {V::Family60, "     UV LampR  :", TCounterKind::Life, 0, 0, 0, Family60UvLampR},
+    {V::Family60, "", TCounterKind::Separator},
+    {V::Family60, "     Wiping    :", TCounterKind::Count, 11001},
+    {V::Family60, "     Cleaning  :", TCounterKind::Count, 11003},
 };
 
 bool CounterRowApplies(const TCounterRow& row, MenuSetupVariant variant, int model)
@@ -504,6 +592,10 @@ void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, 
 
     const TInkLimit& limit = row->LimitOf(modelCode, frame.FirmwareNumber(), support);
     std::string value = row->SupportWithoutAmount ? support : std::string();
+    if (!limit.MaxLine) {
+        frame.AddSetupLine(row->Labels.SmartChip + value);
+        return;
+    }
     if (limit.ExactSum) {
         if (const auto sum = ReadSmartChipSum(frame.Records(), limit.RecordSize, limit.Offsets))
             value = SmartChipPercentText(*sum, limit.Millilitres);
@@ -543,6 +635,13 @@ void ListUpNetworkItems(const TSetupBuilderFrame& frame, MenuSetupVariant varian
 
 int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode)
 {
+    TItemCounter unused;
+    return ListUpRollKind(frame, variant, modelCode, unused);
+}
+
+int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode,
+                   TItemCounter& runningItems)
+{
     const TRollKindRow* row = RowOf(kRollKindRows, variant, modelCode);
     uint32_t itemRecord = 0, size = 0;
     std::string label;
@@ -559,7 +658,8 @@ int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, in
     if (kind >= 1 && kind <= 3)
         if (const auto millimetres = frame.ReadMenuNumber(row->FirstLengthRecord + kind - 1, 4))
             value += "(Length = " + std::to_string(row->HalfUp ? HalfUpMetres(*millimetres) : *millimetres / 1000) + "m)";
-    frame.AddSetupLine(row->Prefix, row->Label ? row->Label : label, value);
+    const std::string prefix = row->Prefix ? std::string(row->Prefix) : runningItems.Next(0, true);
+    frame.AddSetupLine(prefix, row->Label ? row->Label : label, value);
     return kind;
 }
 

@@ -12,16 +12,28 @@
 
 // Which list runs a shared block.
 // Family13Group: the bilingual lists of families 9, 13, 15, 16 and 47.
-enum class MenuSetupVariant { Series20, Family30, Family2, Family6, Family41, Family46, Family13Group, Family1, Default };
+enum class MenuSetupVariant {
+    Series20,
+    Family30,
+    Family2,
+    Family6,
+    Family41,
+    Family46,
+    Family13Group,
+    Family1,
+    Family60,
+    Family64,
+    Default
+};
 
 // The ink status of the smart chips: a header line, then by the support
 // record (440) "unsupported", or the amount of record 10530 against the
-// list's maximum (a percentage, or litres) and the maximum line. Family 41
-// numbers its header with the running item counter, which then moves on by
-// one; the other lists have fixed headers, or none (the bilingual lists
-// write their own heading, and their unsupported line in their language;
-// their percentage is exact for any two amounts, where the older lists' sum
-// wraps at 2^64).
+// list's maximum (a percentage, or litres) and the maximum line (model 85:
+// neither amount nor maximum). Families 41 and 60 number their header with
+// the running item counter, which then moves on by one; the other lists
+// have fixed headers, or none (the bilingual lists write their own heading,
+// and their unsupported line in their language; their percentage is exact
+// for any two amounts, where the older lists' sum wraps at 2^64).
 // The series-20 list has its own ink lines and writes nothing here.
 void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode,
                      TItemCounter& runningItems);
@@ -38,6 +50,9 @@ void ListUpNetworkItems(const TSetupBuilderFrame& frame, MenuSetupVariant varian
 // roll kind (0 when its record is missing) for the builder's print-stop line.
 // A roll kind past the name list shows its number and no length. The
 // series-20 list has no such item: nothing is written, and 0 returned.
+// Family 60 numbers the item with the running item counter.
+int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode,
+                   TItemCounter& runningItems);
 int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode);
 
 // The usage counters under the Life Times item: the remaining life of the

@@ -20,11 +20,6 @@ const char* const kThreeHeights[] = {"Low", "Mid", "High"};
 constexpr uint64_t kWhiteColours = 100728839;     // 06010007
 constexpr uint64_t kMetallicColours = 134283272;  // 08010008
 
-constexpr TLayerLine kWhiteLayers[] = {{"          [ 1]: Color          = ", 30563},
-                                       {"          [ 2]: White          = ", 30564}};
-constexpr TLayerLine kMetallicLayers[] = {{"          [ 1]: Color          = ", 30563},
-                                          {"          [ 2]: White          = ", 30564},
-                                          {"          [ 3]: Metallic       = ", 30565}};
 constexpr int kPlugSlots[] = {0, 1, 2, 3, 4, 5, 6, 7};
 
 // "<prefix>Heater Ctrl", then "    = " and the heater control when its record is there.
@@ -87,8 +82,8 @@ bool ListUpMenuFamily2(TSetupInfoCore& page, int modelCode, int, int, int)
     frame.AddSetupLine("[11]: Head Travel    = " + frame.OptionText(HeadTravelNames, 30511, 1));
     frame.AddSetupLine("[12]: Multi Strike   = " + NumberWithUnit(frame, 30512, 2, "cnt"));
     if (layers)
-        AddLayerMultiStrikeLines(frame, colours == kMetallicColours ? std::span<const TLayerLine>(kMetallicLayers)
-                                                                    : std::span<const TLayerLine>(kWhiteLayers));
+        AddLayerMultiStrikeLines(
+            frame, std::span<const TLayerLine>(kLayerLines).first(colours == kMetallicColours ? 3 : 2));
     const auto strikeWait = frame.ReadMenuNumber(30513, 2);
     frame.AddSetupLine("[13]: Strike Wait    = " +
                        (strikeWait ? TenthsText(static_cast<int64_t>(*strikeWait), "sec") : std::string()));

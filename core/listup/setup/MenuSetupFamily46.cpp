@@ -20,22 +20,12 @@ constexpr TLayerLine kLayers[] = {{"          [ 1]: Color          = ", 30563},
 // The plug-count record's bytes 3 and 7 belong to no slot.
 constexpr int kPlugSlots[] = {0, 1, 2, 4, 5, 6};
 
-const char* const kAccumulatedPrinting[] = {"Off", " 1h", " 2h", " 3h", " 4h"};
-const char* const kExhaustFan[] = {"OFF", "Low", "High"};
-const char* const kWhiteMaintenance[] = {"Normal", "Light"};
-
-// The name of the record's value; past the names "unknown", empty without the record.
-std::string NameOrUnknown(const TSetupBuilderFrame& frame, TOptionList names, int id, int size)
-{
-    const auto value = frame.ReadMenuNumber(id, size);
-    return value ? GetOptionName(names, *value, "unknown") : std::string();
-}
-
 void AddAutoCleaningLines46(const TSetupBuilderFrame& frame)
 {
     AddTimedCleaningLines(frame, "Waiting", "Printing");
     if (frame.FirmwareNumber() >= 108)
-        frame.AddSetupLine("     [ 4]: Accum. Print    = " + NameOrUnknown(frame, kAccumulatedPrinting, 30541, 2));
+        frame.AddSetupLine("     [ 4]: Accum. Print    = " +
+                           frame.OptionText(AccumulatedPrintingNames, 30541, 2, "unknown"));
 }
 
 }  // namespace
@@ -71,12 +61,12 @@ bool ListUpMenuFamily46(TSetupInfoCore& page, int modelCode, int, int, int)
     AddSetupItemLine(frame, "[14]: ", 21, [](int) { return std::string(); });
     ListUpUsageCounters(frame, MenuSetupVariant::Family46, modelCode, headCount);
     frame.AddSetupLine("[15]: Header Dump    = " + frame.OptionText(HeaderDumpNames, 30527, 1));
-    frame.AddSetupLine("[16]: Exhaust Fan    = " + NameOrUnknown(frame, kExhaustFan, 30525, 1));
+    frame.AddSetupLine("[16]: Exhaust Fan    = " + frame.OptionText(ExhaustFanUpperNames, 30525, 1, "unknown"));
 
     TItemCounter running(17);
     if (whiteLayer)
         frame.AddSetupLine(running.Next(0, true) + "White Mainte.  = " +
-                           NameOrUnknown(frame, kWhiteMaintenance, 30566, 1));
+                           frame.OptionText(WhiteMaintenanceLightNames, 30566, 1, "unknown"));
     if (fw >= 103) {
         const auto tenths = frame.ReadMenuSigned(30531, 4);
         frame.AddSetupLine(running.Next(0, true) + "Start Feed     = " +

@@ -14,7 +14,6 @@
 
 namespace {
 
-const char* const kHeights[] = {"Low", "Mid", "High"};
 const char* const kHeaterControl[] = {"EcoMode", "Powerful", "Eco/Fixer", "Pow/Fixer", "Eco/Dryer", "Pow/Dryer"};
 // As many entries as the nozzle settings; the last three are empty.
 const char* const kWhiteNozzleSetting[] = {"Pattern 1", "Pattern 2", "Pattern 3", "Pattern 4", "", "", ""};
@@ -42,7 +41,7 @@ bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
     }
     if (!early || fw >= 201)
         frame.AddSetupLine((sectioned ? "      Head Height    = " : "Head Height    : ") +
-                           HeadHeightText(frame, 10058, kHeights));
+                           HeadHeightText(frame, 10058, HeadHeightNames));
     if (sectioned) {
         frame.AddSetupLine("");
         frame.AddSetupLine("<Menu Setup>");

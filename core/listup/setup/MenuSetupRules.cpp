@@ -91,8 +91,30 @@ std::string OutputModeText(const TSetupBuilderFrame& frame, bool narrowMenu)
         const auto narrow = frame.ReadMenuNumber(30532, 1);
         name += "-" + (narrow ? GetOptionName(NormalNarrowNames, *narrow) : std::to_string(*mode));
     }
+    return name + InkDryTimerPart(frame);
+}
+
+std::string OutputTakeUpText(const TSetupBuilderFrame& frame, int subRecord, TOptionList subNames)
+{
+    const auto mode = frame.ReadMenuNumber(30506, 1);
+    if (!mode)
+        return {};
+    std::string name = GetOptionName(OutputModeNames, *mode);
+    if (*mode == 1)
+        name += "-" + frame.OptionText(subNames, subRecord, 1);
+    return name;
+}
+
+std::string OutputModeText(const TSetupBuilderFrame& frame, int subRecord, TOptionList subNames)
+{
+    const std::string name = OutputTakeUpText(frame, subRecord, subNames);
+    return name.empty() ? name : name + InkDryTimerPart(frame);
+}
+
+std::string InkDryTimerPart(const TSetupBuilderFrame& frame)
+{
     const auto dry = frame.ReadMenuNumber(30507, 2);
-    return name + "(InkDryTimer = " + (dry ? InkDryTimerText(*dry) : std::string()) + ")";
+    return "(InkDryTimer = " + (dry ? InkDryTimerText(*dry) : std::string()) + ")";
 }
 
 std::string CutMethodText(const TSetupBuilderFrame& frame, bool withPressure)
@@ -127,28 +149,34 @@ void AddAutoCleaningLines(const TSetupBuilderFrame& frame, TAutoCleaningForm for
     frame.AddSetupLine("        Before Print : Type = " + frame.OptionText(CleaningTypeNames, 30517, 1));
 }
 
-void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind)
+void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind, int indent)
 {
     // Only rolls 1 to 3 have print-stop records.
     if (rollKind < 1 || rollKind > 3)
         return;
     const auto stop = frame.ReadMenuNumber(30532 + rollKind, 1);
     const std::string name = stop ? GetOptionName(OffOnNames, *stop) : std::string();
-    const std::string indent(28, ' ');
+    const std::string blanks(static_cast<size_t>(indent > 0 ? indent : 0), ' ');
     if (stop && *stop == 1) {
         std::string nearEnd;
         if (const auto millimetres = frame.ReadMenuNumber(30535 + rollKind, 4))
             nearEnd = *millimetres == 0 ? std::string("Off") : std::to_string(*millimetres / 1000) + "m";
-        frame.AddSetupLine(indent + "(PrintStop = " + name + "/NearEnd = " + nearEnd + ")");
+        frame.AddSetupLine(blanks + "(PrintStop = " + name + "/NearEnd = " + nearEnd + ")");
     } else {
-        frame.AddSetupLine(indent + "(PrintStop =" + name + ")");
+        frame.AddSetupLine(blanks + "(PrintStop =" + name + ")");
     }
 }
 
 std::string StartFeedText(const TSetupBuilderFrame& frame)
 {
+    const std::string millimetres = StartFeedMillimetres(frame);
+    return millimetres.empty() ? millimetres : "     = " + millimetres;
+}
+
+std::string StartFeedMillimetres(const TSetupBuilderFrame& frame)
+{
     const auto tenths = frame.ReadMenuSigned(30531, 4);
-    return tenths ? "     = " + TenthsText(*tenths, "mm") : std::string();
+    return tenths ? TenthsText(*tenths, "mm") : std::string();
 }
 
 std::optional<std::string> HeaterControlName(const TSetupBuilderFrame& frame)
@@ -245,6 +273,11 @@ std::string CleaningHoursText(const TSetupBuilderFrame& frame, int id)
     return CleaningTimeText(frame, id, "hour");
 }
 
+std::string CleaningMinutesText(const TSetupBuilderFrame& frame, int id)
+{
+    return CleaningTimeText(frame, id, "min");
+}
+
 void AddTimedCleaningLines(const TSetupBuilderFrame& frame, const char* waiting, const char* printing)
 {
     frame.AddSetupLine(std::string("     [ 1]: ") + waiting);
@@ -256,10 +289,11 @@ void AddTimedCleaningLines(const TSetupBuilderFrame& frame, const char* waiting,
     frame.AddSetupLine("     [ 3]: Before Print    = " + frame.OptionText(CleaningTypeNames, 30517, 1));
 }
 
-void AddInitialItems(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode, bool alertBuzzer)
+void AddInitialItems(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode, bool alertBuzzer,
+                     int emptyLines)
 {
-    frame.AddSetupLine("");
-    frame.AddSetupLine("");
+    for (int k = 0; k < emptyLines; ++k)
+        frame.AddSetupLine("");
     frame.AddSetupLine("<< Initial >>");
     frame.AddSetupLine("[ 1]: Language       = " + frame.OptionText(LanguageNames, 35000, 1));
     frame.AddSetupLine("[ 2]: Length         = " + frame.OptionText(LengthUnitNames, 35002, 1));

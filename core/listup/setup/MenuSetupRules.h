@@ -50,6 +50,15 @@ std::string SpittingPassCountText(const TSetupBuilderFrame& frame, int countSize
 // "-" and the normal/narrow name of record 30532 (without it, the mode's own
 // number); then "(InkDryTimer = <time>)" from record 30507. Empty without 30506.
 std::string OutputModeText(const TSetupBuilderFrame& frame, bool narrowMenu);
+// The output mode of record 30506 without the timer: its name; "Take Up"
+// takes "-" and the name of the 1-byte record subRecord in subNames (nothing
+// after the "-" without it). Empty without 30506.
+std::string OutputTakeUpText(const TSetupBuilderFrame& frame, int subRecord = 30532,
+                             TOptionList subNames = NormalNarrowNames);
+// The same followed by InkDryTimerPart. Empty without 30506.
+std::string OutputModeText(const TSetupBuilderFrame& frame, int subRecord, TOptionList subNames);
+// "(InkDryTimer = <time>)" from record 30507 (nothing after "= " without it).
+std::string InkDryTimerPart(const TSetupBuilderFrame& frame);
 
 // The cut method of record 30508; withPressure adds "(CutPressure = <name>)"
 // from record 30530 when it is there. Empty without 30508.
@@ -66,14 +75,16 @@ enum class TAutoCleaningForm {
 };
 void AddAutoCleaningLines(const TSetupBuilderFrame& frame, TAutoCleaningForm form);
 
-// Under the roll-kind item, for rolls 1 to 3: the roll's print stop (record
-// 30532 + k) and, when it is on, its near end in metres (record 30535 + k).
-// Roll kind 0, or one past the rolls, writes nothing.
-void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind);
+// Under the roll-kind item, for rolls 1 to 3: indent blanks, the roll's print
+// stop (record 30532 + k) and, when it is on, its near end in metres (record
+// 30535 + k). Roll kind 0, or one past the rolls, writes nothing.
+void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind, int indent = 28);
 
 // "     = " and the start feed of record 30531, signed tenths of a millimetre
 // ("     = -1.5mm"); empty without the record.
 std::string StartFeedText(const TSetupBuilderFrame& frame);
+// The start feed alone ("-1.5mm"); empty without the record.
+std::string StartFeedMillimetres(const TSetupBuilderFrame& frame);
 
 // The heater control of record 30529: 0 "Normal", 2 "Fixer", 4 "Dryer", any
 // other value "unknown"; none without the record.
@@ -111,6 +122,10 @@ struct TLayerLine {
     int Record;
 };
 void AddLayerMultiStrikeLines(const TSetupBuilderFrame& frame, std::span<const TLayerLine> layers);
+// The colour, white and metallic layers; the lists with two layers show the first two.
+inline constexpr TLayerLine kLayerLines[] = {{"          [ 1]: Color          = ", 30563},
+                                             {"          [ 2]: White          = ", 30564},
+                                             {"          [ 3]: Metallic       = ", 30565}};
 
 // The take-up on/off of record 30506; with narrow, "-" and the normal/narrow
 // name of record 30532 (nothing after the "-" without it). Empty without 30506.
@@ -123,6 +138,8 @@ void AddOriginPositionLine(const TSetupBuilderFrame& frame, const char* first, c
 
 // A cleaning time in hours (2 bytes): 0 "Off", else "12hour"; empty without the record.
 std::string CleaningHoursText(const TSetupBuilderFrame& frame, int id);
+// The same in minutes: 0 "Off", else "30min".
+std::string CleaningMinutesText(const TSetupBuilderFrame& frame, int id);
 
 // The timed cleanings under Auto Cleaning: "     [ 1]: <waiting>" with the
 // type (30552) and hours (30515) of the cleaning while waiting,
@@ -130,6 +147,7 @@ std::string CleaningHoursText(const TSetupBuilderFrame& frame, int id);
 // type before a print (30517).
 void AddTimedCleaningLines(const TSetupBuilderFrame& frame, const char* waiting, const char* printing);
 
-// Two empty lines, "<< Initial >>", the language and length items, the
-// network items, and with alertBuzzer "[ 6]: Alert Buzzer   = " (35004).
-void AddInitialItems(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode, bool alertBuzzer);
+// Empty lines (two unless told), "<< Initial >>", the language and length
+// items, the network items, and with alertBuzzer "[ 6]: Alert Buzzer   = " (35004).
+void AddInitialItems(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode, bool alertBuzzer,
+                     int emptyLines = 2);

@@ -46,6 +46,12 @@ std::string TSetupBuilderFrame::OptionText(TOptionList list, int id, int size) c
     return value ? GetOptionName(list, *value) : std::string();
 }
 
+std::string TSetupBuilderFrame::OptionText(TOptionList list, int id, int size, const std::string& pastList) const
+{
+    const auto value = ReadMenuNumber(id, size);
+    return value ? GetOptionName(list, *value, pastList) : std::string();
+}
+
 std::string TSetupBuilderFrame::OptionText(const TBilingualList& list, int id, int size) const
 {
     return OptionText(PickList(list, japanese_), id, size);

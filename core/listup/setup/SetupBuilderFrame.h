@@ -36,6 +36,8 @@ public:
     std::optional<std::string> ReadMenuDecimal(int id, int size) const;
     // The option name of the record's value; "" when the record is missing.
     std::string OptionText(TOptionList list, int id, int size) const;
+    // The same with the text for a value past the list ("unknown").
+    std::string OptionText(TOptionList list, int id, int size, const std::string& pastList) const;
     std::string OptionText(const TBilingualList& list, int id, int size) const;
     const char* Text(const char* japanese, const char* english) const { return PickText(japanese, english, japanese_); }
     const char* Text(const TBiText& text) const { return Text(text.Japanese, text.English); }

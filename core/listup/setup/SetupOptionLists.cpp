@@ -20,6 +20,7 @@ const char* const kLanguage[] = {"Japanese", "English", "Dutch",      "Spanish",
                                  "French",   "Italian", "Portuguese", "German"};
 const char* const kTemperatureUnit[] = {"Celsius[C]", "Fahrenheit[F]"};
 const char* const kExhaustFan[] = {"Off", "Low", "High"};
+const char* const kLongExhaustFan[] = {"Off", "Low", "High", "Medium"};
 const char* const kLengthUnit[] = {"mm", "inch"};
 const char* const kNozzleSetting[] = {"Nozzle ALL", "Nozzle A", "Nozzle B", "Nozzle C",
                                       "Nozzle D",   "Nozzle E", "Nozzle F"};
@@ -31,7 +32,12 @@ const char* const kHeaderDumpMixed[] = {"Off", "On", "Dump"};
 const char* const kShortCleaningType[] = {"Short", "Normal", "Long"};
 const char* const kAutoOnOff[] = {"Auto", "On", "Off"};
 const char* const kSingleHead[] = {"Off", "Head1", "Head2"};
+const char* const kNozzleLine[] = {"ALL", "Odd", "Even"};
 const char* const kWhiteMaintenance[] = {"Normal", "Little"};
+const char* const kHeadHeight[] = {"Low", "Mid", "High"};
+const char* const kAccumulatedPrinting[] = {"Off", " 1h", " 2h", " 3h", " 4h"};
+const char* const kExhaustFanUpper[] = {"OFF", "Low", "High"};
+const char* const kWhiteMaintenanceLight[] = {"Normal", "Light"};
 
 const char* const kEffect[] = {"None1",      "None2",      "None3",      "None4",      "Fine1",
                                "Fine2",      "Fine3",      "Fine4",      "SuperFine1", "SuperFine2",
@@ -87,6 +93,7 @@ const TOptionList RollSelectNames{kRollSelect};
 const TOptionList LanguageNames{kLanguage};
 const TOptionList TemperatureUnitNames{kTemperatureUnit};
 const TOptionList ExhaustFanNames{kExhaustFan};
+const TOptionList LongExhaustFanNames{kLongExhaustFan};
 const TOptionList LengthUnitNames{kLengthUnit};
 const TOptionList NozzleSettingNames{kNozzleSetting};
 const TOptionList NormalNarrowNames{kNormalNarrow};
@@ -97,7 +104,12 @@ const TOptionList HeaderDumpMixedNames{kHeaderDumpMixed};
 const TOptionList ShortCleaningTypeNames{kShortCleaningType};
 const TOptionList AutoOnOffNames{kAutoOnOff};
 const TOptionList SingleHeadNames{kSingleHead};
+const TOptionList NozzleLineNames{kNozzleLine};
 const TOptionList WhiteMaintenanceNames{kWhiteMaintenance};
+const TOptionList HeadHeightNames{kHeadHeight};
+const TOptionList AccumulatedPrintingNames{kAccumulatedPrinting};
+const TOptionList ExhaustFanUpperNames{kExhaustFanUpper};
+const TOptionList WhiteMaintenanceLightNames{kWhiteMaintenanceLight};
 const TOptionList EffectNames{kEffect};
 const TOptionList MediaSetNames{kMediaSet};
 const TOptionList CutSheetInitialNames{kCutSheetInitial};

@@ -54,6 +54,7 @@ extern const TOptionList RollSelectNames;
 extern const TOptionList LanguageNames;
 extern const TOptionList TemperatureUnitNames;
 extern const TOptionList ExhaustFanNames;
+extern const TOptionList LongExhaustFanNames;
 extern const TOptionList LengthUnitNames;
 extern const TOptionList NozzleSettingNames;
 extern const TOptionList NormalNarrowNames;
@@ -64,7 +65,14 @@ extern const TOptionList HeaderDumpMixedNames;
 extern const TOptionList ShortCleaningTypeNames;
 extern const TOptionList AutoOnOffNames;
 extern const TOptionList SingleHeadNames;
+extern const TOptionList NozzleLineNames;
 extern const TOptionList WhiteMaintenanceNames;
+extern const TOptionList HeadHeightNames;
+// Families 46 and 60: the accumulated-print interval, the exhaust fan in
+// capitals at off, and the light white maintenance.
+extern const TOptionList AccumulatedPrintingNames;
+extern const TOptionList ExhaustFanUpperNames;
+extern const TOptionList WhiteMaintenanceLightNames;
 // Family 30's lists that other lists show too.
 extern const TOptionList EffectNames;
 extern const TOptionList MediaSetNames;

@@ -20,9 +20,9 @@ std::string HundredthsToTenthsText(int64_t hundredths, const std::string& unit)
     return FixedPointText(hundredths < 0, MagnitudeOf(hundredths) / 10, 1, unit);
 }
 
-std::string InkDryTimerText(uint64_t seconds)
+std::string InkDryTimerText(uint64_t seconds, const std::string& secondUnit, const std::string& minuteUnit)
 {
-    return seconds < 300 ? std::to_string(seconds) + "sec" : std::to_string(seconds / 60) + "min";
+    return seconds < 300 ? std::to_string(seconds) + secondUnit : std::to_string(seconds / 60) + minuteUnit;
 }
 
 std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText)
@@ -79,6 +79,16 @@ std::optional<__int128> HeadRemainingLife(const TRecordView& records, int firstR
     return HeadRemainingLife(records, ids, divisor);
 }
 
+namespace {
+
+// A head's life by its largest counter.
+__int128 HeadLifeOfLargest(uint64_t maximum, uint64_t divisor)
+{
+    return RemainingLife(divisor == 0 ? 0 : maximum / divisor, 6000000000u);
+}
+
+}  // namespace
+
 std::optional<__int128> HeadRemainingLife(const TRecordView& records, std::span<const int> counterRecords,
                                           uint64_t divisor)
 {
@@ -89,7 +99,18 @@ std::optional<__int128> HeadRemainingLife(const TRecordView& records, std::span<
             return std::nullopt;
         maximum = std::max(maximum, ReadBigEndian(bytes.data(), 8));
     }
-    return RemainingLife(divisor == 0 ? 0 : maximum / divisor, 6000000000u);
+    return HeadLifeOfLargest(maximum, divisor);
+}
+
+std::optional<__int128> HeadRecordRemainingLife(const TRecordView& records, int record, int size, uint64_t divisor)
+{
+    TBytes bytes;
+    if (size <= 0 || !records.FetchParam(record, size, bytes))
+        return std::nullopt;
+    uint64_t maximum = 0;
+    for (size_t at = 0; at + 8 <= bytes.size(); at += 8)
+        maximum = std::max(maximum, ReadBigEndian(bytes.data() + at, 8));
+    return HeadLifeOfLargest(maximum, divisor);
 }
 
 std::string CountText(const std::string& decimal, const std::string& unit)

@@ -14,8 +14,10 @@ class TRecordView;
 std::string TenthsText(int64_t tenths, const std::string& unit = "");
 // Hundredths shown to the tenth, the hundredths cut: 1234 and "mm" -> "12.3mm", -30 -> "-0.3mm".
 std::string HundredthsToTenthsText(int64_t hundredths, const std::string& unit = "");
-// An ink-dry timer in seconds: below 300 "<s>sec", from 300 on whole minutes "<m>min" (359 -> "5min").
-std::string InkDryTimerText(uint64_t seconds);
+// An ink-dry timer in seconds: below 300 "<s>sec", from 300 on whole minutes
+// "<m>min" (359 -> "5min"), with the units given ("5分").
+std::string InkDryTimerText(uint64_t seconds, const std::string& secondUnit = "sec",
+                            const std::string& minuteUnit = "min");
 // A heater setting in whole degrees Celsius: offText for 0, else "40C", or
 // in Fahrenheit (C x 1.8 + 32, cut) "104F"; below zero signed ("-4F").
 std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText);
@@ -47,6 +49,9 @@ std::optional<__int128> HeadRemainingLife(const TRecordView& records, int firstR
 // The same over the 8-byte counters of the records given.
 std::optional<__int128> HeadRemainingLife(const TRecordView& records, std::span<const int> counterRecords,
                                           uint64_t divisor);
+// The same over the 8-byte counters that one record of size bytes holds one
+// after another (a 64-byte record: eight); none when the record is missing.
+std::optional<__int128> HeadRecordRemainingLife(const TRecordView& records, int record, int size, uint64_t divisor);
 // A count right-aligned in ten places, then the unit ("      1234cnt").
 std::string CountText(const std::string& decimal, const std::string& unit);
 // Millimetres in whole metres, a half metre going up (49,500 -> 50).
