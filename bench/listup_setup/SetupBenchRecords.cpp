@@ -752,7 +752,9 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuSeries20", 12504, 8, 5},
         {"ListUpMenuSeries20", 13004, 8, 5},
 
-        // ListUpMenuSeries23: panel, media, command, pen and layout settings.
+        // ListUpMenuSeries23: panel, media, command, pen and layout settings;
+        // function, network and utility settings.
+        {"ListUpMenuSeries23", 30500, 1, 1, 1, "\x2D"},
         {"ListUpMenuSeries23", 30101, 1, 3},
         {"ListUpMenuSeries23", 30504, 1},
         {"ListUpMenuSeries23", 30505, 4},
@@ -770,6 +772,20 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuSeries23", 43160, 2, 16},
         {"ListUpMenuSeries23", 43300, 1, 4},
         {"ListUpMenuSeries23", 43304, 2},
+        {"ListUpMenuSeries23", 43400, 4, 1, 1, "\x42\xC7\xE6\x66"},
+        {"ListUpMenuSeries23", 43401, 1, 2},
+        {"ListUpMenuSeries23", 30522, 4, 3},
+        {"ListUpMenuSeries23", 43500, 2},
+        {"ListUpMenuSeries23", 43600, 1, 3},
+        {"ListUpMenuSeries23", 43603, 4},
+        {"ListUpMenuSeries23", 30515, 4, 2},
+        {"ListUpMenuSeries23", 30552, 1, 2},
+        {"ListUpMenuSeries23", 30517, 1, 1, 1, "\x01"},
+        {"ListUpMenuSeries23", 43604, 1, 6},
+        {"ListUpMenuSeries23", 30501, 1},
+        {"ListUpMenuSeries23", 30502, 4},
+        {"ListUpMenuSeries23", 30555, 1},
+        {"ListUpMenuSeries23", 35000, 1},
 
         // ListUpUserTypeSeries20: sixteen user types; the media cut, the
         // ink-dry timer's code (2) and mode, the timers, settings and heaters.

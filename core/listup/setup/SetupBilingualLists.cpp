@@ -92,3 +92,6 @@ const TBilingualList CutPressureBiNames{kCutPressureJapanese, CutPressureNames};
 const TBilingualList RollSelectBiNames{kRollSelectJapanese, RollSelectNames};
 const TBilingualList SingleHeadBiNames{kSingleHeadJapanese, SingleHeadNames};
 const TBilingualList WhiteMaintenanceBiNames{kWhiteMaintenanceJapanese, WhiteMaintenanceNames};
+const TBiText Series23BlankLabel{
+    "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000",
+    "                   "};

@@ -47,3 +47,6 @@ extern const TBilingualList CutPressureBiNames;
 extern const TBilingualList RollSelectBiNames;  // full-width digits in Japanese
 extern const TBilingualList SingleHeadBiNames;  // full-width digits in Japanese
 extern const TBilingualList WhiteMaintenanceBiNames;
+// Series 23: what stands in place of an item label on the lines that go on
+// an item (15 ideographic spaces in Japanese, 19 spaces in English).
+extern const TBiText Series23BlankLabel;

@@ -1,6 +1,5 @@
 // The menu-setup and user-type builders of the model families, each in its
-// own file once it lands; until then its stub in SetupBuilderStubs.cpp lists
-// nothing.
+// own file beside this one.
 #pragma once
 
 #include "listup/setup/SetupInfoCore.h"

@@ -4,6 +4,7 @@
 // Several records sit at offsets the printer's set-up chooses: A and B from
 // records 30102 and 30101 (A 0 and B 40 for the user media, indexes 6 to 9),
 // C from the media type's resolution.
+#include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilderFrame.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupOptionLists.h"
@@ -85,10 +86,7 @@ const TSeries23Line kLines[] = {
     {"    微調整値              ＝  ", "  MicroAdj       = ", W::Pulses, 42200, 2},
 };
 
-// The three lines under the ink-capacity line: C, M and Y stand under its K.
-const char* const kInkIndentJa =
-    "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000";
-const char* const kInkIndent = "                   ";
+// The three lines under the ink-capacity line (C, M and Y) stand under its K.
 const char* const kInkNames[] = {"K : ", "C : ", "M : ", "Y : "};
 
 // The offset the value of record id picks from offsets; the first for a missing or unlisted value.
@@ -137,7 +135,7 @@ void ListUpUserTypeSeries23(TSetupInfoCore& page, int, int index, TSetupLineSink
             for (size_t k = 0; k < 4; ++k) {
                 char percent[8];
                 std::snprintf(percent, sizeof percent, "%3u%%", static_cast<unsigned>(inks[k + 1]));
-                memo.Add(std::string(k == 0 ? label : japanese ? kInkIndentJa : kInkIndent) + kInkNames[k] + percent);
+                memo.Add(std::string(k == 0 ? label : frame.Text(Series23BlankLabel)) + kInkNames[k] + percent);
             }
             continue;
         }

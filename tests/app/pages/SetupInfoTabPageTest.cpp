@@ -459,6 +459,19 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheMenuSetupOfItsFamily)
          {"以下の内容は F/W v2.00 時点の仕様に基づいています。", "ヘッド高さ                              ＝  Low2",
           "[ 1] メディア設定                       ＝  PVC", "    [ 3] メディア調整                   ＝  Type1",
           "    [ 4] ロール紙長さ設定               ＝  オフ"}},
+        // Series 23: the current media type's lines follow its line.
+        {"GV-787R",
+         "Japanese",
+         {{30500, BigEndian(45, 1)}, {31105, BigEndian(1, 1)}, {30505, BigEndian(50, 4)}, {43400, {0x42, 0xC8, 0, 0}}},
+         {"【パネル設定】", "・種類                    ＝  光沢紙", "・エフェクト              ＝  Wave",
+          "    用紙幅                ＝   50mm", "・スケール                ＝  100.0%",
+          "・MACアドレス             ＝  サポート外"}},
+        {"GV-786R",
+         "English",
+         {{30500, BigEndian(40, 1)}, {43110, BigEndian(1, 1)}, {43123, BigEndian(3, 1)}, {43143, BigEndian(7, 2)},
+          {43163, BigEndian(50, 2)}, {30522, {0xC0, 0xA8, 0, 1}}},
+         {"[Panel]", " Media           = MonoTrac", " Condition       = ", " PenNo.    Width     ColorNo.  Tone",
+          "  3        0.25mm     7         50%", " IP Address      = 192.168.  0.  1", "[Utility]"}},
     };
     for (const TCase& c : cases) {
         TSetupPageFixture f;
@@ -470,6 +483,34 @@ TEST(SetupInfoTabPage, OpenedParameterFileListsTheMenuSetupOfItsFamily)
         for (const char* line : c.lines)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << c.model << ": " << line;
     }
+}
+
+// A series-23 file: its menu setup alone; the target list then lists its
+// media types by name.
+TEST(SetupInfoTabPage, OpenedSeries23FileListsItsMediaTypesThroughTheTargetList)
+{
+    TSetupPageFixture f;
+    TMessageIds ids;
+    const TModelData& model = OpenFileOf(f, "GV-787R", {{31102, BigEndian(2, 1)}});
+    EXPECT_EQ(f.prompt.Texts(), std::vector<std::string>{TMessageIds::Text(1263)});
+    const QStringList setup = f.sheet->findChild<QPlainTextEdit*>("SetupMemo")->toPlainText().split('\n');
+    EXPECT_EQ(setup.first(), "[Panel]");
+    EXPECT_EQ(setup.last(), "");
+    EXPECT_EQ(f.UserTypeLines(), QStringList{""});
+    ASSERT_EQ(f.Combo()->count(), 1 + model.MediaNameCount);
+    EXPECT_EQ(f.Combo()->itemText(3), "Plain");
+
+    const QString rule(56, '-');
+    emit f.Combo()->activated(3);
+    const QStringList plain = f.UserTypeLines();
+    ASSERT_GT(plain.size(), 7);
+    EXPECT_EQ(plain.mid(0, 3), (QStringList{rule, "Media:Plain", rule}));
+    EXPECT_EQ(plain[7], " Effect          = Fog");
+    emit f.Combo()->activated(0);
+    const QStringList all = f.UserTypeLines();
+    EXPECT_EQ(all.count(rule), 2 * model.MediaNameCount);
+    EXPECT_TRUE(all.contains("Media:MonoTrac"));
+    EXPECT_TRUE(all.contains("Media:User4"));
 }
 
 }  // namespace SetupInfoTabPageTest

@@ -279,6 +279,7 @@ TEST(SetupTexts, JapaneseTextsEncodeWithTheirWidths)
         {Series23MediaName("Japanese", 1), 12},
         {Series23MediaName("Japanese", 2), 6},
         {Series23MediaName("Japanese", 9), 12},
+        {Series23BlankLabel.Japanese, 30},
     };
     for (const auto& [text, width] : texts) {
         std::string bytes;
