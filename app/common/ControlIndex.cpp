@@ -6,7 +6,7 @@ namespace {
 TControlIndex* Newest = nullptr;
 }  // namespace
 
-TControlIndex::TControlIndex(QWidget* root) : root_(root), outer_(Newest)
+TControlIndex::TControlIndex(QWidget* root, bool fixed) : root_(root), fixed_(fixed), outer_(Newest)
 {
     if (root_)
         Add(root_);
@@ -38,6 +38,8 @@ QObject* TControlIndex::Find(const char* name) const
     const auto it = names_.constFind(key);
     if (it != names_.constEnd() && it.value() && it.value()->objectName() == key)
         return it.value();
+    if (fixed_ && it == names_.constEnd())
+        return nullptr;
     // Made, renamed or deleted after the walk: search the tree itself.
     return root_ ? root_->findChild<QObject*>(key) : nullptr;
 }

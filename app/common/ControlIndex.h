@@ -14,7 +14,9 @@ class QWidget;
 
 class TControlIndex {
 public:
-    explicit TControlIndex(QWidget* root);
+    // fixed: no control is made below root while the index lives, so a name
+    // the walk did not meet is not searched for again.
+    explicit TControlIndex(QWidget* root, bool fixed = false);
     ~TControlIndex();
     TControlIndex(const TControlIndex&) = delete;
     TControlIndex& operator=(const TControlIndex&) = delete;
@@ -29,6 +31,7 @@ private:
     void Add(const QObject* parent);
 
     QWidget* root_;
+    bool fixed_;
     QHash<QString, QPointer<QObject>> names_;
     TControlIndex* outer_;
 };

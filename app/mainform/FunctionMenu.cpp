@@ -6,6 +6,7 @@
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
+#include "mainform/MainErrorLogHost.h"
 #include "mainform/TabNavigation.h"
 #include "pages/TabPage.h"
 #include "settings/ZufIniFile.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -121,6 +123,8 @@ void TMainForm::PlaceMenuEntry(QWidget* button, QWidget* panel, int& tabOrder, i
 
 void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
 {
+    // A page made while its tab is selected below gets the layout with the others.
+    const QScopedValueRollback<bool> applying(applyingLayout_, true);
     // Side menu: Tag and wording of every entry, then the entries stacked
     // from the top with their keyboard order.
     int tabOrder = 0;
@@ -168,24 +172,33 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
         if (pages && shown)
             pages->setCurrentWidget(shown);
     }
-    navigation_->ResetSetupSubTabRow();
+    if (MadePage("SIR"))  // the setup page holds the sub-tab row
+        navigation_->ResetSetupSubTabRow();
 
-    // Every page lays itself out for the model; the receive commands follow
-    // the link state.
+    // Every page made so far lays itself out for the model (a page made
+    // later does when it is made); the receive commands follow the link state.
     LinkState = layout.LinkState;
     for (const char* code : kPageResetOrder)
-        if (TTabPage* page = Page(code)) {
-            page->ModelChanged(layout);
-            for (const TTabPage::TCommandButton& b : page->CommandButtons())
-                if (b.Button && b.Operation == TPageOperation::Recv)
-                    b.Button->setEnabled(layout.ReceiveEnabled && page->Offers(TPageOperation::Recv));
-        }
+        if (TTabPage* page = MadePage(code))
+            ApplyModelToPage(*page);
 
     ApplyLayoutMode(layout.TabArea);
 
     for (const char* code : kPageResetOrder)
-        if (TTabPage* page = Page(code))
+        if (TTabPage* page = MadePage(code))
             page->Clear(true);
+    // A page not made yet holds no data; of the tabs, the error history's
+    // shows that, in the grey its cleared page gives it.
+    if (pageMakers_.count("ELR"))
+        errorLogHost_->SetTabMark(false, QColor());
     if (auto* pages = findChild<QWidget*>("PageControl1"))
         pages->update();
+}
+
+void TMainForm::ApplyModelToPage(TTabPage& page)
+{
+    page.ModelChanged(*menuLayout_);
+    for (const TTabPage::TCommandButton& b : page.CommandButtons())
+        if (b.Button && b.Operation == TPageOperation::Recv)
+            b.Button->setEnabled(menuLayout_->ReceiveEnabled && page.Offers(TPageOperation::Recv));
 }

@@ -129,6 +129,7 @@ void TMainForm::FormCreate()
     SetMainFormTexts(this);
     for (const auto& [code, page] : pages_)
         page->SetTexts();
+    pageTextsSet_ = true;
 
     findChild<QWidget*>("MainMenu_SamplePanel")->hide();
     pageControl1_->setTabVisible(pageControl1_->indexOf(findChild<QWidget*>("TabSheet6")), false);

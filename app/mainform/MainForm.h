@@ -249,12 +249,18 @@ public:
     // current model; an action without a handler does nothing.
     void SetMenuActionHandler(TMenuAction action, std::function<void()> fn);
     // The page object behind a tab code ("BPE", "ELR", ...). Registering a
-    // page binds its shared tool-bar buttons to the handlers below.
+    // page binds its shared tool-bar buttons to the handlers below (and puts
+    // it in place of a page of the code not made yet).
     void SetPage(const QString& code, TTabPage* page);
-    TTabPage* Page(const QString& code) const;
+    // The pages other than the parameter pages are made when their sheet first
+    // shows, or here when code asks for one first: with their texts, the
+    // current model's layout and their bindings, as if made at start.
+    TTabPage* Page(const QString& code);
+    // Makes every page not made yet, for a tool or test that looks at every page.
+    void MakePages();
     // The tab code of the page that shows ("BPE" for the edit sub-page), and its page.
     QString ShownPageCode() const;
-    TTabPage* ShownPage() const { return Page(ShownPageCode()); }
+    TTabPage* ShownPage() { return Page(ShownPageCode()); }
     TGuiControl& GuiControl() { return guiControl_; }
     // The display font of the list pages' lists, by page.
     TListFontChoice& ListFonts() { return listFonts_; }
@@ -333,6 +339,17 @@ private:
     void SetHeaderCompact(bool compact);
     void SetMaximiseButton(bool on);
     void BuildMenuPages();
+    // A page made when first needed: its maker builds it into its sheet.
+    using TPageMaker = std::function<TTabPage*(QWidget* sheet)>;
+    void AddPage(const QString& code, TPageMaker make);
+    TTabPage* MakePage(const QString& code);
+    // The page of a code if it is made, without making it.
+    TTabPage* MadePage(const QString& code) const;
+    // The page of the sheet that shows, once it shows.
+    void MakeShownPage();
+    // A page lays itself out for the current model (its receive command
+    // following the link state).
+    void ApplyModelToPage(TTabPage& page);
     // The window caption and the Setup-menu entries of a tool row (3).
     void SetWindowTitle(int row);
     // Shows an entry whose button's Tag is 1 at top (then 28 further down)
@@ -355,6 +372,9 @@ private:
     std::unique_ptr<TFunctionMenuLayout> menuLayout_;
     std::map<TMenuAction, std::function<void()>> actionHandlers_;
     std::map<QString, TTabPage*> pages_;
+    std::map<QString, TPageMaker> pageMakers_;
+    bool pageTextsSet_ = false;    // the window's texts are set: a page made later sets its own
+    bool applyingLayout_ = false;  // the model's layout is being applied to every page
     std::map<int, std::function<void(const QString&)>> monitorHandlers_;
     TGuiControl guiControl_;
     TListFontChoice listFonts_;

@@ -147,7 +147,9 @@ std::vector<const char*> Slot4Controls()
 
 void SetMainFormTexts(QWidget* mainForm)
 {
-    const TControlIndex controls(mainForm);
+    // The setter makes no control: a name the walk does not meet (a control
+    // of a page not made yet) is not searched for again.
+    const TControlIndex controls(mainForm, true);
     ApplyTextRows(mainForm, MenuRows());
     std::vector<TTextRow> side;
     for (const TSideRow& s : SideRows)

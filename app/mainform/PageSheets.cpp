@@ -9,6 +9,7 @@
 #include "common/TextTable.h"
 #include "listup/ValueFormat.h"
 #include "mainform/FirmwareVersionText.h"
+#include "mainform/MainFormTexts.h"
 #include "mainform/MainErrorLogHost.h"
 #include "mainform/MainBoardCheckHost.h"
 #include "mainform/MainInfoPageHost.h"
@@ -29,39 +30,60 @@
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+// The prefixes of the pages' font buttons.
+const char* const kFontButtonPrefixes[] = {"BP_", "SU_", "AP_", "LA_", "EL_", "SR_"};
+
+// Controls made on a sheet that already shows stay hidden until shown (Qt
+// shows only the children a widget has when it is shown): they show now,
+// as they would have with the sheet, unless the page hid them itself.
+void ShowNewControls(QWidget* sheet)
+{
+    if (!sheet->isVisible())
+        return;
+    for (QObject* child : sheet->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !w->isWindow() && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+    }
+}
+
+}  // namespace
 
 void TMainForm::BuildMenuPages()
 {
     guiControl_.SetForm(this);
     TGuiControl::BuildMeasureLabel(this);
     // The parameter edit and compare pages come with the run objects; the
-    // other pages build their sheets now, before the tab rows are bound.
+    // other pages are made when their sheet first shows (MakePage).
     pageHost_ = std::make_unique<TMainParamPageHost>(*this);
-    auto sheet = [this](const char* name) { return findChild<QWidget*>(name); };
-    SetPage("SIR", new TSetupInfoTabPage(*pageHost_, sheet("TabSheet_SIR"), RotaryUserTypeFlag));
-    SetPage("APR", new TAdjustParamTabPage(*pageHost_, sheet("TabSheet_APR")));
-    SetPage("LGA", new TLogAnalysisTabPage(*pageHost_, sheet("TabSheet_LGA")));
     errorLogHost_ = std::make_unique<TMainErrorLogHost>(*this);
-    SetPage("ELR", new TErrorLogTabPage(*errorLogHost_, sheet("TabSheet_ELR")));
     infoPageHost_ = std::make_unique<TMainInfoPageHost>(*this);
-    SetPage("PNR", new TPanelInfoTabPage(*infoPageHost_, sheet("TabSheet_PNR")));
-    auto* monitoring = new TMonitoringInfoTabPage(*infoPageHost_, sheet("TabSheet_MON"));
-    monitoring->OpenMonitor = [this](int tag, const QString& caption) {
-        // The monitors then show the page's own monitoring record.
-        ServiceMenu().Functions().MonitoringSourceFlag = 0;
-        const auto it = monitorHandlers_.find(tag);
-        if (it != monitorHandlers_.end() && it->second)
-            it->second(caption);
-    };
-    SetPage("MON", monitoring);
-    SetPage("RPL", new TSpeedRippleInfoTabPage(*pageHost_, sheet("TabSheet_RPL")));
     boardCheckHost_ = std::make_unique<TMainBoardCheckHost>(*this);
-    SetPage("MBC", new TMainBoardCheckTabPage(*pageHost_, *boardCheckHost_, sheet("TabSheet_MBC")));
-    SetPage("DWE", new TDischargeWaveFormEditTabPage(*pageHost_, *pageHost_, sheet("TabSheet_DWE")));
-
-    for (const char* p : {"BP_", "SU_", "AP_", "LA_", "EL_", "SR_"})
-        if (auto* font = findChild<QAbstractButton*>(QString(p) + "SetFontButton"))
-            connect(font, &QAbstractButton::clicked, this, &TMainForm::BP_SetFontButtonClick);
+    AddPage("SIR", [this](QWidget* sheet) { return new TSetupInfoTabPage(*pageHost_, sheet, RotaryUserTypeFlag); });
+    AddPage("APR", [this](QWidget* sheet) { return new TAdjustParamTabPage(*pageHost_, sheet); });
+    AddPage("LGA", [this](QWidget* sheet) { return new TLogAnalysisTabPage(*pageHost_, sheet); });
+    AddPage("ELR", [this](QWidget* sheet) { return new TErrorLogTabPage(*errorLogHost_, sheet); });
+    AddPage("PNR", [this](QWidget* sheet) { return new TPanelInfoTabPage(*infoPageHost_, sheet); });
+    AddPage("MON", [this](QWidget* sheet) {
+        auto* monitoring = new TMonitoringInfoTabPage(*infoPageHost_, sheet);
+        monitoring->OpenMonitor = [this](int tag, const QString& caption) {
+            // The monitors then show the page's own monitoring record.
+            ServiceMenu().Functions().MonitoringSourceFlag = 0;
+            const auto it = monitorHandlers_.find(tag);
+            if (it != monitorHandlers_.end() && it->second)
+                it->second(caption);
+        };
+        return monitoring;
+    });
+    AddPage("RPL", [this](QWidget* sheet) { return new TSpeedRippleInfoTabPage(*pageHost_, sheet); });
+    AddPage("MBC", [this](QWidget* sheet) { return new TMainBoardCheckTabPage(*pageHost_, *boardCheckHost_, sheet); });
+    AddPage("DWE", [this](QWidget* sheet) { return new TDischargeWaveFormEditTabPage(*pageHost_, *pageHost_, sheet); });
+    for (QTabWidget* tabs : {pageControl1_, prPageControl_})
+        connect(tabs, &QTabWidget::currentChanged, this, &TMainForm::MakeShownPage);
 
     // Sheet show handlers: the parameter tab row only under the parameter pages.
     navigation_ = std::make_unique<TTabNavigation>(*this);
@@ -75,8 +97,60 @@ void TMainForm::BuildMenuPages()
     SetDropHandler([this](const QStringList& files) { DropFileToPage(files.first(), mapFromGlobal(QCursor::pos())); });
 }
 
+void TMainForm::AddPage(const QString& code, TPageMaker make)
+{
+    pageMakers_[code] = std::move(make);
+}
+
+TTabPage* TMainForm::MakePage(const QString& code)
+{
+    const auto it = pageMakers_.find(code);
+    if (it == pageMakers_.end())
+        return nullptr;
+    const TPageMaker make = std::move(it->second);
+    pageMakers_.erase(it);
+    QWidget* sheet = findChild<QWidget*>("TabSheet_" + code);
+    if (!sheet)
+        return nullptr;
+    TTabPage* page = make(sheet);
+    SetPage(code, page);
+    for (const char* prefix : kFontButtonPrefixes)
+        if (auto* font = sheet->findChild<QAbstractButton*>(QString(prefix) + "SetFontButton"))
+            connect(font, &QAbstractButton::clicked, this, &TMainForm::BP_SetFontButtonClick);
+    // What the window did for every page at start, in the same order: the
+    // sub-tab row's bindings, the texts, the current model's layout.
+    if (code == "SIR" && navigation_)
+        navigation_->BindRow(TTabNavigation::SetupRow);
+    if (pageTextsSet_) {
+        SetMainFormTexts(sheet);
+        page->SetTexts();
+    }
+    if (menuLayout_ && !applyingLayout_) {
+        if (code == "SIR")
+            navigation_->ResetSetupSubTabRow();
+        ApplyModelToPage(*page);
+        page->Clear(true);
+    }
+    ShowNewControls(sheet);
+    return page;
+}
+
+void TMainForm::MakeShownPage()
+{
+    MakePage(ShownPageCode());
+}
+
+void TMainForm::MakePages()
+{
+    while (!pageMakers_.empty()) {
+        const QString code = pageMakers_.begin()->first;  // the key goes with its maker
+        MakePage(code);
+    }
+}
+
 void TMainForm::SetPage(const QString& code, TTabPage* page)
 {
+    pageMakers_.erase(code);
     pages_[code] = page;
     if (!page)
         return;
@@ -110,7 +184,14 @@ void TMainForm::FontDialog1Apply(const QFont& font)
     listFonts_.Apply(ShownPageCode(), font);
 }
 
-TTabPage* TMainForm::Page(const QString& code) const
+TTabPage* TMainForm::Page(const QString& code)
+{
+    if (TTabPage* page = MadePage(code))
+        return page;
+    return MakePage(code);
+}
+
+TTabPage* TMainForm::MadePage(const QString& code) const
 {
     const auto it = pages_.find(code);
     return it == pages_.end() ? nullptr : it->second;

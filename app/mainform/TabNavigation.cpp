@@ -68,9 +68,19 @@ void SetCaptionColour(QWidget* label, const QColor& colour)
 
 TTabNavigation::TTabNavigation(TMainForm& form) : QObject(&form), form_(form) {}
 
+QWidget* TTabNavigation::RowPanel(TRow row) const
+{
+    static const char* const names[] = {"PC1_TS_DmyPnlBasePanel", "PC1_PR_TS_DmyPnlBasePanel", "PRPC_SU_CD_BasePanel"};
+    QPointer<QWidget>& panel = rowPanels_[static_cast<std::size_t>(row)];
+    if (!panel)
+        panel = form_.findChild<QWidget*>(names[row]);
+    return panel;
+}
+
 QWidget* TTabNavigation::Control(TRow row, const QString& code, const char* suffix) const
 {
-    return form_.findChild<QWidget*>(QString::fromLatin1(Prefix(row)) + code + suffix);
+    QWidget* panel = RowPanel(row);
+    return panel ? panel->findChild<QWidget*>(QString::fromLatin1(Prefix(row)) + code + suffix) : nullptr;
 }
 
 bool TTabNavigation::IsCurrent(TRow row, const QString& code) const
@@ -274,10 +284,15 @@ void TTabNavigation::BindMenuEntry(const QString& base)
 void TTabNavigation::Install()
 {
     for (TRow row : {PageRow, ParamRow, SetupRow})
-        for (const QString& code : Codes(row))
-            BindTab(row, code);
+        BindRow(row);
     for (const TMenuEntryDef& def : MenuEntryDefs)
         BindMenuEntry(QString::fromLatin1(def.Base));
+}
+
+void TTabNavigation::BindRow(TRow row)
+{
+    for (const QString& code : Codes(row))
+        BindTab(row, code);
 }
 
 bool TTabNavigation::eventFilter(QObject* watched, QEvent* event)

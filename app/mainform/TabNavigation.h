@@ -6,7 +6,10 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <array>
 
 class QWidget;
 class TMainForm;
@@ -20,6 +23,8 @@ public:
 
     // Binds the rows' and the side menu's controls to these handlers.
     void Install();
+    // Binds the tabs of one row (the setup sub-tab row comes with its page).
+    void BindRow(TRow row);
 
     // Every tab of the row back to rest.
     void ResetPageTabRow();
@@ -46,7 +51,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A tab's control, looked up under its row's panel.
     QWidget* Control(TRow row, const QString& code, const char* suffix) const;
+    QWidget* RowPanel(TRow row) const;
     // Paints face and caption; the caption keeps its model colour while the
     // page behind a page-row or parameter-row tab holds data.
     void Paint(TRow row, const QString& code, const QColor& face, const QColor& caption);
@@ -55,4 +62,5 @@ private:
     void BindMenuEntry(const QString& base);
 
     TMainForm& form_;
+    mutable std::array<QPointer<QWidget>, 3> rowPanels_;
 };

@@ -191,24 +191,27 @@ bool TCharSet::LoadResourceFile(const std::filesystem::path& path, TLineList& li
 
 bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lines)
 {
-    std::vector<uint8_t> plain(data, data + size);
-    FlipResourceBytes(plain);
-    plain.push_back(0);
-    plain.push_back(0);
-    const unsigned mark = plain[0] | (plain[1] << 8);
+    // The plain bytes are the stored ones reversed and complemented
+    // (FlipResourceBytes), read here in place, with two zero bytes after them.
+    const auto plain = [data, size](size_t i) -> unsigned {
+        return i < size ? static_cast<uint8_t>(~data[size - 1 - i]) : 0u;
+    };
+    const size_t plainSize = size + 2;
+    const unsigned mark = plain(0) | (plain(1) << 8);
     if (mark != 0xFEFF && mark != 0xFFFE)
         return false;
     // A big-endian file (FE FF) is read with its byte order swapped.
     const bool bigEndian = mark == 0xFFFE;
-    std::u16string text;
-    text.reserve(plain.size() / 2);
-    for (size_t i = 2; i + 1 < plain.size(); i += 2) {
-        const char16_t u = bigEndian ? static_cast<char16_t>((plain[i] << 8) | plain[i + 1])
-                                     : static_cast<char16_t>(plain[i] | (plain[i + 1] << 8));
+    std::u16string text((plainSize - 2) / 2, u'\0');
+    size_t units = 0;
+    for (size_t i = 2; i + 1 < plainSize; i += 2) {
+        const unsigned first = plain(i), second = plain(i + 1);
+        const auto u = static_cast<char16_t>(bigEndian ? (first << 8) | second : first | (second << 8));
         if (u == 0)
             break;
-        text += u;
+        text[units++] = u;
     }
+    text.resize(units);
     // Lines end at a carriage return; the one character after it (the line
     // feed of CR LF) goes with it. What follows the last one is the last line.
     const std::u16string_view all(text);

@@ -39,6 +39,7 @@ struct TSimMainWindow {
         form->Transfer().Pause = [](int) {};
         form->show();
         QApplication::processEvents();
+        form->MakePages();  // the pages the tests look into, shown or not
         // After the window has loaded its language: texts name their IDs.
         if (language.empty())
             ids = std::make_unique<TMessageIds>();

@@ -77,6 +77,7 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
     TScriptedPrompt prompt;
     TMemorySettingsStore store;
     TMainForm main(nullptr, &store);
+    main.MakePages();  // the pages not shown at start
     int job = 0, result = 0;
 
     struct TForm {

@@ -574,6 +574,7 @@ public:
     {
         window_.Put("Sys.rpt", TSysRptBuilder(0).Bytes());
         window_.form->Services().PrinterSerial = "ABC1234567";
+        window_.form->MakePages();  // every page, shown or not
     }
 
     void Model(const std::string& model)

@@ -28,6 +28,7 @@ struct TShownForm {
         form = std::make_unique<TMainForm>(nullptr, &store);
         form->show();
         QApplication::processEvents();
+        form->MakePages();  // the pages the tests look into, shown or not
     }
     template <typename T = QWidget>
     T* W(const QString& name) const

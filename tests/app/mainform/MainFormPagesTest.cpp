@@ -1,6 +1,8 @@
 #include "support/GuiTestApp.h"
 
 #include "core/param/ParamImageFixture.h"
+#include "common/ProgramFolder.h"
+#include "lang/MessageText.h"
 #include "mainform/MainForm.h"
 #include "pages/ParamRecordEditTabPage.h"
 #include "pages/TabPage.h"
@@ -27,13 +29,17 @@
 namespace MainFormPagesTest {
 
 struct TShownForm {
-    TShownForm()
+    // allPages: every page made at once, as the tests that look into pages
+    // not shown want them; otherwise a page is made when it first shows.
+    explicit TShownForm(bool allPages = true)
     {
         GuiTestApp();
         form = std::make_unique<TMainForm>(nullptr, &store);
         form->resize(1200, 730);
         form->show();
         QApplication::processEvents();
+        if (allPages)
+            form->MakePages();
     }
     template <typename T = QWidget>
     T* W(const QString& name) const
@@ -152,6 +158,33 @@ TEST(InfoPanel, ReceivedAndOpenedLayoutsWidenCollapseAndClear)
     EXPECT_EQ(f.W("SU_FilePathPanel")->width(), 804);
     EXPECT_EQ(f.W("SU_OpeTimePanel")->width(), 268);
     EXPECT_TRUE(f.W<QLabel>("SU_SerialLabel")->text().isEmpty());
+}
+
+// A page not shown at start is made at its first showing as the window made
+// every page at start: its controls shown, its texts from the language file,
+// its receive following the model's link state, its tab as a cleared page's.
+TEST(PageCommands, APageIsMadeAtItsFirstShowingAsAtStart)
+{
+    SetProgramFolder(WYK_BIN_DIR);
+    TShownForm f(false);
+    f.form->SelectModel("IWL-4763CG-F");
+    QWidget* errorTab = f.W("PC1_TS_ELR_DummyLabel");
+    const QColor unmade = errorTab->palette().color(QPalette::WindowText);
+    EXPECT_EQ(f.W("LA_RecvButton"), nullptr);
+    EXPECT_EQ(f.W("EL_RecvButton"), nullptr);
+
+    ShowPage(f, "LGA");
+    auto* recv = f.W<QPushButton>("LA_RecvButton");
+    ASSERT_NE(recv, nullptr);
+    EXPECT_TRUE(recv->isVisible());
+    EXPECT_EQ(recv->toolTip().toStdString(), GetMessageText(481));
+    EXPECT_EQ(recv->toolTip(), "Log analysis receive");
+    EXPECT_EQ(recv->isEnabled(), f.form->MenuLayout().ReceiveEnabled);
+    EXPECT_EQ(f.form->ShownPage(), f.form->Page("LGA"));
+
+    ShowPage(f, "ELR");
+    ASSERT_NE(f.W("EL_RecvButton"), nullptr);
+    EXPECT_EQ(errorTab->palette().color(QPalette::WindowText), unmade);
 }
 
 TEST(PageOpen, OpenAsksAgainForAMissingFileAndLeavesTheBusyState)

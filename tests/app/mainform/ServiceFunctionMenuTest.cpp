@@ -37,6 +37,7 @@ struct TMenuForm {
         menu = &form->ServiceMenu();
         form->show();
         QApplication::processEvents();
+        form->MakePages();  // the pages the tests look into, shown or not
         // After the window has loaded its language: texts name their IDs.
         ids = std::make_unique<TMessageIds>();
     }

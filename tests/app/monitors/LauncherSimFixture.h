@@ -65,6 +65,7 @@ struct TLauncherAndPrinter {
         form->Transfer().Pause = [](int) {};
         form->show();
         QApplication::processEvents();
+        form->MakePages();  // the monitoring page's buttons open monitors too
         form->SelectModel(model);
         form->Services().PrinterSerial = "QX1234";
         ids = std::make_unique<TMessageIds>(std::map<int, std::string>{{1788, "size %d"}});
