@@ -22,9 +22,6 @@ constexpr TBiText kGateway{"ゲートウェイ               ＝  ", "Gateway   
 constexpr TBiText kAlertBuzzer{"警告ブザー                 ＝  ", "Alert Buzzer               = "};
 constexpr TBiText kInitialization{"初期化", "Initialization"};
 
-// The length unit reads the same in both languages.
-const TBilingualList kLengthUnits{LengthUnitNames, LengthUnitNames};
-
 }  // namespace
 
 TBiMenuWriter::TBiMenuWriter(const TSetupBuilderFrame& frame, bool englishOnly)
@@ -121,7 +118,7 @@ void TBiMenuWriter::InitialSettings() const
 {
     Heading("    [ 3] ", kInitialSettings);
     Line("        [ 1] ", kLanguage, Option(PanelLanguageNames, 35000, 1));
-    Line("        [ 2] ", kLength, Option(kLengthUnits, 35002, 1));
+    Line("        [ 2] ", kLength, Option(LengthUnitBiNames, 35002, 1));
     Line("        [ 3] ", kRemainInk, Option(OffOnBiNames, 35003, 1));
     Line("        [ 4] ", kIpAddress, Address(30522));
     Line("        [ 5] ", kSubnetMask, Address(30523));

@@ -99,11 +99,16 @@ void ListUpPfMotorLife(const TSetupBuilderFrame& frame)
     Write(frame, kPfMotorLine);
 }
 
-void ListUpPfMotorLife66(const TSetupBuilderFrame& frame)
+void ListUpPfMotorLifeWithLimit(const TSetupBuilderFrame& frame, uint64_t limit)
 {
     TLifeLine line = kPfMotorLine;
-    line.Limit = 17670000000;
+    line.Limit = limit;
     Write(frame, line);
+}
+
+void ListUpPfMotorLife66(const TSetupBuilderFrame& frame)
+{
+    ListUpPfMotorLifeWithLimit(frame, 17670000000);
 }
 
 void ListUpPgMotorLife(const TSetupBuilderFrame& frame)

@@ -1,5 +1,6 @@
 // The remaining-life lines of the pumps and motors in the family-47
-// menu-setup list: nine blanks, the part's label in the listing's language
+// menu-setup list (the CR, PF and PG motor lines also in the lists of
+// families 13, 15 and 16): nine blanks, the part's label in the listing's language
 // (Japanese or English) and its figure, 100 - floor(100 x counter / limit),
 // in "       %3d%"; the motor lines add " (Now : <count> / Total : <count>)".
 // Each writer adds its line (CPump1 and CPump2: two lines) to SetupMemo
@@ -10,6 +11,8 @@
 #pragma once
 
 #include "listup/setup/SetupBuilderFrame.h"
+
+#include <cstdint>
 
 void ListUpPumpLife(const TSetupBuilderFrame& frame);
 void ListUpPumpLifeKind1(const TSetupBuilderFrame& frame);
@@ -23,5 +26,8 @@ void ListUpCPumpABLife(const TSetupBuilderFrame& frame, int firmwareNumber);
 void ListUpCPumpLife(const TSetupBuilderFrame& frame);
 void ListUpCrMotorLife(const TSetupBuilderFrame& frame);
 void ListUpPfMotorLife(const TSetupBuilderFrame& frame);
+// The same PF-motor line against another life limit (the lists of other
+// families whose motors last longer).
+void ListUpPfMotorLifeWithLimit(const TSetupBuilderFrame& frame, uint64_t limit);
 void ListUpPfMotorLife66(const TSetupBuilderFrame& frame);
 void ListUpPgMotorLife(const TSetupBuilderFrame& frame);

@@ -2,6 +2,7 @@
 
 #include "common/BigEndian.h"
 #include "listup/setup/BiMenuLabels.h"
+#include "listup/setup/MaintenanceCounterLines.h"
 #include "listup/setup/MenuSetupBlocks.h"
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupValueTexts.h"
@@ -78,6 +79,17 @@ const TLifeLine kCountLines[] = {
 
 }  // namespace
 
+const TLifeLine WipingCleaningCountLines[2] = {
+    {{"         ワイピング                     ：  ", "         Wiping                         : "}, L::Count, 11001},
+    {{"         クリーニング                   ：  ", "         Cleaning                       : "}, L::Count, 11003},
+};
+
+TLifeLine HeadLifeLine(int headCount)
+{
+    return {{"         ヘッド                         ：  ", "         Head                           : "}, L::Head, 11004, 8, 180,
+            headCount / 2};
+}
+
 std::string LifeLineValue(const TBiMenuWriter& writer, const TLifeLine& line)
 {
     const TSetupBuilderFrame& frame = writer.Frame();
@@ -123,13 +135,8 @@ void WriteTwoHeadPrinterStatus(const TBiMenuWriter& writer, const TTwoHeadStatus
     writer.Blank();
     writer.Heading("    [ 2] ", kLifeTimes);
     WriteLifeLines(writer, kHeadLines);
-    const TLifeLine motors[] = {
-        {{"         CRモータ                       ：  ", "         CR Motor                       : "}, L::Motor, 10023, 4,
-         4600000, 482},
-        {{"         PFモータ                       ：  ", "         PF Motor                       : "}, L::Motor, 10024, 8,
-         status.PfMotorLimit, 484},
-    };
-    WriteLifeLines(writer, motors);
+    ListUpCrMotorLife(frame);
+    ListUpPfMotorLifeWithLimit(frame, status.PfMotorLimit);
     if (status.PgMotors)
         WriteLifeLines(writer, kPgMotorLines);
     WriteLifeLines(writer, kPumpLines);

@@ -34,6 +34,13 @@ struct TLifeLine {
 };
 
 void WriteLifeLines(const TBiMenuWriter& writer, std::span<const TLifeLine> lines);
+
+// Lines the one-head bilingual lists share: the head's life over the
+// counter pairs 11004 + 1000 i and 11005 + 1000 i, one pair per two of
+// headCount (the heads, or the ink slots in family 47), divided by 180; the
+// wiping and cleaning counts.
+TLifeLine HeadLifeLine(int headCount);
+extern const TLifeLine WipingCleaningCountLines[2];
 // The value text of one line.
 std::string LifeLineValue(const TBiMenuWriter& writer, const TLifeLine& line);
 

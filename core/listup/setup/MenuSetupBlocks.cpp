@@ -43,7 +43,7 @@ struct TInkLabels {
 };
 const TInkLabels kNarrowInk{{"     SmartChip         unsupported", "     SmartChip         unsupported"},
                             "     Smart/C           "};
-// Families 13, 15 and 16: the values start in column 41.
+// The bilingual lists (families 9, 13, 15, 16 and 47): the values start in column 41.
 const TInkLabels kWideInk{{"         スマートチップ                 unsupported",
                            "         SmartChip                      unsupported"},
                           "         Smart/C                        "};
@@ -56,13 +56,17 @@ struct TInkLimit {
     int RecordSize;
     std::span<const int> Offsets;
     const char* MaxLine;  // nullptr: neither the amount nor a maximum line is shown
+    // The amounts summed exactly, however large (the bilingual lists); else
+    // their sum wraps at 2^64 as the older lists have always shown it.
+    bool ExactSum = false;
 };
 
 const TInkLimit kLimit8000{8000, false, 72, kSmartChipTwoSlots, "     Max               8000ml"};
 const TInkLimit kLimit24000{24000, false, 72, kSmartChipTwoSlots, "     Max               24000ml"};
 const TInkLimit kLimit500000{500000, false, 72, kSmartChipTwoSlots, "     Max               500000ml"};
 const TInkLimit kLimit100000{100000, false, 72, kSmartChipTwoSlots, "     Max               100000ml"};
-const TInkLimit kLimitWide24000{24000, false, 72, kSmartChipTwoSlots, "         Max                            24000ml"};
+const TInkLimit kLimitWide24000{24000, false, 72, kSmartChipTwoSlots, "         Max                            24000ml",
+                                true};
 const TInkLimit kLimitLitres{96000, true, 72, kSmartChipTwoSlots, "     Max               96L"};
 const TInkLimit kNoAmount{0, false, 72, kSmartChipTwoSlots, nullptr};
 // Family 30: before firmware 104 two slots at 40 and 48; from 104 on six in
@@ -592,8 +596,12 @@ void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, 
         frame.AddSetupLine(row->Labels.SmartChip + value);
         return;
     }
-    if (const auto total = ReadSmartChipTotal(frame.Records(), limit.RecordSize, limit.Offsets))
+    if (limit.ExactSum) {
+        if (const auto sum = ReadSmartChipSum(frame.Records(), limit.RecordSize, limit.Offsets))
+            value = SmartChipPercentText(*sum, limit.Millilitres);
+    } else if (const auto total = ReadSmartChipTotal(frame.Records(), limit.RecordSize, limit.Offsets)) {
         value = limit.Litres ? SmartChipLitresText(*total) : SmartChipLevelText(*total, limit.Millilitres);
+    }
     frame.AddSetupLine(row->Labels.SmartChip + value);
     frame.AddSetupLine(limit.MaxLine);
 }

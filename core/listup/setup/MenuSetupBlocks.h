@@ -11,7 +11,7 @@
 #include "listup/setup/SetupFigures.h"
 
 // Which list runs a shared block.
-// Family13Group: the bilingual lists of families 13, 15 and 16.
+// Family13Group: the bilingual lists of families 9, 13, 15, 16 and 47.
 enum class MenuSetupVariant {
     Series20,
     Family30,
@@ -32,7 +32,8 @@ enum class MenuSetupVariant {
 // neither amount nor maximum). Families 41 and 60 number their header with
 // the running item counter, which then moves on by one; the other lists
 // have fixed headers, or none (the bilingual lists write their own heading,
-// and their unsupported line in their language).
+// and their unsupported line in their language; their percentage is exact
+// for any two amounts, where the older lists' sum wraps at 2^64).
 // The series-20 list has its own ink lines and writes nothing here.
 void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode,
                      TItemCounter& runningItems);

@@ -9,6 +9,7 @@
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/setup/BiMenuLabels.h"
 #include "listup/setup/BiMenuWriter.h"
+#include "listup/setup/MaintenanceCounterLines.h"
 #include "listup/setup/MenuLifeLines.h"
 #include "listup/setup/MenuSetupBlocks.h"
 #include "listup/setup/SetupBuilders.h"
@@ -35,10 +36,6 @@ constexpr TBiText kOption{"オプション", "Option"};
 constexpr TBiText kCleaningTimer{"クリーニングタイマー           ＝  ", "Cleaning Timer                 = "};
 
 // Life lines: nine blanks, the name padded to 31 columns, then the separator.
-constexpr TBiText kHead{"         ヘッド                         ：  ", "         Head                           : "};
-constexpr TBiText kCrMotor{"         CRモータ                       ：  ", "         CR Motor                       : "};
-constexpr TBiText kPfMotor{"         PFモータ                       ：  ", "         PF Motor                       : "};
-constexpr TBiText kPgMotor{"         PGモータ                       ：  ", "         PG Motor                       : "};
 constexpr TBiText kPump{"         ポンプ                         ：  ", "         Pump                           : "};
 constexpr TBiText kCPump{"         Cポンプ                        ：  ", "         C Pump                         : "};
 constexpr TBiText kUvLamp{"         UV ランプ                      ：  ", "         UV Lamp                        : "};
@@ -46,16 +43,11 @@ constexpr TBiText kWasteInkTank{"         廃液タンク                     �
 
 using L = TLifeValue;
 
-const TLifeLine kPgMotorLine{kPgMotor, L::Counter, 10600, 4, 480000000};
 const TLifeLine kLaterLifeLines[] = {
     {kPump, L::Counter, 10044, 4, 352800},
     {kCPump, L::Counter, 10055, 4, 352800},
     {kUvLamp, L::Counter, 10063, 4, 54000000},
     {kWasteInkTank, L::Counter, 10017, 4, 650000},
-};
-const TLifeLine kCountLines[] = {
-    {{"         ワイピング                     ：  ", "         Wiping                         : "}, L::Count, 11001},
-    {{"         クリーニング                   ：  ", "         Cleaning                       : "}, L::Count, 11003},
 };
 
 constexpr uint64_t kPfLimit13 = 2100000000;
@@ -142,18 +134,15 @@ void WritePrinterStatus(const TBiMenuWriter& m, int modelCode, int headCount)
     ListUpInkStatus(m.Frame(), MenuSetupVariant::Family13Group, modelCode);
     m.Blank();
     m.Heading("    [ 2] ", kLifeTimes);
-    // The head's counters: a pair for every two heads.
-    const TLifeLine firstLines[] = {
-        {kHead, L::Head, 11004, 8, 180, headCount / 2},
-        {kCrMotor, L::Motor, 10023, 4, 4600000, 482},
-        {kPfMotor, L::Motor, 10024, 8, modelCode == 14 ? kPfLimit14 : kPfLimit13, 484},
-    };
-    WriteLifeLines(m, firstLines);
+    const TLifeLine head = HeadLifeLine(headCount);
+    WriteLifeLines(m, {&head, 1});
+    ListUpCrMotorLife(m.Frame());
+    ListUpPfMotorLifeWithLimit(m.Frame(), modelCode == 14 ? kPfLimit14 : kPfLimit13);
     if (modelCode == 14)
-        WriteLifeLines(m, {&kPgMotorLine, 1});
+        ListUpPgMotorLife(m.Frame());
     WriteLifeLines(m, kLaterLifeLines);
     m.Blank();
-    WriteLifeLines(m, kCountLines);
+    WriteLifeLines(m, WipingCleaningCountLines);
     m.Blank();
     m.Heading("    [ 3] ", kJobStatus);
     m.Heading("    [ 4] ", kVersion);

@@ -15,7 +15,6 @@ namespace {
 
 const char* const kTwoHeights[] = {"Low", "High"};
 const char* const kThreeHeights[] = {"Low", "Mid", "High"};
-const char* const kAutoSleepTimer[] = {"6h", "5h", "4h", "3h", "2h", "1h"};
 
 // Model 50's colour configurations with white (and metallic) layers.
 constexpr uint64_t kWhiteColours = 100728839;     // 06010007
@@ -137,7 +136,7 @@ bool ListUpMenuFamily2(TSetupInfoCore& page, int modelCode, int, int, int)
     else
         frame.AddSetupLine("      SleepModeTimer = " + frame.OptionText(SleepTimerNames, 34001, 1));
     if (model50)
-        frame.AddSetupLine("      AutoSleepTimer = " + frame.OptionText(kAutoSleepTimer, 34002, 1));
+        frame.AddSetupLine("      AutoSleepTimer = " + frame.OptionText(AutoSleepTimerNames, 34002, 1));
     if (model2 && fw >= 200)
         AddRollPaperRemainLines(frame, "Auto-Scan Setting = ");
     if (!model2)

@@ -9,6 +9,7 @@
 #include "listup/setup/BiMenuLabels.h"
 #include "listup/setup/BiMenuWriter.h"
 #include "listup/setup/MenuLifeLines.h"
+#include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupValueTexts.h"
@@ -125,8 +126,6 @@ const TBilingualList kFrontInterlaces{kFrontInterlaceJapanese, AutoOffNames};
 const char* const kLedLightJapanese[] = {"オート", "オン", "オフ"};
 const TBilingualList kLedLights{kLedLightJapanese, AutoOnOffNames};
 const TBilingualList kExhaustFans{ExhaustFanNames, ExhaustFanNames};
-const TBilingualList kTemperatureUnits{TemperatureUnitNames, TemperatureUnitNames};
-const TBilingualList kLengthUnits{LengthUnitNames, LengthUnitNames};
 
 // The records of the standby interval and the sleep cleaning: ink types 35
 // and 38 keep their own.
@@ -331,8 +330,8 @@ void WriteSetup(const TBiMenuWriter& m)
     m.Heading(item(), kInitialSettings);
     subItems.Restart();
     m.Line(subItem(), kLanguage, m.Option(PanelLanguageNames, 35000, 1));
-    m.Line(subItem(), kTemperature, m.Option(kTemperatureUnits, 35001, 1));
-    m.Line(subItem(), kLength, m.Option(kLengthUnits, 35002, 1));
+    m.Line(subItem(), kTemperature, m.Option(TemperatureUnitBiNames, 35001, 1));
+    m.Line(subItem(), kLength, m.Option(LengthUnitBiNames, 35002, 1));
     m.Line(subItem(), kIpAddress, m.Address(30522));
     m.Line(subItem(), kSubnetMask, m.Address(30523));
     m.Line(subItem(), kGateway, m.Address(30524));

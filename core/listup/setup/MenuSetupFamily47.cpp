@@ -14,6 +14,7 @@
 #include "listup/setup/BiMenuWriter.h"
 #include "listup/setup/MaintenanceCounterLines.h"
 #include "listup/setup/MenuLifeLines.h"
+#include "listup/setup/MenuSetupBlocks.h"
 #include "common/IntegerText.h"
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilderFrame.h"
@@ -36,20 +37,11 @@ const char* const kOffAutoJa[] = {"オフ", "オート"};
 const char* const kOffAutoEn[] = {"Off", "Auto"};
 const char* const kAutoOnJa[] = {"オート", "オン"};
 const char* const kAutoOnEn[] = {"Auto", "On"};
-const char* const kFanModeJa[] = {"スタンダード", "エコ"};
-const char* const kFanModeEn[] = {"Standard", "Ecomony"};
 const char* const kRollJa[] = {"Off", "ロール紙1", "ロール紙2", "ロール紙3"};
-const char* const kLanguageJa[] = {"日本語", "英語"};
-const char* const kLanguageEn[] = {"Japanese", "English"};
 
 const TBilingualList kOffAuto{kOffAutoJa, kOffAutoEn};
 const TBilingualList kAutoOn{kAutoOnJa, kAutoOnEn};
-const TBilingualList kFanMode{kFanModeJa, kFanModeEn};
 const TBilingualList kRoll{kRollJa, RollSelectNames};
-const TBilingualList kLanguage{kLanguageJa, kLanguageEn};
-// The same units in both languages.
-const TBilingualList kLengthUnit{LengthUnitNames, LengthUnitNames};
-const TBilingualList kTemperatureUnit{TemperatureUnitNames, TemperatureUnitNames};
 
 // ---- Machine types (record 10064) ----
 
@@ -403,7 +395,7 @@ std::string ValueText(const TFamily47Listing& l, const TAdvancedLine& line)
             return option(OffOnBiNames, 0);
         std::string text = v >= 120 ? std::to_string(v / 60) + "hour" : std::to_string(v) + MinuteUnit;
         if (const auto fan = frame.ReadMenuNumber(30571, 1))
-            text += Part(l, {"待機ファンモード  ＝  ", "Fan Mode = "}, option(kFanMode, *fan));
+            text += Part(l, {"待機ファンモード  ＝  ", "Fan Mode = "}, option(StandbyFanModeNames, *fan));
         return text;
     }
     case TValue::Roll: {
@@ -489,14 +481,14 @@ struct TInitialLine {
 };
 
 const TInitialLine kInitialLines[] = {
-    {{"言語                       ＝  ", "Language                   = "}, 35000, &kLanguage, {}},
-    {{"長さ単位                   ＝  ", "Length                     = "}, 35002, &kLengthUnit, {}},
+    {{"言語                       ＝  ", "Language                   = "}, 35000, &JapaneseEnglishNames, {}},
+    {{"長さ単位                   ＝  ", "Length                     = "}, 35002, &LengthUnitBiNames, {}},
     {{"インク量                   ＝  ", "Remain Ink                 = "}, 35003, &OffOnBiNames, {}},
     {{"ＩＰアドレス               ＝  ", "IP Address                 = "}, 30522, nullptr, {}},
     {{"サブネットマスク           ＝  ", "Subnet Mask                = "}, 30523, nullptr, {}},
     {{"ゲートウェイ               ＝  ", "Gateway                    = "}, 30524, nullptr, {}},
     {{"障害復旧                   ＝  ", "Emg.Mode                   = "}, 30568, &kOffAuto, {47, 51, 53, 88}},
-    {{"温度単位                   ＝  ", "Temperature                = "}, 35001, &kTemperatureUnit, {47, 51, 53, 65, 88}},
+    {{"温度単位                   ＝  ", "Temperature                = "}, 35001, &TemperatureUnitBiNames, {47, 51, 53, 65, 88}},
     {{"警告ブザー                 ＝  ", "Alert Buzzer               = "}, 35004, &OffOnBiNames, {65}},
 };
 
@@ -756,43 +748,27 @@ void WriteCounterLines(const TFamily47Listing& l)
     ListUpPfMotorLife(f);
 }
 
-constexpr uint64_t kSmartChipMillilitres = 24000;
-
 const TLifeLine kUvLampLine[] = {{{"         UV ランプ                      ：  ", "         UV Lamp                        : "},
                                   TLifeValue::Counter, 10063, 4, 54000000}};
 const TLifeLine kWasteInkLine[] = {{{"         廃液タンク                     ：  ", "         WasteInkTank                   : "},
                                     TLifeValue::Counter, 10017, 4, 500000}};
-const TLifeLine kCountLines[] = {
-    {{"         ワイピング                     ：  ", "         Wiping                         : "}, TLifeValue::Count, 11001},
-    {{"         クリーニング                   ：  ", "         Cleaning                       : "}, TLifeValue::Count, 11003},
-};
 
 void WritePrinterStatus(const TFamily47Listing& l)
 {
     l.Add("[ 4] ", {"プリンタステータス", "Printer Status"});
     l.Add(kSectionIndent + "[ 1] ", {"インク", "Ink"});
-    const auto support = l.Frame.ReadMenuNumber(440, 4);
-    if (support == 0u) {
-        l.Add(std::string(9, ' '), {"スマートチップ                 ", "SmartChip                      "}, "unsupported");
-    } else if (support == 1u) {
-        const auto sum = ReadSmartChipSum(l.Frame.Records());
-        l.Add("         Smart/C                        " +
-              (sum ? SmartChipPercentText(*sum, kSmartChipMillilitres) : std::string()));
-        l.Add("         Max                            24000ml");
-    }
+    ListUpInkStatus(l.Frame, MenuSetupVariant::Family13Group, l.Model);
     l.Add("");
     l.Add(kSectionIndent + "[ 2] ", {"寿命", "Life"});
     const TBiMenuWriter writer(l.Frame);
-    // The head's life: the largest of its counter pairs, one pair per two ink slots.
-    const TLifeLine head{{"         ヘッド                         ：  ", "         Head                           : "},
-                         TLifeValue::Head, 11004, 8, 180, l.InkSlots / 2};
+    const TLifeLine head = HeadLifeLine(l.InkSlots);
     WriteLifeLines(writer, {&head, 1});
     WriteCounterLines(l);
     if (IsOneOf(l.Model, {48, 66}))
         WriteLifeLines(writer, kUvLampLine);
     WriteLifeLines(writer, kWasteInkLine);
     l.Add("");
-    WriteLifeLines(writer, kCountLines);
+    WriteLifeLines(writer, WipingCleaningCountLines);
     l.Add("");
     l.Add(kSectionIndent + "[ 3] ", {"Jobステータス", "Job Status"});
     l.Add(kSectionIndent + "[ 4] ", {"バージョン", "Version"});
@@ -802,8 +778,6 @@ void WritePrinterStatus(const TFamily47Listing& l)
 
 // ---- Option, sleep mode and ink agitation ----
 
-const char* const kSleepTimes[] = {"24h", "18h", "12h", "9h", "6h", "5h", "4h", "3h", "2h", "1h", "Off"};
-const char* const kAutoSleepTimes[] = {"6h", "5h", "4h", "3h", "2h", "1h"};
 
 // How the sleep mode shows: one line, or a heading with the two timers.
 enum class TSleepForm { None, OneLine, Timers };
@@ -843,7 +817,8 @@ void WriteOptions(const TFamily47Listing& l)
         l.Add("");
         topLevel = 6;
     }
-    const std::string sleep = l.Frame.OptionText(TBilingualList{kSleepTimes, kSleepTimes}, 34000, 1);
+    // The cleaning timer's English texts in both languages.
+    const std::string sleep = l.Frame.OptionText(SleepCleaningTimerNames.English, 34000, 1);
     switch (SleepFormOf(l)) {
     case TSleepForm::OneLine:
         l.Add(ItemPrefix(topLevel++, 0, false),
@@ -854,7 +829,7 @@ void WriteOptions(const TFamily47Listing& l)
         l.Add(kSectionIndent, {"クリーニングタイマー                ＝  ", "Cleaning Timer                      = "},
               sleep);
         l.Add(kSectionIndent, {"オートスリープタイマー              ＝  ", "Auto Sleep Timer                    = "},
-              l.Frame.OptionText(TBilingualList{kAutoSleepTimes, kAutoSleepTimes}, 34002, 1));
+              l.Frame.OptionText(AutoSleepTimerNames, 34002, 1));
         break;
     case TSleepForm::None:
         break;

@@ -8,6 +8,7 @@
 #include "listup/setup/BiMenuWriter.h"
 #include "listup/setup/MenuLifeLines.h"
 #include "listup/setup/MenuSetupBlocks.h"
+#include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupValueTexts.h"
@@ -88,14 +89,6 @@ constexpr TBiText kPfMotor{"         PFモータ                       ：  ", "
 constexpr TBiText kWasteInkTank{"         廃液タンク                     ：  ",
                                    "         WasteInkTank                   : "};
 
-const char* const kLanguageJapanese[] = {"日本語", "英語"};
-const char* const kLanguageEnglish[] = {"Japanese", "English"};
-const TBilingualList kLanguages{kLanguageJapanese, kLanguageEnglish};
-const TBilingualList kLengthUnits{LengthUnitNames, LengthUnitNames};
-const TBilingualList kTemperatureUnits{TemperatureUnitNames, TemperatureUnitNames};
-const char* const kFanModeJapanese[] = {"スタンダード", "エコ"};
-const char* const kFanModeEnglish[] = {"Standard", "Ecomony"};
-const TBilingualList kFanModes{kFanModeJapanese, kFanModeEnglish};
 // The plug slots' labels: "Slot1" to "Slot4" in both languages.
 const char* const kSlotJapanese[] = {"Slot1                          ：  ", "Slot2                          ：  ",
                                      "Slot3                          ：  ", "Slot4                          ：  "};
@@ -108,10 +101,6 @@ const TLifeLine kHeadLine{kHead, L::Head, 11004, 8, 400, 2, kUnknown};
 const TLifeLine kPumpLine{kPump, L::Counter, 10044, 4, 23040, 0, kUnknown};
 const TLifeLine kLaterLifeLines[] = {
     {kWasteInkTank, L::Counter, 10017, 4, 500000},
-};
-const TLifeLine kCountLines[] = {
-    {{"         ワイピング                     ：  ", "         Wiping                         : "}, L::Count, 11001},
-    {{"         クリーニング                   ：  ", "         Cleaning                       : "}, L::Count, 11003},
 };
 
 // A motor's counters: three records of Now and three of Total, and its life.
@@ -204,7 +193,7 @@ std::string StandbyHeatText(const TBiMenuWriter& m)
         return GetOptionName(PickList(OffOnBiNames, m.Japanese()), 0);
     std::string value = *minutes >= 120 ? std::to_string(*minutes / 60) + "hour" : std::to_string(*minutes) + "min";
     if (m.Frame().ReadMenuNumber(30571, 1))
-        value += "(" + m.Text(kFanMode) + m.Option(kFanModes, 30571, 1) + ")";
+        value += "(" + m.Text(kFanMode) + m.Option(StandbyFanModeNames, 30571, 1) + ")";
     return value;
 }
 
@@ -254,13 +243,13 @@ void WriteAdvancedSettings(const TBiMenuWriter& m)
 void WriteInitialSettings(const TBiMenuWriter& m)
 {
     m.Heading("    [ 3] ", kInitialSettings);
-    m.Line("        [ 1] ", kLanguage, m.Option(kLanguages, 35000, 1));
-    m.Line("        [ 2] ", kLength, m.Option(kLengthUnits, 35002, 1));
+    m.Line("        [ 1] ", kLanguage, m.Option(JapaneseEnglishNames, 35000, 1));
+    m.Line("        [ 2] ", kLength, m.Option(LengthUnitBiNames, 35002, 1));
     m.Line("        [ 3] ", kRemainInk, m.Option(OffOnBiNames, 35003, 1));
     m.Line("        [ 4] ", kIpAddress, m.Address(30522));
     m.Line("        [ 5] ", kSubnetMask, m.Address(30523));
     m.Line("        [ 6] ", kGateway, m.Address(30524));
-    m.Line("        [ 7] ", kTemperature, m.Option(kTemperatureUnits, 35001, 1));
+    m.Line("        [ 7] ", kTemperature, m.Option(TemperatureUnitBiNames, 35001, 1));
     m.Line("        [ 8] ", kAlertBuzzer, m.Option(OffOnBiNames, 35004, 1));
     m.Blank();
     m.Heading("    [ 4] ", kInitialization);
@@ -296,7 +285,7 @@ void WritePrinterStatus(const TBiMenuWriter& m)
         m.Line("", motor.Label, MotorValue(m.Frame(), motor));
     WriteLifeLines(m, kLaterLifeLines);
     m.Blank();
-    WriteLifeLines(m, kCountLines);
+    WriteLifeLines(m, WipingCleaningCountLines);
     m.Blank();
     m.Heading("    [ 3] ", kJobStatus);
     m.Heading("    [ 4] ", kVersion);

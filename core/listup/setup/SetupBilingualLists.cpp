@@ -17,6 +17,10 @@ const char* const kInkMaintenanceEnglish[] = {"Light", "Normal", "Full"};
 const char* const kNozzleSelectAtoDJapanese[] = {"ノズルオール", "ノズルＡ", "ノズルＢ", "ノズルＣ", "ノズルＤ"};
 const char* const kPanelLanguageJapanese[] = {"日本語",     "英語",       "オランダ語",   "スペイン語",
                                               "フランス語", "イタリア語", "ポルトガル語", "ドイツ語"};
+const char* const kJapaneseEnglishJapanese[] = {"日本語", "英語"};
+const char* const kJapaneseEnglishEnglish[] = {"Japanese", "English"};
+const char* const kStandbyFanModeJapanese[] = {"スタンダード", "エコ"};
+const char* const kStandbyFanModeEnglish[] = {"Standard", "Ecomony"};
 const char* const kSleepCleaningTimerJapanese[] = {"24時間", "18時間", "12時間", "9時間", "6時間", "5時間",
                                                    "4時間",  "3時間",  "2時間",  "1時間", "オフ"};
 const char* const kSleepCleaningTimerEnglish[] = {"24h", "18h", "12h", "9h", "6h", "5h",
@@ -69,6 +73,10 @@ const TBilingualList InkMaintenanceNames{kInkMaintenanceJapanese, kInkMaintenanc
 const TBilingualList NozzleSelectNamesAtoD{kNozzleSelectAtoDJapanese, NozzleSettingNames.first(5)};
 const TBilingualList PanelLanguageNames{kPanelLanguageJapanese, LanguageNames};
 const TBilingualList SleepCleaningTimerNames{kSleepCleaningTimerJapanese, kSleepCleaningTimerEnglish};
+const TBilingualList JapaneseEnglishNames{kJapaneseEnglishJapanese, kJapaneseEnglishEnglish};
+const TBilingualList StandbyFanModeNames{kStandbyFanModeJapanese, kStandbyFanModeEnglish};
+const TBilingualList LengthUnitBiNames{LengthUnitNames, LengthUnitNames};
+const TBilingualList TemperatureUnitBiNames{TemperatureUnitNames, TemperatureUnitNames};
 const TBilingualList HeadTravelBiNames{kHeadTravelJapanese, HeadTravelNames};
 const TBilingualList HeaderDumpBiNames{kHeaderDumpJapanese, HeaderDumpMixedNames};
 const TBilingualList SpittingBiNames{kSpittingJapanese, SpittingNames};

@@ -23,6 +23,12 @@ extern const TBilingualList InkMaintenanceNames;
 extern const TBilingualList NozzleSelectNamesAtoD;  // full-width letters in Japanese
 extern const TBilingualList PanelLanguageNames;
 extern const TBilingualList SleepCleaningTimerNames;
+// The panel language of the two-language panels: Japanese and English.
+extern const TBilingualList JapaneseEnglishNames;
+extern const TBilingualList StandbyFanModeNames;
+// The units read the same in both languages.
+extern const TBilingualList LengthUnitBiNames;
+extern const TBilingualList TemperatureUnitBiNames;
 extern const TBilingualList HeadTravelBiNames;
 extern const TBilingualList HeaderDumpBiNames;
 extern const TBilingualList SpittingBiNames;

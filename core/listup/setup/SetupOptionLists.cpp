@@ -12,6 +12,7 @@ const char* const kCutMethod[] = {"SingleCut-2steps", "SingleCut-3steps", "Doubl
 const char* const kCutPressure[] = {"Low", "High"};
 const char* const kHeadTravel[] = {"Data", "Machine", "Media"};
 const char* const kSleepTimer[] = {"24h", "18h", "12h", " 9h", " 6h", " 5h", " 4h", " 3h", " 2h", " 1h", "Off"};
+const char* const kAutoSleepTimer[] = {"6h", "5h", "4h", "3h", "2h", "1h"};
 const char* const kLongSleepTimer[] = {"48h", "24h", "18h", "12h", " 9h", " 6h",
                                        " 5h", " 4h",  " 3h",  " 2h",  " 1h", "Off"};
 const char* const kRollSelect[] = {"Off", "Roll1", "Roll2", "Roll3"};
@@ -87,6 +88,7 @@ const TOptionList CutPressureNames{kCutPressure};
 const TOptionList HeadTravelNames{kHeadTravel};
 const TOptionList SleepTimerNames{kSleepTimer};
 const TOptionList LongSleepTimerNames{kLongSleepTimer};
+const TOptionList AutoSleepTimerNames{kAutoSleepTimer};
 const TOptionList RollSelectNames{kRollSelect};
 const TOptionList LanguageNames{kLanguage};
 const TOptionList TemperatureUnitNames{kTemperatureUnit};

@@ -49,6 +49,7 @@ extern const TOptionList CutPressureNames;
 extern const TOptionList HeadTravelNames;
 extern const TOptionList SleepTimerNames;
 extern const TOptionList LongSleepTimerNames;
+extern const TOptionList AutoSleepTimerNames;
 extern const TOptionList RollSelectNames;
 extern const TOptionList LanguageNames;
 extern const TOptionList TemperatureUnitNames;

@@ -147,6 +147,11 @@ TEST(MenuSetupInkStatus, HugeAmountsShowTheirFullFigure)
     EXPECT_EQ(f.Lines({Number(440, 1, 4), huge},
                       [&](const TSetupBuilderFrame& frame) { ListUpInkStatus(frame, V::Family6, 80); })[1],
               kSmartC + "180000000L");
+    // The bilingual lists sum the amounts exactly: no wrap past 64 bits.
+    EXPECT_EQ(f.Lines({Number(440, 1, 4), wrap},
+                      [&](const TSetupBuilderFrame& frame) { ListUpInkStatus(frame, V::Family13Group, 13); }),
+              (TLines{"         Smart/C                        76861433677%",
+                      "         Max                            24000ml"}));
 }
 
 TEST(MenuSetupNetwork, FormByFamilyModelAndFirmware)

@@ -38,13 +38,18 @@ struct TFamily47Fixture : TSetupFixture {
         page.CountSeparator = ",";
     }
 
+    // The listing through the page's dispatch, which must write the same
+    // lines as the family's builder called directly.
     const TLines& List()
     {
         page.SetupMemo.Clear();
-        page.UserTypeMemo.Clear();
         ListUpMenuFamily47(page, ini.CurrentModel.ModelNumber, 5, 12, SETUP_MODE_OPENED);
-        return page.SetupMemo.Lines();
+        const TLines direct = page.SetupMemo.Lines();
+        listed = ListMenuSetup();
+        EXPECT_EQ(listed, direct) << "through ListUpMenuSetup";
+        return listed;
     }
+    TLines listed;
 
     // The lines after the first line that begins with from, up to the next
     // line that begins with to (not included); empty when from is missing.
@@ -615,7 +620,17 @@ TEST(MenuSetupFamily47, MaintenanceLayouts)
          Join({{"    [ 1] Cleaning", "    [ 2] CR Maintenance", "    [ 3] Longstore", "    [ 4] Reset Waste Ink",
                 "    [ 5] Plug Count", "        [ 1] Confirm"},
                kPlugTail})},
+        {"code 51 at 101: layout A, bytes 10 to 80 as Slot1 to Slot8",
+         51,
+         {Version("1.01"), slots},
+         Join({{"    [ 1] Cleaning", "    [ 2] CR Maintenance", "    [ 3] Longstore", "    [ 4] Reset Waste Ink",
+                "    [ 5] Plug Count", "        [ 1] Confirm", Slot(1, "        96%"), Slot(2, "        91%"),
+                Slot(3, "        86%"), Slot(4, "        81%"), Slot(5, "        76%"), Slot(6, "        71%"),
+                Slot(7, "        66%"), Slot(8, "        61%")},
+               kPlugTail})},
         {"code 48 at 101: none", 48, {Version("1.01"), slots}, {}},
+        {"code 48 at 102: layout B to Reset Waste Ink, no plug lines", 48, {Version("1.02"), slots},
+         Join({layoutBStart, {""}})},
         {"code 48 at 103: layout B to Reset Waste Ink", 48, {Version("1.03"), slots}, Join({layoutBStart, {""}})},
         {"code 48 at 104: layout B with the plug count, slots 4 and 6 from bytes 5 and 7",
          48,

@@ -239,6 +239,8 @@ TEST(SetupTexts, JapaneseTextsEncodeWithTheirWidths)
         {GetOptionName(PanelLanguageNames.Japanese, 6), 12},
         {GetOptionName(SleepCleaningTimerNames.Japanese, 0), 6},
         {GetOptionName(SleepCleaningTimerNames.Japanese, 3), 5},
+        {GetOptionName(JapaneseEnglishNames.Japanese, 0), 6},
+        {GetOptionName(StandbyFanModeNames.Japanese, 0), 12},
         {GetOptionName(HeadTravelBiNames.Japanese, 2), 10},
         {GetOptionName(HeaderDumpBiNames.Japanese, 2), 6},
         {GetOptionName(SpittingBiNames.Japanese, 2), 10},
