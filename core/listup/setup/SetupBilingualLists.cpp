@@ -2,7 +2,7 @@
 // lists (UTF-8).
 #include "listup/setup/SetupBilingualLists.h"
 
-namespace {
+namespace SetupBilingualLists {
 
 const char* const kOffOnJapanese[] = {"オフ", "オン"};
 const char* const kOffOnEnglish[] = {"Off", "On"};
@@ -53,10 +53,10 @@ const char* const kPaddedCleaningTypeJapanese[] = {"微量        ", "通常    
                                                    "フラッシング"};
 const char* const kPaddedCleaningTypeEnglish[] = {"Short   ", "Normal  ", "Long    ", "Off     ", "Spitting"};
 
-}  // namespace
+}  // namespace SetupBilingualLists
 
-const TBilingualList OffOnBiNames{kOffOnJapanese, kOffOnEnglish};
-const TOptionList HeadCleaningModeNames{kHeadCleaningMode};
+const TBilingualList OffOnBiNames{SetupBilingualLists::kOffOnJapanese, SetupBilingualLists::kOffOnEnglish};
+const TOptionList HeadCleaningModeNames{SetupBilingualLists::kHeadCleaningMode};
 const char* const CountUnitJapanese = "回";
 const char* const CountUnitEnglish = "cnt";
 const char* const MinuteUnit = "min";
@@ -65,33 +65,42 @@ const char* const SecondUnitJapanese = "秒";
 const char* const SecondUnitEnglish = "sec";
 
 const char* const AccumPrintTimePastList = "unknown";
-const TBilingualList AccumPrintTimeNames{kAccumPrintTimeJapanese, kAccumPrintTimeEnglish};
-const TBilingualList CleaningStrengthNames{kCleaningStrengthJapanese, kCleaningStrengthEnglish};
-const TBilingualList InkMaintenanceNames{kInkMaintenanceJapanese, kInkMaintenanceEnglish};
+const TBilingualList AccumPrintTimeNames{SetupBilingualLists::kAccumPrintTimeJapanese,
+                                         SetupBilingualLists::kAccumPrintTimeEnglish};
+const TBilingualList CleaningStrengthNames{SetupBilingualLists::kCleaningStrengthJapanese,
+                                           SetupBilingualLists::kCleaningStrengthEnglish};
+const TBilingualList InkMaintenanceNames{SetupBilingualLists::kInkMaintenanceJapanese,
+                                         SetupBilingualLists::kInkMaintenanceEnglish};
 // The English sides are the shared English lists (constant-initialized, so
 // safe to copy here).
-const TBilingualList NozzleSelectNamesAtoD{kNozzleSelectAtoDJapanese, NozzleSettingNames.first(5)};
-const TBilingualList PanelLanguageNames{kPanelLanguageJapanese, LanguageNames};
-const TBilingualList SleepCleaningTimerNames{kSleepCleaningTimerJapanese, kSleepCleaningTimerEnglish};
-const TBilingualList JapaneseEnglishNames{kJapaneseEnglishJapanese, kJapaneseEnglishEnglish};
-const TBilingualList StandbyFanModeNames{kStandbyFanModeJapanese, kStandbyFanModeEnglish};
+const TBilingualList NozzleSelectNamesAtoD{SetupBilingualLists::kNozzleSelectAtoDJapanese, NozzleSettingNames.first(5)};
+const TBilingualList PanelLanguageNames{SetupBilingualLists::kPanelLanguageJapanese, LanguageNames};
+const TBilingualList SleepCleaningTimerNames{SetupBilingualLists::kSleepCleaningTimerJapanese,
+                                             SetupBilingualLists::kSleepCleaningTimerEnglish};
+const TBilingualList JapaneseEnglishNames{SetupBilingualLists::kJapaneseEnglishJapanese,
+                                          SetupBilingualLists::kJapaneseEnglishEnglish};
+const TBilingualList StandbyFanModeNames{SetupBilingualLists::kStandbyFanModeJapanese,
+                                         SetupBilingualLists::kStandbyFanModeEnglish};
 const TBilingualList LengthUnitBiNames{LengthUnitNames, LengthUnitNames};
 const TBilingualList TemperatureUnitBiNames{TemperatureUnitNames, TemperatureUnitNames};
-const TBilingualList HeadTravelBiNames{kHeadTravelJapanese, HeadTravelNames};
-const TBilingualList HeaderDumpBiNames{kHeaderDumpJapanese, HeaderDumpMixedNames};
-const TBilingualList SpittingBiNames{kSpittingJapanese, SpittingNames};
-const TBilingualList AutoCleaningNames{kAutoCleaningJapanese, kAutoCleaningEnglish};
-const TBilingualList NozzleSelectNames{kNozzleSelectJapanese, NozzleSettingNames};
-const TBilingualList SleepCleaningTypeNames{kSleepCleaningTypeJapanese, kSleepCleaningTypeEnglish};
-const TBilingualList PlugSlotLabels{kPlugSlotJapanese, kPlugSlotEnglish};
-const TBilingualList PaddedCleaningTypeNames{kPaddedCleaningTypeJapanese, kPaddedCleaningTypeEnglish};
-const TBilingualList OutputModeBiNames{kOutputModeJapanese, OutputModeNames};
-const TBilingualList NormalNarrowBiNames{kNormalNarrowJapanese, NormalNarrowNames};
-const TBilingualList CutMethodBiNames{kCutMethodJapanese, CutMethodNames};
-const TBilingualList CutPressureBiNames{kCutPressureJapanese, CutPressureNames};
-const TBilingualList RollSelectBiNames{kRollSelectJapanese, RollSelectNames};
-const TBilingualList SingleHeadBiNames{kSingleHeadJapanese, SingleHeadNames};
-const TBilingualList WhiteMaintenanceBiNames{kWhiteMaintenanceJapanese, WhiteMaintenanceNames};
+const TBilingualList HeadTravelBiNames{SetupBilingualLists::kHeadTravelJapanese, HeadTravelNames};
+const TBilingualList HeaderDumpBiNames{SetupBilingualLists::kHeaderDumpJapanese, HeaderDumpMixedNames};
+const TBilingualList SpittingBiNames{SetupBilingualLists::kSpittingJapanese, SpittingNames};
+const TBilingualList AutoCleaningNames{SetupBilingualLists::kAutoCleaningJapanese,
+                                       SetupBilingualLists::kAutoCleaningEnglish};
+const TBilingualList NozzleSelectNames{SetupBilingualLists::kNozzleSelectJapanese, NozzleSettingNames};
+const TBilingualList SleepCleaningTypeNames{SetupBilingualLists::kSleepCleaningTypeJapanese,
+                                            SetupBilingualLists::kSleepCleaningTypeEnglish};
+const TBilingualList PlugSlotLabels{SetupBilingualLists::kPlugSlotJapanese, SetupBilingualLists::kPlugSlotEnglish};
+const TBilingualList PaddedCleaningTypeNames{SetupBilingualLists::kPaddedCleaningTypeJapanese,
+                                             SetupBilingualLists::kPaddedCleaningTypeEnglish};
+const TBilingualList OutputModeBiNames{SetupBilingualLists::kOutputModeJapanese, OutputModeNames};
+const TBilingualList NormalNarrowBiNames{SetupBilingualLists::kNormalNarrowJapanese, NormalNarrowNames};
+const TBilingualList CutMethodBiNames{SetupBilingualLists::kCutMethodJapanese, CutMethodNames};
+const TBilingualList CutPressureBiNames{SetupBilingualLists::kCutPressureJapanese, CutPressureNames};
+const TBilingualList RollSelectBiNames{SetupBilingualLists::kRollSelectJapanese, RollSelectNames};
+const TBilingualList SingleHeadBiNames{SetupBilingualLists::kSingleHeadJapanese, SingleHeadNames};
+const TBilingualList WhiteMaintenanceBiNames{SetupBilingualLists::kWhiteMaintenanceJapanese, WhiteMaintenanceNames};
 const TBiText Series23BlankLabel{
     "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000",
     "                   "};

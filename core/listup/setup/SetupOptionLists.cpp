@@ -1,7 +1,7 @@
 // The shared English option lists of the older families' menu-setup lists.
 #include "listup/setup/SetupOptionLists.h"
 
-namespace {
+namespace SetupOptionLists {
 
 const char* const kCleaningMode[] = {"Short", "Normal", "Long", "Spitting"};
 const char* const kOffOn[] = {"Off", "On"};
@@ -49,7 +49,7 @@ const char* const kCutSheetInitial[] = {"Auto", "Vertical", "Horizon."};
 const char* const kTakeUp[] = {"Off", "Face-out", "Face-in", "Type1", "Type2"};
 const char* const kDataMachine[] = {"Data", "Machine"};
 
-}  // namespace
+}  // namespace SetupOptionLists
 
 bool IsJapaneseLanguage(const std::string& language)
 {
@@ -78,40 +78,40 @@ std::string GetOptionName(TOptionList list, uint64_t value, const std::string& p
     return pastList;
 }
 
-const TOptionList CleaningModeNames{kCleaningMode};
-const TOptionList OffOnNames{kOffOn};
-const TOptionList SpittingNames{kSpitting};
-const TOptionList MediaInitialNames{kMediaInitial};
-const TOptionList OutputModeNames{kOutputMode};
-const TOptionList CutMethodNames{kCutMethod};
-const TOptionList CutPressureNames{kCutPressure};
-const TOptionList HeadTravelNames{kHeadTravel};
-const TOptionList SleepTimerNames{kSleepTimer};
-const TOptionList LongSleepTimerNames{kLongSleepTimer};
-const TOptionList AutoSleepTimerNames{kAutoSleepTimer};
-const TOptionList RollSelectNames{kRollSelect};
-const TOptionList LanguageNames{kLanguage};
-const TOptionList TemperatureUnitNames{kTemperatureUnit};
-const TOptionList ExhaustFanNames{kExhaustFan};
-const TOptionList LongExhaustFanNames{kLongExhaustFan};
-const TOptionList LengthUnitNames{kLengthUnit};
-const TOptionList NozzleSettingNames{kNozzleSetting};
-const TOptionList NormalNarrowNames{kNormalNarrow};
-const TOptionList CleaningTypeNames{kCleaningType};
-const TOptionList AutoOffNames{kAutoOff};
-const TOptionList HeaderDumpNames{kHeaderDump};
-const TOptionList HeaderDumpMixedNames{kHeaderDumpMixed};
-const TOptionList ShortCleaningTypeNames{kShortCleaningType};
-const TOptionList AutoOnOffNames{kAutoOnOff};
-const TOptionList SingleHeadNames{kSingleHead};
-const TOptionList NozzleLineNames{kNozzleLine};
-const TOptionList WhiteMaintenanceNames{kWhiteMaintenance};
-const TOptionList HeadHeightNames{kHeadHeight};
-const TOptionList AccumulatedPrintingNames{kAccumulatedPrinting};
-const TOptionList ExhaustFanUpperNames{kExhaustFanUpper};
-const TOptionList WhiteMaintenanceLightNames{kWhiteMaintenanceLight};
-const TOptionList EffectNames{kEffect};
-const TOptionList MediaSetNames{kMediaSet};
-const TOptionList CutSheetInitialNames{kCutSheetInitial};
-const TOptionList TakeUpNames{kTakeUp};
-const TOptionList DataMachineNames{kDataMachine};
+const TOptionList CleaningModeNames{SetupOptionLists::kCleaningMode};
+const TOptionList OffOnNames{SetupOptionLists::kOffOn};
+const TOptionList SpittingNames{SetupOptionLists::kSpitting};
+const TOptionList MediaInitialNames{SetupOptionLists::kMediaInitial};
+const TOptionList OutputModeNames{SetupOptionLists::kOutputMode};
+const TOptionList CutMethodNames{SetupOptionLists::kCutMethod};
+const TOptionList CutPressureNames{SetupOptionLists::kCutPressure};
+const TOptionList HeadTravelNames{SetupOptionLists::kHeadTravel};
+const TOptionList SleepTimerNames{SetupOptionLists::kSleepTimer};
+const TOptionList LongSleepTimerNames{SetupOptionLists::kLongSleepTimer};
+const TOptionList AutoSleepTimerNames{SetupOptionLists::kAutoSleepTimer};
+const TOptionList RollSelectNames{SetupOptionLists::kRollSelect};
+const TOptionList LanguageNames{SetupOptionLists::kLanguage};
+const TOptionList TemperatureUnitNames{SetupOptionLists::kTemperatureUnit};
+const TOptionList ExhaustFanNames{SetupOptionLists::kExhaustFan};
+const TOptionList LongExhaustFanNames{SetupOptionLists::kLongExhaustFan};
+const TOptionList LengthUnitNames{SetupOptionLists::kLengthUnit};
+const TOptionList NozzleSettingNames{SetupOptionLists::kNozzleSetting};
+const TOptionList NormalNarrowNames{SetupOptionLists::kNormalNarrow};
+const TOptionList CleaningTypeNames{SetupOptionLists::kCleaningType};
+const TOptionList AutoOffNames{SetupOptionLists::kAutoOff};
+const TOptionList HeaderDumpNames{SetupOptionLists::kHeaderDump};
+const TOptionList HeaderDumpMixedNames{SetupOptionLists::kHeaderDumpMixed};
+const TOptionList ShortCleaningTypeNames{SetupOptionLists::kShortCleaningType};
+const TOptionList AutoOnOffNames{SetupOptionLists::kAutoOnOff};
+const TOptionList SingleHeadNames{SetupOptionLists::kSingleHead};
+const TOptionList NozzleLineNames{SetupOptionLists::kNozzleLine};
+const TOptionList WhiteMaintenanceNames{SetupOptionLists::kWhiteMaintenance};
+const TOptionList HeadHeightNames{SetupOptionLists::kHeadHeight};
+const TOptionList AccumulatedPrintingNames{SetupOptionLists::kAccumulatedPrinting};
+const TOptionList ExhaustFanUpperNames{SetupOptionLists::kExhaustFanUpper};
+const TOptionList WhiteMaintenanceLightNames{SetupOptionLists::kWhiteMaintenanceLight};
+const TOptionList EffectNames{SetupOptionLists::kEffect};
+const TOptionList MediaSetNames{SetupOptionLists::kMediaSet};
+const TOptionList CutSheetInitialNames{SetupOptionLists::kCutSheetInitial};
+const TOptionList TakeUpNames{SetupOptionLists::kTakeUp};
+const TOptionList DataMachineNames{SetupOptionLists::kDataMachine};
