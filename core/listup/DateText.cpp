@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
+namespace DateText {
 
 std::string PadPart(const std::string& part)
 {
@@ -32,7 +32,7 @@ std::string TakeBefore(std::string& rest, char sep)
     return part;
 }
 
-}  // namespace
+}  // namespace DateText
 
 std::string NormalizeDateText(const std::string& date)
 {
@@ -55,7 +55,7 @@ std::string NormalizeDateText(const std::string& date)
         p2 = date.substr(first + 1, second - first - 1);
         p3 = date.substr(second + 1);
     }
-    return PadPart(p1) + sep + PadPart(p2) + sep + PadPart(p3);
+    return DateText::PadPart(p1) + sep + DateText::PadPart(p2) + sep + DateText::PadPart(p3);
 }
 
 std::string FormatShortDateText(int year, int month, int day)
@@ -76,15 +76,15 @@ TSystemTime ParseDateTimeText(const std::string& text)
 {
     std::string rest = text;
     TSystemTime t;
-    t.year = ToNumber(TakeBefore(rest, '/'));
-    t.month = ToNumber(TakeBefore(rest, '/'));
-    t.day = ToNumber(TakeBefore(rest, ' '));
-    t.hour = ToNumber(TakeBefore(rest, ':'));
+    t.year = DateText::ToNumber(DateText::TakeBefore(rest, '/'));
+    t.month = DateText::ToNumber(DateText::TakeBefore(rest, '/'));
+    t.day = DateText::ToNumber(DateText::TakeBefore(rest, ' '));
+    t.hour = DateText::ToNumber(DateText::TakeBefore(rest, ':'));
     if (rest.find(':') != std::string::npos) {
-        t.minute = ToNumber(TakeBefore(rest, ':'));
-        t.second = ToNumber(rest);
+        t.minute = DateText::ToNumber(DateText::TakeBefore(rest, ':'));
+        t.second = DateText::ToNumber(rest);
     } else {
-        t.minute = ToNumber(rest);
+        t.minute = DateText::ToNumber(rest);
         t.second = 0;
     }
     return t;

@@ -130,7 +130,7 @@ TListDataTexts ListDataTexts(const TZUFParamData& set, const std::string& modelN
             FormatColorType(fetch, modelName), FormatInkType(fetch, modelName), FormatTotalPrintArea(fetch)};
 }
 
-namespace {
+namespace ListPageOps {
 
 constexpr int PROGRESS_PARAM_GET = 530;  // "receiving the parameters"
 
@@ -141,7 +141,7 @@ void IdentifyBySerial(TListedData& data)
     data.SeriesCode = TPrinterInfoRecord().GetSeriesCode(data.ModelName);
 }
 
-}  // namespace
+}  // namespace ListPageOps
 
 bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZUFParamData& set,
                          TListTransferBox transferBox, const std::function<void()>& clear,
@@ -164,10 +164,10 @@ bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZ
         return false;
     int result = TR_FAILED;
     if (transferBox == TListTransferBox::Page) {
-        result = svc.QuietTransfer("param.prm", PROGRESS_PARAM_GET, CJ_LAN_WORK_PARAM_GET);
+        result = svc.QuietTransfer("param.prm", ListPageOps::PROGRESS_PARAM_GET, CJ_LAN_WORK_PARAM_GET);
     } else {
         svc.Comm.ShowTransferErrors = 1;
-        result = svc.TransferFile("param.prm", PROGRESS_PARAM_GET, CJ_LAN_WORK_PARAM_GET);
+        result = svc.TransferFile("param.prm", ListPageOps::PROGRESS_PARAM_GET, CJ_LAN_WORK_PARAM_GET);
     }
     if (result != TR_DONE) {
         notice->End();
@@ -185,7 +185,7 @@ bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZ
     }
     BytesToText(data.Serial, serialBytes);
     data.Serial = TextUpToNul(data.Serial);
-    IdentifyBySerial(data);
+    ListPageOps::IdentifyBySerial(data);
     return true;
 }
 
@@ -214,7 +214,7 @@ void TakeReportOrigin(const picsv_data_struct& report, const rdihd_data_struct* 
     data.SubVersion = report.prtinfo.hcnt_fw_version;
 }
 
-namespace {
+namespace ListPageOps {
 
 // Reads a report or package from its bytes: the reader's result (1 read).
 int ReadReportOrigin(const TBytes& bytes, TListFileOrigin& origin, TListedData& data, TBytes& image)
@@ -253,7 +253,7 @@ void BoxText(const TListPageMessages& page, const std::string& text, unsigned fl
     ShowMessageBox(text, GetMessageText(page.Caption), flags);
 }
 
-}  // namespace
+}  // namespace ListPageOps
 
 bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUFParamData& set,
                       const std::string& path, std::string TZUFIniFile::*folder, const std::function<void()>& clear,
@@ -271,7 +271,7 @@ bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUF
     data = TListedData{};
     // The kind by the extension, exactly as written; raw images only as ".prm".
     origin.Kind = ParamFileKindOf(path);
-    if (origin.Kind == TParamFileKind::Raw && !EndsWith(path, ".prm"))
+    if (origin.Kind == TParamFileKind::Raw && !ListPageOps::EndsWith(path, ".prm"))
         origin.Kind = TParamFileKind::Unsupported;
     if (origin.Kind == TParamFileKind::Unsupported) {
         ListPageBox(page, MSGBOX_NOT_SUPPORT_FILE, MB_OK | MB_ICONWARNING);
@@ -279,19 +279,19 @@ bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUF
     }
     TBytes bytes;
     if (!ReadFileBytes(path, bytes)) {
-        BoxText(page, FormatText("Cannot open file \"%s\".", {path}), MB_OK | MB_ICONERROR);
+        ListPageOps::BoxText(page, FormatText("Cannot open file \"%s\".", {path}), MB_OK | MB_ICONERROR);
         return false;
     }
 
     if (origin.Kind != TParamFileKind::Raw) {
         TBytes image;
-        const int result = ReadReportOrigin(bytes, origin, data, image);
+        const int result = ListPageOps::ReadReportOrigin(bytes, origin, data, image);
         if (result != 1) {
-            BoxText(page, FormatText(GetMessageText(ReaderFailedMessage(page, origin.Kind)), {result}),
+            ListPageOps::BoxText(page, FormatText(GetMessageText(ListPageOps::ReaderFailedMessage(page, origin.Kind)), {result}),
                     MB_OK | MB_ICONERROR);
             return false;
         }
-        IdentifyBySerial(data);
+        ListPageOps::IdentifyBySerial(data);
         bytes = std::move(image);
     }
     set.Image = std::move(bytes);

@@ -8,7 +8,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace {
+namespace ListUpTable {
 
 bool IsDigit(char c)
 {
@@ -148,7 +148,7 @@ int CompareImproper(bool aProper, bool bProper, const std::string& a, const std:
     return CompareText(a, b);
 }
 
-}  // namespace
+}  // namespace ListUpTable
 
 int CompareListUpCells(TCompareKind kind, const std::string& a, const std::string& b)
 {
@@ -156,29 +156,29 @@ int CompareListUpCells(TCompareKind kind, const std::string& a, const std::strin
     case TCompareKind::Signed:
     case TCompareKind::Unsigned: {
         const bool allowSign = kind == TCompareKind::Signed;
-        TNumberText na, nb;
-        const bool aOk = ReadNumberText(a, allowSign, na);
-        const bool bOk = ReadNumberText(b, allowSign, nb);
-        return aOk && bOk ? CompareNumbers(na, nb) : CompareImproper(aOk, bOk, a, b);
+        ListUpTable::TNumberText na, nb;
+        const bool aOk = ListUpTable::ReadNumberText(a, allowSign, na);
+        const bool bOk = ListUpTable::ReadNumberText(b, allowSign, nb);
+        return aOk && bOk ? ListUpTable::CompareNumbers(na, nb) : ListUpTable::CompareImproper(aOk, bOk, a, b);
     }
     case TCompareKind::Date: {
         std::vector<std::string> ra, rb;
-        const bool aOk = ReadDateRuns(a, ra);
-        const bool bOk = ReadDateRuns(b, rb);
-        return aOk && bOk ? CompareDates(ra, rb) : CompareImproper(aOk, bOk, a, b);
+        const bool aOk = ListUpTable::ReadDateRuns(a, ra);
+        const bool bOk = ListUpTable::ReadDateRuns(b, rb);
+        return aOk && bOk ? ListUpTable::CompareDates(ra, rb) : ListUpTable::CompareImproper(aOk, bOk, a, b);
     }
     case TCompareKind::Digits: {
         std::string da, db;
-        std::copy_if(a.begin(), a.end(), std::back_inserter(da), IsDigit);
-        std::copy_if(b.begin(), b.end(), std::back_inserter(db), IsDigit);
+        std::copy_if(a.begin(), a.end(), std::back_inserter(da), ListUpTable::IsDigit);
+        std::copy_if(b.begin(), b.end(), std::back_inserter(db), ListUpTable::IsDigit);
         if (da.empty() || db.empty())
-            return CompareText(da, db);
-        return CompareDigitRuns(WithoutLeadingZeros(da), WithoutLeadingZeros(db));
+            return ListUpTable::CompareText(da, db);
+        return ListUpTable::CompareDigitRuns(ListUpTable::WithoutLeadingZeros(da), ListUpTable::WithoutLeadingZeros(db));
     }
     case TCompareKind::Text:
         break;
     }
-    return CompareText(a, b);
+    return ListUpTable::CompareText(a, b);
 }
 
 TListUpTable::TListUpTable(std::vector<TListUpColumn> columns) : columns_(std::move(columns)) {}

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace ValueFormat {
 
 // The record's bytes when it is there with exactly that size.
 bool Fetch(const TRecordFetch& fetch, uint16_t id, size_t size, TBytes& out)
@@ -33,7 +33,7 @@ bool IsBqModel(const std::string& modelName)
     return modelName == "KX-7533BQ" || modelName == "KX-8533BQ";
 }
 
-}  // namespace
+}  // namespace ValueFormat
 
 std::string GetOperatingTimeText(const std::string& counterText)
 {
@@ -43,7 +43,7 @@ std::string GetOperatingTimeText(const std::string& counterText)
     for (size_t i = 0; i < 3; ++i) {
         TBytes bytes(4);
         HexTextToBytes(bytes.begin(), counterText.substr(i * 8, 8), 4);
-        minutes[i] = BigEndian(bytes);
+        minutes[i] = ValueFormat::BigEndian(bytes);
     }
     char text[96];
     std::snprintf(text, sizeof text, "P:%u.%u h / D:%u.%u h / M:%u.%u h", minutes[0] / 60,
@@ -55,7 +55,7 @@ std::string GetOperatingTimeText(const std::string& counterText)
 std::string FormatOperatingTime(const TRecordFetch& fetch)
 {
     TBytes bytes;
-    if (!Fetch(fetch, REC_OPERATING_TIME, 12, bytes))
+    if (!ValueFormat::Fetch(fetch, REC_OPERATING_TIME, 12, bytes))
         return kTextUnsupported;
     std::string hex;
     BytesToHexText(hex, bytes);
@@ -65,31 +65,31 @@ std::string FormatOperatingTime(const TRecordFetch& fetch)
 std::string FormatFpgaVersion(const TRecordFetch& fetch)
 {
     TBytes bytes;
-    return Fetch(fetch, REC_FPGA_VERSION, 2, bytes) ? Decimal4(BigEndian(bytes)) : kTextUnsupported;
+    return ValueFormat::Fetch(fetch, REC_FPGA_VERSION, 2, bytes) ? ValueFormat::Decimal4(ValueFormat::BigEndian(bytes)) : kTextUnsupported;
 }
 
 std::string FormatDigaVersion(const TRecordFetch& fetch)
 {
     TBytes bytes;
-    return Fetch(fetch, REC_DIGA_VERSION, 1, bytes) ? Decimal4(BigEndian(bytes)) : kTextUnsupported;
+    return ValueFormat::Fetch(fetch, REC_DIGA_VERSION, 1, bytes) ? ValueFormat::Decimal4(ValueFormat::BigEndian(bytes)) : kTextUnsupported;
 }
 
 std::string FormatTotalPrintArea(const TRecordFetch& fetch)
 {
     TBytes bytes;
-    if (!Fetch(fetch, REC_TOTAL_PRINT_AREA, 4, bytes))
+    if (!ValueFormat::Fetch(fetch, REC_TOTAL_PRINT_AREA, 4, bytes))
         return kTextUnsupported;
-    return InsertThousandsSeparators(std::to_string(BigEndian(bytes) / 100)) + " m2";
+    return InsertThousandsSeparators(std::to_string(ValueFormat::BigEndian(bytes) / 100)) + " m2";
 }
 
 std::string FormatColorType(const TRecordFetch& fetch, const std::string& modelName)
 {
     TBytes bytes;
-    if (IsBqModel(modelName))
-        return Fetch(fetch, REC_COLOR_CODE_BQ, 1, bytes) ? LookupColorCodeName(bytes[0]) : kTextUnsupported;
-    if (!Fetch(fetch, REC_COLOR_CONFIG, 4, bytes) && !Fetch(fetch, REC_COLOR_CONFIG_OLD, 4, bytes))
+    if (ValueFormat::IsBqModel(modelName))
+        return ValueFormat::Fetch(fetch, REC_COLOR_CODE_BQ, 1, bytes) ? LookupColorCodeName(bytes[0]) : kTextUnsupported;
+    if (!ValueFormat::Fetch(fetch, REC_COLOR_CONFIG, 4, bytes) && !ValueFormat::Fetch(fetch, REC_COLOR_CONFIG_OLD, 4, bytes))
         return kTextUnsupported;
-    const uint32_t code = BigEndian(bytes);
+    const uint32_t code = ValueFormat::BigEndian(bytes);
     return code == 0 ? kTextUnset : LookupColorConfigName(code, modelName);
 }
 
@@ -101,16 +101,16 @@ std::string FormatInkType(const TRecordFetch& fetch, const std::string& modelNam
 
 std::string FormatInkType(const TRecordFetch& fetch, const std::string& modelName, int inkListNumber)
 {
-    if (IsBqModel(modelName))
+    if (ValueFormat::IsBqModel(modelName))
         return kTextUnsupported;
     TBytes bytes;
     uint8_t code;
     if (modelName == "KX-7512" || modelName == "KX-7512R") {
-        if (!Fetch(fetch, REC_INK_TYPE_KX7512, 4, bytes))
+        if (!ValueFormat::Fetch(fetch, REC_INK_TYPE_KX7512, 4, bytes))
             return kTextUnsupported;
         code = bytes[3];
     } else {
-        if (!Fetch(fetch, REC_INK_TYPE, 1, bytes))
+        if (!ValueFormat::Fetch(fetch, REC_INK_TYPE, 1, bytes))
             return kTextUnsupported;
         code = bytes[0];
     }

@@ -1,5 +1,6 @@
 #include "listup/adjust/AdjustBuilderFrame.h"
 
+#include "common/FixedPointText.h"
 #include "common/IntegerText.h"
 #include "listup/adjust/AdjustRowFormat.h"
 #include "models/PrinterInfoRecord.h"
@@ -12,7 +13,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace {
+namespace AdjustBuilderFrame {
 
 int NumberOf(const std::string& text)
 {
@@ -29,7 +30,7 @@ const char* const kServoHeadLine = "                          gp      gi     glp
 const char* const kNarrowServoHeadLine = "      Spd Dir              gp      gi    glpf  scale  wc";
 const char* const kSpeedDirectionServoHeadLine = "      Spd Dir              gp      gi      glpf   scale      wc";
 
-}  // namespace
+}  // namespace AdjustBuilderFrame
 
 std::string FormatFixed(const char* format, ...)
 {
@@ -43,21 +44,14 @@ std::string FormatFixed(const char* format, ...)
 
 std::string ThousandthsMmText(int64_t thousandths)
 {
-    const int64_t m = Magnitude(thousandths);
+    const int64_t m = AdjustBuilderFrame::Magnitude(thousandths);
     return FormatFixed("%s%lld.%02lldmm", thousandths < 0 ? "-" : "", static_cast<long long>(m / 1000),
                        static_cast<long long>((m % 1000) / 10));
 }
 
-std::string TenthsText(int64_t tenths)
-{
-    const int64_t m = Magnitude(tenths);
-    return FormatFixed("%s%lld.%lld", tenths < 0 ? "-" : "", static_cast<long long>(m / 10),
-                       static_cast<long long>(m % 10));
-}
-
 std::string TenthsMmText(int64_t tenths)
 {
-    return TenthsText(tenths) + "mm";
+    return FixedPointText(tenths < 0, MagnitudeOf(tenths), 1, "mm");
 }
 
 std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail,
@@ -97,7 +91,7 @@ std::vector<int> AdjustColumnIds(int baseId, int columns)
 
 std::string SignedHundredthsMmText(int64_t hundredths)
 {
-    const int64_t m = Magnitude(hundredths);
+    const int64_t m = AdjustBuilderFrame::Magnitude(hundredths);
     return FormatFixed("%s%lld.%02lldmm", hundredths > 0 ? "+" : hundredths < 0 ? "-" : "",
                        static_cast<long long>(m / 100), static_cast<long long>(m % 100));
 }
@@ -111,14 +105,14 @@ TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
 {
     TAdjustModelNumbers n;
     n.ModelCode = model.ModelNumber;
-    n.SerialRecordId = NumberOf(model.SerialRecordId);
-    n.SerialRecordSize = NumberOf(model.SerialRecordSize);
-    n.ColumnCount = NumberOf(model.HeadChannelCount);
-    n.HeadCount = NumberOf(model.HeadCount);
-    n.HeadMask = NumberOf(model.HeadMask);
-    n.HeadRankId = NumberOf(model.HeadRankId);
-    n.HeadRankSize = NumberOf(model.HeadRankSize);
-    n.HeadKind = NumberOf(model.HeadKind);
+    n.SerialRecordId = AdjustBuilderFrame::NumberOf(model.SerialRecordId);
+    n.SerialRecordSize = AdjustBuilderFrame::NumberOf(model.SerialRecordSize);
+    n.ColumnCount = AdjustBuilderFrame::NumberOf(model.HeadChannelCount);
+    n.HeadCount = AdjustBuilderFrame::NumberOf(model.HeadCount);
+    n.HeadMask = AdjustBuilderFrame::NumberOf(model.HeadMask);
+    n.HeadRankId = AdjustBuilderFrame::NumberOf(model.HeadRankId);
+    n.HeadRankSize = AdjustBuilderFrame::NumberOf(model.HeadRankSize);
+    n.HeadKind = AdjustBuilderFrame::NumberOf(model.HeadKind);
     return n;
 }
 
@@ -366,9 +360,9 @@ void TAdjustBuilderFrame::AppendBiDHeadLine(int heads) const
 void TAdjustBuilderFrame::AppendServoTable(const std::vector<TServoRow>& rows, TServoTableStyle style) const
 {
     const bool narrow = style == TServoTableStyle::Narrow;
-    AddAdjustLine(narrow                                        ? kNarrowServoHeadLine
-                  : style == TServoTableStyle::SpeedDirection ? kSpeedDirectionServoHeadLine
-                                                              : kServoHeadLine);
+    AddAdjustLine(narrow                                        ? AdjustBuilderFrame::kNarrowServoHeadLine
+                  : style == TServoTableStyle::SpeedDirection ? AdjustBuilderFrame::kSpeedDirectionServoHeadLine
+                                                              : AdjustBuilderFrame::kServoHeadLine);
     for (const TServoRow& row : rows) {
         const int b = row.GroupBase;
         const unsigned gp = static_cast<unsigned>(records_.DecodeIntOrZero(b + 1, 2));
@@ -427,7 +421,7 @@ std::string TAdjustBuilderFrame::EccentricityText() const
     const std::optional<int32_t> adjust = records_.ReadBigEndianInt(289, 8, 4);
     if (!offset || !adjust)
         return std::string();
-    const int64_t m = Magnitude(*offset);
+    const int64_t m = AdjustBuilderFrame::Magnitude(*offset);
     return FormatFixed("%s%lld.%lldmm / ", *offset < 0 ? "-" : "", static_cast<long long>(m / 100),
                        static_cast<long long>((m % 100) / 10)) +
            ThousandthsMmText(*adjust);

@@ -4,7 +4,7 @@
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
 
-namespace {
+namespace AdjustPageOps {
 
 constexpr int TAB_ADJUST_PARAM = 6;  // the tab flag of this page: offered when 1
 
@@ -27,7 +27,7 @@ bool ListAndFill(TAdjustParamCore& page, const TListedData& data, int mode)
     return true;
 }
 
-}  // namespace
+}  // namespace AdjustPageOps
 
 void AdjustClear(TAdjustParamCore& page, bool receivedMode)
 {
@@ -42,32 +42,32 @@ void AdjustRecv(TAdjustParamCore& page, TServiceContext& svc)
 {
     std::optional<TProcessNotice> notice;
     TListedData data;
-    if (!ReceiveListParamSet(kPage, svc, page.ParamSet2(), TListTransferBox::Page, [&page] { AdjustClear(page, true); },
+    if (!ReceiveListParamSet(AdjustPageOps::kPage, svc, page.ParamSet2(), TListTransferBox::Page, [&page] { AdjustClear(page, true); },
                              notice, data))
         return;
     page.ModelName = data.ModelName;
-    if (!ModelOffersPage(kPage, page.Settings(), data.ModelName))
+    if (!ModelOffersPage(AdjustPageOps::kPage, page.Settings(), data.ModelName))
         return;
     data.Texts = ListDataTexts(page.ParamSet2(), data.ModelName);
-    if (!ListAndFill(page, data, ADJUST_MODE_RECEIVED))
+    if (!AdjustPageOps::ListAndFill(page, data, ADJUST_MODE_RECEIVED))
         return;
     page.ListTime = page.Clock();
     FillReceivedInfo(page.Info, page.ListTime);
     notice->End();
-    ListPageBox(kPage, MSGBOX_AJST_PARAM_DL_FIN, MB_OK | MB_ICONINFORMATION);
+    ListPageBox(AdjustPageOps::kPage, MSGBOX_AJST_PARAM_DL_FIN, MB_OK | MB_ICONINFORMATION);
 }
 
 void AdjustOpen(TAdjustParamCore& page, const std::string& path)
 {
     TListFileOrigin origin;
     TListedData data;
-    if (!OpenListParamSet(kPage, page.Settings(), page.ParamSet2(), path, &TZUFIniFile::AjpbOpenDirPath,
+    if (!OpenListParamSet(AdjustPageOps::kPage, page.Settings(), page.ParamSet2(), path, &TZUFIniFile::AjpbOpenDirPath,
                           [&page] { AdjustClear(page, false); }, origin, data))
         return;
-    if (!ListAndFill(page, data, ADJUST_MODE_OPENED))
+    if (!AdjustPageOps::ListAndFill(page, data, ADJUST_MODE_OPENED))
         return;
     FillOpenedInfo(page.Info, origin, path);
-    ListPageBox(kPage, MSGBOX_LIST_UP_FIN, MB_OK | MB_ICONINFORMATION);
+    ListPageBox(AdjustPageOps::kPage, MSGBOX_LIST_UP_FIN, MB_OK | MB_ICONINFORMATION);
 }
 
 std::string AdjustSaveName(const std::string& serial, const TSystemTime& t)

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
+namespace AdjustRowFormat {
 
 constexpr int kMaxColumns = 64;
 const char* const kUniDMissing = "????   ";
@@ -115,7 +115,7 @@ int PairColumns(int n)
     return Clamp(n) / 2 * 2;
 }
 
-}  // namespace
+}  // namespace AdjustRowFormat
 
 int32_t UniDValue(int32_t v)
 {
@@ -135,8 +135,8 @@ float VoltValue(int32_t v)
 bool FormatHeadVoltRow(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
     row.clear();
-    for (int i = 0; i < Clamp(n); ++i) {
-        const std::optional<int32_t> v = CellValue(records, int64_t{baseId} + int64_t{i} * 1000, size);
+    for (int i = 0; i < AdjustRowFormat::Clamp(n); ++i) {
+        const std::optional<int32_t> v = AdjustRowFormat::CellValue(records, int64_t{baseId} + int64_t{i} * 1000, size);
         row += v ? FormatFixed("%4.1fV ", static_cast<double>(VoltValue(*v))) : FormatFixed("%4s  ", "****");
     }
     return true;
@@ -151,8 +151,8 @@ bool FormatBiDRowStrided(const TRecordView& records, std::string& row, int n, co
                          int idStride, int size, int baseId)
 {
     row.clear();
-    for (int i = 0; i < Clamp(n); ++i) {
-        const std::optional<int32_t> v = CellValue(records, int64_t{baseId} + int64_t{i} * idStride, size);
+    for (int i = 0; i < AdjustRowFormat::Clamp(n); ++i) {
+        const std::optional<int32_t> v = AdjustRowFormat::CellValue(records, int64_t{baseId} + int64_t{i} * idStride, size);
         row += (v ? FormatFixed("%4d", BiDValue(*v)) : FormatFixed("%4s", "****")) + separator;
     }
     return true;
@@ -162,13 +162,13 @@ bool FormatBiDRowWithOffsets(const TRecordView& records, std::string& row, int n
                              int valueBaseId)
 {
     row.clear();
-    const int count = Clamp(n);
+    const int count = AdjustRowFormat::Clamp(n);
     for (int i = 0; i < count; ++i) {
-        const std::optional<int32_t> v = CellValue(records, int64_t{valueBaseId} + int64_t{i} * 1000, 4);
+        const std::optional<int32_t> v = AdjustRowFormat::CellValue(records, int64_t{valueBaseId} + int64_t{i} * 1000, 4);
         row += v ? FormatFixed("%4d   ", BiDValue(*v)) : FormatFixed("%4s   ", "****");
     }
     for (int i = 0; i < count; ++i) {
-        const std::optional<int32_t> b = ByteValue(records, int64_t{offsetBaseId} + int64_t{i} * 1000);
+        const std::optional<int32_t> b = AdjustRowFormat::ByteValue(records, int64_t{offsetBaseId} + int64_t{i} * 1000);
         row += b ? FormatFixed("%4d", *b) : FormatFixed("%4s", "****");
         if (i + 1 < count)
             row += "   ";
@@ -176,7 +176,7 @@ bool FormatBiDRowWithOffsets(const TRecordView& records, std::string& row, int n
     return true;
 }
 
-namespace {
+namespace AdjustRowFormat {
 
 bool PairRow(const TRecordView& records, std::string& row, int n, int step, int size, int baseId, int omitted,
              int gap)
@@ -186,61 +186,61 @@ bool PairRow(const TRecordView& records, std::string& row, int n, int step, int 
     return true;
 }
 
-}  // namespace
+}  // namespace AdjustRowFormat
 
 bool FormatUniDRowOmitCol2(const TRecordView& records, std::string& row, int n, int tailSize, int tailId,
                            uint8_t tailFlag, int size, int baseId)
 {
-    PairRow(records, row, n, 3, size, baseId, 2, -1);
-    AppendPairTail(records, row, tailSize, tailId, tailFlag);
+    AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, 2, -1);
+    AdjustRowFormat::AppendPairTail(records, row, tailSize, tailId, tailFlag);
     return true;
 }
 
 bool FormatUniDRowOmitCol1(const TRecordView& records, std::string& row, int n, int tailSize, int tailId,
                            uint8_t tailFlag, int size, int baseId)
 {
-    PairRow(records, row, n, 3, size, baseId, 1, -1);
-    AppendPairTail(records, row, tailSize, tailId, tailFlag);
+    AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, 1, -1);
+    AdjustRowFormat::AppendPairTail(records, row, tailSize, tailId, tailFlag);
     return true;
 }
 
 bool FormatUniDRowAllCols(const TRecordView& records, std::string& row, int n, int tailSize, int tailId,
                           uint8_t tailFlag, int size, int baseId)
 {
-    PairRow(records, row, n, 3, size, baseId, -1, -1);
-    AppendPairTail(records, row, tailSize, tailId, tailFlag);
+    AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, -1, -1);
+    AdjustRowFormat::AppendPairTail(records, row, tailSize, tailId, tailFlag);
     return true;
 }
 
 bool FormatUniDRowStep4OmitCol1(const TRecordView& records, std::string& row, int n, int tailSize, int tailId,
                                 uint8_t tailFlag, int size, int baseId)
 {
-    PairRow(records, row, n, 4, size, baseId, -1, 1);
-    AppendPairTail(records, row, tailSize, tailId, tailFlag);
+    AdjustRowFormat::PairRow(records, row, n, 4, size, baseId, -1, 1);
+    AdjustRowFormat::AppendPairTail(records, row, tailSize, tailId, tailFlag);
     return true;
 }
 
 bool FormatCcwRowOmitCol2(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return PairRow(records, row, n, 3, size, baseId, 2, -1);
+    return AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, 2, -1);
 }
 
 bool FormatCcwRowOmitCol1(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return PairRow(records, row, n, 3, size, baseId, 1, -1);
+    return AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, 1, -1);
 }
 
 bool FormatUniDLowHighRow(const TRecordView& records, std::string& row, int n, int size, int baseId,
                           int omittedColumn)
 {
     row.clear();
-    const TLayout layout{baseId, 3, 0};
-    for (int c = 0; c < Clamp(n); ++c) {
-        const std::optional<int32_t> v = CellValue(records, layout.IdOf(c), size);
+    const AdjustRowFormat::TLayout layout{baseId, 3, 0};
+    for (int c = 0; c < AdjustRowFormat::Clamp(n); ++c) {
+        const std::optional<int32_t> v = AdjustRowFormat::CellValue(records, layout.IdOf(c), size);
         if (!v)
             return false;
         if (c != omittedColumn)
-            row += UniDCell(v);
+            row += AdjustRowFormat::UniDCell(v);
     }
     return true;
 }
@@ -249,9 +249,9 @@ bool FormatUniDRowStep4OmitCol1WithByte(const TRecordView& records, std::string&
                                         uint8_t byteFlag, int tailId, uint8_t tailFlag, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 4, 0}, 4, 1, -1);
-    AppendColumnTail(records, row, tailId, tailFlag);
-    AppendBytePiece(records, row, byteId, byteFlag, " -- ");
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 4, 0}, 4, 1, -1);
+    AdjustRowFormat::AppendColumnTail(records, row, tailId, tailFlag);
+    AdjustRowFormat::AppendBytePiece(records, row, byteId, byteFlag, " -- ");
     return true;
 }
 
@@ -259,9 +259,9 @@ bool FormatUniDRowAllColsWithByte(const TRecordView& records, std::string& row, 
                                   uint8_t byteFlag, int tailId, uint8_t tailFlag, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 3, 0}, 4, -1, -1);
-    AppendColumnTail(records, row, tailId, tailFlag);
-    AppendBytePiece(records, row, byteId, byteFlag, "");
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 3, 0}, 4, -1, -1);
+    AdjustRowFormat::AppendColumnTail(records, row, tailId, tailFlag);
+    AdjustRowFormat::AppendBytePiece(records, row, byteId, byteFlag, "");
     return true;
 }
 
@@ -274,41 +274,41 @@ bool FormatUniDRowStep4ByCount(const TRecordView& records, std::string& row, int
         gap = 1;
     else if (layout == 8)
         gap = 3;
-    AppendUniDCells(records, row, columns, {baseId, 4, 0}, 4, -1, gap);
-    AppendColumnTail(records, row, tailId, tailFlag);
-    AppendBytePiece(records, row, byteId, byteFlag, " -- ");
+    AdjustRowFormat::AppendUniDCells(records, row, columns, {baseId, 4, 0}, 4, -1, gap);
+    AdjustRowFormat::AppendColumnTail(records, row, tailId, tailFlag);
+    AdjustRowFormat::AppendBytePiece(records, row, byteId, byteFlag, " -- ");
     return true;
 }
 
 bool FormatUniDTwoGroupRow(const TRecordView& records, std::string& row, int n, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 3, 2}, 4, 1, -1);
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 3, 2}, 4, 1, -1);
     return true;
 }
 
 bool FormatUniDTwoGroupRowStep4(const TRecordView& records, std::string& row, int n, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 4, 2}, 4, 1, -1);
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 4, 2}, 4, 1, -1);
     return true;
 }
 
 bool FormatUniDRowStep4GapCol5(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 4, 0}, size, -1, 5);
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 4, 0}, size, -1, 5);
     return true;
 }
 
 bool FormatUniDRowStep4GapCol4(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 4, 0}, size, -1, 4);
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 4, 0}, size, -1, 4);
     return true;
 }
 
-namespace {
+namespace AdjustRowFormat {
 
 const char* const kMissingCell = "****  ";
 
@@ -332,29 +332,29 @@ bool SeriesRow(const TRecordView& records, std::string& row, int columns, int si
 
 constexpr int32_t kHeadPairOffsets[] = {4875, 9751, 14626, 19502, 24378};
 
-}  // namespace
+}  // namespace AdjustRowFormat
 
 bool FormatBiDRowStride500(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 24; });
+    return AdjustRowFormat::SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 24; });
 }
 
 bool FormatUniDRowStride500(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return SeriesRow(records, row, n - 1, size, baseId, 500,
-                     [](int32_t v, int i) { return WrappingSum(v, int64_t{i + 1} * 114288) / 24; });
+    return AdjustRowFormat::SeriesRow(records, row, n - 1, size, baseId, 500,
+                     [](int32_t v, int i) { return AdjustRowFormat::WrappingSum(v, int64_t{i + 1} * 114288) / 24; });
 }
 
 bool FormatBiDRowStride500Div40(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 40; });
+    return AdjustRowFormat::SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 40; });
 }
 
 bool FormatHeadPitchRow(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
     row.clear();
-    for (int i = 0; i < Clamp(n); ++i) {
-        const std::optional<int32_t> v = SignedCellValue(records, int64_t{baseId} + i, size);
+    for (int i = 0; i < AdjustRowFormat::Clamp(n); ++i) {
+        const std::optional<int32_t> v = AdjustRowFormat::SignedCellValue(records, int64_t{baseId} + i, size);
         if (!v) {
             row += FormatFixed("%6s  ", "******");
             continue;
@@ -369,8 +369,8 @@ bool FormatHeadPitchRow(const TRecordView& records, std::string& row, int n, int
 
 bool FormatUniDRowHeadOffsets(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    const int pairs = std::min<int>(n - 1, static_cast<int>(std::size(kHeadPairOffsets)));
-    return SeriesRow(records, row, pairs, size, baseId, 500, [](int32_t v, int i) {
-        return WrappingSum(v, int64_t{40} * kHeadPairOffsets[static_cast<size_t>(i)]) / 40;
+    const int pairs = std::min<int>(n - 1, static_cast<int>(std::size(AdjustRowFormat::kHeadPairOffsets)));
+    return AdjustRowFormat::SeriesRow(records, row, pairs, size, baseId, 500, [](int32_t v, int i) {
+        return AdjustRowFormat::WrappingSum(v, int64_t{40} * AdjustRowFormat::kHeadPairOffsets[static_cast<size_t>(i)]) / 40;
     });
 }

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace AdjustSeries22Builder {
 
 constexpr int kMaxColumns = 12;
 
@@ -56,24 +56,24 @@ bool DataFitsSelectedModel(const TAdjustBuilderFrame& frame)
                        [&](const auto& pair) { return tag == pair.first && serialTag == pair.second; });
 }
 
-}  // namespace
+}  // namespace AdjustSeries22Builder
 
 bool ListUpSeries22(TAdjustParamCore& page)
 {
     const std::optional<TAdjustBuilderFrame> frame = TAdjustBuilderFrame::BeginListed(page);
     if (!frame)
         return false;
-    if (!DataFitsSelectedModel(*frame)) {
+    if (!AdjustSeries22Builder::DataFitsSelectedModel(*frame)) {
         ShowMessageById(TTL_PRINTER_TYPE_CONF, MSGBOX_MACHINE_TYPE_DISAG, MB_OK | MB_ICONWARNING);
         return false;
     }
-    const int columns = std::clamp(frame->Model().ColumnCount, 0, kMaxColumns);
+    const int columns = std::clamp(frame->Model().ColumnCount, 0, AdjustSeries22Builder::kMaxColumns);
     const int heads = columns / 2;
     AppendSeriesHeadVoltLines(*frame, columns);
     frame->AddAdjustLine(ColumnHeadText(kNumberedHeads, heads));
-    AppendSeriesBiDGroups(*frame, kBiDGroups, heads, FormatBiDRowStride500Div40);
+    AppendSeriesBiDGroups(*frame, AdjustSeries22Builder::kBiDGroups, heads, FormatBiDRowStride500Div40);
     frame->AddAdjustLine(ColumnHeadText(kNumberedHeads, heads, "", "   "));
-    for (const auto& [label, firstId] : kHeadPitchRows) {
+    for (const auto& [label, firstId] : AdjustSeries22Builder::kHeadPitchRows) {
         std::string row;
         FormatHeadPitchRow(frame->Records(), row, heads, 2, firstId);
         frame->AddAdjustLine(label + row);

@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace {
+namespace AdjustSeries23Builder {
 
 // A row of the alignment table: column i (0 to 6, heads B to H) is record E + 1000 x (i / 2) for
 // even i and E + 997 + 1000 x (i / 2) for odd i.
@@ -48,7 +48,7 @@ std::string AlignRowText(const TRecordView& records, int evenId)
     return row;
 }
 
-}  // namespace
+}  // namespace AdjustSeries23Builder
 
 bool ListUpSeries23(TAdjustParamCore& page, int)
 {
@@ -64,20 +64,20 @@ bool ListUpSeries23(TAdjustParamCore& page, int)
 
     frame->AddAdjustLine("");
     frame->AddAdjustLine(std::string(kColumnHeadIndent) + " [B]   [C]   [D]   [E]   [F]   [G]   [H]");
-    for (const TAlignRow& row : kAlignRows)
-        frame->AddAdjustLine(row.Label + AlignRowText(records, row.EvenId));
+    for (const AdjustSeries23Builder::TAlignRow& row : AdjustSeries23Builder::kAlignRows)
+        frame->AddAdjustLine(row.Label + AdjustSeries23Builder::AlignRowText(records, row.EvenId));
 
     frame->AddAdjustLine("");
     frame->AddAdjustLine(std::string(kColumnHeadIndent) + "[L4d]  [L4]  [L6] [H4d]  [H4]  [H6]");
     std::string bid;
-    for (const int id : kBiDIds) {
+    for (const int id : AdjustSeries23Builder::kBiDIds) {
         const std::optional<int32_t> v = records.ReadBigEndianInt(id, 4);
         bid += v ? FormatFixed("%4d  ", BiDValue(*v)) : FormatFixed("%4s  ", "****");
     }
     frame->AddAdjustLine("BiD                  = " + bid);
     frame->AddAdjustLine("");
 
-    for (const auto& [label, id] : kLengthRows) {
+    for (const auto& [label, id] : AdjustSeries23Builder::kLengthRows) {
         const std::optional<int32_t> v = records.DecodeNumber(id, 4);
         frame->AddAdjustLine(label + (v ? ThousandthsMmText(*v) : std::string()));
     }

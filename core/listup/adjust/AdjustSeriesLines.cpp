@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-namespace {
+namespace AdjustSeriesLines {
 
 constexpr const char* kHeadPairHeads[] = {" [1-2]", " [1-3]", " [1-4]", " [1-5]", " [1-6]"};
 
@@ -79,7 +79,7 @@ void AppendTemperatureLine(const TAdjustBuilderFrame& frame, const std::string& 
                                             : FormatFixed("%dC", celsius)));
 }
 
-}  // namespace
+}  // namespace AdjustSeriesLines
 
 void AppendSeriesHeadVoltLines(const TAdjustBuilderFrame& frame, int count)
 {
@@ -103,10 +103,10 @@ void AppendSeriesBiDGroups(const TAdjustBuilderFrame& frame, std::span<const TSe
 void AppendSeriesUniDLines(const TAdjustBuilderFrame& frame, int heads, TSeriesRowFormat format)
 {
     std::string headLine(22, ' ');
-    for (int i = 0; i + 1 < heads && i < static_cast<int>(std::size(kHeadPairHeads)); ++i)
-        headLine += kHeadPairHeads[i];
+    for (int i = 0; i + 1 < heads && i < static_cast<int>(std::size(AdjustSeriesLines::kHeadPairHeads)); ++i)
+        headLine += AdjustSeriesLines::kHeadPairHeads[i];
     frame.AddAdjustLine(headLine);
-    for (const TUniDRow& line : kUniDRows) {
+    for (const AdjustSeriesLines::TUniDRow& line : AdjustSeriesLines::kUniDRows) {
         std::string row;
         format(frame.Records(), row, heads, 4, line.FirstId);
         frame.AddAdjustLine(line.Label + row);
@@ -129,22 +129,22 @@ void AppendSeriesTempSwitchLines(const TAdjustBuilderFrame& frame, int count)
     TBytes unit;
     const bool fahrenheit = frame.Records().FetchParam(30051, 1, unit) && unit[0] != 0;
     for (int k = 1; k <= count; ++k)
-        AppendTemperatureLine(frame, SeriesLabel("Head Temp " + std::to_string(k)), 37 + k, fahrenheit);
-    AppendTemperatureLine(frame, "SubTank Heater       = ", 37, fahrenheit);
-    for (const TSwitchLine& line : kCheckSwitches)
-        AppendSwitchLine(frame, line);
+        AdjustSeriesLines::AppendTemperatureLine(frame, SeriesLabel("Head Temp " + std::to_string(k)), 37 + k, fahrenheit);
+    AdjustSeriesLines::AppendTemperatureLine(frame, "SubTank Heater       = ", 37, fahrenheit);
+    for (const AdjustSeriesLines::TSwitchLine& line : AdjustSeriesLines::kCheckSwitches)
+        AdjustSeriesLines::AppendSwitchLine(frame, line);
 }
 
 void AppendSeriesServoPrintLines(const TAdjustBuilderFrame& frame)
 {
-    for (const TServoGroup& group : kServoGroups)
-        for (const TGainLine& gain : kGainLines)
+    for (const AdjustSeriesLines::TServoGroup& group : AdjustSeriesLines::kServoGroups)
+        for (const AdjustSeriesLines::TGainLine& gain : AdjustSeriesLines::kGainLines)
             frame.AddAdjustLine(std::string(group.Prefix) + gain.Name + "= " +
                                 frame.GainText(group.WcId + gain.Offset, gain.Size, gain.Hex));
-    for (const TSwitchLine& line : kPrintSwitchesBeforeShot)
-        AppendSwitchLine(frame, line);
+    for (const AdjustSeriesLines::TSwitchLine& line : AdjustSeriesLines::kPrintSwitchesBeforeShot)
+        AdjustSeriesLines::AppendSwitchLine(frame, line);
     const std::optional<int32_t> shots = frame.Records().DecodeNumber(134, 2);
     frame.AddAdjustLine(std::string("Print Flush Shot     = ") + (shots ? std::to_string(*shots) : std::string()) +
                         "Shot");
-    AppendSwitchLine(frame, kSerialPrintSwitch);
+    AdjustSeriesLines::AppendSwitchLine(frame, AdjustSeriesLines::kSerialPrintSwitch);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace AdjustTwoHeadScheme {
 
 // A table entry that differs by family, indexed by TTwoHeadFamily.
 template <typename T>
@@ -103,11 +103,11 @@ void ForEachModeLine(const TModeGroupScheme& scheme, TLine line)
             line(group.Name, group.Base + row.Offset, row.LabelEnd);
 }
 
-}  // namespace
+}  // namespace AdjustTwoHeadScheme
 
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, TTwoHeadFamily family)
 {
-    AppendModeGroupTables(frame, SchemeOf(family));
+    AppendModeGroupTables(frame, AdjustTwoHeadScheme::SchemeOf(family));
 }
 
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupScheme& scheme)
@@ -120,46 +120,46 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupSch
     std::string cells;
 
     frame.AppendColumnHeadLine(kColumnHeadIndent, scheme.OmittedColumn, " Adj1");
-    ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
-        uniD(records, cells, columns, 4, g + kUniDTail, 1, 4, g);
-        frame.AddAdjustLine(ModeLabel("UniD", name, "H1", end) + cells);
-        uniD(records, cells, columns, 0, 0, 0, 4, g + kSecondHead);
-        frame.AddAdjustLine(ModeLabel("UniD", name, "H2", end) + cells);
+    AdjustTwoHeadScheme::ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
+        uniD(records, cells, columns, 4, g + AdjustTwoHeadScheme::kUniDTail, 1, 4, g);
+        frame.AddAdjustLine(AdjustTwoHeadScheme::ModeLabel("UniD", name, "H1", end) + cells);
+        uniD(records, cells, columns, 0, 0, 0, 4, g + AdjustTwoHeadScheme::kSecondHead);
+        frame.AddAdjustLine(AdjustTwoHeadScheme::ModeLabel("UniD", name, "H2", end) + cells);
     });
 
     if (scheme.BiDOffsets)
         frame.AddAdjustLine(kBiDOffsetHeadLine);
     else
         frame.AppendBiDPairHeadLine();
-    ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
-        frame.AppendBiDPairLine(ModeLabel("BiD ", name, "  ", end), g + kBiD, scheme.BiDOffsets);
+    AdjustTwoHeadScheme::ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
+        frame.AppendBiDPairLine(AdjustTwoHeadScheme::ModeLabel("BiD ", name, "  ", end), g + AdjustTwoHeadScheme::kBiD, scheme.BiDOffsets);
     });
 
     frame.AppendColumnHeadLine(kColumnHeadIndent, scheme.OmittedColumn, "");
-    ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
-        ccw(records, cells, columns, 4, g + kCcw);
-        frame.AddAdjustLine(ModeLabel("Ccw ", name, "H1", end) + cells);
-        ccw(records, cells, columns, 4, g + kSecondHead + kCcw);
-        frame.AddAdjustLine(ModeLabel("Ccw ", name, "H2", end) + cells);
+    AdjustTwoHeadScheme::ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
+        ccw(records, cells, columns, 4, g + AdjustTwoHeadScheme::kCcw);
+        frame.AddAdjustLine(AdjustTwoHeadScheme::ModeLabel("Ccw ", name, "H1", end) + cells);
+        ccw(records, cells, columns, 4, g + AdjustTwoHeadScheme::kSecondHead + AdjustTwoHeadScheme::kCcw);
+        frame.AddAdjustLine(AdjustTwoHeadScheme::ModeLabel("Ccw ", name, "H2", end) + cells);
     });
 }
 
 void AppendTwoHeadMarginLines(const TAdjustBuilderFrame& frame, TTwoHeadFamily family)
 {
-    for (const TMarginRow& margin : kMargins) {
-        const TMarginSource& source = margin.Source[ColumnOf(family)];
+    for (const AdjustTwoHeadScheme::TMarginRow& margin : AdjustTwoHeadScheme::kMargins) {
+        const AdjustTwoHeadScheme::TMarginSource& source = margin.Source[AdjustTwoHeadScheme::ColumnOf(family)];
         frame.AppendMarginLine(margin.Label, source.RecordId, source.Offset);
     }
 }
 
 void AppendMaintenanceChoiceLines(const TAdjustBuilderFrame& frame, bool headOverheat)
 {
-    for (const TChoiceSetting* choice : kMaintenanceChoices)
+    for (const TChoiceSetting* choice : AdjustTwoHeadScheme::kMaintenanceChoices)
         if (headOverheat || choice != &kHeadOverheatSetting)
             frame.AppendChoiceLine(*choice);
 }
 
 void AppendTwoHeadServoTable(const TAdjustBuilderFrame& frame)
 {
-    frame.AppendServoTable(TAdjustBuilderFrame::ServoSpeedRows(kServoSpeeds));
+    frame.AppendServoTable(TAdjustBuilderFrame::ServoSpeedRows(AdjustTwoHeadScheme::kServoSpeeds));
 }

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace ErrorLogListUp {
 
 constexpr size_t kBodyOffset = 8;
 constexpr size_t kNameWidth = 18;
@@ -88,7 +88,7 @@ TErrorLogEnd ListVersion2(const std::vector<uint8_t>& image, const std::string& 
     return TErrorLogEnd::Complete;
 }
 
-}  // namespace
+}  // namespace ErrorLogListUp
 
 TErrorLogHeader CheckErrorLogHeader(const std::vector<uint8_t>& image, int& version)
 {
@@ -101,18 +101,18 @@ TErrorLogHeader CheckErrorLogHeader(const std::vector<uint8_t>& image, int& vers
 
 std::vector<TListUpColumn> ErrorLogColumns()
 {
-    std::vector<TListUpColumn> columns = {{kFirstCaption, TCompareKind::Unsigned}};
-    for (int id = kFirstCaption + 1; id < kFirstCaption + 6; ++id)
+    std::vector<TListUpColumn> columns = {{ErrorLogListUp::kFirstCaption, TCompareKind::Unsigned}};
+    for (int id = ErrorLogListUp::kFirstCaption + 1; id < ErrorLogListUp::kFirstCaption + 6; ++id)
         columns.push_back({id, TCompareKind::Text});
     return columns;
 }
 
 std::string ErrorText(uint16_t code, const std::string& name)
 {
-    std::string text = Printf("E%03u:", code) + name;
-    const size_t chars = CharCount(name);
-    if (chars < kNameWidth)
-        text.append(kNameWidth - chars, ' ');
+    std::string text = ErrorLogListUp::Printf("E%03u:", code) + name;
+    const size_t chars = ErrorLogListUp::CharCount(name);
+    if (chars < ErrorLogListUp::kNameWidth)
+        text.append(ErrorLogListUp::kNameWidth - chars, ' ');
     return text;
 }
 
@@ -121,8 +121,8 @@ TErrorLogEnd ListUpErrorLog(const std::vector<uint8_t>& image, int version, cons
 {
     table.Clear();
     if (version == 1)
-        ListVersion1(image, modelName, japanese, table);
+        ErrorLogListUp::ListVersion1(image, modelName, japanese, table);
     else if (version == 2)
-        return ListVersion2(image, modelName, japanese, table);
+        return ErrorLogListUp::ListVersion2(image, modelName, japanese, table);
     return TErrorLogEnd::Complete;
 }

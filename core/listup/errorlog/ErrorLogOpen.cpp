@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace {
+namespace ErrorLogOpen {
 
 struct TKindRow {
     const char* Extension;
@@ -62,13 +62,13 @@ int ReadErrorLogReport(TErrorLogFileKind kind, const std::string& path, const st
     }
 }
 
-}  // namespace
+}  // namespace ErrorLogOpen
 
 TErrorLogFileKind ErrorLogFileKindOf(const std::string& path)
 {
     const size_t dot = path.rfind('.');
     const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot);
-    for (const TKindRow& row : kKinds)
+    for (const ErrorLogOpen::TKindRow& row : ErrorLogOpen::kKinds)
         if (extension == row.Extension)
             return row.Kind;
     return TErrorLogFileKind::Unsupported;
@@ -76,7 +76,7 @@ TErrorLogFileKind ErrorLogFileKindOf(const std::string& path)
 
 std::string ErrorLogDisplayName(const std::string& modelName)
 {
-    for (const auto& [name, shown] : kDisplayNames)
+    for (const auto& [name, shown] : ErrorLogOpen::kDisplayNames)
         if (modelName == name)
             return shown;
     return modelName;
@@ -125,10 +125,10 @@ bool OpenErrorLogFile(const std::string& path, const std::string& caption, TErro
     if (kind == TErrorLogFileKind::ErrorLog) {
         log = std::move(bytes);
     } else {
-        const TKindRow& row = *KindRowOf(kind);
+        const ErrorLogOpen::TKindRow& row = *ErrorLogOpen::KindRowOf(kind);
         picsv_data_struct report;
         rdihd_data_struct header;
-        const int result = ReadErrorLogReport(kind, path, bytes, report, header);
+        const int result = ErrorLogOpen::ReadErrorLogReport(kind, path, bytes, report, header);
         if (result != 1) {
             box(FormatText(GetMessageText(row.ReaderFailed), {result}), MB_OK | MB_ICONERROR);
             return false;
@@ -158,7 +158,7 @@ bool OpenErrorLogFile(const std::string& path, const std::string& caption, TErro
     // The log is checked whole before anything else is said of it: a file
     // that holds no error log is never "of another model", and nothing the
     // window holds changes until the file is accepted.
-    if (log.size() < kShortestLog) {
+    if (log.size() < ErrorLogOpen::kShortestLog) {
         box(GetMessageText(MSGBOX_MAGIC_NUM_UNJUST), MB_OK | MB_ICONERROR);
         return false;
     }

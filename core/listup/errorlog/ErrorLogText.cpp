@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ErrorLogText {
 
 constexpr size_t kCellColumns = 5;
 constexpr size_t kMinWidth = 3;
@@ -31,14 +31,14 @@ std::string PadLeft(const std::string& text, size_t width)
     return length >= width ? text : std::string(width - length, ' ') + text;
 }
 
-}  // namespace
+}  // namespace ErrorLogText
 
 std::vector<size_t> ErrorLogColumnWidths(const TListUpTable& table)
 {
-    std::vector<size_t> widths(kCellColumns, kMinWidth);
+    std::vector<size_t> widths(ErrorLogText::kCellColumns, ErrorLogText::kMinWidth);
     for (size_t row = 0; row < table.RowCount(); ++row)
-        for (size_t c = 0; c < kCellColumns; ++c)
-            widths[c] = std::max(widths[c], CharCount(table.Cell(row, c + 1)));
+        for (size_t c = 0; c < ErrorLogText::kCellColumns; ++c)
+            widths[c] = std::max(widths[c], ErrorLogText::CharCount(table.Cell(row, c + 1)));
     return widths;
 }
 
@@ -59,25 +59,25 @@ std::string BuildErrorLogText(const TErrorLogTextParts& parts, const TListUpTabl
     line("");
     line(parts.open + parts.infoTitle + parts.close);
     for (const auto& [title, value] : parts.info)
-        line(PadRight(title, kInfoTitleWidth) + ": " + value);
+        line(ErrorLogText::PadRight(title, ErrorLogText::kInfoTitleWidth) + ": " + value);
     line("");
     line("");
     line(parts.open + parts.listTitle + parts.close);
     line(rule);
     std::string header = " " + caption(0);
-    for (size_t c = 0; c < kCellColumns; ++c)
-        header += " | " + PadRight(kMarks[c], widths[c]);
+    for (size_t c = 0; c < ErrorLogText::kCellColumns; ++c)
+        header += " | " + ErrorLogText::PadRight(ErrorLogText::kMarks[c], widths[c]);
     line(header);
     line(rule);
     for (size_t row : order) {
-        std::string text = " " + PadLeft(table.Cell(row, 0), 3);
-        for (size_t c = 1; c <= kCellColumns; ++c)
+        std::string text = " " + ErrorLogText::PadLeft(table.Cell(row, 0), 3);
+        for (size_t c = 1; c <= ErrorLogText::kCellColumns; ++c)
             text += " | " + table.Cell(row, c);
         line(text);
     }
     line("");
     line(parts.legendTitle);
-    for (size_t c = 0; c < kCellColumns; ++c)
-        line(kMarks[c] + parts.legendSeparator + caption(c + 1));
+    for (size_t c = 0; c < ErrorLogText::kCellColumns; ++c)
+        line(ErrorLogText::kMarks[c] + parts.legendSeparator + caption(c + 1));
     return out;
 }

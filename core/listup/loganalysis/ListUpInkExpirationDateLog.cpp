@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
+namespace ListUpInkExpirationDateLogLocal {
 
 constexpr uint16_t kRecord = 850;
 constexpr size_t kEntrySize = 24;
@@ -85,27 +85,27 @@ std::vector<std::string> Cells(const ink_expiration_date_logdata& e, size_t rowN
             InkDateText(e.use_by_date)};
 }
 
-}  // namespace
+}  // namespace ListUpInkExpirationDateLogLocal
 
 int ListUpInkExpirationDateLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
     TBytes record;
-    if (records.Fetch()(kRecord, 0, record) != 0)
+    if (records.Fetch()(ListUpInkExpirationDateLogLocal::kRecord, 0, record) != 0)
         return 1;
-    if (record.size() % kEntrySize != 0)
+    if (record.size() % ListUpInkExpirationDateLogLocal::kEntrySize != 0)
         return 2;
     if (record.empty() || record[0] == 0)
         return 3;
 
-    std::vector<ink_expiration_date_logdata> entries;
+    std::vector<ListUpInkExpirationDateLogLocal::ink_expiration_date_logdata> entries;
     bool full = true;
-    for (size_t at = 0; at < record.size(); at += kEntrySize) {
+    for (size_t at = 0; at < record.size(); at += ListUpInkExpirationDateLogLocal::kEntrySize) {
         const uint8_t* p = record.data() + at;
-        if (std::all_of(p, p + kEntrySize, [](uint8_t b) { return b == 0; })) {
+        if (std::all_of(p, p + ListUpInkExpirationDateLogLocal::kEntrySize, [](uint8_t b) { return b == 0; })) {
             full = false;
             break;
         }
-        entries.push_back(Decode(page, p));
+        entries.push_back(ListUpInkExpirationDateLogLocal::Decode(page, p));
     }
     // A full ring starts after the first step back of the detection day.
     size_t start = 0;
@@ -118,7 +118,7 @@ int ListUpInkExpirationDateLog(TLogAnalysisCore& page, const std::string&, const
     list.Clear();
     for (size_t d = 0; d < entries.size(); ++d) {
         TLogCardRow row;
-        row.SubItems = Cells(entries[(start + d) % entries.size()], d + 1);
+        row.SubItems = ListUpInkExpirationDateLogLocal::Cells(entries[(start + d) % entries.size()], d + 1);
         list.Rows.push_back(std::move(row));
     }
     page.AlphaSort(IED);

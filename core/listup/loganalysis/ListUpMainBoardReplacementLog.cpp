@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdio>
 
-namespace {
+namespace ListUpMainBoardReplacementLogLocal {
 
 constexpr uint16_t kFirstRecord = 60001;
 constexpr int kEntries = 5;
@@ -101,35 +101,35 @@ std::string PatternText(uint8_t pattern)
     return pattern >= 1 && pattern <= 3 ? GetMessageText(381 + pattern) : std::string(kTextUnknown);
 }
 
-}  // namespace
+}  // namespace ListUpMainBoardReplacementLogLocal
 
 int ListUpMainBoardReplacementLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
     std::vector<TBytes> raw;
-    if (const int result = FetchLogSlotRecords(records, kFirstRecord, kEntries, kRecordSize, raw))
+    if (const int result = FetchLogSlotRecords(records, ListUpMainBoardReplacementLogLocal::kFirstRecord, ListUpMainBoardReplacementLogLocal::kEntries, ListUpMainBoardReplacementLogLocal::kRecordSize, raw))
         return result;
 
-    std::array<main_board_replacement_logdata, kEntries> stored;
-    for (size_t i = 0; i < kEntries; ++i)
+    std::array<ListUpMainBoardReplacementLogLocal::main_board_replacement_logdata, ListUpMainBoardReplacementLogLocal::kEntries> stored;
+    for (size_t i = 0; i < ListUpMainBoardReplacementLogLocal::kEntries; ++i)
         if (!AllBytesEqual(raw[i], 0))
-            stored[i] = Decode(page, raw[i]);
+            stored[i] = ListUpMainBoardReplacementLogLocal::Decode(page, raw[i]);
 
     // A full ring is read from its oldest entry; fewer entries from record
     // 60001 up to the first empty one.
-    std::array<main_board_replacement_logdata, kEntries> shown;
-    for (int k = 0, idx = OldestRingSlot(raw); k < kEntries; ++k) {
+    std::array<ListUpMainBoardReplacementLogLocal::main_board_replacement_logdata, ListUpMainBoardReplacementLogLocal::kEntries> shown;
+    for (int k = 0, idx = OldestRingSlot(raw); k < ListUpMainBoardReplacementLogLocal::kEntries; ++k) {
         if (stored[static_cast<size_t>(k)].number != 0)
             shown[static_cast<size_t>(k)] = stored[static_cast<size_t>(idx++)];
-        if (idx == kEntries)
+        if (idx == ListUpMainBoardReplacementLogLocal::kEntries)
             idx = 0;
     }
 
     TLogCardList& list = page.Lists[MBR];
     list.Clear();
-    for (const main_board_replacement_logdata& e : shown) {
+    for (const ListUpMainBoardReplacementLogLocal::main_board_replacement_logdata& e : shown) {
         if (e.number == 0)
             break;
-        const std::string cells[] = {std::to_string(e.number), e.date_text,         PatternText(e.pattern),
+        const std::string cells[] = {std::to_string(e.number), e.date_text,         ListUpMainBoardReplacementLogLocal::PatternText(e.pattern),
                                      e.failed_mac,              e.failed_module_id,  e.failed_version,
                                      e.substitute_mac,          e.substitute_module_id, e.substitute_version,
                                      e.installed_module_id,     e.installed_version};

@@ -4,17 +4,17 @@
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 
-namespace {
+namespace ListUpUsedScSerialLogLocal {
 
 constexpr uint16_t kSerialRecord = 10520;
 constexpr size_t kEntrySize = 4;
 
-}  // namespace
+}  // namespace ListUpUsedScSerialLogLocal
 
 int ListUpUsedScSerialLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
     TBytes record;
-    if (records.Fetch()(kSerialRecord, 0, record) != 0)
+    if (records.Fetch()(ListUpUsedScSerialLogLocal::kSerialRecord, 0, record) != 0)
         return 1;
     if (record.size() != 160 && record.size() != 400)
         return 2;
@@ -24,9 +24,9 @@ int ListUpUsedScSerialLog(TLogAnalysisCore& page, const std::string&, const TRec
     TLogCardList& list = page.Lists[UCS];
     list.Clear();
     unsigned number = 1;
-    for (size_t at = 0; at + kEntrySize <= record.size(); at += kEntrySize) {
+    for (size_t at = 0; at + ListUpUsedScSerialLogLocal::kEntrySize <= record.size(); at += ListUpUsedScSerialLogLocal::kEntrySize) {
         const TBytes entry(record.begin() + static_cast<ptrdiff_t>(at),
-                           record.begin() + static_cast<ptrdiff_t>(at + kEntrySize));
+                           record.begin() + static_cast<ptrdiff_t>(at + ListUpUsedScSerialLogLocal::kEntrySize));
         if (AllBytesEqual(entry, 0xFF))
             continue;
         std::string serial;

@@ -3,20 +3,20 @@
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 
-namespace {
+namespace ListUpWasteTankFullLogLocal {
 
 constexpr uint16_t kWasteTankRecord = 733;
 constexpr size_t kEntries = 5;
 constexpr size_t kEntrySize = 3;
 
-}  // namespace
+}  // namespace ListUpWasteTankFullLogLocal
 
 int ListUpWasteTankFullLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
     TBytes record;
-    if (records.Fetch()(kWasteTankRecord, 0, record) != 0)
+    if (records.Fetch()(ListUpWasteTankFullLogLocal::kWasteTankRecord, 0, record) != 0)
         return 1;
-    if (record.size() != kEntries * kEntrySize)
+    if (record.size() != ListUpWasteTankFullLogLocal::kEntries * ListUpWasteTankFullLogLocal::kEntrySize)
         return 2;
     if (record[0] == 0)
         return 3;
@@ -25,8 +25,8 @@ int ListUpWasteTankFullLog(TLogAnalysisCore& page, const std::string&, const TRe
     // year byte is signed: 128 to 255 are the years 1872 to 1999.
     TLogCardList& list = page.Lists[WTF];
     list.Clear();
-    for (size_t i = 0; i < kEntries; ++i) {
-        const uint8_t* e = record.data() + i * kEntrySize;
+    for (size_t i = 0; i < ListUpWasteTankFullLogLocal::kEntries; ++i) {
+        const uint8_t* e = record.data() + i * ListUpWasteTankFullLogLocal::kEntrySize;
         if (e[0] == 0)
             break;
         TLogCardRow row;

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <optional>
 
-namespace {
+namespace LogAnalysisCore {
 
 int ReasonId(int code)
 {
@@ -55,7 +55,7 @@ void ForEachCodePoint(const std::string& text, F f)
     }
 }
 
-}  // namespace
+}  // namespace LogAnalysisCore
 
 TLogListUpReport BuildListUpReport(const std::array<int, LOG_CARDS>& results)
 {
@@ -72,13 +72,13 @@ TLogListUpReport BuildListUpReport(const std::array<int, LOG_CARDS>& results)
             continue;
         report.Text += GetMessageText(card.FailureTitleId);
         if (card.Card != PUS) {
-            report.Text += GetMessageText(ReasonId(code)) + "\n\n";
+            report.Text += GetMessageText(LogAnalysisCore::ReasonId(code)) + "\n\n";
             continue;
         }
-        for (const TUsageField& f : kUsageFields) {
+        for (const LogAnalysisCore::TUsageField& f : LogAnalysisCore::kUsageFields) {
             const int field = (code >> f.Shift) & 7;
             if (field != 0)
-                report.Text += FormatText(GetMessageText(f.TextId), {GetMessageText(ReasonId(field == 4 ? 3 : field))});
+                report.Text += FormatText(GetMessageText(f.TextId), {GetMessageText(LogAnalysisCore::ReasonId(field == 4 ? 3 : field))});
         }
         report.Text += "\n";
     }
@@ -253,7 +253,7 @@ std::string TLogAnalysisCore::LogDateTimeText(int year, int month, int day, int 
 int TLogAnalysisCore::CountNarrowChars(const std::string& text)
 {
     int narrow = 0;
-    ForEachCodePoint(text, [&](uint32_t cp) {
+    LogAnalysisCore::ForEachCodePoint(text, [&](uint32_t cp) {
         if ((cp >= 0x20 && cp <= 0x7F) || (cp >= 0xFF61 && cp <= 0xFF9F))
             ++narrow;
     });
@@ -263,7 +263,7 @@ int TLogAnalysisCore::CountNarrowChars(const std::string& text)
 int TLogAnalysisCore::TextLength(const std::string& text)
 {
     int units = 0;
-    ForEachCodePoint(text, [&](uint32_t cp) { units += cp > 0xFFFF ? 2 : 1; });
+    LogAnalysisCore::ForEachCodePoint(text, [&](uint32_t cp) { units += cp > 0xFFFF ? 2 : 1; });
     return units;
 }
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace LogCardExport {
 
 std::string Blanks(int count)
 {
@@ -56,7 +56,7 @@ void WriteTextCounts(const TLogAnalysisCore& page, const std::vector<TLogCountLi
     }
 }
 
-}  // namespace
+}  // namespace LogCardExport
 
 char LogColumnLetter(size_t k)
 {
@@ -88,14 +88,14 @@ void AppendRuleCell(std::string& rule, int width)
 
 void AppendHeaderCell(std::string& header, int width, char letter)
 {
-    header += std::string(" | (") + letter + ")" + Blanks(width - 3);
+    header += std::string(" | (") + letter + ")" + LogCardExport::Blanks(width - 3);
 }
 
 void AppendDataCell(const TLogCardList& list, size_t row, const TLogLetterColumn& column, std::string& rowText,
                     int width)
 {
-    const std::string cell = ColumnCell(list, row, column);
-    const std::string blanks = column.Padded ? Blanks(width - LogCellWidth(cell, column.Measure)) : std::string();
+    const std::string cell = LogCardExport::ColumnCell(list, row, column);
+    const std::string blanks = column.Padded ? LogCardExport::Blanks(width - LogCellWidth(cell, column.Measure)) : std::string();
     rowText += " | " + (column.RightAligned ? blanks + cell : cell + blanks);
 }
 
@@ -128,7 +128,7 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
 
         const int firstCell = (block.First.LeadingBlank ? 1 : 0) + block.First.Width;
         std::string rule(static_cast<size_t>(std::max(0, firstCell)) + 1, '-');
-        std::string header = block.First.Lettered ? " (A)" : " " + caption(0) + Blanks(block.First.Width - 3);
+        std::string header = block.First.Lettered ? " (A)" : " " + caption(0) + LogCardExport::Blanks(block.First.Width - 3);
         for (size_t k = 0; k < written.size(); ++k) {
             AppendRuleCell(rule, widths[written[k]]);
             AppendHeaderCell(header, widths[written[k]], LogColumnLetter(firstLetter + k));
@@ -136,10 +136,10 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
 
         if (!first)
             out += "\n\n";
-        out += TitleLine(page, block.Card) + "\n";
+        out += LogCardExport::TitleLine(page, block.Card) + "\n";
         if (!block.Counts.empty()) {
             out += GetMessageText(389) + "\n";
-            WriteTextCounts(page, block.Counts, out);
+            LogCardExport::WriteTextCounts(page, block.Counts, out);
             out += "\n";
         }
         out += GetMessageText(390) + "\n";
@@ -147,7 +147,7 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
         for (size_t r = 0; r < rows; ++r) {
             const std::string& number = list.Cell(r, 1);
             std::string line = (block.First.LeadingBlank ? " " : "") +
-                               Blanks(block.First.Width - TLogAnalysisCore::TextLength(number)) + number;
+                               LogCardExport::Blanks(block.First.Width - TLogAnalysisCore::TextLength(number)) + number;
             for (size_t i : written)
                 AppendDataCell(list, r, block.Letters[i], line, widths[i]);
             out += line + "\n";
@@ -162,13 +162,13 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
                    caption(static_cast<size_t>(block.Letters[written[k]].SubItem) + 1) + "\n";
     }
     if (format == LOG_EXPORT_CSV) {
-        out += TitleLine(page, block.Card);
+        out += LogCardExport::TitleLine(page, block.Card);
         if (!first)
             out += "\n";
         if (!block.Counts.empty()) {
             out += GetMessageText(389) + "\n";
             for (const TLogCountLine& line : block.Counts)
-                out += CsvCell(GetMessageText(line.TitleId)) + "," + CsvCell(CountOf(page, line.Label)) + "\n";
+                out += CsvCell(GetMessageText(line.TitleId)) + "," + CsvCell(LogCardExport::CountOf(page, line.Label)) + "\n";
             out += "\n";
         }
         out += GetMessageText(390) + "\n";
@@ -179,7 +179,7 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
         for (size_t r = 0; r < rows; ++r) {
             out += CsvCell(list.Cell(r, 1));
             for (size_t i : written)
-                out += "," + CsvColumnCell(list, r, block.Letters[i]);
+                out += "," + LogCardExport::CsvColumnCell(list, r, block.Letters[i]);
             out += "\n";
         }
         out += "\n";

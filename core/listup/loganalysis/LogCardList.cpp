@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace LogCardList {
 
 const std::string& CellOf(const TLogCardRow& row, size_t column)
 {
@@ -34,12 +34,12 @@ int CompareNatural(const TLogSortRule& rule, const TLogCardRow& a, const TLogCar
     return CompareListUpCells(TCompareKind::Signed, CellOf(a, 1), CellOf(b, 1));
 }
 
-}  // namespace
+}  // namespace LogCardList
 
 const std::string& TLogCardList::Cell(size_t row, size_t column) const
 {
     static const std::string empty;
-    return row < Rows.size() ? CellOf(Rows[row], column) : empty;
+    return row < Rows.size() ? LogCardList::CellOf(Rows[row], column) : empty;
 }
 
 TListUpTable TLogCardList::ToTable() const
@@ -57,7 +57,7 @@ TListUpTable TLogCardList::ToTable() const
 int CompareLogRows(const TLogSortRule& rule, const ListSortState& state, const TLogCardRow& a, const TLogCardRow& b)
 {
     if (state.State == 2)
-        return CompareNatural(rule, a, b);
+        return LogCardList::CompareNatural(rule, a, b);
     if (state.Column <= 0)
         return 0;
     const auto column = static_cast<size_t>(state.Column);
@@ -66,7 +66,7 @@ int CompareLogRows(const TLogSortRule& rule, const ListSortState& state, const T
     if (column == 1 && rule.Column1ByCaption)
         return CompareListUpCells(TCompareKind::Signed, first.Caption, second.Caption);
     const TCompareKind kind = column < rule.Kinds.size() ? rule.Kinds[column] : TCompareKind::Text;
-    return CompareListUpCells(kind, CellOf(first, column), CellOf(second, column));
+    return CompareListUpCells(kind, LogCardList::CellOf(first, column), LogCardList::CellOf(second, column));
 }
 
 void SortLogList(TLogCardList& list, const TLogSortRule& rule, const ListSortState& state)

@@ -24,7 +24,7 @@
 
 #include <initializer_list>
 
-namespace {
+namespace LogCards {
 
 // Captions: the messages from..to, and one list after another.
 std::vector<TLogCaption> Messages(std::initializer_list<int> ids)
@@ -89,55 +89,55 @@ TLogSortRule UsageRule(int columns)
     return rule;
 }
 
-}  // namespace
+}  // namespace LogCards
 
 const std::array<TLogCardDef, LOG_CARDS>& LogCardTable()
 {
     static const std::array<TLogCardDef, LOG_CARDS> table = {{
-        {FVU, "FVU", "Fvl", 6, "LA_FvlCntTtlLabel", {"LA_FvlCntLabel"}, 1454, 0, NumberedRule(6), ListUpFwVupLog,
+        {FVU, "FVU", "Fvl", 6, "LA_FvlCntTtlLabel", {"LA_FvlCntLabel"}, 1454, 0, LogCards::NumberedRule(6), ListUpFwVupLog,
          WriteFwVupLog, true,
-         Messages({152, 152, 153, 154, 155, 156})},
+         LogCards::Messages({152, 152, 153, 154, 155, 156})},
         {ICV, "ICV", "Icl", 8, "LA_IclCntTtlLabel", {"LA_IclCntLabel"}, 1455, 1,
-         NumberedRule(8, TLogNaturalKey::Data), ListUpInkConversionLog, WriteInkConversionLog, true,
-         Range(160, 167)},
-        {UCS, "UCS", "Ucs", 3, "LA_UcsCntTtlLabel", {"LA_UcsCntLabel"}, 1456, 2, AllNumbersRule(3), ListUpUsedScSerialLog,
+         LogCards::NumberedRule(8, TLogNaturalKey::Data), ListUpInkConversionLog, WriteInkConversionLog, true,
+         LogCards::Range(160, 167)},
+        {UCS, "UCS", "Ucs", 3, "LA_UcsCntTtlLabel", {"LA_UcsCntLabel"}, 1456, 2, LogCards::AllNumbersRule(3), ListUpUsedScSerialLog,
          WriteUsedScSerialLog, false,
-         Messages({169, 169, 170})},
+         LogCards::Messages({169, 169, 170})},
         {PUS, "PUS", "Pus", 11, nullptr,
          {"LA_PolCntLabel", "LA_HtlCntLabel", "LA_DmlCntLabel", "LA_NplCntLabel", "LA_AelCntLabel",
           "LA_CclCntLabel"},
-         1457, 3, UsageRule(11), ListUpPrinterUsageLog, WritePrinterUsageLog, false,
-         Messages({177, 177, 178, 179, 182, 183, 184, 185, 186, 180, 181})},
-        {OBD, "OBD", "Obd", 7, "LA_OdlCntTtlLabel", {"LA_OdlCntLabel"}, 1458, 4, NumberedRule(7), ListUpObstacleDetectLog,
+         1457, 3, LogCards::UsageRule(11), ListUpPrinterUsageLog, WritePrinterUsageLog, false,
+         LogCards::Messages({177, 177, 178, 179, 182, 183, 184, 185, 186, 180, 181})},
+        {OBD, "OBD", "Obd", 7, "LA_OdlCntTtlLabel", {"LA_OdlCntLabel"}, 1458, 4, LogCards::NumberedRule(7), ListUpObstacleDetectLog,
          WriteObstacleDetectLog, false,
-         Join(Messages({188}), Range(188, 193))},
+         LogCards::Join(LogCards::Messages({188}), LogCards::Range(188, 193))},
         {RCV, "RCV", "Rcv", 6, nullptr, {}, 1459, -1, {}, ListUpScRecoveryLog, WriteScRecoveryLog, true,
-         Join({{-1, nullptr, "-"}}, Messages({194, 196, 197, 198, 199}))},
+         LogCards::Join({{-1, nullptr, "-"}}, LogCards::Messages({194, 196, 197, 198, 199}))},
         {IKC, "IKC", "Ikl", 5, "LA_IklCntTtlLabel", {"LA_IklCntLabel"}, 1460, 5,
-         NumberedRule(5, TLogNaturalKey::Data), ListUpInkKindConversionLog, WriteInkKindConversionLog, true,
-         Range(201, 205)},
-        {OPT, "OPT", "Opl", 7, "LA_OplCntTtlLabel", {"LA_OplCntLabel"}, 1461, 6, NumberedRule(7), ListUpOptionLog,
+         LogCards::NumberedRule(5, TLogNaturalKey::Data), ListUpInkKindConversionLog, WriteInkKindConversionLog, true,
+         LogCards::Range(201, 205)},
+        {OPT, "OPT", "Opl", 7, "LA_OplCntTtlLabel", {"LA_OplCntLabel"}, 1461, 6, LogCards::NumberedRule(7), ListUpOptionLog,
          WriteOptionLog, true,
-         Join(Messages({207}), Range(207, 212))},
-        {HDR, "HDR", "Hrl", 19, "LA_HrlCntTtlLabel", {"LA_HrlCntLabel"}, 1462, 7, NumberedRule(19), ListUpHeadReplacementLog,
+         LogCards::Join(LogCards::Messages({207}), LogCards::Range(207, 212))},
+        {HDR, "HDR", "Hrl", 19, "LA_HrlCntTtlLabel", {"LA_HrlCntLabel"}, 1462, 7, LogCards::NumberedRule(19), ListUpHeadReplacementLog,
          WriteHeadReplacementLog, true,
-         Join(Join(Messages({214}), Range(214, 223)), Range(225, 232))},
-        {WTF, "WTF", "Wtf", 3, "LA_WtfCntTtlLabel", {"LA_WtfCntLabel"}, 1463, 8, NumberedRule(3), ListUpWasteTankFullLog,
+         LogCards::Join(LogCards::Join(LogCards::Messages({214}), LogCards::Range(214, 223)), LogCards::Range(225, 232))},
+        {WTF, "WTF", "Wtf", 3, "LA_WtfCntTtlLabel", {"LA_WtfCntLabel"}, 1463, 8, LogCards::NumberedRule(3), ListUpWasteTankFullLog,
          WriteWasteTankFullLog, false,
-         Messages({242, 242, 243})},
-        {SKC, "SKC", "Skc", 5, nullptr, {"LA_SkcCntLabel"}, 1464, 9, NumberedRule(5), ListUpSoakCleaningLog,
+         LogCards::Messages({242, 242, 243})},
+        {SKC, "SKC", "Skc", 5, nullptr, {"LA_SkcCntLabel"}, 1464, 9, LogCards::NumberedRule(5), ListUpSoakCleaningLog,
          WriteSoakCleaningLog, false,
-         Join(Messages({245}), Range(245, 248))},
-        {MBR, "MBR", "Mrl", 12, nullptr, {"LA_MrlCntLabel"}, 1465, 10, NumberedRule(12), ListUpMainBoardReplacementLog,
+         LogCards::Join(LogCards::Messages({245}), LogCards::Range(245, 248))},
+        {MBR, "MBR", "Mrl", 12, nullptr, {"LA_MrlCntLabel"}, 1465, 10, LogCards::NumberedRule(12), ListUpMainBoardReplacementLog,
          WriteMainBoardReplacementLog,
          false,
-         Join(Messages({250}), Range(250, 260))},
-        {IED, "IED", "Ied", 13, nullptr, {"LA_IedCntLabel"}, 1466, 11, NumberedRule(13), ListUpInkExpirationDateLog, WriteInkExpirationDateLog,
+         LogCards::Join(LogCards::Messages({250}), LogCards::Range(250, 260))},
+        {IED, "IED", "Ied", 13, nullptr, {"LA_IedCntLabel"}, 1466, 11, LogCards::NumberedRule(13), ListUpInkExpirationDateLog, WriteInkExpirationDateLog,
          false,
-         Join(Messages({262}), Range(262, 273))},
-        {PRT, "PRT", "Prt", 33, nullptr, {"LA_PrtCntLabel"}, 1467, 12, NumberedRule(33), ListUpPrintLog, WritePrintLog,
+         LogCards::Join(LogCards::Messages({262}), LogCards::Range(262, 273))},
+        {PRT, "PRT", "Prt", 33, nullptr, {"LA_PrtCntLabel"}, 1467, 12, LogCards::NumberedRule(33), ListUpPrintLog, WritePrintLog,
          true,
-         PrintCaptions()},
+         LogCards::PrintCaptions()},
     }};
     return table;
 }
