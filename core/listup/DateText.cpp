@@ -36,6 +36,7 @@ std::string TakeBefore(std::string& rest, char sep)
 
 std::string NormalizeDateText(const std::string& date)
 {
+    using DateText::PadPart;
     char sep;
     if (date.find('-') != std::string::npos)
         sep = '-';
@@ -55,7 +56,7 @@ std::string NormalizeDateText(const std::string& date)
         p2 = date.substr(first + 1, second - first - 1);
         p3 = date.substr(second + 1);
     }
-    return DateText::PadPart(p1) + sep + DateText::PadPart(p2) + sep + DateText::PadPart(p3);
+    return PadPart(p1) + sep + PadPart(p2) + sep + PadPart(p3);
 }
 
 std::string FormatShortDateText(int year, int month, int day)
@@ -74,17 +75,19 @@ std::string FormatDateTimeText(const TSystemTime& time)
 
 TSystemTime ParseDateTimeText(const std::string& text)
 {
+    using DateText::ToNumber;
+    using DateText::TakeBefore;
     std::string rest = text;
     TSystemTime t;
-    t.year = DateText::ToNumber(DateText::TakeBefore(rest, '/'));
-    t.month = DateText::ToNumber(DateText::TakeBefore(rest, '/'));
-    t.day = DateText::ToNumber(DateText::TakeBefore(rest, ' '));
-    t.hour = DateText::ToNumber(DateText::TakeBefore(rest, ':'));
+    t.year = ToNumber(TakeBefore(rest, '/'));
+    t.month = ToNumber(TakeBefore(rest, '/'));
+    t.day = ToNumber(TakeBefore(rest, ' '));
+    t.hour = ToNumber(TakeBefore(rest, ':'));
     if (rest.find(':') != std::string::npos) {
-        t.minute = DateText::ToNumber(DateText::TakeBefore(rest, ':'));
-        t.second = DateText::ToNumber(rest);
+        t.minute = ToNumber(TakeBefore(rest, ':'));
+        t.second = ToNumber(rest);
     } else {
-        t.minute = DateText::ToNumber(rest);
+        t.minute = ToNumber(rest);
         t.second = 0;
     }
     return t;

@@ -132,11 +132,14 @@ const char* FindName(std::span<const TCodeNameRow> rows, uint8_t code)
 
 std::span<const TColorConfigRow> ColorConfigTableFor(const std::string& modelName)
 {
+    using InkTables::kColorConfigB;
+    using InkTables::kColorConfigC;
+    using InkTables::kColorConfigA;
     if (modelName == "KX-7535HK")
-        return InkTables::kColorConfigB;
+        return kColorConfigB;
     if (modelName == "KX-7526K" || modelName == "KX-7536NK")
-        return InkTables::kColorConfigC;
-    return InkTables::kColorConfigA;
+        return kColorConfigC;
+    return kColorConfigA;
 }
 
 std::span<const TCodeNameRow> InkList(int listNumber)

@@ -147,6 +147,8 @@ bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZ
                          TListTransferBox transferBox, const std::function<void()>& clear,
                          std::optional<TProcessNotice>& notice, TListedData& data)
 {
+    using ListPageOps::PROGRESS_PARAM_GET;
+    using ListPageOps::IdentifyBySerial;
     if (ListPageBox(page, MSGBOX_SEQ_START_CONF, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     if (CheckPrinterModel(svc) == 1 || CheckPrinterSerial(svc) == 1)
@@ -164,10 +166,10 @@ bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZ
         return false;
     int result = TR_FAILED;
     if (transferBox == TListTransferBox::Page) {
-        result = svc.QuietTransfer("param.prm", ListPageOps::PROGRESS_PARAM_GET, CJ_LAN_WORK_PARAM_GET);
+        result = svc.QuietTransfer("param.prm", PROGRESS_PARAM_GET, CJ_LAN_WORK_PARAM_GET);
     } else {
         svc.Comm.ShowTransferErrors = 1;
-        result = svc.TransferFile("param.prm", ListPageOps::PROGRESS_PARAM_GET, CJ_LAN_WORK_PARAM_GET);
+        result = svc.TransferFile("param.prm", PROGRESS_PARAM_GET, CJ_LAN_WORK_PARAM_GET);
     }
     if (result != TR_DONE) {
         notice->End();
@@ -185,7 +187,7 @@ bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZ
     }
     BytesToText(data.Serial, serialBytes);
     data.Serial = TextUpToNul(data.Serial);
-    ListPageOps::IdentifyBySerial(data);
+    IdentifyBySerial(data);
     return true;
 }
 
@@ -259,6 +261,11 @@ bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUF
                       const std::string& path, std::string TZUFIniFile::*folder, const std::function<void()>& clear,
                       TListFileOrigin& origin, TListedData& data, TZUFParamData* tempSet)
 {
+    using ListPageOps::EndsWith;
+    using ListPageOps::BoxText;
+    using ListPageOps::ReadReportOrigin;
+    using ListPageOps::ReaderFailedMessage;
+    using ListPageOps::IdentifyBySerial;
     uint16_t serialId = 0;
     uint32_t serialSize = 0;
     if (!SerialRecordOfCurrentModel(page, settings, serialId, serialSize))
@@ -271,7 +278,7 @@ bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUF
     data = TListedData{};
     // The kind by the extension, exactly as written; raw images only as ".prm".
     origin.Kind = ParamFileKindOf(path);
-    if (origin.Kind == TParamFileKind::Raw && !ListPageOps::EndsWith(path, ".prm"))
+    if (origin.Kind == TParamFileKind::Raw && !EndsWith(path, ".prm"))
         origin.Kind = TParamFileKind::Unsupported;
     if (origin.Kind == TParamFileKind::Unsupported) {
         ListPageBox(page, MSGBOX_NOT_SUPPORT_FILE, MB_OK | MB_ICONWARNING);
@@ -279,19 +286,19 @@ bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUF
     }
     TBytes bytes;
     if (!ReadFileBytes(path, bytes)) {
-        ListPageOps::BoxText(page, FormatText("Cannot open file \"%s\".", {path}), MB_OK | MB_ICONERROR);
+        BoxText(page, FormatText("Cannot open file \"%s\".", {path}), MB_OK | MB_ICONERROR);
         return false;
     }
 
     if (origin.Kind != TParamFileKind::Raw) {
         TBytes image;
-        const int result = ListPageOps::ReadReportOrigin(bytes, origin, data, image);
+        const int result = ReadReportOrigin(bytes, origin, data, image);
         if (result != 1) {
-            ListPageOps::BoxText(page, FormatText(GetMessageText(ListPageOps::ReaderFailedMessage(page, origin.Kind)), {result}),
+            BoxText(page, FormatText(GetMessageText(ReaderFailedMessage(page, origin.Kind)), {result}),
                     MB_OK | MB_ICONERROR);
             return false;
         }
-        ListPageOps::IdentifyBySerial(data);
+        IdentifyBySerial(data);
         bytes = std::move(image);
     }
     set.Image = std::move(bytes);

@@ -152,33 +152,43 @@ int CompareImproper(bool aProper, bool bProper, const std::string& a, const std:
 
 int CompareListUpCells(TCompareKind kind, const std::string& a, const std::string& b)
 {
+    using ListUpTable::TNumberText;
+    using ListUpTable::ReadNumberText;
+    using ListUpTable::CompareNumbers;
+    using ListUpTable::CompareImproper;
+    using ListUpTable::ReadDateRuns;
+    using ListUpTable::CompareDates;
+    using ListUpTable::IsDigit;
+    using ListUpTable::CompareText;
+    using ListUpTable::CompareDigitRuns;
+    using ListUpTable::WithoutLeadingZeros;
     switch (kind) {
     case TCompareKind::Signed:
     case TCompareKind::Unsigned: {
         const bool allowSign = kind == TCompareKind::Signed;
-        ListUpTable::TNumberText na, nb;
-        const bool aOk = ListUpTable::ReadNumberText(a, allowSign, na);
-        const bool bOk = ListUpTable::ReadNumberText(b, allowSign, nb);
-        return aOk && bOk ? ListUpTable::CompareNumbers(na, nb) : ListUpTable::CompareImproper(aOk, bOk, a, b);
+        TNumberText na, nb;
+        const bool aOk = ReadNumberText(a, allowSign, na);
+        const bool bOk = ReadNumberText(b, allowSign, nb);
+        return aOk && bOk ? CompareNumbers(na, nb) : CompareImproper(aOk, bOk, a, b);
     }
     case TCompareKind::Date: {
         std::vector<std::string> ra, rb;
-        const bool aOk = ListUpTable::ReadDateRuns(a, ra);
-        const bool bOk = ListUpTable::ReadDateRuns(b, rb);
-        return aOk && bOk ? ListUpTable::CompareDates(ra, rb) : ListUpTable::CompareImproper(aOk, bOk, a, b);
+        const bool aOk = ReadDateRuns(a, ra);
+        const bool bOk = ReadDateRuns(b, rb);
+        return aOk && bOk ? CompareDates(ra, rb) : CompareImproper(aOk, bOk, a, b);
     }
     case TCompareKind::Digits: {
         std::string da, db;
-        std::copy_if(a.begin(), a.end(), std::back_inserter(da), ListUpTable::IsDigit);
-        std::copy_if(b.begin(), b.end(), std::back_inserter(db), ListUpTable::IsDigit);
+        std::copy_if(a.begin(), a.end(), std::back_inserter(da), IsDigit);
+        std::copy_if(b.begin(), b.end(), std::back_inserter(db), IsDigit);
         if (da.empty() || db.empty())
-            return ListUpTable::CompareText(da, db);
-        return ListUpTable::CompareDigitRuns(ListUpTable::WithoutLeadingZeros(da), ListUpTable::WithoutLeadingZeros(db));
+            return CompareText(da, db);
+        return CompareDigitRuns(WithoutLeadingZeros(da), WithoutLeadingZeros(db));
     }
     case TCompareKind::Text:
         break;
     }
-    return ListUpTable::CompareText(a, b);
+    return CompareText(a, b);
 }
 
 TListUpTable::TListUpTable(std::vector<TListUpColumn> columns) : columns_(std::move(columns)) {}

@@ -64,14 +64,20 @@ std::string FormatOperatingTime(const TRecordFetch& fetch)
 
 std::string FormatFpgaVersion(const TRecordFetch& fetch)
 {
+    using ValueFormat::Fetch;
+    using ValueFormat::Decimal4;
+    using ValueFormat::BigEndian;
     TBytes bytes;
-    return ValueFormat::Fetch(fetch, REC_FPGA_VERSION, 2, bytes) ? ValueFormat::Decimal4(ValueFormat::BigEndian(bytes)) : kTextUnsupported;
+    return Fetch(fetch, REC_FPGA_VERSION, 2, bytes) ? Decimal4(BigEndian(bytes)) : kTextUnsupported;
 }
 
 std::string FormatDigaVersion(const TRecordFetch& fetch)
 {
+    using ValueFormat::Fetch;
+    using ValueFormat::Decimal4;
+    using ValueFormat::BigEndian;
     TBytes bytes;
-    return ValueFormat::Fetch(fetch, REC_DIGA_VERSION, 1, bytes) ? ValueFormat::Decimal4(ValueFormat::BigEndian(bytes)) : kTextUnsupported;
+    return Fetch(fetch, REC_DIGA_VERSION, 1, bytes) ? Decimal4(BigEndian(bytes)) : kTextUnsupported;
 }
 
 std::string FormatTotalPrintArea(const TRecordFetch& fetch)
@@ -84,12 +90,15 @@ std::string FormatTotalPrintArea(const TRecordFetch& fetch)
 
 std::string FormatColorType(const TRecordFetch& fetch, const std::string& modelName)
 {
+    using ValueFormat::IsBqModel;
+    using ValueFormat::Fetch;
+    using ValueFormat::BigEndian;
     TBytes bytes;
-    if (ValueFormat::IsBqModel(modelName))
-        return ValueFormat::Fetch(fetch, REC_COLOR_CODE_BQ, 1, bytes) ? LookupColorCodeName(bytes[0]) : kTextUnsupported;
-    if (!ValueFormat::Fetch(fetch, REC_COLOR_CONFIG, 4, bytes) && !ValueFormat::Fetch(fetch, REC_COLOR_CONFIG_OLD, 4, bytes))
+    if (IsBqModel(modelName))
+        return Fetch(fetch, REC_COLOR_CODE_BQ, 1, bytes) ? LookupColorCodeName(bytes[0]) : kTextUnsupported;
+    if (!Fetch(fetch, REC_COLOR_CONFIG, 4, bytes) && !Fetch(fetch, REC_COLOR_CONFIG_OLD, 4, bytes))
         return kTextUnsupported;
-    const uint32_t code = ValueFormat::BigEndian(bytes);
+    const uint32_t code = BigEndian(bytes);
     return code == 0 ? kTextUnset : LookupColorConfigName(code, modelName);
 }
 
@@ -101,16 +110,18 @@ std::string FormatInkType(const TRecordFetch& fetch, const std::string& modelNam
 
 std::string FormatInkType(const TRecordFetch& fetch, const std::string& modelName, int inkListNumber)
 {
-    if (ValueFormat::IsBqModel(modelName))
+    using ValueFormat::IsBqModel;
+    using ValueFormat::Fetch;
+    if (IsBqModel(modelName))
         return kTextUnsupported;
     TBytes bytes;
     uint8_t code;
     if (modelName == "KX-7512" || modelName == "KX-7512R") {
-        if (!ValueFormat::Fetch(fetch, REC_INK_TYPE_KX7512, 4, bytes))
+        if (!Fetch(fetch, REC_INK_TYPE_KX7512, 4, bytes))
             return kTextUnsupported;
         code = bytes[3];
     } else {
-        if (!ValueFormat::Fetch(fetch, REC_INK_TYPE, 1, bytes))
+        if (!Fetch(fetch, REC_INK_TYPE, 1, bytes))
             return kTextUnsupported;
         code = bytes[0];
     }

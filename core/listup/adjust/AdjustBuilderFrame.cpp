@@ -103,16 +103,17 @@ std::string SignedThousandthsMmText(int64_t thousandths)
 
 TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
 {
+    using AdjustBuilderFrame::NumberOf;
     TAdjustModelNumbers n;
     n.ModelCode = model.ModelNumber;
-    n.SerialRecordId = AdjustBuilderFrame::NumberOf(model.SerialRecordId);
-    n.SerialRecordSize = AdjustBuilderFrame::NumberOf(model.SerialRecordSize);
-    n.ColumnCount = AdjustBuilderFrame::NumberOf(model.HeadChannelCount);
-    n.HeadCount = AdjustBuilderFrame::NumberOf(model.HeadCount);
-    n.HeadMask = AdjustBuilderFrame::NumberOf(model.HeadMask);
-    n.HeadRankId = AdjustBuilderFrame::NumberOf(model.HeadRankId);
-    n.HeadRankSize = AdjustBuilderFrame::NumberOf(model.HeadRankSize);
-    n.HeadKind = AdjustBuilderFrame::NumberOf(model.HeadKind);
+    n.SerialRecordId = NumberOf(model.SerialRecordId);
+    n.SerialRecordSize = NumberOf(model.SerialRecordSize);
+    n.ColumnCount = NumberOf(model.HeadChannelCount);
+    n.HeadCount = NumberOf(model.HeadCount);
+    n.HeadMask = NumberOf(model.HeadMask);
+    n.HeadRankId = NumberOf(model.HeadRankId);
+    n.HeadRankSize = NumberOf(model.HeadRankSize);
+    n.HeadKind = NumberOf(model.HeadKind);
     return n;
 }
 
@@ -359,10 +360,13 @@ void TAdjustBuilderFrame::AppendBiDHeadLine(int heads) const
 
 void TAdjustBuilderFrame::AppendServoTable(const std::vector<TServoRow>& rows, TServoTableStyle style) const
 {
+    using AdjustBuilderFrame::kNarrowServoHeadLine;
+    using AdjustBuilderFrame::kSpeedDirectionServoHeadLine;
+    using AdjustBuilderFrame::kServoHeadLine;
     const bool narrow = style == TServoTableStyle::Narrow;
-    AddAdjustLine(narrow                                        ? AdjustBuilderFrame::kNarrowServoHeadLine
-                  : style == TServoTableStyle::SpeedDirection ? AdjustBuilderFrame::kSpeedDirectionServoHeadLine
-                                                              : AdjustBuilderFrame::kServoHeadLine);
+    AddAdjustLine(narrow                                        ? kNarrowServoHeadLine
+                  : style == TServoTableStyle::SpeedDirection ? kSpeedDirectionServoHeadLine
+                                                              : kServoHeadLine);
     for (const TServoRow& row : rows) {
         const int b = row.GroupBase;
         const unsigned gp = static_cast<unsigned>(records_.DecodeIntOrZero(b + 1, 2));

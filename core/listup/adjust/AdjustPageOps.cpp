@@ -40,34 +40,38 @@ void AdjustClear(TAdjustParamCore& page, bool receivedMode)
 
 void AdjustRecv(TAdjustParamCore& page, TServiceContext& svc)
 {
+    using AdjustPageOps::kPage;
+    using AdjustPageOps::ListAndFill;
     std::optional<TProcessNotice> notice;
     TListedData data;
-    if (!ReceiveListParamSet(AdjustPageOps::kPage, svc, page.ParamSet2(), TListTransferBox::Page, [&page] { AdjustClear(page, true); },
+    if (!ReceiveListParamSet(kPage, svc, page.ParamSet2(), TListTransferBox::Page, [&page] { AdjustClear(page, true); },
                              notice, data))
         return;
     page.ModelName = data.ModelName;
-    if (!ModelOffersPage(AdjustPageOps::kPage, page.Settings(), data.ModelName))
+    if (!ModelOffersPage(kPage, page.Settings(), data.ModelName))
         return;
     data.Texts = ListDataTexts(page.ParamSet2(), data.ModelName);
-    if (!AdjustPageOps::ListAndFill(page, data, ADJUST_MODE_RECEIVED))
+    if (!ListAndFill(page, data, ADJUST_MODE_RECEIVED))
         return;
     page.ListTime = page.Clock();
     FillReceivedInfo(page.Info, page.ListTime);
     notice->End();
-    ListPageBox(AdjustPageOps::kPage, MSGBOX_AJST_PARAM_DL_FIN, MB_OK | MB_ICONINFORMATION);
+    ListPageBox(kPage, MSGBOX_AJST_PARAM_DL_FIN, MB_OK | MB_ICONINFORMATION);
 }
 
 void AdjustOpen(TAdjustParamCore& page, const std::string& path)
 {
+    using AdjustPageOps::kPage;
+    using AdjustPageOps::ListAndFill;
     TListFileOrigin origin;
     TListedData data;
-    if (!OpenListParamSet(AdjustPageOps::kPage, page.Settings(), page.ParamSet2(), path, &TZUFIniFile::AjpbOpenDirPath,
+    if (!OpenListParamSet(kPage, page.Settings(), page.ParamSet2(), path, &TZUFIniFile::AjpbOpenDirPath,
                           [&page] { AdjustClear(page, false); }, origin, data))
         return;
-    if (!AdjustPageOps::ListAndFill(page, data, ADJUST_MODE_OPENED))
+    if (!ListAndFill(page, data, ADJUST_MODE_OPENED))
         return;
     FillOpenedInfo(page.Info, origin, path);
-    ListPageBox(AdjustPageOps::kPage, MSGBOX_LIST_UP_FIN, MB_OK | MB_ICONINFORMATION);
+    ListPageBox(kPage, MSGBOX_LIST_UP_FIN, MB_OK | MB_ICONINFORMATION);
 }
 
 std::string AdjustSaveName(const std::string& serial, const TSystemTime& t)

@@ -161,14 +161,17 @@ bool FormatBiDRowStrided(const TRecordView& records, std::string& row, int n, co
 bool FormatBiDRowWithOffsets(const TRecordView& records, std::string& row, int n, int offsetBaseId,
                              int valueBaseId)
 {
+    using AdjustRowFormat::Clamp;
+    using AdjustRowFormat::CellValue;
+    using AdjustRowFormat::ByteValue;
     row.clear();
-    const int count = AdjustRowFormat::Clamp(n);
+    const int count = Clamp(n);
     for (int i = 0; i < count; ++i) {
-        const std::optional<int32_t> v = AdjustRowFormat::CellValue(records, int64_t{valueBaseId} + int64_t{i} * 1000, 4);
+        const std::optional<int32_t> v = CellValue(records, int64_t{valueBaseId} + int64_t{i} * 1000, 4);
         row += v ? FormatFixed("%4d   ", BiDValue(*v)) : FormatFixed("%4s   ", "****");
     }
     for (int i = 0; i < count; ++i) {
-        const std::optional<int32_t> b = AdjustRowFormat::ByteValue(records, int64_t{offsetBaseId} + int64_t{i} * 1000);
+        const std::optional<int32_t> b = ByteValue(records, int64_t{offsetBaseId} + int64_t{i} * 1000);
         row += b ? FormatFixed("%4d", *b) : FormatFixed("%4s", "****");
         if (i + 1 < count)
             row += "   ";
@@ -233,14 +236,18 @@ bool FormatCcwRowOmitCol1(const TRecordView& records, std::string& row, int n, i
 bool FormatUniDLowHighRow(const TRecordView& records, std::string& row, int n, int size, int baseId,
                           int omittedColumn)
 {
+    using AdjustRowFormat::TLayout;
+    using AdjustRowFormat::Clamp;
+    using AdjustRowFormat::CellValue;
+    using AdjustRowFormat::UniDCell;
     row.clear();
-    const AdjustRowFormat::TLayout layout{baseId, 3, 0};
-    for (int c = 0; c < AdjustRowFormat::Clamp(n); ++c) {
-        const std::optional<int32_t> v = AdjustRowFormat::CellValue(records, layout.IdOf(c), size);
+    const TLayout layout{baseId, 3, 0};
+    for (int c = 0; c < Clamp(n); ++c) {
+        const std::optional<int32_t> v = CellValue(records, layout.IdOf(c), size);
         if (!v)
             return false;
         if (c != omittedColumn)
-            row += AdjustRowFormat::UniDCell(v);
+            row += UniDCell(v);
     }
     return true;
 }
@@ -248,35 +255,44 @@ bool FormatUniDLowHighRow(const TRecordView& records, std::string& row, int n, i
 bool FormatUniDRowStep4OmitCol1WithByte(const TRecordView& records, std::string& row, int n, int byteId,
                                         uint8_t byteFlag, int tailId, uint8_t tailFlag, int baseId)
 {
+    using AdjustRowFormat::AppendUniDCells;
+    using AdjustRowFormat::AppendColumnTail;
+    using AdjustRowFormat::AppendBytePiece;
     row.clear();
-    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 4, 0}, 4, 1, -1);
-    AdjustRowFormat::AppendColumnTail(records, row, tailId, tailFlag);
-    AdjustRowFormat::AppendBytePiece(records, row, byteId, byteFlag, " -- ");
+    AppendUniDCells(records, row, n, {baseId, 4, 0}, 4, 1, -1);
+    AppendColumnTail(records, row, tailId, tailFlag);
+    AppendBytePiece(records, row, byteId, byteFlag, " -- ");
     return true;
 }
 
 bool FormatUniDRowAllColsWithByte(const TRecordView& records, std::string& row, int n, int byteId,
                                   uint8_t byteFlag, int tailId, uint8_t tailFlag, int baseId)
 {
+    using AdjustRowFormat::AppendUniDCells;
+    using AdjustRowFormat::AppendColumnTail;
+    using AdjustRowFormat::AppendBytePiece;
     row.clear();
-    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 3, 0}, 4, -1, -1);
-    AdjustRowFormat::AppendColumnTail(records, row, tailId, tailFlag);
-    AdjustRowFormat::AppendBytePiece(records, row, byteId, byteFlag, "");
+    AppendUniDCells(records, row, n, {baseId, 3, 0}, 4, -1, -1);
+    AppendColumnTail(records, row, tailId, tailFlag);
+    AppendBytePiece(records, row, byteId, byteFlag, "");
     return true;
 }
 
 bool FormatUniDRowStep4ByCount(const TRecordView& records, std::string& row, int layout, int byteId,
                                uint8_t byteFlag, int tailId, uint8_t tailFlag, int baseId, int columns)
 {
+    using AdjustRowFormat::AppendUniDCells;
+    using AdjustRowFormat::AppendColumnTail;
+    using AdjustRowFormat::AppendBytePiece;
     row.clear();
     int gap = -1;
     if (layout == 4 || (layout == 8 && tailId != 0))
         gap = 1;
     else if (layout == 8)
         gap = 3;
-    AdjustRowFormat::AppendUniDCells(records, row, columns, {baseId, 4, 0}, 4, -1, gap);
-    AdjustRowFormat::AppendColumnTail(records, row, tailId, tailFlag);
-    AdjustRowFormat::AppendBytePiece(records, row, byteId, byteFlag, " -- ");
+    AppendUniDCells(records, row, columns, {baseId, 4, 0}, 4, -1, gap);
+    AppendColumnTail(records, row, tailId, tailFlag);
+    AppendBytePiece(records, row, byteId, byteFlag, " -- ");
     return true;
 }
 
@@ -369,8 +385,11 @@ bool FormatHeadPitchRow(const TRecordView& records, std::string& row, int n, int
 
 bool FormatUniDRowHeadOffsets(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    const int pairs = std::min<int>(n - 1, static_cast<int>(std::size(AdjustRowFormat::kHeadPairOffsets)));
-    return AdjustRowFormat::SeriesRow(records, row, pairs, size, baseId, 500, [](int32_t v, int i) {
-        return AdjustRowFormat::WrappingSum(v, int64_t{40} * AdjustRowFormat::kHeadPairOffsets[static_cast<size_t>(i)]) / 40;
+    using AdjustRowFormat::kHeadPairOffsets;
+    using AdjustRowFormat::SeriesRow;
+    using AdjustRowFormat::WrappingSum;
+    const int pairs = std::min<int>(n - 1, static_cast<int>(std::size(kHeadPairOffsets)));
+    return SeriesRow(records, row, pairs, size, baseId, 500, [](int32_t v, int i) {
+        return WrappingSum(v, int64_t{40} * kHeadPairOffsets[static_cast<size_t>(i)]) / 40;
     });
 }

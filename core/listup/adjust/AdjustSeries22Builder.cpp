@@ -60,20 +60,24 @@ bool DataFitsSelectedModel(const TAdjustBuilderFrame& frame)
 
 bool ListUpSeries22(TAdjustParamCore& page)
 {
+    using AdjustSeries22Builder::DataFitsSelectedModel;
+    using AdjustSeries22Builder::kMaxColumns;
+    using AdjustSeries22Builder::kBiDGroups;
+    using AdjustSeries22Builder::kHeadPitchRows;
     const std::optional<TAdjustBuilderFrame> frame = TAdjustBuilderFrame::BeginListed(page);
     if (!frame)
         return false;
-    if (!AdjustSeries22Builder::DataFitsSelectedModel(*frame)) {
+    if (!DataFitsSelectedModel(*frame)) {
         ShowMessageById(TTL_PRINTER_TYPE_CONF, MSGBOX_MACHINE_TYPE_DISAG, MB_OK | MB_ICONWARNING);
         return false;
     }
-    const int columns = std::clamp(frame->Model().ColumnCount, 0, AdjustSeries22Builder::kMaxColumns);
+    const int columns = std::clamp(frame->Model().ColumnCount, 0, kMaxColumns);
     const int heads = columns / 2;
     AppendSeriesHeadVoltLines(*frame, columns);
     frame->AddAdjustLine(ColumnHeadText(kNumberedHeads, heads));
-    AppendSeriesBiDGroups(*frame, AdjustSeries22Builder::kBiDGroups, heads, FormatBiDRowStride500Div40);
+    AppendSeriesBiDGroups(*frame, kBiDGroups, heads, FormatBiDRowStride500Div40);
     frame->AddAdjustLine(ColumnHeadText(kNumberedHeads, heads, "", "   "));
-    for (const auto& [label, firstId] : AdjustSeries22Builder::kHeadPitchRows) {
+    for (const auto& [label, firstId] : kHeadPitchRows) {
         std::string row;
         FormatHeadPitchRow(frame->Records(), row, heads, 2, firstId);
         frame->AddAdjustLine(label + row);

@@ -52,6 +52,11 @@ std::string AlignRowText(const TRecordView& records, int evenId)
 
 bool ListUpSeries23(TAdjustParamCore& page, int)
 {
+    using AdjustSeries23Builder::TAlignRow;
+    using AdjustSeries23Builder::kAlignRows;
+    using AdjustSeries23Builder::AlignRowText;
+    using AdjustSeries23Builder::kBiDIds;
+    using AdjustSeries23Builder::kLengthRows;
     const std::optional<TAdjustBuilderFrame> frame = TAdjustBuilderFrame::BeginListed(page);
     if (!frame)
         return false;
@@ -64,20 +69,20 @@ bool ListUpSeries23(TAdjustParamCore& page, int)
 
     frame->AddAdjustLine("");
     frame->AddAdjustLine(std::string(kColumnHeadIndent) + " [B]   [C]   [D]   [E]   [F]   [G]   [H]");
-    for (const AdjustSeries23Builder::TAlignRow& row : AdjustSeries23Builder::kAlignRows)
-        frame->AddAdjustLine(row.Label + AdjustSeries23Builder::AlignRowText(records, row.EvenId));
+    for (const TAlignRow& row : kAlignRows)
+        frame->AddAdjustLine(row.Label + AlignRowText(records, row.EvenId));
 
     frame->AddAdjustLine("");
     frame->AddAdjustLine(std::string(kColumnHeadIndent) + "[L4d]  [L4]  [L6] [H4d]  [H4]  [H6]");
     std::string bid;
-    for (const int id : AdjustSeries23Builder::kBiDIds) {
+    for (const int id : kBiDIds) {
         const std::optional<int32_t> v = records.ReadBigEndianInt(id, 4);
         bid += v ? FormatFixed("%4d  ", BiDValue(*v)) : FormatFixed("%4s  ", "****");
     }
     frame->AddAdjustLine("BiD                  = " + bid);
     frame->AddAdjustLine("");
 
-    for (const auto& [label, id] : AdjustSeries23Builder::kLengthRows) {
+    for (const auto& [label, id] : kLengthRows) {
         const std::optional<int32_t> v = records.DecodeNumber(id, 4);
         frame->AddAdjustLine(label + (v ? ThousandthsMmText(*v) : std::string()));
     }

@@ -102,11 +102,14 @@ void AppendSeriesBiDGroups(const TAdjustBuilderFrame& frame, std::span<const TSe
 
 void AppendSeriesUniDLines(const TAdjustBuilderFrame& frame, int heads, TSeriesRowFormat format)
 {
+    using AdjustSeriesLines::kHeadPairHeads;
+    using AdjustSeriesLines::TUniDRow;
+    using AdjustSeriesLines::kUniDRows;
     std::string headLine(22, ' ');
-    for (int i = 0; i + 1 < heads && i < static_cast<int>(std::size(AdjustSeriesLines::kHeadPairHeads)); ++i)
-        headLine += AdjustSeriesLines::kHeadPairHeads[i];
+    for (int i = 0; i + 1 < heads && i < static_cast<int>(std::size(kHeadPairHeads)); ++i)
+        headLine += kHeadPairHeads[i];
     frame.AddAdjustLine(headLine);
-    for (const AdjustSeriesLines::TUniDRow& line : AdjustSeriesLines::kUniDRows) {
+    for (const TUniDRow& line : kUniDRows) {
         std::string row;
         format(frame.Records(), row, heads, 4, line.FirstId);
         frame.AddAdjustLine(line.Label + row);
@@ -126,25 +129,37 @@ void AppendSeriesLengthLines(const TAdjustBuilderFrame& frame, bool signedLength
 
 void AppendSeriesTempSwitchLines(const TAdjustBuilderFrame& frame, int count)
 {
+    using AdjustSeriesLines::AppendTemperatureLine;
+    using AdjustSeriesLines::TSwitchLine;
+    using AdjustSeriesLines::kCheckSwitches;
+    using AdjustSeriesLines::AppendSwitchLine;
     TBytes unit;
     const bool fahrenheit = frame.Records().FetchParam(30051, 1, unit) && unit[0] != 0;
     for (int k = 1; k <= count; ++k)
-        AdjustSeriesLines::AppendTemperatureLine(frame, SeriesLabel("Head Temp " + std::to_string(k)), 37 + k, fahrenheit);
-    AdjustSeriesLines::AppendTemperatureLine(frame, "SubTank Heater       = ", 37, fahrenheit);
-    for (const AdjustSeriesLines::TSwitchLine& line : AdjustSeriesLines::kCheckSwitches)
-        AdjustSeriesLines::AppendSwitchLine(frame, line);
+        AppendTemperatureLine(frame, SeriesLabel("Head Temp " + std::to_string(k)), 37 + k, fahrenheit);
+    AppendTemperatureLine(frame, "SubTank Heater       = ", 37, fahrenheit);
+    for (const TSwitchLine& line : kCheckSwitches)
+        AppendSwitchLine(frame, line);
 }
 
 void AppendSeriesServoPrintLines(const TAdjustBuilderFrame& frame)
 {
-    for (const AdjustSeriesLines::TServoGroup& group : AdjustSeriesLines::kServoGroups)
-        for (const AdjustSeriesLines::TGainLine& gain : AdjustSeriesLines::kGainLines)
+    using AdjustSeriesLines::TServoGroup;
+    using AdjustSeriesLines::kServoGroups;
+    using AdjustSeriesLines::TGainLine;
+    using AdjustSeriesLines::kGainLines;
+    using AdjustSeriesLines::TSwitchLine;
+    using AdjustSeriesLines::kPrintSwitchesBeforeShot;
+    using AdjustSeriesLines::AppendSwitchLine;
+    using AdjustSeriesLines::kSerialPrintSwitch;
+    for (const TServoGroup& group : kServoGroups)
+        for (const TGainLine& gain : kGainLines)
             frame.AddAdjustLine(std::string(group.Prefix) + gain.Name + "= " +
                                 frame.GainText(group.WcId + gain.Offset, gain.Size, gain.Hex));
-    for (const AdjustSeriesLines::TSwitchLine& line : AdjustSeriesLines::kPrintSwitchesBeforeShot)
-        AdjustSeriesLines::AppendSwitchLine(frame, line);
+    for (const TSwitchLine& line : kPrintSwitchesBeforeShot)
+        AppendSwitchLine(frame, line);
     const std::optional<int32_t> shots = frame.Records().DecodeNumber(134, 2);
     frame.AddAdjustLine(std::string("Print Flush Shot     = ") + (shots ? std::to_string(*shots) : std::string()) +
                         "Shot");
-    AdjustSeriesLines::AppendSwitchLine(frame, AdjustSeriesLines::kSerialPrintSwitch);
+    AppendSwitchLine(frame, kSerialPrintSwitch);
 }

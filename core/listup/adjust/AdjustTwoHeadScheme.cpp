@@ -112,6 +112,12 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, TTwoHeadFamily fami
 
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupScheme& scheme)
 {
+    using AdjustTwoHeadScheme::ForEachModeLine;
+    using AdjustTwoHeadScheme::kUniDTail;
+    using AdjustTwoHeadScheme::ModeLabel;
+    using AdjustTwoHeadScheme::kSecondHead;
+    using AdjustTwoHeadScheme::kBiD;
+    using AdjustTwoHeadScheme::kCcw;
     const TRecordView& records = frame.Records();
     const int columns = std::min(frame.Model().ColumnCount, static_cast<int>(kColumnLabels.size()));
     const bool omitFirst = scheme.OmittedColumn == 1;
@@ -120,34 +126,38 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupSch
     std::string cells;
 
     frame.AppendColumnHeadLine(kColumnHeadIndent, scheme.OmittedColumn, " Adj1");
-    AdjustTwoHeadScheme::ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
-        uniD(records, cells, columns, 4, g + AdjustTwoHeadScheme::kUniDTail, 1, 4, g);
-        frame.AddAdjustLine(AdjustTwoHeadScheme::ModeLabel("UniD", name, "H1", end) + cells);
-        uniD(records, cells, columns, 0, 0, 0, 4, g + AdjustTwoHeadScheme::kSecondHead);
-        frame.AddAdjustLine(AdjustTwoHeadScheme::ModeLabel("UniD", name, "H2", end) + cells);
+    ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
+        uniD(records, cells, columns, 4, g + kUniDTail, 1, 4, g);
+        frame.AddAdjustLine(ModeLabel("UniD", name, "H1", end) + cells);
+        uniD(records, cells, columns, 0, 0, 0, 4, g + kSecondHead);
+        frame.AddAdjustLine(ModeLabel("UniD", name, "H2", end) + cells);
     });
 
     if (scheme.BiDOffsets)
         frame.AddAdjustLine(kBiDOffsetHeadLine);
     else
         frame.AppendBiDPairHeadLine();
-    AdjustTwoHeadScheme::ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
-        frame.AppendBiDPairLine(AdjustTwoHeadScheme::ModeLabel("BiD ", name, "  ", end), g + AdjustTwoHeadScheme::kBiD, scheme.BiDOffsets);
+    ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
+        frame.AppendBiDPairLine(ModeLabel("BiD ", name, "  ", end), g + kBiD, scheme.BiDOffsets);
     });
 
     frame.AppendColumnHeadLine(kColumnHeadIndent, scheme.OmittedColumn, "");
-    AdjustTwoHeadScheme::ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
-        ccw(records, cells, columns, 4, g + AdjustTwoHeadScheme::kCcw);
-        frame.AddAdjustLine(AdjustTwoHeadScheme::ModeLabel("Ccw ", name, "H1", end) + cells);
-        ccw(records, cells, columns, 4, g + AdjustTwoHeadScheme::kSecondHead + AdjustTwoHeadScheme::kCcw);
-        frame.AddAdjustLine(AdjustTwoHeadScheme::ModeLabel("Ccw ", name, "H2", end) + cells);
+    ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
+        ccw(records, cells, columns, 4, g + kCcw);
+        frame.AddAdjustLine(ModeLabel("Ccw ", name, "H1", end) + cells);
+        ccw(records, cells, columns, 4, g + kSecondHead + kCcw);
+        frame.AddAdjustLine(ModeLabel("Ccw ", name, "H2", end) + cells);
     });
 }
 
 void AppendTwoHeadMarginLines(const TAdjustBuilderFrame& frame, TTwoHeadFamily family)
 {
-    for (const AdjustTwoHeadScheme::TMarginRow& margin : AdjustTwoHeadScheme::kMargins) {
-        const AdjustTwoHeadScheme::TMarginSource& source = margin.Source[AdjustTwoHeadScheme::ColumnOf(family)];
+    using AdjustTwoHeadScheme::TMarginRow;
+    using AdjustTwoHeadScheme::kMargins;
+    using AdjustTwoHeadScheme::TMarginSource;
+    using AdjustTwoHeadScheme::ColumnOf;
+    for (const TMarginRow& margin : kMargins) {
+        const TMarginSource& source = margin.Source[ColumnOf(family)];
         frame.AppendMarginLine(margin.Label, source.RecordId, source.Offset);
     }
 }

@@ -101,18 +101,22 @@ TErrorLogHeader CheckErrorLogHeader(const std::vector<uint8_t>& image, int& vers
 
 std::vector<TListUpColumn> ErrorLogColumns()
 {
-    std::vector<TListUpColumn> columns = {{ErrorLogListUp::kFirstCaption, TCompareKind::Unsigned}};
-    for (int id = ErrorLogListUp::kFirstCaption + 1; id < ErrorLogListUp::kFirstCaption + 6; ++id)
+    using ErrorLogListUp::kFirstCaption;
+    std::vector<TListUpColumn> columns = {{kFirstCaption, TCompareKind::Unsigned}};
+    for (int id = kFirstCaption + 1; id < kFirstCaption + 6; ++id)
         columns.push_back({id, TCompareKind::Text});
     return columns;
 }
 
 std::string ErrorText(uint16_t code, const std::string& name)
 {
-    std::string text = ErrorLogListUp::Printf("E%03u:", code) + name;
-    const size_t chars = ErrorLogListUp::CharCount(name);
-    if (chars < ErrorLogListUp::kNameWidth)
-        text.append(ErrorLogListUp::kNameWidth - chars, ' ');
+    using ErrorLogListUp::Printf;
+    using ErrorLogListUp::CharCount;
+    using ErrorLogListUp::kNameWidth;
+    std::string text = Printf("E%03u:", code) + name;
+    const size_t chars = CharCount(name);
+    if (chars < kNameWidth)
+        text.append(kNameWidth - chars, ' ');
     return text;
 }
 

@@ -106,6 +106,10 @@ TListInfoTexts ErrorLogFileInfo(const std::string& modelName, const std::string&
 bool OpenErrorLogFile(const std::string& path, const std::string& caption, TErrorLogOpenTarget target,
                       TErrorLogOpened& opened)
 {
+    using ErrorLogOpen::TKindRow;
+    using ErrorLogOpen::KindRowOf;
+    using ErrorLogOpen::ReadErrorLogReport;
+    using ErrorLogOpen::kShortestLog;
     const auto box = [&caption](const std::string& text, unsigned flags) { ShowMessageBox(text, caption, flags); };
     TZUFIniFile& settings = target.Settings;
     settings.ErlbOpenDirPath = std::filesystem::path(path).parent_path().string();
@@ -125,10 +129,10 @@ bool OpenErrorLogFile(const std::string& path, const std::string& caption, TErro
     if (kind == TErrorLogFileKind::ErrorLog) {
         log = std::move(bytes);
     } else {
-        const ErrorLogOpen::TKindRow& row = *ErrorLogOpen::KindRowOf(kind);
+        const TKindRow& row = *KindRowOf(kind);
         picsv_data_struct report;
         rdihd_data_struct header;
-        const int result = ErrorLogOpen::ReadErrorLogReport(kind, path, bytes, report, header);
+        const int result = ReadErrorLogReport(kind, path, bytes, report, header);
         if (result != 1) {
             box(FormatText(GetMessageText(row.ReaderFailed), {result}), MB_OK | MB_ICONERROR);
             return false;
@@ -158,7 +162,7 @@ bool OpenErrorLogFile(const std::string& path, const std::string& caption, TErro
     // The log is checked whole before anything else is said of it: a file
     // that holds no error log is never "of another model", and nothing the
     // window holds changes until the file is accepted.
-    if (log.size() < ErrorLogOpen::kShortestLog) {
+    if (log.size() < kShortestLog) {
         box(GetMessageText(MSGBOX_MAGIC_NUM_UNJUST), MB_OK | MB_ICONERROR);
         return false;
     }

@@ -35,16 +35,24 @@ std::string PadLeft(const std::string& text, size_t width)
 
 std::vector<size_t> ErrorLogColumnWidths(const TListUpTable& table)
 {
-    std::vector<size_t> widths(ErrorLogText::kCellColumns, ErrorLogText::kMinWidth);
+    using ErrorLogText::kCellColumns;
+    using ErrorLogText::kMinWidth;
+    using ErrorLogText::CharCount;
+    std::vector<size_t> widths(kCellColumns, kMinWidth);
     for (size_t row = 0; row < table.RowCount(); ++row)
-        for (size_t c = 0; c < ErrorLogText::kCellColumns; ++c)
-            widths[c] = std::max(widths[c], ErrorLogText::CharCount(table.Cell(row, c + 1)));
+        for (size_t c = 0; c < kCellColumns; ++c)
+            widths[c] = std::max(widths[c], CharCount(table.Cell(row, c + 1)));
     return widths;
 }
 
 std::string BuildErrorLogText(const TErrorLogTextParts& parts, const TListUpTable& table,
                               const std::vector<size_t>& order)
 {
+    using ErrorLogText::PadRight;
+    using ErrorLogText::kInfoTitleWidth;
+    using ErrorLogText::kCellColumns;
+    using ErrorLogText::kMarks;
+    using ErrorLogText::PadLeft;
     auto caption = [&](size_t column) { return column < parts.columns.size() ? parts.columns[column] : std::string(); };
     const std::vector<size_t> widths = ErrorLogColumnWidths(table);
     std::string rule = "-----";
@@ -59,25 +67,25 @@ std::string BuildErrorLogText(const TErrorLogTextParts& parts, const TListUpTabl
     line("");
     line(parts.open + parts.infoTitle + parts.close);
     for (const auto& [title, value] : parts.info)
-        line(ErrorLogText::PadRight(title, ErrorLogText::kInfoTitleWidth) + ": " + value);
+        line(PadRight(title, kInfoTitleWidth) + ": " + value);
     line("");
     line("");
     line(parts.open + parts.listTitle + parts.close);
     line(rule);
     std::string header = " " + caption(0);
-    for (size_t c = 0; c < ErrorLogText::kCellColumns; ++c)
-        header += " | " + ErrorLogText::PadRight(ErrorLogText::kMarks[c], widths[c]);
+    for (size_t c = 0; c < kCellColumns; ++c)
+        header += " | " + PadRight(kMarks[c], widths[c]);
     line(header);
     line(rule);
     for (size_t row : order) {
-        std::string text = " " + ErrorLogText::PadLeft(table.Cell(row, 0), 3);
-        for (size_t c = 1; c <= ErrorLogText::kCellColumns; ++c)
+        std::string text = " " + PadLeft(table.Cell(row, 0), 3);
+        for (size_t c = 1; c <= kCellColumns; ++c)
             text += " | " + table.Cell(row, c);
         line(text);
     }
     line("");
     line(parts.legendTitle);
-    for (size_t c = 0; c < ErrorLogText::kCellColumns; ++c)
-        line(ErrorLogText::kMarks[c] + parts.legendSeparator + caption(c + 1));
+    for (size_t c = 0; c < kCellColumns; ++c)
+        line(kMarks[c] + parts.legendSeparator + caption(c + 1));
     return out;
 }

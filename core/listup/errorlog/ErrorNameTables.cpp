@@ -172,11 +172,14 @@ const TErrorNameTable* ErrorNameTable(int number)
 
 const TErrorNameTable* ErrorNameTableOf(const std::string& modelName)
 {
-    for (const ErrorNameTables::TTableDef& def : ErrorNameTables::kTables)
+    using ErrorNameTables::TTableDef;
+    using ErrorNameTables::kTables;
+    using ErrorNameTables::kPrefixRules;
+    for (const TTableDef& def : kTables)
         for (const char* model : def.Models)
             if (modelName == model)
                 return ErrorNameTable(def.Number);
-    for (const auto& [prefix, number] : ErrorNameTables::kPrefixRules)
+    for (const auto& [prefix, number] : kPrefixRules)
         if (modelName.compare(0, 2, prefix) == 0)
             return ErrorNameTable(number);
     return nullptr;

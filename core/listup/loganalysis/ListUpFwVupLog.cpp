@@ -45,16 +45,21 @@ std::string VersionText(const uint8_t* field)
 
 int ListUpFwVupLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
+    using ListUpFwVupLogLocal::kFwVupRecord;
+    using ListUpFwVupLogLocal::kEntries;
+    using ListUpFwVupLogLocal::IsUnsetEntry;
+    using ListUpFwVupLogLocal::kDateBytes;
+    using ListUpFwVupLogLocal::VersionText;
     TBytes record;
-    if (records.Fetch()(ListUpFwVupLogLocal::kFwVupRecord, 0, record) != 0)
+    if (records.Fetch()(kFwVupRecord, 0, record) != 0)
         return 1;
     if (record.size() != 160 && record.size() != 200)
         return 2;
-    const size_t entrySize = record.size() / ListUpFwVupLogLocal::kEntries;
+    const size_t entrySize = record.size() / kEntries;
     const auto entryAt = [&record, entrySize](int k) { return record.data() + static_cast<size_t>(k) * entrySize; };
     bool anySet = false;
-    for (int k = 0; k < ListUpFwVupLogLocal::kEntries; ++k)
-        anySet = anySet || !ListUpFwVupLogLocal::IsUnsetEntry(entryAt(k), entrySize);
+    for (int k = 0; k < kEntries; ++k)
+        anySet = anySet || !IsUnsetEntry(entryAt(k), entrySize);
     if (!anySet)
         return 3;
 
@@ -70,14 +75,14 @@ int ListUpFwVupLog(TLogAnalysisCore& page, const std::string& modelName, const T
     TLogCardList& list = page.Lists[FVU];
     list.Clear();
     unsigned number = 1;
-    for (int k = 0; k < ListUpFwVupLogLocal::kEntries; ++k) {
+    for (int k = 0; k < kEntries; ++k) {
         const uint8_t* e = entryAt(k);
-        if (ListUpFwVupLogLocal::IsUnsetEntry(e, entrySize))
+        if (IsUnsetEntry(e, entrySize))
             continue;
-        const uint8_t* date = e + entrySize - ListUpFwVupLogLocal::kDateBytes;
-        const std::string main = ListUpFwVupLogLocal::VersionText(e);
-        const std::string hcnt = ListUpFwVupLogLocal::VersionText(e + 4);
-        const std::string blower = entrySize == 20 ? ListUpFwVupLogLocal::VersionText(e + 8) : std::string();
+        const uint8_t* date = e + entrySize - kDateBytes;
+        const std::string main = VersionText(e);
+        const std::string hcnt = VersionText(e + 4);
+        const std::string blower = entrySize == 20 ? VersionText(e + 8) : std::string();
         TLogCardRow row;
         row.SubItems = {std::to_string(number++),
                         page.LogDateTimeText((date[0] << 8) | date[1], date[2], date[3], date[4], date[5], date[6]),

@@ -223,11 +223,26 @@ int ProbeRecords(const TRecordView& records, int& count, size_t& size)
 
 int ListUpHeadReplacementLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool fromReport)
 {
+    using ListUpHeadReplacementLogLocal::THeadCard;
+    using ListUpHeadReplacementLogLocal::ProbeRecords;
+    using ListUpHeadReplacementLogLocal::kGenericKind;
+    using ListUpHeadReplacementLogLocal::kRowColumns;
+    using ListUpHeadReplacementLogLocal::SetShotColumns;
+    using ListUpHeadReplacementLogLocal::kOldSize;
+    using ListUpHeadReplacementLogLocal::kMaxRecords;
+    using ListUpHeadReplacementLogLocal::kNewSize;
+    using ListUpHeadReplacementLogLocal::kNewUnset;
+    using ListUpHeadReplacementLogLocal::kOldUnset;
+    using ListUpHeadReplacementLogLocal::kFirstRecord;
+    using ListUpHeadReplacementLogLocal::head_replacement_logdata;
+    using ListUpHeadReplacementLogLocal::Decode;
+    using ListUpHeadReplacementLogLocal::Cells;
+    using ListUpHeadReplacementLogLocal::UnsetCells;
     const TModelData& model = page.Settings().CurrentModel;
     int32_t headKind = 0;
     if (!TryStrToInt(model.HeadKind, headKind))
         headKind = 0;
-    ListUpHeadReplacementLogLocal::THeadCard card{};
+    THeadCard card{};
     card.Kind = model.HistoryKind;
     card.InkTable = static_cast<uint8_t>(model.InkTableNo);
     TPrinterInfoRecord().GetHeadNozzleLayout(headKind, card.PerRow, card.Rows);
@@ -238,27 +253,27 @@ int ListUpHeadReplacementLog(TLogAnalysisCore& page, const std::string&, const T
     const bool generic = model.ModelNumber == kModelNumberUnknown || model.ModelNumber == kModelNumberDisconnect;
     size_t probedSize = 0;
     if (generic || fromReport) {
-        if (const int code = ListUpHeadReplacementLogLocal::ProbeRecords(records, count, probedSize))
+        if (const int code = ProbeRecords(records, count, probedSize))
             return code;
     }
     if (generic) {
-        card.Kind = ListUpHeadReplacementLogLocal::kGenericKind;
-        card.Rows = ListUpHeadReplacementLogLocal::kRowColumns;
+        card.Kind = kGenericKind;
+        card.Rows = kRowColumns;
         card.Analysis = true;
         page.HrlAnalysisMode = true;
     }
     TLogCardList& list = page.Lists[HDR];
-    ListUpHeadReplacementLogLocal::SetShotColumns(list, card);
-    card.NewFormat = card.Kind != 0 && probedSize != ListUpHeadReplacementLogLocal::kOldSize;
-    count = std::min(count, ListUpHeadReplacementLogLocal::kMaxRecords);
+    SetShotColumns(list, card);
+    card.NewFormat = card.Kind != 0 && probedSize != kOldSize;
+    count = std::min(count, kMaxRecords);
 
-    const size_t size = card.NewFormat ? ListUpHeadReplacementLogLocal::kNewSize : ListUpHeadReplacementLogLocal::kOldSize;
-    const uint8_t* unset = card.NewFormat ? ListUpHeadReplacementLogLocal::kNewUnset : ListUpHeadReplacementLogLocal::kOldUnset;
+    const size_t size = card.NewFormat ? kNewSize : kOldSize;
+    const uint8_t* unset = card.NewFormat ? kNewUnset : kOldUnset;
     std::vector<TBytes> raw(static_cast<size_t>(count));
     bool anySet = false;
     for (int i = 0; i < count; ++i) {
         TBytes& r = raw[static_cast<size_t>(i)];
-        if (records.Fetch()(static_cast<uint16_t>(ListUpHeadReplacementLogLocal::kFirstRecord + i), 0, r) != 0)
+        if (records.Fetch()(static_cast<uint16_t>(kFirstRecord + i), 0, r) != 0)
             return 1;
         if (r.size() != size)
             return 2;
@@ -267,11 +282,11 @@ int ListUpHeadReplacementLog(TLogAnalysisCore& page, const std::string&, const T
     if (!anySet)
         return 3;
 
-    std::vector<ListUpHeadReplacementLogLocal::head_replacement_logdata> decoded(raw.size());
+    std::vector<head_replacement_logdata> decoded(raw.size());
     size_t written = 0;
     for (size_t i = 0; i < raw.size(); ++i)
         if (!std::equal(unset, unset + 12, raw[i].begin())) {
-            decoded[i] = ListUpHeadReplacementLogLocal::Decode(page, raw[i], card.NewFormat);
+            decoded[i] = Decode(page, raw[i], card.NewFormat);
             ++written;
         }
     // A full ring starts at the first entry numbered below the first one.
@@ -287,13 +302,13 @@ int ListUpHeadReplacementLog(TLogAnalysisCore& page, const std::string&, const T
         TLogCardRow row;
         row.Data = number;
         if (fromReport) {
-            row.SubItems = decoded[i].set ? ListUpHeadReplacementLogLocal::Cells(card, decoded[i], number) : ListUpHeadReplacementLogLocal::UnsetCells(number);
+            row.SubItems = decoded[i].set ? Cells(card, decoded[i], number) : UnsetCells(number);
         } else {
             // The test looks at the entry's own place, the row takes the ring's.
-            const ListUpHeadReplacementLogLocal::head_replacement_logdata& shown = decoded[(start + i) % decoded.size()];
+            const head_replacement_logdata& shown = decoded[(start + i) % decoded.size()];
             if (decoded[i].replacement_no == 0 || shown.replacement_no == 0)
                 break;
-            row.SubItems = ListUpHeadReplacementLogLocal::Cells(card, shown, number);
+            row.SubItems = Cells(card, shown, number);
         }
         list.Rows.push_back(std::move(row));
     }

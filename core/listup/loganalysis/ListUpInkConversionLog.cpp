@@ -72,28 +72,35 @@ std::string ColourText(const ink_conversion_logdata& e, const std::string& model
 
 int ListUpInkConversionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
+    using ListUpInkConversionLogLocal::kFirstRecord;
+    using ListUpInkConversionLogLocal::kSlots;
+    using ListUpInkConversionLogLocal::kRecordSize;
+    using ListUpInkConversionLogLocal::ink_conversion_logdata;
+    using ListUpInkConversionLogLocal::Decode;
+    using ListUpInkConversionLogLocal::OperationText;
+    using ListUpInkConversionLogLocal::ColourText;
     std::vector<TBytes> raw;
-    if (const int result = FetchLogSlotRecords(records, ListUpInkConversionLogLocal::kFirstRecord, ListUpInkConversionLogLocal::kSlots, ListUpInkConversionLogLocal::kRecordSize, raw))
+    if (const int result = FetchLogSlotRecords(records, kFirstRecord, kSlots, kRecordSize, raw))
         return result;
 
-    std::array<ListUpInkConversionLogLocal::ink_conversion_logdata, ListUpInkConversionLogLocal::kSlots> slots;
-    for (size_t k = 0; k < ListUpInkConversionLogLocal::kSlots; ++k)
+    std::array<ink_conversion_logdata, kSlots> slots;
+    for (size_t k = 0; k < kSlots; ++k)
         if (!AllBytesEqual(raw[k], 0))
-            slots[k] = ListUpInkConversionLogLocal::Decode(page, raw[k]);
+            slots[k] = Decode(page, raw[k]);
     // Entries are read in turn from the oldest, one for each slot with a
     // count, so that an entry behind an empty slot of a ring not yet full stays out.
     const int start = OldestRingSlot(raw);
-    std::array<ListUpInkConversionLogLocal::ink_conversion_logdata, ListUpInkConversionLogLocal::kSlots> shown;
-    for (int i = 0, read = start; i < ListUpInkConversionLogLocal::kSlots; ++i)
+    std::array<ink_conversion_logdata, kSlots> shown;
+    for (int i = 0, read = start; i < kSlots; ++i)
         if (slots[i].switch_count != 0) {
             shown[i] = slots[read];
-            read = (read + 1) % ListUpInkConversionLogLocal::kSlots;
+            read = (read + 1) % kSlots;
         }
 
     TLogCardList& list = page.Lists[ICV];
     list.Clear();
     int64_t number = 1;
-    for (const ListUpInkConversionLogLocal::ink_conversion_logdata& e : shown) {
+    for (const ink_conversion_logdata& e : shown) {
         if (e.switch_count == 0)
             continue;
         std::string inkName;
@@ -103,8 +110,8 @@ int ListUpInkConversionLog(TLogAnalysisCore& page, const std::string& modelName,
         row.SubItems = {std::to_string(e.switch_count),
                         e.date_text,
                         inkName,
-                        ListUpInkConversionLogLocal::OperationText(e, modelName),
-                        ListUpInkConversionLogLocal::ColourText(e, modelName),
+                        OperationText(e, modelName),
+                        ColourText(e, modelName),
                         GetMessageText(e.white_ink_flag == 0 ? 332 : 333),
                         GetMessageText(e.ignore_flag == 0 ? 334 : 335)};
         list.Rows.push_back(std::move(row));

@@ -89,23 +89,28 @@ std::vector<std::string> Cells(const ink_expiration_date_logdata& e, size_t rowN
 
 int ListUpInkExpirationDateLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpInkExpirationDateLogLocal::kRecord;
+    using ListUpInkExpirationDateLogLocal::kEntrySize;
+    using ListUpInkExpirationDateLogLocal::ink_expiration_date_logdata;
+    using ListUpInkExpirationDateLogLocal::Decode;
+    using ListUpInkExpirationDateLogLocal::Cells;
     TBytes record;
-    if (records.Fetch()(ListUpInkExpirationDateLogLocal::kRecord, 0, record) != 0)
+    if (records.Fetch()(kRecord, 0, record) != 0)
         return 1;
-    if (record.size() % ListUpInkExpirationDateLogLocal::kEntrySize != 0)
+    if (record.size() % kEntrySize != 0)
         return 2;
     if (record.empty() || record[0] == 0)
         return 3;
 
-    std::vector<ListUpInkExpirationDateLogLocal::ink_expiration_date_logdata> entries;
+    std::vector<ink_expiration_date_logdata> entries;
     bool full = true;
-    for (size_t at = 0; at < record.size(); at += ListUpInkExpirationDateLogLocal::kEntrySize) {
+    for (size_t at = 0; at < record.size(); at += kEntrySize) {
         const uint8_t* p = record.data() + at;
-        if (std::all_of(p, p + ListUpInkExpirationDateLogLocal::kEntrySize, [](uint8_t b) { return b == 0; })) {
+        if (std::all_of(p, p + kEntrySize, [](uint8_t b) { return b == 0; })) {
             full = false;
             break;
         }
-        entries.push_back(ListUpInkExpirationDateLogLocal::Decode(page, p));
+        entries.push_back(Decode(page, p));
     }
     // A full ring starts after the first step back of the detection day.
     size_t start = 0;
@@ -118,7 +123,7 @@ int ListUpInkExpirationDateLog(TLogAnalysisCore& page, const std::string&, const
     list.Clear();
     for (size_t d = 0; d < entries.size(); ++d) {
         TLogCardRow row;
-        row.SubItems = ListUpInkExpirationDateLogLocal::Cells(entries[(start + d) % entries.size()], d + 1);
+        row.SubItems = Cells(entries[(start + d) % entries.size()], d + 1);
         list.Rows.push_back(std::move(row));
     }
     page.AlphaSort(IED);

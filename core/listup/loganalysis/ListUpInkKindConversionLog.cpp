@@ -48,27 +48,32 @@ std::string IklInkTypeText(uint8_t code, const std::string& modelName)
 int ListUpInkKindConversionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
                                bool)
 {
+    using ListUpInkKindConversionLogLocal::kFirstRecord;
+    using ListUpInkKindConversionLogLocal::kSlots;
+    using ListUpInkKindConversionLogLocal::kRecordSize;
+    using ListUpInkKindConversionLogLocal::inkkind_conversion_logdata;
+    using ListUpInkKindConversionLogLocal::IklInkTypeText;
     std::vector<TBytes> raw;
-    if (const int result = FetchLogSlotRecords(records, ListUpInkKindConversionLogLocal::kFirstRecord, ListUpInkKindConversionLogLocal::kSlots, ListUpInkKindConversionLogLocal::kRecordSize, raw))
+    if (const int result = FetchLogSlotRecords(records, kFirstRecord, kSlots, kRecordSize, raw))
         return result;
 
-    std::array<ListUpInkKindConversionLogLocal::inkkind_conversion_logdata, ListUpInkKindConversionLogLocal::kSlots> slots;
-    for (size_t i = 0; i < ListUpInkKindConversionLogLocal::kSlots; ++i)
+    std::array<inkkind_conversion_logdata, kSlots> slots;
+    for (size_t i = 0; i < kSlots; ++i)
         if (const TBytes& r = raw[i]; !AllBytesEqual(r, 0))
             slots[i] = {r[0], r[1], r[2], page.LogDateTimeText(2000 + r[3], r[4], r[5], r[6], r[7])};
     const int start = OldestRingSlot(raw);
 
     TLogCardList& list = page.Lists[IKC];
     list.Clear();
-    for (int i = 0; i < ListUpInkKindConversionLogLocal::kSlots; ++i) {
-        const ListUpInkKindConversionLogLocal::inkkind_conversion_logdata& e = slots[(start + i) % ListUpInkKindConversionLogLocal::kSlots];
+    for (int i = 0; i < kSlots; ++i) {
+        const inkkind_conversion_logdata& e = slots[(start + i) % kSlots];
         // The log ends at the first entry without a count.
         if (slots[i].switch_count == 0 || e.switch_count == 0)
             break;
         TLogCardRow row;
         row.Data = static_cast<int64_t>(list.Rows.size()) + 1;
-        row.SubItems = {std::to_string(e.switch_count), e.date_text, ListUpInkKindConversionLogLocal::IklInkTypeText(e.ink_before, modelName),
-                        ListUpInkKindConversionLogLocal::IklInkTypeText(e.ink_after, modelName)};
+        row.SubItems = {std::to_string(e.switch_count), e.date_text, IklInkTypeText(e.ink_before, modelName),
+                        IklInkTypeText(e.ink_after, modelName)};
         list.Rows.push_back(std::move(row));
     }
     page.AlphaSort(IKC);

@@ -105,31 +105,37 @@ std::string PatternText(uint8_t pattern)
 
 int ListUpMainBoardReplacementLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpMainBoardReplacementLogLocal::kFirstRecord;
+    using ListUpMainBoardReplacementLogLocal::kEntries;
+    using ListUpMainBoardReplacementLogLocal::kRecordSize;
+    using ListUpMainBoardReplacementLogLocal::main_board_replacement_logdata;
+    using ListUpMainBoardReplacementLogLocal::Decode;
+    using ListUpMainBoardReplacementLogLocal::PatternText;
     std::vector<TBytes> raw;
-    if (const int result = FetchLogSlotRecords(records, ListUpMainBoardReplacementLogLocal::kFirstRecord, ListUpMainBoardReplacementLogLocal::kEntries, ListUpMainBoardReplacementLogLocal::kRecordSize, raw))
+    if (const int result = FetchLogSlotRecords(records, kFirstRecord, kEntries, kRecordSize, raw))
         return result;
 
-    std::array<ListUpMainBoardReplacementLogLocal::main_board_replacement_logdata, ListUpMainBoardReplacementLogLocal::kEntries> stored;
-    for (size_t i = 0; i < ListUpMainBoardReplacementLogLocal::kEntries; ++i)
+    std::array<main_board_replacement_logdata, kEntries> stored;
+    for (size_t i = 0; i < kEntries; ++i)
         if (!AllBytesEqual(raw[i], 0))
-            stored[i] = ListUpMainBoardReplacementLogLocal::Decode(page, raw[i]);
+            stored[i] = Decode(page, raw[i]);
 
     // A full ring is read from its oldest entry; fewer entries from record
     // 60001 up to the first empty one.
-    std::array<ListUpMainBoardReplacementLogLocal::main_board_replacement_logdata, ListUpMainBoardReplacementLogLocal::kEntries> shown;
-    for (int k = 0, idx = OldestRingSlot(raw); k < ListUpMainBoardReplacementLogLocal::kEntries; ++k) {
+    std::array<main_board_replacement_logdata, kEntries> shown;
+    for (int k = 0, idx = OldestRingSlot(raw); k < kEntries; ++k) {
         if (stored[static_cast<size_t>(k)].number != 0)
             shown[static_cast<size_t>(k)] = stored[static_cast<size_t>(idx++)];
-        if (idx == ListUpMainBoardReplacementLogLocal::kEntries)
+        if (idx == kEntries)
             idx = 0;
     }
 
     TLogCardList& list = page.Lists[MBR];
     list.Clear();
-    for (const ListUpMainBoardReplacementLogLocal::main_board_replacement_logdata& e : shown) {
+    for (const main_board_replacement_logdata& e : shown) {
         if (e.number == 0)
             break;
-        const std::string cells[] = {std::to_string(e.number), e.date_text,         ListUpMainBoardReplacementLogLocal::PatternText(e.pattern),
+        const std::string cells[] = {std::to_string(e.number), e.date_text,         PatternText(e.pattern),
                                      e.failed_mac,              e.failed_module_id,  e.failed_version,
                                      e.substitute_mac,          e.substitute_module_id, e.substitute_version,
                                      e.installed_module_id,     e.installed_version};

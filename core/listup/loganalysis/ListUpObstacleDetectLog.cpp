@@ -44,25 +44,35 @@ std::string CauseText(uint8_t cause)
 
 int ListUpObstacleDetectLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpObstacleDetectLogLocal::kObstacleRecord;
+    using ListUpObstacleDetectLogLocal::kRecordSize;
+    using ListUpObstacleDetectLogLocal::kNoEvent;
+    using ListUpObstacleDetectLogLocal::obstacle_detect_logdata;
+    using ListUpObstacleDetectLogLocal::kSlots;
+    using ListUpObstacleDetectLogLocal::kFirstSlot;
+    using ListUpObstacleDetectLogLocal::kSlotSize;
+    using ListUpObstacleDetectLogLocal::kFreeSlot;
+    using ListUpObstacleDetectLogLocal::CauseText;
+    using ListUpObstacleDetectLogLocal::Millimetres;
     TBytes record;
-    if (records.Fetch()(ListUpObstacleDetectLogLocal::kObstacleRecord, 0, record) != 0)
+    if (records.Fetch()(kObstacleRecord, 0, record) != 0)
         return 1;
-    if (record.size() != ListUpObstacleDetectLogLocal::kRecordSize)
+    if (record.size() != kRecordSize)
         return 2;
     const uint8_t ringIndex = record[0];
-    if (ringIndex == ListUpObstacleDetectLogLocal::kNoEvent)
+    if (ringIndex == kNoEvent)
         return 3;
 
-    std::array<ListUpObstacleDetectLogLocal::obstacle_detect_logdata, ListUpObstacleDetectLogLocal::kSlots> slots;
+    std::array<obstacle_detect_logdata, kSlots> slots;
     bool freeSeen = false;
     size_t used = 0;
-    for (int k = 0; k < ListUpObstacleDetectLogLocal::kSlots; ++k) {
-        const uint8_t* s = record.data() + ListUpObstacleDetectLogLocal::kFirstSlot + static_cast<size_t>(k) * ListUpObstacleDetectLogLocal::kSlotSize;
-        if (std::equal(s, s + ListUpObstacleDetectLogLocal::kSlotSize, ListUpObstacleDetectLogLocal::kFreeSlot))
+    for (int k = 0; k < kSlots; ++k) {
+        const uint8_t* s = record.data() + kFirstSlot + static_cast<size_t>(k) * kSlotSize;
+        if (std::equal(s, s + kSlotSize, kFreeSlot))
             freeSeen = true;
         else
             ++used;
-        ListUpObstacleDetectLogLocal::obstacle_detect_logdata& e = slots[k];
+        obstacle_detect_logdata& e = slots[k];
         e.date_text = page.LogDateTimeText(2000 + s[0], s[1], s[2], s[3], s[4]);
         e.media_thickness = static_cast<int8_t>(s[5]);
         e.correction = s[6] >> 4;
@@ -71,19 +81,19 @@ int ListUpObstacleDetectLog(TLogAnalysisCore& page, const std::string&, const TR
     }
     // A full ring is read from the slot after the newest; a ring with free
     // slots (or an index past its end) in slot order.
-    const int start = freeSeen || ringIndex >= ListUpObstacleDetectLogLocal::kSlots - 1 ? 0 : ringIndex + 1;
+    const int start = freeSeen || ringIndex >= kSlots - 1 ? 0 : ringIndex + 1;
 
     TLogCardList& list = page.Lists[OBD];
     list.Clear();
     for (size_t i = 0; i < used; ++i) {
-        const ListUpObstacleDetectLogLocal::obstacle_detect_logdata& e = slots[(static_cast<size_t>(start) + i) % ListUpObstacleDetectLogLocal::kSlots];
+        const obstacle_detect_logdata& e = slots[(static_cast<size_t>(start) + i) % kSlots];
         const bool detail = e.cause != 0;
         TLogCardRow row;
         row.SubItems = {std::to_string(i + 1),
                         e.date_text,
-                        ListUpObstacleDetectLogLocal::CauseText(e.cause),
-                        detail ? ListUpObstacleDetectLogLocal::Millimetres(e.media_thickness) : std::string(),
-                        detail ? ListUpObstacleDetectLogLocal::Millimetres(e.correction) : std::string(),
+                        CauseText(e.cause),
+                        detail ? Millimetres(e.media_thickness) : std::string(),
+                        detail ? Millimetres(e.correction) : std::string(),
                         detail ? std::string(e.head_height_detect ? "ON" : "OFF") : std::string()};
         list.Rows.push_back(std::move(row));
     }

@@ -93,23 +93,29 @@ std::array<std::string, 4> ActionCells(const option_logdata& e, const std::strin
 
 int ListUpOptionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
+    using ListUpOptionLogLocal::kOptionRecord;
+    using ListUpOptionLogLocal::kRecordSize;
+    using ListUpOptionLogLocal::option_logdata;
+    using ListUpOptionLogLocal::kEntries;
+    using ListUpOptionLogLocal::kEntrySize;
+    using ListUpOptionLogLocal::ActionCells;
     TBytes record;
-    if (records.Fetch()(ListUpOptionLogLocal::kOptionRecord, 0, record) != 0)
+    if (records.Fetch()(kOptionRecord, 0, record) != 0)
         return 1;
-    if (record.size() != ListUpOptionLogLocal::kRecordSize)
+    if (record.size() != kRecordSize)
         return 2;
     if (record[0] == 0xFF)
         return 3;
 
     // Entries up to the first unset one (all 0xFF); a log without one is a full ring.
-    std::array<ListUpOptionLogLocal::option_logdata, ListUpOptionLogLocal::kEntries> entries;
+    std::array<option_logdata, kEntries> entries;
     size_t count = 0;
-    for (; count < ListUpOptionLogLocal::kEntries; ++count) {
-        const auto at = record.begin() + static_cast<std::ptrdiff_t>(count * ListUpOptionLogLocal::kEntrySize);
-        const TBytes bytes(at, at + ListUpOptionLogLocal::kEntrySize);
+    for (; count < kEntries; ++count) {
+        const auto at = record.begin() + static_cast<std::ptrdiff_t>(count * kEntrySize);
+        const TBytes bytes(at, at + kEntrySize);
         if (AllBytesEqual(bytes, 0xFF))
             break;
-        ListUpOptionLogLocal::option_logdata& e = entries[count];
+        option_logdata& e = entries[count];
         std::copy_n(bytes.begin(), 5, e.date_value.begin());
         e.date_text = page.LogDateTimeText(2000 + bytes[0], bytes[1], bytes[2], bytes[3], bytes[4]);
         e.action = bytes[5];
@@ -117,8 +123,8 @@ int ListUpOptionLog(TLogAnalysisCore& page, const std::string& modelName, const 
     }
     // A full ring starts after its first step back in time.
     size_t start = 0;
-    if (count == ListUpOptionLogLocal::kEntries)
-        for (size_t i = 0; i + 1 < ListUpOptionLogLocal::kEntries; ++i)
+    if (count == kEntries)
+        for (size_t i = 0; i + 1 < kEntries; ++i)
             if (entries[i + 1].date_value < entries[i].date_value) {
                 start = i + 1;
                 break;
@@ -127,8 +133,8 @@ int ListUpOptionLog(TLogAnalysisCore& page, const std::string& modelName, const 
     TLogCardList& list = page.Lists[OPT];
     list.Clear();
     for (size_t j = 0; j < count; ++j) {
-        const ListUpOptionLogLocal::option_logdata& e = entries[(start + j) % ListUpOptionLogLocal::kEntries];
-        const std::array<std::string, 4> cells = ListUpOptionLogLocal::ActionCells(e, modelName);
+        const option_logdata& e = entries[(start + j) % kEntries];
+        const std::array<std::string, 4> cells = ActionCells(e, modelName);
         TLogCardRow row;
         row.SubItems = {std::to_string(j + 1), e.date_text, cells[0], cells[1], cells[2], cells[3]};
         list.Rows.push_back(std::move(row));

@@ -207,30 +207,37 @@ std::vector<std::string> Cells(const print_logdata& e, int rowNumber, const std:
 
 int ListUpPrintLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
-    std::array<TBytes, ListUpPrintLogLocal::kPositions> raw;
-    for (int p = 0; p < ListUpPrintLogLocal::kPositions; ++p) {
+    using ListUpPrintLogLocal::kPositions;
+    using ListUpPrintLogLocal::kFirstRecord;
+    using ListUpPrintLogLocal::kRecordSize;
+    using ListUpPrintLogLocal::kUnset;
+    using ListUpPrintLogLocal::print_logdata;
+    using ListUpPrintLogLocal::Decode;
+    using ListUpPrintLogLocal::Cells;
+    std::array<TBytes, kPositions> raw;
+    for (int p = 0; p < kPositions; ++p) {
         TBytes& r = raw[static_cast<size_t>(p)];
-        if (records.Fetch()(static_cast<uint16_t>(ListUpPrintLogLocal::kFirstRecord + p), 0, r) != 0)
+        if (records.Fetch()(static_cast<uint16_t>(kFirstRecord + p), 0, r) != 0)
             return 1;
-        if (r.size() != ListUpPrintLogLocal::kRecordSize)
+        if (r.size() != kRecordSize)
             return 2;
-        if (p == 0 && ReadBe32(r.data()) == ListUpPrintLogLocal::kUnset)
+        if (p == 0 && ReadBe32(r.data()) == kUnset)
             return 3;
     }
 
-    std::array<ListUpPrintLogLocal::print_logdata, ListUpPrintLogLocal::kPositions> entries{};
-    std::array<bool, ListUpPrintLogLocal::kPositions> set{};
+    std::array<print_logdata, kPositions> entries{};
+    std::array<bool, kPositions> set{};
     int written = 0;
     for (size_t p = 0; p < entries.size(); ++p) {
-        set[p] = ReadBe32(raw[p].data()) != ListUpPrintLogLocal::kUnset;
+        set[p] = ReadBe32(raw[p].data()) != kUnset;
         if (set[p]) {
-            entries[p] = ListUpPrintLogLocal::Decode(page, raw[p]);
+            entries[p] = Decode(page, raw[p]);
             ++written;
         }
     }
     // A full ring starts after the first drop of the print count.
     size_t start = 0;
-    if (written == ListUpPrintLogLocal::kPositions)
+    if (written == kPositions)
         for (size_t k = 1; k < entries.size() && start == 0; ++k)
             if (entries[k].print_count < entries[0].print_count)
                 start = k;
@@ -243,7 +250,7 @@ int ListUpPrintLog(TLogAnalysisCore& page, const std::string& modelName, const T
             break;
         TLogCardRow row;
         row.Data = static_cast<int64_t>(d + 1);
-        row.SubItems = ListUpPrintLogLocal::Cells(entries[p], static_cast<int>(d + 1), modelName);
+        row.SubItems = Cells(entries[p], static_cast<int>(d + 1), modelName);
         list.Rows.push_back(std::move(row));
     }
     page.AlphaSort(PRT);

@@ -70,6 +70,12 @@ void SetRun(TLogCardRow& row, const usage_pair_entry& run)
 
 int ListUpPrinterUsageLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpPrinterUsageLogLocal::Shown;
+    using ListUpPrinterUsageLogLocal::kNotRun;
+    using ListUpPrinterUsageLogLocal::TDayIndex;
+    using ListUpPrinterUsageLogLocal::TDayKey;
+    using ListUpPrinterUsageLogLocal::SetRun;
+    using ListUpPrinterUsageLogLocal::Counted;
     power_status_logdata power{};
     maintenance_logdata maintenance{};
     head_temp_rise_logdata headTemp{};
@@ -77,11 +83,11 @@ int ListUpPrinterUsageLog(TLogAnalysisCore& page, const std::string&, const TRec
     cleaning_count_logdata cleanings{};
 
     const int powerResult = ReadPowerStatusLog(power, records);
-    const int maintenanceResult = ListUpPrinterUsageLogLocal::Shown(page, {4, 5}) ? ReadMaintenanceLog(maintenance, records) : ListUpPrinterUsageLogLocal::kNotRun;
-    const int printResult = ListUpPrinterUsageLogLocal::Shown(page, {6}) ? ReadPrintCountLog(prints, 0, records) : ListUpPrinterUsageLogLocal::kNotRun;
-    const int stirErrorResult = ListUpPrinterUsageLogLocal::Shown(page, {7}) ? ReadPrintCountLog(stirErrorPrints, 1, records) : ListUpPrinterUsageLogLocal::kNotRun;
-    const int cleaningResult = ListUpPrinterUsageLogLocal::Shown(page, {8}) ? ReadCleaningCountLog(cleanings, records) : ListUpPrinterUsageLogLocal::kNotRun;
-    const int headTempResult = ListUpPrinterUsageLogLocal::Shown(page, {9, 10}) ? ReadHeadTempRiseLog(headTemp, records) : ListUpPrinterUsageLogLocal::kNotRun;
+    const int maintenanceResult = Shown(page, {4, 5}) ? ReadMaintenanceLog(maintenance, records) : kNotRun;
+    const int printResult = Shown(page, {6}) ? ReadPrintCountLog(prints, 0, records) : kNotRun;
+    const int stirErrorResult = Shown(page, {7}) ? ReadPrintCountLog(stirErrorPrints, 1, records) : kNotRun;
+    const int cleaningResult = Shown(page, {8}) ? ReadCleaningCountLog(cleanings, records) : kNotRun;
+    const int headTempResult = Shown(page, {9, 10}) ? ReadHeadTempRiseLog(headTemp, records) : kNotRun;
 
     struct TSubLog {
         int Result;
@@ -115,12 +121,12 @@ int ListUpPrinterUsageLog(TLogAnalysisCore& page, const std::string&, const TRec
     if (!anyDecoded)
         return result;
 
-    const ListUpPrinterUsageLogLocal::TDayIndex powerDays(powerResult, power.days, power.count);
-    const ListUpPrinterUsageLogLocal::TDayIndex runDays(maintenanceResult, maintenance.runs, maintenance.count);
-    const ListUpPrinterUsageLogLocal::TDayIndex printDays(printResult, prints.days, prints.count);
-    const ListUpPrinterUsageLogLocal::TDayIndex stirErrorDays(stirErrorResult, stirErrorPrints.days, stirErrorPrints.count);
-    const ListUpPrinterUsageLogLocal::TDayIndex cleaningDays(cleaningResult, cleanings.days, cleanings.count);
-    const ListUpPrinterUsageLogLocal::TDayIndex headTempDays(headTempResult, headTemp.days, headTemp.count);
+    const TDayIndex powerDays(powerResult, power.days, power.count);
+    const TDayIndex runDays(maintenanceResult, maintenance.runs, maintenance.count);
+    const TDayIndex printDays(printResult, prints.days, prints.count);
+    const TDayIndex stirErrorDays(stirErrorResult, stirErrorPrints.days, stirErrorPrints.count);
+    const TDayIndex cleaningDays(cleaningResult, cleanings.days, cleanings.count);
+    const TDayIndex headTempDays(headTempResult, headTemp.days, headTemp.count);
     const auto rise = [](uint8_t flag) { return flag == 0 ? std::string("-") : flag == 1 ? GetMessageText(340) : ""; };
 
     TLogCardList& list = page.Lists[PUS];
@@ -136,7 +142,7 @@ int ListUpPrinterUsageLog(TLogAnalysisCore& page, const std::string&, const TRec
     };
     for (int64_t d = 0; d <= lastDay - firstDay; ++d) {
         const TCivilDate day = TCivilDate::FromDayNumber(firstDay + d);
-        const ListUpPrinterUsageLogLocal::TDayKey key{day.Year, day.Month, day.Day};
+        const TDayKey key{day.Year, day.Month, day.Day};
         const std::string date = page.LogDateText(day.Year, day.Month, day.Day);
         TLogCardRow& row = addRow(date);
         row.SubItems[0] = std::to_string(d + 1);
@@ -144,13 +150,13 @@ int ListUpPrinterUsageLog(TLogAnalysisCore& page, const std::string&, const TRec
             row.SubItems[2] = GetMessageText(336 + power.days[e[0]].value % 4);
         const std::vector<size_t>& runs = runDays.Of(key);
         if (!runs.empty())
-            ListUpPrinterUsageLogLocal::SetRun(row, maintenance.runs[runs[0]]);
+            SetRun(row, maintenance.runs[runs[0]]);
         if (const auto& e = printDays.Of(key); !e.empty())
-            row.SubItems[5] = ListUpPrinterUsageLogLocal::Counted(prints.days[e[0]].value, 343);
+            row.SubItems[5] = Counted(prints.days[e[0]].value, 343);
         if (const auto& e = stirErrorDays.Of(key); !e.empty())
-            row.SubItems[6] = ListUpPrinterUsageLogLocal::Counted(stirErrorPrints.days[e[0]].value, 343);
+            row.SubItems[6] = Counted(stirErrorPrints.days[e[0]].value, 343);
         if (const auto& e = cleaningDays.Of(key); !e.empty())
-            row.SubItems[7] = ListUpPrinterUsageLogLocal::Counted(cleanings.days[e[0]].value, 344);
+            row.SubItems[7] = Counted(cleanings.days[e[0]].value, 344);
         if (const auto& e = headTempDays.Of(key); !e.empty()) {
             row.SubItems[8] = rise(headTemp.days[e[0]].first);
             row.SubItems[9] = rise(headTemp.days[e[0]].second);
@@ -158,7 +164,7 @@ int ListUpPrinterUsageLog(TLogAnalysisCore& page, const std::string&, const TRec
         // Further runs of the day, each on a row of its own below.
         for (size_t k = 1; k < runs.size(); ++k) {
             ++rowNumber;
-            ListUpPrinterUsageLogLocal::SetRun(addRow(date), maintenance.runs[runs[k]]);
+            SetRun(addRow(date), maintenance.runs[runs[k]]);
         }
         ++rowNumber;
     }

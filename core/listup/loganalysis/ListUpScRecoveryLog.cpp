@@ -88,44 +88,54 @@ std::string CartridgeCaption(uint8_t supplyKind)
 
 int ListUpScRecoveryLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
+    using ListUpScRecoveryLogLocal::PresentPositions;
+    using ListUpScRecoveryLogLocal::kFirstRecord;
+    using ListUpScRecoveryLogLocal::kRecordSize;
+    using ListUpScRecoveryLogLocal::kUnsetEntry;
+    using ListUpScRecoveryLogLocal::sc_recovery_logdata;
+    using ListUpScRecoveryLogLocal::kEntries;
+    using ListUpScRecoveryLogLocal::kRecoveryPart;
+    using ListUpScRecoveryLogLocal::DateAt;
+    using ListUpScRecoveryLogLocal::RingStart;
+    using ListUpScRecoveryLogLocal::CartridgeCaption;
     const TModelData* model = page.Settings().FindModel(modelName);
-    const std::vector<int> present = ListUpScRecoveryLogLocal::PresentPositions(model);
+    const std::vector<int> present = PresentPositions(model);
     std::vector<TBytes> raw(present.size());
     bool hasLog = false;
     for (size_t s = 0; s < present.size(); ++s) {
-        if (records.Fetch()(static_cast<uint16_t>(ListUpScRecoveryLogLocal::kFirstRecord + present[s] - 1), 0, raw[s]) != 0)
+        if (records.Fetch()(static_cast<uint16_t>(kFirstRecord + present[s] - 1), 0, raw[s]) != 0)
             return 1;
-        if (raw[s].size() != ListUpScRecoveryLogLocal::kRecordSize)
+        if (raw[s].size() != kRecordSize)
             return 2;
-        hasLog = hasLog || !std::equal(std::begin(ListUpScRecoveryLogLocal::kUnsetEntry), std::end(ListUpScRecoveryLogLocal::kUnsetEntry), raw[s].begin());
+        hasLog = hasLog || !std::equal(std::begin(kUnsetEntry), std::end(kUnsetEntry), raw[s].begin());
     }
     if (!hasLog)
         return 3;
 
-    std::vector<ListUpScRecoveryLogLocal::sc_recovery_logdata> shown;
+    std::vector<sc_recovery_logdata> shown;
     for (size_t s = 0; s < present.size(); ++s) {
-        std::array<ListUpScRecoveryLogLocal::sc_recovery_logdata, ListUpScRecoveryLogLocal::kEntries> entries;
-        for (int k = 0; k < ListUpScRecoveryLogLocal::kEntries; ++k) {
+        std::array<sc_recovery_logdata, kEntries> entries;
+        for (int k = 0; k < kEntries; ++k) {
             const uint8_t* occurrence = raw[s].data() + 8 * k;
-            const uint8_t* recovery = occurrence + ListUpScRecoveryLogLocal::kRecoveryPart;
-            ListUpScRecoveryLogLocal::sc_recovery_logdata& e = entries[static_cast<size_t>(k)];
+            const uint8_t* recovery = occurrence + kRecoveryPart;
+            sc_recovery_logdata& e = entries[static_cast<size_t>(k)];
             e.cartridge_no = static_cast<uint8_t>(s + 1);
             e.entry_no = static_cast<uint8_t>(k + 1);
-            e.occurrence_text = ListUpScRecoveryLogLocal::DateAt(page, occurrence, e.occurrence_unset);
+            e.occurrence_text = DateAt(page, occurrence, e.occurrence_unset);
             e.error_code = occurrence[6];
             e.recovery_count = occurrence[7];
-            e.recovery_text = ListUpScRecoveryLogLocal::DateAt(page, recovery, e.recovery_unset);
+            e.recovery_text = DateAt(page, recovery, e.recovery_unset);
         }
-        const int start = ListUpScRecoveryLogLocal::RingStart(entries);
-        for (int i = 0; i < ListUpScRecoveryLogLocal::kEntries; ++i)
-            shown.push_back(entries[static_cast<size_t>((start + i) % ListUpScRecoveryLogLocal::kEntries)]);
+        const int start = RingStart(entries);
+        for (int i = 0; i < kEntries; ++i)
+            shown.push_back(entries[static_cast<size_t>((start + i) % kEntries)]);
     }
 
     TLogCardList& list = page.Lists[RCV];
     list.Clear();
-    list.Columns[1].Caption = ListUpScRecoveryLogLocal::CartridgeCaption(model->InkSupplyType);  // a slot was present: the model is known
+    list.Columns[1].Caption = CartridgeCaption(model->InkSupplyType);  // a slot was present: the model is known
     int64_t number = 1;
-    for (const ListUpScRecoveryLogLocal::sc_recovery_logdata& e : shown) {
+    for (const sc_recovery_logdata& e : shown) {
         const bool occurred = !e.occurrence_unset;
         TLogCardRow row;
         row.Data = number++;

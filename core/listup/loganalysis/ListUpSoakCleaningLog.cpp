@@ -46,26 +46,33 @@ std::tuple<int8_t, int8_t, int8_t> Key(const soak_cleaning_logdata& e)
 
 int ListUpSoakCleaningLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpSoakCleaningLogLocal::kSoakCleaningRecord;
+    using ListUpSoakCleaningLogLocal::kRecordSize;
+    using ListUpSoakCleaningLogLocal::kSlots;
+    using ListUpSoakCleaningLogLocal::IsUnset;
+    using ListUpSoakCleaningLogLocal::soak_cleaning_logdata;
+    using ListUpSoakCleaningLogLocal::Slot;
+    using ListUpSoakCleaningLogLocal::Key;
     TBytes record;
-    if (records.Fetch()(ListUpSoakCleaningLogLocal::kSoakCleaningRecord, 0, record) != 0)
+    if (records.Fetch()(kSoakCleaningRecord, 0, record) != 0)
         return 1;
-    if (record.size() != ListUpSoakCleaningLogLocal::kRecordSize)
+    if (record.size() != kRecordSize)
         return 2;
     bool allUnset = true;
-    for (size_t s = 0; s < ListUpSoakCleaningLogLocal::kSlots; ++s)
-        allUnset = allUnset && ListUpSoakCleaningLogLocal::IsUnset(record, s);
+    for (size_t s = 0; s < kSlots; ++s)
+        allUnset = allUnset && IsUnset(record, s);
     if (record[1] == 0 && record[2] == 0 && record[3] == 0 && allUnset)
         return 3;
 
     // A full ring (slot 9 used) starts after the newest slot; else slots 0 to
     // the newest are listed, and never more than the ten slots.
     const size_t newest = record[1];
-    const bool full = !ListUpSoakCleaningLogLocal::IsUnset(record, ListUpSoakCleaningLogLocal::kSlots - 1);
-    const size_t count = full ? ListUpSoakCleaningLogLocal::kSlots : std::min(newest + 1, ListUpSoakCleaningLogLocal::kSlots);
-    const size_t start = full && newest + 1 < ListUpSoakCleaningLogLocal::kSlots ? newest + 1 : 0;
-    std::array<ListUpSoakCleaningLogLocal::soak_cleaning_logdata, ListUpSoakCleaningLogLocal::kSlots> entries;
+    const bool full = !IsUnset(record, kSlots - 1);
+    const size_t count = full ? kSlots : std::min(newest + 1, kSlots);
+    const size_t start = full && newest + 1 < kSlots ? newest + 1 : 0;
+    std::array<soak_cleaning_logdata, kSlots> entries;
     for (size_t i = 0; i < count; ++i) {
-        const uint8_t* s = ListUpSoakCleaningLogLocal::Slot(record, (start + i) % ListUpSoakCleaningLogLocal::kSlots);
+        const uint8_t* s = Slot(record, (start + i) % kSlots);
         entries[i] = {0, s[0], s[1], static_cast<int8_t>(s[2]), s[3]};
     }
     // The header's year is the newest entry's; an entry later in the year
@@ -73,7 +80,7 @@ int ListUpSoakCleaningLog(TLogAnalysisCore& page, const std::string&, const TRec
     int year = static_cast<int8_t>(record[0]);
     entries[count - 1].year = year;
     for (size_t i = count - 1; i > 0; --i) {
-        if (ListUpSoakCleaningLogLocal::Key(entries[i]) < ListUpSoakCleaningLogLocal::Key(entries[i - 1]))
+        if (Key(entries[i]) < Key(entries[i - 1]))
             --year;
         entries[i - 1].year = year;
     }
@@ -83,7 +90,7 @@ int ListUpSoakCleaningLog(TLogAnalysisCore& page, const std::string&, const TRec
     const std::string timeSlot = GetMessageText(345);
     const std::string minutes = GetMessageText(346);
     for (size_t i = 0; i < count; ++i) {
-        const ListUpSoakCleaningLogLocal::soak_cleaning_logdata& e = entries[i];
+        const soak_cleaning_logdata& e = entries[i];
         TLogCardRow row;
         row.Caption = std::to_string(i + 1);
         row.SubItems = {row.Caption, page.LogDateText(2000 + e.year, e.month, e.day),

@@ -13,8 +13,10 @@ constexpr size_t kEntrySize = 4;
 
 int ListUpUsedScSerialLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpUsedScSerialLogLocal::kSerialRecord;
+    using ListUpUsedScSerialLogLocal::kEntrySize;
     TBytes record;
-    if (records.Fetch()(ListUpUsedScSerialLogLocal::kSerialRecord, 0, record) != 0)
+    if (records.Fetch()(kSerialRecord, 0, record) != 0)
         return 1;
     if (record.size() != 160 && record.size() != 400)
         return 2;
@@ -24,9 +26,9 @@ int ListUpUsedScSerialLog(TLogAnalysisCore& page, const std::string&, const TRec
     TLogCardList& list = page.Lists[UCS];
     list.Clear();
     unsigned number = 1;
-    for (size_t at = 0; at + ListUpUsedScSerialLogLocal::kEntrySize <= record.size(); at += ListUpUsedScSerialLogLocal::kEntrySize) {
+    for (size_t at = 0; at + kEntrySize <= record.size(); at += kEntrySize) {
         const TBytes entry(record.begin() + static_cast<ptrdiff_t>(at),
-                           record.begin() + static_cast<ptrdiff_t>(at + ListUpUsedScSerialLogLocal::kEntrySize));
+                           record.begin() + static_cast<ptrdiff_t>(at + kEntrySize));
         if (AllBytesEqual(entry, 0xFF))
             continue;
         std::string serial;

@@ -13,10 +13,13 @@ constexpr size_t kEntrySize = 3;
 
 int ListUpWasteTankFullLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpWasteTankFullLogLocal::kWasteTankRecord;
+    using ListUpWasteTankFullLogLocal::kEntries;
+    using ListUpWasteTankFullLogLocal::kEntrySize;
     TBytes record;
-    if (records.Fetch()(ListUpWasteTankFullLogLocal::kWasteTankRecord, 0, record) != 0)
+    if (records.Fetch()(kWasteTankRecord, 0, record) != 0)
         return 1;
-    if (record.size() != ListUpWasteTankFullLogLocal::kEntries * ListUpWasteTankFullLogLocal::kEntrySize)
+    if (record.size() != kEntries * kEntrySize)
         return 2;
     if (record[0] == 0)
         return 3;
@@ -25,8 +28,8 @@ int ListUpWasteTankFullLog(TLogAnalysisCore& page, const std::string&, const TRe
     // year byte is signed: 128 to 255 are the years 1872 to 1999.
     TLogCardList& list = page.Lists[WTF];
     list.Clear();
-    for (size_t i = 0; i < ListUpWasteTankFullLogLocal::kEntries; ++i) {
-        const uint8_t* e = record.data() + i * ListUpWasteTankFullLogLocal::kEntrySize;
+    for (size_t i = 0; i < kEntries; ++i) {
+        const uint8_t* e = record.data() + i * kEntrySize;
         if (e[0] == 0)
             break;
         TLogCardRow row;

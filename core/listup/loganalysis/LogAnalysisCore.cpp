@@ -59,6 +59,9 @@ void ForEachCodePoint(const std::string& text, F f)
 
 TLogListUpReport BuildListUpReport(const std::array<int, LOG_CARDS>& results)
 {
+    using LogAnalysisCore::ReasonId;
+    using LogAnalysisCore::TUsageField;
+    using LogAnalysisCore::kUsageFields;
     TLogListUpReport report;
     report.AllListed = std::all_of(results.begin(), results.end(), [](int r) { return r == 0; });
     if (report.AllListed) {
@@ -72,13 +75,13 @@ TLogListUpReport BuildListUpReport(const std::array<int, LOG_CARDS>& results)
             continue;
         report.Text += GetMessageText(card.FailureTitleId);
         if (card.Card != PUS) {
-            report.Text += GetMessageText(LogAnalysisCore::ReasonId(code)) + "\n\n";
+            report.Text += GetMessageText(ReasonId(code)) + "\n\n";
             continue;
         }
-        for (const LogAnalysisCore::TUsageField& f : LogAnalysisCore::kUsageFields) {
+        for (const TUsageField& f : kUsageFields) {
             const int field = (code >> f.Shift) & 7;
             if (field != 0)
-                report.Text += FormatText(GetMessageText(f.TextId), {GetMessageText(LogAnalysisCore::ReasonId(field == 4 ? 3 : field))});
+                report.Text += FormatText(GetMessageText(f.TextId), {GetMessageText(ReasonId(field == 4 ? 3 : field))});
         }
         report.Text += "\n";
     }

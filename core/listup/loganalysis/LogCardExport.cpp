@@ -102,6 +102,11 @@ void AppendDataCell(const TLogCardList& list, size_t row, const TLogLetterColumn
 void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block, std::string& out,
                        TLogExportFormat format)
 {
+    using LogCardExport::Blanks;
+    using LogCardExport::TitleLine;
+    using LogCardExport::WriteTextCounts;
+    using LogCardExport::CountOf;
+    using LogCardExport::CsvColumnCell;
     const TLogCardList& list = page.Lists[block.Card];
     const size_t rows = list.Rows.size();
     const auto caption = [&](size_t column) {
@@ -128,7 +133,7 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
 
         const int firstCell = (block.First.LeadingBlank ? 1 : 0) + block.First.Width;
         std::string rule(static_cast<size_t>(std::max(0, firstCell)) + 1, '-');
-        std::string header = block.First.Lettered ? " (A)" : " " + caption(0) + LogCardExport::Blanks(block.First.Width - 3);
+        std::string header = block.First.Lettered ? " (A)" : " " + caption(0) + Blanks(block.First.Width - 3);
         for (size_t k = 0; k < written.size(); ++k) {
             AppendRuleCell(rule, widths[written[k]]);
             AppendHeaderCell(header, widths[written[k]], LogColumnLetter(firstLetter + k));
@@ -136,10 +141,10 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
 
         if (!first)
             out += "\n\n";
-        out += LogCardExport::TitleLine(page, block.Card) + "\n";
+        out += TitleLine(page, block.Card) + "\n";
         if (!block.Counts.empty()) {
             out += GetMessageText(389) + "\n";
-            LogCardExport::WriteTextCounts(page, block.Counts, out);
+            WriteTextCounts(page, block.Counts, out);
             out += "\n";
         }
         out += GetMessageText(390) + "\n";
@@ -147,7 +152,7 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
         for (size_t r = 0; r < rows; ++r) {
             const std::string& number = list.Cell(r, 1);
             std::string line = (block.First.LeadingBlank ? " " : "") +
-                               LogCardExport::Blanks(block.First.Width - TLogAnalysisCore::TextLength(number)) + number;
+                               Blanks(block.First.Width - TLogAnalysisCore::TextLength(number)) + number;
             for (size_t i : written)
                 AppendDataCell(list, r, block.Letters[i], line, widths[i]);
             out += line + "\n";
@@ -162,13 +167,13 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
                    caption(static_cast<size_t>(block.Letters[written[k]].SubItem) + 1) + "\n";
     }
     if (format == LOG_EXPORT_CSV) {
-        out += LogCardExport::TitleLine(page, block.Card);
+        out += TitleLine(page, block.Card);
         if (!first)
             out += "\n";
         if (!block.Counts.empty()) {
             out += GetMessageText(389) + "\n";
             for (const TLogCountLine& line : block.Counts)
-                out += CsvCell(GetMessageText(line.TitleId)) + "," + CsvCell(LogCardExport::CountOf(page, line.Label)) + "\n";
+                out += CsvCell(GetMessageText(line.TitleId)) + "," + CsvCell(CountOf(page, line.Label)) + "\n";
             out += "\n";
         }
         out += GetMessageText(390) + "\n";
@@ -179,7 +184,7 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
         for (size_t r = 0; r < rows; ++r) {
             out += CsvCell(list.Cell(r, 1));
             for (size_t i : written)
-                out += "," + LogCardExport::CsvColumnCell(list, r, block.Letters[i]);
+                out += "," + CsvColumnCell(list, r, block.Letters[i]);
             out += "\n";
         }
         out += "\n";

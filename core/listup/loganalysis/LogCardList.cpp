@@ -56,8 +56,10 @@ TListUpTable TLogCardList::ToTable() const
 
 int CompareLogRows(const TLogSortRule& rule, const ListSortState& state, const TLogCardRow& a, const TLogCardRow& b)
 {
+    using LogCardList::CompareNatural;
+    using LogCardList::CellOf;
     if (state.State == 2)
-        return LogCardList::CompareNatural(rule, a, b);
+        return CompareNatural(rule, a, b);
     if (state.Column <= 0)
         return 0;
     const auto column = static_cast<size_t>(state.Column);
@@ -66,7 +68,7 @@ int CompareLogRows(const TLogSortRule& rule, const ListSortState& state, const T
     if (column == 1 && rule.Column1ByCaption)
         return CompareListUpCells(TCompareKind::Signed, first.Caption, second.Caption);
     const TCompareKind kind = column < rule.Kinds.size() ? rule.Kinds[column] : TCompareKind::Text;
-    return CompareListUpCells(kind, LogCardList::CellOf(first, column), LogCardList::CellOf(second, column));
+    return CompareListUpCells(kind, CellOf(first, column), CellOf(second, column));
 }
 
 void SortLogList(TLogCardList& list, const TLogSortRule& rule, const ListSortState& state)

@@ -19,17 +19,18 @@ constexpr TLogLetterColumn Version(int subItem, bool trimmed)
 
 void WriteFwVupLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
 {
+    using LogFwInkChipWriters::Version;
     const TMachineTypeRecord machines;
     uint32_t subFirst = 0, subSecond = 0;
     machines.GetSubCtrlModuleIds(page.ExportModelName, subFirst, subSecond);
     TLogCardBlock block{.Card = FVU,
                         .Counts = {{151, "LA_FvlCntLabel"}},
-                        .Letters = {LeftColumn(1), LogFwInkChipWriters::Version(2, false)},
+                        .Letters = {LeftColumn(1), Version(2, false)},
                         .CsvHeaderTrailingComma = false};
     if (subFirst != 0 || subSecond != 0)
-        block.Letters.push_back(LogFwInkChipWriters::Version(3, true));  // heater controller
+        block.Letters.push_back(Version(3, true));  // heater controller
     if (machines.GetRx210ModuleId(page.ExportModelName) != 0)
-        block.Letters.push_back(LogFwInkChipWriters::Version(4, true));  // blower
+        block.Letters.push_back(Version(4, true));  // blower
     WriteLogCardBlock(page, block, out, format);
 }
 

@@ -138,28 +138,35 @@ int ReadDailyCountLog(print_count_logdata& log, const TRecordView& records, uint
 
 int ReadPowerStatusLog(power_status_logdata& log, const TRecordView& records)
 {
-    const UsageLogReaders::TDayRingLog def{10700, 770, 50, {180, 5, 45}, USAGE_POWER};
-    return UsageLogReaders::ReadDayRingLog(log, records, def, [&log](const uint8_t* ring, const UsageLogReaders::TRingDays& days) {
+    using UsageLogReaders::TDayRingLog;
+    using UsageLogReaders::ReadDayRingLog;
+    using UsageLogReaders::TRingDays;
+    using UsageLogReaders::PowerSlot;
+    using UsageLogReaders::SetEntryDate;
+    const TDayRingLog def{10700, 770, 50, {180, 5, 45}, USAGE_POWER};
+    return ReadDayRingLog(log, records, def, [&log](const uint8_t* ring, const TRingDays& days) {
         log.ring.fill(0);
         for (int j = 0; j < 180; ++j) {
-            const int status = UsageLogReaders::PowerSlot(ring, (j + days.Oldest) % 180);
+            const int status = PowerSlot(ring, (j + days.Oldest) % 180);
             log.ring[static_cast<size_t>(j / 4)] |= static_cast<uint8_t>(status << (6 - 2 * (j % 4)));
         }
         for (int n = 0; n < days.Entries; ++n) {
             usage_day_entry& e = log.days[static_cast<size_t>(n)];
-            UsageLogReaders::SetEntryDate(e, days.First.AddDays(n));
-            e.value = static_cast<uint8_t>(UsageLogReaders::PowerSlot(log.ring.data(), n));
+            SetEntryDate(e, days.First.AddDays(n));
+            e.value = static_cast<uint8_t>(PowerSlot(log.ring.data(), n));
         }
     });
 }
 
 int ReadMaintenanceLog(maintenance_logdata& log, const TRecordView& records)
 {
+    using UsageLogReaders::FetchUsageRecord;
+    using UsageLogReaders::StoredDate;
     constexpr int kRuns = 60;
     constexpr size_t kFirstSlot = 4;
     constexpr uint8_t kBlankSlot[4] = {1, 1, 0, 0};
     TBytes r;
-    if (const int code = UsageLogReaders::FetchUsageRecord(records, 10701, 771, 244, USAGE_MAINTENANCE, r))
+    if (const int code = FetchUsageRecord(records, 10701, 771, 244, USAGE_MAINTENANCE, r))
         return code;
     const auto slot = [&r](int s) { return r.data() + kFirstSlot + 4 * static_cast<size_t>(s); };
     const auto blank = [&slot, &kBlankSlot](int s) { return std::equal(kBlankSlot, kBlankSlot + 4, slot(s)); };
@@ -172,7 +179,7 @@ int ReadMaintenanceLog(maintenance_logdata& log, const TRecordView& records)
         allBlank = blank(s);
     if (r[1] == 0 && r[2] == 0 && r[3] == 0 && allBlank)
         return UsageCode(USAGE_MAINTENANCE, USAGE_BLANK);
-    const std::optional<TCivilDate> last = UsageLogReaders::StoredDate(static_cast<int8_t>(r[0]), slot(index)[0], slot(index)[1]);
+    const std::optional<TCivilDate> last = StoredDate(static_cast<int8_t>(r[0]), slot(index)[0], slot(index)[1]);
     if (!last)
         return UsageCode(USAGE_MAINTENANCE, USAGE_SIZE_DIFFERS);
 
@@ -197,7 +204,7 @@ int ReadMaintenanceLog(maintenance_logdata& log, const TRecordView& records)
             --year;
         runs[static_cast<size_t>(k - 1)].year = static_cast<uint8_t>(year);
     }
-    const std::optional<TCivilDate> first = UsageLogReaders::StoredDate(year, runs[0].month, runs[0].day);
+    const std::optional<TCivilDate> first = StoredDate(year, runs[0].month, runs[0].day);
     if (!first)
         return UsageCode(USAGE_MAINTENANCE, USAGE_SIZE_DIFFERS);
 
@@ -213,20 +220,26 @@ int ReadMaintenanceLog(maintenance_logdata& log, const TRecordView& records)
 
 int ReadHeadTempRiseLog(head_temp_rise_logdata& log, const TRecordView& records)
 {
-    const UsageLogReaders::TDayRingLog def{10702, 772, 21, {64, 5, 16}, USAGE_HEAD_TEMP};
-    return UsageLogReaders::ReadDayRingLog(log, records, def, [&log](const uint8_t* maps, const UsageLogReaders::TRingDays& days) {
+    using UsageLogReaders::TDayRingLog;
+    using UsageLogReaders::ReadDayRingLog;
+    using UsageLogReaders::TRingDays;
+    using UsageLogReaders::SetMapBit;
+    using UsageLogReaders::MapBit;
+    using UsageLogReaders::SetEntryDate;
+    const TDayRingLog def{10702, 772, 21, {64, 5, 16}, USAGE_HEAD_TEMP};
+    return ReadDayRingLog(log, records, def, [&log](const uint8_t* maps, const TRingDays& days) {
         log.outside_map.fill(0);
         log.printing_map.fill(0);
         for (int q = 0; q < 64; ++q) {
             const int p = (q + days.Oldest) % 64;
-            UsageLogReaders::SetMapBit(log.outside_map.data(), q, UsageLogReaders::MapBit(maps, p));
-            UsageLogReaders::SetMapBit(log.printing_map.data(), q, UsageLogReaders::MapBit(maps + 8, p));
+            SetMapBit(log.outside_map.data(), q, MapBit(maps, p));
+            SetMapBit(log.printing_map.data(), q, MapBit(maps + 8, p));
         }
         for (int n = 0; n < days.Entries; ++n) {
             usage_pair_entry& e = log.days[static_cast<size_t>(n)];
-            UsageLogReaders::SetEntryDate(e, days.First.AddDays(n));
-            e.first = static_cast<uint8_t>(UsageLogReaders::MapBit(log.outside_map.data(), n));
-            e.second = static_cast<uint8_t>(UsageLogReaders::MapBit(log.printing_map.data(), n));
+            SetEntryDate(e, days.First.AddDays(n));
+            e.first = static_cast<uint8_t>(MapBit(log.outside_map.data(), n));
+            e.second = static_cast<uint8_t>(MapBit(log.printing_map.data(), n));
         }
     });
 }
