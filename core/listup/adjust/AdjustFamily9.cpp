@@ -131,7 +131,8 @@ private:
         }
         AddValueLine("Contour Cutter(X)      = ", 168, CutterText);
         AddValueLine("Contour Cutter(Y)      = ", 169, CutterText);
-        AddValueLine("Ccut Length(Y)         = ", 176, [](int32_t v) { return FixedPointText(v < 0, MagnitudeOf(v), 1, " / 500mm"); });
+        AddValueLine("Ccut Length(Y)         = ", 176,
+                     [](int32_t v) { return FixedPointText(v < 0, MagnitudeOf(v), 1, " / 500mm"); });
     }
 
     // Millimetres with one decimal and a sign on both sides of zero; the decimal is that of

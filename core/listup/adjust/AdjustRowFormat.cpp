@@ -152,7 +152,8 @@ bool FormatBiDRowStrided(const TRecordView& records, std::string& row, int n, co
 {
     row.clear();
     for (int i = 0; i < AdjustRowFormat::Clamp(n); ++i) {
-        const std::optional<int32_t> v = AdjustRowFormat::CellValue(records, int64_t{baseId} + int64_t{i} * idStride, size);
+        const std::optional<int32_t> v =
+            AdjustRowFormat::CellValue(records, int64_t{baseId} + int64_t{i} * idStride, size);
         row += (v ? FormatFixed("%4d", BiDValue(*v)) : FormatFixed("%4s", "****")) + separator;
     }
     return true;

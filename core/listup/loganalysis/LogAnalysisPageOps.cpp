@@ -93,9 +93,9 @@ void LogAnalysisOpen(TLogAnalysisCore& page, TZUFIniFile& settings, const std::s
     page.MsgTitle = GetMessageText(MAIN_TAB_LOG_ANALYSIS_CAP);
     TListFileOrigin origin;
     TListedData data;
-    const bool read = OpenListParamSet(LogAnalysisPageOps::PageMessages(), settings, page.ParamSet2(), path, &TZUFIniFile::LAPrmPath,
-                                       [&] { LogAnalysisClear(page, settings, false); }, origin, data,
-                                       &page.ParamSet4());
+    const bool read = OpenListParamSet(LogAnalysisPageOps::PageMessages(), settings, page.ParamSet2(), path,
+                                       &TZUFIniFile::LAPrmPath, [&] { LogAnalysisClear(page, settings, false); },
+                                       origin, data, &page.ParamSet4());
     // Once the file's model is known the selector offers its cards, also when the file is refused.
     if (!data.ModelName.empty())
         page.FillBrowseTargets(settings, data.ModelName);

@@ -95,7 +95,8 @@ void AppendDataCell(const TLogCardList& list, size_t row, const TLogLetterColumn
                     int width)
 {
     const std::string cell = LogCardExport::ColumnCell(list, row, column);
-    const std::string blanks = column.Padded ? LogCardExport::Blanks(width - LogCellWidth(cell, column.Measure)) : std::string();
+    const std::string blanks =
+        column.Padded ? LogCardExport::Blanks(width - LogCellWidth(cell, column.Measure)) : std::string();
     rowText += " | " + (column.RightAligned ? blanks + cell : cell + blanks);
 }
 
