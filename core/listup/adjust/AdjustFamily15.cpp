@@ -35,7 +35,7 @@ constexpr int kCrFirmware = 110;
 constexpr int kInkCirculationFirmware = 108;
 
 // The paper-gap values are hundredths of a millimetre.
-std::string HundredthsText(int64_t hundredths)
+std::string HundredthsMmText(int64_t hundredths)
 {
     return ThousandthsMmText(hundredths * 10);
 }
@@ -73,10 +73,10 @@ private:
         const std::optional<int32_t> tilt = records_.DecodeNumber(952, 4);
         const std::optional<int32_t> right = records_.DecodeNumber(953, 4);
         const std::optional<int32_t> left = records_.DecodeNumber(954, 4);
-        Add("Adjust PG (Height)    = " + (height ? HundredthsText(*height) : std::string()));
+        Add("Adjust PG (Height)    = " + (height ? HundredthsMmText(*height) : std::string()));
         // The tilt is the difference of the two heights: without either there is none.
         Add("Adjust PG (Tilt)      = " +
-            (tilt && height ? HundredthsText(int64_t{*tilt} - *height) : std::string()));
+            (tilt && height ? HundredthsMmText(int64_t{*tilt} - *height) : std::string()));
         Add("Adjust PG (Correct R) = " + (right ? SignedHundredthsMmText(*right) : std::string()));
         Add("Adjust PG (Correct L) = " + (left ? SignedHundredthsMmText(*left) : std::string()));
     }
