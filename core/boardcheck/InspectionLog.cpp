@@ -51,7 +51,8 @@ std::string InspectionLogLine(const std::string& model, const std::string& seria
     char date[48];
     std::snprintf(date, sizeof date, "%04d/%02d/%02d %02d:%02d", completed.year, completed.month, completed.day,
                   completed.hour, completed.minute);
-    return InspectionLog::Quoted(model) + "," + InspectionLog::Quoted(serial) + "," + InspectionLog::Quoted(date) + "," + InspectionLog::Quoted(version) + "\n";
+    return InspectionLog::Quoted(model) + "," + InspectionLog::Quoted(serial) + "," + InspectionLog::Quoted(date) + "," +
+           InspectionLog::Quoted(version) + "\n";
 }
 
 std::vector<std::string> SplitCommaText(const std::string& line) {
@@ -76,7 +77,8 @@ std::vector<std::string> SplitCommaText(const std::string& line) {
 bool AppendInspectionLogLine(const std::filesystem::path& logFolder, const std::string& model, const std::string& line) {
     std::error_code ec;
     std::filesystem::create_directory(InspectionLogFolder(logFolder), ec);
-    return InspectionLog::AppendWhole(AllModelsLogPath(logFolder), line) && InspectionLog::AppendWhole(ModelLogPath(logFolder, model), line);
+    return InspectionLog::AppendWhole(AllModelsLogPath(logFolder), line) &&
+           InspectionLog::AppendWhole(ModelLogPath(logFolder, model), line);
 }
 
 bool ReadInspectionLog(const std::filesystem::path& path, std::vector<TInspectionLogRow>& rows) {
@@ -101,7 +103,8 @@ bool ReadInspectionLog(const std::filesystem::path& path, std::vector<TInspectio
     return true;
 }
 
-std::filesystem::path ChosenLogPath(const std::filesystem::path& logFolder, const std::string& choice, const std::string& allModelsText) {
+std::filesystem::path ChosenLogPath(const std::filesystem::path& logFolder, const std::string& choice,
+                                    const std::string& allModelsText) {
     return choice == allModelsText ? AllModelsLogPath(logFolder) : ModelLogPath(logFolder, choice);
 }
 

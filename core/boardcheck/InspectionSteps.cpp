@@ -200,8 +200,10 @@ int TBoardInspectionSteps::GetRepeatingBusy(const std::string& file, int job)
 
 TInspectionStep TBoardInspectionSteps::InstallMainFw()
 {
-    TInspectionStep step = NewStep(1, kProcessEmpty, GetMessageText(InspectionSteps::TTL_MBINIT_FWINSTL), InspectionSteps::kMainFwDone);
-    step.chooseFile = [this] { return ChooseFile(InspectionSteps::kFwFileTitle, InspectionSteps::kFwFileFilter, ctx_.Settings().FIPass); };
+    TInspectionStep step = NewStep(1, kProcessEmpty, GetMessageText(InspectionSteps::TTL_MBINIT_FWINSTL),
+                                   InspectionSteps::kMainFwDone);
+    step.chooseFile = [this] { return ChooseFile(InspectionSteps::kFwFileTitle, InspectionSteps::kFwFileFilter,
+                                                 ctx_.Settings().FIPass); };
     step.check = [this] {
         ctx_.Settings().FIPass = InspectionSteps::FolderOf(chosen_);
         return true;
@@ -214,7 +216,8 @@ TInspectionStep TBoardInspectionSteps::InstallMainFw()
         const int parsed = TFwInstallFunction::ParseInstallFile(image, record);
         if (parsed != 0)
             return InspectionSteps::Error(FormatText(GetMessageText(MSGBOX_FWCHK_DATA_WRONG), {parsed}));
-        if (!InspectionSteps::Listed(InspectionSteps::ModelModuleIds(ctx_.Settings().FileName), RecordModuleId(record) & kModuleIdCompareMask))
+        if (!InspectionSteps::Listed(InspectionSteps::ModelModuleIds(ctx_.Settings().FileName),
+                                     RecordModuleId(record) & kModuleIdCompareMask))
             return InspectionSteps::Warn(GetMessageText(InspectionSteps::MSGBOX_MBINIT_FWMODEL_DIF));
         AdjustFirmwareImage(image);
         if (SendEngineJfl(ctx_.Svc, image) != 0)
@@ -227,7 +230,8 @@ TInspectionStep TBoardInspectionSteps::InstallMainFw()
 TInspectionStep TBoardInspectionSteps::SendBackupParams()
 {
     TInspectionStep step = NewStep(2, kProcessUpload, InspectionSteps::kBackupTitle, InspectionSteps::kBackupDone);
-    step.chooseFile = [this] { return ChooseFile(InspectionSteps::kPrmFileTitle, InspectionSteps::kPrmFileFilter, ctx_.Settings().BprmDirPath); };
+    step.chooseFile = [this] { return ChooseFile(InspectionSteps::kPrmFileTitle, InspectionSteps::kPrmFileFilter,
+                                                 ctx_.Settings().BprmDirPath); };
     step.check = [this] {
         ctx_.Settings().BprmDirPath = InspectionSteps::FolderOf(chosen_);
         return RequireOpeMode(ctx_.Svc, "BM") == 0;
@@ -268,7 +272,9 @@ TInspectionStep TBoardInspectionSteps::InstallDateTime()
 {
     TInspectionStep step = NewStep(3, kProcessUpload, InspectionSteps::kClockTitle, InspectionSteps::kClockDone);
     step.check = [this] { return CheckLinkedBoard(); };
-    step.work = [this] { return SetPrinterClock(ctx_.Svc) == 0 ? InspectionSteps::Done() : InspectionSteps::Warn(InspectionSteps::kClockFailed); };
+    step.work = [this] {
+        return SetPrinterClock(ctx_.Svc) == 0 ? InspectionSteps::Done() : InspectionSteps::Warn(InspectionSteps::kClockFailed);
+    };
     return step;
 }
 

@@ -191,5 +191,6 @@ void TFwInstallFunction::MainTransfer(bool haveModuleId)
         Box(kMsgSendFinished, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    FinishWithBackup(FwInstallMain::kTtlMainInstall, FwInstallMain::kActionTag, FwInstallMain::kMsgMainFinished, FwInstallMain::kTtlBackup);
+    FinishWithBackup(FwInstallMain::kTtlMainInstall, FwInstallMain::kActionTag, FwInstallMain::kMsgMainFinished,
+                     FwInstallMain::kTtlBackup);
 }

@@ -75,7 +75,8 @@ void BuildGlpm(TFunctionContext& ctx)
     const std::string stem = MaintenanceNameStem(serial, named.year, named.month, named.day, named.hour, named.minute);
     const std::filesystem::path folder = std::filesystem::path(chosen) / stem;
     std::error_code ec;
-    if (!IsInsideFolder(folder, chosen) || (!std::filesystem::create_directory(folder, ec) && !std::filesystem::is_directory(folder, ec))) {
+    if (!IsInsideFolder(folder, chosen) || (!std::filesystem::create_directory(folder, ec) &&
+                                            !std::filesystem::is_directory(folder, ec))) {
         ShowMessageBox(FormatText(kFileWriteError, {folder.string()}), GetMessageText(MAIN_BUTTON_GT_GLPM_OBT_CAP),
                        MB_OK | MB_ICONERROR);
         return;
@@ -91,7 +92,8 @@ void BuildGlpm(TFunctionContext& ctx)
         if (result != TR_DONE)
             return ShowTransferFailure(MAIN_BUTTON_GT_GLPM_OBT_CAP, result);
         bundle.Pieces[i] = ctx.TransferBuffer();
-        if (GlpmBuildFunction::kPieceExtensions[i] && !GlpmBuildFunction::Write(folder / (stem + GlpmBuildFunction::kPieceExtensions[i]), bundle.Pieces[i]))
+        if (GlpmBuildFunction::kPieceExtensions[i] &&
+            !GlpmBuildFunction::Write(folder / (stem + GlpmBuildFunction::kPieceExtensions[i]), bundle.Pieces[i]))
             return;
     }
     const TSystemTime stamped = GetLocalSystemTime();

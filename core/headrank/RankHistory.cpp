@@ -350,7 +350,8 @@ int ReadRankHistoryShort(int historyKind, int historyCount, int& newestRingId, r
             shareSeen = true;
         } else if (id >= RankHistory::kValueBase && id <= 14005 && (id - RankHistory::kValueBase) % 1000 <= 1) {
             const size_t slot = (id - RankHistory::kValueBase) / 1000 * 2 + (id - RankHistory::kValueBase) % 1000;
-            std::copy_n(data.begin(), std::min(data.size(), RankHistory::kSlotSize), state.begin() + Slots + slot * RankHistory::kSlotSize);
+            std::copy_n(data.begin(), std::min(data.size(), RankHistory::kSlotSize),
+                        state.begin() + Slots + slot * RankHistory::kSlotSize);
             ++slotCount;
         }
     }

@@ -211,7 +211,8 @@ std::string TMachineTypeRecord::GetNameBySerial(const std::string& serial, int k
 void TMachineTypeRecord::ListSerialTagsByModuleId(uint32_t moduleId, std::vector<std::string>& tags) const
 {
     tags.clear();
-    MachineTypeRecord::ForEachRow(MachineTypeRecord::ByModuleId(moduleId), [&](const TMachineTypeRow& r) { tags.emplace_back(r.serialTag); });
+    MachineTypeRecord::ForEachRow(MachineTypeRecord::ByModuleId(moduleId),
+                                  [&](const TMachineTypeRow& r) { tags.emplace_back(r.serialTag); });
 }
 
 uint32_t TMachineTypeRecord::GetInspectionFwId(uint32_t moduleId) const

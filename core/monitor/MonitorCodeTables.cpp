@@ -195,21 +195,22 @@ const slot_color_data& HeadColorTable(int code)
 void GetInkSlotLayout(int modelCode, int inkSetCode, int inkTypeCode, const std::string& serial,
                       std::string& layout)
 {
-    if (MonitorCodeTables::InGroup(MonitorCodeTables::kGroup37, modelCode)) {
-        layout = inkSetCode == 2 ? (inkTypeCode == 9 ? "3827114E0000" : "3625F14A0000") : MonitorCodeTables::RowLayout(MonitorCodeTables::kGroup37, inkSetCode);
+    using namespace MonitorCodeTables;
+    if (InGroup(kGroup37, modelCode)) {
+        layout = inkSetCode == 2 ? (inkTypeCode == 9 ? "3827114E0000" : "3625F14A0000") : RowLayout(kGroup37, inkSetCode);
         return;
     }
-    if (MonitorCodeTables::InGroup(MonitorCodeTables::kGroup47, modelCode)) {
-        layout = inkSetCode == 0x8 ? (modelCode == 47 ? MonitorCodeTables::kNoSlots : "1234AD560000") : MonitorCodeTables::RowLayout(MonitorCodeTables::kGroup47, inkSetCode);
+    if (InGroup(kGroup47, modelCode)) {
+        layout = inkSetCode == 0x8 ? (modelCode == 47 ? kNoSlots : "1234AD560000") : RowLayout(kGroup47, inkSetCode);
         return;
     }
-    if (MonitorCodeTables::InGroup(MonitorCodeTables::kGroup51, modelCode)) {
-        layout = MonitorCodeTables::RowLayout(MonitorCodeTables::kGroup51, inkSetCode);
+    if (InGroup(kGroup51, modelCode)) {
+        layout = RowLayout(kGroup51, inkSetCode);
         if (serial.size() >= 4 && serial[3] == 'D')
             layout = inkSetCode == 0x9010007 ? "123456990000" : "123499560000";
         return;
     }
-    for (const MonitorCodeTables::TLayoutGroup& group : MonitorCodeTables::kLayoutGroups) {
+    for (const TLayoutGroup& group : kLayoutGroups) {
         if (InGroup(group, modelCode)) {
             layout = RowLayout(group, inkSetCode);
             return;

@@ -24,7 +24,11 @@ TOqInkSysLayout OqInkSysLayoutOf(const std::string& unitCount)
 
 int CentredLeft(int outerWidth, int innerWidth) { return outerWidth / 2 - innerWidth / 2; }
 
-uint32_t FloatLampRgb(int32_t flag) { return flag == 0 ? OqInkSysMonitorRules::kGreen : flag == 1 ? OqInkSysMonitorRules::kRed : OqInkSysMonitorRules::kGrey; }
+uint32_t FloatLampRgb(int32_t flag)
+{
+    using namespace OqInkSysMonitorRules;
+    return flag == 0 ? kGreen : flag == 1 ? kRed : kGrey;
+}
 
 std::string ValveText(int32_t flag) { return flag == 1 ? "Pos" : flag == 0 ? "Neg" : "-"; }
 

@@ -260,7 +260,8 @@ bool OpenMonitoringFile(TMonitoringOpenHost& host, TTolvLinkage& report, const s
                         TInfoPanelRows& rows)
 {
     std::vector<uint8_t> bytes;
-    if (!InfoFileOpen::ReadOpenedFile(host.IniFile(), &TZUFIniFile::MNFilePath, path, InfoFileOpen::TOpenBoxes(MAIN_TAB_MONI_INFO_CAP), bytes))
+    if (!InfoFileOpen::ReadOpenedFile(host.IniFile(), &TZUFIniFile::MNFilePath, path,
+                                      InfoFileOpen::TOpenBoxes(MAIN_TAB_MONI_INFO_CAP), bytes))
         return false;
     return OpenMonitoringBytes(host, report, path, bytes, rows);
 }
@@ -325,7 +326,8 @@ bool OpenPanelFile(TInfoOpenHost& host, TTolvLinkage& report, const std::string&
                    std::vector<uint8_t>& frame)
 {
     std::vector<uint8_t> bytes;
-    if (!InfoFileOpen::ReadOpenedFile(host.IniFile(), &TZUFIniFile::PNFilePath, path, InfoFileOpen::TOpenBoxes(MAIN_TAB_PANEL_INFO_CAP), bytes))
+    if (!InfoFileOpen::ReadOpenedFile(host.IniFile(), &TZUFIniFile::PNFilePath, path,
+                                      InfoFileOpen::TOpenBoxes(MAIN_TAB_PANEL_INFO_CAP), bytes))
         return false;
     return OpenPanelBytes(host, report, path, bytes, rows, frame);
 }

@@ -101,7 +101,8 @@ int TBackupParamControl::MakeRestoreParamData(TZUFParamData* base, TZUFParamData
     if (serialTag == "XS4" || serialTag == "ZQ4") {
         std::vector<uint8_t> bytes;
         std::string text;
-        if (GetParamRecord(BackupParamControl::kSerialRecordId, BackupParamControl::kSerialRecordSize, bytes, base->Records) != 0 || !BytesToText(text, bytes))
+        if (GetParamRecord(BackupParamControl::kSerialRecordId, BackupParamControl::kSerialRecordSize, bytes,
+                           base->Records) != 0 || !BytesToText(text, bytes))
             text.clear();
         const std::string baseTag = BackupParamControl::Tag(text);
         int32_t n = 0;
@@ -200,7 +201,8 @@ void TBackupParamControl::SetModelCodeRecord(TZUFParamData* set, const std::stri
         }
         return;
     }
-    set->Records.push_back({BackupParamControl::kModelCodeRecordId, {0, 0, static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code)}});
+    set->Records.push_back(
+        {BackupParamControl::kModelCodeRecordId, {0, 0, static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code)}});
 }
 
 int TBackupParamControl::EraseRecord(TZUFParamData* set, int id)

@@ -378,7 +378,8 @@ int TTolvLinkage::ReadReportHeader(const std::string& text, picsv_data_struct& d
         data.header.account = v.substr(0, first);
         if (first != std::string::npos)
             data.header.action_tag = v.substr(first + 1, second - first - 1);
-        data.header.file_generate_date = second == std::string::npos ? std::string() : ReportReader::RightTrimmed(v.substr(second + 1));
+        data.header.file_generate_date =
+            second == std::string::npos ? std::string() : ReportReader::RightTrimmed(v.substr(second + 1));
         if (first == std::string::npos)
             data.header.account = ReportReader::RightTrimmed(data.header.account);
         else if (second == std::string::npos)
@@ -484,7 +485,8 @@ int TTolvLinkage::ReadErrorLog(const std::string& text, picsv_data_struct& data)
             } else {
                 if (fields.size() < 3)
                     break;
-                if (!ReportReader::HexField(image, ReportReader::AfterPrefix(fields[0]), 2) || !ReportReader::HexField(image, ReportReader::AfterPrefix(fields[1]), 2) ||
+                if (!ReportReader::HexField(image, ReportReader::AfterPrefix(fields[0]), 2) ||
+                    !ReportReader::HexField(image, ReportReader::AfterPrefix(fields[1]), 2) ||
                     !ReportReader::HexField(image, ReportReader::AfterPrefix(ReportReader::RightTrimmed(fields[2])), 4))
                     return ReportReader::kErrorLogFailed;
             }

@@ -203,7 +203,8 @@ void TZUFIniFile::ReadInitInfo()
                 if (store_.ValueExists(key, v.name) && !store_.ReadString(key, v.name, s)) {
                     fail();
                     s = v.defaultText;
-                } else if ((s.empty() || (v.check == ZufIniFile::TCheck::UseDefault && s == "-")) && v.check != ZufIniFile::TCheck::None) {
+                } else if ((s.empty() || (v.check == ZufIniFile::TCheck::UseDefault && s == "-")) &&
+                           v.check != ZufIniFile::TCheck::None) {
                     s = v.defaultText;
                     if (v.check == ZufIniFile::TCheck::WriteDefault && !store_.WriteString(key, v.name, s))
                         fail();

@@ -48,7 +48,8 @@ void CopyRepLogRecords(const TParamRecordList& source, TParamRecordList& target)
 TStepResult TBoardRepWizardSteps::BackupBrowse()
 {
     std::string path;
-    if (ChooseExistingFile(BoardRepWizardNewSetupSteps::kParamOpenTitle, BoardRepWizardNewSetupSteps::kParamFileFilter, fn_.Settings().BprmDirPath, path))
+    if (ChooseExistingFile(BoardRepWizardNewSetupSteps::kParamOpenTitle,
+                           BoardRepWizardNewSetupSteps::kParamFileFilter, fn_.Settings().BprmDirPath, path))
         st_.BackupFilePath = path;
     return TStepResult::Stay();
 }
@@ -88,7 +89,8 @@ bool TBoardRepWizardSteps::ReadRestoreFile(TZUFParamData& fileSet, std::string& 
         return false;
     }
     std::vector<uint8_t> record;
-    if (GetParamRecord(BoardRepWizardNewSetupSteps::kFileSerialId, BoardRepWizardNewSetupSteps::kFileSerialSize, record, fileSet.Records) != 0) {
+    if (GetParamRecord(BoardRepWizardNewSetupSteps::kFileSerialId, BoardRepWizardNewSetupSteps::kFileSerialSize,
+                       record, fileSet.Records) != 0) {
         Warn(MSGBOX_BDREPWZ_SELBUDT_NONSERIAL);
         return false;
     }

@@ -181,7 +181,8 @@ bool TBoardRepWizardSteps::ChooseExistingFile(int titleId, const char* filter, c
 TStepResult TBoardRepWizardSteps::FwBrowse()
 {
     std::string path;
-    if (ChooseExistingFile(BoardRepWizardReplaceSteps::kFirmwareOpenTitle, BoardRepWizardReplaceSteps::kMainFwFilter, fn_.Settings().FIPass, path))
+    if (ChooseExistingFile(BoardRepWizardReplaceSteps::kFirmwareOpenTitle, BoardRepWizardReplaceSteps::kMainFwFilter,
+                           fn_.Settings().FIPass, path))
         st_.MainFwPath = path;
     return TStepResult::Stay();
 }
