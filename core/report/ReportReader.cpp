@@ -40,17 +40,12 @@ std::string RightTrimmed(std::string text)
     return text;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // The text's lines without their line ends (CR LF or LF), a leading
 // byte-order mark dropped.
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
-    size_t pos = StartsWith(text, kBom) ? kBom.size() : 0;
+    size_t pos = text.starts_with(kBom) ? kBom.size() : 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos)
@@ -303,7 +298,7 @@ int ReportValueInText(const std::string& text, const std::string& section, std::
             const std::string line = text.substr(piece, std::min(ReportReader::kValuePieceSize, end - piece));
             if (!inSection) {
                 inSection = line.find(section) != std::string::npos;
-            } else if (ReportReader::StartsWith(line, key)) {
+            } else if (line.starts_with(key)) {
                 value = line.size() > key.size() ? line.substr(key.size() + 1) : std::string();
                 return 1;
             }
@@ -417,8 +412,8 @@ int TTolvLinkage::ReadBackupParameters(const std::string& text, picsv_data_struc
     std::optional<int64_t> size;
     size_t i = 0;
     while (i < lines.size()) {
-        const bool backup = ReportReader::StartsWith(lines[i], "[Backup Parameter]");
-        const bool temporary = ReportReader::StartsWith(lines[i], "[WYK Tmp Backup Parameter]");
+        const bool backup = lines[i].starts_with("[Backup Parameter]");
+        const bool temporary = lines[i].starts_with("[WYK Tmp Backup Parameter]");
         ++i;
         if (!backup && !temporary)
             continue;
@@ -452,9 +447,9 @@ int TTolvLinkage::ReadErrorLog(const std::string& text, picsv_data_struct& data)
     const std::vector<std::string> lines = ReportReader::Lines(text);
     std::optional<std::string> moduleId;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (ReportReader::StartsWith(lines[i], "[Printer Info]")) {
+        if (lines[i].starts_with("[Printer Info]")) {
             for (++i;; ++i) {
-                if (i >= lines.size() || ReportReader::StartsWith(lines[i], "[Backup Parameter]"))
+                if (i >= lines.size() || lines[i].starts_with("[Backup Parameter]"))
                     return ReportReader::kErrorLogFailed;
                 const std::vector<std::string> fields = ReportReader::Split(lines[i]);
                 if (fields.size() >= 2 && fields[0] == "Module id") {
@@ -464,7 +459,7 @@ int TTolvLinkage::ReadErrorLog(const std::string& text, picsv_data_struct& data)
             }
             continue;
         }
-        if (!ReportReader::StartsWith(lines[i], "[Error Log]"))
+        if (!lines[i].starts_with("[Error Log]"))
             continue;
         const auto value = i + 1 < lines.size() ? ReportReader::KeyValue(lines[i + 1], "Format version") : std::nullopt;
         const auto version = value ? ReportReader::Decimal(ReportReader::RightTrimmed(*value)) : std::nullopt;
@@ -474,7 +469,7 @@ int TTolvLinkage::ReadErrorLog(const std::string& text, picsv_data_struct& data)
         if (!ReportReader::HexField(image, ReportReader::AfterPrefix(ReportReader::RightTrimmed(*moduleId)), 4))
             return ReportReader::kErrorLogFailed;
         image.insert(image.end(), {0x31, 0x28, 0x00, static_cast<uint8_t>(*version), 0xFF, 0xFF, 0xFF, 0xFF});
-        for (i += 2; i < lines.size() && !ReportReader::StartsWith(lines[i], "[Monitoring Info]"); ++i) {
+        for (i += 2; i < lines.size() && !lines[i].starts_with("[Monitoring Info]"); ++i) {
             const std::vector<std::string> fields = ReportReader::Split(lines[i]);
             if (*version == 1) {
                 const std::string entry = ReportReader::AfterPrefix(ReportReader::RightTrimmed(fields[0]));
