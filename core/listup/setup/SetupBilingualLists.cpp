@@ -55,7 +55,7 @@ const char* const kPaddedCleaningTypeEnglish[] = {"Short   ", "Normal  ", "Long 
 
 }  // namespace SetupBilingualLists
 
-const TBilingualList OffOnBiNames{SetupBilingualLists::kOffOnJapanese, SetupBilingualLists::kOffOnEnglish};
+constinit const TBilingualList OffOnBiNames{SetupBilingualLists::kOffOnJapanese, SetupBilingualLists::kOffOnEnglish};
 const TOptionList HeadCleaningModeNames{SetupBilingualLists::kHeadCleaningMode};
 const char* const CountUnitJapanese = "回";
 const char* const CountUnitEnglish = "cnt";
@@ -65,42 +65,42 @@ const char* const SecondUnitJapanese = "秒";
 const char* const SecondUnitEnglish = "sec";
 
 const char* const AccumPrintTimePastList = "unknown";
-const TBilingualList AccumPrintTimeNames{SetupBilingualLists::kAccumPrintTimeJapanese,
+constinit const TBilingualList AccumPrintTimeNames{SetupBilingualLists::kAccumPrintTimeJapanese,
                                          SetupBilingualLists::kAccumPrintTimeEnglish};
-const TBilingualList CleaningStrengthNames{SetupBilingualLists::kCleaningStrengthJapanese,
+constinit const TBilingualList CleaningStrengthNames{SetupBilingualLists::kCleaningStrengthJapanese,
                                            SetupBilingualLists::kCleaningStrengthEnglish};
-const TBilingualList InkMaintenanceNames{SetupBilingualLists::kInkMaintenanceJapanese,
+constinit const TBilingualList InkMaintenanceNames{SetupBilingualLists::kInkMaintenanceJapanese,
                                          SetupBilingualLists::kInkMaintenanceEnglish};
 // The English sides are the shared English lists (constant-initialized, so
 // safe to copy here).
-const TBilingualList NozzleSelectNamesAtoD{SetupBilingualLists::kNozzleSelectAtoDJapanese, NozzleSettingNames.first(5)};
-const TBilingualList PanelLanguageNames{SetupBilingualLists::kPanelLanguageJapanese, LanguageNames};
-const TBilingualList SleepCleaningTimerNames{SetupBilingualLists::kSleepCleaningTimerJapanese,
+constinit const TBilingualList NozzleSelectNamesAtoD{SetupBilingualLists::kNozzleSelectAtoDJapanese, NozzleSettingNames.first(5)};
+constinit const TBilingualList PanelLanguageNames{SetupBilingualLists::kPanelLanguageJapanese, LanguageNames};
+constinit const TBilingualList SleepCleaningTimerNames{SetupBilingualLists::kSleepCleaningTimerJapanese,
                                              SetupBilingualLists::kSleepCleaningTimerEnglish};
-const TBilingualList JapaneseEnglishNames{SetupBilingualLists::kJapaneseEnglishJapanese,
+constinit const TBilingualList JapaneseEnglishNames{SetupBilingualLists::kJapaneseEnglishJapanese,
                                           SetupBilingualLists::kJapaneseEnglishEnglish};
-const TBilingualList StandbyFanModeNames{SetupBilingualLists::kStandbyFanModeJapanese,
+constinit const TBilingualList StandbyFanModeNames{SetupBilingualLists::kStandbyFanModeJapanese,
                                          SetupBilingualLists::kStandbyFanModeEnglish};
-const TBilingualList LengthUnitBiNames{LengthUnitNames, LengthUnitNames};
-const TBilingualList TemperatureUnitBiNames{TemperatureUnitNames, TemperatureUnitNames};
-const TBilingualList HeadTravelBiNames{SetupBilingualLists::kHeadTravelJapanese, HeadTravelNames};
-const TBilingualList HeaderDumpBiNames{SetupBilingualLists::kHeaderDumpJapanese, HeaderDumpMixedNames};
-const TBilingualList SpittingBiNames{SetupBilingualLists::kSpittingJapanese, SpittingNames};
-const TBilingualList AutoCleaningNames{SetupBilingualLists::kAutoCleaningJapanese,
+constinit const TBilingualList LengthUnitBiNames{LengthUnitNames, LengthUnitNames};
+constinit const TBilingualList TemperatureUnitBiNames{TemperatureUnitNames, TemperatureUnitNames};
+constinit const TBilingualList HeadTravelBiNames{SetupBilingualLists::kHeadTravelJapanese, HeadTravelNames};
+constinit const TBilingualList HeaderDumpBiNames{SetupBilingualLists::kHeaderDumpJapanese, HeaderDumpMixedNames};
+constinit const TBilingualList SpittingBiNames{SetupBilingualLists::kSpittingJapanese, SpittingNames};
+constinit const TBilingualList AutoCleaningNames{SetupBilingualLists::kAutoCleaningJapanese,
                                        SetupBilingualLists::kAutoCleaningEnglish};
-const TBilingualList NozzleSelectNames{SetupBilingualLists::kNozzleSelectJapanese, NozzleSettingNames};
-const TBilingualList SleepCleaningTypeNames{SetupBilingualLists::kSleepCleaningTypeJapanese,
+constinit const TBilingualList NozzleSelectNames{SetupBilingualLists::kNozzleSelectJapanese, NozzleSettingNames};
+constinit const TBilingualList SleepCleaningTypeNames{SetupBilingualLists::kSleepCleaningTypeJapanese,
                                             SetupBilingualLists::kSleepCleaningTypeEnglish};
-const TBilingualList PlugSlotLabels{SetupBilingualLists::kPlugSlotJapanese, SetupBilingualLists::kPlugSlotEnglish};
-const TBilingualList PaddedCleaningTypeNames{SetupBilingualLists::kPaddedCleaningTypeJapanese,
+constinit const TBilingualList PlugSlotLabels{SetupBilingualLists::kPlugSlotJapanese, SetupBilingualLists::kPlugSlotEnglish};
+constinit const TBilingualList PaddedCleaningTypeNames{SetupBilingualLists::kPaddedCleaningTypeJapanese,
                                              SetupBilingualLists::kPaddedCleaningTypeEnglish};
-const TBilingualList OutputModeBiNames{SetupBilingualLists::kOutputModeJapanese, OutputModeNames};
-const TBilingualList NormalNarrowBiNames{SetupBilingualLists::kNormalNarrowJapanese, NormalNarrowNames};
-const TBilingualList CutMethodBiNames{SetupBilingualLists::kCutMethodJapanese, CutMethodNames};
-const TBilingualList CutPressureBiNames{SetupBilingualLists::kCutPressureJapanese, CutPressureNames};
-const TBilingualList RollSelectBiNames{SetupBilingualLists::kRollSelectJapanese, RollSelectNames};
-const TBilingualList SingleHeadBiNames{SetupBilingualLists::kSingleHeadJapanese, SingleHeadNames};
-const TBilingualList WhiteMaintenanceBiNames{SetupBilingualLists::kWhiteMaintenanceJapanese, WhiteMaintenanceNames};
+constinit const TBilingualList OutputModeBiNames{SetupBilingualLists::kOutputModeJapanese, OutputModeNames};
+constinit const TBilingualList NormalNarrowBiNames{SetupBilingualLists::kNormalNarrowJapanese, NormalNarrowNames};
+constinit const TBilingualList CutMethodBiNames{SetupBilingualLists::kCutMethodJapanese, CutMethodNames};
+constinit const TBilingualList CutPressureBiNames{SetupBilingualLists::kCutPressureJapanese, CutPressureNames};
+constinit const TBilingualList RollSelectBiNames{SetupBilingualLists::kRollSelectJapanese, RollSelectNames};
+constinit const TBilingualList SingleHeadBiNames{SetupBilingualLists::kSingleHeadJapanese, SingleHeadNames};
+constinit const TBilingualList WhiteMaintenanceBiNames{SetupBilingualLists::kWhiteMaintenanceJapanese, WhiteMaintenanceNames};
 const TBiText Series23BlankLabel{
     "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000",
     "                   "};
