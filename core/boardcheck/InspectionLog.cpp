@@ -8,17 +8,15 @@
 #include <exception>
 #include <system_error>
 
-namespace fs = std::filesystem;
-
-namespace {
+namespace InspectionLog {
 
 const std::string kBom = "\xEF\xBB\xBF";
 
 std::string Quoted(const std::string& value) { return "\"" + value + "\""; }
 
-bool AppendWhole(const fs::path& path, const std::string& line) {
+bool AppendWhole(const std::filesystem::path& path, const std::string& line) {
     std::error_code ec;
-    const auto size = fs::file_size(path, ec);
+    const auto size = std::filesystem::file_size(path, ec);
     const bool fresh = ec || size == 0;
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (!out) return false;
@@ -36,15 +34,15 @@ std::string ShownDate(const std::string& field) {
     }
 }
 
-}  // namespace
+}  // namespace InspectionLog
 
-fs::path InspectionLogFolder(const fs::path& logFolder) { return logFolder / "InitBoardLog"; }
+std::filesystem::path InspectionLogFolder(const std::filesystem::path& logFolder) { return logFolder / "InitBoardLog"; }
 
-fs::path AllModelsLogPath(const fs::path& logFolder) {
+std::filesystem::path AllModelsLogPath(const std::filesystem::path& logFolder) {
     return InspectionLogFolder(logFolder) / "InitBoard_All.log";
 }
 
-fs::path ModelLogPath(const fs::path& logFolder, const std::string& model) {
+std::filesystem::path ModelLogPath(const std::filesystem::path& logFolder, const std::string& model) {
     return InspectionLogFolder(logFolder) / ("InitBoard_" + model + ".log");
 }
 
@@ -53,7 +51,8 @@ std::string InspectionLogLine(const std::string& model, const std::string& seria
     char date[48];
     std::snprintf(date, sizeof date, "%04d/%02d/%02d %02d:%02d", completed.year, completed.month, completed.day,
                   completed.hour, completed.minute);
-    return Quoted(model) + "," + Quoted(serial) + "," + Quoted(date) + "," + Quoted(version) + "\n";
+    return InspectionLog::Quoted(model) + "," + InspectionLog::Quoted(serial) + "," + InspectionLog::Quoted(date) + "," +
+           InspectionLog::Quoted(version) + "\n";
 }
 
 std::vector<std::string> SplitCommaText(const std::string& line) {
@@ -75,19 +74,20 @@ std::vector<std::string> SplitCommaText(const std::string& line) {
     return fields;
 }
 
-bool AppendInspectionLogLine(const fs::path& logFolder, const std::string& model, const std::string& line) {
+bool AppendInspectionLogLine(const std::filesystem::path& logFolder, const std::string& model, const std::string& line) {
     std::error_code ec;
-    fs::create_directory(InspectionLogFolder(logFolder), ec);
-    return AppendWhole(AllModelsLogPath(logFolder), line) && AppendWhole(ModelLogPath(logFolder, model), line);
+    std::filesystem::create_directory(InspectionLogFolder(logFolder), ec);
+    return InspectionLog::AppendWhole(AllModelsLogPath(logFolder), line) &&
+           InspectionLog::AppendWhole(ModelLogPath(logFolder, model), line);
 }
 
-bool ReadInspectionLog(const fs::path& path, std::vector<TInspectionLogRow>& rows) {
+bool ReadInspectionLog(const std::filesystem::path& path, std::vector<TInspectionLogRow>& rows) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text.compare(0, kBom.size(), kBom) == 0) text.erase(0, kBom.size());
+    if (text.compare(0, InspectionLog::kBom.size(), InspectionLog::kBom) == 0) text.erase(0, InspectionLog::kBom.size());
     rows.clear();
     size_t start = 0;
     while (start < text.size()) {
@@ -98,21 +98,22 @@ bool ReadInspectionLog(const fs::path& path, std::vector<TInspectionLogRow>& row
         start = end + 1;
         std::vector<std::string> fields = SplitCommaText(line);
         fields.resize(4);
-        rows.push_back({std::to_string(rows.size() + 1), fields[0], fields[1], ShownDate(fields[2]), fields[3]});
+        rows.push_back({std::to_string(rows.size() + 1), fields[0], fields[1], InspectionLog::ShownDate(fields[2]), fields[3]});
     }
     return true;
 }
 
-fs::path ChosenLogPath(const fs::path& logFolder, const std::string& choice, const std::string& allModelsText) {
+std::filesystem::path ChosenLogPath(const std::filesystem::path& logFolder, const std::string& choice,
+                                    const std::string& allModelsText) {
     return choice == allModelsText ? AllModelsLogPath(logFolder) : ModelLogPath(logFolder, choice);
 }
 
-std::vector<std::string> InspectionLogChoices(const fs::path& logFolder, const std::vector<std::string>& modelNames,
+std::vector<std::string> InspectionLogChoices(const std::filesystem::path& logFolder, const std::vector<std::string>& modelNames,
                                               const std::string& allModelsText) {
     std::vector<std::string> choices;
     std::error_code ec;
-    if (fs::exists(AllModelsLogPath(logFolder), ec)) choices.push_back(allModelsText);
+    if (std::filesystem::exists(AllModelsLogPath(logFolder), ec)) choices.push_back(allModelsText);
     for (const std::string& model : modelNames)
-        if (fs::exists(ModelLogPath(logFolder, model), ec)) choices.push_back(model);
+        if (std::filesystem::exists(ModelLogPath(logFolder, model), ec)) choices.push_back(model);
     return choices;
 }

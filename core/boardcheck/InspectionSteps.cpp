@@ -20,14 +20,13 @@
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
+#include "wizard/BoardRepWizardMessages.h"
 
 #include <algorithm>
 #include <cstring>
 #include <system_error>
 
-namespace fs = std::filesystem;
-
-namespace {
+namespace InspectionSteps {
 
 enum : int {
     MSGBOX_MBINIT_FWMODEL_DIF = 1438,
@@ -40,10 +39,6 @@ enum : int {
     TTL_MBINIT_BDINIT = 1447,
     TTL_MBINIT_SAVE_HST = 1449,
     TTL_MBINIT_SAVE_PARRAM = 1450,
-    MSGBOX_BDREPWZ_SELBUDT_NONSERIAL = 1824,
-    MSGBOX_BDREPWZ_SELBUDT_INCOMP = 1825,
-    MSGBOX_BINTOPRM_RESULT_WRG = 1844,
-    MSGBOX_FWCHK_DATA_WRONG = 1878,
 };
 
 // The texts of the steps: the same in every language.
@@ -106,20 +101,20 @@ bool Listed(const std::vector<uint32_t>& ids, uint32_t id)
 
 std::string FolderOf(const std::string& path)
 {
-    return fs::path(path).parent_path().string();
+    return std::filesystem::path(path).parent_path().string();
 }
 
 // Yes to the overwrite question, or no file there yet.
-bool MayWrite(const fs::path& path, int titleId)
+bool MayWrite(const std::filesystem::path& path, int titleId)
 {
     std::error_code ec;
-    if (!fs::exists(path, ec))
+    if (!std::filesystem::exists(path, ec))
         return true;
     return ShowMessageBox(GetMessageText(MSGBOX_OVERWRITE_CONF), GetMessageText(titleId), MB_YESNO | MB_ICONQUESTION) ==
            IDYES;
 }
 
-}  // namespace
+}  // namespace InspectionSteps
 
 bool HistoryHeaderValid(const std::vector<uint8_t>& history)
 {
@@ -171,7 +166,7 @@ bool TBoardInspectionSteps::ChooseFile(const std::string& caption, const std::st
                                        const std::string& folder)
 {
     std::error_code ec;
-    const std::string initial = !folder.empty() && fs::is_directory(folder, ec) ? folder : std::string();
+    const std::string initial = !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : std::string();
     std::string path;
     do {
         path.clear();
@@ -191,7 +186,7 @@ bool TBoardInspectionSteps::ReadChosen(std::vector<uint8_t>& bytes) const
 bool TBoardInspectionSteps::BoardMatchesModel(uint32_t& boardId)
 {
     boardId &= kModuleIdCompareMask;
-    return Listed(ModelModuleIds(ctx_.Settings().FileName), boardId);
+    return InspectionSteps::Listed(InspectionSteps::ModelModuleIds(ctx_.Settings().FileName), boardId);
 }
 
 // A get repeated as long as the printer answers busy.
@@ -205,116 +200,122 @@ int TBoardInspectionSteps::GetRepeatingBusy(const std::string& file, int job)
 
 TInspectionStep TBoardInspectionSteps::InstallMainFw()
 {
-    TInspectionStep step = NewStep(1, kProcessEmpty, GetMessageText(TTL_MBINIT_FWINSTL), kMainFwDone);
-    step.chooseFile = [this] { return ChooseFile(kFwFileTitle, kFwFileFilter, ctx_.Settings().FIPass); };
+    TInspectionStep step = NewStep(1, kProcessEmpty, GetMessageText(InspectionSteps::TTL_MBINIT_FWINSTL),
+                                   InspectionSteps::kMainFwDone);
+    step.chooseFile = [this] { return ChooseFile(InspectionSteps::kFwFileTitle, InspectionSteps::kFwFileFilter,
+                                                 ctx_.Settings().FIPass); };
     step.check = [this] {
-        ctx_.Settings().FIPass = FolderOf(chosen_);
+        ctx_.Settings().FIPass = InspectionSteps::FolderOf(chosen_);
         return true;
     };
     step.work = [this] {
         std::vector<uint8_t> image;
         if (!ReadChosen(image))
-            return Error(FormatText(kFileReadError, {chosen_}));
+            return InspectionSteps::Error(FormatText(kFileReadError, {chosen_}));
         fwf_binary_record record;
         const int parsed = TFwInstallFunction::ParseInstallFile(image, record);
         if (parsed != 0)
-            return Error(FormatText(GetMessageText(MSGBOX_FWCHK_DATA_WRONG), {parsed}));
-        if (!Listed(ModelModuleIds(ctx_.Settings().FileName), RecordModuleId(record) & kModuleIdCompareMask))
-            return Warn(GetMessageText(MSGBOX_MBINIT_FWMODEL_DIF));
+            return InspectionSteps::Error(FormatText(GetMessageText(MSGBOX_FWCHK_DATA_WRONG), {parsed}));
+        if (!InspectionSteps::Listed(InspectionSteps::ModelModuleIds(ctx_.Settings().FileName),
+                                     RecordModuleId(record) & kModuleIdCompareMask))
+            return InspectionSteps::Warn(GetMessageText(InspectionSteps::MSGBOX_MBINIT_FWMODEL_DIF));
         AdjustFirmwareImage(image);
         if (SendEngineJfl(ctx_.Svc, image) != 0)
-            return Warn(GetMessageText(MSGBOX_MBINIT_FWINSTL_MISS));
-        return Done();
+            return InspectionSteps::Warn(GetMessageText(InspectionSteps::MSGBOX_MBINIT_FWINSTL_MISS));
+        return InspectionSteps::Done();
     };
     return step;
 }
 
 TInspectionStep TBoardInspectionSteps::SendBackupParams()
 {
-    TInspectionStep step = NewStep(2, kProcessUpload, kBackupTitle, kBackupDone);
-    step.chooseFile = [this] { return ChooseFile(kPrmFileTitle, kPrmFileFilter, ctx_.Settings().BprmDirPath); };
+    TInspectionStep step = NewStep(2, kProcessUpload, InspectionSteps::kBackupTitle, InspectionSteps::kBackupDone);
+    step.chooseFile = [this] { return ChooseFile(InspectionSteps::kPrmFileTitle, InspectionSteps::kPrmFileFilter,
+                                                 ctx_.Settings().BprmDirPath); };
     step.check = [this] {
-        ctx_.Settings().BprmDirPath = FolderOf(chosen_);
+        ctx_.Settings().BprmDirPath = InspectionSteps::FolderOf(chosen_);
         return RequireOpeMode(ctx_.Svc, "BM") == 0;
     };
     step.work = [this] {
         uint32_t boardId = 0;
         if (GetModuleId(ctx_.Svc, boardId) != 0)
-            return Warn(kModuleIdNotRead);
+            return InspectionSteps::Warn(InspectionSteps::kModuleIdNotRead);
         if (!BoardMatchesModel(boardId))
-            return Warn(kBoardOfOtherModel);
+            return InspectionSteps::Warn(InspectionSteps::kBoardOfOtherModel);
         TZUFParamData& set3 = ctx_.ParamSet3;
         if (!ReadChosen(set3.Image))
-            return Error(FormatText(kFileReadError, {chosen_}));
+            return InspectionSteps::Error(FormatText(kFileReadError, {chosen_}));
         if (!set3.Parse(ctx_.Svc.SelectedModelTexts()))
-            return Error(GetMessageText(MSGBOX_BINTOPRM_RESULT_WRG));
+            return InspectionSteps::Error(GetMessageText(MSGBOX_BINTOPRM_RESULT_WRG));
         std::vector<uint8_t> record;
-        if (GetParamRecord(kSerialRecordId, kSerialRecordSize, record, set3.Records) != 0)
-            return Warn(GetMessageText(MSGBOX_BDREPWZ_SELBUDT_NONSERIAL));
+        if (GetParamRecord(InspectionSteps::kSerialRecordId, InspectionSteps::kSerialRecordSize, record, set3.Records) != 0)
+            return InspectionSteps::Warn(GetMessageText(MSGBOX_BDREPWZ_SELBUDT_NONSERIAL));
         std::string serial;
         if (!BytesToText(serial, record))
             serial.clear();
         const std::string tag = TMachineTypeRecord().GetSerialTagByName(ctx_.Settings().FileName);
         if (std::strncmp(serial.c_str(), tag.c_str(), 3) != 0)
-            return Warn(GetMessageText(MSGBOX_BDREPWZ_SELBUDT_INCOMP));
+            return InspectionSteps::Warn(GetMessageText(MSGBOX_BDREPWZ_SELBUDT_INCOMP));
         TACSProcess session(ctx_.Svc);
         if (session.OpenWriteSession())
-            return Error(GetMessageText(MSGBOX_PACK_COMM_ERR), GetMessageText(TTL_PACK_COMM_ERROR));
+            return InspectionSteps::Error(GetMessageText(MSGBOX_PACK_COMM_ERR), GetMessageText(TTL_PACK_COMM_ERROR));
         // The file's bytes go to the printer exactly as read.
         ctx_.Svc.ParamSet2.Image = set3.Image;
         if (ctx_.Svc.QuietTransfer("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_WORK_PARAM_PUT) != TR_DONE)
-            return Warn(kBackupSendFailed);
-        return Done();
+            return InspectionSteps::Warn(InspectionSteps::kBackupSendFailed);
+        return InspectionSteps::Done();
     };
     return step;
 }
 
 TInspectionStep TBoardInspectionSteps::InstallDateTime()
 {
-    TInspectionStep step = NewStep(3, kProcessUpload, kClockTitle, kClockDone);
+    TInspectionStep step = NewStep(3, kProcessUpload, InspectionSteps::kClockTitle, InspectionSteps::kClockDone);
     step.check = [this] { return CheckLinkedBoard(); };
-    step.work = [this] { return SetPrinterClock(ctx_.Svc) == 0 ? Done() : Warn(kClockFailed); };
+    step.work = [this] {
+        return SetPrinterClock(ctx_.Svc) == 0 ? InspectionSteps::Done() : InspectionSteps::Warn(InspectionSteps::kClockFailed);
+    };
     return step;
 }
 
 TInspectionStep TBoardInspectionSteps::InitBoardData()
 {
-    TInspectionStep step = NewStep(4, kProcessInit, GetMessageText(TTL_MBINIT_BDINIT), kInitDone);
+    TInspectionStep step = NewStep(4, kProcessInit, GetMessageText(InspectionSteps::TTL_MBINIT_BDINIT), InspectionSteps::kInitDone);
     step.check = [this] { return CheckLinkedBoard(); };
     // Erased and rewritten first, so the saved files hold the initialised board.
     step.work = [this] {
         if (EraseHistory(ctx_.Svc) != 0)
-            return Warn(GetMessageText(MSGBOX_MBINIT_HSTINIT_MISS));
+            return InspectionSteps::Warn(GetMessageText(InspectionSteps::MSGBOX_MBINIT_HSTINIT_MISS));
         if (EraseBackupParams(ctx_.Svc) != 0)
-            return Warn(GetMessageText(MSGBOX_MBINIT_BDPRMINIT_MISS));
+            return InspectionSteps::Warn(GetMessageText(InspectionSteps::MSGBOX_MBINIT_BDPRMINIT_MISS));
         if (RewriteParamPrm(ctx_.Svc) != 0)
-            return Warn(GetMessageText(MSGBOX_MBINIT_NVRAMINIT_MISS));
+            return InspectionSteps::Warn(GetMessageText(InspectionSteps::MSGBOX_MBINIT_NVRAMINIT_MISS));
         if (SaveBoardData() != 0)
-            return Warn(GetMessageText(MSGBOX_MBINIT_BUDATASAVE_MISS));
-        return Done();
+            return InspectionSteps::Warn(GetMessageText(InspectionSteps::MSGBOX_MBINIT_BUDATASAVE_MISS));
+        return InspectionSteps::Done();
     };
     return step;
 }
 
-fs::path TBoardInspectionSteps::BoardDataFolder() const
+std::filesystem::path TBoardInspectionSteps::BoardDataFolder() const
 {
-    return fs::path(logFolder_()) / "InitBoardLog" / "InitBoardData" / ctx_.Host().ModelLabel();
+    return std::filesystem::path(logFolder_()) / "InitBoardLog" / "InitBoardData" / ctx_.Host().ModelLabel();
 }
 
 int TBoardInspectionSteps::SaveBoardData()
 {
-    const fs::path folder = BoardDataFolder();
+    const std::filesystem::path folder = BoardDataFolder();
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    std::filesystem::create_directories(folder, ec);
     // The serial names the files: only its safe characters, inside the folder.
-    fs::path hstPath, prmPath;
+    std::filesystem::path hstPath, prmPath;
     if (!MakeSafePathInFolder(folder, serial_(), ".hst", hstPath) ||
         !MakeSafePathInFolder(folder, serial_(), ".prm", prmPath))
         return 1;
 
     if (GetRepeatingBusy("errlog.hst", CJ_LAN_HISTORY_GET) != TR_DONE)
         return 1;
-    if (!MayWrite(hstPath, TTL_MBINIT_SAVE_HST))
+    if (!InspectionSteps::MayWrite(hstPath, InspectionSteps::TTL_MBINIT_SAVE_HST))
         return 1;
     const std::vector<uint8_t>& history = ctx_.Svc.Comm.Buffer(TJobBuffer::ErrorHistory);
     if (!HistoryHeaderValid(history))
@@ -324,7 +325,7 @@ int TBoardInspectionSteps::SaveBoardData()
 
     if (GetRepeatingBusy("param.prm", CJ_LAN_WORK_PARAM_GET) != TR_DONE)
         return 1;
-    if (!MayWrite(prmPath, TTL_MBINIT_SAVE_PARRAM))
+    if (!InspectionSteps::MayWrite(prmPath, InspectionSteps::TTL_MBINIT_SAVE_PARRAM))
         return 1;
     TZUFParamData& set2 = ctx_.Svc.ParamSet2;
     if (!set2.Parse(ctx_.Svc.SelectedModelTexts()))
@@ -334,53 +335,53 @@ int TBoardInspectionSteps::SaveBoardData()
 
 TInspectionStep TBoardInspectionSteps::InstallInspectionFw()
 {
-    TInspectionStep step = NewStep(5, kProcessUpload, kInspectionTitle, kInspectionDone);
+    TInspectionStep step = NewStep(5, kProcessUpload, InspectionSteps::kInspectionTitle, InspectionSteps::kInspectionDone);
     step.chooseFile = [this] {
-        return ChooseFile(kFwFileTitle, kFwFileFilter, ctx_.Settings().MbcfOpenDirPath);
+        return ChooseFile(InspectionSteps::kFwFileTitle, InspectionSteps::kFwFileFilter, ctx_.Settings().MbcfOpenDirPath);
     };
     step.check = [this] {
-        ctx_.Settings().MbcfOpenDirPath = FolderOf(chosen_);
+        ctx_.Settings().MbcfOpenDirPath = InspectionSteps::FolderOf(chosen_);
         return RequireOpeMode(ctx_.Svc, "BM") == 0;
     };
     step.work = [this] {
         TServiceHost& notice = ctx_.ServiceHost();
         uint32_t boardId = 0;
         if (GetModuleId(ctx_.Svc, boardId) != 0)
-            return Warn(kModuleIdNotRead);
+            return InspectionSteps::Warn(InspectionSteps::kModuleIdNotRead);
         if (!BoardMatchesModel(boardId))
-            return Warn(kBoardOfOtherModel);
+            return InspectionSteps::Warn(InspectionSteps::kBoardOfOtherModel);
         std::vector<uint8_t> image;
         if (!ReadChosen(image))
-            return Error(FormatText(kFileReadError, {chosen_}));
+            return InspectionSteps::Error(FormatText(kFileReadError, {chosen_}));
         fwf_binary_record record;
         const int parsed = TFwInstallFunction::ParseInstallFile(image, record);
         if (parsed != 0)
-            return Error(FormatText(kInspectionDataWrong, {parsed}));
+            return InspectionSteps::Error(FormatText(InspectionSteps::kInspectionDataWrong, {parsed}));
         const uint32_t expected = TMachineTypeRecord().GetInspectionFwId(boardId);
         if ((RecordModuleId(record) & kModuleIdCompareMask) != expected)
-            return Warn(kInspectionFwOfOtherModel);
+            return InspectionSteps::Warn(InspectionSteps::kInspectionFwOfOtherModel);
 
         notice.EndProcess();
         notice.BeginProcess(kProcessDownload);
         if (ctx_.Svc.QuietTransfer("errlog.hst", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_HISTORY_GET) != TR_DONE)
-            return Warn(kHistoryNotRead);
+            return InspectionSteps::Warn(InspectionSteps::kHistoryNotRead);
         if (!HistoryInitialised(ctx_.Svc.Comm.Buffer(TJobBuffer::ErrorHistory)))
-            return Warn(kHistoryNotInitialised);
+            return InspectionSteps::Warn(InspectionSteps::kHistoryNotInitialised);
 
         notice.EndProcess();
         notice.BeginProcess(kProcessDownload);
         if (ctx_.Svc.QuietTransfer("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_WORK_PARAM_GET) != TR_DONE)
-            return Warn(kParamsNotRead);
+            return InspectionSteps::Warn(InspectionSteps::kParamsNotRead);
         TZUFParamData& set2 = ctx_.Svc.ParamSet2;
         if (!set2.Parse(ctx_.Svc.SelectedModelTexts()) || !set2.Records.empty())
-            return Warn(kParamsNotInitialised);
+            return InspectionSteps::Warn(InspectionSteps::kParamsNotInitialised);
 
         notice.EndProcess();
         notice.BeginProcess(kProcessDownload);
         // Sent as read: this image is not adjusted.
         if (SendEngineJfl(ctx_.Svc, image) != 0)
-            return Warn(kInspectionSendFailed);
-        return Done();
+            return InspectionSteps::Warn(InspectionSteps::kInspectionSendFailed);
+        return InspectionSteps::Done();
     };
     return step;
 }

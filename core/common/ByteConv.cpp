@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
+namespace ByteConv {
 
 void RequireCount(int n)
 {
@@ -58,30 +58,30 @@ bool IsGraphic(char key)
 
 constexpr char kEnter = 13;
 
-}  // namespace
+}  // namespace ByteConv
 
 bool HexTextToBytes(TBytes::iterator pos, const std::string& text, int n)
 {
-    RequireCount(n);
-    const TBytes bytes = HexPairsToBytes(text, n);
+    ByteConv::RequireCount(n);
+    const TBytes bytes = ByteConv::HexPairsToBytes(text, n);
     std::copy(bytes.begin(), bytes.end(), pos);
     return true;
 }
 
 bool DecTextToBytes(TBytes::iterator pos, const std::string& text, int n)
 {
-    RequireCount(n);
-    const int64_t value = ParseInt64(text);
+    ByteConv::RequireCount(n);
+    const int64_t value = ByteConv::ParseInt64(text);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llX", static_cast<unsigned long long>(value));
-    const TBytes bytes = HexPairsToBytes(hex, n);
+    const TBytes bytes = ByteConv::HexPairsToBytes(hex, n);
     std::copy(bytes.begin(), bytes.end(), pos);
     return true;
 }
 
 bool TextToBytes(TBytes::iterator pos, const std::string& text, int n)
 {
-    RequireCount(n);
+    ByteConv::RequireCount(n);
     if (text.size() > static_cast<size_t>(n))
         throw std::out_of_range("text of " + std::to_string(text.size()) + " characters does not fit in " +
                                 std::to_string(n) + " bytes");
@@ -107,7 +107,7 @@ bool BytesToHexText(std::string& out, const TBytes& bytes)
 bool BytesToDecText(std::string& out, const TBytes& bytes)
 {
     if (bytes.size() > 8) {
-        ShowConversionError(MSG_MISC_DATASZ_ERROR);
+        ByteConv::ShowConversionError(MSG_MISC_DATASZ_ERROR);
         return false;
     }
     out = std::to_string(static_cast<int64_t>(ReadBigEndian(bytes)));
@@ -118,7 +118,7 @@ bool BytesToText(std::string& out, const TBytes& bytes)
 {
     const auto firstZero = std::find(bytes.begin(), bytes.end(), uint8_t{0});
     if (std::any_of(firstZero, bytes.end(), [](uint8_t b) { return b != 0; })) {
-        ShowConversionError(MSG_MISC_NULLPOS_ERROR);
+        ByteConv::ShowConversionError(MSG_MISC_NULLPOS_ERROR);
         return false;
     }
     out.assign(bytes.begin(), bytes.end());
@@ -179,27 +179,27 @@ void UnpackLogDateTime(TLogDateTime& out, uint32_t packed)
 
 char FilterDecimalKey(char key)
 {
-    if (key == kEnter)
+    if (key == ByteConv::kEnter)
         return 0;
-    if (!IsGraphic(key))
+    if (!ByteConv::IsGraphic(key))
         return key;
     return (key >= '0' && key <= '9') || key == '-' ? key : 0;
 }
 
 char FilterDigitKey(char key)
 {
-    if (key == kEnter)
+    if (key == ByteConv::kEnter)
         return 0;
-    if (!IsGraphic(key))
+    if (!ByteConv::IsGraphic(key))
         return key;
     return key >= '0' && key <= '9' ? key : 0;
 }
 
 char FilterHexKey(char key)
 {
-    if (key == kEnter)
+    if (key == ByteConv::kEnter)
         return 0;
-    if (!IsGraphic(key))
+    if (!ByteConv::IsGraphic(key))
         return key;
     const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
     return (upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'F') ? upper : 0;

@@ -15,27 +15,25 @@
 #include <filesystem>
 #include <system_error>
 
-namespace fs = std::filesystem;
-
-namespace {
+namespace PcHelpers {
 
 // The folder of an XDG variable (absolute paths only), else home + fallback;
 // created when missing; "" when neither gives a folder.
 std::string XdgFolder(const char* variable, const char* homeFallback)
 {
-    fs::path folder;
+    std::filesystem::path folder;
     const char* value = std::getenv(variable);
-    if (value && *value && fs::path(value).is_absolute()) {
+    if (value && *value && std::filesystem::path(value).is_absolute()) {
         folder = value;
     } else {
         const char* home = std::getenv("HOME");
         if (!home || !*home)
             return "";
-        folder = fs::path(home) / homeFallback;
+        folder = std::filesystem::path(home) / homeFallback;
     }
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec))
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec))
         return "";
     std::string text = folder.lexically_normal().string();
     while (text.size() > 1 && text.back() == '/')
@@ -61,7 +59,7 @@ long DecimalOrZero(const std::string& text)
     }
 }
 
-}  // namespace
+}  // namespace PcHelpers
 
 std::string GetAppFileVersion()
 {
@@ -81,7 +79,7 @@ void SplitModuleIdVariant(uint32_t moduleId, uint8_t& high, uint8_t& low)
 bool SelectFolder(const std::string& caption, std::string& folder)
 {
     std::error_code ec;
-    std::string chosen = folder.empty() || !fs::is_directory(folder, ec) ? std::string() : folder;
+    std::string chosen = folder.empty() || !std::filesystem::is_directory(folder, ec) ? std::string() : folder;
     if (!AskFolder(caption, chosen, chosen))
         return false;
     folder = chosen;
@@ -90,43 +88,43 @@ bool SelectFolder(const std::string& caption, std::string& folder)
 
 std::string GetAppDataFolder()
 {
-    return XdgFolder("XDG_DATA_HOME", ".local/share");
+    return PcHelpers::XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 std::string GetLocalAppDataFolder()
 {
-    return XdgFolder("XDG_CACHE_HOME", ".cache");
+    return PcHelpers::XdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
-bool MakeFolder(const fs::path& folder, bool ownerOnly, std::error_code& error)
+bool MakeFolder(const std::filesystem::path& folder, bool ownerOnly, std::error_code& error)
 {
     error.clear();
-    if (fs::is_directory(folder, error))
+    if (std::filesystem::is_directory(folder, error))
         return true;
     // The missing levels, from the top down.
-    std::vector<fs::path> missing;
-    for (fs::path p = folder; !p.empty() && !fs::exists(p, error); p = p.parent_path()) {
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path p = folder; !p.empty() && !std::filesystem::exists(p, error); p = p.parent_path()) {
         missing.push_back(p);
         if (p == p.parent_path())
             break;
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (!fs::create_directory(*it, error) && error)
+        if (!std::filesystem::create_directory(*it, error) && error)
             return false;
         if (ownerOnly) {
-            fs::permissions(*it, fs::perms::owner_all, fs::perm_options::replace, error);
+            std::filesystem::permissions(*it, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, error);
             if (error)
                 return false;
         }
     }
-    if (fs::is_directory(folder, error))
+    if (std::filesystem::is_directory(folder, error))
         return true;
     if (!error)
         error = std::make_error_code(std::errc::not_a_directory);
     return false;
 }
 
-std::string FileFailureText(const fs::path& path, const std::error_code& error)
+std::string FileFailureText(const std::filesystem::path& path, const std::error_code& error)
 {
     return FormatText(kFileWriteError, {path.string()}) + "\n" + error.message();
 }
@@ -140,16 +138,16 @@ void ListFilesByExtension(std::vector<std::string>& names, const std::string& fo
 {
     names.clear();
     std::error_code ec;
-    fs::directory_iterator it(folder, ec);
+    std::filesystem::directory_iterator it(folder, ec);
     if (ec)
         return;
-    const std::string wanted = "." + Lower(extension);
-    for (const fs::directory_entry& entry : it) {
+    const std::string wanted = "." + PcHelpers::Lower(extension);
+    for (const std::filesystem::directory_entry& entry : it) {
         std::error_code fec;
         if (!entry.is_regular_file(fec))
             continue;
         const std::string name = entry.path().filename().string();
-        if (extension.empty() || Lower(entry.path().extension().string()) == wanted)
+        if (extension.empty() || PcHelpers::Lower(entry.path().extension().string()) == wanted)
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -158,7 +156,7 @@ void ListFilesByExtension(std::vector<std::string>& names, const std::string& fo
 bool FileExistsOrWarn(const std::string& path)
 {
     std::error_code ec;
-    if (!path.empty() && fs::is_regular_file(path, ec))
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec))
         return true;
     ShowMessageBox(FormatText(GetMessageText(MSGBOX_MODEL_FILE_NOT_OPEN), {path}), "", MB_OK | MB_ICONWARNING);
     return false;
@@ -175,12 +173,12 @@ bool ReadFileOrWarn(const std::string& path, std::vector<uint8_t>& bytes, const 
 int WriteHeadRankLog(const THeadRankLogInput& input)
 {
     const TSystemTime t = input.time ? *input.time : GetLocalSystemTime();
-    const fs::path folder = fs::path(input.logFolder) / "HeadRankLog";
+    const std::filesystem::path folder = std::filesystem::path(input.logFolder) / "HeadRankLog";
     std::error_code ec;
-    if (input.logFolder.empty() || (!fs::is_directory(folder, ec) && !fs::create_directory(folder, ec)))
+    if (input.logFolder.empty() || (!std::filesystem::is_directory(folder, ec) && !std::filesystem::create_directory(folder, ec)))
         return -1;
     const std::string serial = TextUpToNul(input.serialNumber);
-    fs::path file;
+    std::filesystem::path file;
     if (!MakeSafePathInFolder(folder, serial, ".hrlm", file))
         return -1;
 
@@ -194,8 +192,8 @@ int WriteHeadRankLog(const THeadRankLogInput& input)
     line += input.modelLabel;
     line += ",";
     line += serial;
-    const long positions = DecimalOrZero(input.headCountText);
-    const long mask = DecimalOrZero(input.headMaskText);
+    const long positions = PcHelpers::DecimalOrZero(input.headCountText);
+    const long mask = PcHelpers::DecimalOrZero(input.headMaskText);
     for (long i = 0; i < positions && i < 31; ++i) {
         if ((mask >> i) & 1) {
             line += ",";

@@ -2,26 +2,26 @@
 
 #include <mutex>
 
-namespace {
+namespace ProgramFolderLocal {
 
 std::mutex g_mutex;
 std::filesystem::path g_folder;
 
-}  // namespace
+}  // namespace ProgramFolderLocal
 
 std::filesystem::path ProgramFolder()
 {
-    std::lock_guard lock(g_mutex);
-    if (g_folder.empty()) {
+    std::lock_guard lock(ProgramFolderLocal::g_mutex);
+    if (ProgramFolderLocal::g_folder.empty()) {
         std::error_code ec;
         const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        g_folder = ec ? std::filesystem::current_path(ec) : exe.parent_path();
+        ProgramFolderLocal::g_folder = ec ? std::filesystem::current_path(ec) : exe.parent_path();
     }
-    return g_folder;
+    return ProgramFolderLocal::g_folder;
 }
 
 void SetProgramFolder(const std::filesystem::path& folder)
 {
-    std::lock_guard lock(g_mutex);
-    g_folder = folder;
+    std::lock_guard lock(ProgramFolderLocal::g_mutex);
+    ProgramFolderLocal::g_folder = folder;
 }

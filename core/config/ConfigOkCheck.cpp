@@ -3,7 +3,7 @@
 #include "lang/MessageText.h"
 #include "ui/UserPrompt.h"
 
-namespace {
+namespace ConfigOkCheck {
 
 enum : int {
     MsgIpAddressInvalid = 1611,
@@ -31,7 +31,7 @@ TConfigOkDecision CheckConfigOk(const TConfigOkInput& input)
     TConfigOkDecision d;
     d.Octets = input.Octets;
     if (!CheckIpOctets(d.Octets)) {
-        ShowMessageBox(GetMessageText(MsgIpAddressInvalid), GetMessageText(TtlIpAddress),
+        ShowMessageBox(GetMessageText(ConfigOkCheck::MsgIpAddressInvalid), GetMessageText(ConfigOkCheck::TtlIpAddress),
                        MB_OK | MB_ICONERROR);
         return d;
     }
@@ -43,21 +43,21 @@ TConfigOkDecision CheckConfigOk(const TConfigOkInput& input)
     if (!d.AddressChanged) {
         if (input.ByModel) {
             if (d.ModelText.empty()) {
-                Warn(MsgModelUnselected);
+                ConfigOkCheck::Warn(ConfigOkCheck::MsgModelUnselected);
                 return d;
             }
             if (FindEntryNoCase(input.ModelEntries, d.ModelText) < 0) {
-                Warn(MsgModelIllegal);
+                ConfigOkCheck::Warn(ConfigOkCheck::MsgModelIllegal);
                 return d;
             }
         } else {
             const std::string header = NormaliseModelText(input.HeaderBoxText);
             if (header.empty()) {
-                Warn(MsgHeaderUnselected);
+                ConfigOkCheck::Warn(ConfigOkCheck::MsgHeaderUnselected);
                 return d;
             }
             if (FindEntryNoCase(input.HeaderEntries, header) < 0) {
-                Warn(MsgHeaderIllegal);
+                ConfigOkCheck::Warn(ConfigOkCheck::MsgHeaderIllegal);
                 return d;
             }
             d.ModelText = header == "unknown" ? std::string("unknown")
@@ -71,7 +71,7 @@ TConfigOkDecision CheckConfigOk(const TConfigOkInput& input)
 
     d.ModelChanged = modelBox != input.ShownModel;
     if (d.ModelChanged &&
-        ShowMessageBox(GetMessageText(MsgModelChange), GetMessageText(TtlCaution),
+        ShowMessageBox(GetMessageText(ConfigOkCheck::MsgModelChange), GetMessageText(ConfigOkCheck::TtlCaution),
                        MB_YESNO | MB_ICONQUESTION) != IDYES) {
         d.RevertSelection = true;
         return d;
@@ -82,8 +82,8 @@ TConfigOkDecision CheckConfigOk(const TConfigOkInput& input)
 
 bool AskAutoModelSelect(bool tabAreaShown)
 {
-    std::string text = GetMessageText(MsgAutoSelect);
+    std::string text = GetMessageText(ConfigOkCheck::MsgAutoSelect);
     if (tabAreaShown)
-        text += "\n\n" + GetMessageText(MsgPagesCleared);
-    return ShowMessageBox(text, GetMessageText(TtlAutoSelect), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        text += "\n\n" + GetMessageText(ConfigOkCheck::MsgPagesCleared);
+    return ShowMessageBox(text, GetMessageText(ConfigOkCheck::TtlAutoSelect), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

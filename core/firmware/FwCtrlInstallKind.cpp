@@ -1,6 +1,6 @@
 #include "firmware/FwCtrlInstallKind.h"
 
-namespace {
+namespace FwCtrlInstallKind {
 
 constexpr TFwCtrlInstallKind kKinds[] = {
     {.board = TFwCtrlBoard::HeaterCtrl, .boardId = 0, .captionId = 1366,
@@ -45,14 +45,14 @@ constexpr TFwCtrlInstallKind kKinds[] = {
      .finishedId = 1283, .backupFailCaptionId = 58},
 };
 
-}  // namespace
+}  // namespace FwCtrlInstallKind
 
 const TFwCtrlInstallKind& GetCtrlInstallKind(TFwCtrlBoard board)
 {
-    for (const auto& k : kKinds)
+    for (const auto& k : FwCtrlInstallKind::kKinds)
         if (k.board == board)
             return k;
-    return kKinds[0];
+    return FwCtrlInstallKind::kKinds[0];
 }
 
 const TFwCtrlInstallKind* FindLedCtrlInstallKind(uint32_t printerBoardId)

@@ -3,7 +3,6 @@
 #include "common/PcHelpers.h"
 #include "firmware/FwImageFormat.h"
 
-using namespace fwimage;
 
 uint32_t RecordModuleId(const fwf_binary_record& record)
 {
@@ -16,16 +15,16 @@ namespace {
 
 void AddToChecksum(std::vector<uint8_t>& image, uint32_t delta)
 {
-    WriteBe32(&image[kChecksumOffset], ReadBe32(&image[kChecksumOffset]) + delta);
+    WriteBe32(&image[fwimage::kChecksumOffset], ReadBe32(&image[fwimage::kChecksumOffset]) + delta);
 }
 
 }  // namespace
 
 bool AdaptImageToPrinterVariant(std::vector<uint8_t>& image, uint32_t printerModuleId)
 {
-    if (image.size() < kHeaderSize)
+    if (image.size() < fwimage::kHeaderSize)
         return false;
-    const uint32_t imageId = ReadBe32(&image[kModuleIdOffset]);
+    const uint32_t imageId = ReadBe32(&image[fwimage::kModuleIdOffset]);
     uint8_t fH = 0;
     uint8_t fL = 0;
     uint8_t pH = 0;
@@ -39,21 +38,21 @@ bool AdaptImageToPrinterVariant(std::vector<uint8_t>& image, uint32_t printerMod
     // raised to the printer's raises the sum).
     const int dH = int(fH) - int(pH);
     const int dL = (int(fL) - int(pL)) * 16;
-    image[kModuleIdOffset] = uint8_t(image[kModuleIdOffset] - dH);
-    image[kModuleIdOffset + 1] = uint8_t(image[kModuleIdOffset + 1] - dL);
+    image[fwimage::kModuleIdOffset] = uint8_t(image[fwimage::kModuleIdOffset] - dH);
+    image[fwimage::kModuleIdOffset + 1] = uint8_t(image[fwimage::kModuleIdOffset + 1] - dL);
     AddToChecksum(image, uint32_t(-(dH + dL)));
     return true;
 }
 
 void AdjustFirmwareImage(std::vector<uint8_t>& image)
 {
-    if (image.size() < kChecksumOffset + 4 || (image[kModuleIdOffset] & 0x80))
+    if (image.size() < fwimage::kChecksumOffset + 4 || (image[fwimage::kModuleIdOffset] & 0x80))
         return;
-    image[kModuleIdOffset] |= 0x80;
+    image[fwimage::kModuleIdOffset] |= 0x80;
     AddToChecksum(image, 128);
 }
 
 void DropImageTrailer(std::vector<uint8_t>& image)
 {
-    image.resize(image.size() >= kTrailerSize ? image.size() - kTrailerSize : 0);
+    image.resize(image.size() >= fwimage::kTrailerSize ? image.size() - fwimage::kTrailerSize : 0);
 }

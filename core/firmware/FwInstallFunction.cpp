@@ -14,7 +14,6 @@
 #include <atomic>
 #include <filesystem>
 
-using namespace fwimage;
 
 namespace {
 
@@ -59,7 +58,7 @@ std::string VersionFieldText(const std::vector<uint8_t>& bytes)
 template <typename TVisit>
 bool WalkEntryTable(const std::vector<uint8_t>& image, uint64_t limit, uint32_t entryCount, TVisit visit)
 {
-    uint64_t p = kHeaderSize;
+    uint64_t p = fwimage::kHeaderSize;
     for (uint32_t i = 0; i < entryCount; ++i) {
         p += 4;
         if (p + 4 > limit)
@@ -79,8 +78,8 @@ int8_t TFwInstallFunction::ReadImageTrailer(uint32_t checksum, uint32_t entryCou
 {
     word1.resize(4);
     const uint64_t size = image.size();
-    if (size < kHeaderSize)
-        return kImageOverrun;
+    if (size < fwimage::kHeaderSize)
+        return fwimage::kImageOverrun;
 
     uint32_t lengthSum = 0;
     uint32_t secondLastLength = 0;
@@ -90,67 +89,67 @@ int8_t TFwInstallFunction::ReadImageTrailer(uint32_t checksum, uint32_t entryCou
             secondLastLength = length;
     });
     if (!inside)
-        return kImageOverrun;
+        return fwimage::kImageOverrun;
 
     uint8_t maskA[4];
     uint8_t maskB[4];
     WriteBe32(maskA, lengthSum + checksum);
     WriteBe32(maskB, secondLastLength + checksum);
-    const size_t w1 = image.size() - kTrailerSize;
+    const size_t w1 = image.size() - fwimage::kTrailerSize;
     const size_t w2 = image.size() - 4;
     bool tagged = true;
     for (size_t j = 0; j < 4; ++j) {
         word1[j] = image[w1 + j] ^ maskA[j];
-        if (uint8_t(image[w2 + j] ^ maskB[j]) != kTrailerTag[j])
+        if (uint8_t(image[w2 + j] ^ maskB[j]) != fwimage::kTrailerTag[j])
             tagged = false;
     }
-    return tagged ? kImageWithTrailer : kImagePlain;
+    return tagged ? fwimage::kImageWithTrailer : fwimage::kImagePlain;
 }
 
 int TFwInstallFunction::ParseInstallFile(const std::vector<uint8_t>& image, fwf_binary_record& record)
 {
     record.module_id.resize(4);
     record.version_text.resize(4);
-    if (image.size() < kHeaderSize)
-        return kParseTooShort;
+    if (image.size() < fwimage::kHeaderSize)
+        return fwimage::kParseTooShort;
 
-    std::copy_n(image.begin() + kModuleIdOffset, 4, record.module_id.begin());
-    const uint32_t checksum = ReadBe32(&image[kChecksumOffset]);
-    const uint32_t entryCount = ReadBe32(&image[kEntryCountOffset]);
+    std::copy_n(image.begin() + fwimage::kModuleIdOffset, 4, record.module_id.begin());
+    const uint32_t checksum = ReadBe32(&image[fwimage::kChecksumOffset]);
+    const uint32_t entryCount = ReadBe32(&image[fwimage::kEntryCountOffset]);
 
     std::vector<uint8_t> word1;
     record.image_type = ReadImageTrailer(checksum, entryCount, image, word1);
-    if (record.image_type == kImageOverrun)
-        return kParseTableOverrun;
-    if (record.image_type == kImageWithTrailer)
+    if (record.image_type == fwimage::kImageOverrun)
+        return fwimage::kParseTableOverrun;
+    if (record.image_type == fwimage::kImageWithTrailer)
         record.version_text = word1;
 
-    if (!std::equal(kMagic.begin(), kMagic.end(), image.begin()))
-        return kParseBadMagic;
+    if (!std::equal(fwimage::kMagic.begin(), fwimage::kMagic.end(), image.begin()))
+        return fwimage::kParseBadMagic;
 
     // The body: the image without its trailer. It is walked in place.
     const uint64_t bodySize =
-        image.size() - (record.image_type == kImageWithTrailer ? kTrailerSize : 0);
+        image.size() - (record.image_type == fwimage::kImageWithTrailer ? fwimage::kTrailerSize : 0);
 
     // The trailer walk has read every length field inside the image; over the
     // body a length field may lie in the trailer, and then the table does not
     // fit the body.
-    uint32_t total = uint32_t(kHeaderSize);
+    uint32_t total = uint32_t(fwimage::kHeaderSize);
     const bool inside = WalkEntryTable(image, bodySize, entryCount, [&total](uint32_t, uint32_t length) {
-        total += length + uint32_t(kEntryHeaderSize);
+        total += length + uint32_t(fwimage::kEntryHeaderSize);
     });
     if (!inside || total != bodySize)
-        return kParseBadSize;
+        return fwimage::kParseBadSize;
 
     uint32_t sum = 0;
-    for (uint64_t k = kModuleIdOffset; k < bodySize; ++k) {
-        if (k >= kChecksumOffset && k < kChecksumOffset + 4)
+    for (uint64_t k = fwimage::kModuleIdOffset; k < bodySize; ++k) {
+        if (k >= fwimage::kChecksumOffset && k < fwimage::kChecksumOffset + 4)
             continue;
         sum += image[k];
     }
     if (sum != checksum)
-        return kParseBadSum;
-    return kParseOk;
+        return fwimage::kParseBadSum;
+    return fwimage::kParseOk;
 }
 
 int TFwInstallFunction::ParseInstIq(const std::vector<uint8_t>& file, instiq_entry_data& entry)
@@ -301,7 +300,7 @@ void TFwInstallFunction::FinishWithBackup(int captionId, const char* actionTag, 
 bool TFwInstallFunction::ParseChosenImage(const std::vector<uint8_t>& image, int dataWrongId)
 {
     const int parsed = ParseInstallFile(image, imageRecord_);
-    if (parsed == kParseOk)
+    if (parsed == fwimage::kParseOk)
         return true;
     text_ = FormatText(MessageText(dataWrongId), {parsed});
     Box(MB_OK | MB_ICONERROR);

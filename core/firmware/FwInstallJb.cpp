@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace FwInstallJb {
 
 constexpr int kMsgSerialProgress = 530;
 constexpr int kMsgPutProgress = 531;
@@ -21,7 +21,7 @@ struct TJbPart {
     std::vector<uint8_t> bytes;
 };
 
-}  // namespace
+}  // namespace FwInstallJb
 
 void TFwInstallFunction::InstallPanelApp()
 {
@@ -52,7 +52,7 @@ void TFwInstallFunction::RunJbInstall(int captionId, TFwFolder folder, const std
     // The file against the selected model; nothing goes to the printer yet.
     const std::string model = context_.ModelName();
     const TJbPrinterFiles names = GetJbPrinterFiles(model);
-    std::vector<TJbPart> parts;
+    std::vector<FwInstallJb::TJbPart> parts;
     int check = 0;
     int parseResult = 0;
     if (kindCode == kFwKindPanelApp) {
@@ -89,7 +89,7 @@ void TFwInstallFunction::RunJbInstall(int captionId, TFwFolder folder, const std
     // A failure never takes back what the printer has already received.
     for (const auto& part : parts) {
         printer_.GeneralBuffer() = part.bytes;
-        if (!PutGeneralBuffer(kMsgPutProgress, part.printerFile, false))
+        if (!PutGeneralBuffer(FwInstallJb::kMsgPutProgress, part.printerFile, false))
             return;
     }
     Box(kindCode == kFwKindPanelApp ? 1917 : kindCode == kFwKindEngineCtl ? 1920 : 1923,
@@ -98,12 +98,12 @@ void TFwInstallFunction::RunJbInstall(int captionId, TFwFolder folder, const std
 
 bool TFwInstallFunction::JbLinkCheck()
 {
-    printer_.BeginProcess(kProcessModelCheck);
+    printer_.BeginProcess(FwInstallJb::kProcessModelCheck);
     printer_.SetShowTransferErrors(false);
     // An unanswered read fails at its first time-out; resending is allowed
     // again right after, for the puts that follow.
     printer_.SetTimeoutRetry(false);
-    const int read = printer_.TransferFile("serialnum", kMsgSerialProgress, CJ_LAN_DATA_GET);
+    const int read = printer_.TransferFile("serialnum", FwInstallJb::kMsgSerialProgress, CJ_LAN_DATA_GET);
     printer_.SetTimeoutRetry(true);
     printer_.EndProcess();
     if (read != TR_DONE) {

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace {
+namespace FwInstallMain {
 
 constexpr const char* kMainFilter = "Main F/W files(*.jfl)|*.jfl";
 constexpr int kTtlMainInstall = 1365;
@@ -29,14 +29,14 @@ constexpr int kProcessDownload = 0;
 constexpr int kProcessUpload = 1;
 constexpr const char* kActionTag = "WYK_AC_005";
 
-}  // namespace
+}  // namespace FwInstallMain
 
 void TFwInstallFunction::InstallMainFw()
 {
     std::string path;
-    if (!ChooseFile(TFwFolder::MainFw, kMainFilter, path))
+    if (!ChooseFile(TFwFolder::MainFw, FwInstallMain::kMainFilter, path))
         return;
-    SetCaption(kTtlMainInstall);
+    SetCaption(FwInstallMain::kTtlMainInstall);
     if (Box(kMsgStartConfirm, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     context_.SetFolder(TFwFolder::MainFw, std::filesystem::path(path).parent_path().string());
@@ -63,19 +63,19 @@ bool TFwInstallFunction::MainChecksFull(const std::string& path)
         return false;
 
     std::vector<uint8_t> identity1;
-    printer_.BeginProcess(kProcessDownload);
+    printer_.BeginProcess(FwInstallMain::kProcessDownload);
     const int first = printer_.GetBoardIdentity(identity1);
     printer_.EndProcess();
     if (first == TR_FAILED)
         return false;
 
-    if (!ParseChosenImage(image, kMsgDataWrong))
+    if (!ParseChosenImage(image, FwInstallMain::kMsgDataWrong))
         return false;
 
     const uint32_t printerId = printer_.PrinterModuleId();
     if (ModuleFamily(RecordModuleId(imageRecord_)) == ModuleFamily(printerId)) {
         AdaptImageToPrinterVariant(image, printerId);
-    } else if (Box(kMsgOtherFamily, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    } else if (Box(FwInstallMain::kMsgOtherFamily, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return false;
     }
 
@@ -87,23 +87,23 @@ bool TFwInstallFunction::MainChecksFull(const std::string& path)
     }
 
     std::vector<uint8_t> identity2;
-    printer_.BeginProcess(kProcessDownload);
+    printer_.BeginProcess(FwInstallMain::kProcessDownload);
     const int second = printer_.GetBoardIdentity(identity2);
     printer_.EndProcess();
     if (second == TR_DONE && identity1 != identity2) {
         SetCaption(kTtlCommError);
-        Box(kMsgPrinterChanged, MB_OK | MB_ICONERROR);
+        Box(FwInstallMain::kMsgPrinterChanged, MB_OK | MB_ICONERROR);
         return false;
     }
 
     if (context_.ClockSetModel() && context_.ClockSetOptionChecked()) {
-        printer_.BeginProcess(kProcessUpload);
+        printer_.BeginProcess(FwInstallMain::kProcessUpload);
         printer_.SetPrinterClock();
         printer_.EndProcess();
     }
 
     if (plainImage) {
-        printer_.BeginProcess(kProcessDownload);
+        printer_.BeginProcess(FwInstallMain::kProcessDownload);
         instiq_entry_data entry;
         const int ready = ReadInstIq(printer_, entry);
         const bool passed =
@@ -122,15 +122,15 @@ bool TFwInstallFunction::MainChecksFull(const std::string& path)
 bool TFwInstallFunction::MainVersionCheck()
 {
     TFwVersion imageVersion;
-    if (!ImageVersion(kMsgDataWrong, imageVersion))
+    if (!ImageVersion(FwInstallMain::kMsgDataWrong, imageVersion))
         return false;
 
-    printer_.BeginProcess(kProcessDownload);
+    printer_.BeginProcess(FwInstallMain::kProcessDownload);
     instiq_entry_data entry;
     const int read = ReadInstIq(printer_, entry);
     printer_.EndProcess();
     if (read == TR_REFUSED) {
-        text_ = FormatText(MessageText(kMsgNoPrinterVersion), {imageVersion.display});
+        text_ = FormatText(MessageText(FwInstallMain::kMsgNoPrinterVersion), {imageVersion.display});
         if (Box(MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
             return false;
         if (printer_.OpenWriteSession()) {
@@ -152,7 +152,7 @@ bool TFwInstallFunction::MainVersionCheck()
         return true;
     case TMainVersionVerdict::AskNewer:
     case TMainVersionVerdict::AskEarlyOlder:
-        text_ = FormatText(MessageText(kMsgVersionConfirm), {imageVersion.display, printerVersion.display});
+        text_ = FormatText(MessageText(FwInstallMain::kMsgVersionConfirm), {imageVersion.display, printerVersion.display});
         return Box(MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     case TMainVersionVerdict::AskDowngrade:
         text_ = MessageText(kMsgDowngrade) +
@@ -168,7 +168,7 @@ bool TFwInstallFunction::MainChecksReduced(const std::string& path)
     std::vector<uint8_t>& image = printer_.GeneralBuffer();
     if (!ReadWholeFile(path, image))
         return false;
-    if (!ParseChosenImage(image, kMsgDataWrong))
+    if (!ParseChosenImage(image, FwInstallMain::kMsgDataWrong))
         return false;
     if (imageRecord_.image_type == 2)
         DropImageTrailer(image);
@@ -177,19 +177,20 @@ bool TFwInstallFunction::MainChecksReduced(const std::string& path)
     const auto ids = context_.ListModuleIdsByName(context_.ModelName());
     const bool fits = std::find(ids.begin(), ids.end(), family) != ids.end();
     if (!fits && context_.ModelNumber() != kModelNumberUnknown)
-        return Box(kMsgModelIncompatible, MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return Box(FwInstallMain::kMsgModelIncompatible, MB_YESNO | MB_ICONQUESTION) == IDYES;
     return true;
 }
 
 void TFwInstallFunction::MainTransfer(bool haveModuleId)
 {
     AdjustFirmwareImage(printer_.GeneralBuffer());
-    SetCaption(kTtlMainInstall);
-    if (!PutGeneralBuffer(kMsgImageProgress, "engine.jfl", true))
+    SetCaption(FwInstallMain::kTtlMainInstall);
+    if (!PutGeneralBuffer(FwInstallMain::kMsgImageProgress, "engine.jfl", true))
         return;
     if (!haveModuleId || !context_.PrinterInfoBackupDue()) {
         Box(kMsgSendFinished, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    FinishWithBackup(kTtlMainInstall, kActionTag, kMsgMainFinished, kTtlBackup);
+    FinishWithBackup(FwInstallMain::kTtlMainInstall, FwInstallMain::kActionTag, FwInstallMain::kMsgMainFinished,
+                     FwInstallMain::kTtlBackup);
 }

@@ -4,7 +4,6 @@
 #include "firmware/FwImageFormat.h"
 #include "firmware/FwInstallFunction.h"
 
-using namespace fwimage;
 
 namespace {
 
@@ -66,12 +65,12 @@ int CheckSubCtrlFile(const std::vector<uint8_t>& file, uint32_t modelSubCtrlBoar
 {
     fwf_binary_record record;
     parseResult = TFwInstallFunction::ParseInstallFile(file, record);
-    if (parseResult != kParseOk)
+    if (parseResult != fwimage::kParseOk)
         return 1921;
     if (ModuleFamily(RecordModuleId(record)) != modelSubCtrlBoardId)
         return 1922;
     image = file;
-    if (record.image_type == kImageWithTrailer)
+    if (record.image_type == fwimage::kImageWithTrailer)
         DropImageTrailer(image);
     return 0;
 }

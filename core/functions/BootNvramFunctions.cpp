@@ -13,8 +13,6 @@
 
 #include <filesystem>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr const char* kRawFilter = "Boot image files(*.raw)|*.raw";
@@ -36,14 +34,14 @@ void InstallBootCode(TFunctionContext& ctx)
 {
     std::error_code ec;
     const std::string& remembered = ctx.Settings().BCPass;
-    const std::string startFolder = !remembered.empty() && fs::is_directory(remembered, ec) ? remembered : "";
+    const std::string startFolder = !remembered.empty() && std::filesystem::is_directory(remembered, ec) ? remembered : "";
     std::string path;
     do {
         path.clear();
         if (!AskOpenFile("", kRawFilter, path, startFolder))
             return;
     } while (!FileExistsOrWarn(path));
-    ctx.Settings().BCPass = fs::path(path).parent_path().string();
+    ctx.Settings().BCPass = std::filesystem::path(path).parent_path().string();
     if (!ConfirmById(TTL_BOOTCD_ISTL_CONF, MSGBOX_SEQ_START_CONF))
         return;
     if (!ReadFileBytes(path, ctx.BootImage)) {

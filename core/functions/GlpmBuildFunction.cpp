@@ -19,9 +19,7 @@
 
 #include <filesystem>
 
-namespace fs = std::filesystem;
-
-namespace {
+namespace GlpmBuildFunction {
 
 // The files saved beside the bundle, by piece ("getparam" has none).
 constexpr const char* kPieceExtensions[kGlpmPieceCount] = {".txt", ".flog", nullptr};
@@ -31,7 +29,7 @@ void Tell(int textId, unsigned icon)
     TellById(MAIN_BUTTON_GT_GLPM_OBT_CAP, textId, icon);
 }
 
-bool Write(const fs::path& path, const std::vector<uint8_t>& bytes)
+bool Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
     if (WriteFileBytes(path, bytes) == TWriteResult::Written)
         return true;
@@ -40,7 +38,7 @@ bool Write(const fs::path& path, const std::vector<uint8_t>& bytes)
     return false;
 }
 
-}  // namespace
+}  // namespace GlpmBuildFunction
 
 void BuildGlpm(TFunctionContext& ctx)
 {
@@ -60,9 +58,9 @@ void BuildGlpm(TFunctionContext& ctx)
         serial.clear();
     switch (CheckGlpmSerial(serial, ctx.Svc.SelectedModelName())) {
     case TGlpmSerialCheck::UnknownModel:
-        return Tell(MSGBOX_LINK_MODEL_NOT_FOUND, MB_ICONERROR);
+        return GlpmBuildFunction::Tell(MSGBOX_LINK_MODEL_NOT_FOUND, MB_ICONERROR);
     case TGlpmSerialCheck::OtherModel:
-        return Tell(MSGBOX_PRINTER_SERIAL_MISMATCH, MB_ICONWARNING);
+        return GlpmBuildFunction::Tell(MSGBOX_PRINTER_SERIAL_MISMATCH, MB_ICONWARNING);
     case TGlpmSerialCheck::TooLong:
         ShowMessageBox(kSerialFormatError, GetMessageText(MAIN_BUTTON_GT_GLPM_OBT_CAP), MB_OK | MB_ICONERROR);
         return;
@@ -75,9 +73,10 @@ void BuildGlpm(TFunctionContext& ctx)
         return;
     const TSystemTime named = GetLocalSystemTime();
     const std::string stem = MaintenanceNameStem(serial, named.year, named.month, named.day, named.hour, named.minute);
-    const fs::path folder = fs::path(chosen) / stem;
+    const std::filesystem::path folder = std::filesystem::path(chosen) / stem;
     std::error_code ec;
-    if (!IsInsideFolder(folder, chosen) || (!fs::create_directory(folder, ec) && !fs::is_directory(folder, ec))) {
+    if (!IsInsideFolder(folder, chosen) || (!std::filesystem::create_directory(folder, ec) &&
+                                            !std::filesystem::is_directory(folder, ec))) {
         ShowMessageBox(FormatText(kFileWriteError, {folder.string()}), GetMessageText(MAIN_BUTTON_GT_GLPM_OBT_CAP),
                        MB_OK | MB_ICONERROR);
         return;
@@ -93,14 +92,15 @@ void BuildGlpm(TFunctionContext& ctx)
         if (result != TR_DONE)
             return ShowTransferFailure(MAIN_BUTTON_GT_GLPM_OBT_CAP, result);
         bundle.Pieces[i] = ctx.TransferBuffer();
-        if (kPieceExtensions[i] && !Write(folder / (stem + kPieceExtensions[i]), bundle.Pieces[i]))
+        if (GlpmBuildFunction::kPieceExtensions[i] &&
+            !GlpmBuildFunction::Write(folder / (stem + GlpmBuildFunction::kPieceExtensions[i]), bundle.Pieces[i]))
             return;
     }
     const TSystemTime stamped = GetLocalSystemTime();
     bundle.SetTime(stamped);
-    if (!Write(folder / (stem + ".glpm"), EncodeGlpmBundle(bundle, GlpmKeyForTime(stamped))))
+    if (!GlpmBuildFunction::Write(folder / (stem + ".glpm"), EncodeGlpmBundle(bundle, GlpmKeyForTime(stamped))))
         return;
     // The bundle expansion's open dialog starts where the bundle was saved.
     ctx.Settings().MIPass = folder.string();
-    Tell(MSGBOX_GT_GLPM_OBTAIN_FIN, MB_ICONINFORMATION);
+    GlpmBuildFunction::Tell(MSGBOX_GT_GLPM_OBTAIN_FIN, MB_ICONINFORMATION);
 }

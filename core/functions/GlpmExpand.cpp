@@ -11,9 +11,7 @@
 #include "ui/UserPrompt.h"
 
 
-namespace fs = std::filesystem;
-
-namespace {
+namespace GlpmExpand {
 
 constexpr const char* kGlpmFilter = "Maintenance information files (*.glpm)";
 
@@ -27,35 +25,35 @@ void Fail(const char* format, const std::string& value)
     ShowMessageBox(FormatText(format, {value}), GetMessageText(MAIN_BUTTON_GT_GLPM_EXP_CAP), MB_OK | MB_ICONERROR);
 }
 
-}  // namespace
+}  // namespace GlpmExpand
 
 std::string GlpmExpandBaseName(const TGlpmBundle& bundle, const std::string& serialText)
 {
     return MaintenanceNameStem(serialText, bundle.Year, bundle.Month, bundle.Day, bundle.Hour, bundle.Minute);
 }
 
-int WriteGlpmPieces(const TGlpmBundle& bundle, const fs::path& chosenFolder)
+int WriteGlpmPieces(const TGlpmBundle& bundle, const std::filesystem::path& chosenFolder)
 {
     std::string serial;
     if (!BytesToText(serial, bundle.SerialField))
         return 1;  // the conversion has shown its box
     const std::string base = GlpmExpandBaseName(bundle, TextUpToNul(serial));
-    const fs::path folder = chosenFolder / base;
+    const std::filesystem::path folder = chosenFolder / base;
     if (!IsInsideFolder(folder, chosenFolder)) {
-        Fail(kFileWriteError, folder.string());
+        GlpmExpand::Fail(kFileWriteError, folder.string());
         return 1;
     }
     std::error_code ec;
-    fs::create_directory(folder, ec);
-    if (!fs::is_directory(folder, ec)) {
-        Fail(kFileWriteError, folder.string());
+    std::filesystem::create_directory(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        GlpmExpand::Fail(kFileWriteError, folder.string());
         return 1;
     }
     for (size_t i = 0; i < kGlpmPieceCount; ++i) {
-        const fs::path file = folder / (base + kGlpmExpandExtensions[i]);
+        const std::filesystem::path file = folder / (base + kGlpmExpandExtensions[i]);
         const std::vector<uint8_t>& piece = bundle.Pieces[i];
         if (WriteFileBytes(file, piece) != TWriteResult::Written) {
-            Fail(kFileWriteError, file.string());
+            GlpmExpand::Fail(kFileWriteError, file.string());
             return 1;
         }
     }
@@ -66,18 +64,18 @@ int ExpandGlpm(const std::string& bundleFolder)
 {
     const std::string caption = GetMessageText(MAIN_BUTTON_GT_GLPM_EXP_CAP);
     std::error_code ec;
-    const std::string startFolder = !bundleFolder.empty() && fs::is_directory(bundleFolder, ec) ? bundleFolder : "";
+    const std::string startFolder = !bundleFolder.empty() && std::filesystem::is_directory(bundleFolder, ec) ? bundleFolder : "";
 
     std::string path;
     do {
         path.clear();
-        if (!AskOpenFile(caption, kGlpmFilter, path, startFolder))
+        if (!AskOpenFile(caption, GlpmExpand::kGlpmFilter, path, startFolder))
             return 1;
     } while (!FileExistsOrWarn(path));
 
     std::vector<uint8_t> stored;
     if (!ReadFileBytes(path, stored)) {
-        Fail(kFileReadError, path);
+        GlpmExpand::Fail(kFileReadError, path);
         return 1;
     }
     TGlpmBundle bundle;
@@ -85,15 +83,15 @@ int ExpandGlpm(const std::string& bundleFolder)
     case TGlpmReadResult::Ok:
         break;
     case TGlpmReadResult::BadTag:
-        Warn(MSGBOX_GT_GLPM_REVCDERR);
+        GlpmExpand::Warn(MSGBOX_GT_GLPM_REVCDERR);
         return 1;
     case TGlpmReadResult::BadSum:
-        Warn(MSGBOX_GT_GLPM_SUMERR);
+        GlpmExpand::Warn(MSGBOX_GT_GLPM_SUMERR);
         return 1;
     case TGlpmReadResult::TooShort:
     case TGlpmReadResult::BadLength:
         // A length that runs past the end is a size fault of the bundle too.
-        Warn(MSGBOX_GT_GLPM_SIZEERR);
+        GlpmExpand::Warn(MSGBOX_GT_GLPM_SIZEERR);
         return 1;
     }
 

@@ -19,8 +19,6 @@
 
 #include <filesystem>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr const char* kParamFilter = "Parameter files(*.prm)|*.prm";
@@ -28,7 +26,7 @@ constexpr const char* kParamFilter = "Parameter files(*.prm)|*.prm";
 std::string ExistingFolder(const std::string& folder)
 {
     std::error_code ec;
-    return !folder.empty() && fs::is_directory(folder, ec) ? folder : std::string();
+    return !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : std::string();
 }
 
 void EmptySet(TZUFParamData& set)
@@ -85,7 +83,7 @@ int SaveReceivedImage(TFunctionContext& ctx)
         return 1;
     }
     std::error_code ec;
-    if (fs::exists(path, ec) &&
+    if (std::filesystem::exists(path, ec) &&
         AskById(TTL_OVERWRITE_CONF, MSGBOX_OVERWRITE_CONF, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 1;
     // A refused write names the file and the system's reason; the received
@@ -95,7 +93,7 @@ int SaveReceivedImage(TFunctionContext& ctx)
         return 1;
     }
     EmptySet(set);
-    ctx.Settings().BprmDirPath = fs::path(path).parent_path().string();
+    ctx.Settings().BprmDirPath = std::filesystem::path(path).parent_path().string();
     return 0;
 }
 
@@ -153,7 +151,7 @@ void RestoreParameters(TFunctionContext& ctx)
         if (!AskOpenFile(GetMessageText(DLOG_TTL_PARAM_SEND), kParamFilter, path, startFolder))
             return;
     } while (!FileExistsOrWarn(path));
-    ctx.Settings().BprmDirPath = fs::path(path).parent_path().string();
+    ctx.Settings().BprmDirPath = std::filesystem::path(path).parent_path().string();
     TZUFParamData& file = ctx.ParamSet3;
     if (!ReadFileBytes(path, file.Image)) {
         ShowMessageBox(FormatText(kFileReadError, {path}), GetMessageText(TTL_PRM_SEND_CONF), MB_OK | MB_ICONERROR);

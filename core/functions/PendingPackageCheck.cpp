@@ -9,39 +9,37 @@
 
 #include <filesystem>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr size_t kUnnamedPackageLength = 24;
 constexpr int kMaxCollisionNumber = 99;
 
-bool OldEnough(const fs::path& path, std::chrono::seconds minimumAge)
+bool OldEnough(const std::filesystem::path& path, std::chrono::seconds minimumAge)
 {
     std::error_code ec;
-    const fs::file_time_type written = fs::last_write_time(path, ec);
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, ec);
     if (ec)
         return false;
-    return fs::file_time_type::clock::now() - written >= minimumAge;
+    return std::filesystem::file_time_type::clock::now() - written >= minimumAge;
 }
 
 // A free name in the folder: name itself, else name with "-2", "-3", ...
 // before its extension; empty when none is free.
-fs::path FreeName(const fs::path& folder, const std::string& stem, const std::string& extension)
+std::filesystem::path FreeName(const std::filesystem::path& folder, const std::string& stem, const std::string& extension)
 {
     std::error_code ec;
     for (int n = 1; n <= kMaxCollisionNumber; ++n) {
-        const fs::path candidate = folder / (n == 1 ? stem + extension : stem + "-" + std::to_string(n) + extension);
-        if (!fs::exists(candidate, ec) && !ec)
+        const std::filesystem::path candidate = folder / (n == 1 ? stem + extension : stem + "-" + std::to_string(n) + extension);
+        if (!std::filesystem::exists(candidate, ec) && !ec)
             return candidate;
     }
     return {};
 }
 
-bool GiveSerialName(const fs::path& folder, const std::string& name, const TRdiSerialReader& readSerial,
+bool GiveSerialName(const std::filesystem::path& folder, const std::string& name, const TRdiSerialReader& readSerial,
                     std::chrono::seconds minimumAge)
 {
-    const fs::path path = folder / name;
+    const std::filesystem::path path = folder / name;
     if (!OldEnough(path, minimumAge))
         return false;
     std::vector<uint8_t> bytes;
@@ -53,12 +51,12 @@ bool GiveSerialName(const fs::path& folder, const std::string& name, const TRdiS
     const std::string safe = MakeSafeName(TrimSerialTail(TextUpToNul(serial)));
     if (safe.empty())
         return false;
-    const fs::path stemmed(safe + name);
-    const fs::path target = FreeName(folder, stemmed.stem().string(), stemmed.extension().string());
+    const std::filesystem::path stemmed(safe + name);
+    const std::filesystem::path target = FreeName(folder, stemmed.stem().string(), stemmed.extension().string());
     if (target.empty() || !IsInsideFolder(target, folder))
         return false;
     std::error_code ec;
-    fs::rename(path, target, ec);
+    std::filesystem::rename(path, target, ec);
     return !ec;
 }
 

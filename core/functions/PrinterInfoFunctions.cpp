@@ -20,8 +20,6 @@
 
 #include <filesystem>
 
-namespace fs = std::filesystem;
-
 int GetRemoteDiagnosisInfo(TFunctionContext& ctx)
 {
     return SaveRemoteDiagnosisInfo(ctx) == TRdiSave::Saved ? 0 : 1;
@@ -52,12 +50,12 @@ TRdiSave SaveRemoteDiagnosisInfo(TFunctionContext& ctx)
     std::error_code ec;
     const std::string& remembered = ctx.Settings().PiePath;
     std::string path = RdiFileName(ctx.Svc.PrinterSerial, now);
-    if (!AskSaveFile(caption, kRdiFileFilter, path, fs::is_directory(remembered, ec) ? remembered : "", "rdi"))
+    if (!AskSaveFile(caption, kRdiFileFilter, path, std::filesystem::is_directory(remembered, ec) ? remembered : "", "rdi"))
         return TRdiSave::Cancelled;
-    if (fs::exists(path, ec) &&
+    if (std::filesystem::exists(path, ec) &&
         ShowMessageBox(GetMessageText(MSGBOX_OVERWRITE_CONF), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return TRdiSave::Cancelled;
-    ctx.Settings().PiePath = fs::path(path).parent_path().string();
+    ctx.Settings().PiePath = std::filesystem::path(path).parent_path().string();
     std::error_code error;
     if (WriteFileBytes(path, package, &error) != TWriteResult::Written) {
         ShowMessageBox(FileFailureText(path, error), caption, MB_OK | MB_ICONERROR);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-namespace {
+namespace HeadValueReset {
 
 enum class TResetAction : uint8_t {
     Zero,         // all data bytes
@@ -186,13 +186,13 @@ bool Matches(const TResetRule& rule, uint8_t mode, int head, int layout, uint16_
            std::find(rule.ids.begin(), rule.ids.end(), id) != rule.ids.end();
 }
 
-}  // namespace
+}  // namespace HeadValueReset
 
 void ResetHeadValueRecords(uint8_t resetMode, int head, TParamRecordList& records, uint8_t secondRankLayout)
 {
     const int layout = secondRankLayout ? 1 : 0;
     for (TParamRecord& record : records) {
-        for (const TResetRule& rule : kResetRules) {
+        for (const HeadValueReset::TResetRule& rule : HeadValueReset::kResetRules) {
             if (Matches(rule, resetMode, head, layout, record.ID))
                 Apply(rule.action, head, record);
         }

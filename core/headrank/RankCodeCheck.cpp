@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace {
+namespace RankCodeCheck {
 
 // The alphabets of the rank codes; none holds the letters I and O.
 constexpr std::string_view kA40 = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789%*+-$:";
@@ -217,37 +217,37 @@ uint8_t CheckCharOrdinal(char c, int codeType)
     return codeType == 2 ? PositionOr(kA31, c, 1, 32) : PositionOr(kA37, c, 1, 38);
 }
 
-}  // namespace
+}  // namespace RankCodeCheck
 
 int RankCodeLength(int codeType)
 {
-    const TRankLayout* layout = LayoutOf(codeType);
+    const RankCodeCheck::TRankLayout* layout = RankCodeCheck::LayoutOf(codeType);
     return layout ? layout->length : 0;
 }
 
 bool DecodeRankCode(std::string_view rankText, rank_code_values& values, int codeType)
 {
     values.fill(0);
-    const TRankLayout* layout = LayoutOf(codeType);
+    const RankCodeCheck::TRankLayout* layout = RankCodeCheck::LayoutOf(codeType);
     if (!layout || rankText.size() < layout->length)
         return false;
-    for (const TRankField& run : layout->fields) {
+    for (const RankCodeCheck::TRankField& run : layout->fields) {
         for (int i = 0; i < run.count; ++i) {
             const size_t first = run.first + static_cast<size_t>(i) * run.width;
             values[first] = DecodeField(run.decoder, rankText.substr(first, run.width), codeType);
         }
     }
-    values[layout->checkChar] = CheckCharOrdinal(rankText[layout->checkChar], codeType);
+    values[layout->checkChar] = RankCodeCheck::CheckCharOrdinal(rankText[layout->checkChar], codeType);
     return true;
 }
 
 bool VerifyRankCheckChar(const rank_code_values& values, int codeType)
 {
-    const TRankLayout* layout = LayoutOf(codeType);
+    const RankCodeCheck::TRankLayout* layout = RankCodeCheck::LayoutOf(codeType);
     if (!layout)
         return false;
     unsigned sum = 0;
-    for (const TRankField& run : layout->fields) {
+    for (const RankCodeCheck::TRankField& run : layout->fields) {
         for (int i = 0; i < run.count; ++i) {
             const unsigned weight = run.weight + static_cast<unsigned>(i) * run.weightStep;
             sum += values[run.first + static_cast<size_t>(i) * run.width] * weight;
@@ -256,7 +256,7 @@ bool VerifyRankCheckChar(const rank_code_values& values, int codeType)
     const unsigned expected = layout->modulus - sum % layout->modulus;
     if (values[layout->checkChar] != static_cast<uint8_t>(expected))
         return false;
-    return layout->char22Value == kNoCondition || values[22] == layout->char22Value;
+    return layout->char22Value == RankCodeCheck::kNoCondition || values[22] == layout->char22Value;
 }
 
 bool CheckRankCode(std::string_view rankText, int codeType, int& rankCodeType)

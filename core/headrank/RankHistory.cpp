@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
+namespace RankHistory {
 
 constexpr uint16_t kValueBase = 11004;        // head value pairs 11004/11005 .. 18004/18005
 constexpr uint16_t kSecondValueBase = 15004;  // second head of the two-head kinds
@@ -184,16 +184,16 @@ int ShareStart(TShare share, int head, size_t size)
     return start + kShareSize <= size ? static_cast<int>(start) : -1;
 }
 
-}  // namespace
+}  // namespace RankHistory
 
 int ReadRankHistory(uint8_t historyKind, int historyCount, int& newestRingId, rank_history_data& state, int head,
                     const TParamRecordList& records, uint8_t secondRankLayout)
 {
     using namespace RankHistoryAt;
     state.fill(0);
-    if (historyKind == 0 || historyKind >= std::size(kKinds))
+    if (historyKind == 0 || historyKind >= std::size(RankHistory::kKinds))
         return RANK_HISTORY_NO_RING;
-    const THistoryKindRow& row = kKinds[historyKind];
+    const RankHistory::THistoryKindRow& row = RankHistory::kKinds[historyKind];
     state[SourceA] = row.preset;
 
     int newest = newestRingId;
@@ -203,10 +203,10 @@ int ReadRankHistory(uint8_t historyKind, int historyCount, int& newestRingId, ra
         const uint16_t id = record.ID;
         const TBytes& data = record.Data;
         if (row.lastRingId != 0 && id >= kRankHistoryFirstId && id <= row.lastRingId) {
-            if (!TakeRingRecord(record, kRankHistorySize, state[Counter], ringCount, newest))
+            if (!RankHistory::TakeRingRecord(record, kRankHistorySize, state[Counter], ringCount, newest))
                 return RANK_HISTORY_INVALID;
-        } else if (row.sourceA != NoSource && id == SourceAId(row.sourceA)) {
-            const size_t at = SourceAByte(row.sourceA);
+        } else if (row.sourceA != RankHistory::NoSource && id == RankHistory::SourceAId(row.sourceA)) {
+            const size_t at = RankHistory::SourceAByte(row.sourceA);
             if (data.size() <= at)
                 return RANK_HISTORY_INVALID;
             state[SourceA] = data[at];
@@ -214,26 +214,26 @@ int ReadRankHistory(uint8_t historyKind, int historyCount, int& newestRingId, ra
             if (data.empty())
                 return RANK_HISTORY_INVALID;
             state[SourceB] = data[0];
-        } else if (row.share != NoShare && id == kShareRecord) {
-            const int start = ShareStart(row.share, head, data.size());
+        } else if (row.share != RankHistory::NoShare && id == RankHistory::kShareRecord) {
+            const int start = RankHistory::ShareStart(row.share, head, data.size());
             if (start < 0)
                 return RANK_HISTORY_INVALID;
-            const size_t n = std::min(kShareSize, data.size() - start);
-            std::fill_n(state.begin() + Share, kShareSize, uint8_t{0});
+            const size_t n = std::min(RankHistory::kShareSize, data.size() - start);
+            std::fill_n(state.begin() + Share, RankHistory::kShareSize, uint8_t{0});
             std::copy_n(data.begin() + start, n, state.begin() + Share);
-        } else if (row.slots == Block) {
-            if (head < 0 || head > 3 || id != kValueBlockBase + head)
+        } else if (row.slots == RankHistory::Block) {
+            if (head < 0 || head > 3 || id != RankHistory::kValueBlockBase + head)
                 continue;
-            if (data.size() < kSlotSize * kSlotCount)
+            if (data.size() < RankHistory::kSlotSize * RankHistory::kSlotCount)
                 return RANK_HISTORY_INVALID;
-            std::copy_n(data.begin(), kSlotSize * kSlotCount, state.begin() + Slots);
-            slotCount += kSlotCount;
+            std::copy_n(data.begin(), RankHistory::kSlotSize * RankHistory::kSlotCount, state.begin() + Slots);
+            slotCount += RankHistory::kSlotCount;
         } else {
-            const int slot = SlotOf(row, head, id, secondRankLayout);
+            const int slot = RankHistory::SlotOf(row, head, id, secondRankLayout);
             // A value record of another size fills no slot: it counts as missing.
-            if (slot < 0 || data.size() != kSlotSize)
+            if (slot < 0 || data.size() != RankHistory::kSlotSize)
                 continue;
-            std::copy_n(data.begin(), kSlotSize, state.begin() + Slots + kSlotSize * slot);
+            std::copy_n(data.begin(), RankHistory::kSlotSize, state.begin() + Slots + RankHistory::kSlotSize * slot);
             ++slotCount;
         }
     }
@@ -247,7 +247,7 @@ int ReadRankHistory(uint8_t historyKind, int historyCount, int& newestRingId, ra
     return RANK_HISTORY_COMPLETE;
 }
 
-namespace {
+namespace RankHistory {
 
 // Copies the text's first size characters to at, NUL-filling the rest.
 void PutRankText(TBytes& out, size_t at, size_t size, const std::string& text)
@@ -256,7 +256,7 @@ void PutRankText(TBytes& out, size_t at, size_t size, const std::string& text)
     std::copy_n(text.begin(), n, out.begin() + at);
 }
 
-}  // namespace
+}  // namespace RankHistory
 
 void BuildHistoryRecord(TBytes& out, int rankLength, const std::string& rankText, uint8_t mode, uint8_t head,
                         const rank_history_data& previous, const TSystemTime& localTime)
@@ -270,7 +270,7 @@ void BuildHistoryRecord(TBytes& out, int rankLength, const std::string& rankText
     out[RankLength] = static_cast<uint8_t>(rankLength);
     std::fill(out.begin() + Mode, out.begin() + RankCode, uint8_t{0xFF});
     out[Mode] = mode;
-    PutRankText(out, RankCode, RankCodeSize, rankText);
+    RankHistory::PutRankText(out, RankCode, RankCodeSize, rankText);
     WriteBe16(&out[Year], localTime.year);
     out[Year + 2] = static_cast<uint8_t>(localTime.month);
     out[Year + 3] = static_cast<uint8_t>(localTime.day);
@@ -292,7 +292,7 @@ void BuildShortHistoryRecord(TBytes& out, const std::string& rankText, uint8_t m
     out[Year + 3] = static_cast<uint8_t>(localTime.day);
     out[Year + 4] = static_cast<uint8_t>(localTime.hour);
     out[Year + 5] = static_cast<uint8_t>(localTime.minute);
-    PutRankText(out, RankCode, RankCodeSize, rankText);
+    RankHistory::PutRankText(out, RankCode, RankCodeSize, rankText);
     std::copy_n(previous.begin() + Share, 4, out.begin() + Share);
     std::fill(out.begin() + Mode, out.begin() + Slots, uint8_t{0xFF});
     out[Mode] = mode;
@@ -343,19 +343,20 @@ int ReadRankHistoryShort(int historyKind, int historyCount, int& newestRingId, r
                 return RANK_HISTORY_INVALID;
             state[Source] = data[kSourceByte];
         } else if (id >= kRankHistoryFirstId && id <= kShortRingLast) {
-            if (!TakeRingRecord(record, kRankHistoryShortSize, state[Counter], ringCount, newest))
+            if (!RankHistory::TakeRingRecord(record, kRankHistoryShortSize, state[Counter], ringCount, newest))
                 return RANK_HISTORY_INVALID;
-        } else if (id == kShareRecord) {
-            std::copy_n(data.begin(), std::min(data.size(), kShareSize), state.begin() + Share);
+        } else if (id == RankHistory::kShareRecord) {
+            std::copy_n(data.begin(), std::min(data.size(), RankHistory::kShareSize), state.begin() + Share);
             shareSeen = true;
-        } else if (id >= kValueBase && id <= 14005 && (id - kValueBase) % 1000 <= 1) {
-            const size_t slot = (id - kValueBase) / 1000 * 2 + (id - kValueBase) % 1000;
-            std::copy_n(data.begin(), std::min(data.size(), kSlotSize), state.begin() + Slots + slot * kSlotSize);
+        } else if (id >= RankHistory::kValueBase && id <= 14005 && (id - RankHistory::kValueBase) % 1000 <= 1) {
+            const size_t slot = (id - RankHistory::kValueBase) / 1000 * 2 + (id - RankHistory::kValueBase) % 1000;
+            std::copy_n(data.begin(), std::min(data.size(), RankHistory::kSlotSize),
+                        state.begin() + Slots + slot * RankHistory::kSlotSize);
             ++slotCount;
         }
     }
     newestRingId = newest;
-    if (!shareSeen || slotCount != static_cast<int>(kSlotCount))
+    if (!shareSeen || slotCount != static_cast<int>(RankHistory::kSlotCount))
         return RANK_HISTORY_SLOT_COUNT;
     if (ringCount == 0)
         return RANK_HISTORY_NO_RING;

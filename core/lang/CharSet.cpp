@@ -12,11 +12,11 @@
 #include <optional>
 #include <unordered_map>
 
-namespace {
+namespace CharSet {
 
 #define WYK_LATIN_FONTS {"MS Sans Serif", "Courier", "DotumChe", "MS Sans Serif", "MS Sans Serif", "MS Sans Serif", "MS Sans Serif"}
 
-}  // namespace
+}  // namespace CharSet
 
 const TLangCharsetRecord lang_charset_record[] = {
     {1041, 128, 1, {"MS P Gothic", "MS Gothic", "MS Gothic", "Yu Gothic UI", "Yu Gothic UI Semibold", "Yu Gothic UI", "Yu Gothic UI Semibold"}},
@@ -38,7 +38,7 @@ const TLangCharsetRecord lang_charset_record[] = {
 
 #undef WYK_LATIN_FONTS
 
-namespace {
+namespace CharSet {
 
 struct TLanguageName {
     int32_t localeId;
@@ -76,7 +76,7 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to)
         s.replace(p, from.size(), to);
 }
 
-}  // namespace
+}  // namespace CharSet
 
 TCharSet::TCharSet(const std::string& languageName)
 {
@@ -110,11 +110,11 @@ void TCharSet::ResolveLanguage()
     int32_t locale = 0;
     if (LanguageName.empty())
         locale = UserDefaultLocaleId();
-    for (const auto& l : kLanguages)
+    for (const auto& l : CharSet::kLanguages)
         if (LanguageName == l.name)
             locale = l.localeId;
     const char* name = nullptr;
-    for (const auto& l : kLanguages)
+    for (const auto& l : CharSet::kLanguages)
         if (locale == l.localeId)
             name = l.name;
     if (!name) {
@@ -131,7 +131,7 @@ void TCharSet::ResolveLanguage()
     }
 }
 
-namespace {
+namespace CharSet {
 
 // The language file as last read: which file (path, size, modification time)
 // and its lines (null when it could not be read or decoded).
@@ -156,13 +156,13 @@ std::shared_ptr<const TLineList> ReadResourceLines(const std::filesystem::path& 
     return lines;
 }
 
-}  // namespace
+}  // namespace CharSet
 
 void SetResourceFileReader(TResourceFileReader reader)
 {
-    const std::lock_guard<std::mutex> lock(resourceMutex);
-    resourceReader = std::move(reader);
-    sharedResource.reset();
+    const std::lock_guard<std::mutex> lock(CharSet::resourceMutex);
+    CharSet::resourceReader = std::move(reader);
+    CharSet::sharedResource.reset();
 }
 
 std::shared_ptr<const TLineList> TCharSet::SharedResourceLines(const std::filesystem::path& path)
@@ -171,13 +171,13 @@ std::shared_ptr<const TLineList> TCharSet::SharedResourceLines(const std::filesy
     const std::filesystem::directory_entry entry(path, ec);
     const std::uintmax_t size = ec ? 0 : entry.file_size(ec);
     const std::filesystem::file_time_type time = ec ? std::filesystem::file_time_type() : entry.last_write_time(ec);
-    const std::lock_guard<std::mutex> lock(resourceMutex);
+    const std::lock_guard<std::mutex> lock(CharSet::resourceMutex);
     if (ec)
-        return ReadResourceLines(path);  // no file to tell apart: read and keep nothing
-    if (!sharedResource || sharedResource->Path != path || sharedResource->Size != size ||
-        sharedResource->Time != time)
-        sharedResource = TSharedResourceFile{path, size, time, ReadResourceLines(path)};
-    return sharedResource->Lines;
+        return CharSet::ReadResourceLines(path);  // no file to tell apart: read and keep nothing
+    if (!CharSet::sharedResource || CharSet::sharedResource->Path != path || CharSet::sharedResource->Size != size ||
+        CharSet::sharedResource->Time != time)
+        CharSet::sharedResource = CharSet::TSharedResourceFile{path, size, time, CharSet::ReadResourceLines(path)};
+    return CharSet::sharedResource->Lines;
 }
 
 bool TCharSet::LoadResourceFile(const std::filesystem::path& path, TLineList& lines)
@@ -252,7 +252,7 @@ std::string TCharSet::GetText(const TLineList& lines, int id, int column)
 std::string TCharSet::LineKey(const std::string& line)
 {
     const size_t p = line.find(';');
-    return p == std::string::npos ? std::string() : Trim(line.substr(0, p));
+    return p == std::string::npos ? std::string() : CharSet::Trim(line.substr(0, p));
 }
 
 void TCharSet::GetText(const TLineList& lines, int id, std::string& text, int column)
@@ -296,7 +296,7 @@ void TCharSet::GetEntryText(const TLineList& lines, size_t first, std::string& t
             continue;
         }
         const size_t semi = rest.find(';');
-        const std::string piece = Trim(rest.substr(0, semi));
+        const std::string piece = CharSet::Trim(rest.substr(0, semi));
         rest.erase(0, semi + 1);
         if (piece.empty() || piece.front() != '"' || piece.back() != '"') {
             text = MarkerNotQuoted;
@@ -307,8 +307,8 @@ void TCharSet::GetEntryText(const TLineList& lines, size_t first, std::string& t
             continue;
         }
         text = piece.size() >= 2 ? piece.substr(1, piece.size() - 2) : std::string();
-        ReplaceAll(text, "\\n", "\n");
-        ReplaceAll(text, "\\r", "\r");
+        CharSet::ReplaceAll(text, "\\n", "\n");
+        CharSet::ReplaceAll(text, "\\r", "\r");
         return;
     }
 }

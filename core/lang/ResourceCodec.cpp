@@ -47,7 +47,7 @@ std::u16string Utf8ToUtf16(const std::string& text)
     return out;
 }
 
-namespace {
+namespace ResourceCodec {
 
 void AppendUtf8(std::string& out, unsigned cp)
 {
@@ -68,7 +68,7 @@ void AppendUtf8(std::string& out, unsigned cp)
     }
 }
 
-}  // namespace
+}  // namespace ResourceCodec
 
 std::string Utf16ToUtf8(std::u16string_view text)
 {
@@ -113,7 +113,7 @@ std::string WideToUtf8(const std::wstring& text)
         unsigned cp = static_cast<unsigned>(wc);
         if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             cp = 0xFFFD;
-        AppendUtf8(out, cp);
+        ResourceCodec::AppendUtf8(out, cp);
     }
     return out;
 }

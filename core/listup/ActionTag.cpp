@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
+namespace ActionTag {
 
 struct TActionTagRow {
     const char* tag;
@@ -42,13 +42,13 @@ constexpr TActionTagRow kActionTags[] = {
     {"WYK_AC_029", 58},   // MAIN_BUTTON_LCN_ISTL_CAP
 };
 
-}  // namespace
+}  // namespace ActionTag
 
 std::string GetActionTagText(const std::string& tag)
 {
     if (tag.empty())
         return kTextUnknown;
-    for (const auto& row : kActionTags)
+    for (const auto& row : ActionTag::kActionTags)
         if (tag == row.tag)
             return GetMessageText(row.messageId);
     return tag;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
+namespace DateText {
 
 std::string PadPart(const std::string& part)
 {
@@ -32,10 +32,11 @@ std::string TakeBefore(std::string& rest, char sep)
     return part;
 }
 
-}  // namespace
+}  // namespace DateText
 
 std::string NormalizeDateText(const std::string& date)
 {
+    using DateText::PadPart;
     char sep;
     if (date.find('-') != std::string::npos)
         sep = '-';
@@ -74,6 +75,8 @@ std::string FormatDateTimeText(const TSystemTime& time)
 
 TSystemTime ParseDateTimeText(const std::string& text)
 {
+    using DateText::ToNumber;
+    using DateText::TakeBefore;
     std::string rest = text;
     TSystemTime t;
     t.year = ToNumber(TakeBefore(rest, '/'));

@@ -1,6 +1,6 @@
 #include "listup/HeadRankCode.h"
 
-namespace {
+namespace HeadRankCode {
 
 struct TDefaultRankRow {
     const char* pattern;  // dots and blanks are literal characters
@@ -18,11 +18,11 @@ constexpr TDefaultRankRow kDefaultRanks[] = {
     {"0AAAA01AAAA01AAAA01AAAA01AAAA01AAAA010+", "HQ-E39/HQ-F39"},
 };
 
-}  // namespace
+}  // namespace HeadRankCode
 
 bool GetHeadModelFromRankCode(const std::string& rankText, std::string& headTypeName)
 {
-    for (const auto& row : kDefaultRanks) {
+    for (const auto& row : HeadRankCode::kDefaultRanks) {
         if (rankText.find(row.pattern) != std::string::npos) {
             headTypeName = row.headTypeName;
             return true;

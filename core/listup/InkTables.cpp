@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
-namespace {
+namespace InkTables {
 
 // Common colour-configuration table (every model not named below), in table
 // order; three codes stand twice with the same name.
@@ -128,10 +128,13 @@ const char* FindName(std::span<const TCodeNameRow> rows, uint8_t code)
     return nullptr;
 }
 
-}  // namespace
+}  // namespace InkTables
 
 std::span<const TColorConfigRow> ColorConfigTableFor(const std::string& modelName)
 {
+    using InkTables::kColorConfigB;
+    using InkTables::kColorConfigC;
+    using InkTables::kColorConfigA;
     if (modelName == "KX-7535HK")
         return kColorConfigB;
     if (modelName == "KX-7526K" || modelName == "KX-7536NK")
@@ -143,7 +146,7 @@ std::span<const TCodeNameRow> InkList(int listNumber)
 {
     if (listNumber < 0 || listNumber >= kInkListCount)
         return {};
-    return kInkLists[listNumber];
+    return InkTables::kInkLists[listNumber];
 }
 
 std::string LookupColorConfigName(uint32_t code, const std::string& modelName)
@@ -158,7 +161,7 @@ std::string LookupColorConfigName(uint32_t code, const std::string& modelName)
 
 std::string LookupColorCodeName(uint8_t code)
 {
-    const char* name = FindName(kColorCodes, code);
+    const char* name = InkTables::FindName(InkTables::kColorCodes, code);
     return name ? name : kTextUnknown;
 }
 
@@ -167,7 +170,7 @@ std::string LookupInkName(uint8_t inkCode, int listNumber)
     if (inkCode == 255)
         return kTextUnset;
     if (listNumber >= 0 && listNumber < kInkListCount) {
-        const char* name = FindName(kInkLists[listNumber], inkCode);
+        const char* name = InkTables::FindName(InkTables::kInkLists[listNumber], inkCode);
         return name ? name : kTextUnknown;
     }
     return listNumber == kInkListNone ? kTextUnsupported : kTextUnknown;

@@ -130,7 +130,7 @@ TListDataTexts ListDataTexts(const TZUFParamData& set, const std::string& modelN
             FormatColorType(fetch, modelName), FormatInkType(fetch, modelName), FormatTotalPrintArea(fetch)};
 }
 
-namespace {
+namespace ListPageOps {
 
 constexpr int PROGRESS_PARAM_GET = 530;  // "receiving the parameters"
 
@@ -141,12 +141,14 @@ void IdentifyBySerial(TListedData& data)
     data.SeriesCode = TPrinterInfoRecord().GetSeriesCode(data.ModelName);
 }
 
-}  // namespace
+}  // namespace ListPageOps
 
 bool ReceiveListParamSet(const TListPageMessages& page, TServiceContext& svc, TZUFParamData& set,
                          TListTransferBox transferBox, const std::function<void()>& clear,
                          std::optional<TProcessNotice>& notice, TListedData& data)
 {
+    using ListPageOps::PROGRESS_PARAM_GET;
+    using ListPageOps::IdentifyBySerial;
     if (ListPageBox(page, MSGBOX_SEQ_START_CONF, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     if (CheckPrinterModel(svc) == 1 || CheckPrinterSerial(svc) == 1)
@@ -214,7 +216,7 @@ void TakeReportOrigin(const picsv_data_struct& report, const rdihd_data_struct* 
     data.SubVersion = report.prtinfo.hcnt_fw_version;
 }
 
-namespace {
+namespace ListPageOps {
 
 // Reads a report or package from its bytes: the reader's result (1 read).
 int ReadReportOrigin(const TBytes& bytes, TListFileOrigin& origin, TListedData& data, TBytes& image)
@@ -253,12 +255,17 @@ void BoxText(const TListPageMessages& page, const std::string& text, unsigned fl
     ShowMessageBox(text, GetMessageText(page.Caption), flags);
 }
 
-}  // namespace
+}  // namespace ListPageOps
 
 bool OpenListParamSet(const TListPageMessages& page, TZUFIniFile& settings, TZUFParamData& set,
                       const std::string& path, std::string TZUFIniFile::*folder, const std::function<void()>& clear,
                       TListFileOrigin& origin, TListedData& data, TZUFParamData* tempSet)
 {
+    using ListPageOps::EndsWith;
+    using ListPageOps::BoxText;
+    using ListPageOps::ReadReportOrigin;
+    using ListPageOps::ReaderFailedMessage;
+    using ListPageOps::IdentifyBySerial;
     uint16_t serialId = 0;
     uint32_t serialSize = 0;
     if (!SerialRecordOfCurrentModel(page, settings, serialId, serialSize))

@@ -8,7 +8,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace {
+namespace ListUpTable {
 
 bool IsDigit(char c)
 {
@@ -148,10 +148,20 @@ int CompareImproper(bool aProper, bool bProper, const std::string& a, const std:
     return CompareText(a, b);
 }
 
-}  // namespace
+}  // namespace ListUpTable
 
 int CompareListUpCells(TCompareKind kind, const std::string& a, const std::string& b)
 {
+    using ListUpTable::TNumberText;
+    using ListUpTable::ReadNumberText;
+    using ListUpTable::CompareNumbers;
+    using ListUpTable::CompareImproper;
+    using ListUpTable::ReadDateRuns;
+    using ListUpTable::CompareDates;
+    using ListUpTable::IsDigit;
+    using ListUpTable::CompareText;
+    using ListUpTable::CompareDigitRuns;
+    using ListUpTable::WithoutLeadingZeros;
     switch (kind) {
     case TCompareKind::Signed:
     case TCompareKind::Unsigned: {

@@ -97,7 +97,7 @@ bool TRecordView::Has(int id, int size) const
     return FetchParam(id, size, bytes);
 }
 
-namespace {
+namespace RecordView {
 
 constexpr int kFirmwareVersionSize = 6;  // the version text's record size
 
@@ -109,7 +109,7 @@ std::string DecimalTextOf(const TBytes& bytes)
     return text;
 }
 
-}  // namespace
+}  // namespace RecordView
 
 std::optional<int32_t> TRecordView::DecodeNumber(int id, int size) const
 {
@@ -117,7 +117,7 @@ std::optional<int32_t> TRecordView::DecodeNumber(int id, int size) const
     if (!FetchParam(id, size, bytes))
         return std::nullopt;
     int64_t value = 0;
-    if (!TryReadInteger(DecimalTextOf(bytes), 64, value))
+    if (!TryReadInteger(RecordView::DecimalTextOf(bytes), 64, value))
         value = 0;
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
@@ -128,7 +128,7 @@ int32_t TRecordView::DecodeIntOrZero(int id, int size) const
     if (!FetchParam(id, size, bytes))
         return 0;
     int64_t value = 0;
-    if (!TryReadInteger(DecimalTextOf(bytes), 32, value))
+    if (!TryReadInteger(RecordView::DecimalTextOf(bytes), 32, value))
         return 0;
     return static_cast<int32_t>(value);
 }
@@ -168,7 +168,7 @@ std::optional<std::string> TRecordView::ReadHexText(int id, int size) const
 
 int TRecordView::ReadFirmwareNumber() const
 {
-    const std::optional<std::string> text = ReadText(REC_MAIN_FW_VERSION, kFirmwareVersionSize);
+    const std::optional<std::string> text = ReadText(REC_MAIN_FW_VERSION, RecordView::kFirmwareVersionSize);
     if (!text)
         return 0;
     std::string digits = *text;

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace ValueFormat {
 
 // The record's bytes when it is there with exactly that size.
 bool Fetch(const TRecordFetch& fetch, uint16_t id, size_t size, TBytes& out)
@@ -33,7 +33,7 @@ bool IsBqModel(const std::string& modelName)
     return modelName == "KX-7533BQ" || modelName == "KX-8533BQ";
 }
 
-}  // namespace
+}  // namespace ValueFormat
 
 std::string GetOperatingTimeText(const std::string& counterText)
 {
@@ -43,7 +43,7 @@ std::string GetOperatingTimeText(const std::string& counterText)
     for (size_t i = 0; i < 3; ++i) {
         TBytes bytes(4);
         HexTextToBytes(bytes.begin(), counterText.substr(i * 8, 8), 4);
-        minutes[i] = BigEndian(bytes);
+        minutes[i] = ValueFormat::BigEndian(bytes);
     }
     char text[96];
     std::snprintf(text, sizeof text, "P:%u.%u h / D:%u.%u h / M:%u.%u h", minutes[0] / 60,
@@ -55,7 +55,7 @@ std::string GetOperatingTimeText(const std::string& counterText)
 std::string FormatOperatingTime(const TRecordFetch& fetch)
 {
     TBytes bytes;
-    if (!Fetch(fetch, REC_OPERATING_TIME, 12, bytes))
+    if (!ValueFormat::Fetch(fetch, REC_OPERATING_TIME, 12, bytes))
         return kTextUnsupported;
     std::string hex;
     BytesToHexText(hex, bytes);
@@ -64,12 +64,18 @@ std::string FormatOperatingTime(const TRecordFetch& fetch)
 
 std::string FormatFpgaVersion(const TRecordFetch& fetch)
 {
+    using ValueFormat::Fetch;
+    using ValueFormat::Decimal4;
+    using ValueFormat::BigEndian;
     TBytes bytes;
     return Fetch(fetch, REC_FPGA_VERSION, 2, bytes) ? Decimal4(BigEndian(bytes)) : kTextUnsupported;
 }
 
 std::string FormatDigaVersion(const TRecordFetch& fetch)
 {
+    using ValueFormat::Fetch;
+    using ValueFormat::Decimal4;
+    using ValueFormat::BigEndian;
     TBytes bytes;
     return Fetch(fetch, REC_DIGA_VERSION, 1, bytes) ? Decimal4(BigEndian(bytes)) : kTextUnsupported;
 }
@@ -77,13 +83,16 @@ std::string FormatDigaVersion(const TRecordFetch& fetch)
 std::string FormatTotalPrintArea(const TRecordFetch& fetch)
 {
     TBytes bytes;
-    if (!Fetch(fetch, REC_TOTAL_PRINT_AREA, 4, bytes))
+    if (!ValueFormat::Fetch(fetch, REC_TOTAL_PRINT_AREA, 4, bytes))
         return kTextUnsupported;
-    return InsertThousandsSeparators(std::to_string(BigEndian(bytes) / 100)) + " m2";
+    return InsertThousandsSeparators(std::to_string(ValueFormat::BigEndian(bytes) / 100)) + " m2";
 }
 
 std::string FormatColorType(const TRecordFetch& fetch, const std::string& modelName)
 {
+    using ValueFormat::IsBqModel;
+    using ValueFormat::Fetch;
+    using ValueFormat::BigEndian;
     TBytes bytes;
     if (IsBqModel(modelName))
         return Fetch(fetch, REC_COLOR_CODE_BQ, 1, bytes) ? LookupColorCodeName(bytes[0]) : kTextUnsupported;
@@ -101,6 +110,8 @@ std::string FormatInkType(const TRecordFetch& fetch, const std::string& modelNam
 
 std::string FormatInkType(const TRecordFetch& fetch, const std::string& modelName, int inkListNumber)
 {
+    using ValueFormat::IsBqModel;
+    using ValueFormat::Fetch;
     if (IsBqModel(modelName))
         return kTextUnsupported;
     TBytes bytes;

@@ -6,34 +6,32 @@
 
 #include <algorithm>
 
-using A = TMenuAction;
-
 const std::array<TMenuEntryDef, 25> MenuEntryDefs = {{
-    {"DateTimeEntry", 1, 1, A::DateTimeEntry},
-    {"MediaTypeEdit", 2, 2, A::MediaTypeEdit},
-    {"GetRippleData", 4, 3, A::GetRippleData},
-    {"FirmIstl", 5, 4, A::FirmIstl},
-    {"SubconIstl", 6, 5, A::SubconIstl},
-    {"Rx210Istl", 7, 6, A::Rx210Istl},
-    {"ImgPackIstl", 3, 7, A::ImgPackIstl},
-    {"PrmRecv", 8, 8, A::PrmRecv},
-    {"PrmSend", 9, 9, A::PrmSend},
-    {"BoardRepWizard", 12, 10, A::BoardRepWizard},
-    {"DiagnosticMode", 13, 11, A::DiagnosticMode},
-    {"SerialEntry", 16, 12, A::SerialEntry},
-    {"HRankEntry", 17, 13, A::HRankEntry},
-    {"NvramClear", 18, 14, A::NvramClear},
-    {"GetSetupInfo", 21, 15, A::GetSetupInfo},
-    {"BmModeChange", 26, 16, A::BmModeChange},
-    {"PanelEmu", 27, 17, A::PanelEmu},
-    {"GetJbGlpm", 28, 18, A::GetJbGlpm},
-    {"DecJbGlpm", 29, 19, A::DecJbGlpm},
-    {"GetMenteInfo", 22, 20, A::GetMenteInfo},
-    {"GetPrinterInfo", 24, 21, A::GetPrinterInfo},
-    {"KxClubUpload", 25, 22, A::KxClubUpload},
-    {"BootCodeIstl", 19, 23, A::BootCodeIstl},
-    {"BootCodeErase", 20, 24, A::BootCodeErase},
-    {"Exit", 30, 25, A::Exit},
+    {"DateTimeEntry", 1, 1, TMenuAction::DateTimeEntry},
+    {"MediaTypeEdit", 2, 2, TMenuAction::MediaTypeEdit},
+    {"GetRippleData", 4, 3, TMenuAction::GetRippleData},
+    {"FirmIstl", 5, 4, TMenuAction::FirmIstl},
+    {"SubconIstl", 6, 5, TMenuAction::SubconIstl},
+    {"Rx210Istl", 7, 6, TMenuAction::Rx210Istl},
+    {"ImgPackIstl", 3, 7, TMenuAction::ImgPackIstl},
+    {"PrmRecv", 8, 8, TMenuAction::PrmRecv},
+    {"PrmSend", 9, 9, TMenuAction::PrmSend},
+    {"BoardRepWizard", 12, 10, TMenuAction::BoardRepWizard},
+    {"DiagnosticMode", 13, 11, TMenuAction::DiagnosticMode},
+    {"SerialEntry", 16, 12, TMenuAction::SerialEntry},
+    {"HRankEntry", 17, 13, TMenuAction::HRankEntry},
+    {"NvramClear", 18, 14, TMenuAction::NvramClear},
+    {"GetSetupInfo", 21, 15, TMenuAction::GetSetupInfo},
+    {"BmModeChange", 26, 16, TMenuAction::BmModeChange},
+    {"PanelEmu", 27, 17, TMenuAction::PanelEmu},
+    {"GetJbGlpm", 28, 18, TMenuAction::GetJbGlpm},
+    {"DecJbGlpm", 29, 19, TMenuAction::DecJbGlpm},
+    {"GetMenteInfo", 22, 20, TMenuAction::GetMenteInfo},
+    {"GetPrinterInfo", 24, 21, TMenuAction::GetPrinterInfo},
+    {"KxClubUpload", 25, 22, TMenuAction::KxClubUpload},
+    {"BootCodeIstl", 19, 23, TMenuAction::BootCodeIstl},
+    {"BootCodeErase", 20, 24, TMenuAction::BootCodeErase},
+    {"Exit", 30, 25, TMenuAction::Exit},
 }};
 
 const std::array<TTabDef, 7> PageTabDefs = {{
@@ -82,15 +80,15 @@ void ApplyModelWording(TFunctionMenuLayout& layout, const TModelData& model, con
         const bool family = layout.FamilyHandlers;
         if (base == "FirmIstl") {
             e.Badge = family ? TEntryBadge::Family : TEntryBadge::Standard;
-            e.Action = family ? A::PanelAppIstl : A::FirmIstl;
+            e.Action = family ? TMenuAction::PanelAppIstl : TMenuAction::FirmIstl;
             family ? SetWording(e, 88, 473) : SetWording(e, 54, 421);
         } else if (base == "SubconIstl") {
             e.Badge = family ? TEntryBadge::Family : TEntryBadge::Standard;
-            e.Action = family ? A::EngineCtlIstl : A::SubconIstl;
+            e.Action = family ? TMenuAction::EngineCtlIstl : TMenuAction::SubconIstl;
             family ? SetWording(e, 89, 474) : SetWording(e, 55, 422);
         } else if (base == "Rx210Istl") {
             e.Badge = family ? TEntryBadge::Family : TEntryBadge::Standard;
-            e.Action = family ? A::SubCtrlIstl : A::Rx210Istl;
+            e.Action = family ? TMenuAction::SubCtrlIstl : TMenuAction::Rx210Istl;
             if (family) {
                 SetWording(e, 90, 475);
                 continue;
@@ -107,7 +105,7 @@ void ApplyModelWording(TFunctionMenuLayout& layout, const TModelData& model, con
             }
         } else if (base == "SerialEntry") {
             e.Badge = family ? TEntryBadge::Family : TEntryBadge::Standard;
-            e.Action = family ? A::SerialEntryJb : A::SerialEntry;
+            e.Action = family ? TMenuAction::SerialEntryJb : TMenuAction::SerialEntry;
         }
     }
 }

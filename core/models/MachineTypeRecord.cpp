@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace {
+namespace MachineTypeRecord {
 
 constexpr uint32_t ModelCodeWord(uint32_t boardGroup, uint32_t modelCode)
 {
@@ -184,16 +184,16 @@ std::string NameOf(const TMachineTypeRow* r, int kind)
     return kind == 1 ? r->modelName : r->engineName;
 }
 
-}  // namespace
+}  // namespace MachineTypeRecord
 
 std::span<const TMachineTypeRow> MachineTypeTable()
 {
-    return {kMachineTypes, kRowCount};
+    return {MachineTypeRecord::kMachineTypes, MachineTypeRecord::kRowCount};
 }
 
 std::string TMachineTypeRecord::GetNameByModuleId(uint32_t moduleId, int kind) const
 {
-    return NameOf(FindRow(ByModuleId(moduleId)), kind);
+    return MachineTypeRecord::NameOf(MachineTypeRecord::FindRow(MachineTypeRecord::ByModuleId(moduleId)), kind);
 }
 
 std::string TMachineTypeRecord::GetNameBySerial(const std::string& serial, int kind) const
@@ -202,7 +202,7 @@ std::string TMachineTypeRecord::GetNameBySerial(const std::string& serial, int k
     // compare is that of a bounded C string compare over those characters.
     const size_t n = serial.compare(0, 4, "QU2C") == 0 ? 4 : 3;
     const std::string head = serial.substr(0, n);
-    return NameOf(FindRow([&](const TMachineTypeRow& r) {
+    return MachineTypeRecord::NameOf(MachineTypeRecord::FindRow([&](const TMachineTypeRow& r) {
                       return std::strncmp(r.serialTag, head.c_str(), n) == 0;
                   }),
                   kind);
@@ -211,59 +211,60 @@ std::string TMachineTypeRecord::GetNameBySerial(const std::string& serial, int k
 void TMachineTypeRecord::ListSerialTagsByModuleId(uint32_t moduleId, std::vector<std::string>& tags) const
 {
     tags.clear();
-    ForEachRow(ByModuleId(moduleId), [&](const TMachineTypeRow& r) { tags.emplace_back(r.serialTag); });
+    MachineTypeRecord::ForEachRow(MachineTypeRecord::ByModuleId(moduleId),
+                                  [&](const TMachineTypeRow& r) { tags.emplace_back(r.serialTag); });
 }
 
 uint32_t TMachineTypeRecord::GetInspectionFwId(uint32_t moduleId) const
 {
-    const TMachineTypeRow* r = FindRow(ByModuleId(moduleId));
+    const TMachineTypeRow* r = MachineTypeRecord::FindRow(MachineTypeRecord::ByModuleId(moduleId));
     return r ? r->inspectionFwId : 0;
 }
 
 uint8_t TMachineTypeRecord::GetBoardGroup(uint32_t moduleId) const
 {
-    const TMachineTypeRow* r = FindRow(ByModuleId(moduleId));
+    const TMachineTypeRow* r = MachineTypeRecord::FindRow(MachineTypeRecord::ByModuleId(moduleId));
     return r ? static_cast<uint8_t>(r->modelCodeWord >> 16) : 0;
 }
 
 uint32_t TMachineTypeRecord::GetModuleIdByName(const std::string& name) const
 {
-    const TMachineTypeRow* r = FindRow(ByName(name));
+    const TMachineTypeRow* r = MachineTypeRecord::FindRow(MachineTypeRecord::ByName(name));
     return r ? r->mainModuleId : 0;
 }
 
 void TMachineTypeRecord::GetSubCtrlModuleIds(const std::string& name, uint32_t& first, uint32_t& second) const
 {
-    const TMachineTypeRow* r = FindRow(ByName(name));
+    const TMachineTypeRow* r = MachineTypeRecord::FindRow(MachineTypeRecord::ByName(name));
     first = r ? r->subCtrlModuleId1 : 0;
     second = r ? r->subCtrlModuleId2 : 0;
 }
 
 uint32_t TMachineTypeRecord::GetRx210ModuleId(const std::string& name) const
 {
-    const TMachineTypeRow* r = FindRow(ByName(name));
+    const TMachineTypeRow* r = MachineTypeRecord::FindRow(MachineTypeRecord::ByName(name));
     return r ? r->rx210ModuleId : 0;
 }
 
 void TMachineTypeRecord::ListModuleIdsByName(const std::string& name, std::vector<uint32_t>& ids) const
 {
-    ForEachRow(ByName(name), [&](const TMachineTypeRow& r) { ids.push_back(r.mainModuleId); });
+    MachineTypeRecord::ForEachRow(MachineTypeRecord::ByName(name), [&](const TMachineTypeRow& r) { ids.push_back(r.mainModuleId); });
 }
 
 std::string TMachineTypeRecord::GetSerialTagByName(const std::string& name) const
 {
-    const TMachineTypeRow* r = FindRow(ByName(name));
+    const TMachineTypeRow* r = MachineTypeRecord::FindRow(MachineTypeRecord::ByName(name));
     return r ? r->serialTag : "";
 }
 
 void TMachineTypeRecord::ListSerialTagsByName(const std::string& name, std::vector<std::string>& tags) const
 {
     tags.clear();
-    ForEachRow(ByName(name), [&](const TMachineTypeRow& r) { tags.emplace_back(r.serialTag); });
+    MachineTypeRecord::ForEachRow(MachineTypeRecord::ByName(name), [&](const TMachineTypeRow& r) { tags.emplace_back(r.serialTag); });
 }
 
 uint16_t TMachineTypeRecord::GetModelCodeByName(const std::string& name) const
 {
-    const TMachineTypeRow* r = FindRow(ByName(name));
+    const TMachineTypeRow* r = MachineTypeRecord::FindRow(MachineTypeRecord::ByName(name));
     return r ? static_cast<uint16_t>(r->modelCodeWord & 0xFFFF) : 0;
 }

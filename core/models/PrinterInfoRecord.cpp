@@ -1,6 +1,6 @@
 #include "models/PrinterInfoRecord.h"
 
-namespace {
+namespace PrinterInfoRecord {
 
 // Columns in order: version-check flag, model number, model name, colour index,
 // head count, head-channel count, head-channel colours, ink-slot count, ink-slot
@@ -165,18 +165,18 @@ constexpr TModelDefineRow kModelDefines[] = {
 
 constexpr size_t kRowCount = sizeof kModelDefines / sizeof kModelDefines[0] - 1;
 
-}  // namespace
+}  // namespace PrinterInfoRecord
 
 std::span<const TModelDefineRow> ModelDefineTable()
 {
-    return {kModelDefines, kRowCount};
+    return {PrinterInfoRecord::kModelDefines, PrinterInfoRecord::kRowCount};
 }
 
 const TModelDefineRow* FindModelDefine(const std::string& modelName)
 {
     if (modelName.empty())
         return nullptr;
-    for (const TModelDefineRow* r = kModelDefines; r->modelNumber != 0; ++r)
+    for (const TModelDefineRow* r = PrinterInfoRecord::kModelDefines; r->modelNumber != 0; ++r)
         if (modelName == r->modelName)
             return r;
     return nullptr;

@@ -7,7 +7,7 @@
 #include "monitor/SysRptBinaryData.h"
 #include "monitor/SysRptWords.h"
 
-namespace {
+namespace ChipSlotView {
 
 constexpr uint32_t kNone32 = 0xFFFFFFFF;
 constexpr uint64_t kNone64 = ~uint64_t{0};
@@ -252,11 +252,11 @@ void PaintReadChip(TChipSlotView& v, const sysrpt_binary_data& record, size_t sl
     PaintUsage(v, record.chip_usage[slot]);
 }
 
-}  // namespace
+}  // namespace ChipSlotView
 
 TChipText ChipDateText(int year, int month, int day, const TShortDateFormat& shortDate)
 {
-    if (!IsChipCalendarDate(year, month, day))
+    if (!ChipSlotView::IsChipCalendarDate(year, month, day))
         return {"Cnv. err", kChipRed};
     return {NormalizeDateText(shortDate(year, month, day)), kChipText};
 }
@@ -274,10 +274,10 @@ TChipSlotView ChipSlotViewOf(const sysrpt_binary_data& record, size_t slot, int 
     }
     const int32_t read = record.chip_info[slot + 1].chip_read_flag;
     if (read == 1) {
-        PaintReadChip(v, record, slot, modelNumber, analysis, shortDate);
+        ChipSlotView::PaintReadChip(v, record, slot, modelNumber, analysis, shortDate);
     } else if (read == 0) {
         v.Rows[ChipResult].Text = analysis ? "0" : "NG";
-        PaintErrStatus(v, record.err_status[slot], false, analysis);
+        ChipSlotView::PaintErrStatus(v, record.err_status[slot], false, analysis);
     }
     return v;
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace InkSysMonitorRules {
 
 constexpr int kOriginRight[] = {2, 3, 4, 5, 6, 7, 11, 12, 15, 16, 17, 80, 86, 87, 89};
 
@@ -20,9 +20,9 @@ const struct {
     {0x6008, "3625174A0000"},
 };
 
-}  // namespace
+}  // namespace InkSysMonitorRules
 
-const std::span<const int> kInkSysOriginRightModels = kOriginRight;
+const std::span<const int> kInkSysOriginRightModels = InkSysMonitorRules::kOriginRight;
 
 TSlotColumnParams InkSysColumnParams()
 {
@@ -99,7 +99,7 @@ TInkSysView InkSysViewOf(const sysrpt_binary_data& record, int modelNumber)
 
 std::string PairedInkSetLayout(int32_t inkSetCode)
 {
-    for (const auto& row : kPairedLayouts)
+    for (const auto& row : InkSysMonitorRules::kPairedLayouts)
         if (row.code == inkSetCode)
             return row.layout;
     return "000000000000";

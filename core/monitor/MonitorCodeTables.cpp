@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace {
+namespace MonitorCodeTables {
 
 const code_name_data kHeadTypes[] = {
     {1, "GV27R"}, {2, "GV28R"}, {3, "GV9XXX"}, {6, "TYPE6"}, {-1, "-"}, {0, nullptr},
@@ -65,11 +65,11 @@ const std::array<slot_color_data, kSlotColorRows> kSlotColors = {{
     {"CL", 0xFBF1BF, 0x000000},   {"R", 0x0000FF, 0xFFFFFF},
 }};
 
-}  // namespace
+}  // namespace MonitorCodeTables
 
 const std::array<uint8_t, 3> kChipLockDisabledPattern = {0x00, 0x00, 0x00};
 
-namespace {
+namespace MonitorCodeTables {
 
 void LookUpName(const code_name_data* table, int code, std::string& name)
 {
@@ -172,16 +172,16 @@ const char* RowLayout(const TLayoutGroup& group, int inkSetCode)
     return kNoSlots;
 }
 
-}  // namespace
+}  // namespace MonitorCodeTables
 
-void GetHeadTypeName(int code, std::string& name) { LookUpName(kHeadTypes, code, name); }
-void GetInkKindName(int code, std::string& name) { LookUpName(kInkKinds, code, name); }
-void GetCompanyName(int code, std::string& name) { LookUpName(kCompanies, code, name); }
-void GetChipStatusName(int code, std::string& name) { LookUpName(kChipStates, code, name); }
+void GetHeadTypeName(int code, std::string& name) { MonitorCodeTables::LookUpName(MonitorCodeTables::kHeadTypes, code, name); }
+void GetInkKindName(int code, std::string& name) { MonitorCodeTables::LookUpName(MonitorCodeTables::kInkKinds, code, name); }
+void GetCompanyName(int code, std::string& name) { MonitorCodeTables::LookUpName(MonitorCodeTables::kCompanies, code, name); }
+void GetChipStatusName(int code, std::string& name) { MonitorCodeTables::LookUpName(MonitorCodeTables::kChipStates, code, name); }
 
 void GetInkColor(uint8_t code, ink_color_data& out)
 {
-    const ink_color_data* row = kInkColors;
+    const ink_color_data* row = MonitorCodeTables::kInkColors;
     while (row->code != 0 && row->code != code)
         ++row;
     out = *row;
@@ -189,12 +189,13 @@ void GetInkColor(uint8_t code, ink_color_data& out)
 
 const slot_color_data& HeadColorTable(int code)
 {
-    return kSlotColors[code >= 0 && code < kSlotColorRows ? static_cast<size_t>(code) : 0];
+    return MonitorCodeTables::kSlotColors[code >= 0 && code < kSlotColorRows ? static_cast<size_t>(code) : 0];
 }
 
 void GetInkSlotLayout(int modelCode, int inkSetCode, int inkTypeCode, const std::string& serial,
                       std::string& layout)
 {
+    using namespace MonitorCodeTables;
     if (InGroup(kGroup37, modelCode)) {
         layout = inkSetCode == 2 ? (inkTypeCode == 9 ? "3827114E0000" : "3625F14A0000") : RowLayout(kGroup37, inkSetCode);
         return;

@@ -3,13 +3,13 @@
 #include "common/IntegerText.h"
 #include "settings/ModelData.h"
 
-using D = TMonitorDialog;
-
 const std::array<TMonitorDialog, kMonitorDialogCount> kMonitorCloseOrder = {
-    D::InkSys, D::CSmart, D::Heater, D::HeaterTmpShift, D::HeaterTmpShiftLogging, D::OqInkSys,
-    D::SthInkSys, D::InkCredit, D::HdTmpShift, D::HdVoltTemp, D::AkTmpShift, D::HdTmpShiftLogging1,
-    D::HdTmpShiftLogging2, D::AkTmpShiftLogging, D::AkLRTmpDiffLogging, D::UvTmpShift, D::UvTmpShiftLogging,
-    D::Sensor,
+    TMonitorDialog::InkSys, TMonitorDialog::CSmart, TMonitorDialog::Heater,
+    TMonitorDialog::HeaterTmpShift, TMonitorDialog::HeaterTmpShiftLogging, TMonitorDialog::OqInkSys,
+    TMonitorDialog::SthInkSys, TMonitorDialog::InkCredit, TMonitorDialog::HdTmpShift,
+    TMonitorDialog::HdVoltTemp, TMonitorDialog::AkTmpShift, TMonitorDialog::HdTmpShiftLogging1,
+    TMonitorDialog::HdTmpShiftLogging2, TMonitorDialog::AkTmpShiftLogging, TMonitorDialog::AkLRTmpDiffLogging,
+    TMonitorDialog::UvTmpShift, TMonitorDialog::UvTmpShiftLogging, TMonitorDialog::Sensor,
 };
 
 const std::array<TMonitorMenuEntry, kMonitorMenuEntries> kMonitorMenu = {{
@@ -78,6 +78,7 @@ void SetHeaterEntries(TMonitorMenuLayout& layout, bool present)
 
 bool MonitorDialogForTag(int tag, int seriesCode, int modelCode, int headCount, TMonitorDialog& out)
 {
+    using D = TMonitorDialog;
     switch (tag) {
     case 0:
         out = seriesCode >= 20 && seriesCode <= 22        ? D::OqInkSys
@@ -104,12 +105,12 @@ bool MonitorDialogForTag(int tag, int seriesCode, int modelCode, int headCount, 
 bool IsTimedMonitor(TMonitorDialog dialog)
 {
     switch (dialog) {
-    case D::HdTmpShiftLogging1:
-    case D::HdTmpShiftLogging2:
-    case D::AkTmpShiftLogging:
-    case D::AkLRTmpDiffLogging:
-    case D::UvTmpShiftLogging:
-    case D::HeaterTmpShiftLogging:
+    case TMonitorDialog::HdTmpShiftLogging1:
+    case TMonitorDialog::HdTmpShiftLogging2:
+    case TMonitorDialog::AkTmpShiftLogging:
+    case TMonitorDialog::AkLRTmpDiffLogging:
+    case TMonitorDialog::UvTmpShiftLogging:
+    case TMonitorDialog::HeaterTmpShiftLogging:
         return false;
     default:
         return true;
@@ -119,16 +120,16 @@ bool IsTimedMonitor(TMonitorDialog dialog)
 const char* CaptionLabelOf(TMonitorDialog dialog)
 {
     switch (dialog) {
-    case D::InkSys:
-    case D::OqInkSys:
-    case D::SthInkSys:
+    case TMonitorDialog::InkSys:
+    case TMonitorDialog::OqInkSys:
+    case TMonitorDialog::SthInkSys:
         return "InkSysMonLabel";
-    case D::CSmart:
-    case D::InkCredit:
+    case TMonitorDialog::CSmart:
+    case TMonitorDialog::InkCredit:
         return "CSChipMonLabel";
-    case D::Heater:
+    case TMonitorDialog::Heater:
         return "HeaterMonLabel";
-    case D::Sensor:
+    case TMonitorDialog::Sensor:
         return "SensorMonLabel";
     default:
         return nullptr;

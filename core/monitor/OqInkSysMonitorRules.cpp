@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
+namespace OqInkSysMonitorRules {
 constexpr uint32_t kGreen = 0x00FF00;
 constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kGrey = 0xF0F0F0;
-}  // namespace
+}  // namespace OqInkSysMonitorRules
 
 TOqInkSysLayout OqInkSysLayoutOf(const std::string& unitCount)
 {
@@ -24,7 +24,11 @@ TOqInkSysLayout OqInkSysLayoutOf(const std::string& unitCount)
 
 int CentredLeft(int outerWidth, int innerWidth) { return outerWidth / 2 - innerWidth / 2; }
 
-uint32_t FloatLampRgb(int32_t flag) { return flag == 0 ? kGreen : flag == 1 ? kRed : kGrey; }
+uint32_t FloatLampRgb(int32_t flag)
+{
+    using namespace OqInkSysMonitorRules;
+    return flag == 0 ? kGreen : flag == 1 ? kRed : kGrey;
+}
 
 std::string ValveText(int32_t flag) { return flag == 1 ? "Pos" : flag == 0 ? "Neg" : "-"; }
 
@@ -63,6 +67,6 @@ TOqInkSysView OqInkSysBlankView()
 {
     TOqInkSysView view;
     for (TOqUnitView& unit : view.Units)
-        unit = {kGrey, kGrey, kGrey, "-", "-"};
+        unit = {OqInkSysMonitorRules::kGrey, OqInkSysMonitorRules::kGrey, OqInkSysMonitorRules::kGrey, "-", "-"};
     return view;
 }

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace SensorMonitorRules {
 
 constexpr uint32_t kGrey = kInkLampGrey;
 constexpr uint32_t kDark = 0x101010;
@@ -34,18 +34,18 @@ TSensorBarView Bar(int32_t value, const char* zero, const char* one)
 
 constexpr uint32_t Rgb(uint32_t bgr) { return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF); }
 
-}  // namespace
+}  // namespace SensorMonitorRules
 
 TSensorBars SensorBarsOf(int modelNumber)
 {
-    if (Listed(kAllFourBars, modelNumber))
+    if (SensorMonitorRules::Listed(SensorMonitorRules::kAllFourBars, modelNumber))
         return TSensorBars::AllFour;
-    if (Listed(kCoverOnly, modelNumber))
+    if (SensorMonitorRules::Listed(SensorMonitorRules::kCoverOnly, modelNumber))
         return TSensorBars::CoverOnly;
     return TSensorBars::CoverAndMaintenance;
 }
 
-std::span<const int> SensorOriginRightModels() { return kOriginRight; }
+std::span<const int> SensorOriginRightModels() { return SensorMonitorRules::kOriginRight; }
 
 TSensorLampRows SensorLampRowsOf(int inkSupplyType)
 {
@@ -82,19 +82,19 @@ TSensorView SensorViewOf(const sysrpt_binary_data& record, const TSlotLayout& sl
         TSensorSlotView& slot = view.Slots[i];
         const slot_color_data& colour = HeadColorTable(slotCodes[i]);
         slot.ChipName = colour.name;
-        slot.ChipText = Rgb(colour.text_color);
-        slot.ChipBack = Rgb(colour.back_color);
+        slot.ChipText = SensorMonitorRules::Rgb(colour.text_color);
+        slot.ChipBack = SensorMonitorRules::Rgb(colour.back_color);
         slot.Ctrg = CartridgeLampRgb(record.cartridge_flag[i]);
         slot.Near = NearEndLampRgb(record.ink_near_end_flag[i]);
         slot.Card = CardLampRgb(record.sc_card_error_slots, int(i));
         // A chip read lights like a cartridge: 1 green, 0 red.
         slot.Read = CartridgeLampRgb(record.chip_info[i + 1].chip_read_flag);
     }
-    view.Bars[CoverBar] = Bar(record.cover_open_flag, "Close", "Open");
-    view.Bars[MainteLBar] = Bar(record.maintenance_cover_l_open_flag, "Close", "Open");
-    view.Bars[MainteRBar] = Bar(record.maintenance_cover_r_open_flag, "Close", "Open");
-    view.Bars[PfOriginBar] = Bar(record.pf_origin_sensor_flag, "Off", "On");
+    view.Bars[CoverBar] = SensorMonitorRules::Bar(record.cover_open_flag, "Close", "Open");
+    view.Bars[MainteLBar] = SensorMonitorRules::Bar(record.maintenance_cover_l_open_flag, "Close", "Open");
+    view.Bars[MainteRBar] = SensorMonitorRules::Bar(record.maintenance_cover_r_open_flag, "Close", "Open");
+    view.Bars[PfOriginBar] = SensorMonitorRules::Bar(record.pf_origin_sensor_flag, "Off", "On");
     return view;
 }
 
-TSensorBarView SensorBlankBar() { return {"-", kDark, kGrey}; }
+TSensorBarView SensorBlankBar() { return {"-", SensorMonitorRules::kDark, SensorMonitorRules::kGrey}; }

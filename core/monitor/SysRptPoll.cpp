@@ -1,5 +1,6 @@
 #include "monitor/SysRptPoll.h"
 
+#include "functions/FunctionMessages.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "mainform/FirmwareVersionText.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kErrorCaption = "error";
 constexpr int kBadSizeLimit = 5;
 }  // namespace
 

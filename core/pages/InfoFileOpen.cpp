@@ -27,7 +27,7 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace {
+namespace InfoFileOpen {
 
 const char* const kUnsupported = "unsupported";
 
@@ -157,7 +157,7 @@ std::string PayloadDateText(const TMonitoringPayload& p)
     return text;
 }
 
-}  // namespace
+}  // namespace InfoFileOpen
 
 std::string FileExtensionOf(const std::string& path)
 {
@@ -235,9 +235,9 @@ TInfoPanelRows OpenedInfoRows(const TOpenedFileTexts& t, const std::string& path
         rows.FirmVer =
             GetFirmwareVersionText(t.SeriesCode, PrinterTextToUtf8(t.MainVersion), PrinterTextToUtf8(t.SubVersion));
     } else {
-        rows.AppVer = kUnsupported;
-        rows.Serial = FormatText("%s (%s)", {kUnsupported, kUnsupported});
-        rows.FirmVer = kUnsupported;
+        rows.AppVer = InfoFileOpen::kUnsupported;
+        rows.Serial = FormatText("%s (%s)", {InfoFileOpen::kUnsupported, InfoFileOpen::kUnsupported});
+        rows.FirmVer = InfoFileOpen::kUnsupported;
     }
     if (t.HasReport) {
         rows.ColorType = FormatText("%s / %s", {t.InkColour, t.InkType});
@@ -246,11 +246,11 @@ TInfoPanelRows OpenedInfoRows(const TOpenedFileTexts& t, const std::string& path
         rows.ActTag = ActionTagRowText(t.ActionTag, t.InstVersion, t.Account);
         rows.FpgaDigaVer = FormatText("%s / %s", {t.Fpga, t.Diga});
     } else {
-        rows.ColorType = FormatText("%s / %s", {kUnsupported, kUnsupported});
-        rows.TotalPrint = kUnsupported;
-        rows.OpeTime = kUnsupported;
-        rows.ActTag = kUnsupported;
-        rows.FpgaDigaVer = FormatText("%s / %s", {kUnsupported, kUnsupported});
+        rows.ColorType = FormatText("%s / %s", {InfoFileOpen::kUnsupported, InfoFileOpen::kUnsupported});
+        rows.TotalPrint = InfoFileOpen::kUnsupported;
+        rows.OpeTime = InfoFileOpen::kUnsupported;
+        rows.ActTag = InfoFileOpen::kUnsupported;
+        rows.FpgaDigaVer = FormatText("%s / %s", {InfoFileOpen::kUnsupported, InfoFileOpen::kUnsupported});
     }
     rows.FilePath = path;
     return rows;
@@ -260,7 +260,8 @@ bool OpenMonitoringFile(TMonitoringOpenHost& host, TTolvLinkage& report, const s
                         TInfoPanelRows& rows)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadOpenedFile(host.IniFile(), &TZUFIniFile::MNFilePath, path, TOpenBoxes(MAIN_TAB_MONI_INFO_CAP), bytes))
+    if (!InfoFileOpen::ReadOpenedFile(host.IniFile(), &TZUFIniFile::MNFilePath, path,
+                                      InfoFileOpen::TOpenBoxes(MAIN_TAB_MONI_INFO_CAP), bytes))
         return false;
     return OpenMonitoringBytes(host, report, path, bytes, rows);
 }
@@ -268,13 +269,13 @@ bool OpenMonitoringFile(TMonitoringOpenHost& host, TTolvLinkage& report, const s
 bool OpenMonitoringBytes(TMonitoringOpenHost& host, TTolvLinkage& report, const std::string& path,
                          const std::vector<uint8_t>& bytes, TInfoPanelRows& rows)
 {
-    const TOpenBoxes boxes(MAIN_TAB_MONI_INFO_CAP);
+    const InfoFileOpen::TOpenBoxes boxes(MAIN_TAB_MONI_INFO_CAP);
     const TZUFIniFile& ini = host.IniFile();
     const std::string ext = FileExtensionOf(path);
     TOpenedFileTexts texts;
     std::vector<uint8_t> block;
     if (ext == ".mnt") {
-        if (NoModelSelected(ini))
+        if (InfoFileOpen::NoModelSelected(ini))
             return boxes.Stop(MSGBOX_MONI_FILEOPEN_MNTMDL_UKWN, MB_ICONWARNING);
         if (bytes.size() != kMonitoringBlockBytes)
             return boxes.Stop(MSGBOX_MONI_FILEOPEN_MNTSZ_NG, MB_ICONERROR);
@@ -285,9 +286,9 @@ bool OpenMonitoringBytes(TMonitoringOpenHost& host, TTolvLinkage& report, const 
     } else if (ext == ".msr") {
         if (bytes.size() != kMsrFileBytes)
             return boxes.Stop(MSGBOX_MONI_FILEOPEN_MSRSZ_NG, MB_ICONERROR);
-        if (report.CheckPartImage(bytes) != 1 || !ReadFileHeader(report, bytes, texts))
+        if (report.CheckPartImage(bytes) != 1 || !InfoFileOpen::ReadFileHeader(report, bytes, texts))
             return boxes.Stop(MSGBOX_MONI_FILEOPEN_MSRFMT_NG, MB_ICONERROR);
-        if (!ModelAccepted(ini, texts.ModelName))
+        if (!InfoFileOpen::ModelAccepted(ini, texts.ModelName))
             return boxes.Stop(MSGBOX_MONI_FILEOPEN_MSRMDL_DIF, MB_ICONWARNING);
         host.SetPrinterSerial(texts.Serial);
         host.SetMonitoringMenu(texts.ModelName, static_cast<int>(texts.SeriesCode));
@@ -296,10 +297,10 @@ bool OpenMonitoringBytes(TMonitoringOpenHost& host, TTolvLinkage& report, const 
             host.SetMachineTypeValue(0);
     } else if (ext == ".rdi") {
         picsv_data_struct pie;
-        if (!OpenPackage(report, ini, bytes, kMonitoringPackage, boxes, block, texts, pie))
+        if (!InfoFileOpen::OpenPackage(report, ini, bytes, InfoFileOpen::kMonitoringPackage, boxes, block, texts, pie))
             return false;
         host.SetPrinterSerial(texts.Serial);
-        if (!ParsePackageParams(host, pie, texts))
+        if (!InfoFileOpen::ParsePackageParams(host, pie, texts))
             return false;
         if (UsesMachineTypeValue(texts.ModelName))
             host.SetMachineTypeValue(MachineTypeValueOf(host.WorkParamSet().Records));
@@ -314,7 +315,7 @@ bool OpenMonitoringBytes(TMonitoringOpenHost& host, TTolvLinkage& report, const 
     if (texts.HasHeader && !InfoTabOffered(ini, texts.ModelName, TAB_MONITORING_INFO))
         return boxes.Stop(MSGBOX_UNSUPPORT_MACHINE_MONINFO, MB_ICONWARNING);
     if (!texts.HasHeader)
-        texts.CreationDate = PayloadDateText(payload);
+        texts.CreationDate = InfoFileOpen::PayloadDateText(payload);
     DecodeSysRpt(host.MonitoringRecord(), payload.Report);
     host.SetMonitorModelName(MonitoredModelName(ini.CurrentModel.ModelNumber, ini.CurrentModelName, texts.ModelName));
     rows = OpenedInfoRows(texts, path);
@@ -325,7 +326,8 @@ bool OpenPanelFile(TInfoOpenHost& host, TTolvLinkage& report, const std::string&
                    std::vector<uint8_t>& frame)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadOpenedFile(host.IniFile(), &TZUFIniFile::PNFilePath, path, TOpenBoxes(MAIN_TAB_PANEL_INFO_CAP), bytes))
+    if (!InfoFileOpen::ReadOpenedFile(host.IniFile(), &TZUFIniFile::PNFilePath, path,
+                                      InfoFileOpen::TOpenBoxes(MAIN_TAB_PANEL_INFO_CAP), bytes))
         return false;
     return OpenPanelBytes(host, report, path, bytes, rows, frame);
 }
@@ -333,7 +335,7 @@ bool OpenPanelFile(TInfoOpenHost& host, TTolvLinkage& report, const std::string&
 bool OpenPanelBytes(TInfoOpenHost& host, TTolvLinkage& report, const std::string& path,
                     const std::vector<uint8_t>& bytes, TInfoPanelRows& rows, std::vector<uint8_t>& frame)
 {
-    const TOpenBoxes boxes(MAIN_TAB_PANEL_INFO_CAP);
+    const InfoFileOpen::TOpenBoxes boxes(MAIN_TAB_PANEL_INFO_CAP);
     const TZUFIniFile& ini = host.IniFile();
     const std::string ext = FileExtensionOf(path);
     TOpenedFileTexts texts;
@@ -341,15 +343,15 @@ bool OpenPanelBytes(TInfoOpenHost& host, TTolvLinkage& report, const std::string
     if (ext == ".pnl") {
         if (bytes.size() != kPnlGen1FileBytes && bytes.size() != kPnlGen2FileBytes)
             return boxes.Stop(MSGBOX_PNLI_FILEOPEN_PNLSZ_NG, MB_ICONERROR);
-        if (report.CheckPartImage(bytes) != 1 || !ReadFileHeader(report, bytes, texts))
+        if (report.CheckPartImage(bytes) != 1 || !InfoFileOpen::ReadFileHeader(report, bytes, texts))
             return boxes.Stop(MSGBOX_PNLI_FILEOPEN_PNLFMT_NG, MB_ICONERROR);
-        if (!ModelAccepted(ini, texts.ModelName))
+        if (!InfoFileOpen::ModelAccepted(ini, texts.ModelName))
             return boxes.Stop(MSGBOX_PNLI_FILEOPEN_PNLMDL_DIF, MB_ICONWARNING);
         stored.assign(bytes.begin() + kRdiHeaderSize, bytes.end());
     } else if (ext == ".rdi") {
         picsv_data_struct pie;
-        if (!OpenPackage(report, ini, bytes, kPanelPackage, boxes, stored, texts, pie)
-            || !ParsePackageParams(host, pie, texts))
+        if (!InfoFileOpen::OpenPackage(report, ini, bytes, InfoFileOpen::kPanelPackage, boxes, stored, texts, pie)
+            || !InfoFileOpen::ParsePackageParams(host, pie, texts))
             return false;
     } else {
         return boxes.Stop(MSGBOX_NOT_SUPPORT_FILE, MB_ICONWARNING);

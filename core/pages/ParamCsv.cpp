@@ -9,7 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace {
+namespace ParamCsv {
 
 constexpr const char* CRLF = "\r\n";
 
@@ -60,7 +60,7 @@ uint16_t CaptionToId(const std::string& caption)
     return static_cast<uint16_t>(v);
 }
 
-}  // namespace
+}  // namespace ParamCsv
 
 std::string CsvValueText(uint16_t id, const std::vector<uint8_t>& data)
 {
@@ -82,10 +82,10 @@ std::string CsvValueText(uint16_t id, const std::vector<uint8_t>& data)
         const float f = std::bit_cast<float>(static_cast<uint32_t>(ReadBigEndian(data)));
         return FormatText("%.15g", {static_cast<double>(f)});
     }
-    if (IsSignedId(id)) {
+    if (ParamCsv::IsSignedId(id)) {
         if (size != 1 && size != 2 && size != 4 && size != 8)
             return {};
-        return std::to_string(SignedBigEndian(data));
+        return std::to_string(ParamCsv::SignedBigEndian(data));
     }
     if (size > 8)
         return {};
@@ -108,10 +108,10 @@ std::string CsvCell(const std::string& cell)
 
 std::string BuildParamCsv(const TParamCsvTitles& titles, const std::vector<TParamCsvRow>& rows)
 {
-    std::string out = titles.Version + CRLF + titles.Model + CRLF + titles.Other;
+    std::string out = titles.Version + ParamCsv::CRLF + titles.Model + ParamCsv::CRLF + titles.Other;
     for (const TParamCsvRow& row : rows) {
-        const uint16_t id = CaptionToId(row.IdHex);
-        const std::vector<uint8_t> data = HexToBytes(row.Data);
+        const uint16_t id = ParamCsv::CaptionToId(row.IdHex);
+        const std::vector<uint8_t> data = ParamCsv::HexToBytes(row.Data);
         out += std::to_string(id);
         out += ',';
         out += CsvCell(row.Size);
@@ -121,7 +121,7 @@ std::string BuildParamCsv(const TParamCsvTitles& titles, const std::vector<TPara
         out += CsvCell(CsvValueText(id, data));
         out += ',';
         out += CsvCell(row.Name);
-        out += CRLF;
+        out += ParamCsv::CRLF;
     }
     return out;
 }

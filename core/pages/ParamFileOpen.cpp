@@ -8,13 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string ExtensionOf(const std::string& path)
 {
-    const std::string name = fs::path(path).filename().string();
+    const std::string name = std::filesystem::path(path).filename().string();
     const size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
@@ -84,9 +82,9 @@ std::vector<std::string> ListFormatFileEntries(const std::string& folder)
 {
     std::vector<std::string> entries;
     std::error_code ec;
-    if (folder.empty() || !fs::is_directory(folder, ec))
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec))
         return entries;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(folder, ec)) {
         if (!e.is_regular_file(ec))
             continue;
         const std::string name = e.path().filename().string();
@@ -101,7 +99,7 @@ std::vector<std::string> ListFormatFileEntries(const std::string& folder)
 
 std::string FormatFilePath(const std::string& folder, const std::string& entry)
 {
-    return (fs::path(folder) / (entry + ".cfg")).string();
+    return (std::filesystem::path(folder) / (entry + ".cfg")).string();
 }
 
 std::vector<size_t> MatchingFormatEntries(const std::string& fileName, const std::vector<std::string>& entries)
@@ -132,8 +130,8 @@ std::string ProposedSaveName(const TParamSaveState& state, const std::string& sa
                              const std::string& modelName)
 {
     if (state.FileOpened)
-        return (fs::path(state.OpenedPath).parent_path() / state.FileName).string();
-    return (fs::path(saveAsFolder) / (modelName + state.FileName)).string();
+        return (std::filesystem::path(state.OpenedPath).parent_path() / state.FileName).string();
+    return (std::filesystem::path(saveAsFolder) / (modelName + state.FileName)).string();
 }
 
 TParamSavePlan PlanParamSave(const TParamSaveState& state, const std::string& saveAsFolder,

@@ -13,7 +13,7 @@
 
 #include <chrono>
 
-namespace {
+namespace PanelStart {
 
 constexpr size_t kRestartReplySize = 24;
 
@@ -28,10 +28,10 @@ void PumpFor(int ms)
     UiDispatcher().PumpUntil([until] { return std::chrono::steady_clock::now() >= until; });
 }
 
-}  // namespace
+}  // namespace PanelStart
 
-const TPanelMode& DiagnosisMode() { return kDiagnosis; }
-const TPanelMode& MaintenanceMode() { return kMaintenance; }
+const TPanelMode& DiagnosisMode() { return PanelStart::kDiagnosis; }
+const TPanelMode& MaintenanceMode() { return PanelStart::kMaintenance; }
 
 TLanguagePlan PlanLanguageRecords(const TParamRecordList& records)
 {
@@ -73,7 +73,7 @@ void ApplyLanguagePlan(TParamRecordList& records, const TLanguagePlan& plan, uin
         records.push_back({kSavedLanguageRecordId, {plan.OldLanguage}});
 }
 
-TPanelStart::TPanelStart(TFunctionContext& ctx) : Wait(PumpFor), ctx_(ctx)
+TPanelStart::TPanelStart(TFunctionContext& ctx) : Wait(PanelStart::PumpFor), ctx_(ctx)
 {
 }
 
@@ -187,7 +187,7 @@ int TPanelStart::RestartPrinterInMode(const TPanelMode& mode, uint8_t language)
     if (result == TR_FAILED || result == TR_BUSY)
         return Fail(MSGBOX_PACK_COMM_ERR);
     const std::vector<uint8_t>& reply = ctx_.TransferBuffer();
-    if (result == TR_REFUSED || reply.size() != kRestartReplySize)
+    if (result == TR_REFUSED || reply.size() != PanelStart::kRestartReplySize)
         return Fail(mode.RefusedId);
     if (static_cast<int16_t>((reply[16] << 8) | reply[17]) != 0)
         return Fail(mode.DeclinedId);

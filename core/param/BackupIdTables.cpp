@@ -3,7 +3,7 @@
 #include <array>
 
 // The lists as ranges of IDs, first and last inclusive, in list order.
-namespace {
+namespace BackupIdTables {
 
 constexpr TIdRange kCommon[] = {
     {5, 5}, {196, 196}, {199, 199}, {300, 308}, {310, 310}, {311, 311}, {320, 322}, {330, 330}, {331, 331},
@@ -215,16 +215,16 @@ const std::array<std::span<const TIdRange>, 23> kFamilies = {
     kFamily24,
 };
 
-}  // namespace
+}  // namespace BackupIdTables
 
 std::span<const TIdRange> CommonBackupIdRanges()
 {
-    return kCommon;
+    return BackupIdTables::kCommon;
 }
 
 std::span<const TIdRange> FamilyBackupIdRanges(int family)
 {
     if (family < 2 || family > 24)
         return {};
-    return kFamilies[static_cast<size_t>(family - 2)];
+    return BackupIdTables::kFamilies[static_cast<size_t>(family - 2)];
 }

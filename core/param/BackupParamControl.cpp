@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace BackupParamControl {
 
 constexpr int MSGBOX_PRM_ENTRY_SERIAL_WRONG = 1709;
 constexpr int MSGBOX_PRM_SERIAL_NOT_ENTRY = 1710;
@@ -60,12 +60,12 @@ int32_t IntOrZero(const std::string& text)
     return TryStrToInt(text, v) ? v : 0;
 }
 
-}  // namespace
+}  // namespace BackupParamControl
 
 int TBackupParamControl::GetCommonBackupIdList(TIdList& ids) const
 {
     ids.clear();
-    AppendRanges(ids, CommonBackupIdRanges());
+    BackupParamControl::AppendRanges(ids, CommonBackupIdRanges());
     return 0;
 }
 
@@ -76,7 +76,7 @@ int TBackupParamControl::GetBackupIdList(TIdList& ids, const std::string& serial
     const int8_t family = static_cast<int8_t>(TPrinterInfoRecord().GetBackupCategory(model));
     if (family == 0)
         return 1;
-    AppendRanges(ids, FamilyBackupIdRanges(family));
+    BackupParamControl::AppendRanges(ids, FamilyBackupIdRanges(family));
     return 0;
 }
 
@@ -90,24 +90,25 @@ int TBackupParamControl::MakeRestoreParamData(TZUFParamData* base, TZUFParamData
     GetBackupIdList(ids, serial);
 
     if (!normalRestore) {
-        const bool xs4 = Tag(serial) == "XS4";
+        const bool xs4 = BackupParamControl::Tag(serial) == "XS4";
         for (uint16_t& id : ids)
-            if (id == kBoardSerialId || (!xs4 && id == kBoardKeepId))
+            if (id == BackupParamControl::kBoardSerialId || (!xs4 && id == BackupParamControl::kBoardKeepId))
                 id = 0;
-        ids.push_back(kBoardExtraId);
+        ids.push_back(BackupParamControl::kBoardExtraId);
     }
 
-    const std::string serialTag = Tag(serial);
+    const std::string serialTag = BackupParamControl::Tag(serial);
     if (serialTag == "XS4" || serialTag == "ZQ4") {
         std::vector<uint8_t> bytes;
         std::string text;
-        if (GetParamRecord(kSerialRecordId, kSerialRecordSize, bytes, base->Records) != 0 || !BytesToText(text, bytes))
+        if (GetParamRecord(BackupParamControl::kSerialRecordId, BackupParamControl::kSerialRecordSize, bytes,
+                           base->Records) != 0 || !BytesToText(text, bytes))
             text.clear();
-        const std::string baseTag = Tag(text);
+        const std::string baseTag = BackupParamControl::Tag(text);
         int32_t n = 0;
-        if ((baseTag == "XS4" || baseTag == "ZQ4") && !fwVersion.empty() && VersionNumber(fwVersion, n) &&
+        if ((baseTag == "XS4" || baseTag == "ZQ4") && !fwVersion.empty() && BackupParamControl::VersionNumber(fwVersion, n) &&
             ((baseTag == "XS4" && n >= 111) || (baseTag == "ZQ4" && n >= 105)))
-            ids.insert(ids.end(), std::begin(kVersionExtraIds), std::end(kVersionExtraIds));
+            ids.insert(ids.end(), std::begin(BackupParamControl::kVersionExtraIds), std::end(BackupParamControl::kVersionExtraIds));
     }
 
     // Each ID once, at its first place: a record is never written twice.
@@ -135,7 +136,7 @@ int TBackupParamControl::MakeRestoreParamData(TZUFParamData* base, TZUFParamData
 
 int TBackupParamControl::Refuse(int textId)
 {
-    MsgTitle = GetMessageText(TTL_DETERMINATION_ERROR);
+    MsgTitle = GetMessageText(BackupParamControl::TTL_DETERMINATION_ERROR);
     MsgText = GetMessageText(textId);
     ShowMessageBox(MsgText, MsgTitle, MB_OK | MB_ICONERROR);
     return 1;
@@ -150,8 +151,8 @@ int TBackupParamControl::CheckParamFileSerial(TZUFParamData* fileSet, TZUFIniFil
     if (iniFile) {
         const auto it = iniFile->ModelMap.find(iniFile->FileName);
         if (it != iniFile->ModelMap.end()) {
-            id = IntOrZero(it->second.SerialRecordId);
-            size = IntOrZero(it->second.SerialRecordSize);
+            id = BackupParamControl::IntOrZero(it->second.SerialRecordId);
+            size = BackupParamControl::IntOrZero(it->second.SerialRecordSize);
         }
     }
     return CheckParamFileSerial(fileSet, static_cast<uint16_t>(id), static_cast<uint32_t>(std::max(size, 0)),
@@ -167,14 +168,14 @@ int TBackupParamControl::CheckParamFileSerial(TZUFParamData* fileSet, uint16_t s
     // A record too short to hold the six-digit number is no serial number.
     if (GetParamRecord(serialId, serialSize, bytes, fileSet->Records) != 0 || bytes.size() != serialSize ||
         bytes.size() < 10 || AllBytesEqual(bytes, 0))
-        return Refuse(MSGBOX_PRM_ENTRY_SERIAL_WRONG);
+        return Refuse(BackupParamControl::MSGBOX_PRM_ENTRY_SERIAL_WRONG);
     if (std::all_of(bytes.begin() + 4, bytes.begin() + 10, [](uint8_t b) { return b == '0'; }))
-        return Refuse(MSGBOX_PRM_SERIAL_NOT_ENTRY);
+        return Refuse(BackupParamControl::MSGBOX_PRM_SERIAL_NOT_ENTRY);
     std::string text;
     if (!BytesToText(text, bytes))
         return 1;
     if (TextUpToNul(text) != TextUpToNul(printerSerial))
-        return Refuse(MSGBOX_PRM_PRINTER_SERIAL_MISMATCH);
+        return Refuse(BackupParamControl::MSGBOX_PRM_PRINTER_SERIAL_MISMATCH);
     return 0;
 }
 
@@ -189,8 +190,8 @@ void TBackupParamControl::SetModelCodeRecord(TZUFParamData* set, const std::stri
     if (!keepsModelCode)
         return;
     const TMachineTypeRecord types;
-    const uint16_t code = types.GetModelCodeByName(types.GetNameBySerial(Tag(serial), 1));
-    const auto it = set->FindRecord(kModelCodeRecordId);
+    const uint16_t code = types.GetModelCodeByName(types.GetNameBySerial(BackupParamControl::Tag(serial), 1));
+    const auto it = set->FindRecord(BackupParamControl::kModelCodeRecordId);
     if (it != set->Records.end()) {
         // Big-endian in as many bytes as the record has.
         uint32_t v = code;
@@ -200,7 +201,8 @@ void TBackupParamControl::SetModelCodeRecord(TZUFParamData* set, const std::stri
         }
         return;
     }
-    set->Records.push_back({kModelCodeRecordId, {0, 0, static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code)}});
+    set->Records.push_back(
+        {BackupParamControl::kModelCodeRecordId, {0, 0, static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code)}});
 }
 
 int TBackupParamControl::EraseRecord(TZUFParamData* set, int id)

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ZufFormatData {
 
 constexpr int MSGBOX_MODEL_NAME_NOT_FOUND = 1691;
 constexpr int MSGBOX_MODEL_FILE_READ_ERROR = 1692;
@@ -121,13 +121,13 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-}  // namespace
+}  // namespace ZufFormatData
 
 TZUFFormatData::TZUFFormatData(const std::string& path)
 {
     std::vector<uint8_t> stored;
     if (!ReadFileBytes(path, stored)) {
-        ShowMessageBox(kReadFailText, kReadFailCaption, MB_OK | MB_ICONERROR);
+        ShowMessageBox(ZufFormatData::kReadFailText, ZufFormatData::kReadFailCaption, MB_OK | MB_ICONERROR);
         throw TFileReadError();
     }
     Load(stored, path);
@@ -140,8 +140,8 @@ TZUFFormatData::TZUFFormatData(const std::vector<uint8_t>& stored, const std::st
 
 void TZUFFormatData::FailLine(const TLoad& load, int lineIndex)
 {
-    ErrorTitle = GetMessageText(TTL_MODEL_FILE_OPEN_ERROR);
-    ErrorTemplate = GetMessageText(MSGBOX_MODEL_FILE_READ_ERROR);
+    ErrorTitle = GetMessageText(ZufFormatData::TTL_MODEL_FILE_OPEN_ERROR);
+    ErrorTemplate = GetMessageText(ZufFormatData::MSGBOX_MODEL_FILE_READ_ERROR);
     ErrorText = FormatText(ErrorTemplate, {load.path, lineIndex + 1, load.lines[static_cast<size_t>(lineIndex)]});
     ShowMessageBox(ErrorText, ErrorTitle, MB_OK | MB_ICONERROR);
     throw TFileReadError();
@@ -154,12 +154,12 @@ void TZUFFormatData::Load(const std::vector<uint8_t>& stored, const std::string&
 
     TLoad load;
     load.path = path;
-    load.lines = SplitLines(DecodePlainText(plain));
+    load.lines = ZufFormatData::SplitLines(ZufFormatData::DecodePlainText(plain));
 
     // Header: "config:" somewhere in line 1; the name from its eighth character.
     if (load.lines.empty() || load.lines[0].find("config:") == std::string::npos || load.lines[0].size() <= 7) {
-        ErrorTitle = GetMessageText(TTL_MODEL_FILE_OPEN_ERROR);
-        ErrorText = GetMessageText(MSGBOX_MODEL_NAME_NOT_FOUND);
+        ErrorTitle = GetMessageText(ZufFormatData::TTL_MODEL_FILE_OPEN_ERROR);
+        ErrorText = GetMessageText(ZufFormatData::MSGBOX_MODEL_NAME_NOT_FOUND);
         ShowMessageBox(ErrorText, ErrorTitle, MB_OK | MB_ICONERROR);
         throw TFileReadError();
     }
@@ -168,7 +168,7 @@ void TZUFFormatData::Load(const std::vector<uint8_t>& stored, const std::string&
     // Groups are found on untrimmed lines; the first header of a name counts.
     for (size_t k = 0; k < load.lines.size(); ++k) {
         std::string group;
-        if (IsGroupHeader(load.lines[k], &group))
+        if (ZufFormatData::IsGroupHeader(load.lines[k], &group))
             load.groups.emplace(group, static_cast<int>(k + 1));
     }
 
@@ -179,11 +179,11 @@ void TZUFFormatData::ReadEntries(TLoad& load, size_t first, const TFormat* refer
 {
     std::vector<std::string> fields;
     for (size_t k = first; k < load.lines.size(); ++k) {
-        const std::string t = Trim(load.lines[k]);
-        if (IsIgnored(t))
+        const std::string t = ZufFormatData::Trim(load.lines[k]);
+        if (ZufFormatData::IsIgnored(t))
             continue;
         SplitFields(t, fields);
-        if (IsGroupHeader(fields[0]))
+        if (ZufFormatData::IsGroupHeader(fields[0]))
             break;
         TFormat entry;
         if (!ReadEntry(fields, referring != nullptr, entry))
@@ -194,7 +194,7 @@ void TZUFFormatData::ReadEntries(TLoad& load, size_t first, const TFormat* refer
         }
         if (!fields[1].empty())
             ReadGroup(load, entry, fields[1], static_cast<int>(k));
-        if (Formats.size() >= kMaxEntries)
+        if (Formats.size() >= ZufFormatData::kMaxEntries)
             FailLine(load, static_cast<int>(k));
         Formats.push_back(std::move(entry));
     }
@@ -231,12 +231,12 @@ void TZUFFormatData::SplitFields(const std::string& line, std::vector<std::strin
     size_t start = 0;
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] == ',' || line[i] == '\t') {
-            fields.push_back(Trim(line.substr(start, i - start)));
+            fields.push_back(ZufFormatData::Trim(line.substr(start, i - start)));
             start = i + 1;
         }
     }
     if (start < line.size())
-        fields.push_back(Trim(line.substr(start)));
+        fields.push_back(ZufFormatData::Trim(line.substr(start)));
     // Every caller passes a trimmed, non-empty line; keep field 0 readable
     // (and field 1, the group name) whatever it holds.
     if (fields.size() < 2)
@@ -256,7 +256,7 @@ int TZUFFormatData::ReadGroup(TLoad& load, const TFormat& referring, const std::
         return 0;
     // A group that refers to itself, directly or through others, has no end.
     if (std::find(load.chain.begin(), load.chain.end(), group) != load.chain.end() ||
-        load.chain.size() >= kMaxGroupDepth)
+        load.chain.size() >= ZufFormatData::kMaxGroupDepth)
         FailLine(load, referringLine);
     load.chain.push_back(group);
     ReadEntries(load, static_cast<size_t>(first), &referring);

@@ -14,7 +14,7 @@
 
 const char* const PARAM_IMAGE_OVERFLOW_TEXT = "[PI] Parameter data exceeds the image size";
 
-namespace {
+namespace ZufParamData {
 
 constexpr int MSGBOX_BIN_DATA_NOT_FOUND = 1700;
 constexpr int MSGBOX_OS_MAGIC_NOT_ACCORD = 1701;
@@ -129,11 +129,11 @@ TParamRecord RecordOf(const std::vector<uint8_t>& buf, const TRecordSpan& span)
     return r;
 }
 
-}  // namespace
+}  // namespace ZufParamData
 
 void TZUFParamData::ShowErrorText(const std::string& text)
 {
-    MsgTitle = GetMessageText(TTL_PARAM_DATA_ERROR);
+    MsgTitle = GetMessageText(ZufParamData::TTL_PARAM_DATA_ERROR);
     MsgText = text;
     ShowMessageBox(MsgText, MsgTitle, MB_OK | MB_ICONERROR);
 }
@@ -153,14 +153,14 @@ std::string TZUFParamData::ErrorDataFileName(const TSystemTime& t, size_t offset
 
 void TZUFParamData::ReportBadRecord(size_t offset)
 {
-    MsgFormat = GetMessageText(MSGBOX_PARAM_CHKSUM_ERROR);
+    MsgFormat = GetMessageText(ZufParamData::MSGBOX_PARAM_CHKSUM_ERROR);
     ShowErrorText(FormatText(MsgFormat, {static_cast<unsigned long long>(offset)}));
 
     std::string path = ErrorDataFileName(GetLocalSystemTime(), offset);
-    if (!AskSaveFile({}, kErrorFileFilter, path, {}, "err"))
+    if (!AskSaveFile({}, ZufParamData::kErrorFileFilter, path, {}, "err"))
         return;
     if (WriteFileAtomic(path, std::string(Image.begin(), Image.end())) != TWriteResult::Written)
-        ShowMessageBox(kErrorFileWriteText, MsgTitle, MB_OK | MB_ICONERROR);
+        ShowMessageBox(ZufParamData::kErrorFileWriteText, MsgTitle, MB_OK | MB_ICONERROR);
 }
 
 TZUFParamData::TModelTexts TZUFParamData::CurrentModelTexts() const
@@ -199,48 +199,48 @@ void TZUFParamData::InitHeader(uint32_t imageSize, const TModelTexts& model)
 bool TZUFParamData::Parse(const TModelTexts& model)
 {
     const size_t size = Image.size();
-    if (size < kMinImageSize) {
-        ShowError(MSGBOX_BIN_DATA_NOT_FOUND);
+    if (size < ZufParamData::kMinImageSize) {
+        ShowError(ZufParamData::MSGBOX_BIN_DATA_NOT_FOUND);
         return false;
     }
     Records.clear();
 
-    OsMagic = TextAt(Image, 0, 4, false);
+    OsMagic = ZufParamData::TextAt(Image, 0, 4, false);
     if (OsMagic != model.OsMagic) {
-        ShowError(MSGBOX_OS_MAGIC_NOT_ACCORD);
+        ShowError(ZufParamData::MSGBOX_OS_MAGIC_NOT_ACCORD);
         return false;
     }
     Version = ReadBe32(&Image[4]);
     size_t pos = 8;
 
-    InitMark = TextAt(Image, pos, model.InitMark.size(), true);
+    InitMark = ZufParamData::TextAt(Image, pos, model.InitMark.size(), true);
     if (InitMark != model.InitMark) {
-        ShowError(MSGBOX_INIT_MARK_NOT_ACCORD);
+        ShowError(ZufParamData::MSGBOX_INIT_MARK_NOT_ACCORD);
         return false;
     }
     pos += model.InitMark.size();
 
-    SystemName = TextAt(Image, pos, model.SystemName.size(), false);
+    SystemName = ZufParamData::TextAt(Image, pos, model.SystemName.size(), false);
     if (SystemName != model.SystemName) {
-        ShowError(MSGBOX_SYSTEM_NAME_NOT_ACCORD);
+        ShowError(ZufParamData::MSGBOX_SYSTEM_NAME_NOT_ACCORD);
         return false;
     }
     pos += model.SystemName.size() + 1;
 
     if (pos + 4 > size) {  // only with model texts far longer than any header
-        ShowError(MSGBOX_BIN_DATA_NOT_FOUND);
+        ShowError(ZufParamData::MSGBOX_BIN_DATA_NOT_FOUND);
         return false;
     }
     HeaderByte22 = Image[pos];
     HeaderByte23 = Image[pos + 1];
     OptSoftCount = ReadBe16(&Image[pos + 2]);
     pos += 4;
-    pos = pos - (pos % kSlotSize) + kSlotSize;
+    pos = pos - (pos % ZufParamData::kSlotSize) + ZufParamData::kSlotSize;
 
     // A slot table that would run past the image is refused like a zero count.
-    const size_t tableSize = 3 * kSlotSize * OptSoftCount;
+    const size_t tableSize = 3 * ZufParamData::kSlotSize * OptSoftCount;
     if (OptSoftCount == 0 || tableSize > size - std::min(pos, size)) {
-        ShowError(MSGBOX_OPT_SOFT_CNT_UNJUST);
+        ShowError(ZufParamData::MSGBOX_OPT_SOFT_CNT_UNJUST);
         return false;
     }
     OptCounts.resize(OptSoftCount);
@@ -250,24 +250,24 @@ bool TZUFParamData::Parse(const TModelTexts& model)
             item.Key = ReadBe16(&Image[pos]);
             item.ValueA = ReadBe32(&Image[pos + 2]);
             item.ValueB = ReadBe32(&Image[pos + 6]);
-            pos += kSlotSize;
+            pos += ZufParamData::kSlotSize;
         }
     }
 
     Records.reserve(size / 8);
     while (pos < size) {
-        if (Image[pos] == kFill) {
+        if (Image[pos] == ZufParamData::kFill) {
             ++pos;
             continue;
         }
         // A record cut off by the end of the image is a damaged record, reported
         // and offered for saving like one whose sum differs.
-        TRecordSpan span;
-        if (!ReadRecordSpan(Image, pos, span) || !SpanSumMatches(Image, pos, span)) {
+        ZufParamData::TRecordSpan span;
+        if (!ZufParamData::ReadRecordSpan(Image, pos, span) || !ZufParamData::SpanSumMatches(Image, pos, span)) {
             ReportBadRecord(pos);
             return false;
         }
-        Records.push_back(RecordOf(Image, span));
+        Records.push_back(ZufParamData::RecordOf(Image, span));
         pos = span.end;
     }
     ImageSize = static_cast<uint32_t>(pos);
@@ -276,7 +276,7 @@ bool TZUFParamData::Parse(const TModelTexts& model)
 
 bool TZUFParamData::WriteHeaderAndTable(std::vector<uint8_t>& buf) const
 {
-    const size_t tableEnd = kHeaderSize + 3 * kSlotSize * OptSoftCount;
+    const size_t tableEnd = ZufParamData::kHeaderSize + 3 * ZufParamData::kSlotSize * OptSoftCount;
     if (tableEnd > buf.size())
         return false;
     uint8_t* p = buf.data();
@@ -291,17 +291,17 @@ bool TZUFParamData::WriteHeaderAndTable(std::vector<uint8_t>& buf) const
     p[22] = HeaderByte22;
     p[23] = HeaderByte23;
     WriteBe16(p + 24, OptSoftCount);
-    std::fill(p + 26, p + kHeaderSize, kFill);
+    std::fill(p + 26, p + ZufParamData::kHeaderSize, ZufParamData::kFill);
 
-    size_t pos = kHeaderSize;
+    size_t pos = ZufParamData::kHeaderSize;
     for (size_t r = 0; r < 3; ++r) {
         for (size_t i = 0; i < OptSoftCount; ++i) {
             const TOptCountItem item = i < OptCounts.size() ? OptCounts[i].Items[r] : TOptCountItem{};
             WriteBe16(p + pos, item.Key);
             WriteBe32(p + pos + 2, item.ValueA);
             WriteBe32(p + pos + 6, item.ValueB);
-            std::fill(p + pos + 10, p + pos + kSlotSize, 0);
-            pos += kSlotSize;
+            std::fill(p + pos + 10, p + pos + ZufParamData::kSlotSize, 0);
+            pos += ZufParamData::kSlotSize;
         }
     }
     return true;
@@ -314,8 +314,8 @@ bool TZUFParamData::BuildImage()
 
 bool TZUFParamData::BuildImageFromEditList(const std::vector<TEditRow>& rows)
 {
-    if (ImageSize < kMinImageSize) {
-        ShowError(MSGBOX_PARAM_DATA_NOT_FOUND);
+    if (ImageSize < ZufParamData::kMinImageSize) {
+        ShowError(ZufParamData::MSGBOX_PARAM_DATA_NOT_FOUND);
         return false;
     }
     // Every row is read before anything is written, so a bad text leaves Image.
@@ -332,17 +332,17 @@ bool TZUFParamData::BuildImageFromEditList(const std::vector<TEditRow>& rows)
 
 bool TZUFParamData::WriteImage(const TParamRecordList& records)
 {
-    if (ImageSize < kMinImageSize) {
-        ShowError(MSGBOX_PARAM_DATA_NOT_FOUND);
+    if (ImageSize < ZufParamData::kMinImageSize) {
+        ShowError(ZufParamData::MSGBOX_PARAM_DATA_NOT_FOUND);
         return false;
     }
-    size_t needed = kHeaderSize + 3 * kSlotSize * OptSoftCount;
+    size_t needed = ZufParamData::kHeaderSize + 3 * ZufParamData::kSlotSize * OptSoftCount;
     for (const TParamRecord& r : records) {
-        if (r.Data.size() > kMaxRecordData) {
+        if (r.Data.size() > ZufParamData::kMaxRecordData) {
             ShowErrorText(PARAM_IMAGE_OVERFLOW_TEXT);
             return false;
         }
-        needed += EncodedRecordSize(r.Data.size());
+        needed += ZufParamData::EncodedRecordSize(r.Data.size());
     }
     if (needed > ImageSize) {
         ShowErrorText(PARAM_IMAGE_OVERFLOW_TEXT);
@@ -350,10 +350,10 @@ bool TZUFParamData::WriteImage(const TParamRecordList& records)
     }
     std::vector<uint8_t> buf(ImageSize, 0);
     WriteHeaderAndTable(buf);
-    size_t pos = kHeaderSize + 3 * kSlotSize * OptSoftCount;
+    size_t pos = ZufParamData::kHeaderSize + 3 * ZufParamData::kSlotSize * OptSoftCount;
     for (const TParamRecord& r : records)
-        pos += EncodeRecord(buf.data() + pos, r.ID, r.Data);
-    std::fill(buf.begin() + static_cast<std::ptrdiff_t>(pos), buf.end(), kFill);
+        pos += ZufParamData::EncodeRecord(buf.data() + pos, r.ID, r.Data);
+    std::fill(buf.begin() + static_cast<std::ptrdiff_t>(pos), buf.end(), ZufParamData::kFill);
     Image.swap(buf);
     return true;
 }
@@ -392,33 +392,33 @@ int TZUFParamData::AddRecord(TParamRecordList& list, uint16_t id, std::vector<ui
 int TZUFParamData::ParsePidReply(bool showErrors)
 {
     const size_t size = Image.size();
-    if (size < kMinPidReply) {
+    if (size < ZufParamData::kMinPidReply) {
         if (showErrors)
-            ShowError(MSGBOX_BIN_DATA_NOT_FOUND);
+            ShowError(ZufParamData::MSGBOX_BIN_DATA_NOT_FOUND);
         return -1;
     }
     size_t p = 0;
     while (p < size) {
         const size_t m = p;
         PidTypeByte = Image[m];
-        if (PidTypeByte != kFill) {
+        if (PidTypeByte != ZufParamData::kFill) {
             if (showErrors)
-                ShowError(MSGBOX_SINGLE_PARAM_TYPE_ERR);
+                ShowError(ZufParamData::MSGBOX_SINGLE_PARAM_TYPE_ERR);
             return -2;
         }
         const size_t r = m + 2;
-        if (r < size && Image[r] == kFill) {  // filler unit of three bytes
+        if (r < size && Image[r] == ZufParamData::kFill) {  // filler unit of three bytes
             p = m + 3;
             continue;
         }
         // A record cut off anywhere counts as a damaged record.
-        TRecordSpan span;
-        if (r >= size || !ReadRecordSpan(Image, r, span) || !SpanSumMatches(Image, r, span)) {
+        ZufParamData::TRecordSpan span;
+        if (r >= size || !ZufParamData::ReadRecordSpan(Image, r, span) || !ZufParamData::SpanSumMatches(Image, r, span)) {
             if (showErrors)
                 ReportBadRecord(r);
             return -3;
         }
-        Records.push_back(RecordOf(Image, span));
+        Records.push_back(ZufParamData::RecordOf(Image, span));
         p = span.end;
     }
     ImageSize = static_cast<uint32_t>(p);
@@ -427,28 +427,28 @@ int TZUFParamData::ParsePidReply(bool showErrors)
 
 bool TZUFParamData::BuildPidImage()
 {
-    if (ImageSize < kMinPidReply) {
-        ShowError(MSGBOX_PARAM_DATA_NOT_FOUND);
+    if (ImageSize < ZufParamData::kMinPidReply) {
+        ShowError(ZufParamData::MSGBOX_PARAM_DATA_NOT_FOUND);
         return false;
     }
     size_t needed = 0;
     for (const TParamRecord& r : Records) {
-        if (r.Data.size() > kMaxRecordData) {
+        if (r.Data.size() > ZufParamData::kMaxRecordData) {
             ShowErrorText(PARAM_IMAGE_OVERFLOW_TEXT);
             return false;
         }
-        needed += 2 + EncodedRecordSize(r.Data.size());
+        needed += 2 + ZufParamData::EncodedRecordSize(r.Data.size());
     }
     if (needed > ImageSize) {
         ShowErrorText(PARAM_IMAGE_OVERFLOW_TEXT);
         return false;
     }
-    std::vector<uint8_t> buf(ImageSize, kFill);
+    std::vector<uint8_t> buf(ImageSize, ZufParamData::kFill);
     size_t q = 0;
     for (const TParamRecord& r : Records) {
         buf[q] = 0x01;
         buf[q + 1] = 0x00;
-        q += 2 + EncodeRecord(buf.data() + q + 2, r.ID, r.Data);
+        q += 2 + ZufParamData::EncodeRecord(buf.data() + q + 2, r.ID, r.Data);
     }
     Image.swap(buf);
     return true;
@@ -458,10 +458,10 @@ bool TZUFParamData::BuildPidRecordStream(uint16_t id, const std::vector<uint8_t>
 {
     if (data.empty() || data.size() > 127)
         return false;
-    std::vector<uint8_t> stream(2 + EncodedRecordSize(data.size()));
+    std::vector<uint8_t> stream(2 + ZufParamData::EncodedRecordSize(data.size()));
     stream[0] = 0x01;
     stream[1] = 0x00;
-    EncodeRecord(stream.data() + 2, id, data);
+    ZufParamData::EncodeRecord(stream.data() + 2, id, data);
     out.swap(stream);
     return true;
 }

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstring>
 
-namespace {
+namespace ZufRippleData {
 
 constexpr int MSGBOX_MAGIC_NUM_UNJUST = 1633;
 constexpr int MSGBOX_DATA_SIZE_UNJUST = 1694;
@@ -17,7 +17,7 @@ constexpr int MSGBOX_MODEL_LAST_NOT_NULL = 1697;
 constexpr int MSGBOX_SNUM_LAST_NOT_NULL = 1698;
 constexpr int TTL_RIPPLE_DATA_ERROR = 1699;
 
-}  // namespace
+}  // namespace ZufRippleData
 
 uint32_t TZUFRippleData::ReadUInt32(size_t& pos, uint32_t& sum) const
 {
@@ -54,7 +54,7 @@ void TZUFRippleData::CopyBytes(void* dst, size_t n, size_t& pos, uint32_t& sum) 
 
 bool TZUFRippleData::Fail(int textId)
 {
-    MessageCaption = GetMessageText(TTL_RIPPLE_DATA_ERROR);
+    MessageCaption = GetMessageText(ZufRippleData::TTL_RIPPLE_DATA_ERROR);
     MessageText = GetMessageText(textId);
     ShowMessageBox(MessageText, MessageCaption, MB_OK | MB_ICONERROR);
     return false;
@@ -64,14 +64,14 @@ bool TZUFRippleData::Parse()
 {
     // Every read below stays inside the block once its length is known.
     if (RawBlock.size() != BlockSize)
-        return Fail(MSGBOX_DATA_SIZE_UNJUST);
+        return Fail(ZufRippleData::MSGBOX_DATA_SIZE_UNJUST);
 
     uint32_t sum = 0;
     size_t pos = 0;
     TBlock& b = BlockData;
     CopyBytes(b.Magic, sizeof b.Magic, pos, sum);
     if (std::memcmp(b.Magic, "SRME", 4) != 0)
-        return Fail(MSGBOX_MAGIC_NUM_UNJUST);
+        return Fail(ZufRippleData::MSGBOX_MAGIC_NUM_UNJUST);
 
     uint32_t ignored = 0;
     b.BlockSum = ReadUInt32(pos, ignored);
@@ -79,13 +79,13 @@ bool TZUFRippleData::Parse()
     const auto hasZero = [](const char* text, size_t n) { return std::find(text, text + n, '\0') != text + n; };
     CopyBytes(b.FwVersion, sizeof b.FwVersion, pos, sum);
     if (!hasZero(b.FwVersion, sizeof b.FwVersion))
-        return Fail(MSGBOX_VER_LAST_NOT_NULL);
+        return Fail(ZufRippleData::MSGBOX_VER_LAST_NOT_NULL);
     CopyBytes(b.PrinterModel, sizeof b.PrinterModel, pos, sum);
     if (!hasZero(b.PrinterModel, sizeof b.PrinterModel))
-        return Fail(MSGBOX_MODEL_LAST_NOT_NULL);
+        return Fail(ZufRippleData::MSGBOX_MODEL_LAST_NOT_NULL);
     CopyBytes(b.SerialNo, sizeof b.SerialNo, pos, sum);
     if (!hasZero(b.SerialNo, sizeof b.SerialNo))
-        return Fail(MSGBOX_SNUM_LAST_NOT_NULL);
+        return Fail(ZufRippleData::MSGBOX_SNUM_LAST_NOT_NULL);
 
     for (TServoGroup& g : b.Servo) {
         g.WC = ReadUInt32(pos, sum);
@@ -118,7 +118,7 @@ bool TZUFRippleData::Parse()
     }
 
     if (sum != b.BlockSum)
-        return Fail(MSGBOX_CHECK_SUM_UNJUST);
+        return Fail(ZufRippleData::MSGBOX_CHECK_SUM_UNJUST);
     return true;
 }
 

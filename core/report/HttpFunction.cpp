@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace HttpFunction {
 
 constexpr int32_t ServerPort = 443;
 constexpr const char* LoginCheckPath = "/orvik/user/DLLUserChkAction.do?method=dataChk";
@@ -54,18 +54,18 @@ private:
 using TNarrow = TTextBuffer<char>;
 using TWide = TTextBuffer<wchar_t>;
 
-}  // namespace
+}  // namespace HttpFunction
 
 // The buffers of one request, freed together after the entry point returns
 // and before the library is unloaded.
 struct THttpFunction::TRequestBuffers {
     explicit TRequestBuffers(size_t pcIdSize = 1, size_t replySize = 1) : pcId(pcIdSize), reply(replySize) {}
-    TNarrow host{HTTP_TEXT_BUFFER}, path{HTTP_TEXT_BUFFER};
-    TNarrow loginId{HTTP_TEXT_BUFFER}, password{HTTP_TEXT_BUFFER}, proxyServer{HTTP_TEXT_BUFFER};
-    TNarrow contentType{HTTP_TEXT_BUFFER}, narrowPath{HTTP_TEXT_BUFFER};
-    TWide widePath{HTTP_TEXT_BUFFER};
-    TNarrow pcId;
-    TNarrow reply;
+    HttpFunction::TNarrow host{HTTP_TEXT_BUFFER}, path{HTTP_TEXT_BUFFER};
+    HttpFunction::TNarrow loginId{HTTP_TEXT_BUFFER}, password{HTTP_TEXT_BUFFER}, proxyServer{HTTP_TEXT_BUFFER};
+    HttpFunction::TNarrow contentType{HTTP_TEXT_BUFFER}, narrowPath{HTTP_TEXT_BUFFER};
+    HttpFunction::TWide widePath{HTTP_TEXT_BUFFER};
+    HttpFunction::TNarrow pcId;
+    HttpFunction::TNarrow reply;
 };
 
 THttpFunction::THttpFunction(TWebPostLoader& loader, THttpSystem& system, TProxySetting& proxy, std::string host)
@@ -103,7 +103,7 @@ int32_t THttpFunction::UploadFile(const std::wstring& filePath, const std::strin
                                   const std::string& password, int32_t kind, char* reply)
 {
     const char* kindPath = nullptr;
-    for (const TUploadKind& k : UploadKinds)
+    for (const HttpFunction::TUploadKind& k : HttpFunction::UploadKinds)
         if (k.kind == kind)
             kindPath = k.path;
     if (!kindPath)
@@ -114,7 +114,7 @@ int32_t THttpFunction::UploadFile(const std::wstring& filePath, const std::strin
     const std::string pcId = PcIdentifierText(id);
     auto b = std::make_unique<TRequestBuffers>(pcId.size() + 1);
     if (!b->path.Fill(kindPath) || !b->widePath.Fill(filePath) || !b->narrowPath.Fill(WideToUtf8(filePath))
-        || !b->contentType.Fill(UploadContentType) || !b->pcId.Fill(pcId))
+        || !b->contentType.Fill(HttpFunction::UploadContentType) || !b->pcId.Fill(pcId))
         return HTTP_TEXT_TOO_LONG;
     TWebPostUploadCall call;
     call.contentType = b->contentType.Text();
@@ -129,7 +129,7 @@ int32_t THttpFunction::UploadFile(const std::wstring& filePath, const std::strin
 int32_t THttpFunction::CheckMemberLogin(const std::string& loginId, const std::string& password)
 {
     auto b = std::make_unique<TRequestBuffers>(1, HTTP_LOGIN_REPLY_BUFFER);
-    if (!b->path.Fill(LoginCheckPath))
+    if (!b->path.Fill(HttpFunction::LoginCheckPath))
         return HTTP_TEXT_TOO_LONG;
     TWebPostPostCall call;
     call.reserved = 0;
@@ -154,14 +154,14 @@ int32_t THttpFunction::Request(std::unique_ptr<TRequestBuffers> buffers, TWebPos
         return HTTP_TEXT_TOO_LONG;
     call.host = b.host.Text();
     call.path = b.path.Text();
-    call.port = ServerPort;
+    call.port = HttpFunction::ServerPort;
     call.texts[0] = b.loginId.Text();
     call.texts[1] = b.password.Text();
     call.proxyServer = proxyServer ? b.proxyServer.Text() : nullptr;
-    call.connectTimeoutMs = ConnectTimeoutMs;
-    call.tries = Tries;
-    call.retryWaitMs = RetryWaitMs;
-    call.requestTimeoutMs = RequestTimeoutMs;
+    call.connectTimeoutMs = HttpFunction::ConnectTimeoutMs;
+    call.tries = HttpFunction::Tries;
+    call.retryWaitMs = HttpFunction::RetryWaitMs;
+    call.requestTimeoutMs = HttpFunction::RequestTimeoutMs;
     int32_t result = HTTP_ENTRY_MISSING;
     if (!enter(*library, result))
         result = HTTP_ENTRY_MISSING;

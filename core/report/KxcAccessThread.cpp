@@ -15,8 +15,6 @@
 
 #include <filesystem>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr size_t kUploadReplySize = 2048;
@@ -51,7 +49,7 @@ TUploadAnswer UploadAnswer(int32_t answer)
 
 std::wstring WidePath(const std::string& utf8)
 {
-    return fs::path(utf8).wstring();
+    return std::filesystem::path(utf8).wstring();
 }
 
 }  // namespace
@@ -106,7 +104,7 @@ int KxcAccessThread::RunJob()
 int KxcAccessThread::UploadPackages(const std::string& loginId, const std::string& password)
 {
     std::vector<char> reply(kUploadReplySize, 0);
-    const fs::path folder = uploadFolder_;
+    const std::filesystem::path folder = uploadFolder_;
     std::vector<std::string> names;
     ListFilesByExtension(names, folder.string(), "rdi");
     packageTotal_ = static_cast<int>(names.size());
@@ -117,7 +115,7 @@ int KxcAccessThread::UploadPackages(const std::string& loginId, const std::strin
         if (name.find(".rdi") == std::string::npos)
             continue;
         SyncShowUploadProgress();
-        const fs::path path = folder / name;
+        const std::filesystem::path path = folder / name;
         const int32_t answer = parts_.Http.UploadFile(WidePath(path.string()), loginId, password, HTTP_KIND_PACKAGE,
                                                      reply.data());
         ++tried;
@@ -130,7 +128,7 @@ int KxcAccessThread::UploadPackages(const std::string& loginId, const std::strin
         }
         if (a.deleteFile) {
             std::error_code ec;
-            fs::remove(path, ec);
+            std::filesystem::remove(path, ec);
         }
     }
     parts_.Sleep(kKxcUploadPauseMs);
@@ -155,7 +153,7 @@ int KxcAccessThread::SavePackage()
     const int built = report.BuildRdiPackage(parts_.Printer, actionTag_, package);
     if (built != RDI_BUILT)
         return built;
-    const fs::path path = fs::path(uploadFolder_) / RdiFileName(serial_, started);
+    const std::filesystem::path path = std::filesystem::path(uploadFolder_) / RdiFileName(serial_, started);
     // Written under a temporary name that the upload does not list, renamed
     // when whole, into a folder that holds the printer's data for the user
     // alone.

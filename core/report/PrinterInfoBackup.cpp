@@ -19,8 +19,6 @@
 #include <filesystem>
 #include <random>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string TimeText(const char* format, const TSystemTime& t)
@@ -55,7 +53,7 @@ int TTolvLinkage::WorkingReport(TServiceContext& ctx, const std::string& serialN
                                 const std::string& actionTag, const acs_binary_record& record,
                                 std::vector<uint8_t>& bytes)
 {
-    const fs::path folder = host_->BackupFolder();
+    const std::filesystem::path folder = host_->BackupFolder();
     std::error_code error;
     if (!MakeFolder(folder, true, error)) {
         ctx.FileFailure = FileFailureText(folder, error);
@@ -102,7 +100,7 @@ int TTolvLinkage::BackupPrinterInfo(TServiceContext& ctx, const std::string& act
     ScrambleFileData(key, bytes);
     bytes.insert(bytes.begin(), key.begin(), key.end());
 
-    backupPath = (fs::path(host_->BackupFolder()) / (stamp + "_" + serialName + ".pie")).string();
+    backupPath = (std::filesystem::path(host_->BackupFolder()) / (stamp + "_" + serialName + ".pie")).string();
     std::error_code error;
     if (WriteFileBytes(backupPath, bytes, &error) != TWriteResult::Written) {
         ctx.FileFailure = FileFailureText(backupPath, error);

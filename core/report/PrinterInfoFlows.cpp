@@ -26,8 +26,6 @@
 
 #include <filesystem>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr size_t kListedSerialLength = 10;
@@ -82,13 +80,13 @@ void TTolvLinkage::AcquirePrinterInfo(TServiceContext& ctx, TPrinterInfoFlowHost
     if (Ask(MSGBOX_PINFOBU_BKUP_FIN, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
-    const fs::path package = host.LatestPackagePath();
+    const std::filesystem::path package = host.LatestPackagePath();
     std::error_code ec;
     const std::string& remembered = ctx.Settings.PiePath;
     std::string chosen = package.filename().string();
-    if (!AskSaveFile(MsgTitle, kRdiFileFilter, chosen, fs::is_directory(remembered, ec) ? remembered : ""))
+    if (!AskSaveFile(MsgTitle, kRdiFileFilter, chosen, std::filesystem::is_directory(remembered, ec) ? remembered : ""))
         return;
-    ctx.Settings.PiePath = fs::path(chosen).parent_path().string();
+    ctx.Settings.PiePath = std::filesystem::path(chosen).parent_path().string();
     if (!CopyFileBytes(package, chosen)) {
         MsgText = FormatText(kFileWriteError, {chosen});
         ShowMessageBox(MsgText, MsgTitle, MB_OK | MB_ICONERROR);
@@ -100,7 +98,7 @@ void TTolvLinkage::AcquirePrinterInfo(TServiceContext& ctx, TPrinterInfoFlowHost
 void TTolvLinkage::UploadPrinterInfo(TPrinterInfoFlowHost& host)
 {
     MsgTitle = host.UploadTitle();
-    const fs::path folder = host.BackupFolder();
+    const std::filesystem::path folder = host.BackupFolder();
     std::vector<std::string> names;
     ListFilesByExtension(names, folder.string(), "rdi");
 
@@ -116,7 +114,7 @@ void TTolvLinkage::UploadPrinterInfo(TPrinterInfoFlowHost& host)
         total += bytes.size();
         if (CheckPartImage(bytes) != 1) {
             std::error_code ec;
-            fs::remove(folder / name, ec);
+            std::filesystem::remove(folder / name, ec);
         }
     }
 
@@ -166,9 +164,9 @@ void TTolvLinkage::UploadPrinterInfo(TPrinterInfoFlowHost& host)
         return;
     for (const std::string& name : names) {
         // A package leaves the backup folder only once its copy is whole.
-        if (CopyFileBytes(folder / name, fs::path(target) / name)) {
+        if (CopyFileBytes(folder / name, std::filesystem::path(target) / name)) {
             std::error_code ec;
-            fs::remove(folder / name, ec);
+            std::filesystem::remove(folder / name, ec);
         }
     }
     Ask(MSGBOX_PINFOUL_OFFLINE_FIN, MB_OK | MB_ICONINFORMATION);

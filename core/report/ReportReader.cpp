@@ -15,7 +15,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace {
+namespace ReportReader {
 
 // Results of the passes.
 constexpr int kPassDone = 1;
@@ -40,17 +40,12 @@ std::string RightTrimmed(std::string text)
     return text;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // The text's lines without their line ends (CR LF or LF), a leading
 // byte-order mark dropped.
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
-    size_t pos = StartsWith(text, kBom) ? kBom.size() : 0;
+    size_t pos = text.starts_with(kBom) ? kBom.size() : 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos)
@@ -288,7 +283,7 @@ std::vector<std::string> Split(const std::string& line)
     }
 }
 
-}  // namespace
+}  // namespace ReportReader
 
 int ReportValueInText(const std::string& text, const std::string& section, std::string& value,
                       const std::string& key)
@@ -299,11 +294,11 @@ int ReportValueInText(const std::string& text, const std::string& section, std::
         size_t end = text.find('\n', pos);
         end = end == std::string::npos ? text.size() : end + 1;
         // A long line is read as several pieces.
-        for (size_t piece = pos; piece < end; piece += kValuePieceSize) {
-            const std::string line = text.substr(piece, std::min(kValuePieceSize, end - piece));
+        for (size_t piece = pos; piece < end; piece += ReportReader::kValuePieceSize) {
+            const std::string line = text.substr(piece, std::min(ReportReader::kValuePieceSize, end - piece));
             if (!inSection) {
                 inSection = line.find(section) != std::string::npos;
-            } else if (StartsWith(line, key)) {
+            } else if (line.starts_with(key)) {
                 value = line.size() > key.size() ? line.substr(key.size() + 1) : std::string();
                 return 1;
             }
@@ -327,20 +322,20 @@ int TTolvLinkage::ReadReport(const std::string& path, picsv_data_struct& data)
     std::vector<uint8_t> bytes;
     if (!ReadFileBytes(path, bytes)) {
         ReadReportHeader({}, data);
-        return kBackupFailed;
+        return ReportReader::kBackupFailed;
     }
     return ReadReportText(std::string(bytes.begin(), bytes.end()), data);
 }
 
 int TTolvLinkage::ReadReportText(const std::string& text, picsv_data_struct& data)
 {
-    if (ReadReportHeader(text, data) != kPassDone)
+    if (ReadReportHeader(text, data) != ReportReader::kPassDone)
         return -1;
-    if (ReadBackupParameters(text, data) != kPassDone)
-        return kBackupFailed;
-    if (ReadErrorLog(text, data) != kPassDone)
-        return kErrorLogFailed;
-    return kPassDone;
+    if (ReadBackupParameters(text, data) != ReportReader::kPassDone)
+        return ReportReader::kBackupFailed;
+    if (ReadErrorLog(text, data) != ReportReader::kPassDone)
+        return ReportReader::kErrorLogFailed;
+    return ReportReader::kPassDone;
 }
 
 int TTolvLinkage::ReadPieFile(picsv_data_struct& data, std::vector<uint8_t> reportBytes)
@@ -350,7 +345,7 @@ int TTolvLinkage::ReadPieFile(picsv_data_struct& data, std::vector<uint8_t> repo
     const std::vector<uint8_t> key(reportBytes.begin(), reportBytes.begin() + kScrambleMixSize);
     reportBytes.erase(reportBytes.begin(), reportBytes.begin() + kScrambleMixSize);
     UnscrambleFileData(key, reportBytes);
-    return ReadReportText(std::string(reportBytes.begin(), reportBytes.end()), data) == kPassDone ? 1 : -1;
+    return ReadReportText(std::string(reportBytes.begin(), reportBytes.end()), data) == ReportReader::kPassDone ? 1 : -1;
 }
 
 int TTolvLinkage::ReadReportHeader(const std::string& text, picsv_data_struct& data)
@@ -363,12 +358,12 @@ int TTolvLinkage::ReadReportHeader(const std::string& text, picsv_data_struct& d
         const size_t comma = v.find(',');
         if (v.find("ZHX") != std::string::npos) {
             data.header.support_tool = "Holtmerax";
-            data.header.support_tool_version = comma == 3 ? RightTrimmed(v.substr(4)) : "unknown";
+            data.header.support_tool_version = comma == 3 ? ReportReader::RightTrimmed(v.substr(4)) : "unknown";
         } else if (comma == std::string::npos) {
-            data.header.support_tool = RightTrimmed(v);
+            data.header.support_tool = ReportReader::RightTrimmed(v);
         } else {
             data.header.support_tool = v.substr(0, comma);
-            data.header.support_tool_version = RightTrimmed(v.substr(comma + 1));
+            data.header.support_tool_version = ReportReader::RightTrimmed(v.substr(comma + 1));
         }
     }
     v.clear();
@@ -378,11 +373,12 @@ int TTolvLinkage::ReadReportHeader(const std::string& text, picsv_data_struct& d
         data.header.account = v.substr(0, first);
         if (first != std::string::npos)
             data.header.action_tag = v.substr(first + 1, second - first - 1);
-        data.header.file_generate_date = second == std::string::npos ? std::string() : RightTrimmed(v.substr(second + 1));
+        data.header.file_generate_date =
+            second == std::string::npos ? std::string() : ReportReader::RightTrimmed(v.substr(second + 1));
         if (first == std::string::npos)
-            data.header.account = RightTrimmed(data.header.account);
+            data.header.account = ReportReader::RightTrimmed(data.header.account);
         else if (second == std::string::npos)
-            data.header.action_tag = RightTrimmed(data.header.action_tag);
+            data.header.action_tag = ReportReader::RightTrimmed(data.header.action_tag);
     }
     struct TKey {
         const char* section;
@@ -404,38 +400,38 @@ int TTolvLinkage::ReadReportHeader(const std::string& text, picsv_data_struct& d
     for (const TKey& k : keys) {
         std::string value;
         if (ReportValueInText(text, k.section, value, k.key) == 1)
-            *k.field = RightTrimmed(value);
+            *k.field = ReportReader::RightTrimmed(value);
     }
-    return kPassDone;
+    return ReportReader::kPassDone;
 }
 
 int TTolvLinkage::ReadBackupParameters(const std::string& text, picsv_data_struct& data)
 {
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = ReportReader::Lines(text);
     bool seen = false;
     std::optional<int64_t> size;
     size_t i = 0;
     while (i < lines.size()) {
-        const bool backup = StartsWith(lines[i], "[Backup Parameter]");
-        const bool temporary = StartsWith(lines[i], "[WYK Tmp Backup Parameter]");
+        const bool backup = lines[i].starts_with("[Backup Parameter]");
+        const bool temporary = lines[i].starts_with("[WYK Tmp Backup Parameter]");
         ++i;
         if (!backup && !temporary)
             continue;
         size_t column = 0;
         if (backup) {
             seen = true;
-            size = i < lines.size() ? SizeLine(lines[i], column) : std::nullopt;
-            if (!size || *size < static_cast<int64_t>(kRecordsOffset) || *size > kMaxImageSize)
-                return kBackupFailed;
+            size = i < lines.size() ? ReportReader::SizeLine(lines[i], column) : std::nullopt;
+            if (!size || *size < static_cast<int64_t>(ReportReader::kRecordsOffset) || *size > ReportReader::kMaxImageSize)
+                return ReportReader::kBackupFailed;
         }
         std::vector<uint8_t> image;
         if (size)
-            image = EmptyParamImage(static_cast<size_t>(*size));
-        size_t offset = kRecordsOffset;
+            image = ReportReader::EmptyParamImage(static_cast<size_t>(*size));
+        size_t offset = ReportReader::kRecordsOffset;
         int count = 0;
-        TRecordReader records(lines, i, column);
+        ReportReader::TRecordReader records(lines, i, column);
         if (!records.Read(size ? &image : nullptr, offset, count))
-            return kBackupFailed;
+            return ReportReader::kBackupFailed;
         if (backup) {
             data.bkupprm.size = static_cast<int32_t>(*size);
             data.bkupprm.image = std::move(image);
@@ -443,19 +439,19 @@ int TTolvLinkage::ReadBackupParameters(const std::string& text, picsv_data_struc
             data.tmpprm.image = std::move(image);
         }
     }
-    return seen ? kPassDone : kBackupFailed;
+    return seen ? ReportReader::kPassDone : ReportReader::kBackupFailed;
 }
 
 int TTolvLinkage::ReadErrorLog(const std::string& text, picsv_data_struct& data)
 {
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = ReportReader::Lines(text);
     std::optional<std::string> moduleId;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (StartsWith(lines[i], "[Printer Info]")) {
+        if (lines[i].starts_with("[Printer Info]")) {
             for (++i;; ++i) {
-                if (i >= lines.size() || StartsWith(lines[i], "[Backup Parameter]"))
-                    return kErrorLogFailed;
-                const std::vector<std::string> fields = Split(lines[i]);
+                if (i >= lines.size() || lines[i].starts_with("[Backup Parameter]"))
+                    return ReportReader::kErrorLogFailed;
+                const std::vector<std::string> fields = ReportReader::Split(lines[i]);
                 if (fields.size() >= 2 && fields[0] == "Module id") {
                     moduleId = fields[1];
                     break;
@@ -463,35 +459,36 @@ int TTolvLinkage::ReadErrorLog(const std::string& text, picsv_data_struct& data)
             }
             continue;
         }
-        if (!StartsWith(lines[i], "[Error Log]"))
+        if (!lines[i].starts_with("[Error Log]"))
             continue;
-        const auto value = i + 1 < lines.size() ? KeyValue(lines[i + 1], "Format version") : std::nullopt;
-        const auto version = value ? Decimal(RightTrimmed(*value)) : std::nullopt;
+        const auto value = i + 1 < lines.size() ? ReportReader::KeyValue(lines[i + 1], "Format version") : std::nullopt;
+        const auto version = value ? ReportReader::Decimal(ReportReader::RightTrimmed(*value)) : std::nullopt;
         if (!version || (*version != 1 && *version != 2) || !moduleId)
-            return kErrorLogFailed;
+            return ReportReader::kErrorLogFailed;
         std::vector<uint8_t> image;
-        if (!HexField(image, AfterPrefix(RightTrimmed(*moduleId)), 4))
-            return kErrorLogFailed;
+        if (!ReportReader::HexField(image, ReportReader::AfterPrefix(ReportReader::RightTrimmed(*moduleId)), 4))
+            return ReportReader::kErrorLogFailed;
         image.insert(image.end(), {0x31, 0x28, 0x00, static_cast<uint8_t>(*version), 0xFF, 0xFF, 0xFF, 0xFF});
-        for (i += 2; i < lines.size() && !StartsWith(lines[i], "[Monitoring Info]"); ++i) {
-            const std::vector<std::string> fields = Split(lines[i]);
+        for (i += 2; i < lines.size() && !lines[i].starts_with("[Monitoring Info]"); ++i) {
+            const std::vector<std::string> fields = ReportReader::Split(lines[i]);
             if (*version == 1) {
-                const std::string entry = AfterPrefix(RightTrimmed(fields[0]));
+                const std::string entry = ReportReader::AfterPrefix(ReportReader::RightTrimmed(fields[0]));
                 if (entry.empty())
                     break;
-                if (!HexField(image, entry, 2))
-                    return kErrorLogFailed;
+                if (!ReportReader::HexField(image, entry, 2))
+                    return ReportReader::kErrorLogFailed;
             } else {
                 if (fields.size() < 3)
                     break;
-                if (!HexField(image, AfterPrefix(fields[0]), 2) || !HexField(image, AfterPrefix(fields[1]), 2) ||
-                    !HexField(image, AfterPrefix(RightTrimmed(fields[2])), 4))
-                    return kErrorLogFailed;
+                if (!ReportReader::HexField(image, ReportReader::AfterPrefix(fields[0]), 2) ||
+                    !ReportReader::HexField(image, ReportReader::AfterPrefix(fields[1]), 2) ||
+                    !ReportReader::HexField(image, ReportReader::AfterPrefix(ReportReader::RightTrimmed(fields[2])), 4))
+                    return ReportReader::kErrorLogFailed;
             }
         }
         data.errlog.format_version = static_cast<int32_t>(*version);
         data.errlog.image = std::move(image);
-        return kPassDone;
+        return ReportReader::kPassDone;
     }
-    return kErrorLogFailed;
+    return ReportReader::kErrorLogFailed;
 }

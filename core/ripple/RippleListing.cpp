@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace RippleListing {
 
 struct TLabels {
     const char* FwVersion;
@@ -88,43 +88,43 @@ std::string DateText(uint32_t packed)
 // Two's-complement negation that wraps: the smallest value stays as it is.
 int32_t Negated(int32_t v) { return static_cast<int32_t>(0u - static_cast<uint32_t>(v)); }
 
-}  // namespace
+}  // namespace RippleListing
 
 std::vector<std::string> RippleListingLines(const std::string& language, const TZUFRippleData::TBlock& block)
 {
-    const TLabels& l = language == "Japanese" ? kJapanese : kEnglish;
+    const RippleListing::TLabels& l = language == "Japanese" ? RippleListing::kJapanese : RippleListing::kEnglish;
     std::vector<std::string> lines;
     lines.reserve(kRippleListingLines);
-    lines.push_back(Label(l.FwVersion) + FieldText(block.FwVersion));
-    lines.push_back(Label(l.Model) + FieldText(block.PrinterModel));
-    lines.push_back(Label(l.Serial) + FieldText(block.SerialNo));
+    lines.push_back(RippleListing::Label(l.FwVersion) + RippleListing::FieldText(block.FwVersion));
+    lines.push_back(RippleListing::Label(l.Model) + RippleListing::FieldText(block.PrinterModel));
+    lines.push_back(RippleListing::Label(l.Serial) + RippleListing::FieldText(block.SerialNo));
     for (size_t g = 0; g < 4; ++g) {
         const auto& s = block.Servo[g];
-        const std::string prefix = Label(l.Mode[g / 2]) + Label(l.Direction[g % 2]);
-        lines.push_back(prefix + Label(l.Servo[0]) + Signed(s.WC));
-        lines.push_back(prefix + Label(l.Servo[1]) + Hex4(s.GP));
-        lines.push_back(prefix + Label(l.Servo[2]) + Hex4(s.GI));
-        lines.push_back(prefix + Label(l.Servo[3]) + std::to_string(s.LPF));
-        lines.push_back(prefix + Label(l.Servo[4]) + std::to_string(s.PWM_SCALE));
+        const std::string prefix = RippleListing::Label(l.Mode[g / 2]) + RippleListing::Label(l.Direction[g % 2]);
+        lines.push_back(prefix + RippleListing::Label(l.Servo[0]) + RippleListing::Signed(s.WC));
+        lines.push_back(prefix + RippleListing::Label(l.Servo[1]) + RippleListing::Hex4(s.GP));
+        lines.push_back(prefix + RippleListing::Label(l.Servo[2]) + RippleListing::Hex4(s.GI));
+        lines.push_back(prefix + RippleListing::Label(l.Servo[3]) + std::to_string(s.LPF));
+        lines.push_back(prefix + RippleListing::Label(l.Servo[4]) + std::to_string(s.PWM_SCALE));
     }
-    lines.push_back(Label(l.MeasurementPoint) + Signed(block.MEASUREMENT_POINT));
-    lines.push_back(Label(l.TimeAccuracy) + Signed(block.MEASUREMENT_TIME_ACCURACY));
-    lines.push_back(Label(l.TfAccuracy) + Signed(block.TF_ACCURACY));
-    lines.push_back(Label(l.StartTime) + DateText(block.MEASUREMENT_START_TIME));
-    lines.push_back(Label(l.EndTime) + DateText(block.MEASUREMENT_END_TIME));
-    lines.push_back(Label(l.BlockNumber) + Signed(block.BLOCK_NUMBER));
-    const std::string measured = Label(l.MeasuredValue);
+    lines.push_back(RippleListing::Label(l.MeasurementPoint) + RippleListing::Signed(block.MEASUREMENT_POINT));
+    lines.push_back(RippleListing::Label(l.TimeAccuracy) + RippleListing::Signed(block.MEASUREMENT_TIME_ACCURACY));
+    lines.push_back(RippleListing::Label(l.TfAccuracy) + RippleListing::Signed(block.TF_ACCURACY));
+    lines.push_back(RippleListing::Label(l.StartTime) + RippleListing::DateText(block.MEASUREMENT_START_TIME));
+    lines.push_back(RippleListing::Label(l.EndTime) + RippleListing::DateText(block.MEASUREMENT_END_TIME));
+    lines.push_back(RippleListing::Label(l.BlockNumber) + RippleListing::Signed(block.BLOCK_NUMBER));
+    const std::string measured = RippleListing::Label(l.MeasuredValue);
     for (int r = 0; r < 2; ++r) {
         const auto& res = block.Result[r];
-        lines.push_back(Label(l.ResultNo) + std::to_string(l.NumberResults ? r : 0));
+        lines.push_back(RippleListing::Label(l.ResultNo) + std::to_string(l.NumberResults ? r : 0));
         const std::array<uint32_t, 7> fields{res.DATA_EFFECTIVE_OR_INVALID, res.DIRECTION, res.START_POINT,
                                              res.END_POINT, res.MEASUREMENT_ACCURACY, res.DATA_BLOCK_LENGTH,
                                              res.PLOT_MODE};
         for (size_t i = 0; i < fields.size(); ++i)
-            lines.push_back(Label(l.Result[i]) + Signed(fields[i]));
-        lines.push_back(Label(l.Result[7]) + std::to_string(res.FREQUENCY));
+            lines.push_back(RippleListing::Label(l.Result[i]) + RippleListing::Signed(fields[i]));
+        lines.push_back(RippleListing::Label(l.Result[7]) + std::to_string(res.FREQUENCY));
         for (size_t n = 0; n < TZUFRippleData::MeasuredCount; ++n) {
-            const int32_t v = r == 0 ? res.MEASURED_VALUE[n] : Negated(res.MEASURED_VALUE[n]);
+            const int32_t v = r == 0 ? res.MEASURED_VALUE[n] : RippleListing::Negated(res.MEASURED_VALUE[n]);
             lines.push_back(measured + "[" + std::to_string(n + 1) + "]," + std::to_string(v));
         }
     }

@@ -50,11 +50,6 @@ bool SharesMainBoard(const std::string& modelName, uint32_t masked)
     return own && other;
 }
 
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 }  // namespace
 
 int GetModuleId(TServiceContext& ctx, uint32_t& id)
@@ -106,7 +101,7 @@ bool ModuleIdMatchesModel(uint32_t moduleId, const std::string& modelName, int m
     if (UsesModuleIdRule(modelCode))
         return table.GetModuleIdByName(modelName) == masked;
     const std::string linked = table.GetNameByModuleId(moduleId, 1);
-    if (StartsWith(linked, "OQ") || StartsWith(linked, "CZ") || StartsWith(linked, "GV")) {
+    if (linked.starts_with("OQ") || linked.starts_with("CZ") || linked.starts_with("GV")) {
         if (modelName.size() >= 2 && modelName.compare(0, 2, linked, 0, 2) == 0)
             return true;
     } else if (linked == modelName) {

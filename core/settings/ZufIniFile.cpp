@@ -5,7 +5,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/UserPrompt.h"
 
-namespace {
+namespace ZufIniFile {
 
 enum class TKind { Text, Integer, Flag, Obsolete };
 
@@ -135,7 +135,7 @@ void ShowSettingsError(const std::string& text)
     ShowMessageBox(text, "error", MB_OK | MB_ICONERROR);
 }
 
-}  // namespace
+}  // namespace ZufIniFile
 
 TZUFIniFile::TZUFIniFile(TSettingsStore& store) : store_(store)
 {
@@ -149,15 +149,15 @@ TZUFIniFile::~TZUFIniFile()
     // Both keys go into the store, which then writes them out in one go; a
     // store that cannot write them loses the settings with the window values.
     if (!WriteInitInfo()) {
-        ShowSettingsError("[RW] Error code : 0001");
+        ZufIniFile::ShowSettingsError("[RW] Error code : 0001");
         return;
     }
     if (!WriteWindow()) {
-        ShowSettingsError("[RW] Error code : 0002");
+        ZufIniFile::ShowSettingsError("[RW] Error code : 0002");
         return;
     }
     if (!store_.Flush())
-        ShowSettingsError("[RW] Error code : 0001");
+        ZufIniFile::ShowSettingsError("[RW] Error code : 0001");
 }
 
 // Reads every value of the InitInfo key. A value that cannot be read keeps its
@@ -177,18 +177,18 @@ void TZUFIniFile::ReadInitInfo()
         step = 100;
         if (!store_.CreateKey(key))
             fail();
-        for (const TInitValue& v : kInitInfo) {
-            if (v.kind == TKind::Obsolete)
+        for (const ZufIniFile::TInitValue& v : ZufIniFile::kInitInfo) {
+            if (v.kind == ZufIniFile::TKind::Obsolete)
                 continue;
             bool ok = true;
             switch (v.kind) {
-            case TKind::Text: ok = store_.WriteString(key, v.name, this->*v.text = v.defaultText); break;
-            case TKind::Integer: ok = store_.WriteInteger(key, v.name, this->*v.number = v.defaultNumber); break;
-            case TKind::Flag:
+            case ZufIniFile::TKind::Text: ok = store_.WriteString(key, v.name, this->*v.text = v.defaultText); break;
+            case ZufIniFile::TKind::Integer: ok = store_.WriteInteger(key, v.name, this->*v.number = v.defaultNumber); break;
+            case ZufIniFile::TKind::Flag:
                 this->*v.flag = v.defaultNumber != 0;
                 ok = store_.WriteInteger(key, v.name, v.defaultNumber);
                 break;
-            case TKind::Obsolete: break;
+            case ZufIniFile::TKind::Obsolete: break;
             }
             if (!ok)
                 fail();
@@ -196,22 +196,23 @@ void TZUFIniFile::ReadInitInfo()
         }
     } else {
         ++step;
-        for (const TInitValue& v : kInitInfo) {
+        for (const ZufIniFile::TInitValue& v : ZufIniFile::kInitInfo) {
             switch (v.kind) {
-            case TKind::Text: {
+            case ZufIniFile::TKind::Text: {
                 std::string s;
                 if (store_.ValueExists(key, v.name) && !store_.ReadString(key, v.name, s)) {
                     fail();
                     s = v.defaultText;
-                } else if ((s.empty() || (v.check == TCheck::UseDefault && s == "-")) && v.check != TCheck::None) {
+                } else if ((s.empty() || (v.check == ZufIniFile::TCheck::UseDefault && s == "-")) &&
+                           v.check != ZufIniFile::TCheck::None) {
                     s = v.defaultText;
-                    if (v.check == TCheck::WriteDefault && !store_.WriteString(key, v.name, s))
+                    if (v.check == ZufIniFile::TCheck::WriteDefault && !store_.WriteString(key, v.name, s))
                         fail();
                 }
                 this->*v.text = s;
                 break;
             }
-            case TKind::Integer: {
+            case ZufIniFile::TKind::Integer: {
                 int32_t n = 0;
                 if (!store_.ReadInteger(key, v.name, n)) {
                     fail();
@@ -224,7 +225,7 @@ void TZUFIniFile::ReadInitInfo()
                 this->*v.number = n;
                 break;
             }
-            case TKind::Flag: {
+            case ZufIniFile::TKind::Flag: {
                 int32_t n = 0;
                 if (store_.ReadInteger(key, v.name, n)) {
                     this->*v.flag = n != 0;
@@ -235,7 +236,7 @@ void TZUFIniFile::ReadInitInfo()
                 }
                 break;
             }
-            case TKind::Obsolete:
+            case ZufIniFile::TKind::Obsolete:
                 if (!store_.DeleteValue(key, v.name))
                     fail();
                 break;
@@ -246,7 +247,7 @@ void TZUFIniFile::ReadInitInfo()
     if (!store_.Flush() && failedStep == 0)
         failedStep = step;
     if (failedStep != 0)
-        ShowSettingsError(FormatText("[RR] Error code : 0001 (%d)", {failedStep}));
+        ZufIniFile::ShowSettingsError(FormatText("[RR] Error code : 0001 (%d)", {failedStep}));
 }
 
 void TZUFIniFile::ReadWindow()
@@ -255,8 +256,8 @@ void TZUFIniFile::ReadWindow()
     bool ok = true;
     if (store_.KeyExists(key)) {
         // A value that cannot be read keeps its default.
-        for (const TWindowValue& v : kWindow) {
-            if (v.kind == TWindowKind::ColumnText) {
+        for (const ZufIniFile::TWindowValue& v : ZufIniFile::kWindow) {
+            if (v.kind == ZufIniFile::TWindowKind::ColumnText) {
                 std::string s;
                 if (store_.ValueExists(key, v.name) && !store_.ReadString(key, v.name, s))
                     ok = false;
@@ -269,7 +270,7 @@ void TZUFIniFile::ReadWindow()
                 ok = false;
                 continue;
             }
-            if (v.kind == TWindowKind::Number)
+            if (v.kind == ZufIniFile::TWindowKind::Number)
                 this->*v.number = n;
             else
                 State = static_cast<uint8_t>(n);
@@ -278,7 +279,7 @@ void TZUFIniFile::ReadWindow()
         ok = store_.CreateKey(key) && WriteWindow() && store_.Flush();
     }
     if (!ok)
-        ShowSettingsError("[RR] Error code : 0002");
+        ZufIniFile::ShowSettingsError("[RR] Error code : 0002");
 }
 
 void TZUFIniFile::BuildModelData()
@@ -306,13 +307,13 @@ bool TZUFIniFile::WriteInitInfo()
     const std::string key = InitInfoKeyPath;
     if (!store_.KeyExists(key) && !store_.CreateKey(key))
         return false;
-    for (const TInitValue& v : kInitInfo) {
+    for (const ZufIniFile::TInitValue& v : ZufIniFile::kInitInfo) {
         bool ok = true;
         switch (v.kind) {
-        case TKind::Text: ok = store_.WriteString(key, v.name, this->*v.text); break;
-        case TKind::Integer: ok = store_.WriteInteger(key, v.name, this->*v.number); break;
-        case TKind::Flag: ok = store_.WriteInteger(key, v.name, (this->*v.flag) ? 1 : 0); break;
-        case TKind::Obsolete: break;
+        case ZufIniFile::TKind::Text: ok = store_.WriteString(key, v.name, this->*v.text); break;
+        case ZufIniFile::TKind::Integer: ok = store_.WriteInteger(key, v.name, this->*v.number); break;
+        case ZufIniFile::TKind::Flag: ok = store_.WriteInteger(key, v.name, (this->*v.flag) ? 1 : 0); break;
+        case ZufIniFile::TKind::Obsolete: break;
         }
         if (!ok)
             return false;
@@ -325,11 +326,11 @@ bool TZUFIniFile::WriteWindow()
     const std::string key = WindowKeyPath;
     if (!store_.KeyExists(key) && !store_.CreateKey(key))
         return false;
-    for (const TWindowValue& v : kWindow) {
+    for (const ZufIniFile::TWindowValue& v : ZufIniFile::kWindow) {
         bool ok;
-        if (v.kind == TWindowKind::ColumnText)
+        if (v.kind == ZufIniFile::TWindowKind::ColumnText)
             ok = store_.WriteString(key, v.name, ColSize);
-        else if (v.kind == TWindowKind::Number)
+        else if (v.kind == ZufIniFile::TWindowKind::Number)
             ok = store_.WriteInteger(key, v.name, this->*v.number);
         else
             ok = store_.WriteInteger(key, v.name, State);

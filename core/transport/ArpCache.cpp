@@ -7,34 +7,34 @@
 #include <mutex>
 #include <thread>
 
-namespace {
+namespace ArpCache {
 
 std::atomic<TProcessRunner*> g_runner{nullptr};
 std::mutex g_mutex;
 TArpFlushSettings g_settings;
 
-}  // namespace
+}  // namespace ArpCache
 
 TProcessRunner* SetArpFlushRunner(TProcessRunner* runner)
 {
-    return g_runner.exchange(runner);
+    return ArpCache::g_runner.exchange(runner);
 }
 
 void SetArpFlushSettings(const TArpFlushSettings& settings)
 {
-    std::lock_guard lock(g_mutex);
-    g_settings = settings;
+    std::lock_guard lock(ArpCache::g_mutex);
+    ArpCache::g_settings = settings;
 }
 
 TArpFlushSettings ArpFlushSettings()
 {
-    std::lock_guard lock(g_mutex);
-    return g_settings;
+    std::lock_guard lock(ArpCache::g_mutex);
+    return ArpCache::g_settings;
 }
 
 void ClearArpCache()
 {
-    TProcessRunner* runner = g_runner.load();
+    TProcessRunner* runner = ArpCache::g_runner.load();
     if (!runner || !runner->FlushPermitted())
         return;
     const TArpFlushSettings settings = ArpFlushSettings();

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace {
+namespace CommJob {
 
 using L = TCommLink;
 using D = TCommDirection;
@@ -39,13 +39,13 @@ constexpr std::array<TCommJobInfo, 27> kJobs{{
     {26, L::Lan, D::Write, "RmtKey", B::RemoteKey},
 }};
 
-}  // namespace
+}  // namespace CommJob
 
 const TCommJobInfo* FindCommJob(int code)
 {
-    if (code < 0 || code >= static_cast<int>(kJobs.size()))
+    if (code < 0 || code >= static_cast<int>(CommJob::kJobs.size()))
         return nullptr;
-    return &kJobs[static_cast<size_t>(code)];
+    return &CommJob::kJobs[static_cast<size_t>(code)];
 }
 
 bool IsRunnableJob(int code, TCommLink link)

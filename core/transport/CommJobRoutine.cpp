@@ -10,19 +10,17 @@
 #include <mutex>
 #include <thread>
 
-namespace {
+namespace CommJobRoutine {
 
 std::mutex g_starterMutex;
 TSerialWorkerStarter g_serialStarter;
 
-using Clock = std::chrono::steady_clock;
-
-}  // namespace
+}  // namespace CommJobRoutine
 
 void SetSerialWorkerStarter(TSerialWorkerStarter starter)
 {
-    std::lock_guard lock(g_starterMutex);
-    g_serialStarter = std::move(starter);
+    std::lock_guard lock(CommJobRoutine::g_starterMutex);
+    CommJobRoutine::g_serialStarter = std::move(starter);
 }
 
 TCommJobRoutine::TCommJobRoutine(TTransferContext& context, TCommDlgView* view)
@@ -47,16 +45,16 @@ std::unique_ptr<TCommWorker> TCommJobRoutine::StartWorker()
         return nullptr;
     TSerialWorkerStarter starter;
     {
-        std::lock_guard lock(g_starterMutex);
-        starter = g_serialStarter;
+        std::lock_guard lock(CommJobRoutine::g_starterMutex);
+        starter = CommJobRoutine::g_serialStarter;
     }
     return starter ? starter(ctx_) : nullptr;
 }
 
 void TCommJobRoutine::PumpFor(int ms)
 {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    UiDispatcher().PumpUntil([end] { return Clock::now() >= end; });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    UiDispatcher().PumpUntil([end] { return std::chrono::steady_clock::now() >= end; });
 }
 
 void TCommJobRoutine::Run()
@@ -72,9 +70,9 @@ void TCommJobRoutine::Run()
     }
     PumpFor(ctx_.JobStartWaitMs);
     RemainSeconds = ctx_.SerialTimeoutMs / 1000;
-    auto nextTick = Clock::now() + std::chrono::seconds(1);
+    auto nextTick = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     UiDispatcher().PumpUntil([&] {
-        if (Clock::now() >= nextTick) {
+        if (std::chrono::steady_clock::now() >= nextTick) {
             CountdownTick();
             nextTick += std::chrono::seconds(1);
         }

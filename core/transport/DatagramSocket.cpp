@@ -2,12 +2,12 @@
 
 #include <mutex>
 
-namespace {
+namespace DatagramSocket {
 
 std::mutex g_mutex;
 TDatagramSocketFactory g_factory;
 
-}  // namespace
+}  // namespace DatagramSocket
 
 std::string AddressText(uint32_t ip)
 {
@@ -47,16 +47,16 @@ bool ParseDottedAddress(const std::string& text, uint32_t& ip)
 
 void SetDatagramSocketFactory(TDatagramSocketFactory factory)
 {
-    std::lock_guard lock(g_mutex);
-    g_factory = std::move(factory);
+    std::lock_guard lock(DatagramSocket::g_mutex);
+    DatagramSocket::g_factory = std::move(factory);
 }
 
 std::unique_ptr<TDatagramSocket> MakeDatagramSocket()
 {
     TDatagramSocketFactory factory;
     {
-        std::lock_guard lock(g_mutex);
-        factory = g_factory;
+        std::lock_guard lock(DatagramSocket::g_mutex);
+        factory = DatagramSocket::g_factory;
     }
     return factory ? factory() : nullptr;
 }

@@ -6,24 +6,14 @@
 #include "ui/UiDispatcher.h"
 
 #include <chrono>
-#include <string_view>
-
-namespace {
-
-bool StartsWith(const std::string& text, std::string_view prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-}  // namespace
 
 TPrinterAnswer ClassifyPrinterError(const std::string& text)
 {
     if (text.empty())
         return TPrinterAnswer::None;
-    if (StartsWith(text, "Sorry. Occ"))
+    if (text.starts_with("Sorry. Occ"))
         return TPrinterAnswer::Occupied;
-    if (StartsWith(text, "Transfer not"))
+    if (text.starts_with("Transfer not"))
         return TPrinterAnswer::NotReady;
     // "Invalid request", "Not allowed to", "Could not open", "File Not Found"
     // and every other error the printer sends: the file was refused.

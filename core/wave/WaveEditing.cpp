@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace WaveEditing {
 
 constexpr char kBackspace = '\b';
 constexpr char kEnter = '\r';
@@ -15,7 +15,7 @@ bool IsFlagRow(int row)
     return row >= WaveRowLat && row <= WaveRowDRec;
 }
 
-}  // namespace
+}  // namespace WaveEditing
 
 TWaveGridWidth WaveGridWidth(const std::string& modelName, int waveTypeIndex)
 {
@@ -49,7 +49,7 @@ void ZeroWaveGrid(TWaveGridModel& grid)
 
 TWaveGridKey FilterWaveGridKey(int column, int row, const std::string& cellText, char key)
 {
-    if (key == kBackspace || key == kEnter || column < 1 || !IsFlagRow(row))
+    if (key == WaveEditing::kBackspace || key == WaveEditing::kEnter || column < 1 || !WaveEditing::IsFlagRow(row))
         return {key, false};
     return {key == '0' || key == '1' ? key : '0', !cellText.empty(), true};
 }

@@ -27,14 +27,14 @@ bool TryReadTruncatedHundredths(std::string& text, int64_t& value)
     return TryReadInteger(text, 32, value);
 }
 
-namespace {
+namespace WaveNumbers {
 
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-}  // namespace
+}  // namespace WaveNumbers
 
 bool TryReadDecimal(const std::string& text, double& value)
 {
@@ -55,7 +55,7 @@ bool TryReadDecimal(const std::string& text, double& value)
     long order = 0;
     bool nonZero = false;
     const size_t integerBegin = i;
-    while (i < end && IsDigit(text[i]))
+    while (i < end && WaveNumbers::IsDigit(text[i]))
         ++i;
     size_t digits = i - integerBegin;
     for (size_t k = integerBegin; k < i && !nonZero; ++k)
@@ -63,7 +63,7 @@ bool TryReadDecimal(const std::string& text, double& value)
             nonZero = true, order = static_cast<long>(i - k) - 1;
     if (i < end && text[i] == '.') {
         const size_t fractionBegin = ++i;
-        while (i < end && IsDigit(text[i]))
+        while (i < end && WaveNumbers::IsDigit(text[i]))
             ++i;
         digits += i - fractionBegin;
         for (size_t k = fractionBegin; k < i && !nonZero; ++k)
@@ -81,7 +81,7 @@ bool TryReadDecimal(const std::string& text, double& value)
             return false;
         long exponent = 0;
         for (; i < end; ++i) {
-            if (!IsDigit(text[i]))
+            if (!WaveNumbers::IsDigit(text[i]))
                 return false;
             if (exponent < 100000)
                 exponent = exponent * 10 + (text[i] - '0');

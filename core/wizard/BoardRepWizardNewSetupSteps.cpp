@@ -24,9 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace {
-
-using P = TWizardPage;
+namespace BoardRepWizardNewSetupSteps {
 
 constexpr const char* kParamFileFilter = "Parameter files(*.prm)|*.prm";
 constexpr int kParamOpenTitle = 798;
@@ -45,12 +43,13 @@ void CopyRepLogRecords(const TParamRecordList& source, TParamRecordList& target)
             target.push_back(r);
 }
 
-}  // namespace
+}  // namespace BoardRepWizardNewSetupSteps
 
 TStepResult TBoardRepWizardSteps::BackupBrowse()
 {
     std::string path;
-    if (ChooseExistingFile(kParamOpenTitle, kParamFileFilter, fn_.Settings().BprmDirPath, path))
+    if (ChooseExistingFile(BoardRepWizardNewSetupSteps::kParamOpenTitle,
+                           BoardRepWizardNewSetupSteps::kParamFileFilter, fn_.Settings().BprmDirPath, path))
         st_.BackupFilePath = path;
     return TStepResult::Stay();
 }
@@ -71,7 +70,7 @@ TStepResult TBoardRepWizardSteps::BackupSkip()
         st_.NewSerialDest = std::string(1, letter);
         st_.NewSerialDestFixed = true;
     }
-    return TStepResult::Show(P::RepBdSerialSet, 0, P::RepBdSerialSet);
+    return TStepResult::Show(TWizardPage::RepBdSerialSet, 0, TWizardPage::RepBdSerialSet);
 }
 
 bool TBoardRepWizardSteps::ReadRestoreFile(TZUFParamData& fileSet, std::string& serial)
@@ -90,7 +89,8 @@ bool TBoardRepWizardSteps::ReadRestoreFile(TZUFParamData& fileSet, std::string& 
         return false;
     }
     std::vector<uint8_t> record;
-    if (GetParamRecord(kFileSerialId, kFileSerialSize, record, fileSet.Records) != 0) {
+    if (GetParamRecord(BoardRepWizardNewSetupSteps::kFileSerialId, BoardRepWizardNewSetupSteps::kFileSerialSize,
+                       record, fileSet.Records) != 0) {
         Warn(MSGBOX_BDREPWZ_SELBUDT_NONSERIAL);
         return false;
     }
@@ -105,7 +105,7 @@ bool TBoardRepWizardSteps::ReadRestoreFile(TZUFParamData& fileSet, std::string& 
     return true;
 }
 
-bool TBoardRepWizardSteps::NewSetupBoardCheck(P page, bool& withLog, TStepResult& failure)
+bool TBoardRepWizardSteps::NewSetupBoardCheck(TWizardPage page, bool& withLog, TStepResult& failure)
 {
     if (!SameBoardMode(page, failure))
         return false;
@@ -129,7 +129,7 @@ bool TBoardRepWizardSteps::BuildRestoreSet(TZUFParamData& fileSet, TZUFParamData
     if (withLog && !ringEnded)
         CarryOnRepLog(&fileSet.Records, boardSet.Records, st_.RepLog);
     else
-        CopyRepLogRecords(fileSet.Records, boardSet.Records);
+        BoardRepWizardNewSetupSteps::CopyRepLogRecords(fileSet.Records, boardSet.Records);
     if (!boardSet.BuildImage())
         return false;
     TBackupParamControl control;
@@ -161,7 +161,7 @@ bool TBoardRepWizardSteps::WriteSessionOpen()
 
 TStepResult TBoardRepWizardSteps::BackupRestore(const TSystemTime& now)
 {
-    const P page = P::BackupDataSend;
+    const TWizardPage page = TWizardPage::BackupDataSend;
     if (st_.BackupFilePath.empty()) {
         Warn(MSGBOX_BDREPWZ_BUPDATA_NONSEL);
         return TStepResult::Stay();
@@ -178,7 +178,7 @@ TStepResult TBoardRepWizardSteps::BackupRestore(const TSystemTime& now)
     if (!NewSetupBoardCheck(page, withLog, failure))
         return failure;
     if (withLog) {
-        st_.RepLog[kRepLogPattern] = kRepLogRestoredPattern;
+        st_.RepLog[kRepLogPattern] = BoardRepWizardNewSetupSteps::kRepLogRestoredPattern;
         PutRepLogBytes(st_.RepLog, kRepLogNewMac, st_.CurBdDependent.board_id, 6);
     }
     // Everything that can refuse the file is tried before the board's store
@@ -186,9 +186,9 @@ TStepResult TBoardRepWizardSteps::BackupRestore(const TSystemTime& now)
     std::string mainVersion, subVersion;
     const int versions = GetFirmwareVersions(fn_.Svc, mainVersion, subVersion, false);
     if (versions == 1)
-        return ShowErrComm(P::MainFwInstall);
+        return ShowErrComm(TWizardPage::MainFwInstall);
     if (versions != 0)
-        return ShowErrFwVer(P::MainFwInstall);
+        return ShowErrFwVer(TWizardPage::MainFwInstall);
     {
         TZUFParamData trialFile = fileSet;
         TZUFParamData trialBoard = fn_.Svc.ParamSet2;
@@ -224,12 +224,12 @@ TStepResult TBoardRepWizardSteps::BackupRestore(const TSystemTime& now)
     fn_.Svc.Comm.ShowTransferErrors = 0;
     if (fn_.Svc.TransferFile("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_WORK_PARAM_PUT) != TR_DONE)
         return ShowErrComm(page);
-    return Leave(P::BoardRepFin, P::BoardRepFin);
+    return Leave(TWizardPage::BoardRepFin, TWizardPage::BoardRepFin);
 }
 
 TStepResult TBoardRepWizardSteps::SerialSetNext(const TSystemTime& now)
 {
-    const P page = P::RepBdSerialSet;
+    const TWizardPage page = TWizardPage::RepBdSerialSet;
     const std::string serial = st_.NewSerialModel + st_.NewSerialDest + st_.NewSerialNum;
     if (serial.find('*') != std::string::npos) {
         Warn(MSGBOX_INPUT_SERIAL_CONF);
@@ -257,7 +257,7 @@ TStepResult TBoardRepWizardSteps::SerialSetNext(const TSystemTime& now)
             return ShowErrComm(page);
         if (versions != 0)
             return ShowErrFwVer(page);
-        st_.RepLog[kRepLogPattern] = kRepLogSerialPattern;
+        st_.RepLog[kRepLogPattern] = BoardRepWizardNewSetupSteps::kRepLogSerialPattern;
         PutRepLogBytes(st_.RepLog, kRepLogNewMac, st_.CurBdDependent.board_id, 6);
         progress_.Step();
     }
@@ -280,5 +280,5 @@ TStepResult TBoardRepWizardSteps::SerialSetNext(const TSystemTime& now)
     fn_.Svc.Comm.ShowTransferErrors = 0;
     if (fn_.Svc.TransferFile("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_WORK_PARAM_PUT) != TR_DONE)
         return ShowErrComm(page);
-    return Leave(P::BoardRepFin, P::BoardRepFin);
+    return Leave(TWizardPage::BoardRepFin, TWizardPage::BoardRepFin);
 }

@@ -2,27 +2,29 @@
 
 #include "wizard/BoardRepWizardMessages.h"
 
-namespace {
+namespace BoardRepWizardPages {
 
-using A = TWizardAction;
-using P = TWizardPage;
+constexpr TWizardButtonDef Cancel{"CancelButton", BDREPWZ_BUTTON_CANCEL_CAP, TWizardAction::Cancel};
 
-constexpr TWizardButtonDef Cancel{"CancelButton", BDREPWZ_BUTTON_CANCEL_CAP, A::Cancel};
-
-TWizardButtonDef Next(A action)
+TWizardButtonDef Next(TWizardAction action)
 {
     return {"NextButton", BDREPWZ_BUTTON_NEXT_CAP, action};
 }
 
-TWizardButtonDef Retry(A action)
+TWizardButtonDef Retry(TWizardAction action)
 {
     return {"RetryButton", BDREPWZ_BUTTON_RETRY_CAP, action};
 }
 
-}  // namespace
+}  // namespace BoardRepWizardPages
 
 const std::vector<TWizardPageDef>& WizardPageDefs()
 {
+    using A = TWizardAction;
+    using P = TWizardPage;
+    using BoardRepWizardPages::Cancel;
+    using BoardRepWizardPages::Next;
+    using BoardRepWizardPages::Retry;
     static const std::vector<TWizardPageDef> defs = {
         {P::Start, "TabSheet_Start", "STA", 1064, 0, 1091, {Next(A::StartNext), Cancel}},
         {P::CrashBdCheck, "TabSheet_CrashBdCheck", "CBC", 1065, 0, 1093, {Next(A::CrashBdCheckNext), Cancel}},

@@ -27,9 +27,7 @@
 
 #include <filesystem>
 
-namespace {
-
-using P = TWizardPage;
+namespace BoardRepWizardReplaceSteps {
 
 constexpr const char* kMainFwFilter = "Main F/W files(*.jfl)|*.jfl";
 // The open dialog's title and the progress texts of the transfers.
@@ -42,9 +40,9 @@ constexpr int kPlainEraseRecord = 345;
 // A replacement log entry written by the data send.
 constexpr uint8_t kRepLogCarriedPattern = 1;
 
-}  // namespace
+}  // namespace BoardRepWizardReplaceSteps
 
-TStepResult TBoardRepWizardSteps::Leave(P page, std::optional<P> mark)
+TStepResult TBoardRepWizardSteps::Leave(TWizardPage page, std::optional<TWizardPage> mark)
 {
     progress_.StepBy(100);
     return TStepResult::Show(page, kWizardResultPauseMs, mark);
@@ -57,7 +55,7 @@ TStepResult TBoardRepWizardSteps::ToMainFwInstall(bool pause)
         progress_.StepBy(100);
         progress_.Wait(kWizardResultPauseMs);
     }
-    return TStepResult::Show(P::MainFwInstall, 0, P::MainFwInstall);
+    return TStepResult::Show(TWizardPage::MainFwInstall, 0, TWizardPage::MainFwInstall);
 }
 
 bool TBoardRepWizardSteps::Ask(int textId, const std::vector<TFormatArg>& args)
@@ -84,7 +82,7 @@ TStepResult TBoardRepWizardSteps::ReplaceNext()
     const int modeResult = GetOpeMode(fn_.Svc, mode);
     progress_.Step();
     if (modeResult == 1)
-        return Leave(P::RepBdCheckComErr);
+        return Leave(TWizardPage::RepBdCheckComErr);
     if (modeResult != 0) {
         // No usable mode: a board without main firmware.
         st_.RepBdBlank = 1;
@@ -95,18 +93,18 @@ TStepResult TBoardRepWizardSteps::ReplaceNext()
     // Printing mode, and any mode but board-manager mode, ask for a restart
     // in board-manager mode.
     if (mode != "BM")
-        return Leave(P::RepBdCheckModeNg);
+        return Leave(TWizardPage::RepBdCheckModeNg);
     // A refused or short answer leaves the board data zero (module ID 0).
     if (GetBoardDependent(fn_.Svc, st_.CurBdDependent) == 1)
-        return Leave(P::RepBdCheckComErr);
+        return Leave(TWizardPage::RepBdCheckComErr);
     std::string mainVersion, subVersion;
     if (GetFirmwareVersions(fn_.Svc, mainVersion, subVersion, false) == 1)
-        return Leave(P::RepBdCheckComErr);
+        return Leave(TWizardPage::RepBdCheckComErr);
     PutRepLogBytes(st_.RepLog, kRepLogNewModuleId, st_.CurBdDependent.module_id, 4);
     PutRepLogText(st_.RepLog, kRepLogNewFwVer, mainVersion);
     progress_.Step();
     if (!Ask(MSGBOX_BDREPWZ_USEDBD_REP_CONF))
-        return TStepResult::Show(P::BdReplace);
+        return TStepResult::Show(TWizardPage::BdReplace);
     return ReplaceFitAndSerial(mainVersion);
 }
 
@@ -123,41 +121,41 @@ TStepResult TBoardRepWizardSteps::ReplaceFitAndSerial(const std::string& boardVe
         st_.FwInstallForced = 1;
         return ToMainFwInstall(false);
     case TBoardFit::OtherGroup:
-        return Leave(P::FinstBdDiff);
+        return Leave(TWizardPage::FinstBdDiff);
     }
     std::string serial;
     if (GetSerialFromParamPrm(fn_.Svc, serial) == 0) {
         progress_.StepBy(100);
         progress_.Wait(kWizardResultPauseMs);
         if (Ask(MSGBOX_BDREPWZ_ALSELENT_CONT_CONF, {serial}))
-            return TStepResult::Show(P::FwInstCmp, 0, P::FwInstCmp);
-        return TStepResult::Show(P::FinstSnoSave);
+            return TStepResult::Show(TWizardPage::FwInstCmp, 0, TWizardPage::FwInstCmp);
+        return TStepResult::Show(TWizardPage::FinstSnoSave);
     }
     if (st_.NewSetup == 1)
-        return Leave(P::FwInstCmp);
+        return Leave(TWizardPage::FwInstCmp);
     // A spare board: its main firmware against the failed board's.
     // A version that is no number cannot be compared.
     int boardNumber = 0, crashNumber = 0;
     if (!WizardVersionNumber(boardVersion, true, boardNumber) ||
         !WizardVersionNumber(st_.CrashBdMainFwVer, true, crashNumber))
-        return ShowErrFwVer(P::BdReplace);
+        return ShowErrFwVer(TWizardPage::BdReplace);
     if (boardNumber < crashNumber)
         return ToMainFwInstall(true);
     progress_.Step();
     st_.RepBdBlank = 0;
     progress_.StepBy(50);
-    return TStepResult::Show(P::FwInstCmp, kWizardResultPauseMs);
+    return TStepResult::Show(TWizardPage::FwInstCmp, kWizardResultPauseMs);
 }
 
 TStepResult TBoardRepWizardSteps::FwReinstallClick()
 {
     st_.FwReinstall = 1;
-    return TStepResult::Show(P::MainFwInstall, 0, P::MainFwInstall);
+    return TStepResult::Show(TWizardPage::MainFwInstall, 0, TWizardPage::MainFwInstall);
 }
 
 TStepResult TBoardRepWizardSteps::FwNextPage()
 {
-    const P page = st_.NewSetup == 1 ? P::BackupDataSend : P::StkDataSend;
+    const TWizardPage page = st_.NewSetup == 1 ? TWizardPage::BackupDataSend : TWizardPage::StkDataSend;
     return TStepResult::Show(page, 0, page);
 }
 
@@ -183,14 +181,15 @@ bool TBoardRepWizardSteps::ChooseExistingFile(int titleId, const char* filter, c
 TStepResult TBoardRepWizardSteps::FwBrowse()
 {
     std::string path;
-    if (ChooseExistingFile(kFirmwareOpenTitle, kMainFwFilter, fn_.Settings().FIPass, path))
+    if (ChooseExistingFile(BoardRepWizardReplaceSteps::kFirmwareOpenTitle, BoardRepWizardReplaceSteps::kMainFwFilter,
+                           fn_.Settings().FIPass, path))
         st_.MainFwPath = path;
     return TStepResult::Stay();
 }
 
 TStepResult TBoardRepWizardSteps::FwInstallNext()
 {
-    const P page = P::MainFwInstall;
+    const TWizardPage page = TWizardPage::MainFwInstall;
     if (st_.FwReinstall == 1 && st_.FwInstallForced == 0 && st_.MainFwPath.empty())
         return FwNextPage();
     if (st_.MainFwPath.empty()) {
@@ -269,7 +268,7 @@ TStepResult TBoardRepWizardSteps::FwInstallNext()
     if (record.image_type == 2)
         DropImageTrailer(image);
     fn_.TransferBuffer() = std::move(image);
-    if (fn_.QuietTransfer("engine.jfl", kEngineProgress, CJ_LAN_ENGINE_PUT) != TR_DONE)
+    if (fn_.QuietTransfer("engine.jfl", BoardRepWizardReplaceSteps::kEngineProgress, CJ_LAN_ENGINE_PUT) != TR_DONE)
         return ShowErrComm(page);
     progress_.RestartWait();
     Warn(MSGBOX_BDREPWZ_BM_REBOOT);
@@ -279,13 +278,13 @@ TStepResult TBoardRepWizardSteps::FwInstallNext()
 TStepResult TBoardRepWizardSteps::FwInstalledCheck(uint32_t imageId, int imageKind,
                                                    const std::vector<uint8_t>& versionText)
 {
-    const P page = P::MainFwInstall;
+    const TWizardPage page = TWizardPage::MainFwInstall;
     uint32_t installed = 0;
     const int idResult = GetModuleId(fn_.Svc, installed);
     if (idResult == 1)
         return ShowErrComm(page);
     if (idResult != 0) {
-        const TStepResult result = ShowErrFwVer(P::BdReplace);
+        const TStepResult result = ShowErrFwVer(TWizardPage::BdReplace);
         progress_.UnmarkStep();
         st_.MainFwPath.clear();
         return result;
@@ -323,9 +322,9 @@ TStepResult TBoardRepWizardSteps::FwInstalledCheck(uint32_t imageId, int imageKi
 bool TBoardRepWizardSteps::PrepareWriteBack(TZUFParamData& set, bool withLog)
 {
     TBackupParamControl control;
-    control.EraseRecord(&set, kSpeedRecord);
+    control.EraseRecord(&set, BoardRepWizardReplaceSteps::kSpeedRecord);
     if (fn_.Settings().CurrentModelName == kPlainEraseModel)
-        control.EraseRecord(&set, kPlainEraseRecord);
+        control.EraseRecord(&set, BoardRepWizardReplaceSteps::kPlainEraseRecord);
     if (withLog)
         CarryOnRepLog(&set.Records, set.Records, st_.RepLog);
     return set.BuildImage();
@@ -342,14 +341,14 @@ bool TBoardRepWizardSteps::WriteBack(const TZUFParamData& wizardSet, bool withLo
     if (!PrepareWriteBack(set2, withLog))
         return false;
     session.AddToSessionSum(set2.Image);
-    if (fn_.Transfer("param.prm", kParamPutProgress, CJ_LAN_WORK_PARAM_PUT) != TR_DONE)
+    if (fn_.Transfer("param.prm", BoardRepWizardReplaceSteps::kParamPutProgress, CJ_LAN_WORK_PARAM_PUT) != TR_DONE)
         return false;
     return session.FinishChecksumWrite();
 }
 
 TStepResult TBoardRepWizardSteps::StkDataSendNext(const TSystemTime& now)
 {
-    const P page = P::StkDataSend;
+    const TWizardPage page = TWizardPage::StkDataSend;
     bool withLog = true;
     progress_.ShowProgress(BDREPWZ_LABEL_PRGTTL_BUPSEND_CAP, BDREPWZ_MEMO_PRG_BUPSEND_TXT, 10);
     TStepResult failure;
@@ -365,7 +364,7 @@ TStepResult TBoardRepWizardSteps::StkDataSendNext(const TSystemTime& now)
         std::string mainVersion, subVersion;
         if (GetFirmwareVersions(fn_.Svc, mainVersion, subVersion, false) == 1)
             return ShowErrComm(page);
-        st_.RepLog[kRepLogPattern] = kRepLogCarriedPattern;
+        st_.RepLog[kRepLogPattern] = BoardRepWizardReplaceSteps::kRepLogCarriedPattern;
         PutRepLogBytes(st_.RepLog, kRepLogNewMac, st_.CurBdDependent.board_id, 6);
         progress_.Step();
     }
@@ -389,12 +388,12 @@ TStepResult TBoardRepWizardSteps::StkDataSendNext(const TSystemTime& now)
     progress_.Step();
     if (!WriteBack(wizardSet, withLog))
         return SendFailed();
-    return Leave(P::BoardRepFin, P::BoardRepFin);
+    return Leave(TWizardPage::BoardRepFin, TWizardPage::BoardRepFin);
 }
 
 TStepResult TBoardRepWizardSteps::SendFailed()
 {
     const int answer = ShowMessageBox(GetMessageText(MSGBOX_BDREPWZ_FBBU_SEND_NG),
                                       GetMessageText(MAIN_BUTTON_BDREP_WIZ_CAP), MB_OKCANCEL | MB_ICONWARNING);
-    return answer == IDOK ? TStepResult::Show(P::StkDataSend) : TStepResult::Close();
+    return answer == IDOK ? TStepResult::Show(TWizardPage::StkDataSend) : TStepResult::Close();
 }

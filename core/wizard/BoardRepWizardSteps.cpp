@@ -13,13 +13,11 @@
 #include "ui/UserPrompt.h"
 #include "wizard/BoardRepWizardMessages.h"
 
-namespace {
+namespace BoardRepWizardSteps {
 
-using P = TWizardPage;
-
-int ProgressTitle(P page)
+int ProgressTitle(TWizardPage page)
 {
-    return page == P::CrashBdCheck ? BDREPWZ_LABEL_PRGTTL_FBDIAG_CAP : BDREPWZ_LABEL_PRGTTL_FBDBUP_CAP;
+    return page == TWizardPage::CrashBdCheck ? BDREPWZ_LABEL_PRGTTL_FBDIAG_CAP : BDREPWZ_LABEL_PRGTTL_FBDBUP_CAP;
 }
 
 // The text of a record's bytes up to the first zero byte.
@@ -34,7 +32,7 @@ std::string RecordText(const std::vector<uint8_t>& data)
     return text;
 }
 
-}  // namespace
+}  // namespace BoardRepWizardSteps
 
 TBoardRepWizardSteps::TBoardRepWizardSteps(TFunctionContext& functions, TBoardRepWizardState& state,
                                            TWizardProgress& progress)
@@ -45,75 +43,75 @@ TBoardRepWizardSteps::TBoardRepWizardSteps(TFunctionContext& functions, TBoardRe
 TStepResult TBoardRepWizardSteps::StartNext(const TSystemTime& now)
 {
     PutRepLogStartTime(st_.RepLog, now);
-    return TStepResult::Show(P::CrashBdCheck, 0, P::CrashBdCheck);
+    return TStepResult::Show(TWizardPage::CrashBdCheck, 0, TWizardPage::CrashBdCheck);
 }
 
 TStepResult TBoardRepWizardSteps::CrashBdCheckNext()
 {
-    progress_.ShowProgress(ProgressTitle(P::CrashBdCheck), BDREPWZ_MEMO_PRG_FBDIAG_TXT, 50);
+    progress_.ShowProgress(BoardRepWizardSteps::ProgressTitle(TWizardPage::CrashBdCheck), BDREPWZ_MEMO_PRG_FBDIAG_TXT, 50);
     std::string mode;
     const int modeResult = GetOpeMode(fn_.Svc, mode);
     progress_.Step();
     if (modeResult == 1)
-        return TStepResult::Show(P::BdCheckComErr, kWizardResultPauseMs);
+        return TStepResult::Show(TWizardPage::BdCheckComErr, kWizardResultPauseMs);
     if (modeResult != 0)
-        return TStepResult::Show(P::BdCheckBrank, kWizardResultPauseMs);
+        return TStepResult::Show(TWizardPage::BdCheckBrank, kWizardResultPauseMs);
     // Any mode but board-manager mode asks for a restart in that mode.
     if (mode != "BM")
-        return TStepResult::Show(P::BdCheckModeNg, kWizardResultPauseMs);
+        return TStepResult::Show(TWizardPage::BdCheckModeNg, kWizardResultPauseMs);
     const int boardResult = GetBoardDependent(fn_.Svc, st_.CurBdDependent);
     if (boardResult == 1)
-        return TStepResult::Show(P::BdCheckComErr, kWizardResultPauseMs);
+        return TStepResult::Show(TWizardPage::BdCheckComErr, kWizardResultPauseMs);
     // A refused or short answer leaves no board ID to recognise the board by
     // later: the board is not answering like a failed board in that mode.
     if (boardResult != 0)
-        return TStepResult::Show(P::BdCheckBrank, kWizardResultPauseMs);
+        return TStepResult::Show(TWizardPage::BdCheckBrank, kWizardResultPauseMs);
     progress_.Step();
     PutRepLogBytes(st_.RepLog, kRepLogCrashMac, st_.CurBdDependent.board_id, 6);
     PutRepLogBytes(st_.RepLog, kRepLogCrashModuleId, st_.CurBdDependent.module_id, 4);
-    return TStepResult::Show(P::BdDataBackup, kWizardResultPauseMs, P::BdDataBackup);
+    return TStepResult::Show(TWizardPage::BdDataBackup, kWizardResultPauseMs, TWizardPage::BdDataBackup);
 }
 
 TStepResult TBoardRepWizardSteps::BdCheckComErrNext()
 {
     st_.NewSetup = 1;
-    progress_.MarkStep(P::BdReplace);
+    progress_.MarkStep(TWizardPage::BdReplace);
     return ReplaceNext();
 }
 
-TStepResult TBoardRepWizardSteps::ErrorBox(int textId, unsigned icon, P okPage)
+TStepResult TBoardRepWizardSteps::ErrorBox(int textId, unsigned icon, TWizardPage okPage)
 {
     const int answer = ShowMessageBox(GetMessageText(textId), GetMessageText(MAIN_BUTTON_BDREP_WIZ_CAP),
                                       MB_OKCANCEL | icon);
     return answer == IDOK ? TStepResult::Show(okPage) : TStepResult::Close();
 }
 
-TStepResult TBoardRepWizardSteps::ShowErrBdDiff(P okPage)
+TStepResult TBoardRepWizardSteps::ShowErrBdDiff(TWizardPage okPage)
 {
     return ErrorBox(MSGBOX_BDREPWZ_CHANGE_WRG, MB_ICONERROR, okPage);
 }
 
-TStepResult TBoardRepWizardSteps::ShowErrModeNg(P okPage)
+TStepResult TBoardRepWizardSteps::ShowErrModeNg(TWizardPage okPage)
 {
     return ErrorBox(MSGBOX_BDREPWZ_BM_REBOOT_NEED, MB_ICONWARNING, okPage);
 }
 
-TStepResult TBoardRepWizardSteps::ShowErrBdBlank(P okPage)
+TStepResult TBoardRepWizardSteps::ShowErrBdBlank(TWizardPage okPage)
 {
     return ErrorBox(MSGBOX_BDREPWZ_MAINBD_WRG, MB_ICONWARNING, okPage);
 }
 
-TStepResult TBoardRepWizardSteps::ShowErrComm(P okPage)
+TStepResult TBoardRepWizardSteps::ShowErrComm(TWizardPage okPage)
 {
     return ErrorBox(MSGBOX_BDREPWZ_BD_COM_FAIL_RETRY, MB_ICONWARNING, okPage);
 }
 
-TStepResult TBoardRepWizardSteps::ShowErrFwVer(P okPage)
+TStepResult TBoardRepWizardSteps::ShowErrFwVer(TWizardPage okPage)
 {
     return ErrorBox(MSGBOX_BDREPWZ_MAINFW_INST_NG, MB_ICONWARNING, okPage);
 }
 
-bool TBoardRepWizardSteps::SameBoardMode(P page, TStepResult& failure)
+bool TBoardRepWizardSteps::SameBoardMode(TWizardPage page, TStepResult& failure)
 {
     std::string mode;
     const int result = GetOpeMode(fn_.Svc, mode);
@@ -128,7 +126,7 @@ bool TBoardRepWizardSteps::SameBoardMode(P page, TStepResult& failure)
     return false;
 }
 
-bool TBoardRepWizardSteps::SameBoardId(P page, boarddependent_binary_data& fresh, TStepResult& failure)
+bool TBoardRepWizardSteps::SameBoardId(TWizardPage page, boarddependent_binary_data& fresh, TStepResult& failure)
 {
     const int result = GetBoardDependent(fn_.Svc, fresh);
     if (result == 1 || result == 2)
@@ -146,7 +144,7 @@ TStepResult TBoardRepWizardSteps::BackupGetPrm()
 {
     TStepResult failure;
     boarddependent_binary_data fresh;
-    if (!SameBoardMode(P::BdDataBackup, failure) || !SameBoardId(P::BdDataBackup, fresh, failure))
+    if (!SameBoardMode(TWizardPage::BdDataBackup, failure) || !SameBoardId(TWizardPage::BdDataBackup, fresh, failure))
         return failure;
     if (ReceiveParameters(fn_, false) == 0)
         st_.BackupNextEnabled = true;
@@ -174,19 +172,19 @@ int TBoardRepWizardSteps::EraseCrashBoard()
 
 TStepResult TBoardRepWizardSteps::BackupNext()
 {
-    progress_.ShowProgress(ProgressTitle(P::BdDataBackup), BDREPWZ_MEMO_PRG_FBDBUP_TXT, 10);
+    progress_.ShowProgress(BoardRepWizardSteps::ProgressTitle(TWizardPage::BdDataBackup), BDREPWZ_MEMO_PRG_FBDBUP_TXT, 10);
     TStepResult failure;
-    if (!SameBoardMode(P::BdDataBackup, failure))
+    if (!SameBoardMode(TWizardPage::BdDataBackup, failure))
         return failure;
     progress_.Step();
     boarddependent_binary_data fresh;
-    if (!SameBoardId(P::BdDataBackup, fresh, failure))
+    if (!SameBoardId(TWizardPage::BdDataBackup, fresh, failure))
         return failure;
     progress_.Step();
     if (FetchParamPrmImage(st_.CrashBdParamImage) != 0) {
         const int answer = ShowMessageBox(GetMessageText(MSGBOX_BDREPWZ_FBPRM_GET_NG),
                                           GetMessageText(MAIN_BUTTON_BDREP_WIZ_CAP), MB_OKCANCEL | MB_ICONWARNING);
-        return answer == IDOK ? TStepResult::Show(P::BdDataBackup) : TStepResult::Close();
+        return answer == IDOK ? TStepResult::Show(TWizardPage::BdDataBackup) : TStepResult::Close();
     }
     // The failed board's identity: the serial-number record of the image just
     // read, the main version of the version query, the module ID just read.
@@ -195,10 +193,10 @@ TStepResult TBoardRepWizardSteps::BackupNext()
     fn_.Svc.SelectedSerialRecord(serialId, serialSize);
     std::vector<uint8_t> serial;
     GetParamRecord(serialId, serialSize, serial, fn_.Svc.ParamSet2.Records);
-    st_.CrashBdSerial = RecordText(serial);
+    st_.CrashBdSerial = BoardRepWizardSteps::RecordText(serial);
     std::string mainVersion, subVersion;
     if (GetFirmwareVersions(fn_.Svc, mainVersion, subVersion, false) == 1)
-        return ShowErrComm(P::BdDataBackup);
+        return ShowErrComm(TWizardPage::BdDataBackup);
     st_.CrashBdMainFwVer = mainVersion;
     st_.CrashBdModuleId = ReadBe32(fresh.module_id.data());
     const std::string model = TMachineTypeRecord().GetNameBySerial(st_.CrashBdSerial, 1);
@@ -208,10 +206,10 @@ TStepResult TBoardRepWizardSteps::BackupNext()
     const int erase = ShowMessageBox(GetMessageText(MSGBOX_BDREPWZ_FBDATA_ERS_CONF),
                                      GetMessageText(MAIN_BUTTON_BDREP_WIZ_CAP), MB_YESNO | MB_ICONQUESTION);
     if (erase == IDYES && EraseCrashBoard() != 0)
-        return ShowErrComm(P::BdDataBackup);
+        return ShowErrComm(TWizardPage::BdDataBackup);
     progress_.StepBy(100);
     st_.NewSetup = 0;
-    return TStepResult::Show(P::BdReplace, kWizardResultPauseMs, P::BdReplace);
+    return TStepResult::Show(TWizardPage::BdReplace, kWizardResultPauseMs, TWizardPage::BdReplace);
 }
 
 TStepResult TBoardRepWizardSteps::Cancel()

@@ -1,6 +1,6 @@
 #include "wizard/SerialKeyFilter.h"
 
-namespace {
+namespace SerialKeyFilter {
 
 bool IsLetter(char c)
 {
@@ -12,17 +12,17 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-}  // namespace
+}  // namespace SerialKeyFilter
 
 bool SerialKeyTaken(TSerialFieldKind kind, char c)
 {
     switch (kind) {
     case TSerialFieldKind::Letters:
-        return IsLetter(c);
+        return SerialKeyFilter::IsLetter(c);
     case TSerialFieldKind::Digits:
-        return IsDigit(c);
+        return SerialKeyFilter::IsDigit(c);
     case TSerialFieldKind::LettersOrDigits:
-        return IsLetter(c) || IsDigit(c);
+        return SerialKeyFilter::IsLetter(c) || SerialKeyFilter::IsDigit(c);
     }
     return false;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check_closure.sh <source root> <core build folder> <objects list> <cmake> <work folder>
+# check_closure.sh <source root> <core build folder> <objects list> <cmake> <work folder> [fuzz binaries]
 #
 # Links every fuzz target on paper, as the fuzz build links it: the target's
 # object first, then, like a static library, each object of the core sources
@@ -7,9 +7,30 @@
 # undefined. A symbol that stays undefined while a core source outside the
 # list defines it means the list misses that source: the fuzz build would not
 # link. Exits 1 naming each such symbol, its target and the source.
+#
+# When core was compiled in unity batches (an object holds several sources),
+# no object tells which source defines a symbol. The fuzz build, which links
+# every target from the list alone, is then the check: each fuzz target must
+# have its binary in the fuzz build's folder of binaries. Without that folder
+# the check is skipped (exit 77).
 set -euo pipefail
-root=$1 corebuild=$2 objects=$3 cmake=$4 work=$5
+root=$1 corebuild=$2 objects=$3 cmake=$4 work=$5 fuzzbin=${6:-}
 mkdir -p "$work"
+
+if grep -q '/Unity/unity_' "$objects"; then
+    [[ -n $fuzzbin ]] || { echo "Skipped: core is built in unity batches and no fuzz build is given"; exit 77; }
+    status=0 count=0
+    for src in "$root"/fuzz/fuzz_*.cpp; do
+        name=$(basename "$src" .cpp)
+        count=$((count + 1))
+        if [[ ! -x $fuzzbin/$name ]]; then
+            echo "$name: the fuzz build in $fuzzbin did not link it from its source list"
+            status=1
+        fi
+    done
+    (( status == 0 )) && echo "every fuzz target ($count) linked in the fuzz build from its source list"
+    exit $status
+fi
 
 core_objs=()
 fuzz_objs=()

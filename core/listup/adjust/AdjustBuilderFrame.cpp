@@ -1,5 +1,6 @@
 #include "listup/adjust/AdjustBuilderFrame.h"
 
+#include "common/FixedPointText.h"
 #include "common/IntegerText.h"
 #include "listup/adjust/AdjustRowFormat.h"
 #include "models/PrinterInfoRecord.h"
@@ -12,7 +13,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace {
+namespace AdjustBuilderFrame {
 
 int NumberOf(const std::string& text)
 {
@@ -29,7 +30,7 @@ const char* const kServoHeadLine = "                          gp      gi     glp
 const char* const kNarrowServoHeadLine = "      Spd Dir              gp      gi    glpf  scale  wc";
 const char* const kSpeedDirectionServoHeadLine = "      Spd Dir              gp      gi      glpf   scale      wc";
 
-}  // namespace
+}  // namespace AdjustBuilderFrame
 
 std::string FormatFixed(const char* format, ...)
 {
@@ -43,21 +44,14 @@ std::string FormatFixed(const char* format, ...)
 
 std::string ThousandthsMmText(int64_t thousandths)
 {
-    const int64_t m = Magnitude(thousandths);
+    const int64_t m = AdjustBuilderFrame::Magnitude(thousandths);
     return FormatFixed("%s%lld.%02lldmm", thousandths < 0 ? "-" : "", static_cast<long long>(m / 1000),
                        static_cast<long long>((m % 1000) / 10));
 }
 
-std::string TenthsText(int64_t tenths)
-{
-    const int64_t m = Magnitude(tenths);
-    return FormatFixed("%s%lld.%lld", tenths < 0 ? "-" : "", static_cast<long long>(m / 10),
-                       static_cast<long long>(m % 10));
-}
-
 std::string TenthsMmText(int64_t tenths)
 {
-    return TenthsText(tenths) + "mm";
+    return FixedPointText(tenths < 0, MagnitudeOf(tenths), 1, "mm");
 }
 
 std::string ColumnHeadText(std::span<const char* const> heads, int columns, const std::string& tail,
@@ -97,7 +91,7 @@ std::vector<int> AdjustColumnIds(int baseId, int columns)
 
 std::string SignedHundredthsMmText(int64_t hundredths)
 {
-    const int64_t m = Magnitude(hundredths);
+    const int64_t m = AdjustBuilderFrame::Magnitude(hundredths);
     return FormatFixed("%s%lld.%02lldmm", hundredths > 0 ? "+" : hundredths < 0 ? "-" : "",
                        static_cast<long long>(m / 100), static_cast<long long>(m % 100));
 }
@@ -109,6 +103,7 @@ std::string SignedThousandthsMmText(int64_t thousandths)
 
 TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
 {
+    using AdjustBuilderFrame::NumberOf;
     TAdjustModelNumbers n;
     n.ModelCode = model.ModelNumber;
     n.SerialRecordId = NumberOf(model.SerialRecordId);
@@ -365,6 +360,9 @@ void TAdjustBuilderFrame::AppendBiDHeadLine(int heads) const
 
 void TAdjustBuilderFrame::AppendServoTable(const std::vector<TServoRow>& rows, TServoTableStyle style) const
 {
+    using AdjustBuilderFrame::kNarrowServoHeadLine;
+    using AdjustBuilderFrame::kSpeedDirectionServoHeadLine;
+    using AdjustBuilderFrame::kServoHeadLine;
     const bool narrow = style == TServoTableStyle::Narrow;
     AddAdjustLine(narrow                                        ? kNarrowServoHeadLine
                   : style == TServoTableStyle::SpeedDirection ? kSpeedDirectionServoHeadLine
@@ -427,7 +425,7 @@ std::string TAdjustBuilderFrame::EccentricityText() const
     const std::optional<int32_t> adjust = records_.ReadBigEndianInt(289, 8, 4);
     if (!offset || !adjust)
         return std::string();
-    const int64_t m = Magnitude(*offset);
+    const int64_t m = AdjustBuilderFrame::Magnitude(*offset);
     return FormatFixed("%s%lld.%lldmm / ", *offset < 0 ? "-" : "", static_cast<long long>(m / 100),
                        static_cast<long long>((m % 100) / 10)) +
            ThousandthsMmText(*adjust);

@@ -59,8 +59,6 @@ inline constexpr const char* kBiDOffsetHeadLine = "                        [1]  
 std::string ThousandthsMmText(int64_t thousandths);
 // Tenths of a millimetre: "%d." of |t| / 10, the digit |t| % 10, "mm" (-15: "-1.5mm", 0: "0.0mm").
 std::string TenthsMmText(int64_t tenths);
-// Tenths without the unit: "%d." of |t| / 10 and the digit |t| % 10 (-15: "-1.5", 0: "0.0").
-std::string TenthsText(int64_t tenths);
 // Hundredths, signed both ways: "+1.50mm", "-0.05mm", "0.00mm".
 std::string SignedHundredthsMmText(int64_t hundredths);
 // Thousandths, signed both ways: "+0.00mm" for 5, "-1.23mm" for -1234, "0.00mm" for 0.

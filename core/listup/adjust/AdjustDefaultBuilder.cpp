@@ -36,7 +36,7 @@ bool ListUpDefault(TAdjustParamCore& page, int modelCode, int serialRecordId, in
     return AppendDefaultGroups(*frame, DefaultFrameValues(*frame));
 }
 
-namespace {
+namespace AdjustDefaultBuilder {
 
 using TCodes = std::vector<int>;
 
@@ -510,10 +510,10 @@ private:
     int code_;
 };
 
-}  // namespace
+}  // namespace AdjustDefaultBuilder
 
 bool AppendDefaultGroups(const TAdjustBuilderFrame& frame, const TDefaultFrameValues& values)
 {
-    TDefaultListing(frame, values).Run();
+    AdjustDefaultBuilder::TDefaultListing(frame, values).Run();
     return true;
 }

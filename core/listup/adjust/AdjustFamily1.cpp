@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace AdjustFamily1 {
 
 // The mode groups (one print speed and drive mode) in the order every table lists them. Row
 // -#r- of a group reads from its base + r - 1.
@@ -292,7 +292,7 @@ private:
     int uniDLayout_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily1
 
 bool ListUpFamily1(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
@@ -300,6 +300,6 @@ bool ListUpFamily1(TAdjustParamCore& page, int modelCode, int serialRecordId, in
         TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
     if (!frame)
         return false;
-    TFamily1Listing(*frame, LayoutOf(frame->Model().ModelCode)).Run();
+    AdjustFamily1::TFamily1Listing(*frame, AdjustFamily1::LayoutOf(frame->Model().ModelCode)).Run();
     return true;
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace AdjustFamily13 {
 
 // The mode groups in the order every table lists them: three of the speed 320, then three of
 // the second speed. Row -#1- (Low) starts at the base, row -#2- (High) at base + 1; a row's B
@@ -215,7 +215,7 @@ private:
     int width_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily13
 
 bool ListUpFamily13(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
@@ -223,6 +223,6 @@ bool ListUpFamily13(TAdjustParamCore& page, int modelCode, int serialRecordId, i
         TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
     if (!frame)
         return false;
-    TFamily13Listing(*frame).Run();
+    AdjustFamily13::TFamily13Listing(*frame).Run();
     return true;
 }

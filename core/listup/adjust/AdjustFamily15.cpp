@@ -5,6 +5,7 @@
 // periodic cleaning, (from 1.08) the ink circulation type, servo gains.
 #include "listup/adjust/AdjustFamilies.h"
 
+#include "common/FixedPointText.h"
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/adjust/AdjustRowFormat.h"
 #include "listup/adjust/AdjustTwoHeadScheme.h"
@@ -12,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace AdjustFamily15 {
 
 // One speed and drive mode: its label text and the IDs of its UniD row (H2 lies kHead2Step
 // above H1, the H1 tail kTailStep above) and BiD values (H2 1000 above H1).
@@ -34,7 +35,7 @@ constexpr int kCrFirmware = 110;
 constexpr int kInkCirculationFirmware = 108;
 
 // The paper-gap values are hundredths of a millimetre.
-std::string HundredthsText(int64_t hundredths)
+std::string HundredthsMmText(int64_t hundredths)
 {
     return ThousandthsMmText(hundredths * 10);
 }
@@ -45,7 +46,7 @@ std::string TenthsSlashMmText(const TRecordView& records, int tenthsId, int mmId
 {
     const std::optional<int32_t> tenths = records.DecodeNumber(tenthsId, 2);
     const std::optional<int32_t> mm = records.DecodeNumber(mmId, 2);
-    return (tenths ? TenthsText(*tenths) : std::string()) +
+    return (tenths ? FixedPointText(*tenths < 0, MagnitudeOf(*tenths), 1) : std::string()) +
            (mm ? " / " + std::to_string(*mm / mmDivisor) + "mm" : std::string());
 }
 
@@ -72,10 +73,10 @@ private:
         const std::optional<int32_t> tilt = records_.DecodeNumber(952, 4);
         const std::optional<int32_t> right = records_.DecodeNumber(953, 4);
         const std::optional<int32_t> left = records_.DecodeNumber(954, 4);
-        Add("Adjust PG (Height)    = " + (height ? HundredthsText(*height) : std::string()));
+        Add("Adjust PG (Height)    = " + (height ? HundredthsMmText(*height) : std::string()));
         // The tilt is the difference of the two heights: without either there is none.
         Add("Adjust PG (Tilt)      = " +
-            (tilt && height ? HundredthsText(int64_t{*tilt} - *height) : std::string()));
+            (tilt && height ? HundredthsMmText(int64_t{*tilt} - *height) : std::string()));
         Add("Adjust PG (Correct R) = " + (right ? SignedHundredthsMmText(*right) : std::string()));
         Add("Adjust PG (Correct L) = " + (left ? SignedHundredthsMmText(*left) : std::string()));
     }
@@ -119,10 +120,10 @@ private:
     const TRecordView& records_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily15
 
 bool ListUpFamily15(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
-                         [](const TAdjustBuilderFrame& frame) { TFamily15Listing(frame).Run(); });
+                         [](const TAdjustBuilderFrame& frame) { AdjustFamily15::TFamily15Listing(frame).Run(); });
 }

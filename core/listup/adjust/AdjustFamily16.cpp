@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace {
+namespace AdjustFamily16 {
 
 // The speed and drive mode groups in the order of each row, with their bases B: row -#r- adds
 // r - 1 to every ID. UniD H1 at B (tail B + 12, offset byte B + 27), H2 at B + 4000; BiD values
@@ -101,10 +101,10 @@ private:
     const TRecordView& records_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily16
 
 bool ListUpFamily16(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
-                         [](const TAdjustBuilderFrame& frame) { TFamily16Listing(frame).Run(); });
+                         [](const TAdjustBuilderFrame& frame) { AdjustFamily16::TFamily16Listing(frame).Run(); });
 }

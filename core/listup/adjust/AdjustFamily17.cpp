@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace AdjustFamily17 {
 
 // The colour configuration; its last byte is the number of colours.
 constexpr int kColorRecord = 97;
@@ -103,10 +103,10 @@ private:
     const TRecordView& records_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily17
 
 bool ListUpFamily17(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
-                         [](const TAdjustBuilderFrame& frame) { TFamily17Listing(frame).Run(); });
+                         [](const TAdjustBuilderFrame& frame) { AdjustFamily17::TFamily17Listing(frame).Run(); });
 }

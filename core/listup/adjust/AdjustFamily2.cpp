@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace AdjustFamily2 {
 
 using TCodes = std::vector<int>;
 
@@ -160,10 +160,10 @@ private:
     int record81_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily2
 
 bool ListUpFamily2(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
-                         [](const TAdjustBuilderFrame& frame) { TFamily2Listing(frame).Run(); });
+                         [](const TAdjustBuilderFrame& frame) { AdjustFamily2::TFamily2Listing(frame).Run(); });
 }

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace AdjustFamily41 {
 
 // The code of the letter layout; the others have the A/B layout.
 constexpr int kLetterLayoutCode = 72;
@@ -155,10 +155,10 @@ private:
     bool letters_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily41
 
 bool ListUpFamily41(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
-                         [](const TAdjustBuilderFrame& frame) { TFamily41Listing(frame).Run(); });
+                         [](const TAdjustBuilderFrame& frame) { AdjustFamily41::TFamily41Listing(frame).Run(); });
 }

@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-namespace {
+namespace AdjustFamily6 {
 
 using TCodes = std::vector<int>;
 
@@ -191,10 +191,10 @@ private:
     const char* second_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily6
 
 bool ListUpFamily6(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
-                         [](const TAdjustBuilderFrame& frame) { TFamily6Listing(frame).Run(); });
+                         [](const TAdjustBuilderFrame& frame) { AdjustFamily6::TFamily6Listing(frame).Run(); });
 }

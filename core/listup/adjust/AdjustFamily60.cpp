@@ -6,7 +6,7 @@
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/adjust/AdjustTwoHeadScheme.h"
 
-namespace {
+namespace AdjustFamily60 {
 
 // The paper gap at the nominal height, in hundredths of a millimetre.
 constexpr int kPaperGapNominal = 400;
@@ -23,7 +23,7 @@ std::string PaperGapText(const TRecordView& records)
            (low ? SignedHundredthsMmText(*low) : std::string());
 }
 
-}  // namespace
+}  // namespace AdjustFamily60
 
 bool ListUpFamily60(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
@@ -31,7 +31,7 @@ bool ListUpFamily60(TAdjustParamCore& page, int modelCode, int serialRecordId, i
         frame.AppendVrGainLines();
         frame.AppendHeadRankLines();
         frame.AddAdjustLine("Eccentricity Ofst/Adj = " + frame.EccentricityText());
-        frame.AddAdjustLine("PG Adjust 17.5mm/1.5mm= " + PaperGapText(frame.Records()));
+        frame.AddAdjustLine("PG Adjust 17.5mm/1.5mm= " + AdjustFamily60::PaperGapText(frame.Records()));
         frame.AppendMaintUnitLine();
         AppendModeGroupTables(frame, TTwoHeadFamily::Family60);
         AppendTwoHeadMarginLines(frame, TTwoHeadFamily::Family60);
@@ -39,7 +39,7 @@ bool ListUpFamily60(TAdjustParamCore& page, int modelCode, int serialRecordId, i
         frame.AppendLedPointerLine("LED Pointer(Y)        = ", 292);
         frame.AppendCompanyCodeLine();
         AppendMaintenanceChoiceLines(frame);
-        if (frame.FirmwareNumber() >= kFirmwareWithPumpSettings) {
+        if (frame.FirmwareNumber() >= AdjustFamily60::kFirmwareWithPumpSettings) {
             frame.AppendChoiceLine("Cpump                 = ", 10079, 4, {"PumpA", "PumpB"});
             frame.AppendChoiceLine("PG Param Type         = ", 113, 4, {"unknown", "TypeA", "TypeB"});
         }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace AdjustFamily64 {
 
 // Head h (1 to 4) owns the record block from kFirstBlock + kHeadBlock x (h - 1); a table line
 // of row r (1 to 3) reads from its block + the mode group's offset + r - 1 + the table's offset.
@@ -134,7 +134,7 @@ private:
     std::string second_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily64
 
 bool ListUpFamily64(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
@@ -142,6 +142,6 @@ bool ListUpFamily64(TAdjustParamCore& page, int modelCode, int serialRecordId, i
         TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
     if (!frame)
         return false;
-    TFamily64Listing(*frame).Run();
+    AdjustFamily64::TFamily64Listing(*frame).Run();
     return true;
 }

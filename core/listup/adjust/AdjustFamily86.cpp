@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace {
+namespace AdjustFamily86 {
 
 // Rows -#1- to -#3- add 0 to 2 to every ID of a group; the groups are listed in this order.
 const TModeGroupScheme kTables = {
@@ -21,17 +21,17 @@ const TModeGroupScheme kTables = {
 
 const std::vector<TAdjustBuilderFrame::TServoSpeed> kServoSpeeds = {{320, 200}, {380, 272}};
 
-}  // namespace
+}  // namespace AdjustFamily86
 
 bool ListUpFamily86(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize, [](const TAdjustBuilderFrame& frame) {
         frame.AppendVrGainLines();
         frame.AppendHeadRankLines();
-        AppendModeGroupTables(frame, kTables);
+        AppendModeGroupTables(frame, AdjustFamily86::kTables);
         frame.AppendMarginLines(25000);
         frame.AppendCompanyCodeLine();
         AppendMaintenanceChoiceLines(frame, false);
-        frame.AppendServoTable(TAdjustBuilderFrame::ServoSpeedRows(kServoSpeeds));
+        frame.AppendServoTable(TAdjustBuilderFrame::ServoSpeedRows(AdjustFamily86::kServoSpeeds));
     });
 }

@@ -9,6 +9,7 @@
 #include "listup/adjust/AdjustRowFormat.h"
 
 #include "common/BigEndian.h"
+#include "common/FixedPointText.h"
 
 #include <array>
 #include <optional>
@@ -16,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace AdjustFamily9 {
 
 // The labels of this listing are 25 characters wide.
 constexpr int kLabelWidth = 25;
@@ -130,7 +131,8 @@ private:
         }
         AddValueLine("Contour Cutter(X)      = ", 168, CutterText);
         AddValueLine("Contour Cutter(Y)      = ", 169, CutterText);
-        AddValueLine("Ccut Length(Y)         = ", 176, [](int32_t v) { return TenthsText(v) + " / 500mm"; });
+        AddValueLine("Ccut Length(Y)         = ", 176,
+                     [](int32_t v) { return FixedPointText(v < 0, MagnitudeOf(v), 1, " / 500mm"); });
     }
 
     // Millimetres with one decimal and a sign on both sides of zero; the decimal is that of
@@ -158,10 +160,10 @@ private:
     const TRecordView& records_;
 };
 
-}  // namespace
+}  // namespace AdjustFamily9
 
 bool ListUpFamily9(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
-                         [](const TAdjustBuilderFrame& frame) { TFamily9Listing(frame).Run(); });
+                         [](const TAdjustBuilderFrame& frame) { AdjustFamily9::TFamily9Listing(frame).Run(); });
 }

@@ -4,7 +4,7 @@
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
 
-namespace {
+namespace AdjustPageOps {
 
 constexpr int TAB_ADJUST_PARAM = 6;  // the tab flag of this page: offered when 1
 
@@ -27,7 +27,7 @@ bool ListAndFill(TAdjustParamCore& page, const TListedData& data, int mode)
     return true;
 }
 
-}  // namespace
+}  // namespace AdjustPageOps
 
 void AdjustClear(TAdjustParamCore& page, bool receivedMode)
 {
@@ -40,6 +40,8 @@ void AdjustClear(TAdjustParamCore& page, bool receivedMode)
 
 void AdjustRecv(TAdjustParamCore& page, TServiceContext& svc)
 {
+    using AdjustPageOps::kPage;
+    using AdjustPageOps::ListAndFill;
     std::optional<TProcessNotice> notice;
     TListedData data;
     if (!ReceiveListParamSet(kPage, svc, page.ParamSet2(), TListTransferBox::Page, [&page] { AdjustClear(page, true); },
@@ -59,6 +61,8 @@ void AdjustRecv(TAdjustParamCore& page, TServiceContext& svc)
 
 void AdjustOpen(TAdjustParamCore& page, const std::string& path)
 {
+    using AdjustPageOps::kPage;
+    using AdjustPageOps::ListAndFill;
     TListFileOrigin origin;
     TListedData data;
     if (!OpenListParamSet(kPage, page.Settings(), page.ParamSet2(), path, &TZUFIniFile::AjpbOpenDirPath,

@@ -31,7 +31,7 @@ TRecordView TAdjustParamCore::TakeSnapshot() const
     return Snapshot(paramSet2_.Records);
 }
 
-namespace {
+namespace AdjustParamCore {
 
 struct TFamilyRow {
     TAdjustBuilder Builder;
@@ -55,11 +55,11 @@ const TFamilyRow kFamilies[] = {
     {ListUpFamily86, {86}},
 };
 
-}  // namespace
+}  // namespace AdjustParamCore
 
 TAdjustBuilder AdjustBuilderOf(int modelCode)
 {
-    for (const TFamilyRow& row : kFamilies)
+    for (const AdjustParamCore::TFamilyRow& row : AdjustParamCore::kFamilies)
         if (std::find(row.Codes.begin(), row.Codes.end(), modelCode) != row.Codes.end())
             return row.Builder;
     return ListUpDefault;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
+namespace AdjustRowFormat {
 
 constexpr int kMaxColumns = 64;
 const char* const kUniDMissing = "????   ";
@@ -115,7 +115,7 @@ int PairColumns(int n)
     return Clamp(n) / 2 * 2;
 }
 
-}  // namespace
+}  // namespace AdjustRowFormat
 
 int32_t UniDValue(int32_t v)
 {
@@ -135,8 +135,8 @@ float VoltValue(int32_t v)
 bool FormatHeadVoltRow(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
     row.clear();
-    for (int i = 0; i < Clamp(n); ++i) {
-        const std::optional<int32_t> v = CellValue(records, int64_t{baseId} + int64_t{i} * 1000, size);
+    for (int i = 0; i < AdjustRowFormat::Clamp(n); ++i) {
+        const std::optional<int32_t> v = AdjustRowFormat::CellValue(records, int64_t{baseId} + int64_t{i} * 1000, size);
         row += v ? FormatFixed("%4.1fV ", static_cast<double>(VoltValue(*v))) : FormatFixed("%4s  ", "****");
     }
     return true;
@@ -151,8 +151,9 @@ bool FormatBiDRowStrided(const TRecordView& records, std::string& row, int n, co
                          int idStride, int size, int baseId)
 {
     row.clear();
-    for (int i = 0; i < Clamp(n); ++i) {
-        const std::optional<int32_t> v = CellValue(records, int64_t{baseId} + int64_t{i} * idStride, size);
+    for (int i = 0; i < AdjustRowFormat::Clamp(n); ++i) {
+        const std::optional<int32_t> v =
+            AdjustRowFormat::CellValue(records, int64_t{baseId} + int64_t{i} * idStride, size);
         row += (v ? FormatFixed("%4d", BiDValue(*v)) : FormatFixed("%4s", "****")) + separator;
     }
     return true;
@@ -161,6 +162,9 @@ bool FormatBiDRowStrided(const TRecordView& records, std::string& row, int n, co
 bool FormatBiDRowWithOffsets(const TRecordView& records, std::string& row, int n, int offsetBaseId,
                              int valueBaseId)
 {
+    using AdjustRowFormat::Clamp;
+    using AdjustRowFormat::CellValue;
+    using AdjustRowFormat::ByteValue;
     row.clear();
     const int count = Clamp(n);
     for (int i = 0; i < count; ++i) {
@@ -176,7 +180,7 @@ bool FormatBiDRowWithOffsets(const TRecordView& records, std::string& row, int n
     return true;
 }
 
-namespace {
+namespace AdjustRowFormat {
 
 bool PairRow(const TRecordView& records, std::string& row, int n, int step, int size, int baseId, int omitted,
              int gap)
@@ -186,53 +190,57 @@ bool PairRow(const TRecordView& records, std::string& row, int n, int step, int 
     return true;
 }
 
-}  // namespace
+}  // namespace AdjustRowFormat
 
 bool FormatUniDRowOmitCol2(const TRecordView& records, std::string& row, int n, int tailSize, int tailId,
                            uint8_t tailFlag, int size, int baseId)
 {
-    PairRow(records, row, n, 3, size, baseId, 2, -1);
-    AppendPairTail(records, row, tailSize, tailId, tailFlag);
+    AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, 2, -1);
+    AdjustRowFormat::AppendPairTail(records, row, tailSize, tailId, tailFlag);
     return true;
 }
 
 bool FormatUniDRowOmitCol1(const TRecordView& records, std::string& row, int n, int tailSize, int tailId,
                            uint8_t tailFlag, int size, int baseId)
 {
-    PairRow(records, row, n, 3, size, baseId, 1, -1);
-    AppendPairTail(records, row, tailSize, tailId, tailFlag);
+    AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, 1, -1);
+    AdjustRowFormat::AppendPairTail(records, row, tailSize, tailId, tailFlag);
     return true;
 }
 
 bool FormatUniDRowAllCols(const TRecordView& records, std::string& row, int n, int tailSize, int tailId,
                           uint8_t tailFlag, int size, int baseId)
 {
-    PairRow(records, row, n, 3, size, baseId, -1, -1);
-    AppendPairTail(records, row, tailSize, tailId, tailFlag);
+    AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, -1, -1);
+    AdjustRowFormat::AppendPairTail(records, row, tailSize, tailId, tailFlag);
     return true;
 }
 
 bool FormatUniDRowStep4OmitCol1(const TRecordView& records, std::string& row, int n, int tailSize, int tailId,
                                 uint8_t tailFlag, int size, int baseId)
 {
-    PairRow(records, row, n, 4, size, baseId, -1, 1);
-    AppendPairTail(records, row, tailSize, tailId, tailFlag);
+    AdjustRowFormat::PairRow(records, row, n, 4, size, baseId, -1, 1);
+    AdjustRowFormat::AppendPairTail(records, row, tailSize, tailId, tailFlag);
     return true;
 }
 
 bool FormatCcwRowOmitCol2(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return PairRow(records, row, n, 3, size, baseId, 2, -1);
+    return AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, 2, -1);
 }
 
 bool FormatCcwRowOmitCol1(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return PairRow(records, row, n, 3, size, baseId, 1, -1);
+    return AdjustRowFormat::PairRow(records, row, n, 3, size, baseId, 1, -1);
 }
 
 bool FormatUniDLowHighRow(const TRecordView& records, std::string& row, int n, int size, int baseId,
                           int omittedColumn)
 {
+    using AdjustRowFormat::TLayout;
+    using AdjustRowFormat::Clamp;
+    using AdjustRowFormat::CellValue;
+    using AdjustRowFormat::UniDCell;
     row.clear();
     const TLayout layout{baseId, 3, 0};
     for (int c = 0; c < Clamp(n); ++c) {
@@ -248,6 +256,9 @@ bool FormatUniDLowHighRow(const TRecordView& records, std::string& row, int n, i
 bool FormatUniDRowStep4OmitCol1WithByte(const TRecordView& records, std::string& row, int n, int byteId,
                                         uint8_t byteFlag, int tailId, uint8_t tailFlag, int baseId)
 {
+    using AdjustRowFormat::AppendUniDCells;
+    using AdjustRowFormat::AppendColumnTail;
+    using AdjustRowFormat::AppendBytePiece;
     row.clear();
     AppendUniDCells(records, row, n, {baseId, 4, 0}, 4, 1, -1);
     AppendColumnTail(records, row, tailId, tailFlag);
@@ -258,6 +269,9 @@ bool FormatUniDRowStep4OmitCol1WithByte(const TRecordView& records, std::string&
 bool FormatUniDRowAllColsWithByte(const TRecordView& records, std::string& row, int n, int byteId,
                                   uint8_t byteFlag, int tailId, uint8_t tailFlag, int baseId)
 {
+    using AdjustRowFormat::AppendUniDCells;
+    using AdjustRowFormat::AppendColumnTail;
+    using AdjustRowFormat::AppendBytePiece;
     row.clear();
     AppendUniDCells(records, row, n, {baseId, 3, 0}, 4, -1, -1);
     AppendColumnTail(records, row, tailId, tailFlag);
@@ -268,6 +282,9 @@ bool FormatUniDRowAllColsWithByte(const TRecordView& records, std::string& row, 
 bool FormatUniDRowStep4ByCount(const TRecordView& records, std::string& row, int layout, int byteId,
                                uint8_t byteFlag, int tailId, uint8_t tailFlag, int baseId, int columns)
 {
+    using AdjustRowFormat::AppendUniDCells;
+    using AdjustRowFormat::AppendColumnTail;
+    using AdjustRowFormat::AppendBytePiece;
     row.clear();
     int gap = -1;
     if (layout == 4 || (layout == 8 && tailId != 0))
@@ -283,32 +300,32 @@ bool FormatUniDRowStep4ByCount(const TRecordView& records, std::string& row, int
 bool FormatUniDTwoGroupRow(const TRecordView& records, std::string& row, int n, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 3, 2}, 4, 1, -1);
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 3, 2}, 4, 1, -1);
     return true;
 }
 
 bool FormatUniDTwoGroupRowStep4(const TRecordView& records, std::string& row, int n, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 4, 2}, 4, 1, -1);
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 4, 2}, 4, 1, -1);
     return true;
 }
 
 bool FormatUniDRowStep4GapCol5(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 4, 0}, size, -1, 5);
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 4, 0}, size, -1, 5);
     return true;
 }
 
 bool FormatUniDRowStep4GapCol4(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
     row.clear();
-    AppendUniDCells(records, row, n, {baseId, 4, 0}, size, -1, 4);
+    AdjustRowFormat::AppendUniDCells(records, row, n, {baseId, 4, 0}, size, -1, 4);
     return true;
 }
 
-namespace {
+namespace AdjustRowFormat {
 
 const char* const kMissingCell = "****  ";
 
@@ -332,29 +349,29 @@ bool SeriesRow(const TRecordView& records, std::string& row, int columns, int si
 
 constexpr int32_t kHeadPairOffsets[] = {4875, 9751, 14626, 19502, 24378};
 
-}  // namespace
+}  // namespace AdjustRowFormat
 
 bool FormatBiDRowStride500(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 24; });
+    return AdjustRowFormat::SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 24; });
 }
 
 bool FormatUniDRowStride500(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return SeriesRow(records, row, n - 1, size, baseId, 500,
-                     [](int32_t v, int i) { return WrappingSum(v, int64_t{i + 1} * 114288) / 24; });
+    return AdjustRowFormat::SeriesRow(records, row, n - 1, size, baseId, 500,
+                     [](int32_t v, int i) { return AdjustRowFormat::WrappingSum(v, int64_t{i + 1} * 114288) / 24; });
 }
 
 bool FormatBiDRowStride500Div40(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
-    return SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 40; });
+    return AdjustRowFormat::SeriesRow(records, row, n, size, baseId, 500, [](int32_t v, int) { return v / 40; });
 }
 
 bool FormatHeadPitchRow(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
     row.clear();
-    for (int i = 0; i < Clamp(n); ++i) {
-        const std::optional<int32_t> v = SignedCellValue(records, int64_t{baseId} + i, size);
+    for (int i = 0; i < AdjustRowFormat::Clamp(n); ++i) {
+        const std::optional<int32_t> v = AdjustRowFormat::SignedCellValue(records, int64_t{baseId} + i, size);
         if (!v) {
             row += FormatFixed("%6s  ", "******");
             continue;
@@ -369,6 +386,9 @@ bool FormatHeadPitchRow(const TRecordView& records, std::string& row, int n, int
 
 bool FormatUniDRowHeadOffsets(const TRecordView& records, std::string& row, int n, int size, int baseId)
 {
+    using AdjustRowFormat::kHeadPairOffsets;
+    using AdjustRowFormat::SeriesRow;
+    using AdjustRowFormat::WrappingSum;
     const int pairs = std::min<int>(n - 1, static_cast<int>(std::size(kHeadPairOffsets)));
     return SeriesRow(records, row, pairs, size, baseId, 500, [](int32_t v, int i) {
         return WrappingSum(v, int64_t{40} * kHeadPairOffsets[static_cast<size_t>(i)]) / 40;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace AdjustSeries20Builder {
 
 constexpr int kMaxHeads = 6;
 
@@ -17,17 +17,17 @@ constexpr TSeriesBiDGroup kBiDGroups[] = {
     {"BiD-Spd   2pass ", 654},
 };
 
-}  // namespace
+}  // namespace AdjustSeries20Builder
 
 bool ListUpSeries20(TAdjustParamCore& page)
 {
     const std::optional<TAdjustBuilderFrame> frame = TAdjustBuilderFrame::BeginListed(page);
     if (!frame)
         return false;
-    const int heads = std::clamp(frame->Model().ColumnCount, 0, kMaxHeads);
+    const int heads = std::clamp(frame->Model().ColumnCount, 0, AdjustSeries20Builder::kMaxHeads);
     AppendSeriesHeadVoltLines(*frame, heads);
     frame->AddAdjustLine(ColumnHeadText(kNumberedHeads, heads));
-    AppendSeriesBiDGroups(*frame, kBiDGroups, heads, FormatBiDRowStride500);
+    AppendSeriesBiDGroups(*frame, AdjustSeries20Builder::kBiDGroups, heads, FormatBiDRowStride500);
     AppendSeriesUniDLines(*frame, heads, FormatUniDRowStride500);
     AppendSeriesLengthLines(*frame, false);
     AppendSeriesTempSwitchLines(*frame, heads);

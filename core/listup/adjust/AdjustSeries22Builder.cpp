@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace AdjustSeries22Builder {
 
 constexpr int kMaxColumns = 12;
 
@@ -56,10 +56,14 @@ bool DataFitsSelectedModel(const TAdjustBuilderFrame& frame)
                        [&](const auto& pair) { return tag == pair.first && serialTag == pair.second; });
 }
 
-}  // namespace
+}  // namespace AdjustSeries22Builder
 
 bool ListUpSeries22(TAdjustParamCore& page)
 {
+    using AdjustSeries22Builder::DataFitsSelectedModel;
+    using AdjustSeries22Builder::kMaxColumns;
+    using AdjustSeries22Builder::kBiDGroups;
+    using AdjustSeries22Builder::kHeadPitchRows;
     const std::optional<TAdjustBuilderFrame> frame = TAdjustBuilderFrame::BeginListed(page);
     if (!frame)
         return false;

@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace {
+namespace AdjustSeries23Builder {
 
 // A row of the alignment table: column i (0 to 6, heads B to H) is record E + 1000 x (i / 2) for
 // even i and E + 997 + 1000 x (i / 2) for odd i.
@@ -48,10 +48,15 @@ std::string AlignRowText(const TRecordView& records, int evenId)
     return row;
 }
 
-}  // namespace
+}  // namespace AdjustSeries23Builder
 
 bool ListUpSeries23(TAdjustParamCore& page, int)
 {
+    using AdjustSeries23Builder::TAlignRow;
+    using AdjustSeries23Builder::kAlignRows;
+    using AdjustSeries23Builder::AlignRowText;
+    using AdjustSeries23Builder::kBiDIds;
+    using AdjustSeries23Builder::kLengthRows;
     const std::optional<TAdjustBuilderFrame> frame = TAdjustBuilderFrame::BeginListed(page);
     if (!frame)
         return false;

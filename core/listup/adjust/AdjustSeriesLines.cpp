@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-namespace {
+namespace AdjustSeriesLines {
 
 constexpr const char* kHeadPairHeads[] = {" [1-2]", " [1-3]", " [1-4]", " [1-5]", " [1-6]"};
 
@@ -79,7 +79,7 @@ void AppendTemperatureLine(const TAdjustBuilderFrame& frame, const std::string& 
                                             : FormatFixed("%dC", celsius)));
 }
 
-}  // namespace
+}  // namespace AdjustSeriesLines
 
 void AppendSeriesHeadVoltLines(const TAdjustBuilderFrame& frame, int count)
 {
@@ -102,6 +102,9 @@ void AppendSeriesBiDGroups(const TAdjustBuilderFrame& frame, std::span<const TSe
 
 void AppendSeriesUniDLines(const TAdjustBuilderFrame& frame, int heads, TSeriesRowFormat format)
 {
+    using AdjustSeriesLines::kHeadPairHeads;
+    using AdjustSeriesLines::TUniDRow;
+    using AdjustSeriesLines::kUniDRows;
     std::string headLine(22, ' ');
     for (int i = 0; i + 1 < heads && i < static_cast<int>(std::size(kHeadPairHeads)); ++i)
         headLine += kHeadPairHeads[i];
@@ -126,6 +129,10 @@ void AppendSeriesLengthLines(const TAdjustBuilderFrame& frame, bool signedLength
 
 void AppendSeriesTempSwitchLines(const TAdjustBuilderFrame& frame, int count)
 {
+    using AdjustSeriesLines::AppendTemperatureLine;
+    using AdjustSeriesLines::TSwitchLine;
+    using AdjustSeriesLines::kCheckSwitches;
+    using AdjustSeriesLines::AppendSwitchLine;
     TBytes unit;
     const bool fahrenheit = frame.Records().FetchParam(30051, 1, unit) && unit[0] != 0;
     for (int k = 1; k <= count; ++k)
@@ -137,6 +144,14 @@ void AppendSeriesTempSwitchLines(const TAdjustBuilderFrame& frame, int count)
 
 void AppendSeriesServoPrintLines(const TAdjustBuilderFrame& frame)
 {
+    using AdjustSeriesLines::TServoGroup;
+    using AdjustSeriesLines::kServoGroups;
+    using AdjustSeriesLines::TGainLine;
+    using AdjustSeriesLines::kGainLines;
+    using AdjustSeriesLines::TSwitchLine;
+    using AdjustSeriesLines::kPrintSwitchesBeforeShot;
+    using AdjustSeriesLines::AppendSwitchLine;
+    using AdjustSeriesLines::kSerialPrintSwitch;
     for (const TServoGroup& group : kServoGroups)
         for (const TGainLine& gain : kGainLines)
             frame.AddAdjustLine(std::string(group.Prefix) + gain.Name + "= " +

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace AdjustTwoHeadScheme {
 
 // A table entry that differs by family, indexed by TTwoHeadFamily.
 template <typename T>
@@ -103,15 +103,21 @@ void ForEachModeLine(const TModeGroupScheme& scheme, TLine line)
             line(group.Name, group.Base + row.Offset, row.LabelEnd);
 }
 
-}  // namespace
+}  // namespace AdjustTwoHeadScheme
 
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, TTwoHeadFamily family)
 {
-    AppendModeGroupTables(frame, SchemeOf(family));
+    AppendModeGroupTables(frame, AdjustTwoHeadScheme::SchemeOf(family));
 }
 
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupScheme& scheme)
 {
+    using AdjustTwoHeadScheme::ForEachModeLine;
+    using AdjustTwoHeadScheme::kUniDTail;
+    using AdjustTwoHeadScheme::ModeLabel;
+    using AdjustTwoHeadScheme::kSecondHead;
+    using AdjustTwoHeadScheme::kBiD;
+    using AdjustTwoHeadScheme::kCcw;
     const TRecordView& records = frame.Records();
     const int columns = std::min(frame.Model().ColumnCount, static_cast<int>(kColumnLabels.size()));
     const bool omitFirst = scheme.OmittedColumn == 1;
@@ -146,6 +152,10 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupSch
 
 void AppendTwoHeadMarginLines(const TAdjustBuilderFrame& frame, TTwoHeadFamily family)
 {
+    using AdjustTwoHeadScheme::TMarginRow;
+    using AdjustTwoHeadScheme::kMargins;
+    using AdjustTwoHeadScheme::TMarginSource;
+    using AdjustTwoHeadScheme::ColumnOf;
     for (const TMarginRow& margin : kMargins) {
         const TMarginSource& source = margin.Source[ColumnOf(family)];
         frame.AppendMarginLine(margin.Label, source.RecordId, source.Offset);
@@ -154,12 +164,12 @@ void AppendTwoHeadMarginLines(const TAdjustBuilderFrame& frame, TTwoHeadFamily f
 
 void AppendMaintenanceChoiceLines(const TAdjustBuilderFrame& frame, bool headOverheat)
 {
-    for (const TChoiceSetting* choice : kMaintenanceChoices)
+    for (const TChoiceSetting* choice : AdjustTwoHeadScheme::kMaintenanceChoices)
         if (headOverheat || choice != &kHeadOverheatSetting)
             frame.AppendChoiceLine(*choice);
 }
 
 void AppendTwoHeadServoTable(const TAdjustBuilderFrame& frame)
 {
-    frame.AppendServoTable(TAdjustBuilderFrame::ServoSpeedRows(kServoSpeeds));
+    frame.AppendServoTable(TAdjustBuilderFrame::ServoSpeedRows(AdjustTwoHeadScheme::kServoSpeeds));
 }

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace ErrorLogListUp {
 
 constexpr size_t kBodyOffset = 8;
 constexpr size_t kNameWidth = 18;
@@ -88,7 +88,7 @@ TErrorLogEnd ListVersion2(const std::vector<uint8_t>& image, const std::string& 
     return TErrorLogEnd::Complete;
 }
 
-}  // namespace
+}  // namespace ErrorLogListUp
 
 TErrorLogHeader CheckErrorLogHeader(const std::vector<uint8_t>& image, int& version)
 {
@@ -101,6 +101,7 @@ TErrorLogHeader CheckErrorLogHeader(const std::vector<uint8_t>& image, int& vers
 
 std::vector<TListUpColumn> ErrorLogColumns()
 {
+    using ErrorLogListUp::kFirstCaption;
     std::vector<TListUpColumn> columns = {{kFirstCaption, TCompareKind::Unsigned}};
     for (int id = kFirstCaption + 1; id < kFirstCaption + 6; ++id)
         columns.push_back({id, TCompareKind::Text});
@@ -109,6 +110,9 @@ std::vector<TListUpColumn> ErrorLogColumns()
 
 std::string ErrorText(uint16_t code, const std::string& name)
 {
+    using ErrorLogListUp::Printf;
+    using ErrorLogListUp::CharCount;
+    using ErrorLogListUp::kNameWidth;
     std::string text = Printf("E%03u:", code) + name;
     const size_t chars = CharCount(name);
     if (chars < kNameWidth)
@@ -121,8 +125,8 @@ TErrorLogEnd ListUpErrorLog(const std::vector<uint8_t>& image, int version, cons
 {
     table.Clear();
     if (version == 1)
-        ListVersion1(image, modelName, japanese, table);
+        ErrorLogListUp::ListVersion1(image, modelName, japanese, table);
     else if (version == 2)
-        return ListVersion2(image, modelName, japanese, table);
+        return ErrorLogListUp::ListVersion2(image, modelName, japanese, table);
     return TErrorLogEnd::Complete;
 }

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace {
+namespace ErrorLogOpen {
 
 struct TKindRow {
     const char* Extension;
@@ -62,13 +62,13 @@ int ReadErrorLogReport(TErrorLogFileKind kind, const std::string& path, const st
     }
 }
 
-}  // namespace
+}  // namespace ErrorLogOpen
 
 TErrorLogFileKind ErrorLogFileKindOf(const std::string& path)
 {
     const size_t dot = path.rfind('.');
     const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot);
-    for (const TKindRow& row : kKinds)
+    for (const ErrorLogOpen::TKindRow& row : ErrorLogOpen::kKinds)
         if (extension == row.Extension)
             return row.Kind;
     return TErrorLogFileKind::Unsupported;
@@ -76,7 +76,7 @@ TErrorLogFileKind ErrorLogFileKindOf(const std::string& path)
 
 std::string ErrorLogDisplayName(const std::string& modelName)
 {
-    for (const auto& [name, shown] : kDisplayNames)
+    for (const auto& [name, shown] : ErrorLogOpen::kDisplayNames)
         if (modelName == name)
             return shown;
     return modelName;
@@ -106,6 +106,10 @@ TListInfoTexts ErrorLogFileInfo(const std::string& modelName, const std::string&
 bool OpenErrorLogFile(const std::string& path, const std::string& caption, TErrorLogOpenTarget target,
                       TErrorLogOpened& opened)
 {
+    using ErrorLogOpen::TKindRow;
+    using ErrorLogOpen::KindRowOf;
+    using ErrorLogOpen::ReadErrorLogReport;
+    using ErrorLogOpen::kShortestLog;
     const auto box = [&caption](const std::string& text, unsigned flags) { ShowMessageBox(text, caption, flags); };
     TZUFIniFile& settings = target.Settings;
     settings.ErlbOpenDirPath = std::filesystem::path(path).parent_path().string();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ErrorLogText {
 
 constexpr size_t kCellColumns = 5;
 constexpr size_t kMinWidth = 3;
@@ -31,10 +31,13 @@ std::string PadLeft(const std::string& text, size_t width)
     return length >= width ? text : std::string(width - length, ' ') + text;
 }
 
-}  // namespace
+}  // namespace ErrorLogText
 
 std::vector<size_t> ErrorLogColumnWidths(const TListUpTable& table)
 {
+    using ErrorLogText::kCellColumns;
+    using ErrorLogText::kMinWidth;
+    using ErrorLogText::CharCount;
     std::vector<size_t> widths(kCellColumns, kMinWidth);
     for (size_t row = 0; row < table.RowCount(); ++row)
         for (size_t c = 0; c < kCellColumns; ++c)
@@ -45,6 +48,11 @@ std::vector<size_t> ErrorLogColumnWidths(const TListUpTable& table)
 std::string BuildErrorLogText(const TErrorLogTextParts& parts, const TListUpTable& table,
                               const std::vector<size_t>& order)
 {
+    using ErrorLogText::PadRight;
+    using ErrorLogText::kInfoTitleWidth;
+    using ErrorLogText::kCellColumns;
+    using ErrorLogText::kMarks;
+    using ErrorLogText::PadLeft;
     auto caption = [&](size_t column) { return column < parts.columns.size() ? parts.columns[column] : std::string(); };
     const std::vector<size_t> widths = ErrorLogColumnWidths(table);
     std::string rule = "-----";

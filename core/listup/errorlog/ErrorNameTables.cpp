@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <map>
 
-namespace {
+namespace ErrorNameTables {
 
 using L = TErrorNameLayout;
 
@@ -161,17 +161,20 @@ const std::vector<TErrorNameTable>& Tables()
     return tables;
 }
 
-}  // namespace
+}  // namespace ErrorNameTables
 
 const TErrorNameTable* ErrorNameTable(int number)
 {
-    if (number < 1 || number > static_cast<int>(Tables().size()))
+    if (number < 1 || number > static_cast<int>(ErrorNameTables::Tables().size()))
         return nullptr;
-    return &Tables()[static_cast<size_t>(number - 1)];
+    return &ErrorNameTables::Tables()[static_cast<size_t>(number - 1)];
 }
 
 const TErrorNameTable* ErrorNameTableOf(const std::string& modelName)
 {
+    using ErrorNameTables::TTableDef;
+    using ErrorNameTables::kTables;
+    using ErrorNameTables::kPrefixRules;
     for (const TTableDef& def : kTables)
         for (const char* model : def.Models)
             if (modelName == model)
@@ -189,7 +192,7 @@ std::string GetErrorName(uint16_t code, const std::string& modelName, bool japan
         return "unknown";
     for (const TErrorNameRow& row : table->Rows)
         if (row.Code == code) {
-            const bool firstIsJapanese = table->Layout == L::JapaneseFirst;
+            const bool firstIsJapanese = table->Layout == ErrorNameTables::L::JapaneseFirst;
             return japanese == firstIsJapanese ? row.First : row.Second;
         }
     return {};

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ListUpFwVupLogLocal {
 
 constexpr uint16_t kFwVupRecord = 480;
 constexpr int kEntries = 10;
@@ -41,10 +41,15 @@ std::string VersionText(const uint8_t* field)
     return text;
 }
 
-}  // namespace
+}  // namespace ListUpFwVupLogLocal
 
 int ListUpFwVupLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
+    using ListUpFwVupLogLocal::kFwVupRecord;
+    using ListUpFwVupLogLocal::kEntries;
+    using ListUpFwVupLogLocal::IsUnsetEntry;
+    using ListUpFwVupLogLocal::kDateBytes;
+    using ListUpFwVupLogLocal::VersionText;
     TBytes record;
     if (records.Fetch()(kFwVupRecord, 0, record) != 0)
         return 1;

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace ListUpHeadReplacementLogLocal {
 
 constexpr uint16_t kFirstRecord = 700;
 constexpr int kMaxRecords = 20;
@@ -219,10 +219,25 @@ int ProbeRecords(const TRecordView& records, int& count, size_t& size)
     return count == 0 ? 1 : 0;
 }
 
-}  // namespace
+}  // namespace ListUpHeadReplacementLogLocal
 
 int ListUpHeadReplacementLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool fromReport)
 {
+    using ListUpHeadReplacementLogLocal::THeadCard;
+    using ListUpHeadReplacementLogLocal::ProbeRecords;
+    using ListUpHeadReplacementLogLocal::kGenericKind;
+    using ListUpHeadReplacementLogLocal::kRowColumns;
+    using ListUpHeadReplacementLogLocal::SetShotColumns;
+    using ListUpHeadReplacementLogLocal::kOldSize;
+    using ListUpHeadReplacementLogLocal::kMaxRecords;
+    using ListUpHeadReplacementLogLocal::kNewSize;
+    using ListUpHeadReplacementLogLocal::kNewUnset;
+    using ListUpHeadReplacementLogLocal::kOldUnset;
+    using ListUpHeadReplacementLogLocal::kFirstRecord;
+    using ListUpHeadReplacementLogLocal::head_replacement_logdata;
+    using ListUpHeadReplacementLogLocal::Decode;
+    using ListUpHeadReplacementLogLocal::Cells;
+    using ListUpHeadReplacementLogLocal::UnsetCells;
     const TModelData& model = page.Settings().CurrentModel;
     int32_t headKind = 0;
     if (!TryStrToInt(model.HeadKind, headKind))

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace {
+namespace ListUpInkConversionLogLocal {
 
 constexpr uint16_t kFirstRecord = 740;
 constexpr int kSlots = 10;
@@ -68,10 +68,17 @@ std::string ColourText(const ink_conversion_logdata& e, const std::string& model
     return text;
 }
 
-}  // namespace
+}  // namespace ListUpInkConversionLogLocal
 
 int ListUpInkConversionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
+    using ListUpInkConversionLogLocal::kFirstRecord;
+    using ListUpInkConversionLogLocal::kSlots;
+    using ListUpInkConversionLogLocal::kRecordSize;
+    using ListUpInkConversionLogLocal::ink_conversion_logdata;
+    using ListUpInkConversionLogLocal::Decode;
+    using ListUpInkConversionLogLocal::OperationText;
+    using ListUpInkConversionLogLocal::ColourText;
     std::vector<TBytes> raw;
     if (const int result = FetchLogSlotRecords(records, kFirstRecord, kSlots, kRecordSize, raw))
         return result;

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
+namespace ListUpInkExpirationDateLogLocal {
 
 constexpr uint16_t kRecord = 850;
 constexpr size_t kEntrySize = 24;
@@ -85,10 +85,15 @@ std::vector<std::string> Cells(const ink_expiration_date_logdata& e, size_t rowN
             InkDateText(e.use_by_date)};
 }
 
-}  // namespace
+}  // namespace ListUpInkExpirationDateLogLocal
 
 int ListUpInkExpirationDateLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpInkExpirationDateLogLocal::kRecord;
+    using ListUpInkExpirationDateLogLocal::kEntrySize;
+    using ListUpInkExpirationDateLogLocal::ink_expiration_date_logdata;
+    using ListUpInkExpirationDateLogLocal::Decode;
+    using ListUpInkExpirationDateLogLocal::Cells;
     TBytes record;
     if (records.Fetch()(kRecord, 0, record) != 0)
         return 1;

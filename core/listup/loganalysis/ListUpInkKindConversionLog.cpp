@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace ListUpInkKindConversionLogLocal {
 
 constexpr uint16_t kFirstRecord = 790;
 constexpr int kSlots = 10;
@@ -43,11 +43,16 @@ std::string IklInkTypeText(uint8_t code, const std::string& modelName)
     return name;
 }
 
-}  // namespace
+}  // namespace ListUpInkKindConversionLogLocal
 
 int ListUpInkKindConversionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
                                bool)
 {
+    using ListUpInkKindConversionLogLocal::kFirstRecord;
+    using ListUpInkKindConversionLogLocal::kSlots;
+    using ListUpInkKindConversionLogLocal::kRecordSize;
+    using ListUpInkKindConversionLogLocal::inkkind_conversion_logdata;
+    using ListUpInkKindConversionLogLocal::IklInkTypeText;
     std::vector<TBytes> raw;
     if (const int result = FetchLogSlotRecords(records, kFirstRecord, kSlots, kRecordSize, raw))
         return result;

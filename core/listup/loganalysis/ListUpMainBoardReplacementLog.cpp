@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdio>
 
-namespace {
+namespace ListUpMainBoardReplacementLogLocal {
 
 constexpr uint16_t kFirstRecord = 60001;
 constexpr int kEntries = 5;
@@ -101,10 +101,16 @@ std::string PatternText(uint8_t pattern)
     return pattern >= 1 && pattern <= 3 ? GetMessageText(381 + pattern) : std::string(kTextUnknown);
 }
 
-}  // namespace
+}  // namespace ListUpMainBoardReplacementLogLocal
 
 int ListUpMainBoardReplacementLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpMainBoardReplacementLogLocal::kFirstRecord;
+    using ListUpMainBoardReplacementLogLocal::kEntries;
+    using ListUpMainBoardReplacementLogLocal::kRecordSize;
+    using ListUpMainBoardReplacementLogLocal::main_board_replacement_logdata;
+    using ListUpMainBoardReplacementLogLocal::Decode;
+    using ListUpMainBoardReplacementLogLocal::PatternText;
     std::vector<TBytes> raw;
     if (const int result = FetchLogSlotRecords(records, kFirstRecord, kEntries, kRecordSize, raw))
         return result;

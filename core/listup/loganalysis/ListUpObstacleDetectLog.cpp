@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdlib>
 
-namespace {
+namespace ListUpObstacleDetectLogLocal {
 
 constexpr uint16_t kObstacleRecord = 805;
 constexpr size_t kRecordSize = 244;
@@ -40,10 +40,20 @@ std::string CauseText(uint8_t cause)
     return cause <= 3 ? GetMessageText(347 + cause) : std::string(kTextUnknown);
 }
 
-}  // namespace
+}  // namespace ListUpObstacleDetectLogLocal
 
 int ListUpObstacleDetectLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpObstacleDetectLogLocal::kObstacleRecord;
+    using ListUpObstacleDetectLogLocal::kRecordSize;
+    using ListUpObstacleDetectLogLocal::kNoEvent;
+    using ListUpObstacleDetectLogLocal::obstacle_detect_logdata;
+    using ListUpObstacleDetectLogLocal::kSlots;
+    using ListUpObstacleDetectLogLocal::kFirstSlot;
+    using ListUpObstacleDetectLogLocal::kSlotSize;
+    using ListUpObstacleDetectLogLocal::kFreeSlot;
+    using ListUpObstacleDetectLogLocal::CauseText;
+    using ListUpObstacleDetectLogLocal::Millimetres;
     TBytes record;
     if (records.Fetch()(kObstacleRecord, 0, record) != 0)
         return 1;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace ListUpOptionLogLocal {
 
 constexpr uint16_t kOptionRecord = 840;
 constexpr int kEntries = 30;
@@ -89,10 +89,16 @@ std::array<std::string, 4> ActionCells(const option_logdata& e, const std::strin
     }
 }
 
-}  // namespace
+}  // namespace ListUpOptionLogLocal
 
 int ListUpOptionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
+    using ListUpOptionLogLocal::kOptionRecord;
+    using ListUpOptionLogLocal::kRecordSize;
+    using ListUpOptionLogLocal::option_logdata;
+    using ListUpOptionLogLocal::kEntries;
+    using ListUpOptionLogLocal::kEntrySize;
+    using ListUpOptionLogLocal::ActionCells;
     TBytes record;
     if (records.Fetch()(kOptionRecord, 0, record) != 0)
         return 1;

@@ -11,7 +11,7 @@
 #include <array>
 #include <span>
 
-namespace {
+namespace ListUpPrintLogLocal {
 
 constexpr uint16_t kFirstRecord = 470;
 constexpr int kPositions = 10;
@@ -203,10 +203,17 @@ std::vector<std::string> Cells(const print_logdata& e, int rowNumber, const std:
     return cells;
 }
 
-}  // namespace
+}  // namespace ListUpPrintLogLocal
 
 int ListUpPrintLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
+    using ListUpPrintLogLocal::kPositions;
+    using ListUpPrintLogLocal::kFirstRecord;
+    using ListUpPrintLogLocal::kRecordSize;
+    using ListUpPrintLogLocal::kUnset;
+    using ListUpPrintLogLocal::print_logdata;
+    using ListUpPrintLogLocal::Decode;
+    using ListUpPrintLogLocal::Cells;
     std::array<TBytes, kPositions> raw;
     for (int p = 0; p < kPositions; ++p) {
         TBytes& r = raw[static_cast<size_t>(p)];

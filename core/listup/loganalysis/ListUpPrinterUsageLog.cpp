@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
+namespace ListUpPrinterUsageLogLocal {
 
 constexpr int kNotRun = -1;
 
@@ -66,10 +66,16 @@ void SetRun(TLogCardRow& row, const usage_pair_entry& run)
     row.SubItems[4] = Counted(run.second * 10, 342);
 }
 
-}  // namespace
+}  // namespace ListUpPrinterUsageLogLocal
 
 int ListUpPrinterUsageLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpPrinterUsageLogLocal::Shown;
+    using ListUpPrinterUsageLogLocal::kNotRun;
+    using ListUpPrinterUsageLogLocal::TDayIndex;
+    using ListUpPrinterUsageLogLocal::TDayKey;
+    using ListUpPrinterUsageLogLocal::SetRun;
+    using ListUpPrinterUsageLogLocal::Counted;
     power_status_logdata power{};
     maintenance_logdata maintenance{};
     head_temp_rise_logdata headTemp{};

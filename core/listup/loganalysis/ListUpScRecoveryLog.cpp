@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-namespace {
+namespace ListUpScRecoveryLogLocal {
 
 constexpr uint16_t kFirstRecord = 820;
 constexpr int kPositions = 8;
@@ -84,10 +84,20 @@ std::string CartridgeCaption(uint8_t supplyKind)
     }
 }
 
-}  // namespace
+}  // namespace ListUpScRecoveryLogLocal
 
 int ListUpScRecoveryLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
 {
+    using ListUpScRecoveryLogLocal::PresentPositions;
+    using ListUpScRecoveryLogLocal::kFirstRecord;
+    using ListUpScRecoveryLogLocal::kRecordSize;
+    using ListUpScRecoveryLogLocal::kUnsetEntry;
+    using ListUpScRecoveryLogLocal::sc_recovery_logdata;
+    using ListUpScRecoveryLogLocal::kEntries;
+    using ListUpScRecoveryLogLocal::kRecoveryPart;
+    using ListUpScRecoveryLogLocal::DateAt;
+    using ListUpScRecoveryLogLocal::RingStart;
+    using ListUpScRecoveryLogLocal::CartridgeCaption;
     const TModelData* model = page.Settings().FindModel(modelName);
     const std::vector<int> present = PresentPositions(model);
     std::vector<TBytes> raw(present.size());

@@ -8,7 +8,7 @@
 #include <array>
 #include <tuple>
 
-namespace {
+namespace ListUpSoakCleaningLogLocal {
 
 constexpr uint16_t kSoakCleaningRecord = 773;
 constexpr size_t kRecordSize = 44;
@@ -42,10 +42,17 @@ std::tuple<int8_t, int8_t, int8_t> Key(const soak_cleaning_logdata& e)
     return {static_cast<int8_t>(e.month), static_cast<int8_t>(e.day), e.time_slot};
 }
 
-}  // namespace
+}  // namespace ListUpSoakCleaningLogLocal
 
 int ListUpSoakCleaningLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpSoakCleaningLogLocal::kSoakCleaningRecord;
+    using ListUpSoakCleaningLogLocal::kRecordSize;
+    using ListUpSoakCleaningLogLocal::kSlots;
+    using ListUpSoakCleaningLogLocal::IsUnset;
+    using ListUpSoakCleaningLogLocal::soak_cleaning_logdata;
+    using ListUpSoakCleaningLogLocal::Slot;
+    using ListUpSoakCleaningLogLocal::Key;
     TBytes record;
     if (records.Fetch()(kSoakCleaningRecord, 0, record) != 0)
         return 1;

@@ -4,15 +4,17 @@
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 
-namespace {
+namespace ListUpUsedScSerialLogLocal {
 
 constexpr uint16_t kSerialRecord = 10520;
 constexpr size_t kEntrySize = 4;
 
-}  // namespace
+}  // namespace ListUpUsedScSerialLogLocal
 
 int ListUpUsedScSerialLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpUsedScSerialLogLocal::kSerialRecord;
+    using ListUpUsedScSerialLogLocal::kEntrySize;
     TBytes record;
     if (records.Fetch()(kSerialRecord, 0, record) != 0)
         return 1;

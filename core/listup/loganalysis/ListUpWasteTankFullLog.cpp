@@ -3,16 +3,19 @@
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 
-namespace {
+namespace ListUpWasteTankFullLogLocal {
 
 constexpr uint16_t kWasteTankRecord = 733;
 constexpr size_t kEntries = 5;
 constexpr size_t kEntrySize = 3;
 
-}  // namespace
+}  // namespace ListUpWasteTankFullLogLocal
 
 int ListUpWasteTankFullLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
 {
+    using ListUpWasteTankFullLogLocal::kWasteTankRecord;
+    using ListUpWasteTankFullLogLocal::kEntries;
+    using ListUpWasteTankFullLogLocal::kEntrySize;
     TBytes record;
     if (records.Fetch()(kWasteTankRecord, 0, record) != 0)
         return 1;

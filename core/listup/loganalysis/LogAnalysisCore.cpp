@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <optional>
 
-namespace {
+namespace LogAnalysisCore {
 
 int ReasonId(int code)
 {
@@ -55,10 +55,13 @@ void ForEachCodePoint(const std::string& text, F f)
     }
 }
 
-}  // namespace
+}  // namespace LogAnalysisCore
 
 TLogListUpReport BuildListUpReport(const std::array<int, LOG_CARDS>& results)
 {
+    using LogAnalysisCore::ReasonId;
+    using LogAnalysisCore::TUsageField;
+    using LogAnalysisCore::kUsageFields;
     TLogListUpReport report;
     report.AllListed = std::all_of(results.begin(), results.end(), [](int r) { return r == 0; });
     if (report.AllListed) {
@@ -253,7 +256,7 @@ std::string TLogAnalysisCore::LogDateTimeText(int year, int month, int day, int 
 int TLogAnalysisCore::CountNarrowChars(const std::string& text)
 {
     int narrow = 0;
-    ForEachCodePoint(text, [&](uint32_t cp) {
+    LogAnalysisCore::ForEachCodePoint(text, [&](uint32_t cp) {
         if ((cp >= 0x20 && cp <= 0x7F) || (cp >= 0xFF61 && cp <= 0xFF9F))
             ++narrow;
     });
@@ -263,7 +266,7 @@ int TLogAnalysisCore::CountNarrowChars(const std::string& text)
 int TLogAnalysisCore::TextLength(const std::string& text)
 {
     int units = 0;
-    ForEachCodePoint(text, [&](uint32_t cp) { units += cp > 0xFFFF ? 2 : 1; });
+    LogAnalysisCore::ForEachCodePoint(text, [&](uint32_t cp) { units += cp > 0xFFFF ? 2 : 1; });
     return units;
 }
 

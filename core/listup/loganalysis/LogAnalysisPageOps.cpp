@@ -14,7 +14,7 @@
 const char* const kLogExportFilter = "Log analysis text file(*.txt)|*.txt|Log analysis csv file(*.csv)|*.csv";
 const char* const kLogExportTitle = "ログ解析結果の保存";
 
-namespace {
+namespace LogAnalysisPageOps {
 
 constexpr int TAB_LOG_ANALYSIS = 7;  // the tab flag of this page: offered when 1
 
@@ -62,7 +62,7 @@ void WriteInformation(const TLogAnalysisCore& page, std::string& out, TLogExport
     out += format == LOG_EXPORT_TEXT ? "\n\n" : "\n";
 }
 
-}  // namespace
+}  // namespace LogAnalysisPageOps
 
 void LogAnalysisClear(TLogAnalysisCore& page, const TZUFIniFile& settings, bool received)
 {
@@ -73,7 +73,7 @@ void LogAnalysisClear(TLogAnalysisCore& page, const TZUFIniFile& settings, bool 
 void LogAnalysisRecv(TLogAnalysisCore& page, TServiceContext& svc)
 {
     page.MsgTitle = GetMessageText(MAIN_TAB_LOG_ANALYSIS_CAP);
-    const TListPageMessages messages = PageMessages();
+    const TListPageMessages messages = LogAnalysisPageOps::PageMessages();
     std::optional<TProcessNotice> notice;
     TListedData data;
     if (!ReceiveListParamSet(messages, svc, page.ParamSet2(), TListTransferBox::Page,
@@ -85,7 +85,7 @@ void LogAnalysisRecv(TLogAnalysisCore& page, TServiceContext& svc)
     data.Texts = ListDataTexts(page.ParamSet2(), data.ModelName);
     page.StampTime = page.Clock();
     FillReceivedInfo(page.Info, page.StampTime);
-    ListData(page, svc.Settings, data, picsv_data_struct{});
+    LogAnalysisPageOps::ListData(page, svc.Settings, data, picsv_data_struct{});
 }
 
 void LogAnalysisOpen(TLogAnalysisCore& page, TZUFIniFile& settings, const std::string& path)
@@ -93,9 +93,9 @@ void LogAnalysisOpen(TLogAnalysisCore& page, TZUFIniFile& settings, const std::s
     page.MsgTitle = GetMessageText(MAIN_TAB_LOG_ANALYSIS_CAP);
     TListFileOrigin origin;
     TListedData data;
-    const bool read = OpenListParamSet(PageMessages(), settings, page.ParamSet2(), path, &TZUFIniFile::LAPrmPath,
-                                       [&] { LogAnalysisClear(page, settings, false); }, origin, data,
-                                       &page.ParamSet4());
+    const bool read = OpenListParamSet(LogAnalysisPageOps::PageMessages(), settings, page.ParamSet2(), path,
+                                       &TZUFIniFile::LAPrmPath, [&] { LogAnalysisClear(page, settings, false); },
+                                       origin, data, &page.ParamSet4());
     // Once the file's model is known the selector offers its cards, also when the file is refused.
     if (!data.ModelName.empty())
         page.FillBrowseTargets(settings, data.ModelName);
@@ -104,14 +104,14 @@ void LogAnalysisOpen(TLogAnalysisCore& page, TZUFIniFile& settings, const std::s
     FillOpenedInfo(page.Info, origin, path);
     picsv_data_struct report;
     report.tmpprm.image = origin.TempImage;
-    ListData(page, settings, data, report);
+    LogAnalysisPageOps::ListData(page, settings, data, report);
 }
 
 std::string LogAnalysisSaveText(const TLogAnalysisCore& page, TLogExportFormat format)
 {
     std::string out = "\xEF\xBB\xBF";
-    WriteTitle(out, format);
-    WriteInformation(page, out, format);
+    LogAnalysisPageOps::WriteTitle(out, format);
+    LogAnalysisPageOps::WriteInformation(page, out, format);
     page.WriteCards(out, format);
     return out;
 }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace LogCardExport {
 
 std::string Blanks(int count)
 {
@@ -56,7 +56,7 @@ void WriteTextCounts(const TLogAnalysisCore& page, const std::vector<TLogCountLi
     }
 }
 
-}  // namespace
+}  // namespace LogCardExport
 
 char LogColumnLetter(size_t k)
 {
@@ -88,20 +88,26 @@ void AppendRuleCell(std::string& rule, int width)
 
 void AppendHeaderCell(std::string& header, int width, char letter)
 {
-    header += std::string(" | (") + letter + ")" + Blanks(width - 3);
+    header += std::string(" | (") + letter + ")" + LogCardExport::Blanks(width - 3);
 }
 
 void AppendDataCell(const TLogCardList& list, size_t row, const TLogLetterColumn& column, std::string& rowText,
                     int width)
 {
-    const std::string cell = ColumnCell(list, row, column);
-    const std::string blanks = column.Padded ? Blanks(width - LogCellWidth(cell, column.Measure)) : std::string();
+    const std::string cell = LogCardExport::ColumnCell(list, row, column);
+    const std::string blanks =
+        column.Padded ? LogCardExport::Blanks(width - LogCellWidth(cell, column.Measure)) : std::string();
     rowText += " | " + (column.RightAligned ? blanks + cell : cell + blanks);
 }
 
 void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block, std::string& out,
                        TLogExportFormat format)
 {
+    using LogCardExport::Blanks;
+    using LogCardExport::TitleLine;
+    using LogCardExport::WriteTextCounts;
+    using LogCardExport::CountOf;
+    using LogCardExport::CsvColumnCell;
     const TLogCardList& list = page.Lists[block.Card];
     const size_t rows = list.Rows.size();
     const auto caption = [&](size_t column) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace LogCardList {
 
 const std::string& CellOf(const TLogCardRow& row, size_t column)
 {
@@ -34,12 +34,12 @@ int CompareNatural(const TLogSortRule& rule, const TLogCardRow& a, const TLogCar
     return CompareListUpCells(TCompareKind::Signed, CellOf(a, 1), CellOf(b, 1));
 }
 
-}  // namespace
+}  // namespace LogCardList
 
 const std::string& TLogCardList::Cell(size_t row, size_t column) const
 {
     static const std::string empty;
-    return row < Rows.size() ? CellOf(Rows[row], column) : empty;
+    return row < Rows.size() ? LogCardList::CellOf(Rows[row], column) : empty;
 }
 
 TListUpTable TLogCardList::ToTable() const
@@ -56,6 +56,8 @@ TListUpTable TLogCardList::ToTable() const
 
 int CompareLogRows(const TLogSortRule& rule, const ListSortState& state, const TLogCardRow& a, const TLogCardRow& b)
 {
+    using LogCardList::CompareNatural;
+    using LogCardList::CellOf;
     if (state.State == 2)
         return CompareNatural(rule, a, b);
     if (state.Column <= 0)

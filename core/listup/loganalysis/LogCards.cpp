@@ -24,7 +24,7 @@
 
 #include <initializer_list>
 
-namespace {
+namespace LogCards {
 
 // Captions: the messages from..to, and one list after another.
 std::vector<TLogCaption> Messages(std::initializer_list<int> ids)
@@ -89,10 +89,17 @@ TLogSortRule UsageRule(int columns)
     return rule;
 }
 
-}  // namespace
+}  // namespace LogCards
 
 const std::array<TLogCardDef, LOG_CARDS>& LogCardTable()
 {
+    using LogCards::NumberedRule;
+    using LogCards::Messages;
+    using LogCards::Range;
+    using LogCards::AllNumbersRule;
+    using LogCards::UsageRule;
+    using LogCards::Join;
+    using LogCards::PrintCaptions;
     static const std::array<TLogCardDef, LOG_CARDS> table = {{
         {FVU, "FVU", "Fvl", 6, "LA_FvlCntTtlLabel", {"LA_FvlCntLabel"}, 1454, 0, NumberedRule(6), ListUpFwVupLog,
          WriteFwVupLog, true,

@@ -4,7 +4,7 @@
 #include "listup/loganalysis/LogCardExport.h"
 #include "models/MachineTypeRecord.h"
 
-namespace {
+namespace LogFwInkChipWriters {
 
 // A version as it stands, without blanks to the column's width.
 constexpr TLogLetterColumn Version(int subItem, bool trimmed)
@@ -15,10 +15,11 @@ constexpr TLogLetterColumn Version(int subItem, bool trimmed)
     return column;
 }
 
-}  // namespace
+}  // namespace LogFwInkChipWriters
 
 void WriteFwVupLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
 {
+    using LogFwInkChipWriters::Version;
     const TMachineTypeRecord machines;
     uint32_t subFirst = 0, subSecond = 0;
     machines.GetSubCtrlModuleIds(page.ExportModelName, subFirst, subSecond);

@@ -2,7 +2,7 @@
 
 #include "listup/loganalysis/LogCardExport.h"
 
-namespace {
+namespace LogHeadWriter {
 
 // Ink consumption (sub-item 9) and the shots of nozzle rows A to H (10 to 17).
 constexpr TLogLetterColumn Consumption(int subItem)
@@ -25,10 +25,10 @@ TLogCardBlock HeadBlock()
     return block;
 }
 
-}  // namespace
+}  // namespace LogHeadWriter
 
 void WriteHeadReplacementLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
 {
-    static const TLogCardBlock block = HeadBlock();
+    static const TLogCardBlock block = LogHeadWriter::HeadBlock();
     WriteLogCardBlock(page, block, out, format);
 }

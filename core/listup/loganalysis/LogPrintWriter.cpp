@@ -2,7 +2,7 @@
 
 #include "listup/loganalysis/LogCardExport.h"
 
-namespace {
+namespace LogPrintWriter {
 
 // The measure flag of sub-items 1 to 31: 1 counts display width and aligns
 // left, 0 counts length and aligns right.
@@ -24,10 +24,10 @@ TLogCardBlock PrintBlock()
     return block;
 }
 
-}  // namespace
+}  // namespace LogPrintWriter
 
 void WritePrintLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
 {
-    static const TLogCardBlock block = PrintBlock();
+    static const TLogCardBlock block = LogPrintWriter::PrintBlock();
     WriteLogCardBlock(page, block, out, format);
 }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace {
+namespace LogUsageWriter {
 
 // The sub-logs in the order of their count lines, with the columns each governs.
 struct TUsageSubLog {
@@ -30,7 +30,7 @@ const std::vector<TUsageSubLog>& UsageSubLogs()
     return subLogs;
 }
 
-}  // namespace
+}  // namespace LogUsageWriter
 
 void WritePrinterUsageLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
 {
@@ -38,7 +38,7 @@ void WritePrinterUsageLog(const TLogAnalysisCore& page, std::string& out, TLogEx
     TLogCardBlock block{.Card = PUS,
                         .Letters = {LeftColumn(1), LeftColumn(2, TLogWidth::Display)},
                         .First = {.Width = 4}};
-    for (const TUsageSubLog& subLog : UsageSubLogs()) {
+    for (const LogUsageWriter::TUsageSubLog& subLog : LogUsageWriter::UsageSubLogs()) {
         if (subLog.Group != PUS_POWER && !page.PusGroupShown[subLog.Group])
             continue;
         const bool englishMaintenance = subLog.Group == PUS_DAILY_MAINT && page.LanguageName == "English";

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace {
+namespace UsageLogReaders {
 
 // The three bytes of a stored date: year - 2000, month and day, each read signed.
 std::optional<TCivilDate> StoredDate(int year, uint8_t month, uint8_t day)
@@ -134,10 +134,15 @@ int ReadDailyCountLog(print_count_logdata& log, const TRecordView& records, uint
     });
 }
 
-}  // namespace
+}  // namespace UsageLogReaders
 
 int ReadPowerStatusLog(power_status_logdata& log, const TRecordView& records)
 {
+    using UsageLogReaders::TDayRingLog;
+    using UsageLogReaders::ReadDayRingLog;
+    using UsageLogReaders::TRingDays;
+    using UsageLogReaders::PowerSlot;
+    using UsageLogReaders::SetEntryDate;
     const TDayRingLog def{10700, 770, 50, {180, 5, 45}, USAGE_POWER};
     return ReadDayRingLog(log, records, def, [&log](const uint8_t* ring, const TRingDays& days) {
         log.ring.fill(0);
@@ -155,6 +160,8 @@ int ReadPowerStatusLog(power_status_logdata& log, const TRecordView& records)
 
 int ReadMaintenanceLog(maintenance_logdata& log, const TRecordView& records)
 {
+    using UsageLogReaders::FetchUsageRecord;
+    using UsageLogReaders::StoredDate;
     constexpr int kRuns = 60;
     constexpr size_t kFirstSlot = 4;
     constexpr uint8_t kBlankSlot[4] = {1, 1, 0, 0};
@@ -213,6 +220,12 @@ int ReadMaintenanceLog(maintenance_logdata& log, const TRecordView& records)
 
 int ReadHeadTempRiseLog(head_temp_rise_logdata& log, const TRecordView& records)
 {
+    using UsageLogReaders::TDayRingLog;
+    using UsageLogReaders::ReadDayRingLog;
+    using UsageLogReaders::TRingDays;
+    using UsageLogReaders::SetMapBit;
+    using UsageLogReaders::MapBit;
+    using UsageLogReaders::SetEntryDate;
     const TDayRingLog def{10702, 772, 21, {64, 5, 16}, USAGE_HEAD_TEMP};
     return ReadDayRingLog(log, records, def, [&log](const uint8_t* maps, const TRingDays& days) {
         log.outside_map.fill(0);
@@ -233,11 +246,11 @@ int ReadHeadTempRiseLog(head_temp_rise_logdata& log, const TRecordView& records)
 
 int ReadPrintCountLog(print_count_logdata& log, int mode, const TRecordView& records)
 {
-    return mode == 1 ? ReadDailyCountLog(log, records, 990, USAGE_STIR_ERROR_PRINT)
-                     : ReadDailyCountLog(log, records, 806, USAGE_PRINT);
+    return mode == 1 ? UsageLogReaders::ReadDailyCountLog(log, records, 990, USAGE_STIR_ERROR_PRINT)
+                     : UsageLogReaders::ReadDailyCountLog(log, records, 806, USAGE_PRINT);
 }
 
 int ReadCleaningCountLog(cleaning_count_logdata& log, const TRecordView& records)
 {
-    return ReadDailyCountLog(log, records, 808, USAGE_CLEANING);
+    return UsageLogReaders::ReadDailyCountLog(log, records, 808, USAGE_CLEANING);
 }

@@ -3,7 +3,7 @@
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupValueTexts.h"
 
-namespace {
+namespace BiMenuWriter {
 
 constexpr TBiText kPassCount{"リターン回数  ＝  ", "Pass Count = "};
 
@@ -22,7 +22,7 @@ constexpr TBiText kGateway{"ゲートウェイ               ＝  ", "Gateway   
 constexpr TBiText kAlertBuzzer{"警告ブザー                 ＝  ", "Alert Buzzer               = "};
 constexpr TBiText kInitialization{"初期化", "Initialization"};
 
-}  // namespace
+}  // namespace BiMenuWriter
 
 TBiMenuWriter::TBiMenuWriter(const TSetupBuilderFrame& frame, bool englishOnly)
     : frame_(frame), japanese_(!englishOnly && frame.Japanese())
@@ -83,7 +83,7 @@ std::string TBiMenuWriter::Spitting() const
         return {};
     std::string value = GetOptionName(PickList(SpittingBiNames, japanese_), *spitting);
     if (*spitting != 0)
-        value += "(" + Text(kPassCount) + Counted(30502, 4) + ")";
+        value += "(" + Text(BiMenuWriter::kPassCount) + Counted(30502, 4) + ")";
     return value;
 }
 
@@ -107,6 +107,7 @@ std::string TBiMenuWriter::Address(int id) const
 
 void TBiMenuWriter::LayerLines() const
 {
+    using namespace BiMenuWriter;
     Heading("            ", kLayerMultiStrike);
     Line("            [ 1] ", kColorLayer, Counted(30563, 1, true));
     Line("            [ 2] ", kWhiteLayer, Counted(30564, 1, true));
@@ -116,6 +117,7 @@ void TBiMenuWriter::LayerLines() const
 
 void TBiMenuWriter::InitialSettings() const
 {
+    using namespace BiMenuWriter;
     Heading("    [ 3] ", kInitialSettings);
     Line("        [ 1] ", kLanguage, Option(PanelLanguageNames, 35000, 1));
     Line("        [ 2] ", kLength, Option(LengthUnitBiNames, 35002, 1));

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace MaintenanceCounterLines {
 
 using L = TLifeValue;
 
@@ -37,20 +37,21 @@ void Write(const TSetupBuilderFrame& frame, const TLifeLine& line)
     WriteLifeLines(TBiMenuWriter(frame), {&line, 1});
 }
 
-}  // namespace
+}  // namespace MaintenanceCounterLines
 
 void ListUpPumpLife(const TSetupBuilderFrame& frame)
 {
-    Write(frame, kPumpLine);
+    MaintenanceCounterLines::Write(frame, MaintenanceCounterLines::kPumpLine);
 }
 
 void ListUpPumpLifeKind1(const TSetupBuilderFrame& frame)
 {
-    Write(frame, kPumpKind1Line);
+    MaintenanceCounterLines::Write(frame, MaintenanceCounterLines::kPumpKind1Line);
 }
 
 void ListUpPumpLifeByKind(const TSetupBuilderFrame& frame, int)
 {
+    using namespace MaintenanceCounterLines;
     const auto kind = frame.ReadMenuNumber(10086, 1);
     if (!kind) {
         Write(frame, kPumpLine);
@@ -68,6 +69,7 @@ void ListUpPumpLifeByKind(const TSetupBuilderFrame& frame, int)
 
 void ListUpCPump12Life(const TSetupBuilderFrame& frame, int modelCode, int firmwareNumber)
 {
+    using namespace MaintenanceCounterLines;
     uint64_t limit = kPumpLimit;
     if (modelCode == 65 && firmwareNumber >= 103)
         limit = 42120;
@@ -79,6 +81,7 @@ void ListUpCPump12Life(const TSetupBuilderFrame& frame, int modelCode, int firmw
 
 void ListUpCPumpABLife(const TSetupBuilderFrame& frame, int firmwareNumber)
 {
+    using namespace MaintenanceCounterLines;
     const auto kind = firmwareNumber >= 104 ? frame.ReadMenuNumber(10079, 4) : std::nullopt;
     const TBiText label = kind == 1u ? kCPumpB : kind == 0u ? kCPumpA : kCPump;
     Write(frame, {label, L::Counter, 10055, 4, kind == 1u ? 200000u : kCPumpLimit});
@@ -86,24 +89,24 @@ void ListUpCPumpABLife(const TSetupBuilderFrame& frame, int firmwareNumber)
 
 void ListUpCPumpLife(const TSetupBuilderFrame& frame)
 {
-    Write(frame, kCPumpLine);
+    MaintenanceCounterLines::Write(frame, MaintenanceCounterLines::kCPumpLine);
 }
 
 void ListUpCrMotorLife(const TSetupBuilderFrame& frame)
 {
-    Write(frame, kCrMotorLine);
+    MaintenanceCounterLines::Write(frame, MaintenanceCounterLines::kCrMotorLine);
 }
 
 void ListUpPfMotorLife(const TSetupBuilderFrame& frame)
 {
-    Write(frame, kPfMotorLine);
+    MaintenanceCounterLines::Write(frame, MaintenanceCounterLines::kPfMotorLine);
 }
 
 void ListUpPfMotorLifeWithLimit(const TSetupBuilderFrame& frame, uint64_t limit)
 {
-    TLifeLine line = kPfMotorLine;
+    TLifeLine line = MaintenanceCounterLines::kPfMotorLine;
     line.Limit = limit;
-    Write(frame, line);
+    MaintenanceCounterLines::Write(frame, line);
 }
 
 void ListUpPfMotorLife66(const TSetupBuilderFrame& frame)
@@ -113,5 +116,5 @@ void ListUpPfMotorLife66(const TSetupBuilderFrame& frame)
 
 void ListUpPgMotorLife(const TSetupBuilderFrame& frame)
 {
-    Write(frame, kPgMotorLine);
+    MaintenanceCounterLines::Write(frame, MaintenanceCounterLines::kPgMotorLine);
 }

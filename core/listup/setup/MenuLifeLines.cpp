@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace {
+namespace MenuLifeLines {
 
 // The counter a line figures: the record's value, or its 4-byte field.
 std::optional<uint64_t> CounterOf(const TSetupBuilderFrame& frame, const TLifeLine& line)
@@ -77,17 +77,17 @@ const TLifeLine kCountLines[] = {
     {{"         クリーニング2                  ：  ", "         Cleaning2                      : "}, L::Count, 12003},
 };
 
-}  // namespace
+}  // namespace MenuLifeLines
 
 const TLifeLine WipingCleaningCountLines[2] = {
-    {{"         ワイピング                     ：  ", "         Wiping                         : "}, L::Count, 11001},
-    {{"         クリーニング                   ：  ", "         Cleaning                       : "}, L::Count, 11003},
+    {{"         ワイピング                     ：  ", "         Wiping                         : "}, TLifeValue::Count, 11001},
+    {{"         クリーニング                   ：  ", "         Cleaning                       : "}, TLifeValue::Count, 11003},
 };
 
 TLifeLine HeadLifeLine(int headCount)
 {
-    return {{"         ヘッド                         ：  ", "         Head                           : "}, L::Head, 11004, 8, 180,
-            headCount / 2};
+    return {{"         ヘッド                         ：  ", "         Head                           : "},
+            TLifeValue::Head, 11004, 8, 180, headCount / 2};
 }
 
 std::string LifeLineValue(const TBiMenuWriter& writer, const TLifeLine& line)
@@ -107,7 +107,7 @@ std::string LifeLineValue(const TBiMenuWriter& writer, const TLifeLine& line)
         return decimal ? CountText(*decimal, writer.Text({CountUnitJapanese, CountUnitEnglish}))
                        : std::string(line.Missing);
     }
-    const auto counter = CounterOf(frame, line);
+    const auto counter = MenuLifeLines::CounterOf(frame, line);
     if (line.Value == TLifeValue::CountField) {
         if (!counter)
             return line.Missing;
@@ -128,6 +128,7 @@ void WriteLifeLines(const TBiMenuWriter& writer, std::span<const TLifeLine> line
 
 void WriteTwoHeadPrinterStatus(const TBiMenuWriter& writer, const TTwoHeadStatus& status)
 {
+    using namespace MenuLifeLines;
     const TSetupBuilderFrame& frame = writer.Frame();
     writer.Heading("[ 4] ", kPrinterStatus);
     writer.Heading("    [ 1] ", kInk);

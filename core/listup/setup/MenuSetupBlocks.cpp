@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace MenuSetupBlocks {
 
 constexpr int kAnyModel = -1;
 
@@ -562,11 +562,12 @@ std::optional<std::string> CounterValue(const TSetupBuilderFrame& frame, const T
     return std::string();
 }
 
-}  // namespace
+}  // namespace MenuSetupBlocks
 
 void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode,
                      TItemCounter& runningItems)
 {
+    using namespace MenuSetupBlocks;
     const TInkStatusRow* row = RowOf(kInkStatusRows, variant, modelCode);
     if (!row)
         return;
@@ -614,6 +615,7 @@ void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, 
 
 void ListUpNetworkItems(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode)
 {
+    using namespace MenuSetupBlocks;
     const TNetworkRow* row = RowOf(kNetworkRows, variant, modelCode);
     if (!row)
         return;
@@ -642,6 +644,7 @@ int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, in
 int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode,
                    TItemCounter& runningItems)
 {
+    using namespace MenuSetupBlocks;
     const TRollKindRow* row = RowOf(kRollKindRows, variant, modelCode);
     uint32_t itemRecord = 0, size = 0;
     std::string label;
@@ -665,6 +668,7 @@ int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, in
 
 void ListUpUsageCounters(const TSetupBuilderFrame& frame, MenuSetupVariant variant, int modelCode, int headCount)
 {
+    using namespace MenuSetupBlocks;
     for (const TCounterRow& row : kCounterRows) {
         if (!CounterRowApplies(row, variant, modelCode))
             continue;

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace MenuSetupDefault {
 
 const char* const kMediaInitialHeight[] = {"Height+Off", "Height+Top&Width", "Height+Width", "Off", "Top&Width", "Width"};
 const char* const kMediaCutSteps[] = {"Off-2steps", "Off-3steps", "On-2steps", "On-3steps"};
@@ -308,14 +308,14 @@ void TDefaultList::Line(const TDefaultLine& row) const
     }
 }
 
-}  // namespace
+}  // namespace MenuSetupDefault
 
 bool ListUpMenuDefault(TSetupInfoCore& page, int modelCode, int, int, int)
 {
     const TSetupBuilderFrame frame(page);
     const TModelData* listed = page.ListedModel();
     const TAdjustModelNumbers numbers = listed ? AdjustModelNumbersOf(*listed) : TAdjustModelNumbers{};
-    const TDefaultList list{frame, modelCode, numbers.ColumnCount, numbers.HeadCount};
+    const MenuSetupDefault::TDefaultList list{frame, modelCode, numbers.ColumnCount, numbers.HeadCount};
 
     if (modelCode != 20 && modelCode != 62)
         frame.AddCleaningModeLine(30052);
@@ -324,7 +324,7 @@ bool ListUpMenuDefault(TSetupInfoCore& page, int modelCode, int, int, int)
     });
     if (!hasItemZero)
         return true;
-    for (const TDefaultLine* line : LinesOf(modelCode))
+    for (const MenuSetupDefault::TDefaultLine* line : MenuSetupDefault::LinesOf(modelCode))
         list.Line(*line);
     return true;
 }

@@ -21,7 +21,7 @@
 #include <span>
 #include <string>
 
-namespace {
+namespace MenuSetupFamily1 {
 
 // The model codes of the family, and those with the display section (the
 // others show the same settings under "<Initial Settings>").
@@ -490,10 +490,10 @@ void TFamily1List::WriteRollPaper() const
     Frame.AddSetupLine("");
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily1
 
 bool ListUpMenuFamily1(TSetupInfoCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
-    TFamily1List list(page, modelCode, serialRecordId, serialRecordSize);
+    MenuSetupFamily1::TFamily1List list(page, modelCode, serialRecordId, serialRecordSize);
     return list.Write();
 }

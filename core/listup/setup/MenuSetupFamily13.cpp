@@ -15,7 +15,7 @@
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupFigures.h"
 
-namespace {
+namespace MenuSetupFamily13 {
 
 // The Latin letters of this Japanese label are half-width.
 constexpr TBiText kHeadTravelHalfWidthCr{"CR印刷移動幅               ＝  ", "Head Travel                = "};
@@ -151,10 +151,11 @@ void WritePrinterStatus(const TBiMenuWriter& m, int modelCode, int headCount)
     m.Blank();
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily13
 
 bool ListUpMenuFamily13(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily13;
     const TModelData* listed = page.ListedModel();
     const int headCount = listed ? AdjustModelNumbersOf(*listed).HeadCount : 0;
     const TSetupBuilderFrame frame(page);

@@ -13,7 +13,7 @@
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupValueTexts.h"
 
-namespace {
+namespace MenuSetupFamily15 {
 
 // The space inside this Japanese label is full-width.
 constexpr TBiText kInkMaintenance{"インク　メンテナンス       ＝  ", "Ink Maintenance            = "};
@@ -83,7 +83,7 @@ std::string InitialChange(const TSetupBuilderFrame& frame)
 {
     std::string value;
     if (const auto tenths = frame.ReadMenuNumber(31200, 2))
-        value = TenthsText(static_cast<int64_t>(*tenths));
+        value = TenthsText(static_cast<int64_t>(*tenths), "");
     if (const auto millimetres = frame.ReadMenuDecimal(31150, 2))
         value += "/" + *millimetres + "mm";
     return value;
@@ -143,10 +143,11 @@ void WriteSystemInfo(const TBiMenuWriter& m)
     m.Line("", kCleaningTimer, m.Option(SleepCleaningTimerNames, 34000, 1));
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily15
 
 bool ListUpMenuFamily15(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily15;
     const TSetupBuilderFrame frame(page);
     const TBiMenuWriter m(frame);
     page.RotaryFlag = 0;

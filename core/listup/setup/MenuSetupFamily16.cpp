@@ -13,7 +13,7 @@
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupValueTexts.h"
 
-namespace {
+namespace MenuSetupFamily16 {
 
 constexpr TBiText kSubInformation{"＜補足情報＞", "<Sub Information>"};
 constexpr TBiText kHeadHeight{"ヘッド高さ                              ＝  ",
@@ -251,10 +251,11 @@ void WriteAgitationAndSleep(const TBiMenuWriter& m)
         m.Line("", kCleaningInterval, m.Option(SleepCleaningTimerNames, 34000, 1));
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily16
 
 bool ListUpMenuFamily16(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily16;
     const TSetupBuilderFrame frame(page);
     const TBiMenuWriter m(frame);
     page.RotaryFlag = 0;

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace MenuSetupFamily2 {
 
 const char* const kTwoHeights[] = {"Low", "High"};
 const char* const kThreeHeights[] = {"Low", "Mid", "High"};
@@ -29,10 +29,11 @@ std::string HeaterControlLine(const TSetupBuilderFrame& frame, const char* prefi
     return prefix + std::string("Heater Ctrl") + (name ? "    = " + *name : std::string());
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily2
 
 bool ListUpMenuFamily2(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily2;
     const int headCount = ListedHeadCount(page);
     const TSetupBuilderFrame frame(page);
     const auto colours = modelCode == 50 ? frame.ReadMenuNumber(10064, 4).value_or(0) : 0;

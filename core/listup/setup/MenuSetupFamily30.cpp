@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace MenuSetupFamily30 {
 
 const char* const kEarlyInkSet[] = {"8color", "6color", "4colorHead1", "4colorHead2", ""};
 const char* const kInkSet[] = {"8color", "6color", "4colorSingle", "Dummy", "4colorDouble"};
@@ -104,10 +104,11 @@ void AddInkTypeLines(const TSetupBuilderFrame& frame, std::optional<uint64_t> in
     frame.AddSetupLine("[28]: Ink Type       = " + type);
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily30
 
 bool ListUpMenuFamily30(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily30;
     const TSetupBuilderFrame frame(page);
     const bool newer = frame.FirmwareNumber() >= kNewerFirmware;
     const auto inkSet = newer ? frame.ReadMenuNumber(kInkSetRecord, 1) : std::nullopt;

@@ -16,7 +16,7 @@
 
 #include <string>
 
-namespace {
+namespace MenuSetupFamily4 {
 
 // The note: the firmware version the list follows stands between the two parts.
 constexpr TBiText kNoteBefore{"以下の内容は F/W v", "The following information is based on specifications as of F/W v"};
@@ -407,10 +407,11 @@ void WritePrinterInformation(const TBiMenuWriter& m)
         m.Line(subItem(), label, seeInformation);
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily4
 
 bool ListUpMenuFamily4(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily4;
     const TSetupBuilderFrame frame(page);
     const TBiMenuWriter m(frame);
     const uint64_t inkType = frame.ReadMenuNumber(30526, 1).value_or(0);

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace MenuSetupFamily41 {
 
 // Model 72's colour configurations with a white layer.
 constexpr uint64_t kWhiteColours = 33619973;     // 02010005
@@ -86,10 +86,11 @@ void AddMaintenanceList(const TSetupBuilderFrame& frame, int modelCode)
         frame.AddSetupLine(items.Next(0, true) + "Color Mainte.  = " + frame.OptionText(OffOnNames, 30543, 1));
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily41
 
 bool ListUpMenuFamily41(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily41;
     const int headCount = ListedHeadCount(page);
     const TSetupBuilderFrame frame(page);
     const int fw = frame.FirmwareNumber();

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace {
+namespace MenuSetupFamily46 {
 
 constexpr TLayerLine kLayers[] = {{"          [ 1]: Color          = ", 30563},
                                   {"          [ 2]: White          = ", 30564},
@@ -28,7 +28,7 @@ void AddAutoCleaningLines46(const TSetupBuilderFrame& frame)
                            frame.OptionText(AccumulatedPrintingNames, 30541, 2, "unknown"));
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily46
 
 bool ListUpMenuFamily46(TSetupInfoCore& page, int modelCode, int, int, int)
 {
@@ -47,11 +47,11 @@ bool ListUpMenuFamily46(TSetupInfoCore& page, int modelCode, int, int, int)
     frame.AddSetupLine("[ 5]: Head Travel    = " + frame.OptionText(HeadTravelNames, 30511, 1));
     frame.AddSetupLine("[ 6]: Multi Strike   = " + NumberWithUnit(frame, 30512, 1, "cnt"));
     if (whiteLayer)
-        AddLayerMultiStrikeLines(frame, kLayers);
+        AddLayerMultiStrikeLines(frame, MenuSetupFamily46::kLayers);
     frame.AddSetupLine("[ 7]: Slant Check    = " + frame.OptionText(OffOnNames, 30514, 1));
     if (const auto cleaning = SetupItemLabel(15)) {
         frame.AddSetupLine("[ 8]: " + cleaning->Label);
-        AddAutoCleaningLines46(frame);
+        MenuSetupFamily46::AddAutoCleaningLines46(frame);
     }
     ListUpRollKind(frame, MenuSetupVariant::Family46, modelCode);
     frame.AddSetupLine("[10]: FrontInterlace = " + frame.OptionText(AutoOffNames, 30550, 1));
@@ -93,7 +93,7 @@ bool ListUpMenuFamily46(TSetupInfoCore& page, int modelCode, int, int, int)
         frame.AddSetupLine("[ 1]: Ink Discharge");
         frame.AddSetupLine("[ 2]: Plug Count");
         frame.AddSetupLine("     [ 1]: Confirm");
-        AddPlugCountLines(frame, kPlugSlots, fw >= 106 ? 201 : 241);
+        AddPlugCountLines(frame, MenuSetupFamily46::kPlugSlots, fw >= 106 ? 201 : 241);
         frame.AddSetupLine("     [ 2]: Init.");
     }
     return true;

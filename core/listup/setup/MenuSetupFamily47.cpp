@@ -29,7 +29,7 @@
 #include <span>
 #include <string>
 
-namespace {
+namespace MenuSetupFamily47 {
 
 // ---- Option lists (Japanese / English) ----
 
@@ -846,10 +846,11 @@ void WriteOptions(const TFamily47Listing& l)
     }
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily47
 
 bool ListUpMenuFamily47(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily47;
     TFamily47Listing listing(page, modelCode);
     WriteHeadLines(listing);
     WriteSetupSection(listing);

@@ -12,13 +12,13 @@
 
 #include <string>
 
-namespace {
+namespace MenuSetupFamily6 {
 
 const char* const kHeaterControl[] = {"EcoMode", "Powerful", "Eco/Fixer", "Pow/Fixer", "Eco/Dryer", "Pow/Dryer"};
 // As many entries as the nozzle settings; the last three are empty.
 const char* const kWhiteNozzleSetting[] = {"Pattern 1", "Pattern 2", "Pattern 3", "Pattern 4", "", "", ""};
 
-}  // namespace
+}  // namespace MenuSetupFamily6
 
 bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
 {
@@ -102,7 +102,7 @@ bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
             frame.AddSetupLine(running.Next(0, true) + "Heater Ctrl    = " + HeaterControlName(frame).value_or(""));
         else if (OneOf(modelCode, {42, 58, 63}))
             frame.AddSetupLine(running.Next(0, true) + "Heater Ctrl    = " +
-                               frame.OptionText(kHeaterControl, 30529, 1));
+                               frame.OptionText(MenuSetupFamily6::kHeaterControl, 30529, 1));
         else
             frame.AddSetupLine(running.Next(0, true) + "Heater Ctrl");
     }
@@ -118,7 +118,7 @@ bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
         AddSelectNozzleLines(frame, running.Next(0, true) + "Select Nozzle", "Nozzle Settings = ", NozzleSettingNames);
     if (modelCode == 86)
         AddSelectNozzleLines(frame, running.Next(0, true) + "SelectWhiteNozzle", "White Nozzle Settings = ",
-                             kWhiteNozzleSetting);
+                             MenuSetupFamily6::kWhiteNozzleSetting);
     frame.AddSetupLine("\n");
     if (sectioned)
         AddSleepModeSettings(frame);

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace MenuSetupFamily60 {
 
 // The machine type (record 10064) as the layer variant: 4 the nozzle select,
 // 5 two layers, 6 three layers and the white maintenance.
@@ -101,10 +101,11 @@ void AddMaintenance(const TSetupBuilderFrame& frame, int modelCode)
         frame.AddSetupLine("[ 4]: Soak Cleaning");
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily60
 
 bool ListUpMenuFamily60(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily60;
     const TSetupBuilderFrame frame(page);
     const int fw = frame.FirmwareNumber();
     const TLayerVariant layers = LayerVariantOf(frame);

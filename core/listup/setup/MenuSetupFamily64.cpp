@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace {
+namespace MenuSetupFamily64 {
 
 const char* const kPrintHead[] = {"ALL", "1/2/3", "2/3/4", "1/2", "2/3", "3/4", "1", "2", "3", "4"};
 const char* const kPrintNozzle[] = {"ALL", "NozzleA", "NozzleB"};
@@ -121,10 +121,11 @@ void AddPrinterState(const TSetupBuilderFrame& frame, const TBiMenuWriter& write
     frame.AddSetupLine("[ 4]: Job");
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily64
 
 bool ListUpMenuFamily64(TSetupInfoCore& page, int modelCode, int, int, int)
 {
+    using namespace MenuSetupFamily64;
     const TSetupBuilderFrame frame(page);
     const TBiMenuWriter writer(frame, true);
 

@@ -16,7 +16,7 @@
 #include <array>
 #include <optional>
 
-namespace {
+namespace MenuSetupFamily9 {
 
 constexpr TBiText kSetup{"設定", "Setup"};
 constexpr TBiText kAdvancedSettings{"詳細設定", "Advanced Settings"};
@@ -293,29 +293,29 @@ void WritePrinterStatus(const TBiMenuWriter& m)
     m.Blank();
 }
 
-}  // namespace
+}  // namespace MenuSetupFamily9
 
 bool ListUpMenuFamily9(TSetupInfoCore& page, int modelCode, int, int, int)
 {
     const TSetupBuilderFrame frame(page);
     const TBiMenuWriter m(frame);
 
-    frame.AddSetupLine("Head Height    : " + HeadHeightText(frame));
+    frame.AddSetupLine("Head Height    : " + MenuSetupFamily9::HeadHeightText(frame));
     frame.AddCleaningModeLine(30100);
     m.Blank();
 
-    m.Heading("[ 1] ", kSetup);
+    m.Heading("[ 1] ", MenuSetupFamily9::kSetup);
     frame.ListCurrentUserType([&page, modelCode](int userType, TSetupLineSink& memo) {
         ListUpUserTypeFamily9(page, modelCode, userType, memo);
     });
     m.Blank();
-    WriteAdvancedSettings(m);
-    WriteInitialSettings(m);
-    WriteMaintenance(m);
-    WritePrinterStatus(m);
+    MenuSetupFamily9::WriteAdvancedSettings(m);
+    MenuSetupFamily9::WriteInitialSettings(m);
+    MenuSetupFamily9::WriteMaintenance(m);
+    MenuSetupFamily9::WritePrinterStatus(m);
 
-    m.Heading("[ 5] ", kSleepMode);
-    m.Line("", kCleaningType, m.Option(SleepCleaningTypeNames, 34001, 1));
-    m.Line("", kCleaningInterval, m.Option(SleepCleaningTimerNames, 34000, 1));
+    m.Heading("[ 5] ", MenuSetupFamily9::kSleepMode);
+    m.Line("", MenuSetupFamily9::kCleaningType, m.Option(SleepCleaningTypeNames, 34001, 1));
+    m.Line("", MenuSetupFamily9::kCleaningInterval, m.Option(SleepCleaningTimerNames, 34000, 1));
     return true;
 }

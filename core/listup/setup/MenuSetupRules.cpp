@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+namespace MenuSetupRules {
 
 // A cleaning time: 0 "Off", else the number and the unit (2 bytes).
 std::string CleaningTimeText(const TSetupBuilderFrame& frame, int id, const char* unit)
@@ -32,7 +32,7 @@ void AddCleaningTypeLine(const TSetupBuilderFrame& frame, const char* label, int
     frame.AddSetupLine(std::string(label) + (withType ? "Type = " + type : std::string()) + interval);
 }
 
-}  // namespace
+}  // namespace MenuSetupRules
 
 int ListedHeadCount(const TSetupInfoCore& page)
 {
@@ -137,6 +137,7 @@ std::string HeadHeightText(const TSetupBuilderFrame& frame, int id, TOptionList 
 
 void AddAutoCleaningLines(const TSetupBuilderFrame& frame, TAutoCleaningForm form)
 {
+    using namespace MenuSetupRules;
     if (form == TAutoCleaningForm::Minutes) {
         frame.AddSetupLine("     WaitingTime     = " + CleaningTimeText(frame, 30515, "min"));
         frame.AddSetupLine("     PrintingTime    = " + CleaningTimeText(frame, 30516, "min"));
@@ -270,12 +271,12 @@ void AddOriginPositionLine(const TSetupBuilderFrame& frame, const char* first, c
 
 std::string CleaningHoursText(const TSetupBuilderFrame& frame, int id)
 {
-    return CleaningTimeText(frame, id, "hour");
+    return MenuSetupRules::CleaningTimeText(frame, id, "hour");
 }
 
 std::string CleaningMinutesText(const TSetupBuilderFrame& frame, int id)
 {
-    return CleaningTimeText(frame, id, "min");
+    return MenuSetupRules::CleaningTimeText(frame, id, "min");
 }
 
 void AddTimedCleaningLines(const TSetupBuilderFrame& frame, const char* waiting, const char* printing)

@@ -18,7 +18,7 @@
 #include <span>
 #include <string>
 
-namespace {
+namespace MenuSetupSeries20 {
 
 const char* const kPrintMode[] = {"PrintMode1", "PrintMode2", "PrintMode3", "PrintMode4",
                                   "PrintMode1", "PrintMode2", "PrintMode3", "PrintMode4"};
@@ -275,7 +275,7 @@ void WriteMaintenance(const TSetupBuilderFrame& frame, int headCount)
     frame.AddSetupLine(kSeparatorLine);
 }
 
-}  // namespace
+}  // namespace MenuSetupSeries20
 
 uint8_t GetConditionIndexSeries20(uint8_t resolution, uint8_t layout)
 {
@@ -309,6 +309,7 @@ uint8_t GetInterlaceIndexSeries20(uint8_t interlace, uint8_t variant)
 
 bool ListUpMenuSeries20(TSetupInfoCore& page)
 {
+    using namespace MenuSetupSeries20;
     const TModelData* listed = page.ListedModel();
     if (!listed)
         return false;

@@ -18,7 +18,7 @@
 #include <span>
 #include <string>
 
-namespace {
+namespace MenuSetupSeries23 {
 
 const char* const kRollSheetJa[] = {"ロール紙", "カット紙"};
 const char* const kRollSheet[] = {"Roll", "Sheet"};
@@ -361,10 +361,11 @@ void WritePenTable(const TSetupBuilderFrame& frame)
     frame.AddSetupLine("");
 }
 
-}  // namespace
+}  // namespace MenuSetupSeries23
 
 bool ListUpMenuSeries23(TSetupInfoCore& page, int)
 {
+    using namespace MenuSetupSeries23;
     // The user-type builder is handed the listed model's code (0 without one).
     const TModelData* listed = page.ListedModel();
     const int modelCode = listed ? listed->ModelNumber : 0;

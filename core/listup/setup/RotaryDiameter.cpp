@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace RotaryDiameter {
 
 constexpr double kRollerRadius = 82.5;
 constexpr double kHalfGapWide = 340.0;
@@ -12,10 +12,11 @@ constexpr double kHalfGapNarrow = 217.5;
 constexpr uint8_t kNarrowPitch = 201;
 constexpr int32_t kAxisHeight = 212;  // the height at which the top of a medium meets the plane of the roller axes
 
-}  // namespace
+}  // namespace RotaryDiameter
 
 int32_t CalcRotaryDiameter(uint8_t pitch, int32_t height)
 {
+    using namespace RotaryDiameter;
     const double c = pitch == kNarrowPitch ? kHalfGapNarrow : kHalfGapWide;
     const auto d = static_cast<double>(static_cast<float>(int64_t{height} - kAxisHeight));
     const double diameter = (d * d + c * c - kRollerRadius * kRollerRadius) / (d + kRollerRadius);

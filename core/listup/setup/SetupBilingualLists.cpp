@@ -2,7 +2,7 @@
 // lists (UTF-8).
 #include "listup/setup/SetupBilingualLists.h"
 
-namespace {
+namespace SetupBilingualLists {
 
 const char* const kOffOnJapanese[] = {"オフ", "オン"};
 const char* const kOffOnEnglish[] = {"Off", "On"};
@@ -53,10 +53,10 @@ const char* const kPaddedCleaningTypeJapanese[] = {"微量        ", "通常    
                                                    "フラッシング"};
 const char* const kPaddedCleaningTypeEnglish[] = {"Short   ", "Normal  ", "Long    ", "Off     ", "Spitting"};
 
-}  // namespace
+}  // namespace SetupBilingualLists
 
-const TBilingualList OffOnBiNames{kOffOnJapanese, kOffOnEnglish};
-const TOptionList HeadCleaningModeNames{kHeadCleaningMode};
+constinit const TBilingualList OffOnBiNames{SetupBilingualLists::kOffOnJapanese, SetupBilingualLists::kOffOnEnglish};
+const TOptionList HeadCleaningModeNames{SetupBilingualLists::kHeadCleaningMode};
 const char* const CountUnitJapanese = "回";
 const char* const CountUnitEnglish = "cnt";
 const char* const MinuteUnit = "min";
@@ -65,33 +65,42 @@ const char* const SecondUnitJapanese = "秒";
 const char* const SecondUnitEnglish = "sec";
 
 const char* const AccumPrintTimePastList = "unknown";
-const TBilingualList AccumPrintTimeNames{kAccumPrintTimeJapanese, kAccumPrintTimeEnglish};
-const TBilingualList CleaningStrengthNames{kCleaningStrengthJapanese, kCleaningStrengthEnglish};
-const TBilingualList InkMaintenanceNames{kInkMaintenanceJapanese, kInkMaintenanceEnglish};
+constinit const TBilingualList AccumPrintTimeNames{SetupBilingualLists::kAccumPrintTimeJapanese,
+                                         SetupBilingualLists::kAccumPrintTimeEnglish};
+constinit const TBilingualList CleaningStrengthNames{SetupBilingualLists::kCleaningStrengthJapanese,
+                                           SetupBilingualLists::kCleaningStrengthEnglish};
+constinit const TBilingualList InkMaintenanceNames{SetupBilingualLists::kInkMaintenanceJapanese,
+                                         SetupBilingualLists::kInkMaintenanceEnglish};
 // The English sides are the shared English lists (constant-initialized, so
 // safe to copy here).
-const TBilingualList NozzleSelectNamesAtoD{kNozzleSelectAtoDJapanese, NozzleSettingNames.first(5)};
-const TBilingualList PanelLanguageNames{kPanelLanguageJapanese, LanguageNames};
-const TBilingualList SleepCleaningTimerNames{kSleepCleaningTimerJapanese, kSleepCleaningTimerEnglish};
-const TBilingualList JapaneseEnglishNames{kJapaneseEnglishJapanese, kJapaneseEnglishEnglish};
-const TBilingualList StandbyFanModeNames{kStandbyFanModeJapanese, kStandbyFanModeEnglish};
-const TBilingualList LengthUnitBiNames{LengthUnitNames, LengthUnitNames};
-const TBilingualList TemperatureUnitBiNames{TemperatureUnitNames, TemperatureUnitNames};
-const TBilingualList HeadTravelBiNames{kHeadTravelJapanese, HeadTravelNames};
-const TBilingualList HeaderDumpBiNames{kHeaderDumpJapanese, HeaderDumpMixedNames};
-const TBilingualList SpittingBiNames{kSpittingJapanese, SpittingNames};
-const TBilingualList AutoCleaningNames{kAutoCleaningJapanese, kAutoCleaningEnglish};
-const TBilingualList NozzleSelectNames{kNozzleSelectJapanese, NozzleSettingNames};
-const TBilingualList SleepCleaningTypeNames{kSleepCleaningTypeJapanese, kSleepCleaningTypeEnglish};
-const TBilingualList PlugSlotLabels{kPlugSlotJapanese, kPlugSlotEnglish};
-const TBilingualList PaddedCleaningTypeNames{kPaddedCleaningTypeJapanese, kPaddedCleaningTypeEnglish};
-const TBilingualList OutputModeBiNames{kOutputModeJapanese, OutputModeNames};
-const TBilingualList NormalNarrowBiNames{kNormalNarrowJapanese, NormalNarrowNames};
-const TBilingualList CutMethodBiNames{kCutMethodJapanese, CutMethodNames};
-const TBilingualList CutPressureBiNames{kCutPressureJapanese, CutPressureNames};
-const TBilingualList RollSelectBiNames{kRollSelectJapanese, RollSelectNames};
-const TBilingualList SingleHeadBiNames{kSingleHeadJapanese, SingleHeadNames};
-const TBilingualList WhiteMaintenanceBiNames{kWhiteMaintenanceJapanese, WhiteMaintenanceNames};
+constinit const TBilingualList NozzleSelectNamesAtoD{SetupBilingualLists::kNozzleSelectAtoDJapanese, NozzleSettingNames.first(5)};
+constinit const TBilingualList PanelLanguageNames{SetupBilingualLists::kPanelLanguageJapanese, LanguageNames};
+constinit const TBilingualList SleepCleaningTimerNames{SetupBilingualLists::kSleepCleaningTimerJapanese,
+                                             SetupBilingualLists::kSleepCleaningTimerEnglish};
+constinit const TBilingualList JapaneseEnglishNames{SetupBilingualLists::kJapaneseEnglishJapanese,
+                                          SetupBilingualLists::kJapaneseEnglishEnglish};
+constinit const TBilingualList StandbyFanModeNames{SetupBilingualLists::kStandbyFanModeJapanese,
+                                         SetupBilingualLists::kStandbyFanModeEnglish};
+constinit const TBilingualList LengthUnitBiNames{LengthUnitNames, LengthUnitNames};
+constinit const TBilingualList TemperatureUnitBiNames{TemperatureUnitNames, TemperatureUnitNames};
+constinit const TBilingualList HeadTravelBiNames{SetupBilingualLists::kHeadTravelJapanese, HeadTravelNames};
+constinit const TBilingualList HeaderDumpBiNames{SetupBilingualLists::kHeaderDumpJapanese, HeaderDumpMixedNames};
+constinit const TBilingualList SpittingBiNames{SetupBilingualLists::kSpittingJapanese, SpittingNames};
+constinit const TBilingualList AutoCleaningNames{SetupBilingualLists::kAutoCleaningJapanese,
+                                       SetupBilingualLists::kAutoCleaningEnglish};
+constinit const TBilingualList NozzleSelectNames{SetupBilingualLists::kNozzleSelectJapanese, NozzleSettingNames};
+constinit const TBilingualList SleepCleaningTypeNames{SetupBilingualLists::kSleepCleaningTypeJapanese,
+                                            SetupBilingualLists::kSleepCleaningTypeEnglish};
+constinit const TBilingualList PlugSlotLabels{SetupBilingualLists::kPlugSlotJapanese, SetupBilingualLists::kPlugSlotEnglish};
+constinit const TBilingualList PaddedCleaningTypeNames{SetupBilingualLists::kPaddedCleaningTypeJapanese,
+                                             SetupBilingualLists::kPaddedCleaningTypeEnglish};
+constinit const TBilingualList OutputModeBiNames{SetupBilingualLists::kOutputModeJapanese, OutputModeNames};
+constinit const TBilingualList NormalNarrowBiNames{SetupBilingualLists::kNormalNarrowJapanese, NormalNarrowNames};
+constinit const TBilingualList CutMethodBiNames{SetupBilingualLists::kCutMethodJapanese, CutMethodNames};
+constinit const TBilingualList CutPressureBiNames{SetupBilingualLists::kCutPressureJapanese, CutPressureNames};
+constinit const TBilingualList RollSelectBiNames{SetupBilingualLists::kRollSelectJapanese, RollSelectNames};
+constinit const TBilingualList SingleHeadBiNames{SetupBilingualLists::kSingleHeadJapanese, SingleHeadNames};
+constinit const TBilingualList WhiteMaintenanceBiNames{SetupBilingualLists::kWhiteMaintenanceJapanese, WhiteMaintenanceNames};
 const TBiText Series23BlankLabel{
     "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000",
     "                   "};

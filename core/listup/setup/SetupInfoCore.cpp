@@ -15,7 +15,7 @@
 
 const char* const kUserTypeRule = "--------------------------------------------------------";
 
-namespace {
+namespace SetupInfoCore {
 
 constexpr int kRotaryCaptionId = 3;
 
@@ -109,7 +109,7 @@ std::string NumberedHeader(const char* label, int number)
     return buf;
 }
 
-}  // namespace
+}  // namespace SetupInfoCore
 
 TSetupInfoCore::TSetupInfoCore(TZUFIniFile& settings, TZUFParamData& paramSet2, uint8_t& rotaryUserTypeFlag)
     : ListUp(ListUpSetupBySeries), CountSeparator(SystemCountSeparator()), settings_(settings), paramSet2_(paramSet2),
@@ -143,7 +143,7 @@ const TModelData* TSetupInfoCore::ListedModel() const
 
 TMenuSetupBuilder MenuSetupBuilderOf(int modelCode)
 {
-    for (const TMenuFamilyRow& row : kMenuFamilies)
+    for (const SetupInfoCore::TMenuFamilyRow& row : SetupInfoCore::kMenuFamilies)
         if (std::find(row.Codes.begin(), row.Codes.end(), modelCode) != row.Codes.end())
             return row.Builder;
     return ListUpMenuDefault;
@@ -151,10 +151,10 @@ TMenuSetupBuilder MenuSetupBuilderOf(int modelCode)
 
 TUserTypeRow UserTypeRowOf(int modelCode, bool rotary)
 {
-    for (const TUserTypeFamilyRow& row : kUserTypeFamilies)
-        if (Matches(row, modelCode, rotary))
+    for (const SetupInfoCore::TUserTypeFamilyRow& row : SetupInfoCore::kUserTypeFamilies)
+        if (SetupInfoCore::Matches(row, modelCode, rotary))
             return row.Row;
-    return kDefaultUserTypeRow;
+    return SetupInfoCore::kDefaultUserTypeRow;
 }
 
 bool TSetupInfoCore::ListUpMenuSetup(int mode)
@@ -181,6 +181,7 @@ bool TSetupInfoCore::ListUpMenuSetup(int mode)
 
 void TSetupInfoCore::ListUpUserType(int modelCode, int index, TSetupLineSink& memo, bool rotary)
 {
+    using namespace SetupInfoCore;
     TUserTypeRow row = kDefaultUserTypeRow;
     if (IsGenericModelCode(modelCode)) {
         if (const TModelData* named = settings_.FindModel(ModelName)) {

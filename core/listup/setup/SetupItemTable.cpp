@@ -11,7 +11,7 @@ const char* const setup_label_array[SETUP_LABEL_COUNT] = {
     "BtmInterlace   = ", "Startup Clean. = ", nullptr,             "Print Mode   = ",
 };
 
-namespace {
+namespace SetupItemTable {
 
 constexpr uint32_t kEndCode = 255;
 constexpr size_t kRows = 32;
@@ -49,17 +49,17 @@ const std::array<SetupItem, kRows>& Table()
     return table;
 }
 
-}  // namespace
+}  // namespace SetupItemTable
 
 void InitSetupItemLabels()
 {
-    Table();
+    SetupItemTable::Table();
 }
 
 bool GetSetupItem(uint8_t code, uint32_t& recordId, uint32_t& size, std::string& label)
 {
-    for (const SetupItem& row : Table()) {
-        if (row.Code == kEndCode)
+    for (const SetupItem& row : SetupItemTable::Table()) {
+        if (row.Code == SetupItemTable::kEndCode)
             return false;
         if (row.Code == code) {
             recordId = row.RecordId;

@@ -2,7 +2,7 @@
 
 #include "common/AtomicFile.h"
 
-namespace {
+namespace SetupListFile {
 
 void AddLine(std::string& out, const std::string& line)
 {
@@ -10,11 +10,12 @@ void AddLine(std::string& out, const std::string& line)
     out += "\r\n";
 }
 
-}  // namespace
+}  // namespace SetupListFile
 
 std::string SetupListText(const std::vector<TSetupInfoItem>& info, const std::vector<std::string>& setupLines,
                           const std::vector<std::string>& userTypeLines)
 {
+    using namespace SetupListFile;
     std::string out = "\xEF\xBB\xBF";
     for (const char* line : {"**************", "* Setup List *", "**************", "", "<Information>"})
         AddLine(out, line);

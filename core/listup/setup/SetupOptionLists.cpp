@@ -1,56 +1,6 @@
 // The shared English option lists of the older families' menu-setup lists.
 #include "listup/setup/SetupOptionLists.h"
 
-namespace {
-
-const char* const kCleaningMode[] = {"Short", "Normal", "Long", "Spitting"};
-const char* const kOffOn[] = {"Off", "On"};
-const char* const kSpitting[] = {"Off", "On", "On Media"};
-const char* const kMediaInitial[] = {"Off", "Top&Width", "Width"};
-const char* const kOutputMode[] = {"Off", "Take Up", "Auto Cut"};
-const char* const kCutMethod[] = {"SingleCut-2steps", "SingleCut-3steps", "DoubleCut-2steps", "DoubleCut-3steps"};
-const char* const kCutPressure[] = {"Low", "High"};
-const char* const kHeadTravel[] = {"Data", "Machine", "Media"};
-const char* const kSleepTimer[] = {"24h", "18h", "12h", " 9h", " 6h", " 5h", " 4h", " 3h", " 2h", " 1h", "Off"};
-const char* const kAutoSleepTimer[] = {"6h", "5h", "4h", "3h", "2h", "1h"};
-const char* const kLongSleepTimer[] = {"48h", "24h", "18h", "12h", " 9h", " 6h",
-                                       " 5h", " 4h",  " 3h",  " 2h",  " 1h", "Off"};
-const char* const kRollSelect[] = {"Off", "Roll1", "Roll2", "Roll3"};
-const char* const kLanguage[] = {"Japanese", "English", "Dutch",      "Spanish",
-                                 "French",   "Italian", "Portuguese", "German"};
-const char* const kTemperatureUnit[] = {"Celsius[C]", "Fahrenheit[F]"};
-const char* const kExhaustFan[] = {"Off", "Low", "High"};
-const char* const kLongExhaustFan[] = {"Off", "Low", "High", "Medium"};
-const char* const kLengthUnit[] = {"mm", "inch"};
-const char* const kNozzleSetting[] = {"Nozzle ALL", "Nozzle A", "Nozzle B", "Nozzle C",
-                                      "Nozzle D",   "Nozzle E", "Nozzle F"};
-const char* const kNormalNarrow[] = {"Normal", "Narrow"};
-const char* const kCleaningType[] = {"Short", "Normal", "Long", "Off", "Spitting"};
-const char* const kAutoOff[] = {"Auto", "Off"};
-const char* const kHeaderDump[] = {"OFF", "ON", "DUMP"};
-const char* const kHeaderDumpMixed[] = {"Off", "On", "Dump"};
-const char* const kShortCleaningType[] = {"Short", "Normal", "Long"};
-const char* const kAutoOnOff[] = {"Auto", "On", "Off"};
-const char* const kSingleHead[] = {"Off", "Head1", "Head2"};
-const char* const kNozzleLine[] = {"ALL", "Odd", "Even"};
-const char* const kWhiteMaintenance[] = {"Normal", "Little"};
-const char* const kHeadHeight[] = {"Low", "Mid", "High"};
-const char* const kAccumulatedPrinting[] = {"Off", " 1h", " 2h", " 3h", " 4h"};
-const char* const kExhaustFanUpper[] = {"OFF", "Low", "High"};
-const char* const kWhiteMaintenanceLight[] = {"Normal", "Light"};
-
-const char* const kEffect[] = {"None1",      "None2",      "None3",      "None4",      "Fine1",
-                               "Fine2",      "Fine3",      "Fine4",      "SuperFine1", "SuperFine2",
-                               "SuperFine3", "SuperFine4", "Wave1",      "Wave2",      "Fuzz1",
-                               "Fuzz2",      "Wow1",       "Wow2",       "Fine&Wave1", "Fine&Wave2",
-                               "Fine&Fuzz1", "Fine&Fuzz2", "A-S.Fine&Wave", "B-S.Fine&Wave"};
-const char* const kMediaSet[] = {"Roll", "Cut"};
-const char* const kCutSheetInitial[] = {"Auto", "Vertical", "Horizon."};
-const char* const kTakeUp[] = {"Off", "Face-out", "Face-in", "Type1", "Type2"};
-const char* const kDataMachine[] = {"Data", "Machine"};
-
-}  // namespace
-
 bool IsJapaneseLanguage(const std::string& language)
 {
     return language == "Japanese";
@@ -78,40 +28,3 @@ std::string GetOptionName(TOptionList list, uint64_t value, const std::string& p
     return pastList;
 }
 
-const TOptionList CleaningModeNames{kCleaningMode};
-const TOptionList OffOnNames{kOffOn};
-const TOptionList SpittingNames{kSpitting};
-const TOptionList MediaInitialNames{kMediaInitial};
-const TOptionList OutputModeNames{kOutputMode};
-const TOptionList CutMethodNames{kCutMethod};
-const TOptionList CutPressureNames{kCutPressure};
-const TOptionList HeadTravelNames{kHeadTravel};
-const TOptionList SleepTimerNames{kSleepTimer};
-const TOptionList LongSleepTimerNames{kLongSleepTimer};
-const TOptionList AutoSleepTimerNames{kAutoSleepTimer};
-const TOptionList RollSelectNames{kRollSelect};
-const TOptionList LanguageNames{kLanguage};
-const TOptionList TemperatureUnitNames{kTemperatureUnit};
-const TOptionList ExhaustFanNames{kExhaustFan};
-const TOptionList LongExhaustFanNames{kLongExhaustFan};
-const TOptionList LengthUnitNames{kLengthUnit};
-const TOptionList NozzleSettingNames{kNozzleSetting};
-const TOptionList NormalNarrowNames{kNormalNarrow};
-const TOptionList CleaningTypeNames{kCleaningType};
-const TOptionList AutoOffNames{kAutoOff};
-const TOptionList HeaderDumpNames{kHeaderDump};
-const TOptionList HeaderDumpMixedNames{kHeaderDumpMixed};
-const TOptionList ShortCleaningTypeNames{kShortCleaningType};
-const TOptionList AutoOnOffNames{kAutoOnOff};
-const TOptionList SingleHeadNames{kSingleHead};
-const TOptionList NozzleLineNames{kNozzleLine};
-const TOptionList WhiteMaintenanceNames{kWhiteMaintenance};
-const TOptionList HeadHeightNames{kHeadHeight};
-const TOptionList AccumulatedPrintingNames{kAccumulatedPrinting};
-const TOptionList ExhaustFanUpperNames{kExhaustFanUpper};
-const TOptionList WhiteMaintenanceLightNames{kWhiteMaintenanceLight};
-const TOptionList EffectNames{kEffect};
-const TOptionList MediaSetNames{kMediaSet};
-const TOptionList CutSheetInitialNames{kCutSheetInitial};
-const TOptionList TakeUpNames{kTakeUp};
-const TOptionList DataMachineNames{kDataMachine};

@@ -38,44 +38,98 @@ std::string GetOptionName(TOptionList list, uint64_t value);
 // The same, with the text a line's Part names for a value past the list.
 std::string GetOptionName(TOptionList list, uint64_t value, const std::string& pastList);
 
+// The texts of the shared English lists. They and the lists are constants, so
+// a list made from them at start-up in any file is complete.
+namespace SetupOptionLists {
+
+
+inline constexpr const char* kCleaningMode[] = {"Short", "Normal", "Long", "Spitting"};
+inline constexpr const char* kOffOn[] = {"Off", "On"};
+inline constexpr const char* kSpitting[] = {"Off", "On", "On Media"};
+inline constexpr const char* kMediaInitial[] = {"Off", "Top&Width", "Width"};
+inline constexpr const char* kOutputMode[] = {"Off", "Take Up", "Auto Cut"};
+inline constexpr const char* kCutMethod[] = {"SingleCut-2steps", "SingleCut-3steps", "DoubleCut-2steps", "DoubleCut-3steps"};
+inline constexpr const char* kCutPressure[] = {"Low", "High"};
+inline constexpr const char* kHeadTravel[] = {"Data", "Machine", "Media"};
+inline constexpr const char* kSleepTimer[] = {"24h", "18h", "12h", " 9h", " 6h", " 5h", " 4h", " 3h", " 2h", " 1h", "Off"};
+inline constexpr const char* kAutoSleepTimer[] = {"6h", "5h", "4h", "3h", "2h", "1h"};
+inline constexpr const char* kLongSleepTimer[] = {"48h", "24h", "18h", "12h", " 9h", " 6h",
+                                                  " 5h", " 4h",  " 3h",  " 2h",  " 1h", "Off"};
+inline constexpr const char* kRollSelect[] = {"Off", "Roll1", "Roll2", "Roll3"};
+inline constexpr const char* kLanguage[] = {"Japanese", "English", "Dutch",      "Spanish",
+                                            "French",   "Italian", "Portuguese", "German"};
+inline constexpr const char* kTemperatureUnit[] = {"Celsius[C]", "Fahrenheit[F]"};
+inline constexpr const char* kExhaustFan[] = {"Off", "Low", "High"};
+inline constexpr const char* kLongExhaustFan[] = {"Off", "Low", "High", "Medium"};
+inline constexpr const char* kLengthUnit[] = {"mm", "inch"};
+inline constexpr const char* kNozzleSetting[] = {"Nozzle ALL", "Nozzle A", "Nozzle B", "Nozzle C",
+                                                 "Nozzle D",   "Nozzle E", "Nozzle F"};
+inline constexpr const char* kNormalNarrow[] = {"Normal", "Narrow"};
+inline constexpr const char* kCleaningType[] = {"Short", "Normal", "Long", "Off", "Spitting"};
+inline constexpr const char* kAutoOff[] = {"Auto", "Off"};
+inline constexpr const char* kHeaderDump[] = {"OFF", "ON", "DUMP"};
+inline constexpr const char* kHeaderDumpMixed[] = {"Off", "On", "Dump"};
+inline constexpr const char* kShortCleaningType[] = {"Short", "Normal", "Long"};
+inline constexpr const char* kAutoOnOff[] = {"Auto", "On", "Off"};
+inline constexpr const char* kSingleHead[] = {"Off", "Head1", "Head2"};
+inline constexpr const char* kNozzleLine[] = {"ALL", "Odd", "Even"};
+inline constexpr const char* kWhiteMaintenance[] = {"Normal", "Little"};
+inline constexpr const char* kHeadHeight[] = {"Low", "Mid", "High"};
+inline constexpr const char* kAccumulatedPrinting[] = {"Off", " 1h", " 2h", " 3h", " 4h"};
+inline constexpr const char* kExhaustFanUpper[] = {"OFF", "Low", "High"};
+inline constexpr const char* kWhiteMaintenanceLight[] = {"Normal", "Light"};
+
+inline constexpr const char* kEffect[] = {"None1",      "None2",      "None3",      "None4",      "Fine1",
+                                          "Fine2",      "Fine3",      "Fine4",      "SuperFine1", "SuperFine2",
+                                          "SuperFine3", "SuperFine4", "Wave1",      "Wave2",      "Fuzz1",
+                                          "Fuzz2",      "Wow1",       "Wow2",       "Fine&Wave1", "Fine&Wave2",
+                                          "Fine&Fuzz1", "Fine&Fuzz2", "A-S.Fine&Wave", "B-S.Fine&Wave"};
+inline constexpr const char* kMediaSet[] = {"Roll", "Cut"};
+inline constexpr const char* kCutSheetInitial[] = {"Auto", "Vertical", "Horizon."};
+inline constexpr const char* kTakeUp[] = {"Off", "Face-out", "Face-in", "Type1", "Type2"};
+inline constexpr const char* kDataMachine[] = {"Data", "Machine"};
+
+
+}  // namespace SetupOptionLists
+
 // Shared English lists.
-extern const TOptionList CleaningModeNames;
-extern const TOptionList OffOnNames;
-extern const TOptionList SpittingNames;
-extern const TOptionList MediaInitialNames;
-extern const TOptionList OutputModeNames;
-extern const TOptionList CutMethodNames;
-extern const TOptionList CutPressureNames;
-extern const TOptionList HeadTravelNames;
-extern const TOptionList SleepTimerNames;
-extern const TOptionList LongSleepTimerNames;
-extern const TOptionList AutoSleepTimerNames;
-extern const TOptionList RollSelectNames;
-extern const TOptionList LanguageNames;
-extern const TOptionList TemperatureUnitNames;
-extern const TOptionList ExhaustFanNames;
-extern const TOptionList LongExhaustFanNames;
-extern const TOptionList LengthUnitNames;
-extern const TOptionList NozzleSettingNames;
-extern const TOptionList NormalNarrowNames;
-extern const TOptionList CleaningTypeNames;
-extern const TOptionList AutoOffNames;
-extern const TOptionList HeaderDumpNames;
-extern const TOptionList HeaderDumpMixedNames;
-extern const TOptionList ShortCleaningTypeNames;
-extern const TOptionList AutoOnOffNames;
-extern const TOptionList SingleHeadNames;
-extern const TOptionList NozzleLineNames;
-extern const TOptionList WhiteMaintenanceNames;
-extern const TOptionList HeadHeightNames;
+inline constexpr TOptionList CleaningModeNames{SetupOptionLists::kCleaningMode};
+inline constexpr TOptionList OffOnNames{SetupOptionLists::kOffOn};
+inline constexpr TOptionList SpittingNames{SetupOptionLists::kSpitting};
+inline constexpr TOptionList MediaInitialNames{SetupOptionLists::kMediaInitial};
+inline constexpr TOptionList OutputModeNames{SetupOptionLists::kOutputMode};
+inline constexpr TOptionList CutMethodNames{SetupOptionLists::kCutMethod};
+inline constexpr TOptionList CutPressureNames{SetupOptionLists::kCutPressure};
+inline constexpr TOptionList HeadTravelNames{SetupOptionLists::kHeadTravel};
+inline constexpr TOptionList SleepTimerNames{SetupOptionLists::kSleepTimer};
+inline constexpr TOptionList LongSleepTimerNames{SetupOptionLists::kLongSleepTimer};
+inline constexpr TOptionList AutoSleepTimerNames{SetupOptionLists::kAutoSleepTimer};
+inline constexpr TOptionList RollSelectNames{SetupOptionLists::kRollSelect};
+inline constexpr TOptionList LanguageNames{SetupOptionLists::kLanguage};
+inline constexpr TOptionList TemperatureUnitNames{SetupOptionLists::kTemperatureUnit};
+inline constexpr TOptionList ExhaustFanNames{SetupOptionLists::kExhaustFan};
+inline constexpr TOptionList LongExhaustFanNames{SetupOptionLists::kLongExhaustFan};
+inline constexpr TOptionList LengthUnitNames{SetupOptionLists::kLengthUnit};
+inline constexpr TOptionList NozzleSettingNames{SetupOptionLists::kNozzleSetting};
+inline constexpr TOptionList NormalNarrowNames{SetupOptionLists::kNormalNarrow};
+inline constexpr TOptionList CleaningTypeNames{SetupOptionLists::kCleaningType};
+inline constexpr TOptionList AutoOffNames{SetupOptionLists::kAutoOff};
+inline constexpr TOptionList HeaderDumpNames{SetupOptionLists::kHeaderDump};
+inline constexpr TOptionList HeaderDumpMixedNames{SetupOptionLists::kHeaderDumpMixed};
+inline constexpr TOptionList ShortCleaningTypeNames{SetupOptionLists::kShortCleaningType};
+inline constexpr TOptionList AutoOnOffNames{SetupOptionLists::kAutoOnOff};
+inline constexpr TOptionList SingleHeadNames{SetupOptionLists::kSingleHead};
+inline constexpr TOptionList NozzleLineNames{SetupOptionLists::kNozzleLine};
+inline constexpr TOptionList WhiteMaintenanceNames{SetupOptionLists::kWhiteMaintenance};
+inline constexpr TOptionList HeadHeightNames{SetupOptionLists::kHeadHeight};
 // Families 46 and 60: the accumulated-print interval, the exhaust fan in
 // capitals at off, and the light white maintenance.
-extern const TOptionList AccumulatedPrintingNames;
-extern const TOptionList ExhaustFanUpperNames;
-extern const TOptionList WhiteMaintenanceLightNames;
+inline constexpr TOptionList AccumulatedPrintingNames{SetupOptionLists::kAccumulatedPrinting};
+inline constexpr TOptionList ExhaustFanUpperNames{SetupOptionLists::kExhaustFanUpper};
+inline constexpr TOptionList WhiteMaintenanceLightNames{SetupOptionLists::kWhiteMaintenanceLight};
 // Family 30's lists that other lists show too.
-extern const TOptionList EffectNames;
-extern const TOptionList MediaSetNames;
-extern const TOptionList CutSheetInitialNames;
-extern const TOptionList TakeUpNames;
-extern const TOptionList DataMachineNames;
+inline constexpr TOptionList EffectNames{SetupOptionLists::kEffect};
+inline constexpr TOptionList MediaSetNames{SetupOptionLists::kMediaSet};
+inline constexpr TOptionList CutSheetInitialNames{SetupOptionLists::kCutSheetInitial};
+inline constexpr TOptionList TakeUpNames{SetupOptionLists::kTakeUp};
+inline constexpr TOptionList DataMachineNames{SetupOptionLists::kDataMachine};

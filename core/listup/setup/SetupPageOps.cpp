@@ -14,7 +14,7 @@
 const char* const kSetupListFilter = "Setup list text file(*.txt)|*.txt";
 const char* const kSetupInfoFileFilter = "Setup information text files(*.txt)|*.txt";
 
-namespace {
+namespace SetupPageOps {
 
 constexpr int TAB_SETUP_INFO = 5;  // the tab flag of this page: offered when 1
 
@@ -53,7 +53,7 @@ void ShowListed(TSetupInfoCore& page, const TListedData& data)
     page.Listed = true;
 }
 
-}  // namespace
+}  // namespace SetupPageOps
 
 void SetupClear(TSetupInfoCore& page, bool receivedMode)
 {
@@ -67,7 +67,7 @@ void SetupClear(TSetupInfoCore& page, bool receivedMode)
 
 uint8_t SetupRotaryFlag(const TSetupInfoCore& page, const std::string& modelName, bool acceptUnknown)
 {
-    for (const TRotaryModel& model : kRotaryModels) {
+    for (const SetupPageOps::TRotaryModel& model : SetupPageOps::kRotaryModels) {
         if (modelName != model.Name || (!acceptUnknown && modelName == "unknown"))
             continue;
         TBytes bytes;
@@ -84,21 +84,21 @@ void SetupRecv(TSetupInfoCore& page, TServiceContext& svc)
         page.RotaryUserTypeFlag() = 0;
         SetupClear(page, true);
     };
-    if (!ReceiveListParamSet(kPage, svc, page.ParamSet2(), TListTransferBox::Page, clear, notice, data))
+    if (!ReceiveListParamSet(SetupPageOps::kPage, svc, page.ParamSet2(), TListTransferBox::Page, clear, notice, data))
         return;
     page.ModelName = data.ModelName;
-    if (!ModelOffersPage(kPage, page.Settings(), data.ModelName))
+    if (!ModelOffersPage(SetupPageOps::kPage, page.Settings(), data.ModelName))
         return;
     data.Texts = ListDataTexts(page.ParamSet2(), data.ModelName);
     // The rotary record is looked for by the selected model, which may be "unknown".
     const uint8_t rotary = SetupRotaryFlag(page, page.Settings().CurrentModelName, true);
-    if (!ListSetup(page, data, rotary, SETUP_MODE_RECEIVED))
+    if (!SetupPageOps::ListSetup(page, data, rotary, SETUP_MODE_RECEIVED))
         return;
     page.ListTime = page.Clock();
     FillReceivedInfo(page.Info, page.ListTime);
-    ShowListed(page, data);
+    SetupPageOps::ShowListed(page, data);
     notice->End();
-    ListPageBox(kPage, MSGBOX_SETUP_INFO_DL_FIN, MB_OK | MB_ICONINFORMATION);
+    ListPageBox(SetupPageOps::kPage, MSGBOX_SETUP_INFO_DL_FIN, MB_OK | MB_ICONINFORMATION);
 }
 
 void SetupOpen(TSetupInfoCore& page, const std::string& path)
@@ -109,14 +109,14 @@ void SetupOpen(TSetupInfoCore& page, const std::string& path)
         page.RotaryUserTypeFlag() = 0;
         SetupClear(page, false);
     };
-    if (!OpenListParamSet(kPage, page.Settings(), page.ParamSet2(), path, &TZUFIniFile::SuibOpenDirPath, clear,
-                          origin, data))
+    if (!OpenListParamSet(SetupPageOps::kPage, page.Settings(), page.ParamSet2(), path, &TZUFIniFile::SuibOpenDirPath,
+                          clear, origin, data))
         return;
-    if (!ListSetup(page, data, SetupRotaryFlag(page, data.ModelName, false), SETUP_MODE_OPENED))
+    if (!SetupPageOps::ListSetup(page, data, SetupRotaryFlag(page, data.ModelName, false), SETUP_MODE_OPENED))
         return;
     FillOpenedInfo(page.Info, origin, path);
-    ShowListed(page, data);
-    ListPageBox(kPage, MSGBOX_LIST_UP_FIN, MB_OK | MB_ICONINFORMATION);
+    SetupPageOps::ShowListed(page, data);
+    ListPageBox(SetupPageOps::kPage, MSGBOX_LIST_UP_FIN, MB_OK | MB_ICONINFORMATION);
 }
 
 std::string SetupSaveText(const TSetupInfoCore& page)
@@ -125,14 +125,14 @@ std::string SetupSaveText(const TSetupInfoCore& page)
                          page.UserTypeMemo.Lines());
 }
 
-namespace {
+namespace SetupPageOps {
 
 bool WriteSetupText(const TSetupInfoCore& page, const std::string& path)
 {
     return WriteSetupList(path, SetupSaveText(page)) == 1;
 }
 
-}  // namespace
+}  // namespace SetupPageOps
 
 bool SetupSave(TSetupInfoCore& page)
 {
@@ -140,14 +140,14 @@ bool SetupSave(TSetupInfoCore& page)
     const TListSave save = {MAIN_TAB_SETUP_LIST_CAP, MAIN_TAB_SETUP_LIST_CAP, DLOG_TTL_SETUP_SAVE,
                             kSetupListFilter, SetupSaveFileName(page.SerialNumber, page.ListTime),
                             &page.Settings().SSPass, MSGBOX_SUIF_SAVE_FIN, MSGBOX_STUP_LISTTOTXT_ERR};
-    return SaveListText(save, [&page](const std::string& path) { return WriteSetupText(page, path); });
+    return SaveListText(save, [&page](const std::string& path) { return SetupPageOps::WriteSetupText(page, path); });
 }
 
 bool GetSetupInfo(TSetupInfoCore& page, TServiceContext& svc)
 {
     std::optional<TProcessNotice> notice;
     TListedData data;
-    if (!ReceiveListParamSet(kExport, svc, page.ParamSet2(), TListTransferBox::Transfer,
+    if (!ReceiveListParamSet(SetupPageOps::kExport, svc, page.ParamSet2(), TListTransferBox::Transfer,
                              [&page] { SetupClear(page, true); }, notice, data))
         return false;
     page.ModelName = data.ModelName;
@@ -167,5 +167,5 @@ bool GetSetupInfo(TSetupInfoCore& page, TServiceContext& svc)
     const TListSave save = {TTL_SETUP_INFO_DL_CONF, TTL_OVERWRITE_CONF, 0,
                             kSetupInfoFileFilter, SetupListFileName(svc.PrinterSerial, page.ListTime),
                             nullptr, MSGBOX_SUIF_SAVE_FIN, MSGBOX_STUP_LISTTOTXT_ERR};
-    return SaveListText(save, [&page](const std::string& path) { return WriteSetupText(page, path); });
+    return SaveListText(save, [&page](const std::string& path) { return SetupPageOps::WriteSetupText(page, path); });
 }

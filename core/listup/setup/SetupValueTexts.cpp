@@ -79,7 +79,7 @@ std::optional<__int128> HeadRemainingLife(const TRecordView& records, int firstR
     return HeadRemainingLife(records, ids, divisor);
 }
 
-namespace {
+namespace SetupValueTexts {
 
 // A head's life by its largest counter.
 __int128 HeadLifeOfLargest(uint64_t maximum, uint64_t divisor)
@@ -87,7 +87,7 @@ __int128 HeadLifeOfLargest(uint64_t maximum, uint64_t divisor)
     return RemainingLife(divisor == 0 ? 0 : maximum / divisor, 6000000000u);
 }
 
-}  // namespace
+}  // namespace SetupValueTexts
 
 std::optional<__int128> HeadRemainingLife(const TRecordView& records, std::span<const int> counterRecords,
                                           uint64_t divisor)
@@ -99,7 +99,7 @@ std::optional<__int128> HeadRemainingLife(const TRecordView& records, std::span<
             return std::nullopt;
         maximum = std::max(maximum, ReadBigEndian(bytes.data(), 8));
     }
-    return HeadLifeOfLargest(maximum, divisor);
+    return SetupValueTexts::HeadLifeOfLargest(maximum, divisor);
 }
 
 std::optional<__int128> HeadRecordRemainingLife(const TRecordView& records, int record, int size, uint64_t divisor)
@@ -110,7 +110,7 @@ std::optional<__int128> HeadRecordRemainingLife(const TRecordView& records, int 
     uint64_t maximum = 0;
     for (size_t at = 0; at + 8 <= bytes.size(); at += 8)
         maximum = std::max(maximum, ReadBigEndian(bytes.data() + at, 8));
-    return HeadLifeOfLargest(maximum, divisor);
+    return SetupValueTexts::HeadLifeOfLargest(maximum, divisor);
 }
 
 std::string CountText(const std::string& decimal, const std::string& unit)

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace {
+namespace UserTypeDefault {
 
 using V = TUserTypeValue;
 
@@ -96,10 +96,11 @@ uint32_t GatesOf(const TSetupBuilderFrame& frame, int modelCode, int index)
     }
 }
 
-}  // namespace
+}  // namespace UserTypeDefault
 
 void ListUpUserTypeDefault(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeDefault;
     uint32_t recordId = 0;
     uint32_t size = 0;
     std::string label;

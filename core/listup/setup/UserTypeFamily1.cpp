@@ -8,7 +8,7 @@
 #include "listup/setup/UserTypeFamily2.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
-namespace {
+namespace UserTypeFamily1 {
 
 using V = TUserTypeValue;
 
@@ -63,10 +63,11 @@ const TModelGates kModels[] = {
 constexpr int kSerialDryerModel = 11;
 constexpr char kNoDryerSerial = 'C';
 
-}  // namespace
+}  // namespace UserTypeFamily1
 
 void ListUpUserTypeFamily1(TSetupInfoCore& page, int itemNumber, int modelCode, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeFamily1;
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);

@@ -9,7 +9,7 @@
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeFamily47.h"
 
-namespace {
+namespace UserTypeFamily13 {
 
 using V = TUserTypeValue;
 using namespace Family13;
@@ -39,20 +39,20 @@ enum : uint32_t {
     kHeightGate = 1u << 0,  // model code 14
 };
 
-}  // namespace
+}  // namespace UserTypeFamily13
 
-const TOptionList PrintMode16Names{kPrintModes16};
-const TOptionList EffectFourteenNames{kEffects14};
+const TOptionList PrintMode16Names{UserTypeFamily13::kPrintModes16};
+const TOptionList EffectFourteenNames{UserTypeFamily13::kEffects14};
 
 namespace Family13 {
 
-const TBilingualList WidthLengthNames{kWidthLengthJa, kWidthLength};
-const TBilingualList PfCrNames{kPfCrJa, kPfCr};
-const TBilingualList HeightDetailNames{kHeightDetailsJa, kHeightDetails};
+const TBilingualList WidthLengthNames{UserTypeFamily13::kWidthLengthJa, UserTypeFamily13::kWidthLength};
+const TBilingualList PfCrNames{UserTypeFamily13::kPfCrJa, UserTypeFamily13::kPfCr};
+const TBilingualList HeightDetailNames{UserTypeFamily13::kHeightDetailsJa, UserTypeFamily13::kHeightDetails};
 
 }  // namespace Family13
 
-namespace {
+namespace UserTypeFamily13 {
 
 const TUserTypeLine kLines[] = {
     NameLine,
@@ -113,7 +113,7 @@ const TUserTypeLine kRotaryTail[] = {
     Heading(1, Initialization),
 };
 
-}  // namespace
+}  // namespace UserTypeFamily13
 
 void WriteNamedUserType(TSetupInfoCore& page, int nameBase, int index, TSetupLineSink& memo,
                         const TUserTypePrepare& prepare, std::initializer_list<std::span<const TUserTypeLine>> parts)
@@ -130,6 +130,7 @@ void WriteNamedUserType(TSetupInfoCore& page, int nameBase, int index, TSetupLin
 
 void ListUpUserTypeFamily13(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeFamily13;
     const uint32_t open = modelCode == kHeightModel ? uint32_t{kHeightGate} : 0u;
     WriteNamedUserType(
         page, kUserTypeNameBase, index, memo,
@@ -138,6 +139,7 @@ void ListUpUserTypeFamily13(TSetupInfoCore& page, int modelCode, int index, TSet
 
 void ListUpUserTypeFamily13Rotary(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeFamily13;
     WriteNamedUserType(
         page, kRotaryNameBase, index, memo,
         [index](const TSetupBuilderFrame& frame, TUserTypeLineWriter& writer) {

@@ -6,7 +6,7 @@
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeFamily13.h"
 
-namespace {
+namespace UserTypeFamily15 {
 
 using V = TUserTypeValue;
 using namespace Family13;
@@ -74,13 +74,13 @@ uint32_t Family15Gates(const TSetupBuilderFrame& frame, int index)
     return open;
 }
 
-}  // namespace
+}  // namespace UserTypeFamily15
 
 void ListUpUserTypeFamily15(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
 {
     WriteNamedUserType(page, kUserTypeNameBase, index, memo,
                        [index](const TSetupBuilderFrame& frame, TUserTypeLineWriter& writer) {
-                           writer.Open = Family15Gates(frame, index);
+                           writer.Open = UserTypeFamily15::Family15Gates(frame, index);
                        },
-                       {kLines});
+                       {UserTypeFamily15::kLines});
 }

@@ -4,7 +4,7 @@
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeFamily13.h"
 
-namespace {
+namespace UserTypeFamily16 {
 
 using V = TUserTypeValue;
 using namespace Family13;
@@ -32,10 +32,10 @@ const TUserTypeLine kLines[] = {
     Heading(1, Initialization),
 };
 
-}  // namespace
+}  // namespace UserTypeFamily16
 
 void ListUpUserTypeFamily16(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
 {
     WriteNamedUserType(page, kUserTypeNameBase, index, memo, [](const TSetupBuilderFrame&, TUserTypeLineWriter&) {},
-                       {kLines});
+                       {UserTypeFamily16::kLines});
 }

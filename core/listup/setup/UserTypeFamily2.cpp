@@ -7,7 +7,7 @@
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
-namespace {
+namespace UserTypeFamily2 {
 
 using V = TUserTypeValue;
 
@@ -112,17 +112,19 @@ void ListFamily(TSetupInfoCore& page, std::span<const TModelGates> models, uint3
     writer.Write(kLines);
 }
 
-}  // namespace
+}  // namespace UserTypeFamily2
 
-const TOptionList PrintModeTwentyNames{kPrintModes};
-const TOptionList VacuumFanSevenNames{kFanSevenNames};
+const TOptionList PrintModeTwentyNames{UserTypeFamily2::kPrintModes};
+const TOptionList VacuumFanSevenNames{UserTypeFamily2::kFanSevenNames};
 
 void ListUpUserTypeFamily2(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeFamily2;
     ListFamily(page, kFamily2Models, kOtherKind2, modelCode, index, memo);
 }
 
 void ListUpUserTypeFamily6(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeFamily2;
     ListFamily(page, kFamily6Models, kOtherKind6, modelCode, index, memo);
 }

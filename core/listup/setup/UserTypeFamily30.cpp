@@ -6,7 +6,7 @@
 #include "listup/setup/SetupItemTable.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
-namespace {
+namespace UserTypeFamily30 {
 
 using V = TUserTypeValue;
 
@@ -59,10 +59,11 @@ const TUserTypeLine kLines[] = {
     {1, "HeadSelect   = ", V::Option, 31800, 1, kHeadSelect, kHeadSelectLine},
 };
 
-}  // namespace
+}  // namespace UserTypeFamily30
 
 void ListUpUserTypeFamily30(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeFamily30;
     const TSetupBuilderFrame frame(page);
     uint32_t recordId = 0, size = 0;
     std::string mediaTypeLabel;

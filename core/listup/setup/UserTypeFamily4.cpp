@@ -9,7 +9,7 @@
 #include "listup/setup/UserTypeFamily2.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
-namespace {
+namespace UserTypeFamily4 {
 
 using V = TUserTypeValue;
 
@@ -85,7 +85,7 @@ const TUserTypeLine kLines[] = {
     Heading(1, kCopyMediaType),
 };
 
-}  // namespace
+}  // namespace UserTypeFamily4
 
 void ListUpUserTypeFamily4(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
 {
@@ -93,7 +93,7 @@ void ListUpUserTypeFamily4(TSetupInfoCore& page, int, int index, TSetupLineSink&
         page, kUserTypeNameBase, index, memo,
         [](const TSetupBuilderFrame& frame, TUserTypeLineWriter& writer) {
             writer.Style = TUserTypeStyle::Flush;
-            writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);
+            writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeFamily4::kUnitRecord);
         },
-        {kLines});
+        {UserTypeFamily4::kLines});
 }

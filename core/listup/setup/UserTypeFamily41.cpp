@@ -7,7 +7,7 @@
 
 #include "listup/setup/SetupBuilders.h"
 
-namespace {
+namespace UserTypeFamily41 {
 
 using V = TUserTypeValue;
 
@@ -59,18 +59,19 @@ const TUserTypeLine kLines[] = {
     {0, "Initial", V::None, 0, 0, {}, kInitialOnly},
 };
 
-}  // namespace
+}  // namespace UserTypeFamily41
 
-const TOptionList RigidRollNames{kRigidRoll};
-const TOptionList ShowEdgesNames{kShowEdges};
+const TOptionList RigidRollNames{UserTypeFamily41::kRigidRoll};
+const TOptionList ShowEdgesNames{UserTypeFamily41::kShowEdges};
 
 std::span<const TUserTypeLine> Family41LeadLines()
 {
-    return kLeadLines;
+    return UserTypeFamily41::kLeadLines;
 }
 
 void ListUpUserTypeFamily41(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeFamily41;
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
     const int firmware = frame.FirmwareNumber();

@@ -12,7 +12,7 @@
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
 
-namespace {
+namespace UserTypeFamily47 {
 
 using V = TUserTypeValue;
 
@@ -204,23 +204,25 @@ const TUserTypeLine kRotaryTail[] = {
     Heading(1, kInitialization),
 };
 
-}  // namespace
+}  // namespace UserTypeFamily47
 
-const TBilingualList PrintMode100BiNames{kPrintModesJa, kPrintModes};
-const TBilingualList RotaryPrintMode200BiNames{kRotaryPrintModesJa, kRotaryPrintModes};
-const TOptionList EffectNineNames{kEffects48};
-const TOptionList VacuumFanFiveNames{kVacuumFans};
-const TBilingualList HeightModeBiNames{kHeightModesJa, kHeightModes};
-const TBilingualList ShowEdgesBiNames{kShowEdgesNamesJa, kShowEdgesNames};
-const TBilingualList ObstacleDetectBiNames{kObstacleDetectsJa, kObstacleDetects};
+const TBilingualList PrintMode100BiNames{UserTypeFamily47::kPrintModesJa, UserTypeFamily47::kPrintModes};
+const TBilingualList RotaryPrintMode200BiNames{UserTypeFamily47::kRotaryPrintModesJa,
+                                               UserTypeFamily47::kRotaryPrintModes};
+const TOptionList EffectNineNames{UserTypeFamily47::kEffects48};
+const TOptionList VacuumFanFiveNames{UserTypeFamily47::kVacuumFans};
+const TBilingualList HeightModeBiNames{UserTypeFamily47::kHeightModesJa, UserTypeFamily47::kHeightModes};
+const TBilingualList ShowEdgesBiNames{UserTypeFamily47::kShowEdgesNamesJa, UserTypeFamily47::kShowEdgesNames};
+const TBilingualList ObstacleDetectBiNames{UserTypeFamily47::kObstacleDetectsJa, UserTypeFamily47::kObstacleDetects};
 
 std::span<const TUserTypeLine> RotaryHeightLines()
 {
-    return kRotaryHeightLines;
+    return UserTypeFamily47::kRotaryHeightLines;
 }
 
 uint32_t RotaryHeightGates(const TSetupBuilderFrame& frame, int index)
 {
+    using namespace UserTypeFamily47;
     const auto pitch = frame.ReadMenuNumber(kPitchBase + index, 1);
     if (!pitch)
         return 0;
@@ -234,6 +236,7 @@ uint32_t RotaryHeightGates(const TSetupBuilderFrame& frame, int index)
 
 void ListUpUserTypeFamily47(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeFamily47;
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Style = TUserTypeStyle::Bilingual;
@@ -264,7 +267,7 @@ void ListUpUserTypeFamily47Rotary(TSetupInfoCore& page, int, int index, TSetupLi
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Style = TUserTypeStyle::Bilingual;
     writer.Open = RotaryHeightGates(frame, index);
-    writer.Write(kRotaryLead);
-    writer.Write(kRotaryHeightLines);
-    writer.Write(kRotaryTail);
+    writer.Write(UserTypeFamily47::kRotaryLead);
+    writer.Write(UserTypeFamily47::kRotaryHeightLines);
+    writer.Write(UserTypeFamily47::kRotaryTail);
 }

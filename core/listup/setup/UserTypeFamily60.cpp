@@ -7,7 +7,7 @@
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeFamily41.h"
 
-namespace {
+namespace UserTypeFamily60 {
 
 using V = TUserTypeValue;
 
@@ -39,10 +39,11 @@ const TUserTypeLine kLines[] = {
     {kPlainLine, ""},
 };
 
-}  // namespace
+}  // namespace UserTypeFamily60
 
 void ListUpUserTypeFamily60(TSetupInfoCore& page, int modelCode, int index, int listMode, TSetupLineSink& memo)
 {
+    using namespace UserTypeFamily60;
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
     if (modelCode == 60 || modelCode == 70)

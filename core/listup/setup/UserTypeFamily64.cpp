@@ -6,7 +6,7 @@
 #include "listup/setup/UserTypeFamily2.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
-namespace {
+namespace UserTypeFamily64 {
 
 using V = TUserTypeValue;
 
@@ -33,12 +33,12 @@ const TUserTypeLine kLines[] = {
     {1, "User Copy"},
 };
 
-}  // namespace
+}  // namespace UserTypeFamily64
 
 void ListUpUserTypeFamily64(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
 {
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
-    writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);
-    writer.Write(kLines);
+    writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeFamily64::kUnitRecord);
+    writer.Write(UserTypeFamily64::kLines);
 }

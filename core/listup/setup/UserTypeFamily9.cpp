@@ -7,7 +7,7 @@
 #include "listup/setup/UserTypeFamily47.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
-namespace {
+namespace UserTypeFamily9 {
 
 using V = TUserTypeValue;
 
@@ -107,13 +107,13 @@ const TUserTypeLine kLines[] = {
                        .List = OffOnBiNames.English, .JapaneseList = OffOnBiNames.Japanese}),
 };
 
-}  // namespace
+}  // namespace UserTypeFamily9
 
 void ListUpUserTypeFamily9(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
 {
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Style = TUserTypeStyle::BilingualTwoPlace;
-    writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);
-    writer.Write(kLines);
+    writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeFamily9::kUnitRecord);
+    writer.Write(UserTypeFamily9::kLines);
 }

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace {
+namespace UserTypeLineWriter {
 
 // A distance adjustment stored as an IEEE-754 single: the fraction x 10000,
 // cut toward zero, as hundredths of a percent; nothing when it is no finite
@@ -47,7 +47,7 @@ std::string LocationText(int64_t x, int64_t y)
     return "X = " + TenthsText(x, "mm") + " / Y = " + TenthsText(y, "mm");
 }
 
-}  // namespace
+}  // namespace UserTypeLineWriter
 
 TUserTypeLineWriter::TUserTypeLineWriter(const TSetupBuilderFrame& frame, int index, TSetupLineSink& memo)
     : frame_(frame), index_(index), memo_(memo)
@@ -56,6 +56,7 @@ TUserTypeLineWriter::TUserTypeLineWriter(const TSetupBuilderFrame& frame, int in
 
 void TUserTypeLineWriter::Write(std::span<const TUserTypeLine> lines)
 {
+    using namespace UserTypeLineWriter;
     for (const TUserTypeLine& line : lines) {
         if ((line.Gate & ~Open) != 0)
             continue;
@@ -101,6 +102,7 @@ int64_t TUserTypeLineWriter::SignedOrZero(int id, int size) const
 
 std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
 {
+    using namespace UserTypeLineWriter;
     using V = TUserTypeValue;
     if (line.Value == V::None)
         return {};
@@ -110,7 +112,7 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     if (line.Value == V::InitialAdjust) {
         const auto tenths = frame_.ReadMenuNumber(id, line.Size);
         const auto millimetres = frame_.ReadMenuNumber(line.Base2 + index_, 2);
-        return (tenths ? TenthsText(static_cast<int64_t>(*tenths)) : std::string()) +
+        return (tenths ? TenthsText(static_cast<int64_t>(*tenths), "") : std::string()) +
                (millimetres ? "/" + std::to_string(*millimetres) + "mm" : std::string());
     }
     if (line.Value == V::ModeAndEffect) {

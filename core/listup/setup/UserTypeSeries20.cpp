@@ -4,7 +4,7 @@
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
-namespace {
+namespace UserTypeSeries20 {
 
 using V = TUserTypeValue;
 
@@ -57,12 +57,12 @@ const TUserTypeLine kLines[] = {
     {kPlainLine, "  Drier      = ", V::Minutes, 32850, 1},
 };
 
-}  // namespace
+}  // namespace UserTypeSeries20
 
 void ListUpUserTypeSeries20(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
 {
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
-    writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);
-    writer.Write(kLines);
+    writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeSeries20::kUnitRecord);
+    writer.Write(UserTypeSeries20::kLines);
 }

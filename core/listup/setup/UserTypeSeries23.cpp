@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdio>
 
-namespace {
+namespace UserTypeSeries23 {
 
 const char* const kConditionsJa[] = {"図面", "フォト"};
 const char* const kConditions[] = {"Lines", "Photo"};
@@ -97,10 +97,11 @@ int OffsetOf(const TSetupBuilderFrame& frame, int id, const std::array<int, N>& 
     return value && *value < N ? offsets[*value] : offsets[0];
 }
 
-}  // namespace
+}  // namespace UserTypeSeries23
 
 void ListUpUserTypeSeries23(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
 {
+    using namespace UserTypeSeries23;
     const TSetupBuilderFrame frame(page);
     const bool japanese = frame.Japanese();
     const bool userMedia = index >= kUserMediaFirst;
@@ -146,7 +147,7 @@ void ListUpUserTypeSeries23(TSetupInfoCore& page, int, int index, TSetupLineSink
         case W::InitAdjust: {
             const auto tenths = frame.ReadMenuNumber(id, line.Size);
             const auto length = frame.ReadMenuNumber(line.Base2 + index, 2);
-            value = (tenths ? TenthsText(static_cast<int64_t>(*tenths)) + "/" : std::string()) +
+            value = (tenths ? TenthsText(static_cast<int64_t>(*tenths), "") + "/" : std::string()) +
                     (length ? std::to_string(*length) + "mm" : std::string());
             break;
         }
