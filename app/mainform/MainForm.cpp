@@ -125,6 +125,7 @@ void TMainForm::FormCreate()
     ini.Language = charSet_->LanguageName;
 
     LoadMessageGlobals(*charSet_);
+    SetMainFormFonts(this);
     BuildRunObjects();
     SetMainFormTexts(this);
     for (const auto& [code, page] : pages_)
