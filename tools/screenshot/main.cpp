@@ -217,7 +217,7 @@ int main(int argc, char** argv)
     QWidget* target = &form;
     if (!dialog.empty()) {
         // Dialogs and monitors not shown at start are made at their first showing.
-        form.ServiceMenu().MakeDialogs();
+        form.MakeDialogs();
         auto* dlg = form.findChild<QDialog*>(QString::fromStdString(dialog));
         if (!dlg) {
             std::fprintf(stderr, "no dialog named %s\n", dialog.c_str());
