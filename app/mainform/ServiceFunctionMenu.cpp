@@ -111,6 +111,8 @@ void TServiceFunctionMenu::MakeDialogs()
     eraseDlg_.Get();
     mediaTypeDlg_.Get();
     serialEntryDlg_.Get();
+    headRank_->DigitDialog();
+    headRank_->EntryDialog();
     liveMonitors_->MakeAll();
 }
 
