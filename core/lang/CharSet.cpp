@@ -204,13 +204,27 @@ bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lin
     const bool bigEndian = mark == 0xFFFE;
     std::u16string text((plainSize - 2) / 2, u'\0');
     size_t units = 0;
-    for (size_t i = 2; i + 1 < plainSize; i += 2) {
-        const unsigned first = plain(i), second = plain(i + 1);
-        const auto u = static_cast<char16_t>(bigEndian ? (first << 8) | second : first | (second << 8));
-        if (u == 0)
-            break;
-        text[units++] = u;
-    }
+    // Up to the first zero unit: the pairs that lie wholly in the stored
+    // bytes in one tight pass, then the last one that reaches the zeros.
+    const auto decode = [&](auto unit) {
+        size_t i = 2;
+        for (; i + 1 < size; i += 2) {
+            const char16_t u = unit(static_cast<uint8_t>(~data[size - 1 - i]), static_cast<uint8_t>(~data[size - 2 - i]));
+            if (u == 0)
+                return;
+            text[units++] = u;
+        }
+        for (; i + 1 < plainSize; i += 2) {
+            const char16_t u = unit(plain(i), plain(i + 1));
+            if (u == 0)
+                return;
+            text[units++] = u;
+        }
+    };
+    if (bigEndian)
+        decode([](unsigned first, unsigned second) { return static_cast<char16_t>((first << 8) | second); });
+    else
+        decode([](unsigned first, unsigned second) { return static_cast<char16_t>(first | (second << 8)); });
     text.resize(units);
     // Lines end at a carriage return; the one character after it (the line
     // feed of CR LF) goes with it. What follows the last one is the last line.
