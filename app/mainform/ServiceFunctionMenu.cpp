@@ -113,7 +113,6 @@ void TServiceFunctionMenu::MakeDialogs()
     serialEntryDlg_.Get();
     headRank_->DigitDialog();
     headRank_->EntryDialog();
-    liveMonitors_->MakeAll();
 }
 
 TServiceFunctionMenu::~TServiceFunctionMenu()
