@@ -271,12 +271,20 @@ void TMainForm::SetWindowTitle(int row)
     setAcceptDrops(true);
 }
 
+void TMainForm::setVisible(bool visible)
+{
+    if (visible && !shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        FormShow();
+    if (!firstShownSent_) {
+        firstShownSent_ = true;
         emit FirstShown();
     }
 }

@@ -131,8 +131,8 @@ public:
     TPrinterModelListDlg* PrinterModelListDialog();
     // The options dialog when it has been made, else nullptr.
     TConfigDlg* ConfigDialogIfMade() const;
-    // Makes every dialog of the window and of its functions not made yet,
-    // for a tool or test that looks at every form.
+    // Makes every dialog of the window and of its functions not made yet
+    // (not the monitors), for a tool or test that looks at every form.
     void MakeDialogs();
     // What the logging set-up's OK starts (the live monitors' logging
     // dialogs prepare themselves); empty clears it.
@@ -320,6 +320,11 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+public:
+    // The first showing lays the window out for the model before the window
+    // computes its layout, so that the layout is worked out once.
+    void setVisible(bool visible) override;
+protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -432,6 +437,7 @@ private:
     TModelSwitchDlg* modelSwitchDlg_ = nullptr;
 
     bool shownOnce_ = false;
+    bool firstShownSent_ = false;
     bool destroyed_ = false;
 
     // Controls used often
