@@ -26,7 +26,7 @@ install_missing() {
 jobs=$(nproc)
 
 build_fuzz() {
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWYK_DEBUG_INFO=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DWYK_FUZZ=ON -DWYK_GUI=OFF -DWYK_TESTS=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs"
@@ -46,10 +46,14 @@ case "$mode" in
   test)
     start=$SECONDS
     build_fuzz
-    build_main -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
+    # The test build carries no debug information (a failing test names its file
+    # and line without it).
+    build_main -DWYK_DEBUG_INFO=OFF -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
     built=$SECONDS
     rc=0
-    (cd build && ctest --output-on-failure -j "$jobs" --timeout 600) || rc=$?
+    # Most tests spend their time waiting on the simulators, serial peers and
+    # timers rather than computing, so twice as many run as there are cores.
+    (cd build && ctest --output-on-failure -j $((2 * jobs)) --timeout 600) || rc=$?
     minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
     echo "Wall time on $jobs cores: build $(minutes $((built - start))), tests $(minutes $((SECONDS - built)))"
     exit $rc

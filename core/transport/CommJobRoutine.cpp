@@ -70,7 +70,7 @@ void TCommJobRoutine::Run()
         View().CloseDialog();
         return;
     }
-    PumpFor(100);
+    PumpFor(ctx_.JobStartWaitMs);
     RemainSeconds = ctx_.SerialTimeoutMs / 1000;
     auto nextTick = Clock::now() + std::chrono::seconds(1);
     UiDispatcher().PumpUntil([&] {

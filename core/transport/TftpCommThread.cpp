@@ -342,7 +342,7 @@ void TTftpCommThread::PutFile()
 
     RunExchange(true, MSGBOX_TFTP_PACK_SEND_MISS, [&](TStep step) {
         if (step == TStep::Complete) {
-            Pause(200);
+            Pause(ctx_.SendEndWaitMs);
             socket_->Close();
             ReportDone();
             return TStep::End;

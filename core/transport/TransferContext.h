@@ -70,6 +70,13 @@ public:
     TDatagramSocketFactory SocketFactory;
     // The wait of one receive (the printer's answer), in milliseconds.
     int ReceiveWaitMs = 2000;
+    // The wait after a job's worker has started, before the job routine looks
+    // for its end (the transfer dialog's start timer), in milliseconds. The
+    // job runs meanwhile; a test of many short jobs sets 0.
+    int JobStartWaitMs = 100;
+    // The wait after the printer has acknowledged the last block of a file
+    // sent over LAN, before the job reports its end, in milliseconds.
+    int SendEndWaitMs = 200;
     // The on-screen side; nullptr shows nothing.
     TTransferView* View = nullptr;
     // Shortest time between two progress hand-offs to the UI thread during a

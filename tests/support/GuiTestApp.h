@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <functional>
 
@@ -30,12 +31,17 @@ inline QApplication& GuiTestApp()
 }
 
 // Runs the GUI's events until done() holds; false when it still does not
-// after timeoutMs (generous, for a loaded machine).
+// after timeoutMs (generous, for a loaded machine). Between events the thread
+// sleeps in the event loop; a short tick wakes it to look again at a state
+// another thread changes without posting an event, so the wait leaves the
+// processor to the threads and processes it waits for.
 inline bool WaitProcessingEvents(const std::function<bool()>& done, int timeoutMs = 20000)
 {
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    tick.start(2);
     while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return done();
 }

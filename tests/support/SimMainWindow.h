@@ -36,6 +36,8 @@ struct TSimMainWindow {
         TTransferContext& comm = form->TransferComm();
         comm.Target = &target;
         comm.ReceiveWaitMs = 400;
+        comm.JobStartWaitMs = 0;
+        comm.SendEndWaitMs = 0;
         form->Transfer().Pause = [](int) {};
         form->show();
         QApplication::processEvents();

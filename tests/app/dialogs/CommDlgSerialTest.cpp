@@ -25,6 +25,7 @@ protected:
         comm.SelectPort(pty.SlavePath());
         comm.TimeoutMs = 300;
         ctx.LinkKind = 0;
+        ctx.JobStartWaitMs = 0;
         host.View = &dlg;
         InstallSerialLink(&host, TSerialJobConfig::WithoutWaits());
     }

@@ -38,6 +38,8 @@ protected:
         target.Set("127.0.0.1", sim.Port());
         ctx.Target = &target;
         ctx.ReceiveWaitMs = 500;
+        ctx.JobStartWaitMs = 0;
+        ctx.SendEndWaitMs = 0;
         dlg.SetHeaderView(&header);
     }
     void TearDown() override { SetUiDispatcher(previous); }

@@ -62,6 +62,8 @@ struct TLauncherAndPrinter {
         TTransferContext& comm = form->TransferComm();
         comm.Target = &target;
         comm.ReceiveWaitMs = 300;
+        comm.JobStartWaitMs = 0;
+        comm.SendEndWaitMs = 0;
         form->Transfer().Pause = [](int) {};
         form->show();
         QApplication::processEvents();

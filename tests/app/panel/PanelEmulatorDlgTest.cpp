@@ -52,6 +52,8 @@ protected:
         sim.SetBehaviour(&panelPrinter);
         ServiceFixture::SetUp();
         comm.ReceiveWaitMs = 500;
+        comm.JobStartWaitMs = 0;
+        comm.SendEndWaitMs = 0;
         paramSet2.IniFile = &settings;
         Select("KX-4712");
         Put("OrvikModuleId", Be32Bytes(0x10001002));

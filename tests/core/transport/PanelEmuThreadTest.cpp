@@ -85,6 +85,8 @@ struct Fixture {
         ctx.Target = &target;
         ctx.SocketFactory = net->Factory();
         ctx.ReceiveWaitMs = 20;
+        ctx.JobStartWaitMs = 0;
+        ctx.SendEndWaitMs = 0;
         printer.Files["PnlDt"] = Pattern(kPanelFrameSize, 3);
     }
 

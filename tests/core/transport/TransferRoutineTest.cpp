@@ -38,6 +38,8 @@ struct Fixture {
         ctx.Target = &target;
         ctx.SocketFactory = net->Factory();
         ctx.ReceiveWaitMs = 40;
+        ctx.JobStartWaitMs = 0;
+        ctx.SendEndWaitMs = 0;
         routine.CancelDelayMs = 0;
         transfer.Pause = [this](int ms) { pauses.push_back(ms); };
     }

@@ -24,6 +24,8 @@ protected:
         ctx.Target = &target;
         ctx.ShowTransferErrors = 1;
         ctx.ReceiveWaitMs = 500;
+        ctx.JobStartWaitMs = 0;
+        ctx.SendEndWaitMs = 0;
     }
 
     TTempDir dir;

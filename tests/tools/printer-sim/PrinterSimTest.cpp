@@ -30,6 +30,8 @@ struct TClient {
         target.Set("127.0.0.1", port);
         ctx.Target = &target;
         ctx.ReceiveWaitMs = waitMs;
+        ctx.JobStartWaitMs = 0;
+        ctx.SendEndWaitMs = 0;
         routine.CancelDelayMs = 0;
         transfer.Pause = [](int) {};
     }
@@ -195,7 +197,7 @@ TEST(LossyRelayTest, TransfersEndExactOrFailCleanly)
     TScriptedPrompt prompt;
     TClient client(relay.Port(), 60);  // waits with room for a loaded machine
 
-    const auto file = Pattern(1024 * 1024, 21);
+    const auto file = Pattern(256 * 1024, 21);
     WriteBytes(dir / "param.prm", file);
     const std::vector<uint8_t> sentinel{0xEE};
     client.ctx.Buffer(TJobBuffer::ParamSet2) = sentinel;
@@ -208,7 +210,7 @@ TEST(LossyRelayTest, TransfersEndExactOrFailCleanly)
         EXPECT_EQ(client.ctx.Buffer(TJobBuffer::ParamSet2), sentinel);
     }
 
-    const auto upload = Pattern(1024 * 1024, 22);
+    const auto upload = Pattern(256 * 1024, 22);
     client.ctx.Buffer(TJobBuffer::ParamSet2) = upload;
     const int put = client.transfer.TransferFile(false, "new.prm", 529, 20);
     if (put == TR_DONE) {

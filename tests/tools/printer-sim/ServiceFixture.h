@@ -117,6 +117,8 @@ protected:
         target.Set("127.0.0.1", 0);
         comm.Target = &target;
         comm.ReceiveWaitMs = 400;
+        comm.JobStartWaitMs = 0;
+        comm.SendEndWaitMs = 0;
         routine.CancelDelayMs = 0;
         transfer.Pause = [](int) {};
         ResetScript();

@@ -78,6 +78,7 @@ protected:
         comm.SelectPort(pty.SlavePath());
         comm.TimeoutMs = kTimeoutMs;
         ctx.LinkKind = 0;
+        ctx.JobStartWaitMs = 0;
         ctx.View = &view;
         host.View = &view;
         InstallSerialLink(&host, config);
