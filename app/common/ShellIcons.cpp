@@ -2,7 +2,14 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QtMath>
+
+namespace {
+
+QPixmap DrawTabCorner(bool left, const QColor& face, const QColor& background, int height);
+
+}  // namespace
 
 QPixmap ShellIcon(TShellIcon kind, const QColor& colour, int size)
 {
@@ -94,6 +101,25 @@ QPixmap ShellIcon(TShellIcon kind, const QColor& colour, int size)
 
 QPixmap TabCorner(bool left, const QColor& face, const QColor& background, int height)
 {
+    // The tab rows ask for the same few corners at every selection: each is
+    // drawn once and handed out shared.
+    const QString key = QStringLiteral("wyk-tab-corner-%1-%2-%3-%4")
+                            .arg(int(left))
+                            .arg(face.rgba(), 0, 16)
+                            .arg(background.rgba(), 0, 16)
+                            .arg(height);
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        pm = DrawTabCorner(left, face, background, height);
+        QPixmapCache::insert(key, pm);
+    }
+    return pm;
+}
+
+namespace {
+
+QPixmap DrawTabCorner(bool left, const QColor& face, const QColor& background, int height)
+{
     const int w = 12;
     QPixmap pm(w, height);
     pm.fill(background);
@@ -115,3 +141,5 @@ QPixmap TabCorner(bool left, const QColor& face, const QColor& background, int h
     p.drawPath(path);
     return pm;
 }
+
+}  // namespace

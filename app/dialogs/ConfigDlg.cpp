@@ -28,6 +28,9 @@
 
 namespace {
 
+// Characters an address box takes.
+constexpr int kOctetBoxLength = 3;
+
 QLabel* NamedLabel(const QString& name, QWidget* parent, const QString& text = {})
 {
     auto* l = new QLabel(text, parent);
@@ -144,7 +147,7 @@ void TConfigDlg::BuildForm()
     for (int i = 0; i < 4; ++i) {
         auto* e = new QLineEdit(lan);
         e->setObjectName(QString("IpEdit%1").arg(i + 1));
-        e->setMaxLength(3);
+        e->setMaxLength(kOctetBoxLength);
         e->setFixedWidth(44);
         e->setAlignment(Qt::AlignCenter);
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -253,17 +256,28 @@ void TConfigDlg::SplitAddress()
         ipEdits_[i]->setText(QString::fromStdString(octets[i]));
 }
 
+TIpOctets TConfigDlg::ShownOctets(const std::string& address)
+{
+    TIpOctets octets = SplitIpAddress(address);
+    for (std::string& octet : octets)
+        octet = IpOctetAfterChange(Std(QString::fromStdString(octet).left(kOctetBoxLength)));
+    return octets;
+}
+
+void TConfigDlg::SetStartLanTarget(const TZUFIniFile& ini)
+{
+    LiveLanTarget().Set(JoinIpOctets(ShownOctets(ini.IpAddress)), TftpPortForModel(ini.CurrentModelName));
+}
+
 void TConfigDlg::FormCreate()
 {
+    // The run's LAN target was set at start (SetStartLanTarget); the dialog,
+    // made at its first showing, leaves it as the run has it.
     TZUFIniFile& ini = *MainForm()->IniFile();
     LoadSerialBoxes();
     blockBox_->setCurrentIndex(blockBox_->findText(QString::fromStdString(ini.BlockNum)));
     ApplyTexts();
     SplitAddress();
-    TIpOctets boxes;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = Std(ipEdits_[i]->text());
-    LiveLanTarget().Set(JoinIpOctets(boxes), TftpPortForModel(ini.CurrentModelName));
     TftpMode = "Octet";
     FillModelLists();
 }

@@ -17,6 +17,7 @@ class QLineEdit;
 class QRadioButton;
 
 class TMainForm;
+class TZUFIniFile;
 
 class TConfigDlg : public TWykDialog {
     Q_OBJECT
@@ -29,6 +30,15 @@ public:
     void FillModelLists();
     bool CheckIpAddress();
     void ArrangeGroups();
+
+    // The octets the address boxes show for an address: each box keeps three
+    // characters, and a box whose text does not start with a number other
+    // than 0 is emptied.
+    static TIpOctets ShownOctets(const std::string& address);
+    // What the options do at start without their window: the run's LAN
+    // target from the settings' address, as the boxes show it, and the
+    // current model's port.
+    static void SetStartLanTarget(const TZUFIniFile& ini);
 
     // The live LAN target.
     std::string TftpIpAddress() const;

@@ -29,9 +29,11 @@ TLanAddress TMainBoardRepWizardHost::BoardLanTarget()
 
 void TMainBoardRepWizardHost::RestoreLanTarget()
 {
-    TConfigDlg* options = main_.ConfigDialog();
+    // The address the options' boxes show; until the dialog is made, the
+    // one they would show for the settings.
+    TConfigDlg* options = main_.ConfigDialogIfMade();
     if (!options) {
-        LiveLanTarget().SetHost(main_.IniFile()->IpAddress);
+        LiveLanTarget().SetHost(JoinIpOctets(TConfigDlg::ShownOctets(main_.IniFile()->IpAddress)));
         return;
     }
     TIpOctets octets;

@@ -78,7 +78,28 @@ enum : int { StateNormal = 0, StateMinimised = 1, StateMaximised = 2 };
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent, TSettingsStore* store) : QMainWindow(parent), store_(store)
+TMainForm::TMainForm(QWidget* parent, TSettingsStore* store)
+    : QMainWindow(parent), store_(store),
+      configDlg_([this] {
+          auto dlg = std::make_unique<TConfigDlg>(this);
+          // The options dialog's automatic model selection starts the printer link.
+          dlg->OnAutoModelSelect = [this] {
+              ::ClearArpCache();
+              if (StartPrinterLink)
+                  StartPrinterLink();
+          };
+          return dlg;
+      }),
+      loggingSetupDlg_([this] {
+          auto dlg = std::make_unique<TLoggingSetupDlg>(this);
+          dlg->OnPrepareLogging = [this](std::uint32_t kind, int headCount, const TLoggingRun&) {
+              if (loggingPreparer_)
+                  loggingPreparer_(kind, headCount);
+          };
+          return dlg;
+      }),
+      serialTagListDlg_([this] { return std::make_unique<TSerialTagListDlg>(this); }),
+      printerModelListDlg_([this] { return std::make_unique<TPrinterModelListDlg>(this); })
 {
     if (!store_) {
         ownStore_ = std::make_unique<TQtSettingsStore>();
@@ -125,6 +146,7 @@ void TMainForm::FormCreate()
     ini.Language = charSet_->LanguageName;
 
     LoadMessageGlobals(*charSet_);
+    SetMainFormFonts(this);
     BuildRunObjects();
     SetMainFormTexts(this);
     for (const auto& [code, page] : pages_)
@@ -185,23 +207,54 @@ void TMainForm::FormCreate()
     findChild<QLabel*>("Main_SerialLabel")->setText("-");
     findChild<QLabel*>("Main_FwVerLabel")->setText("-");
 
-    // The dialogs of the window, each made once and shown on demand.
-    configDlg_ = new TConfigDlg(this);
-    loggingSetupDlg_ = new TLoggingSetupDlg(this);
-    serialTagListDlg_ = new TSerialTagListDlg(this);
-    printerModelListDlg_ = new TPrinterModelListDlg(this);
+    // The options dialog's start work; it and the other dialogs of the window
+    // are made at their first use.
+    TConfigDlg::SetStartLanTarget(ini);
     instSubContFwSelDlg_ = new TInstSubContFwSelDlg(this);
     modelSwitchDlg_ = new TModelSwitchDlg(this);
     processDispDlg_ = new TProcessDispDlg(this);
-    // The options dialog's automatic model selection starts the printer link.
-    configDlg_->OnAutoModelSelect = [this] {
-        ::ClearArpCache();
-        if (StartPrinterLink)
-            StartPrinterLink();
-    };
     // The side-menu functions bind their entries over the run's objects.
     serviceMenu_ = std::make_unique<TServiceFunctionMenu>(*this);
     InstallPanelEmulator(*this);
+}
+
+TConfigDlg* TMainForm::ConfigDialog()
+{
+    return &configDlg_.Get();
+}
+
+TConfigDlg* TMainForm::ConfigDialogIfMade() const
+{
+    return configDlg_.IfMade();
+}
+
+TLoggingSetupDlg* TMainForm::LoggingSetupDialog()
+{
+    return &loggingSetupDlg_.Get();
+}
+
+TSerialTagListDlg* TMainForm::SerialTagListDialog()
+{
+    return &serialTagListDlg_.Get();
+}
+
+TPrinterModelListDlg* TMainForm::PrinterModelListDialog()
+{
+    return &printerModelListDlg_.Get();
+}
+
+void TMainForm::MakeDialogs()
+{
+    ConfigDialog();
+    LoggingSetupDialog();
+    SerialTagListDialog();
+    PrinterModelListDialog();
+    ServiceMenu().MakeDialogs();
+}
+
+void TMainForm::SetLoggingPreparer(std::function<void(std::uint32_t kind, int headCount)> fn)
+{
+    loggingPreparer_ = std::move(fn);
 }
 
 void TMainForm::SetWindowTitle(int row)
@@ -218,12 +271,20 @@ void TMainForm::SetWindowTitle(int row)
     setAcceptDrops(true);
 }
 
+void TMainForm::setVisible(bool visible)
+{
+    if (visible && !shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        FormShow();
+    if (!firstShownSent_) {
+        firstShownSent_ = true;
         emit FirstShown();
     }
 }
@@ -610,12 +671,12 @@ void TMainForm::SplitMenuImageClick()
 
 void TMainForm::CommOptionClick()
 {
-    configDlg_->exec();
+    ConfigDialog()->exec();
 }
 
 void TMainForm::SerialTagListClick()
 {
-    serialTagListDlg_->exec();
+    SerialTagListDialog()->exec();
 }
 
 void TMainForm::Ver1Click()
@@ -627,7 +688,8 @@ void TMainForm::Ver1Click()
 void TMainForm::PrinterModelDropDownImageClick()
 {
     const QPoint bottomLeft = modelLabel_->mapToGlobal(QPoint(0, modelLabel_->height()));
-    printerModelListDlg_->move(bottomLeft);
-    printerModelListDlg_->resize(modelLabel_->width(), 400);
-    printerModelListDlg_->exec();
+    TPrinterModelListDlg* models = PrinterModelListDialog();
+    models->move(bottomLeft);
+    models->resize(modelLabel_->width(), 400);
+    models->exec();
 }

@@ -3,6 +3,7 @@
 // through which the service functions, the pages and the transfers work together.
 #pragma once
 
+#include "common/FormOnDemand.h"
 #include "dialogs/DialogOwner.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "mainform/GuiControl.h"
@@ -123,10 +124,19 @@ public:
     TBackupParamControl* BackupParamControl() const { return backupParamControl_.get(); }
     // Record-format definitions of the two compare sides (made by the compare page).
     std::unique_ptr<TZUFFormatData> CompareFormat1, CompareFormat2;
-    TConfigDlg* ConfigDialog() const { return configDlg_; }
-    TLoggingSetupDlg* LoggingSetupDialog() const { return loggingSetupDlg_; }
-    TSerialTagListDlg* SerialTagListDialog() const { return serialTagListDlg_; }
-    TPrinterModelListDlg* PrinterModelListDialog() const { return printerModelListDlg_; }
+    // The dialogs the window opens, each made at its first use.
+    TConfigDlg* ConfigDialog();
+    TLoggingSetupDlg* LoggingSetupDialog();
+    TSerialTagListDlg* SerialTagListDialog();
+    TPrinterModelListDlg* PrinterModelListDialog();
+    // The options dialog when it has been made, else nullptr.
+    TConfigDlg* ConfigDialogIfMade() const;
+    // Makes every dialog of the window and of its functions not made yet
+    // (not the monitors), for a tool or test that looks at every form.
+    void MakeDialogs();
+    // What the logging set-up's OK starts (the live monitors' logging
+    // dialogs prepare themselves); empty clears it.
+    void SetLoggingPreparer(std::function<void(std::uint32_t kind, int headCount)> fn);
     TInstSubContFwSelDlg* InstSubContFwSelDialog() const { return instSubContFwSelDlg_; }
     TModelSwitchDlg* ModelSwitchDialog() const { return modelSwitchDlg_; }
 
@@ -310,6 +320,11 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+public:
+    // The first showing lays the window out for the model before the window
+    // computes its layout, so that the layout is worked out once.
+    void setVisible(bool visible) override;
+protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -412,15 +427,17 @@ private:
     TProcessDispDlg* processDispDlg_ = nullptr;
     std::unique_ptr<TServiceFunctionMenu> serviceMenu_;
 
-    // The dialogs the window opens, made once after the window's texts.
-    TConfigDlg* configDlg_ = nullptr;
-    TLoggingSetupDlg* loggingSetupDlg_ = nullptr;
-    TSerialTagListDlg* serialTagListDlg_ = nullptr;
-    TPrinterModelListDlg* printerModelListDlg_ = nullptr;
+    // The dialogs the window opens, made at their first use.
+    TFormOnDemand<TConfigDlg> configDlg_;
+    TFormOnDemand<TLoggingSetupDlg> loggingSetupDlg_;
+    TFormOnDemand<TSerialTagListDlg> serialTagListDlg_;
+    TFormOnDemand<TPrinterModelListDlg> printerModelListDlg_;
+    std::function<void(std::uint32_t kind, int headCount)> loggingPreparer_;
     TInstSubContFwSelDlg* instSubContFwSelDlg_ = nullptr;
     TModelSwitchDlg* modelSwitchDlg_ = nullptr;
 
     bool shownOnce_ = false;
+    bool firstShownSent_ = false;
     bool destroyed_ = false;
 
     // Controls used often

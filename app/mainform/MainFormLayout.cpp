@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -460,8 +461,14 @@ void TMainForm::BuildSideMenu(QWidget* parent)
     scroll->setWidgetResizable(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setStyleSheet("QScrollArea{background:#252221;} QScrollBar:vertical{width:6px;background:#252221;}"
-                          "QScrollBar::handle:vertical{background:#4B4543;border-radius:3px;}");
+    // The menu's colour behind the entries and a slim bar in it. Only the bar
+    // takes a style sheet: one on the area would restyle every entry below it.
+    QPalette back = scroll->viewport()->palette();
+    back.setColor(QPalette::Window, HeaderColour);
+    scroll->viewport()->setPalette(back);
+    scroll->viewport()->setAutoFillBackground(true);
+    scroll->verticalScrollBar()->setStyleSheet("QScrollBar:vertical{width:6px;background:#252221;}"
+                                               "QScrollBar::handle:vertical{background:#4B4543;border-radius:3px;}");
     scroll->setWidget(menuBase_);
     scroll->setMinimumHeight(MenuEntryHeight * 3);
     v->addWidget(scroll, 1);

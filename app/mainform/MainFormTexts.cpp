@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -160,9 +161,17 @@ void SetMainFormTexts(QWidget* mainForm)
     ApplyHintRows(mainForm, HintRows());
     ApplyColumnRows(mainForm, ColumnRows());
     ApplyTextRows(mainForm, DialogTitleRows());
+    SetMainFormFonts(mainForm);
+}
 
-    // Fonts, after every text. The character-set-only controls keep their
-    // form font: Qt's fonts carry every script.
+void SetMainFormFonts(QWidget* mainForm)
+{
+    // One walk of the form for the four tables, unless the text setter's is living.
+    std::optional<TControlIndex> controls;
+    if (!TControlIndex::Current(mainForm))
+        controls.emplace(mainForm, true);
+    // The character-set-only controls keep their form font: Qt's fonts carry
+    // every script.
     ApplyFonts(mainForm, Slot4Controls(), 4);
     ApplyFonts(mainForm, {"TabSheet_BPE", "TabSheet_BPC", "TabSheet_SIR", "TabSheet_APR", "TabSheet_BP_S"}, 0);
     ApplyFonts(mainForm, {"SetupMemo", "UserTypeMemo", "AdjustMemo"}, 1);

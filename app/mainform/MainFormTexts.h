@@ -5,3 +5,7 @@
 class QWidget;
 
 void SetMainFormTexts(QWidget* mainForm);
+// The fonts of the setter alone (the texts keep theirs). The window sets them
+// once before the parameter pages are made, so that those pages take the tab
+// font as they are built instead of measuring themselves again.
+void SetMainFormFonts(QWidget* mainForm);

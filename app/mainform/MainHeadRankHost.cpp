@@ -23,27 +23,40 @@ constexpr int kLinkSerial = 0;
 
 }  // namespace
 
-TMainHeadRankHost::TMainHeadRankHost(TMainForm& main, TServiceFunctionMenu& menu) : main_(main), menu_(menu)
+TMainHeadRankHost::TMainHeadRankHost(TMainForm& main, TServiceFunctionMenu& menu)
+    : main_(main), menu_(menu),
+      digitDlg_([this] { return std::make_unique<THeadRankDigitSelDlg>(&main_, *this); }),
+      entryDlg_([this] { return std::make_unique<THdRnkEntryDlg>(&main_, *this); })
 {
-    digitDlg_ = std::make_unique<THeadRankDigitSelDlg>(&main, *this);
-    entryDlg_ = std::make_unique<THdRnkEntryDlg>(&main, *this);
     menu.HeadRankDigitDialog = [this](int current, int& chosen) {
-        digitDlg_->RegisteredRankDigits = current;
-        if (digitDlg_->exec() != QDialog::Accepted)
+        THeadRankDigitSelDlg& digits = DigitDialog();
+        digits.RegisteredRankDigits = current;
+        if (digits.exec() != QDialog::Accepted)
             return false;
-        chosen = digitDlg_->SelectedRankDigits;
+        chosen = digits.SelectedRankDigits;
         return true;
     };
     menu.HeadRankDialog = [this](const std::vector<int>& editLengths, int rankLength) {
-        entryDlg_->RankLength = rankLength;
-        for (size_t i = 0; i < entryDlg_->RankEdits.size(); ++i)
-            entryDlg_->RankEdits[i]->setMaxLength(i < editLengths.size() && editLengths[i] > 0 ? editLengths[i] : 60);
-        return entryDlg_->exec() == QDialog::Accepted;
+        THdRnkEntryDlg& entry = EntryDialog();
+        entry.RankLength = rankLength;
+        for (size_t i = 0; i < entry.RankEdits.size(); ++i)
+            entry.RankEdits[i]->setMaxLength(i < editLengths.size() && editLengths[i] > 0 ? editLengths[i] : 60);
+        return entry.exec() == QDialog::Accepted;
     };
     menu.HeadRankLog = [this] { return WriteLog(); };
 }
 
 TMainHeadRankHost::~TMainHeadRankHost() = default;
+
+THeadRankDigitSelDlg& TMainHeadRankHost::DigitDialog()
+{
+    return digitDlg_.Get();
+}
+
+THdRnkEntryDlg& TMainHeadRankHost::EntryDialog()
+{
+    return entryDlg_.Get();
+}
 
 TFunctionContext& TMainHeadRankHost::Functions()
 {
@@ -99,6 +112,6 @@ int TMainHeadRankHost::WriteLog()
         input.modelLabel = label->text().toStdString();
     input.headCountText = settings.CurrentModel.HeadCount;
     input.headMaskText = settings.CurrentModel.HeadMask;
-    input.rankTexts = entryDlg_->RowTexts();
+    input.rankTexts = EntryDialog().RowTexts();
     return ::WriteHeadRankLog(input);
 }

@@ -79,10 +79,7 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
       inkSys_(Maker<TInkSysMonitorDlg>()),
       sthInkSys_(Maker<TSthInkSysMonitorDlg>())
 {
-    if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
-        setup->OnPrepareLogging = [this](std::uint32_t kind, int headCount, const TLoggingRun&) {
-            PrepareLogging(kind, headCount);
-        };
+    main_.SetLoggingPreparer([this](std::uint32_t kind, int headCount) { PrepareLogging(kind, headCount); });
     launcher_.RegisterMonitor(TMonitorDialog::HdTmpShift, &hdTmpShift_);
     launcher_.RegisterMonitor(TMonitorDialog::HeaterTmpShift, &heaterTmpShift_);
     launcher_.RegisterMonitor(TMonitorDialog::AkTmpShift, &akTmpShift_);
@@ -115,8 +112,7 @@ TMainLiveMonitors::TMainLiveMonitors(TMainForm& main, TFunctionContext& function
 
 TMainLiveMonitors::~TMainLiveMonitors()
 {
-    if (TLoggingSetupDlg* setup = main_.LoggingSetupDialog())
-        setup->OnPrepareLogging = nullptr;
+    main_.SetLoggingPreparer(nullptr);
     for (TMonitorDialog kind : {TMonitorDialog::HdTmpShift, TMonitorDialog::HeaterTmpShift, TMonitorDialog::AkTmpShift,
                                 TMonitorDialog::UvTmpShift, TMonitorDialog::Heater, TMonitorDialog::HdVoltTemp,
                                 TMonitorDialog::HdTmpShiftLogging1, TMonitorDialog::HdTmpShiftLogging2,
@@ -151,8 +147,6 @@ void TMainLiveMonitors::PrepareLogging(std::uint32_t mode, int headCount)
 void TMainLiveMonitors::ShowLoggingSetup(unsigned mode)
 {
     TLoggingSetupDlg* setup = main_.LoggingSetupDialog();
-    if (!setup)
-        return;
     setup->LoggingMode = mode;
     setup->exec();
 }

@@ -111,7 +111,8 @@ void TServiceFunctionMenu::MakeDialogs()
     eraseDlg_.Get();
     mediaTypeDlg_.Get();
     serialEntryDlg_.Get();
-    liveMonitors_->MakeAll();
+    headRank_->DigitDialog();
+    headRank_->EntryDialog();
 }
 
 TServiceFunctionMenu::~TServiceFunctionMenu()

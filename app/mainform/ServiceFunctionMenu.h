@@ -52,8 +52,8 @@ public:
     TPrinterMonitoringDlg& PrinterMonitoringDialog() { return *monitoringDlg_; }
     // The live monitors that the launcher opens.
     TMainLiveMonitors& LiveMonitors() { return *liveMonitors_; }
-    // Makes every dialog of the functions and every monitor not made yet,
-    // for a tool or test that looks at every form.
+    // Makes every dialog of the functions not made yet (the monitors:
+    // LiveMonitors().MakeAll()), for a tool or test that looks at every form.
     void MakeDialogs();
     // The service-server client's HTTP library, libwebpost.so in the program's
     // folder unless a test names its test variant here.

@@ -7,6 +7,7 @@
 #include "net/UdpSock.h"
 #include "process/PosixProcessRunner.h"
 #include "process/SingleInstance.h"
+#include "startup/FontWarmUp.h"
 #include "startup/WykApplication.h"
 #include "ui/QtUiDispatcher.h"
 #include "ui/QtUserPrompt.h"
@@ -85,6 +86,7 @@ int WykMain(int argc, char** argv)
 {
     TWykApplication app(argc, argv);
     QApplication::setApplicationName("wykdesk");
+    const TFontWarmUp fonts;
     TQtUserPrompt prompt;
     SetUserPrompt(&prompt);
     TQtUiDispatcher dispatcher;

@@ -11,8 +11,10 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& byte
     // Block by block to the end, whatever size the file claims.
     bytes.clear();
     char block[65536];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        bytes.insert(bytes.end(), block, block + in.gcount());
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        const auto* first = reinterpret_cast<const uint8_t*>(block);  // copied as bytes, not char by char
+        bytes.insert(bytes.end(), first, first + in.gcount());
+    }
     return !in.bad();
 }
 

@@ -202,25 +202,35 @@ bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lin
         return false;
     // A big-endian file (FE FF) is read with its byte order swapped.
     const bool bigEndian = mark == 0xFFFE;
-    std::u16string text((plainSize - 2) / 2, u'\0');
-    size_t units = 0;
+    // The text ends at the first zero unit. Lines end at a carriage return;
+    // the one character after it (the line feed of CR LF) goes with it. What
+    // follows the last one is the last line. Each line is gathered in one
+    // reused buffer and converted as it ends, so the whole text is never
+    // held a second time.
+    std::u16string line(256, u'\0');
+    size_t length = 0;
+    bool skipNext = false;
     for (size_t i = 2; i + 1 < plainSize; i += 2) {
-        const unsigned first = plain(i), second = plain(i + 1);
+        // Pairs wholly in the stored bytes are read directly, the last one
+        // that reaches the two zeros through plain().
+        const unsigned first = i + 1 < size ? static_cast<uint8_t>(~data[size - 1 - i]) : plain(i);
+        const unsigned second = i + 1 < size ? static_cast<uint8_t>(~data[size - 2 - i]) : plain(i + 1);
         const auto u = static_cast<char16_t>(bigEndian ? (first << 8) | second : first | (second << 8));
         if (u == 0)
             break;
-        text[units++] = u;
+        if (skipNext) {
+            skipNext = false;
+        } else if (u == u'\r') {
+            lines.push_back(Utf16ToUtf8(std::u16string_view(line.data(), length)));
+            length = 0;
+            skipNext = true;
+        } else {
+            if (length == line.size())
+                line.resize(line.size() * 2);
+            line[length++] = u;
+        }
     }
-    text.resize(units);
-    // Lines end at a carriage return; the one character after it (the line
-    // feed of CR LF) goes with it. What follows the last one is the last line.
-    const std::u16string_view all(text);
-    size_t start = 0;
-    for (size_t cr = all.find(u'\r'); cr != std::u16string_view::npos; cr = all.find(u'\r', start)) {
-        lines.push_back(Utf16ToUtf8(all.substr(start, cr - start)));
-        start = std::min(cr + 2, all.size());
-    }
-    lines.push_back(Utf16ToUtf8(all.substr(start)));
+    lines.push_back(Utf16ToUtf8(std::u16string_view(line.data(), length)));
     return true;
 }
 

@@ -102,6 +102,9 @@ std::string Utf16ToUtf8(std::u16string_view text)
         *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
     out.resize(static_cast<size_t>(p - out.data()));
+    // Kept at its length: the room for three bytes a unit goes back at once
+    // (a language file's lines live as long as the run).
+    out.shrink_to_fit();
     return out;
 }
 

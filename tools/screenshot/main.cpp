@@ -21,6 +21,7 @@
 #include "common/FileBytes.h"
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
+#include "mainform/MainLiveMonitors.h"
 #include "mainform/ServiceFunctionMenu.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorDlg.h"
@@ -217,7 +218,8 @@ int main(int argc, char** argv)
     QWidget* target = &form;
     if (!dialog.empty()) {
         // Dialogs and monitors not shown at start are made at their first showing.
-        form.ServiceMenu().MakeDialogs();
+        form.MakeDialogs();
+        form.ServiceMenu().LiveMonitors().MakeAll();
         auto* dlg = form.findChild<QDialog*>(QString::fromStdString(dialog));
         if (!dlg) {
             std::fprintf(stderr, "no dialog named %s\n", dialog.c_str());

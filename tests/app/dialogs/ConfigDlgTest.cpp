@@ -166,6 +166,51 @@ TEST(ConfigDlg, DisconnectOpensWithEmptySelections)
     EXPECT_TRUE(f.Box("SerialHdCmbBox")->currentText().isEmpty());
 }
 
+// The options dialog is made at its first showing; the run's LAN target is
+// the window's from start: the stored address as the dialog's boxes show it
+// and the model's port. Making the dialog later leaves the run's target alone.
+TEST(ConfigDlg, LanTargetIsSetAtStartAndKeptWhenTheDialogIsMade)
+{
+    struct TCase {
+        const char* stored;
+        const char* target;
+    };
+    const TCase cases[] = {
+        {"192.168.1.253", "192.168.1.253"},
+        {"10.0.0.1234", "10.0.0.123"},   // a box takes three characters
+        {"x.01.0.7", ".01.0.7"},         // a box not starting with a number is emptied
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        GuiTestApp();
+        TMemorySettingsStore store;
+        {
+            TZUFIniFile ini(store);
+            ini.FileName = "KZ-234Y";
+            ini.IpAddress = c.stored;
+        }
+        LiveLanTarget().Set("127.0.0.9", 1);
+        TMainForm form(nullptr, &store);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(form.ConfigDialogIfMade(), nullptr);
+        EXPECT_EQ(LiveLanTarget().Host(), c.target);
+        EXPECT_EQ(LiveLanTarget().Port(), TftpPortForModel("KZ-234Y"));
+
+        LiveLanTarget().Set("127.0.0.5", 69);  // as the printer link may set it
+        TConfigDlg* dlg = form.ConfigDialog();
+        dlg->show();
+        QApplication::processEvents();
+        QStringList boxes;
+        for (int i = 0; i < 4; ++i)
+            boxes << dlg->IpEdit(i)->text();
+        EXPECT_EQ(boxes.join('.').toStdString(), c.target);
+        EXPECT_EQ(LiveLanTarget().Host(), "127.0.0.5");
+        EXPECT_EQ(LiveLanTarget().Port(), 69);
+        dlg->hide();
+    }
+}
+
 TEST(LoggingSetupDlg, OkStoresTheKindAndPreparesItsRun)
 {
     TFixture f;

@@ -575,6 +575,7 @@ public:
         window_.Put("Sys.rpt", TSysRptBuilder(0).Bytes());
         window_.form->Services().PrinterSerial = "ABC1234567";
         window_.form->MakePages();  // every page, shown or not
+        window_.form->MakeDialogs();  // every dialog, opened or not
     }
 
     void Model(const std::string& model)

@@ -68,8 +68,28 @@ TEST(CharSet, LinesEndAtCarriageReturnAndDropTheNextCharacter)
     EXPECT_EQ(LinesOf("a\r\nb\r\n"), (TLineList{"a", "b", ""}));
     EXPECT_EQ(LinesOf("a\nb"), (TLineList{"a\nb"}));
     EXPECT_EQ(LinesOf("a\rXb"), (TLineList{"a", "b"}));
+    EXPECT_EQ(LinesOf("a\r"), (TLineList{"a", ""}));
+    EXPECT_EQ(LinesOf("a\r\r\rb"), (TLineList{"a", "", ""}));
     // Reading stops at the first zero code unit.
     EXPECT_EQ(LinesOf(std::string("a\r\nb\0c", 6)), (TLineList{"a", "b"}));
+}
+
+TEST(CharSet, Utf16TextConvertsToUtf8)
+{
+    struct TCase {
+        std::u16string text;
+        std::string utf8;
+    };
+    const TCase cases[] = {
+        {u"", ""},
+        {u"abc", "abc"},
+        {u"\u00E9\u3042", "\xC3\xA9\xE3\x81\x82"},
+        {u"\U0001F600x", "\xF0\x9F\x98\x80x"},                          // a surrogate pair
+        {std::u16string{u'a', char16_t(0xD800), u'b'}, "a\xEF\xBF\xBD" "b"},  // a lone surrogate
+        {std::u16string{char16_t(0xDC00)}, "\xEF\xBF\xBD"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Utf16ToUtf8(c.text), c.utf8);
 }
 
 TEST(CharSet, LookupCases)

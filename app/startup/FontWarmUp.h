@@ -1,0 +1,21 @@
+// Reads the system's font list on a second thread while the main window is
+// being built: the first text the window measures would otherwise wait for
+// the font configuration to be loaded and every installed font to be listed.
+// Qt's font database guards itself, so the window's first measurement simply
+// waits for the list if it is not complete yet. The thread ends before the
+// object does.
+#pragma once
+
+#include <thread>
+
+class TFontWarmUp {
+public:
+    // Needs the application object: the font database belongs to its platform.
+    TFontWarmUp();
+    ~TFontWarmUp();
+    TFontWarmUp(const TFontWarmUp&) = delete;
+    TFontWarmUp& operator=(const TFontWarmUp&) = delete;
+
+private:
+    std::thread thread_;
+};
