@@ -26,7 +26,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ConfigDlg {
 
 QLabel* NamedLabel(const QString& name, QWidget* parent, const QString& text = {})
 {
@@ -80,7 +80,7 @@ std::vector<std::string> ListSerialPorts()
             return a.size() != b.size() ? a.size() < b.size() : a < b;
         });
         for (const QString& n : names)
-            ports.push_back(Std(dev.filePath(n)));
+            ports.push_back(ConfigDlg::Std(dev.filePath(n)));
     }
     return ports;
 }
@@ -94,6 +94,7 @@ TConfigDlg::TConfigDlg(TMainForm* mainForm) : TWykDialog("ConfigDlg", mainForm, 
 
 void TConfigDlg::BuildForm()
 {
+    using ConfigDlg::Group, ConfigDlg::NamedCombo, ConfigDlg::NamedLabel, ConfigDlg::Std;
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(10, 10, 10, 10);
     root->setSpacing(8);
@@ -262,7 +263,7 @@ void TConfigDlg::FormCreate()
     SplitAddress();
     TIpOctets boxes;
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = Std(ipEdits_[i]->text());
+        boxes[i] = ConfigDlg::Std(ipEdits_[i]->text());
     LiveLanTarget().Set(JoinIpOctets(boxes), TftpPortForModel(ini.CurrentModelName));
     TftpMode = "Octet";
     FillModelLists();
@@ -321,7 +322,7 @@ std::vector<std::string> TConfigDlg::Entries(const QComboBox* box)
 {
     std::vector<std::string> entries;
     for (int i = 0; i < box->count(); ++i)
-        entries.push_back(Std(box->itemText(i)));
+        entries.push_back(ConfigDlg::Std(box->itemText(i)));
     return entries;
 }
 
@@ -367,7 +368,7 @@ void TConfigDlg::FillModelLists()
         headerBox_->setCurrentIndex(-1);
         headerBox_->setEditText(QString());
     }
-    ShownModel = Std(modelBox_->currentText());
+    ShownModel = ConfigDlg::Std(modelBox_->currentText());
 }
 
 void TConfigDlg::RevertSelection()
@@ -385,7 +386,7 @@ void TConfigDlg::RevertSelection()
 void TConfigDlg::ComboBox5Change()
 {
     const QSignalBlocker b(headerBox_);
-    const std::string model = Std(modelBox_->currentText());
+    const std::string model = ConfigDlg::Std(modelBox_->currentText());
     if (model == "unknown")
         SelectEntry(headerBox_, "unknown");
     else
@@ -395,7 +396,7 @@ void TConfigDlg::ComboBox5Change()
 void TConfigDlg::SerialHdCmbBoxChange()
 {
     const QSignalBlocker b(modelBox_);
-    const std::string header = Std(headerBox_->currentText());
+    const std::string header = ConfigDlg::Std(headerBox_->currentText());
     if (header == "unknown") {
         SelectEntry(modelBox_, "unknown");
         return;
@@ -407,7 +408,7 @@ void TConfigDlg::SerialHdCmbBoxChange()
 
 void TConfigDlg::ComboBox5Exit()
 {
-    if (FindEntryNoCase(Entries(modelBox_), Std(modelBox_->currentText())) < 0)
+    if (FindEntryNoCase(Entries(modelBox_), ConfigDlg::Std(modelBox_->currentText())) < 0)
         modelBox_->setEditText(QString());
     else
         ComboBox5Change();
@@ -415,7 +416,7 @@ void TConfigDlg::ComboBox5Exit()
 
 void TConfigDlg::SerialHdCmbBoxExit()
 {
-    if (FindEntryNoCase(Entries(headerBox_), Std(headerBox_->currentText())) < 0)
+    if (FindEntryNoCase(Entries(headerBox_), ConfigDlg::Std(headerBox_->currentText())) < 0)
         headerBox_->setEditText(QString());
     else
         SerialHdCmbBoxChange();
@@ -473,7 +474,7 @@ bool TConfigDlg::eventFilter(QObject* watched, QEvent* event)
         return true;  // only digits enter an octet box
     const int selStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const int selLength = static_cast<int>(edit->selectedText().size());
-    return !IpOctetKeyAccepted(Std(edit->text()), edit->cursorPosition(), selStart, selLength,
+    return !IpOctetKeyAccepted(ConfigDlg::Std(edit->text()), edit->cursorPosition(), selStart, selLength,
                                static_cast<char>(text[0].unicode()));
 }
 
@@ -488,7 +489,7 @@ bool TConfigDlg::CheckIpAddress()
 {
     TIpOctets octets;
     for (std::size_t i = 0; i < octets.size(); ++i)
-        octets[i] = Std(ipEdits_[i]->text());
+        octets[i] = ConfigDlg::Std(ipEdits_[i]->text());
     if (!CheckIpOctets(octets))
         return false;
     for (std::size_t i = 0; i < octets.size(); ++i)
@@ -507,6 +508,7 @@ void TConfigDlg::FolderBrowseButtonClick()
 
 void TConfigDlg::OkButtonClick()
 {
+    using ConfigDlg::Std;
     TMainForm* main = MainForm();
     TZUFIniFile& ini = *main->IniFile();
 

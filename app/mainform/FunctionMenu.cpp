@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int kTabExtra = 36;        // button and label room beside a tab caption
-const QColor kSelectedFace(0xF0, 0xF0, 0xF0);
-const QColor kSelectedCaption(0x30, 0x30, 0x30);
 
 // Page objects reset at each model change, in this order.
 const char* const kPageResetOrder[] = {"BPE", "BPC", "SIR", "APR", "LGA", "ELR", "PNR", "MON", "RPL", "MBC", "DWE"};
