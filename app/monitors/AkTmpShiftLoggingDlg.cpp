@@ -32,7 +32,10 @@ TAkTmpShiftLoggingDlg::TAkTmpShiftLoggingDlg(TLiveMonitorHost& host)
     Finish();
 }
 
-void TAkTmpShiftLoggingDlg::SetAkTmpShiftLoggingDlgTexts() { ApplyLoggingTexts(AkTmpShiftLoggingDlg::kAkLoggingCaption, AkTmpShiftLoggingDlg::kAkLoggingMenu); }
+void TAkTmpShiftLoggingDlg::SetAkTmpShiftLoggingDlgTexts()
+{
+    ApplyLoggingTexts(AkTmpShiftLoggingDlg::kAkLoggingCaption, AkTmpShiftLoggingDlg::kAkLoggingMenu);
+}
 
 TLoggingSettingTexts TAkTmpShiftLoggingDlg::LoggingSettings()
 {

@@ -269,7 +269,8 @@ void TCSmartMonitorDlg::ResetAndLayout()
     const int number = model ? model->ModelNumber : 0;
     const int count = model ? DecimalOrZero(model->InkSlotCount) : 0;
     SlotCodes = ShownSlotCodes(model, Host().PrinterMachineType());
-    const TSlotColumnLayout columns = ArrangeSlotColumns(CSmartMonitorDlg::CSmartColumnParams(), number, count, SlotCodes);
+    const TSlotColumnLayout columns =
+        ArrangeSlotColumns(CSmartMonitorDlg::CSmartColumnParams(), number, count, SlotCodes);
     OriginRight = columns.OriginRight;
     for (size_t i = 0; i < SlotPanels.size(); ++i) {
         SlotPanels[i]->setVisible(columns.Shown[i]);

@@ -16,12 +16,13 @@ constexpr int kPanelHeight = 150, kFirstPanelTop = 34;
 THdTmpShiftLogging1Dlg::THdTmpShiftLogging1Dlg(TLiveMonitorHost& host)
     : THeadTempLoggingDlg("HdTmpShiftLogging1Dlg", host, HdTmpShiftLogging1Dlg::kHead1LoggingMode, kHeadPlaces)
 {
+    using HdTmpShiftLogging1Dlg::kFirstPanelTop, HdTmpShiftLogging1Dlg::kPanelHeight;
     for (size_t i = 0; i < HeadPanels.size(); ++i) {
         const QString n = QString::number(i + 1);
         HeadPanels[i] = MakeChartPanel("HD" + n + "_TempShiftPanel", "HD" + n + "_GroupBox", " Head " + n + " ",
                                        "HD" + n + "_Temp_Log_Chart", 0, 50);
         TempCharts[i] = HeadPanels[i].Chart;
-        PlaceChartPanel(HeadPanels[i], 0, MenuHeight() + HdTmpShiftLogging1Dlg::kFirstPanelTop + int(i) * HdTmpShiftLogging1Dlg::kPanelHeight, 800, HdTmpShiftLogging1Dlg::kPanelHeight);
+        PlaceChartPanel(HeadPanels[i], 0, MenuHeight() + kFirstPanelTop + int(i) * kPanelHeight, 800, kPanelHeight);
     }
     resize(800, HdTmpShiftLogging1Dlg::kTwoHeadHeight + MenuHeight());
     Finish();

@@ -37,7 +37,8 @@ int THdTmpShiftLogging2Dlg::ShowLayout()
     const int heads = SeriesCount();
     for (int i = 0; i < kHeadPlaces; ++i)
         TempPanels[size_t(i)]->setVisible(i < heads);
-    return HdTmpShiftLogging2Dlg::kStripHeight + HdTmpShiftLogging2Dlg::Rows(heads) * HdTmpShiftLogging2Dlg::kRowHeight + CancelButton->height() + 20;
+    using HdTmpShiftLogging2Dlg::kRowHeight, HdTmpShiftLogging2Dlg::kStripHeight, HdTmpShiftLogging2Dlg::Rows;
+    return kStripHeight + Rows(heads) * kRowHeight + CancelButton->height() + 20;
 }
 
 std::optional<int> THdTmpShiftLogging2Dlg::LayOutCharts(int top, int height)

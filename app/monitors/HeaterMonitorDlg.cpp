@@ -291,8 +291,8 @@ void THeaterMonitorDlg::BuildUvBox()
     UV_Temp_Edit->move(10, 30);
     UV_Temp_Edit->setFont(MonitorFont(16));
     PaintValueEdit(UV_Temp_Edit, HeaterMonitorDlg::kReadingBack, HeaterMonitorDlg::kValueText);
-    HeaterMonitorDlg::MakeLabel("Uv_Temp_UnitLabel", "[C]", GroupBoxes[StateUvBox], {45, 30, 30, 21}, Qt::AlignLeft | Qt::AlignVCenter,
-              QColor(0x50, 0x50, 0x50));
+    HeaterMonitorDlg::MakeLabel("Uv_Temp_UnitLabel", "[C]", GroupBoxes[StateUvBox], {45, 30, 30, 21},
+                                Qt::AlignLeft | Qt::AlignVCenter, QColor(0x50, 0x50, 0x50));
 }
 
 void THeaterMonitorDlg::ResetAndLayout()
@@ -428,6 +428,7 @@ bool THeaterMonitorDlg::TickAllowed(const sysrpt_binary_data& live)
         !GroupBoxes[StateHeaterBox]->isVisibleTo(this))
         return true;
     close();
-    ShowMessageBox(GetMessageText(HeaterMonitorDlg::kNoHeaterDataText), GetMessageText(HeaterMonitorDlg::kCaptionAndWarningTitle), MB_OK | MB_ICONWARNING);
+    ShowMessageBox(GetMessageText(HeaterMonitorDlg::kNoHeaterDataText),
+                   GetMessageText(HeaterMonitorDlg::kCaptionAndWarningTitle), MB_OK | MB_ICONWARNING);
     return false;
 }

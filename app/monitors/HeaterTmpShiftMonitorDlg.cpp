@@ -174,7 +174,8 @@ void THeaterTmpShiftMonitorDlg::FormResize()
 void THeaterTmpShiftMonitorDlg::ShowHeaterTemperatures(const sysrpt_binary_data& record)
 {
     for (int g = 0; g < kHeaterGroups; ++g) {
-        const auto& readings = record.heater_controller.zone_readings[HeaterTmpShiftMonitorDlg::kGroupZones[size_t(g)]].temperature;
+        const size_t zone = HeaterTmpShiftMonitorDlg::kGroupZones[size_t(g)];
+        const auto& readings = record.heater_controller.zone_readings[zone].temperature;
         for (size_t n = 0; n < kHeaterThermistors; ++n) {
             History(g)[n].Push(readings[n]);
             static_cast<QLabel*>(TmstControls[size_t(g)][ValLabel][n])

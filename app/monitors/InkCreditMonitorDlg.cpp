@@ -84,7 +84,10 @@ TInkCreditMonitorDlg::TInkCreditMonitorDlg(TLiveMonitorHost& host) : TLiveMonito
 
 TInkCreditMonitorDlg::~TInkCreditMonitorDlg() = default;
 
-void TInkCreditMonitorDlg::SetInkCreditMonitorDlgTexts() { ApplyTextRows(this, InkCreditMonitorDlg::kInkCreditMonitorDlgTexts); }
+void TInkCreditMonitorDlg::SetInkCreditMonitorDlgTexts()
+{
+    ApplyTextRows(this, InkCreditMonitorDlg::kInkCreditMonitorDlgTexts);
+}
 
 void TInkCreditMonitorDlg::ResetAndLayout()
 {

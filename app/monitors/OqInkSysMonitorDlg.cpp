@@ -122,7 +122,10 @@ TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorD
 
 TOqInkSysMonitorDlg::~TOqInkSysMonitorDlg() = default;
 
-void TOqInkSysMonitorDlg::SetOqInkSysMonitorDlgTexts() { ApplyTextRows(this, OqInkSysMonitorDlg::kOqInkSysMonitorDlgTexts); }
+void TOqInkSysMonitorDlg::SetOqInkSysMonitorDlgTexts()
+{
+    ApplyTextRows(this, OqInkSysMonitorDlg::kOqInkSysMonitorDlgTexts);
+}
 
 void TOqInkSysMonitorDlg::ResetAndLayout()
 {

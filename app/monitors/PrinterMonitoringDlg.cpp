@@ -159,7 +159,10 @@ void TPrinterMonitoringDlg::GetInkColor(uint8_t code, ink_color_data& out) { ::G
 
 int TPrinterMonitoringDlg::RunModal() { return exec(); }
 
-void TPrinterMonitoringDlg::SetPrinterMonitoringDlgTexts() { ApplyTextRows(this, PrinterMonitoringDlg::kPrinterMonitoringDlgTexts); }
+void TPrinterMonitoringDlg::SetPrinterMonitoringDlgTexts()
+{
+    ApplyTextRows(this, PrinterMonitoringDlg::kPrinterMonitoringDlgTexts);
+}
 
 void TPrinterMonitoringDlg::ApplyMenu()
 {
@@ -174,8 +177,9 @@ void TPrinterMonitoringDlg::ApplyMenu()
         entryPanels_[i]->move(15, menu_.Top[i]);
     }
     const int menuHeight = menu_.ClientHeight - kSerialPanelHeight - kFwVerPanelHeight;
-    MenuPanel->setGeometry(0, top + kSerialPanelHeight + kFwVerPanelHeight, PrinterMonitoringDlg::kClientWidth, menuHeight);
-    setFixedSize(PrinterMonitoringDlg::kClientWidth, top + menu_.ClientHeight);
+    using PrinterMonitoringDlg::kClientWidth;
+    MenuPanel->setGeometry(0, top + kSerialPanelHeight + kFwVerPanelHeight, kClientWidth, menuHeight);
+    setFixedSize(kClientWidth, top + menu_.ClientHeight);
 }
 
 void TPrinterMonitoringDlg::SetMonitorMenu()

@@ -28,7 +28,10 @@ TUvTmpShiftLoggingDlg::TUvTmpShiftLoggingDlg(TLiveMonitorHost& host)
     Finish();
 }
 
-void TUvTmpShiftLoggingDlg::SetUvTmpShiftLoggingDlgTexts() { ApplyLoggingTexts(UvTmpShiftLoggingDlg::kUvLoggingTitle, UvTmpShiftLoggingDlg::kUvLoggingMenu); }
+void TUvTmpShiftLoggingDlg::SetUvTmpShiftLoggingDlgTexts()
+{
+    ApplyLoggingTexts(UvTmpShiftLoggingDlg::kUvLoggingTitle, UvTmpShiftLoggingDlg::kUvLoggingMenu);
+}
 
 TLoggingSettingTexts TUvTmpShiftLoggingDlg::LoggingSettings()
 {

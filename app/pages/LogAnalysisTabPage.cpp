@@ -134,7 +134,8 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
         auto* shade = new TListUpSortProxy(this);
         shade->setSourceModel(models_[RCV]);
         shade->SetCellStyle([](int, int, int shownRow, int role) {
-            return role == Qt::BackgroundRole && (shownRow / 3) % 2 == 1 ? QVariant(LogAnalysisTabPage::kShadedGroup) : QVariant();
+            const bool shaded = role == Qt::BackgroundRole && (shownRow / 3) % 2 == 1;
+            return shaded ? QVariant(LogAnalysisTabPage::kShadedGroup) : QVariant();
         });
         rcv->setModel(shade);
     }

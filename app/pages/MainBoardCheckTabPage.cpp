@@ -7,6 +7,7 @@
 #include "common/SystemTime.h"
 #include "common/TextTable.h"
 #include "functions/FunctionContext.h"
+#include "functions/FunctionMessages.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "mainform/FunctionMenuLayout.h"
@@ -80,7 +81,6 @@ const char* const kSerialConfirmText = "検査対象の基板シリアル番号�
 const char* const kLogFailedText =
     "検査履歴の書き込みに失敗しました。\n\nログフォルダに書き込みできるか確認してください。";
 
-constexpr int MSGBOX_SEQ_START_CONF = 1201;
 constexpr int MAIN_BC_HST_SELMODEL_ALL_CAP = 409;
 constexpr int kMarkerSize = 20;
 
@@ -422,12 +422,13 @@ void TMainBoardCheckTabPage::WarnNoSerial()
 
 bool TMainBoardCheckTabPage::AskSerialConfirm(const std::string& serial)
 {
-    return ShowMessageBox(FormatText(MainBoardCheckTabPage::kSerialConfirmText, {serial}), MainBoardCheckTabPage::kPageTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ShowMessageBox(FormatText(MainBoardCheckTabPage::kSerialConfirmText, {serial}), MainBoardCheckTabPage::kPageTitle,
+                          MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool TMainBoardCheckTabPage::AskStepStart(const std::string& title)
 {
-    return ShowMessageBox(GetMessageText(MainBoardCheckTabPage::MSGBOX_SEQ_START_CONF), title, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    return ShowMessageBox(GetMessageText(MSGBOX_SEQ_START_CONF), title, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
 void TMainBoardCheckTabPage::BeginBusy(int kind)

@@ -379,11 +379,13 @@ void TParamRecordEditTabPage::ListParamRecords()
 void TParamRecordEditTabPage::Clear(bool receivedLayout)
 {
     for (const char* n : {"BP_InfoTitleLabel", "BP_SubTtlLabel"})
-        sheet_->findChild<QLabel*>(n)->setStyleSheet(QString("color: %1;").arg(ParamRecordEditTabPage::NoDataColour.name()));
+        sheet_->findChild<QLabel*>(n)->setStyleSheet(
+            QString("color: %1;").arg(ParamRecordEditTabPage::NoDataColour.name()));
     MarkPage(false);
     SetInfoPanelMode(receivedLayout);
     list_->ClearRows();
-    sheet_->findChild<QLabel*>("PE_DSZ_StatusBarPanel")->setText(ParamRecordEditTabPage::Q(ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MAIN_STSBAR_DATASZ_TXT)));
+    sheet_->findChild<QLabel*>("PE_DSZ_StatusBarPanel")
+        ->setText(ParamRecordEditTabPage::Q(ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MAIN_STSBAR_DATASZ_TXT)));
     TZUFParamData& set = host_.ParamSet(1);
     set.Image.clear();
     set.Records.clear();
@@ -859,8 +861,9 @@ void TParamRecordEditTabPage::WriteCsvFile(const std::string& path)
         const TParamRecordRow& r = list_->Row(i);
         rows.push_back({r.IdHex, r.Size, r.Data, r.Name});
     }
-    const TParamCsvTitles titles{ParamRecordEditTabPage::Msg(CSV_TITLE_VERSION) + host_.ParamSet(1).ExtraText,
-                                 ParamRecordEditTabPage::Msg(CSV_TITLE_MODEL) + host_.IniFile().FileName, ParamRecordEditTabPage::Msg(CSV_TITLE_OTHER)};
+    using ParamRecordEditTabPage::Msg;
+    const TParamCsvTitles titles{Msg(CSV_TITLE_VERSION) + host_.ParamSet(1).ExtraText,
+                                 Msg(CSV_TITLE_MODEL) + host_.IniFile().FileName, Msg(CSV_TITLE_OTHER)};
     TWriteResult result = TWriteResult::WriteFailed;
     try {
         result = WriteParamCsv(path, titles, rows);

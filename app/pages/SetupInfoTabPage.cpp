@@ -160,8 +160,8 @@ void TSetupInfoTabPage::LineUpSubTabs()
         auto* label = Find<QLabel>(key + "DummyLabel");
         if (!face || !label)
             continue;
-        const int width =
-            QFontMetrics(gauge ? gauge->font() : label->font()).horizontalAdvance(label->text()) + SetupInfoTabPage::kSubTabExtra;
+        const int width = QFontMetrics(gauge ? gauge->font() : label->font()).horizontalAdvance(label->text()) +
+                          SetupInfoTabPage::kSubTabExtra;
         face->setGeometry(x, 0, width, face->height());
         label->setGeometry(0, 0, width, face->height() - 1);
         if (auto* bottom = Find<QWidget>(key + "BtmPanel"))

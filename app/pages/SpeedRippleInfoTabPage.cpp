@@ -258,7 +258,8 @@ void TSpeedRippleInfoTabPage::Save()
     const std::string& folder = settings.SrpSaveDirPath;
     const std::string start = !folder.empty() && fs::is_directory(folder, ec) ? folder : std::string();
     std::string path = RippleDefaultSaveName(serialNumber_, saveTime_);
-    if (!AskSaveFile(SpeedRippleInfoTabPage::kSaveTitle, SpeedRippleInfoTabPage::kSaveFilter, path, start) || path.empty())
+    using SpeedRippleInfoTabPage::kSaveFilter, SpeedRippleInfoTabPage::kSaveTitle;
+    if (!AskSaveFile(kSaveTitle, kSaveFilter, path, start) || path.empty())
         return;
     const TRippleSaveFiles files = RippleSaveFiles(path);
     const std::pair<const std::string*, std::string> writes[] = {

@@ -35,7 +35,8 @@ bool RunPageClear(TTabPage& page)
 {
     if (page.Busy())
         return false;
-    if (ShowMessageBox(GetMessageText(TabPage::MSGBOX_DISP_DATA_CLR_CONF), GetMessageText(TabPage::TTL_DISP_DATA_CLR_CONF),
+    using TabPage::MSGBOX_DISP_DATA_CLR_CONF, TabPage::TTL_DISP_DATA_CLR_CONF;
+    if (ShowMessageBox(GetMessageText(MSGBOX_DISP_DATA_CLR_CONF), GetMessageText(TTL_DISP_DATA_CLR_CONF),
                        MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     page.Clear(true);

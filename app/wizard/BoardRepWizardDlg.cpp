@@ -502,7 +502,8 @@ void TBoardRepWizardDlg::RestartWait()
     QTimer tick;
     connect(&tick, &QTimer::timeout, &loop, [&] {
         const qint64 ms = elapsed.elapsed();
-        progressBar_->setValue(static_cast<int>(std::min<qint64>(BoardRepWizardDlg::kRestartBarEnd, ms * BoardRepWizardDlg::kRestartBarEnd /
+        using BoardRepWizardDlg::kRestartBarEnd;
+        progressBar_->setValue(static_cast<int>(std::min<qint64>(kRestartBarEnd, ms * kRestartBarEnd /
                                                                                      std::max(1, RestartWaitMs))));
         if (ms >= RestartWaitMs)
             loop.quit();
@@ -520,7 +521,8 @@ void TBoardRepWizardDlg::UnmarkStep()
     indexLabels_[static_cast<size_t>(indexCount_)]->clear();
     BoardRepWizardDlg::SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_)], BoardRepWizardDlg::kIndexUnused);
     indexArrows_[static_cast<size_t>(indexCount_ - 1)]->hide();
-    BoardRepWizardDlg::SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_ - 1)], BoardRepWizardDlg::kIndexCurrent);
+    BoardRepWizardDlg::SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_ - 1)],
+                                      BoardRepWizardDlg::kIndexCurrent);
 }
 
 QStringList TBoardRepWizardDlg::IndexTitles() const
