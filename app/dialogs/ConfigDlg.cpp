@@ -26,7 +26,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ConfigDlg {
 
 // Characters an address box takes.
 constexpr int kOctetBoxLength = 3;
@@ -71,7 +71,7 @@ std::string Std(const QString& s)
     return s.toStdString();
 }
 
-} // namespace
+}  // namespace ConfigDlg
 
 std::vector<std::string> ListSerialPorts()
 {
@@ -83,7 +83,7 @@ std::vector<std::string> ListSerialPorts()
             return a.size() != b.size() ? a.size() < b.size() : a < b;
         });
         for (const QString& n : names)
-            ports.push_back(Std(dev.filePath(n)));
+            ports.push_back(ConfigDlg::Std(dev.filePath(n)));
     }
     return ports;
 }
@@ -97,6 +97,7 @@ TConfigDlg::TConfigDlg(TMainForm* mainForm) : TWykDialog("ConfigDlg", mainForm, 
 
 void TConfigDlg::BuildForm()
 {
+    using ConfigDlg::Group, ConfigDlg::NamedCombo, ConfigDlg::NamedLabel, ConfigDlg::Std;
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(10, 10, 10, 10);
     root->setSpacing(8);
@@ -260,7 +261,7 @@ TIpOctets TConfigDlg::ShownOctets(const std::string& address)
 {
     TIpOctets octets = SplitIpAddress(address);
     for (std::string& octet : octets)
-        octet = IpOctetAfterChange(Std(QString::fromStdString(octet).left(kOctetBoxLength)));
+        octet = IpOctetAfterChange(ConfigDlg::Std(QString::fromStdString(octet).left(ConfigDlg::kOctetBoxLength)));
     return octets;
 }
 
@@ -335,7 +336,7 @@ std::vector<std::string> TConfigDlg::Entries(const QComboBox* box)
 {
     std::vector<std::string> entries;
     for (int i = 0; i < box->count(); ++i)
-        entries.push_back(Std(box->itemText(i)));
+        entries.push_back(ConfigDlg::Std(box->itemText(i)));
     return entries;
 }
 
@@ -381,7 +382,7 @@ void TConfigDlg::FillModelLists()
         headerBox_->setCurrentIndex(-1);
         headerBox_->setEditText(QString());
     }
-    ShownModel = Std(modelBox_->currentText());
+    ShownModel = ConfigDlg::Std(modelBox_->currentText());
 }
 
 void TConfigDlg::RevertSelection()
@@ -399,7 +400,7 @@ void TConfigDlg::RevertSelection()
 void TConfigDlg::ComboBox5Change()
 {
     const QSignalBlocker b(headerBox_);
-    const std::string model = Std(modelBox_->currentText());
+    const std::string model = ConfigDlg::Std(modelBox_->currentText());
     if (model == "unknown")
         SelectEntry(headerBox_, "unknown");
     else
@@ -409,7 +410,7 @@ void TConfigDlg::ComboBox5Change()
 void TConfigDlg::SerialHdCmbBoxChange()
 {
     const QSignalBlocker b(modelBox_);
-    const std::string header = Std(headerBox_->currentText());
+    const std::string header = ConfigDlg::Std(headerBox_->currentText());
     if (header == "unknown") {
         SelectEntry(modelBox_, "unknown");
         return;
@@ -421,7 +422,7 @@ void TConfigDlg::SerialHdCmbBoxChange()
 
 void TConfigDlg::ComboBox5Exit()
 {
-    if (FindEntryNoCase(Entries(modelBox_), Std(modelBox_->currentText())) < 0)
+    if (FindEntryNoCase(Entries(modelBox_), ConfigDlg::Std(modelBox_->currentText())) < 0)
         modelBox_->setEditText(QString());
     else
         ComboBox5Change();
@@ -429,7 +430,7 @@ void TConfigDlg::ComboBox5Exit()
 
 void TConfigDlg::SerialHdCmbBoxExit()
 {
-    if (FindEntryNoCase(Entries(headerBox_), Std(headerBox_->currentText())) < 0)
+    if (FindEntryNoCase(Entries(headerBox_), ConfigDlg::Std(headerBox_->currentText())) < 0)
         headerBox_->setEditText(QString());
     else
         SerialHdCmbBoxChange();
@@ -487,7 +488,7 @@ bool TConfigDlg::eventFilter(QObject* watched, QEvent* event)
         return true;  // only digits enter an octet box
     const int selStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const int selLength = static_cast<int>(edit->selectedText().size());
-    return !IpOctetKeyAccepted(Std(edit->text()), edit->cursorPosition(), selStart, selLength,
+    return !IpOctetKeyAccepted(ConfigDlg::Std(edit->text()), edit->cursorPosition(), selStart, selLength,
                                static_cast<char>(text[0].unicode()));
 }
 
@@ -502,7 +503,7 @@ bool TConfigDlg::CheckIpAddress()
 {
     TIpOctets octets;
     for (std::size_t i = 0; i < octets.size(); ++i)
-        octets[i] = Std(ipEdits_[i]->text());
+        octets[i] = ConfigDlg::Std(ipEdits_[i]->text());
     if (!CheckIpOctets(octets))
         return false;
     for (std::size_t i = 0; i < octets.size(); ++i)
@@ -521,6 +522,7 @@ void TConfigDlg::FolderBrowseButtonClick()
 
 void TConfigDlg::OkButtonClick()
 {
+    using ConfigDlg::Std;
     TMainForm* main = MainForm();
     TZUFIniFile& ini = *main->IniFile();
 

@@ -13,14 +13,14 @@
 
 #include <algorithm>
 
-namespace {
+namespace HdRnkInputDlg {
 
 constexpr int kFieldWidth = 8;
 constexpr int kPanelHeight = 32;
 constexpr int kClientWidth = 360;
 constexpr qreal kOwnerDimmed = 64.0 / 255.0;
 
-}  // namespace
+}  // namespace HdRnkInputDlg
 
 THdRnkInputDlg::THdRnkInputDlg(TDialogOwner* dialogOwner, QWidget* owner, TPanel* ownerBottomLine)
     : TWykDialog("HdRnkInputDlg", dialogOwner, false), owner_(owner), ownerBottomLine_(ownerBottomLine)
@@ -35,7 +35,7 @@ THdRnkInputDlg::THdRnkInputDlg(TDialogOwner* dialogOwner, QWidget* owner, TPanel
         auto* edit = new QLineEdit(panel);
         edit->setObjectName(QString("RankEdit%1").arg(j + 1));
         edit->setGeometry(120, 4, 200, 24);
-        edit->setMaxLength(kFieldWidth);
+        edit->setMaxLength(HdRnkInputDlg::kFieldWidth);
         edit->setProperty("Tag", 2);
         edit->installEventFilter(keyFilter);
         FieldPanels[static_cast<size_t>(j)] = panel;
@@ -68,6 +68,8 @@ void SetHdRnkInputDlgTexts(THdRnkInputDlg* dlg)
 
 void THdRnkInputDlg::showEvent(QShowEvent* event)
 {
+    using HdRnkInputDlg::kClientWidth, HdRnkInputDlg::kFieldWidth, HdRnkInputDlg::kOwnerDimmed,
+          HdRnkInputDlg::kPanelHeight;
     for (int j = 0; j < kFields; ++j) {
         FieldPanels[static_cast<size_t>(j)]->hide();
         FieldEdits[static_cast<size_t>(j)]->clear();

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace InstSubContFwSelDlg {
 
 constexpr int kClientWidth = 448;
 constexpr int kClientHeight = 256;
@@ -31,11 +31,14 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     return b;
 }
 
-}  // namespace
+}  // namespace InstSubContFwSelDlg
 
 TInstSubContFwSelDlg::TInstSubContFwSelDlg(TDialogOwner* owner)
     : TWykDialog("InstSubContFwSelDlg", owner, true)
 {
+    using InstSubContFwSelDlg::MakeButton, InstSubContFwSelDlg::kBaseColour, InstSubContFwSelDlg::kBottomLineHeight,
+          InstSubContFwSelDlg::kClientHeight, InstSubContFwSelDlg::kClientWidth, InstSubContFwSelDlg::kFrameColour,
+          InstSubContFwSelDlg::kGrey, InstSubContFwSelDlg::kPromptText, InstSubContFwSelDlg::kTitleText;
     setWindowTitle("InstSubContFwSelDlg");
     setWindowFlag(Qt::FramelessWindowHint, true);
     setFixedSize(kClientWidth, kClientHeight);

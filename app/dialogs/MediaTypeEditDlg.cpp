@@ -1,5 +1,6 @@
 #include "dialogs/MediaTypeEditDlg.h"
 
+#include "common/NamedWidget.h"
 #include "common/TextTable.h"
 #include "dialogs/MediaTypeEditHost.h"
 #include "lang/FormatText.h"
@@ -57,14 +58,6 @@ QString Text(int id)
 int Box(int textId, int captionId, unsigned flags)
 {
     return ShowMessageBox(GetMessageText(textId), GetMessageText(captionId), flags);
-}
-
-template <class T>
-T* Named(const char* name, QWidget* parent)
-{
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
 }
 
 void SetFieldColour(QLineEdit* edit, const QColor& colour)

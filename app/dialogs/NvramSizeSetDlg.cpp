@@ -1,5 +1,6 @@
 #include "dialogs/NvramSizeSetDlg.h"
 
+#include "common/NamedWidget.h"
 #include "common/Panel.h"
 #include "lang/FormatText.h"
 #include "pages/NvramSize.h"
@@ -15,17 +16,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace NvramSizeSetDlg {
 
 const char* const DialogTitle = "NVRAMサイズ指定";
-
-template <typename T>
-T* Named(const char* name, QWidget* parent)
-{
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
 
 QLabel* NamedLabel(const char* name, QWidget* parent, const char* text)
 {
@@ -39,10 +32,11 @@ void Warn(const char* text)
     ShowMessageBox(text, DialogTitle, MB_OK | MB_ICONWARNING);
 }
 
-}  // namespace
+}  // namespace NvramSizeSetDlg
 
 TNvramSizeSetDlg::TNvramSizeSetDlg(TDialogOwner* owner) : TWykDialog("NvramSizeSetDlg", owner, true)
 {
+    using NvramSizeSetDlg::DialogTitle, NvramSizeSetDlg::NamedLabel;
     setWindowTitle(QString::fromUtf8(DialogTitle));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* outer = new QVBoxLayout(this);
@@ -122,6 +116,7 @@ bool TNvramSizeSetDlg::eventFilter(QObject* watched, QEvent* event)
 
 void TNvramSizeSetDlg::OkButtonClick()
 {
+    using NvramSizeSetDlg::DialogTitle, NvramSizeSetDlg::Warn;
     const bool preset = ExistingRadioButton->isChecked();
     if (preset && NvramSizeComboBox->currentText().isEmpty()) {
         Warn("既存値のNVRAMサイズが指定されていません。");

@@ -1,6 +1,7 @@
 #include "dialogs/PrmRecordEditDlg.h"
 
 #include "common/ByteConv.h"
+#include "common/NamedWidget.h"
 #include "common/TextTable.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -22,7 +23,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace {
+namespace PrmRecordEditDlg {
 
 enum : int {
     MAIN_TAB_BKUP_PRM_EDIT_CAP = 133,
@@ -96,14 +97,6 @@ QLineEdit* NamedEdit(const char* name, QWidget* parent, int maxLength)
     return e;
 }
 
-template <typename T>
-T* Named(const char* name, QWidget* parent)
-{
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 // A size field's number: false for an empty or non-decimal text.
 bool SizeNumber(const std::string& text, int& v)
 {
@@ -113,15 +106,16 @@ bool SizeNumber(const std::string& text, int& v)
     return true;
 }
 
-}  // namespace
+}  // namespace PrmRecordEditDlg
 
 void SetPrmRecordEditDlgTexts(TPrmRecordEditDlg* dialog)
 {
-    ApplyTextRows(dialog, PrmRecordEditDlgTexts);
+    ApplyTextRows(dialog, PrmRecordEditDlg::PrmRecordEditDlgTexts);
 }
 
 TPrmRecordEditDlg::TPrmRecordEditDlg(TDialogOwner* owner) : TWykDialog("PrmRecordEditDlg", owner, false)
 {
+    using PrmRecordEditDlg::NamedEdit;
     setMinimumWidth(496);
     setFixedHeight(283);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -275,13 +269,15 @@ std::string TPrmRecordEditDlg::FormatName(uint16_t id) const
 void TPrmRecordEditDlg::ShowId(uint16_t id)
 {
     WorkRecord.ID = id;
-    SetText(IDEdit, FormatText("%04X", {static_cast<unsigned>(id)}));
-    SetText(IDdecEdit, FormatText("%d", {static_cast<int>(id)}));
-    SetText(CommentEdit, FormatName(id));
+    PrmRecordEditDlg::SetText(IDEdit, FormatText("%04X", {static_cast<unsigned>(id)}));
+    PrmRecordEditDlg::SetText(IDdecEdit, FormatText("%d", {static_cast<int>(id)}));
+    PrmRecordEditDlg::SetText(CommentEdit, FormatName(id));
 }
 
 void TPrmRecordEditDlg::FormShow()
 {
+    using PrmRecordEditDlg::EDIT_BUTTON_ADD_CAP, PrmRecordEditDlg::EDIT_BUTTON_RENEW_CAP,
+          PrmRecordEditDlg::EDIT_TITLE_ADD_CAP, PrmRecordEditDlg::EDIT_TITLE_CHANGE_CAP, PrmRecordEditDlg::SetText;
     ApplyTexts();
     const bool add = EditMode == 1;
     setWindowTitle(QString::fromStdString(GetMessageText(add ? EDIT_TITLE_ADD_CAP : EDIT_TITLE_CHANGE_CAP)));
@@ -324,18 +320,20 @@ void TPrmRecordEditDlg::FormShow()
 
 void TPrmRecordEditDlg::IDEditExit()
 {
-    const std::string text = Text(IDEdit);
+    const std::string text = PrmRecordEditDlg::Text(IDEdit);
     if (text.empty())
         return;
     try {
         ShowId(HexIdText(text));
     } catch (const std::exception&) {
-        ConversionError(text);
+        PrmRecordEditDlg::ConversionError(text);
     }
 }
 
 void TPrmRecordEditDlg::IDdecEditExit()
 {
+    using PrmRecordEditDlg::Box, PrmRecordEditDlg::ConversionError, PrmRecordEditDlg::MSGBOX_DATAID_DEC_INPUT_LIMIT,
+          PrmRecordEditDlg::TTL_INPUT_LIMIT_ERROR, PrmRecordEditDlg::Text;
     const std::string text = Text(IDdecEdit);
     if (text.empty())
         return;
@@ -352,6 +350,9 @@ void TPrmRecordEditDlg::IDdecEditExit()
 
 void TPrmRecordEditDlg::SizeEditExit()
 {
+    using PrmRecordEditDlg::Box, PrmRecordEditDlg::ConversionError, PrmRecordEditDlg::MSGBOX_DEC_INPUT_LIMIT,
+          PrmRecordEditDlg::SetText, PrmRecordEditDlg::SizeNumber, PrmRecordEditDlg::TTL_INPUT_LIMIT_ERROR,
+          PrmRecordEditDlg::Text;
     const std::string text = Text(SizeEdit);
     if (text.empty()) {
         SetDataEnabled(false);
@@ -381,13 +382,13 @@ void TPrmRecordEditDlg::SizeEditExit()
 
 void TPrmRecordEditDlg::DataEditExit()
 {
-    const std::string text = Text(DataEdit);
+    const std::string text = PrmRecordEditDlg::Text(DataEdit);
     if (text.empty())
         return;
     try {
         ParseData(DisplayMode, text, WorkRecord.Data);
     } catch (const std::exception&) {
-        ConversionError(text);
+        PrmRecordEditDlg::ConversionError(text);
     }
 }
 
@@ -399,6 +400,9 @@ void TPrmRecordEditDlg::CheckNotation(int notation)
 
 void TPrmRecordEditDlg::SwitchNotation(int notation)
 {
+    using PrmRecordEditDlg::Box, PrmRecordEditDlg::ConversionError, PrmRecordEditDlg::MSGBOX_DATA_DATASZ_DIFF,
+          PrmRecordEditDlg::SetText, PrmRecordEditDlg::SizeNumber, PrmRecordEditDlg::TTL_RECORD_DATASZ_ERROR,
+          PrmRecordEditDlg::Text;
     if (notation == DisplayMode)
         return;
     int v = 0;
@@ -437,9 +441,9 @@ bool TPrmRecordEditDlg::FindEnteredRecord(int& pos, uint16_t& id) const
 {
     pos = -1;
     if (IdHexRadioButton->isChecked()) {
-        id = HexIdText(Text(IDEdit));
-    } else if (DecIdText(Text(IDdecEdit), id) != 0) {
-        throw std::invalid_argument("not a record ID: " + Text(IDdecEdit));
+        id = HexIdText(PrmRecordEditDlg::Text(IDEdit));
+    } else if (DecIdText(PrmRecordEditDlg::Text(IDdecEdit), id) != 0) {
+        throw std::invalid_argument("not a record ID: " + PrmRecordEditDlg::Text(IDdecEdit));
     }
     const auto it = set_->FindRecord(id);
     if (it == set_->Records.end())
@@ -450,6 +454,8 @@ bool TPrmRecordEditDlg::FindEnteredRecord(int& pos, uint16_t& id) const
 
 bool TPrmRecordEditDlg::LookUpEnteredRecord(int& pos, bool& found) const
 {
+    using PrmRecordEditDlg::Box, PrmRecordEditDlg::ConversionError, PrmRecordEditDlg::MAIN_TAB_BKUP_PRM_EDIT_CAP,
+          PrmRecordEditDlg::MSGBOX_PRMEDIT_CONT_NG, PrmRecordEditDlg::Text;
     if (!RequiredFieldsFilled()) {
         Box(MSGBOX_PRMEDIT_CONT_NG, MAIN_TAB_BKUP_PRM_EDIT_CAP, MB_OK | MB_ICONWARNING);
         return false;
@@ -466,6 +472,12 @@ bool TPrmRecordEditDlg::LookUpEnteredRecord(int& pos, bool& found) const
 
 void TPrmRecordEditDlg::AdRnwButtonClick()
 {
+    using PrmRecordEditDlg::Box, PrmRecordEditDlg::MSGBOX_DATA_DATASZ_DIFF, PrmRecordEditDlg::MSGBOX_PARAM_AREA_OVER,
+          PrmRecordEditDlg::MSGBOX_RECORD_ADD_CONF, PrmRecordEditDlg::MSGBOX_RECORD_CHANGE_CONF,
+          PrmRecordEditDlg::MSGBOX_RECORD_DATAID_REPET, PrmRecordEditDlg::SizeNumber,
+          PrmRecordEditDlg::TTL_DATAID_REPET_ERROR, PrmRecordEditDlg::TTL_INPUT_DATA_OVER,
+          PrmRecordEditDlg::TTL_RECORD_ADD_CONF, PrmRecordEditDlg::TTL_RECORD_CHANGE_CONF,
+          PrmRecordEditDlg::TTL_RECORD_DATASZ_ERROR, PrmRecordEditDlg::Text;
     EditedRecordIdText.clear();
     if (!set_)
         return;
@@ -510,6 +522,8 @@ void TPrmRecordEditDlg::AdRnwButtonClick()
 
 void TPrmRecordEditDlg::DelButtonClick()
 {
+    using PrmRecordEditDlg::MSGBOX_DATAID_NOT_APPOINT, PrmRecordEditDlg::MSGBOX_RECORD_ERASE_CONF,
+          PrmRecordEditDlg::TTL_RECORD_ERASE_CONF, PrmRecordEditDlg::TTL_RECORD_ERASE_ERROR, PrmRecordEditDlg::Text;
     EditedRecordIdText.clear();
     if (!set_)
         return;

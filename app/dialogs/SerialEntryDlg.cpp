@@ -20,7 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace SerialEntryDlg {
 
 constexpr int kUnknownModelNumber = 110;
 constexpr int kClientWidth = 420;
@@ -38,11 +38,12 @@ QLineEdit* SerialEdit(QWidget* parent, const char* name, int left, int width, in
     return edit;
 }
 
-}  // namespace
+}  // namespace SerialEntryDlg
 
 TSerialEntryDlg::TSerialEntryDlg(TDialogOwner* owner, TFunctionContext& functions)
     : TWykDialog("SerialEntryDlg", owner, true), fn_(functions)
 {
+    using SerialEntryDlg::SerialEdit, SerialEntryDlg::kClientWidth;
     resize(kClientWidth, 266);
     TtlLabel = new QLabel(this);
     TtlLabel->setObjectName("TtlLabel");
@@ -180,6 +181,7 @@ void TSerialEntryDlg::showEvent(QShowEvent* event)
 
 void TSerialEntryDlg::FormShow()
 {
+    using SerialEntryDlg::kClientWidth, SerialEntryDlg::kUnknownModelNumber;
     NewSerialDestEdit->setReadOnly(false);
     const bool family = Family();
     const bool unknown = !family && fn_.Settings().CurrentModel.ModelNumber == kUnknownModelNumber;

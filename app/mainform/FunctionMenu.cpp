@@ -23,8 +23,6 @@
 namespace {
 
 constexpr int kTabExtra = 36;        // button and label room beside a tab caption
-const QColor kSelectedFace(0xF0, 0xF0, 0xF0);
-const QColor kSelectedCaption(0x30, 0x30, 0x30);
 
 // A control of the window by name: through the window's name index while
 // one lives (ApplyFunctionMenu makes one), else by a search of the tree.

@@ -13,7 +13,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 
-namespace {
+namespace AkLRTmpDiffLoggingDlg {
 
 constexpr int kBoxTitle = 939;
 // The logging setup dialog's air-knife mode (its OK prepares the air-knife
@@ -79,11 +79,13 @@ void MakeLamp(QWidget* parent, const char* shapeName, const char* labelName, int
     label->setAlignment(Qt::AlignCenter);
 }
 
-}  // namespace
+}  // namespace AkLRTmpDiffLoggingDlg
 
 TAkLRTmpDiffLoggingDlg::TAkLRTmpDiffLoggingDlg(TLiveMonitorHost& host)
-    : TTempLoggingDlg("AkLRTmpDiffLoggingDlg", host, kAkLRTmpDiffLogging)
+    : TTempLoggingDlg("AkLRTmpDiffLoggingDlg", host, AkLRTmpDiffLoggingDlg::kAkLRTmpDiffLogging)
 {
+    using AkLRTmpDiffLoggingDlg::Caption, AkLRTmpDiffLoggingDlg::MakeLamp, AkLRTmpDiffLoggingDlg::ReadingEdit,
+          AkLRTmpDiffLoggingDlg::kBlue, AkLRTmpDiffLoggingDlg::kLightGrey, AkLRTmpDiffLoggingDlg::kRed;
     setWindowTitle(QString::fromUtf8("エアナイフ左右温度差ロギング"));
     AK_LR_TempShiftPanel = new TPanel("AK_LR_TempShiftPanel", this, kLightGrey);
     AK_LR_GroupBox = new QGroupBox(" Airknife 1 && 2 ", AK_LR_TempShiftPanel);
@@ -153,8 +155,8 @@ std::vector<int64_t> TAkLRTmpDiffLoggingDlg::Samples(const sysrpt_binary_data& l
 
 void TAkLRTmpDiffLoggingDlg::ClearLamps()
 {
-    SetLamp(LogStartShape, LogSt_Label, kWhite, "");
-    SetLamp(Judge_Shape, Judge_Label, kWhite, "");
+    AkLRTmpDiffLoggingDlg::SetLamp(LogStartShape, LogSt_Label, AkLRTmpDiffLoggingDlg::kWhite, "");
+    AkLRTmpDiffLoggingDlg::SetLamp(Judge_Shape, Judge_Label, AkLRTmpDiffLoggingDlg::kWhite, "");
 }
 
 int TAkLRTmpDiffLoggingDlg::ShowLayout()
@@ -165,7 +167,7 @@ int TAkLRTmpDiffLoggingDlg::ShowLayout()
     judge_.Reset();
     for (TDisplayBuffer& buffer : display_)
         buffer.Reset();
-    return kClientHeight;
+    return AkLRTmpDiffLoggingDlg::kClientHeight;
 }
 
 std::optional<int> TAkLRTmpDiffLoggingDlg::LayOutCharts(int top, int height)
@@ -195,6 +197,8 @@ void TAkLRTmpDiffLoggingDlg::RunStarted()
 
 void TAkLRTmpDiffLoggingDlg::Display(const sysrpt_binary_data& record)
 {
+    using AkLRTmpDiffLoggingDlg::SetLamp, AkLRTmpDiffLoggingDlg::ShowReading, AkLRTmpDiffLoggingDlg::kBlue,
+          AkLRTmpDiffLoggingDlg::kLime, AkLRTmpDiffLoggingDlg::kRed, AkLRTmpDiffLoggingDlg::kWhite;
     if (!Cycle().Logging())
         return;
     Blink();

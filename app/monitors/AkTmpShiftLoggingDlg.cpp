@@ -5,7 +5,7 @@
 #include "monitors/TrendChart.h"
 #include "settings/ZufIniFile.h"
 
-namespace {
+namespace AkTmpShiftLoggingDlg {
 enum : int {
     kAkLoggingCaption = 938,
     kAkLoggingMenu = 1039,
@@ -16,10 +16,10 @@ constexpr unsigned kAkLoggingMode = 2;
 const TTempLoggingKind kAkLogging = {&kAirknifeLogFormat, kAkLoggingMode, kAkLoggingTitle, 0xFF0000};
 
 constexpr int kClientHeight = 380;
-}  // namespace
+}  // namespace AkTmpShiftLoggingDlg
 
 TAkTmpShiftLoggingDlg::TAkTmpShiftLoggingDlg(TLiveMonitorHost& host)
-    : TTempLoggingDlg("AkTmpShiftLoggingDlg", host, kAkLogging)
+    : TTempLoggingDlg("AkTmpShiftLoggingDlg", host, AkTmpShiftLoggingDlg::kAkLogging)
 {
     setWindowTitle(QString::fromUtf8("エアナイフ温度遷移ロギング"));
     for (size_t i = 0; i < KnifePanels.size(); ++i) {
@@ -28,11 +28,14 @@ TAkTmpShiftLoggingDlg::TAkTmpShiftLoggingDlg(TLiveMonitorHost& host)
                                         "AK" + n + "_Temp_Log_Chart", 0, 250);
         TempCharts[i] = KnifePanels[i].Chart;
     }
-    resize(800, kClientHeight + MenuHeight());
+    resize(800, AkTmpShiftLoggingDlg::kClientHeight + MenuHeight());
     Finish();
 }
 
-void TAkTmpShiftLoggingDlg::SetAkTmpShiftLoggingDlgTexts() { ApplyLoggingTexts(kAkLoggingCaption, kAkLoggingMenu); }
+void TAkTmpShiftLoggingDlg::SetAkTmpShiftLoggingDlgTexts()
+{
+    ApplyLoggingTexts(AkTmpShiftLoggingDlg::kAkLoggingCaption, AkTmpShiftLoggingDlg::kAkLoggingMenu);
+}
 
 TLoggingSettingTexts TAkTmpShiftLoggingDlg::LoggingSettings()
 {
@@ -45,7 +48,7 @@ std::vector<int64_t> TAkTmpShiftLoggingDlg::Samples(const sysrpt_binary_data& li
     return {live.airknife_temperature[0], live.airknife_temperature[1]};
 }
 
-int TAkTmpShiftLoggingDlg::ShowLayout() { return kClientHeight; }
+int TAkTmpShiftLoggingDlg::ShowLayout() { return AkTmpShiftLoggingDlg::kClientHeight; }
 
 std::optional<int> TAkTmpShiftLoggingDlg::LayOutCharts(int top, int height)
 {

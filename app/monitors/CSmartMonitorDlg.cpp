@@ -20,7 +20,7 @@
 #include <QLocale>
 #include <QPushButton>
 
-namespace {
+namespace CSmartMonitorDlg {
 
 constexpr int kPanelTop = 10;
 constexpr int kPanelWidth = 110;
@@ -117,10 +117,13 @@ void Apply(QLabel* label, const TChipText& text, bool opaque)
         SetBackgroundColour(label, BgrColour(text.Back));
 }
 
-}  // namespace
+}  // namespace CSmartMonitorDlg
 
 TCSmartMonitorDlg::TCSmartMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("CSmartMonitorDlg", host)
 {
+    using CSmartMonitorDlg::Caption, CSmartMonitorDlg::kAnalysisCaption, CSmartMonitorDlg::kAnalysisTitles,
+          CSmartMonitorDlg::kButtonHeight, CSmartMonitorDlg::kPanelTop, CSmartMonitorDlg::kTitleText,
+          CSmartMonitorDlg::kTitles, CSmartMonitorDlg::kValueRows;
     setWindowTitle(QString::fromUtf8("スマートチップモニター"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -155,6 +158,9 @@ TCSmartMonitorDlg::~TCSmartMonitorDlg() = default;
 
 void TCSmartMonitorDlg::BuildSlot(int index)
 {
+    using CSmartMonitorDlg::Bevel, CSmartMonitorDlg::Caption, CSmartMonitorDlg::Shape,
+          CSmartMonitorDlg::kPanelHeightAnalysis, CSmartMonitorDlg::kPanelTop, CSmartMonitorDlg::kPanelWidth,
+          CSmartMonitorDlg::kTitleText, CSmartMonitorDlg::kValueRows;
     const size_t i = size_t(index);
     const QString n = QString::number(index + 1);
     auto* panel = new TPanel("SL" + n + "_Panel", this, QColor(0xF0, 0xF0, 0xF0));
@@ -243,7 +249,7 @@ void TCSmartMonitorDlg::SetCSmartMonitorDlgTexts()
             {"OG_Str_DummyLabel", 992, FontCharset},
             {"CancelBtn", 1009, 3},
         };
-        for (const auto& t : kTitles)
+        for (const auto& t : CSmartMonitorDlg::kTitles)
             rows.push_back({t.name, t.message, FontCharset});
         return rows;
     }();
@@ -263,12 +269,13 @@ void TCSmartMonitorDlg::ResetAndLayout()
     const int number = model ? model->ModelNumber : 0;
     const int count = model ? DecimalOrZero(model->InkSlotCount) : 0;
     SlotCodes = ShownSlotCodes(model, Host().PrinterMachineType());
-    const TSlotColumnLayout columns = ArrangeSlotColumns(CSmartColumnParams(), number, count, SlotCodes);
+    const TSlotColumnLayout columns =
+        ArrangeSlotColumns(CSmartMonitorDlg::CSmartColumnParams(), number, count, SlotCodes);
     OriginRight = columns.OriginRight;
     for (size_t i = 0; i < SlotPanels.size(); ++i) {
         SlotPanels[i]->setVisible(columns.Shown[i]);
         if (columns.Shown[i])
-            SlotPanels[i]->move(columns.Left[i], kPanelTop);
+            SlotPanels[i]->move(columns.Left[i], CSmartMonitorDlg::kPanelTop);
     }
     setFixedSize(columns.ClientWidth, height());
     guide_->Arrange(OriginRight);
@@ -288,6 +295,8 @@ void TCSmartMonitorDlg::ResetAndLayout()
 
 void TCSmartMonitorDlg::ArrangeMode()
 {
+    using CSmartMonitorDlg::kButtonHeight, CSmartMonitorDlg::kPanelHeightAnalysis, CSmartMonitorDlg::kPanelHeightPlain,
+          CSmartMonitorDlg::kPanelWidth;
     const bool on = WdSwitchCheckBox->isChecked();
     const int panelHeight = on ? kPanelHeightAnalysis : kPanelHeightPlain;
     for (size_t i = 0; i < SlotPanels.size(); ++i) {
@@ -322,7 +331,7 @@ void TCSmartMonitorDlg::ClearSlot(int index)
     const auto rows = RowLabels(index);
     for (int r = 0; r < ChipRows; ++r)
         if (r != ChipColorErr)
-            Apply(rows[size_t(r)], TChipText{}, r != ChipColor);
+            CSmartMonitorDlg::Apply(rows[size_t(r)], TChipText{}, r != ChipColor);
     SetBackgroundColour(ColorErrLabels[size_t(index)], BgrColour(kChipGrey));
     ColorShapes[size_t(index)]->SetColour(BgrColour(kChipGrey));
 }
@@ -339,11 +348,11 @@ void TCSmartMonitorDlg::ShowSlots(int modelNumber, const sysrpt_binary_data& rec
     const bool analysis = WdSwitchCheckBox->isChecked();
     for (int k = 0; k < 12; ++k) {
         const size_t i = size_t(k);
-        const TChipSlotView view = ChipSlotViewOf(record, i, modelNumber, analysis, ShortDate);
+        const TChipSlotView view = ChipSlotViewOf(record, i, modelNumber, analysis, CSmartMonitorDlg::ShortDate);
         const auto rows = RowLabels(k);
         for (int r = 0; r < ChipRows; ++r)
             if (r != ChipColorErr)
-                Apply(rows[size_t(r)], view.Rows[size_t(r)], r != ChipColor);
+                CSmartMonitorDlg::Apply(rows[size_t(r)], view.Rows[size_t(r)], r != ChipColor);
         SetBackgroundColour(ColorErrLabels[i], BgrColour(view[ChipColorErr].Back));
         ColorShapes[i]->SetColour(BgrColour(view.ColorMark));
         ErrStatusLabels[i]->setText(QString::fromStdString(view.ErrStatusText));

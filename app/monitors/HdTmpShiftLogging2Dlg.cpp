@@ -6,7 +6,7 @@
 
 #include <QPushButton>
 
-namespace {
+namespace HdTmpShiftLogging2Dlg {
 // The logging setup dialog's mode of this dialog.
 constexpr unsigned kHead2LoggingMode = 1;
 constexpr int kRowHeight = 120;
@@ -14,10 +14,10 @@ constexpr int kRowHeight = 120;
 constexpr int kDesignHeight = 800, kStripHeight = 34;
 
 int Rows(int heads) { return (heads + 1) / 2; }
-}  // namespace
+}  // namespace HdTmpShiftLogging2Dlg
 
 THdTmpShiftLogging2Dlg::THdTmpShiftLogging2Dlg(TLiveMonitorHost& host)
-    : THeadTempLoggingDlg("HdTmpShiftLogging2Dlg", host, kHead2LoggingMode, kHeadPlaces)
+    : THeadTempLoggingDlg("HdTmpShiftLogging2Dlg", host, HdTmpShiftLogging2Dlg::kHead2LoggingMode, kHeadPlaces)
 {
     for (size_t i = 0; i < HeadPanels.size(); ++i) {
         const QString n = QString::number(i + 1);
@@ -26,7 +26,7 @@ THdTmpShiftLogging2Dlg::THdTmpShiftLogging2Dlg(TLiveMonitorHost& host)
         TempPanels[i] = HeadPanels[i].Panel;
         TempCharts[i] = HeadPanels[i].Chart;
     }
-    resize(800, kDesignHeight + MenuHeight());
+    resize(800, HdTmpShiftLogging2Dlg::kDesignHeight + MenuHeight());
     Finish();
 }
 
@@ -37,13 +37,14 @@ int THdTmpShiftLogging2Dlg::ShowLayout()
     const int heads = SeriesCount();
     for (int i = 0; i < kHeadPlaces; ++i)
         TempPanels[size_t(i)]->setVisible(i < heads);
+    using HdTmpShiftLogging2Dlg::kRowHeight, HdTmpShiftLogging2Dlg::kStripHeight, HdTmpShiftLogging2Dlg::Rows;
     return kStripHeight + Rows(heads) * kRowHeight + CancelButton->height() + 20;
 }
 
 std::optional<int> THdTmpShiftLogging2Dlg::LayOutCharts(int top, int height)
 {
     const int heads = SeriesCount();
-    const int rows = Rows(heads);
+    const int rows = HdTmpShiftLogging2Dlg::Rows(heads);
     if (rows == 0)
         return 0;
     const int panelHeight = height / rows;

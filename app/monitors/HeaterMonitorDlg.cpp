@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace HeaterMonitorDlg {
 
 constexpr int kCaptionAndWarningTitle = 931;
 constexpr int kNoHeaterDataText = 1790;
@@ -90,7 +90,7 @@ std::array<QLineEdit*, 3> MakeCell(const QString& stem, const char* const suffix
 
 void Stack(QWidget* widget, int left, int top, int width, int height) { widget->setGeometry(left, top, width, height); }
 
-}  // namespace
+}  // namespace HeaterMonitorDlg
 
 THeaterMonitorDlg::THeaterMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("HeaterMonitorDlg", host)
 {
@@ -123,10 +123,13 @@ THeaterMonitorDlg::THeaterMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("
     Finish();
 }
 
-void THeaterMonitorDlg::SetHeaterMonitorDlgTexts() { ApplyTextRows(this, kHeaterMonitorDlgTexts); }
+void THeaterMonitorDlg::SetHeaterMonitorDlgTexts() { ApplyTextRows(this, HeaterMonitorDlg::kHeaterMonitorDlgTexts); }
 
 void THeaterMonitorDlg::BuildHeaterBox()
 {
+    using HeaterMonitorDlg::MakeBox, HeaterMonitorDlg::MakeCell, HeaterMonitorDlg::MakeLabel, HeaterMonitorDlg::Stack,
+          HeaterMonitorDlg::kDesignRowTitles, HeaterMonitorDlg::kNoDataBack, HeaterMonitorDlg::kRowPanels,
+          HeaterMonitorDlg::kRowPrefixes;
     QGroupBox* box = GroupBoxes[StateHeaterBox];
     Ht_TtlPanel = new TPanel("Ht_TtlPanel", box);
     Stack(Ht_TtlPanel, 10, 20, 900, 40);
@@ -208,6 +211,7 @@ void THeaterMonitorDlg::BuildHeaterBox()
 
 void THeaterMonitorDlg::BuildAirknifeBox()
 {
+    using HeaterMonitorDlg::MakeCell, HeaterMonitorDlg::MakeLabel, HeaterMonitorDlg::Stack;
     QGroupBox* box = GroupBoxes[StateAirknifeBox];
     auto* titles = new TPanel("Akf_TtlPanel", box);
     Stack(titles, 10, 20, 900, 40);
@@ -241,6 +245,7 @@ void THeaterMonitorDlg::BuildAirknifeBox()
 
 void THeaterMonitorDlg::BuildBlowerBox()
 {
+    using HeaterMonitorDlg::MakeLabel, HeaterMonitorDlg::Stack, HeaterMonitorDlg::kGreyText;
     auto* panel = new TPanel("Blw_Panel", GroupBoxes[StateBlowerBox]);
     Stack(panel, 10, 20, 760, 140);
     MakeLabel("Blw_Fw_TtlLabel", "F/W", panel, {10, 5, 320, 20});
@@ -282,16 +287,18 @@ void THeaterMonitorDlg::BuildBlowerBox()
 
 void THeaterMonitorDlg::BuildUvBox()
 {
-    UV_Temp_Edit = MakeBox("UV_Temp_Edit", GroupBoxes[StateUvBox], 10, 30);
+    UV_Temp_Edit = HeaterMonitorDlg::MakeBox("UV_Temp_Edit", GroupBoxes[StateUvBox], 10, 30);
     UV_Temp_Edit->move(10, 30);
     UV_Temp_Edit->setFont(MonitorFont(16));
-    PaintValueEdit(UV_Temp_Edit, kReadingBack, kValueText);
-    MakeLabel("Uv_Temp_UnitLabel", "[C]", GroupBoxes[StateUvBox], {45, 30, 30, 21}, Qt::AlignLeft | Qt::AlignVCenter,
-              QColor(0x50, 0x50, 0x50));
+    PaintValueEdit(UV_Temp_Edit, HeaterMonitorDlg::kReadingBack, HeaterMonitorDlg::kValueText);
+    HeaterMonitorDlg::MakeLabel("Uv_Temp_UnitLabel", "[C]", GroupBoxes[StateUvBox], {45, 30, 30, 21},
+                                Qt::AlignLeft | Qt::AlignVCenter, QColor(0x50, 0x50, 0x50));
 }
 
 void THeaterMonitorDlg::ResetAndLayout()
 {
+    using HeaterMonitorDlg::kGreyText, HeaterMonitorDlg::kNoDataBack, HeaterMonitorDlg::kReadingBack,
+          HeaterMonitorDlg::kSetBack, HeaterMonitorDlg::kSilver, HeaterMonitorDlg::kValueText;
     for (QLineEdit* edit : readingEdits_) {
         edit->clear();
         PaintValueEdit(edit, kReadingBack, kValueText);
@@ -320,7 +327,7 @@ void THeaterMonitorDlg::BlankThermistor(int row, int index)
     for (int k = 0; k < TmstKinds; ++k) {
         QLineEdit* edit = TmstEdits[size_t(row)][size_t(k)][size_t(index)];
         edit->clear();
-        PaintValueEdit(edit, kNoDataBack, kNoDataBack);
+        PaintValueEdit(edit, HeaterMonitorDlg::kNoDataBack, HeaterMonitorDlg::kNoDataBack);
     }
 }
 
@@ -349,9 +356,9 @@ void THeaterMonitorDlg::ArrangeLayout()
         if (l.RowTop[size_t(r)] >= 0)
             RowPanels[size_t(r)]->move(10, l.RowTop[size_t(r)]);
     }
-    Stack(SubInfoPanel, 10, l.LampRowTop, l.RowWidth, 40);
-    Stack(Heat_Cmp_Panel, 0, 0, l.LampPanelWidth, 40);
-    Stack(Prt_Act_Panel, l.LampPanelWidth, 0, l.LampPanelWidth, 40);
+    HeaterMonitorDlg::Stack(SubInfoPanel, 10, l.LampRowTop, l.RowWidth, 40);
+    HeaterMonitorDlg::Stack(Heat_Cmp_Panel, 0, 0, l.LampPanelWidth, 40);
+    HeaterMonitorDlg::Stack(Prt_Act_Panel, l.LampPanelWidth, 0, l.LampPanelWidth, 40);
     // The heating lamp keeps to the right edge of its half, the printing lamp to the left.
     Heat_Cmp_Shape->move(l.LampPanelWidth - 40, 12);
     Heat_Cmp_Panel->findChild<QLabel*>("HeatCompLabel")->move(l.LampPanelWidth - 150, 10);
@@ -367,6 +374,9 @@ void THeaterMonitorDlg::ArrangeLayout()
 
 void THeaterMonitorDlg::ShowHeaterSystem(const sysrpt_binary_data& record)
 {
+    using HeaterMonitorDlg::Put, HeaterMonitorDlg::kGreyText, HeaterMonitorDlg::kLime, HeaterMonitorDlg::kNoDataBack,
+          HeaterMonitorDlg::kRowPrefixes, HeaterMonitorDlg::kRowZones, HeaterMonitorDlg::kSilver,
+          HeaterMonitorDlg::kValueText;
     const heater_controller_record& heater = record.heater_controller;
     for (size_t n = 0; n < 4; ++n)
         for (size_t r = 0; r < kStateRows; ++r) {
@@ -418,6 +428,7 @@ bool THeaterMonitorDlg::TickAllowed(const sysrpt_binary_data& live)
         !GroupBoxes[StateHeaterBox]->isVisibleTo(this))
         return true;
     close();
-    ShowMessageBox(GetMessageText(kNoHeaterDataText), GetMessageText(kCaptionAndWarningTitle), MB_OK | MB_ICONWARNING);
+    ShowMessageBox(GetMessageText(HeaterMonitorDlg::kNoHeaterDataText),
+                   GetMessageText(HeaterMonitorDlg::kCaptionAndWarningTitle), MB_OK | MB_ICONWARNING);
     return false;
 }

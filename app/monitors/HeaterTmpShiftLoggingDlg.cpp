@@ -17,7 +17,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 
-namespace {
+namespace HeaterTmpShiftLoggingDlg {
 
 constexpr int kBoxTitle = 933;
 constexpr int kLogNotWritten = 2033;
@@ -39,10 +39,10 @@ const std::array<std::array<const char*, kHeaterThermistors>, kHeaterGroups> kSe
     {"FastLineSeries7", "FastLineSeries8", "FastLineSeries9", "FastLineSeries10"},
 }};
 
-}  // namespace
+}  // namespace HeaterTmpShiftLoggingDlg
 
 THeaterTmpShiftLoggingDlg::THeaterTmpShiftLoggingDlg(TLiveMonitorHost& host)
-    : TTempLoggingDlg("HeaterTmpShiftLoggingDlg", host, kHeaterTmpShiftLogging)
+    : TTempLoggingDlg("HeaterTmpShiftLoggingDlg", host, HeaterTmpShiftLoggingDlg::kHeaterTmpShiftLogging)
 {
     setWindowTitle(QString::fromUtf8("ヒーター温度遷移ロギング"));
     HeaterTmpShiftPanel = new TPanel("HeaterTmpShiftPanel", this, BgrColour(0xF0F0F0));
@@ -65,8 +65,8 @@ void THeaterTmpShiftLoggingDlg::BuildGroup(int group, const char* prefix, const 
     box->Chart = new TTrendChart(p + "_Temp_Chart", box, kHeaterThermistors, 0, 60);
     box->Chart->SetValueTitle("[C]");
     for (int n = 0; n < kHeaterThermistors; ++n) {
-        box->Chart->SetSeriesColour(n, kLineColours[size_t(n)]);
-        box->Chart->Series(n)->setObjectName(kSeriesNames[size_t(group)][size_t(n)]);
+        box->Chart->SetSeriesColour(n, HeaterTmpShiftLoggingDlg::kLineColours[size_t(n)]);
+        box->Chart->Series(n)->setObjectName(HeaterTmpShiftLoggingDlg::kSeriesNames[size_t(group)][size_t(n)]);
         box->Chart->Series(n)->setName(QString::fromUtf8("サーミスタ ") + QChar(0xFF11 + n));
     }
     auto* bevel = new QFrame(box);
@@ -83,7 +83,7 @@ void THeaterTmpShiftLoggingDlg::BuildGroup(int group, const char* prefix, const 
     box->RightColumn.push_back({legend, {85, 25}});
     for (int n = 0; n < kHeaterThermistors; ++n) {
         const QString stem = p + "_Tmst" + QString::number(n + 1);
-        auto* shape = new TPanel(stem + "_LineShape", box, kLegendColours[size_t(n)]);
+        auto* shape = new TPanel(stem + "_LineShape", box, HeaterTmpShiftLoggingDlg::kLegendColours[size_t(n)]);
         shape->resize(10, 4);
         box->RightColumn.push_back({shape, {100, 58 + 18 * n}});
         auto* title = new QLabel(QString::fromUtf8("サーミスタ %1").arg(n + 1), box);
@@ -135,7 +135,7 @@ int THeaterTmpShiftLoggingDlg::ShowLayout()
                 TmstControls[size_t(g)][size_t(k)][size_t(n)]->setVisible(true);
         }
     ArrangeHeaterGroups();
-    return kDetailHeight + kLineHeight +
+    return HeaterTmpShiftLoggingDlg::kDetailHeight + HeaterTmpShiftLoggingDlg::kLineHeight +
            HeaterMonitorClientHeight(counts_, CancelButton->height(), kHeaterLogGroupPitch);
 }
 
@@ -185,7 +185,7 @@ void THeaterTmpShiftLoggingDlg::RunStarted()
     std::filesystem::path path;
     if (!MakeUnusedPath(std::filesystem::path(Cycle().Folder()) / wanted, path)) {
         StopLogging();
-        ShowBox(FormatText(GetMessageText(kLogNotWritten), {wanted}), MB_OK | MB_ICONWARNING);
+        ShowBox(FormatText(GetMessageText(HeaterTmpShiftLoggingDlg::kLogNotWritten), {wanted}), MB_OK | MB_ICONWARNING);
         return;
     }
     logFileName_ = path.filename().string();

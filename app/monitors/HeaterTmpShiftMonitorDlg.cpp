@@ -14,7 +14,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 
-namespace {
+namespace HeaterTmpShiftMonitorDlg {
 
 constexpr int kNoHeaterDataCaption = 932;
 constexpr int kNoHeaterDataText = 1790;
@@ -38,7 +38,7 @@ QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent, int
     return label;
 }
 
-}  // namespace
+}  // namespace HeaterTmpShiftMonitorDlg
 
 THeaterTmpShiftMonitorDlg::THeaterTmpShiftMonitorDlg(TLiveMonitorHost& host)
     : TLiveMonitorDlg("HeaterTmpShiftMonitorDlg", host)
@@ -62,6 +62,8 @@ THeaterTmpShiftMonitorDlg::THeaterTmpShiftMonitorDlg(TLiveMonitorHost& host)
 void THeaterTmpShiftMonitorDlg::BuildGroup(int group, const char* prefix, const char* caption,
                                            const char* firstSeries, int seriesBase)
 {
+    using HeaterTmpShiftMonitorDlg::MakeLabel, HeaterTmpShiftMonitorDlg::kLegendColours,
+          HeaterTmpShiftMonitorDlg::kLineColours;
     const QString p = prefix;
     auto* panel = new TPanel(p + "_TempShiftPanel", HeaterTmpShiftPanel, QColor(0xF0, 0xF0, 0xF0));
     panel->setGeometry(0, group * kHeaterGroupPitch, 800, kHeaterGroupPitch);
@@ -172,7 +174,8 @@ void THeaterTmpShiftMonitorDlg::FormResize()
 void THeaterTmpShiftMonitorDlg::ShowHeaterTemperatures(const sysrpt_binary_data& record)
 {
     for (int g = 0; g < kHeaterGroups; ++g) {
-        const auto& readings = record.heater_controller.zone_readings[kGroupZones[size_t(g)]].temperature;
+        const size_t zone = HeaterTmpShiftMonitorDlg::kGroupZones[size_t(g)];
+        const auto& readings = record.heater_controller.zone_readings[zone].temperature;
         for (size_t n = 0; n < kHeaterThermistors; ++n) {
             History(g)[n].Push(readings[n]);
             static_cast<QLabel*>(TmstControls[size_t(g)][ValLabel][n])
@@ -191,10 +194,10 @@ void THeaterTmpShiftMonitorDlg::ShowHeaterTemperatures(const sysrpt_binary_data&
 
 bool THeaterTmpShiftMonitorDlg::TickAllowed(const sysrpt_binary_data& live)
 {
-    const std::string caption = GetMessageText(kNoHeaterDataCaption);
+    const std::string caption = GetMessageText(HeaterTmpShiftMonitorDlg::kNoHeaterDataCaption);
     if (live.heater_controller.zone_readings[0].temperature[0] != 0xFFFF)
         return true;
     close();
-    ShowMessageBox(GetMessageText(kNoHeaterDataText), caption, MB_OK | MB_ICONWARNING);
+    ShowMessageBox(GetMessageText(HeaterTmpShiftMonitorDlg::kNoHeaterDataText), caption, MB_OK | MB_ICONWARNING);
     return false;
 }

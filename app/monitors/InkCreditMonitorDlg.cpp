@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace InkCreditMonitorDlg {
 
 constexpr int kClientHeight = 160;
 // Slots 7 to 12 stand below the client area: the window shows six at most.
@@ -37,10 +37,11 @@ QLabel* MakeLabel(const QString& name, QWidget* parent, QRect at, Qt::Alignment 
     return MonitorLabel(name, QString(), parent, at, align, colour, MonitorFont(pixels, bold, family));
 }
 
-}  // namespace
+}  // namespace InkCreditMonitorDlg
 
 TInkCreditMonitorDlg::TInkCreditMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("InkCreditMonitorDlg", host)
 {
+    using InkCreditMonitorDlg::MakeLabel, InkCreditMonitorDlg::kClientHeight, InkCreditMonitorDlg::kVisibleSlots;
     setWindowTitle(QString::fromUtf8("インククレジットモニター"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -83,12 +84,15 @@ TInkCreditMonitorDlg::TInkCreditMonitorDlg(TLiveMonitorHost& host) : TLiveMonito
 
 TInkCreditMonitorDlg::~TInkCreditMonitorDlg() = default;
 
-void TInkCreditMonitorDlg::SetInkCreditMonitorDlgTexts() { ApplyTextRows(this, kInkCreditMonitorDlgTexts); }
+void TInkCreditMonitorDlg::SetInkCreditMonitorDlgTexts()
+{
+    ApplyTextRows(this, InkCreditMonitorDlg::kInkCreditMonitorDlgTexts);
+}
 
 void TInkCreditMonitorDlg::ResetAndLayout()
 {
     const TModelData& model = CurrentModel();
-    setFixedSize(InkCreditClientWidth(DecimalOrZero(model.InkSlotCount)), kClientHeight);
+    setFixedSize(InkCreditClientWidth(DecimalOrZero(model.InkSlotCount)), InkCreditMonitorDlg::kClientHeight);
     CancelBtn->move(width() / 2 - CancelBtn->width() / 2, CancelBtn->y());
     guide_->Arrange(false);
     // A layout code that is short or holds a bad character shows blank slots.

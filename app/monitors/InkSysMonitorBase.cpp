@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace InkSysMonitorBase {
 
 const QColor kBack(0xF0, 0xF0, 0xF0);
 const QColor kCaption(0x30, 0x30, 0x30);
@@ -51,7 +51,7 @@ TPanel* RowPanel(const QString& name, QWidget* column, int top, TPanel*& mark, c
     return panel;
 }
 
-}  // namespace
+}  // namespace InkSysMonitorBase
 
 TInkSysMonitorBase::TInkSysMonitorBase(const QString& name, TLiveMonitorHost& host, const QString& prefix,
                                        bool paired)
@@ -77,6 +77,7 @@ TInkSysMonitorBase::~TInkSysMonitorBase() = default;
 
 void TInkSysMonitorBase::BuildCaptions()
 {
+    using InkSysMonitorBase::CaptionLabel, InkSysMonitorBase::kCaptionLeft, InkSysMonitorBase::kCaptionWidth;
     HeadNumLabel = CaptionLabel("HeadNumLabel", this, 20, 20);
     Guide = std::make_unique<TOriginGuide>(this, QRect(kCaptionLeft, 45, kCaptionWidth, 18), QString());
     SubHLabel = CaptionLabel("SubHLabel", this, 80);
@@ -89,6 +90,8 @@ void TInkSysMonitorBase::BuildCaptions()
 
 void TInkSysMonitorBase::BuildUnit(int i, const QString& prefix)
 {
+    using InkSysMonitorBase::Mark, InkSysMonitorBase::RowPanel, InkSysMonitorBase::kCaption,
+          InkSysMonitorBase::kColumnWidth, InkSysMonitorBase::kMarkLeft, InkSysMonitorBase::kMarkWidth;
     const QString n = QString::number(i + 1);
     const QString p = prefix + n;
     auto* column = new TPanel("Unit" + n + "_Panel", this);
@@ -139,6 +142,7 @@ void TInkSysMonitorBase::BuildUnit(int i, const QString& prefix)
 
 void TInkSysMonitorBase::BuildSubTankLamps(TPanel* parent, const QString& prefix, int index, int top)
 {
+    using InkSysMonitorBase::Mark, InkSysMonitorBase::kMarkWidth;
     const int left = (parent->width() - kMarkWidth) / 2;
     SubHShapes[size_t(index)] = Mark(prefix + "_SubH_Shape", parent, {left, top, kMarkWidth, 21});
     SubLShapes[size_t(index)] = Mark(prefix + "_SubL_Shape", parent, {left, top + 20, kMarkWidth, 20});
@@ -146,6 +150,8 @@ void TInkSysMonitorBase::BuildSubTankLamps(TPanel* parent, const QString& prefix
 
 void TInkSysMonitorBase::BuildHeadLines()
 {
+    using InkSysMonitorBase::CaptionLabel, InkSysMonitorBase::Mark, InkSysMonitorBase::kBack,
+          InkSysMonitorBase::kCaption;
     static const char* const kTitles[] = {"Hd1TempLabel", "Hd2TempLabel", "Hd3TempLabel", "Hd4TempLabel"};
     for (int h = 0; h < 4; ++h) {
         const QString n = QString::number(h + 1);
@@ -229,7 +235,7 @@ void TInkSysMonitorBase::ResetAndLayout()
         for (TPanel* mark : {ValveMarks[k], CtrgShapes[k], NearShapes[k], CardShapes[k], SubLShapes[k], SubHShapes[k]})
             // The paired monitor has sub-tank lamps for six pairs only.
             if (mark)
-                mark->SetColour(kBack);
+                mark->SetColour(InkSysMonitorBase::kBack);
     }
     PaintSlotColours();
     for (size_t h = 0; h < 4; ++h) {

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace OqInkSysMonitorDlg {
 
 const std::vector<TTextRow> kOqInkSysMonitorDlgTexts = {
     {"", 928, 0},
@@ -71,10 +71,13 @@ QLabel* StateLabel(const QString& name, QWidget* parent, int top)
     return label;
 }
 
-}  // namespace
+}  // namespace OqInkSysMonitorDlg
 
 TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("OqInkSysMonitorDlg", host)
 {
+    using OqInkSysMonitorDlg::StateLabel, OqInkSysMonitorDlg::ValueEdit, OqInkSysMonitorDlg::kActualBack,
+          OqInkSysMonitorDlg::kClientHeight, OqInkSysMonitorDlg::kPen, OqInkSysMonitorDlg::kSetBack,
+          OqInkSysMonitorDlg::kTitles;
     setWindowTitle(QString::fromUtf8("インクシステムモニター"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -119,18 +122,21 @@ TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorD
 
 TOqInkSysMonitorDlg::~TOqInkSysMonitorDlg() = default;
 
-void TOqInkSysMonitorDlg::SetOqInkSysMonitorDlgTexts() { ApplyTextRows(this, kOqInkSysMonitorDlgTexts); }
+void TOqInkSysMonitorDlg::SetOqInkSysMonitorDlgTexts()
+{
+    ApplyTextRows(this, OqInkSysMonitorDlg::kOqInkSysMonitorDlgTexts);
+}
 
 void TOqInkSysMonitorDlg::ResetAndLayout()
 {
     const TModelData& model = CurrentModel();
     const TOqInkSysLayout layout = OqInkSysLayoutOf(model.InkSlotCount);
-    setFixedSize(layout.ClientWidth, kClientHeight);
+    setFixedSize(layout.ClientWidth, OqInkSysMonitorDlg::kClientHeight);
     for (TPanel* panel : {StTempPanel, NegPressPanel}) {
         panel->resize(layout.PanelWidth, panel->height());
         for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (qobject_cast<QLineEdit*>(child))
-                child->move(CentredLeft(layout.PanelWidth, kEditWidth), child->y());
+                child->move(CentredLeft(layout.PanelWidth, OqInkSysMonitorDlg::kEditWidth), child->y());
             else
                 child->resize(layout.PanelWidth, child->height());
         }

@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
+namespace PrinterMonitoringDlg {
 
 constexpr int kClientWidth = 400;
 constexpr int kGetJob = 22;
@@ -70,7 +70,7 @@ QString EntryBase(const TMonitorMenuEntry& entry)
     return panel.left(panel.size() - int(sizeof("MenuPanel") - 1));
 }
 
-}  // namespace
+}  // namespace PrinterMonitoringDlg
 
 TPrinterMonitoringDlg::TPrinterMonitoringDlg(TDialogOwner* owner, TPrinterMonitoringHost& host)
     : TWykDialog("PrinterMonitoringDlg", owner, false), host_(host)
@@ -87,6 +87,8 @@ TPrinterMonitoringDlg::~TPrinterMonitoringDlg() = default;
 
 void TPrinterMonitoringDlg::BuildForm()
 {
+    using PrinterMonitoringDlg::EntryBase, PrinterMonitoringDlg::MakeLabel, PrinterMonitoringDlg::kClientWidth,
+          PrinterMonitoringDlg::kSensorCaption;
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     QMenu* file = MainMenu1->addMenu(QString());
@@ -157,14 +159,17 @@ void TPrinterMonitoringDlg::GetInkColor(uint8_t code, ink_color_data& out) { ::G
 
 int TPrinterMonitoringDlg::RunModal() { return exec(); }
 
-void TPrinterMonitoringDlg::SetPrinterMonitoringDlgTexts() { ApplyTextRows(this, kPrinterMonitoringDlgTexts); }
+void TPrinterMonitoringDlg::SetPrinterMonitoringDlgTexts()
+{
+    ApplyTextRows(this, PrinterMonitoringDlg::kPrinterMonitoringDlgTexts);
+}
 
 void TPrinterMonitoringDlg::ApplyMenu()
 {
     // The menu bar as high as its texts need (their height is known only
     // once they are set); the panels stand below it.
     const int top = MainMenu1->sizeHint().height();
-    MainMenu1->setGeometry(0, 0, kClientWidth, top);
+    MainMenu1->setGeometry(0, 0, PrinterMonitoringDlg::kClientWidth, top);
     SerialPanel->move(0, top);
     FwVerPanel->move(0, top + kSerialPanelHeight);
     for (size_t i = 0; i < kMonitorMenu.size(); ++i) {
@@ -172,6 +177,7 @@ void TPrinterMonitoringDlg::ApplyMenu()
         entryPanels_[i]->move(15, menu_.Top[i]);
     }
     const int menuHeight = menu_.ClientHeight - kSerialPanelHeight - kFwVerPanelHeight;
+    using PrinterMonitoringDlg::kClientWidth;
     MenuPanel->setGeometry(0, top + kSerialPanelHeight + kFwVerPanelHeight, kClientWidth, menuHeight);
     setFixedSize(kClientWidth, top + menu_.ClientHeight);
 }
@@ -329,7 +335,7 @@ void TPrinterMonitoringDlg::SetShowTransferErrors(bool show) { host_.SetShowTran
 int TPrinterMonitoringDlg::FetchSysRpt()
 {
     inTransfer_ = true;
-    const int result = host_.TransferFile(false, "Sys.rpt", COMM_STEXT_TFTP_DATADL_CAP, kGetJob);
+    const int result = host_.TransferFile(false, "Sys.rpt", COMM_STEXT_TFTP_DATADL_CAP, PrinterMonitoringDlg::kGetJob);
     inTransfer_ = false;
     return result;
 }

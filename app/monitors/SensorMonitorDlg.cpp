@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
+namespace SensorMonitorDlg {
 
 const QColor kGrey(0xF0, 0xF0, 0xF0);
 const QColor kLampPen(0xA0, 0xA0, 0xA0);
@@ -61,10 +61,11 @@ void SetBar(QLabel* label, TPanel* shape, const TSensorBarView& view)
     shape->SetColour(RgbColour(view.Brush));
 }
 
-}  // namespace
+}  // namespace SensorMonitorDlg
 
 TSensorMonitorDlg::TSensorMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("SensorMonitorDlg", host)
 {
+    using SensorMonitorDlg::Title;
     setWindowTitle(QString::fromUtf8("センサモニタリング"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -90,6 +91,8 @@ TSensorMonitorDlg::~TSensorMonitorDlg() = default;
 
 void TSensorMonitorDlg::BuildSlotColumn(int slot)
 {
+    using SensorMonitorDlg::Lamp, SensorMonitorDlg::kColumnWidth, SensorMonitorDlg::kFirstColumnLeft,
+          SensorMonitorDlg::kGrey;
     const QString n = "SL" + QString::number(slot);
     const size_t i = size_t(slot - 1);
     auto* column = new TPanel(n + "_Panel", this, kGrey);
@@ -114,6 +117,8 @@ void TSensorMonitorDlg::BuildSlotColumn(int slot)
 
 void TSensorMonitorDlg::BuildBars()
 {
+    using SensorMonitorDlg::Title, SensorMonitorDlg::kBars, SensorMonitorDlg::kFirstColumnLeft,
+          SensorMonitorDlg::kLampPen;
     int top = 330;
     for (size_t k = 0; k < std::size(kBars); ++k, top += 50) {
         QLabel* title = Title(kBars[k].title, kBars[k].text, this, top);
@@ -136,6 +141,8 @@ void TSensorMonitorDlg::BuildBars()
 
 void TSensorMonitorDlg::ResetAndLayout()
 {
+    using SensorMonitorDlg::SetBar, SensorMonitorDlg::kColumnWidth, SensorMonitorDlg::kFirstColumnLeft,
+          SensorMonitorDlg::kGrey;
     const TModelData* found = MonitorModel();
     const TModelData model = found ? *found : TModelData{};
     const int modelNumber = model.ModelNumber;
@@ -223,5 +230,5 @@ void TSensorMonitorDlg::ShowStatus(int modelNumber, const sysrpt_binary_data& re
         SCShapes[i]->SetColour(RgbColour(slot.Read));
     }
     for (size_t k = 0; k < BarPanels.size(); ++k)
-        SetBar(BarLabels[k], BarShapes[k], view.Bars[k]);
+        SensorMonitorDlg::SetBar(BarLabels[k], BarShapes[k], view.Bars[k]);
 }

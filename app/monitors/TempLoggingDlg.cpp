@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace TempLoggingDlg {
 enum : int {
     kLoggingFinished = 1791,
     kNoFolderChosen = 1792,
@@ -61,11 +61,12 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, int wid
     button->resize(width, 30);
     return button;
 }
-}  // namespace
+}  // namespace TempLoggingDlg
 
 TTempLoggingDlg::TTempLoggingDlg(const QString& name, TLiveMonitorHost& host, const TTempLoggingKind& kind)
     : TLiveMonitorDlg(name, host), kind_(kind), cycle_(*kind.Format, [this] { return Clock(); })
 {
+    using TempLoggingDlg::Button, TempLoggingDlg::DetailLabel, TempLoggingDlg::WinColour, TempLoggingDlg::kLineGrey;
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     LoggingSetupMenu = MainMenu1->addAction(QString::fromUtf8("ロギング設定(&S)"));
@@ -115,7 +116,7 @@ TLogChartPanel TTempLoggingDlg::MakeChartPanel(const QString& panelName, const Q
     p.Box = new QGroupBox(boxCaption, p.Panel);
     p.Box->setObjectName(boxName);
     p.Chart = new TTrendChart(chartName, p.Box, 1, yMin, yMax);
-    p.Chart->SetSeriesColour(0, WinColour(kind_.SeriesBgr));
+    p.Chart->SetSeriesColour(0, TempLoggingDlg::WinColour(kind_.SeriesBgr));
     p.Chart->SetValueTitle("[C]");
     return p;
 }
@@ -138,6 +139,7 @@ std::vector<TTrendChart*> TTempLoggingDlg::ChartsInUse()
 
 void TTempLoggingDlg::Blink()
 {
+    using TempLoggingDlg::WinColour, TempLoggingDlg::kLineGrey, TempLoggingDlg::kLineRed;
     LoggingLinePanel->SetColour(WinColour(LoggingLinePanel->Colour() == WinColour(kLineGrey) ? kLineRed : kLineGrey));
 }
 
@@ -148,7 +150,7 @@ void TTempLoggingDlg::SetIdleControls()
     LoggingSetupMenu->setEnabled(true);
     StartButton->setEnabled(true);
     StopButton->setEnabled(false);
-    LoggingLinePanel->SetColour(WinColour(kLineGrey));
+    LoggingLinePanel->SetColour(TempLoggingDlg::WinColour(TempLoggingDlg::kLineGrey));
 }
 
 void TTempLoggingDlg::PrepareLogging()
@@ -171,7 +173,7 @@ void TTempLoggingDlg::ResetAndLayout()
         for (int i = 0; i < chart->SeriesCount(); ++i)
             chart->ClearSeries(i);
     const int clientHeight = ShowLayout();
-    SetClientSize(kClientWidth, clientHeight + MenuHeight());
+    SetClientSize(TempLoggingDlg::kClientWidth, clientHeight + MenuHeight());
     PrepareLogging();
     DateLabel->setText("-");
     SetIdleControls();
@@ -179,6 +181,7 @@ void TTempLoggingDlg::ResetAndLayout()
 
 void TTempLoggingDlg::FormResize()
 {
+    using TempLoggingDlg::kDetailHeight, TempLoggingDlg::kLineHeight;
     const int top = MenuHeight();
     const int w = width();
     MainMenu1->setGeometry(0, 0, w, top);
@@ -200,18 +203,18 @@ void TTempLoggingDlg::StartButtonClick()
     cycle_.Prepare(LoggingPlan(settings));
     switch (cycle_.CheckStart(settings.Folder)) {
     case TLoggingStart::NoFolder:
-        ShowBox(GetMessageText(kNoFolderChosen), MB_OK | MB_ICONWARNING);
+        ShowBox(GetMessageText(TempLoggingDlg::kNoFolderChosen), MB_OK | MB_ICONWARNING);
         return;
     case TLoggingStart::FolderMissing:
-        ShowBox(GetMessageText(kFolderMissing), MB_OK | MB_ICONWARNING);
+        ShowBox(GetMessageText(TempLoggingDlg::kFolderMissing), MB_OK | MB_ICONWARNING);
         return;
     case TLoggingStart::BadSettings:
-        ShowBox(GetMessageText(kBadLoggingSettings), MB_OK | MB_ICONWARNING);
+        ShowBox(GetMessageText(TempLoggingDlg::kBadLoggingSettings), MB_OK | MB_ICONWARNING);
         return;
     case TLoggingStart::Ready:
         break;
     }
-    if (ShowBox(GetMessageText(kStartConfirm), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (ShowBox(GetMessageText(TempLoggingDlg::kStartConfirm), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     cycle_.Start(SeriesCount(), settings.Folder);
     Timer1.setInterval(cycle_.Plan().Interval * 1000);
@@ -235,14 +238,14 @@ TTempLoggingCycle::TTick TTempLoggingDlg::TickCycle(const std::vector<int64_t>& 
     BoxTitle = GetMessageText(kind_.BoxTitleId);
     const TTempLoggingCycle::TTick tick = cycle_.Tick(samples);
     if (!tick.FailedFile.empty())
-        ShowBox(FormatText(GetMessageText(kLogNotWritten), {tick.FailedFile}), MB_OK | MB_ICONWARNING);
+        ShowBox(FormatText(GetMessageText(TempLoggingDlg::kLogNotWritten), {tick.FailedFile}), MB_OK | MB_ICONWARNING);
     return tick;
 }
 
 void TTempLoggingDlg::EndRun()
 {
     StopLogging();
-    ShowBox(GetMessageText(kLoggingFinished), MB_OK | MB_ICONINFORMATION);
+    ShowBox(GetMessageText(TempLoggingDlg::kLoggingFinished), MB_OK | MB_ICONINFORMATION);
 }
 
 void TTempLoggingDlg::ShowCounter()
@@ -261,7 +264,7 @@ void TTempLoggingDlg::Display(const sysrpt_binary_data& record)
     const std::vector<TTrendChart*> charts = ChartsInUse();
     const std::vector<std::vector<int32_t>>& buffers = cycle_.Buffers();
     for (size_t i = 0; i < std::min(charts.size(), buffers.size()); ++i) {
-        charts[i]->SetSeriesColour(0, WinColour(kind_.SeriesBgr));
+        charts[i]->SetSeriesColour(0, TempLoggingDlg::WinColour(kind_.SeriesBgr));
         charts[i]->Plot(0, std::vector<double>(buffers[i].begin(), buffers[i].end()));
     }
     if (tick.Finished) {
@@ -273,7 +276,7 @@ void TTempLoggingDlg::Display(const sysrpt_binary_data& record)
 
 void TTempLoggingDlg::StopButtonClick()
 {
-    if (ShowBox(GetMessageText(kStopConfirm), MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
+    if (ShowBox(GetMessageText(TempLoggingDlg::kStopConfirm), MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
         StopLogging();
 }
 
@@ -287,7 +290,7 @@ void TTempLoggingDlg::StopLogging()
 void TTempLoggingDlg::CloseButtonClick()
 {
     if (!StartButton->isEnabled() &&
-        ShowBox(GetMessageText(kCloseConfirm), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        ShowBox(GetMessageText(TempLoggingDlg::kCloseConfirm), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     close();
 }

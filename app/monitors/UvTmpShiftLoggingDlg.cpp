@@ -5,7 +5,7 @@
 #include "monitors/TrendChart.h"
 #include "settings/ZufIniFile.h"
 
-namespace {
+namespace UvTmpShiftLoggingDlg {
 enum : int {
     kUvLoggingTitle = 941,
     kUvLoggingMenu = 1046,
@@ -15,20 +15,23 @@ constexpr unsigned kUvLoggingMode = 3;
 const TTempLoggingKind kUvLogging = {&kUvLogFormat, kUvLoggingMode, kUvLoggingTitle, 0x808000};
 
 constexpr int kClientHeight = 280;
-}  // namespace
+}  // namespace UvTmpShiftLoggingDlg
 
 TUvTmpShiftLoggingDlg::TUvTmpShiftLoggingDlg(TLiveMonitorHost& host)
-    : TTempLoggingDlg("UvTmpShiftLoggingDlg", host, kUvLogging)
+    : TTempLoggingDlg("UvTmpShiftLoggingDlg", host, UvTmpShiftLoggingDlg::kUvLogging)
 {
     setWindowTitle(QString::fromUtf8("UV LED温度遷移ロギング"));
     UV_TempShift =
         MakeChartPanel("UV_TempShiftPanel", "UV_Temp_Log_GrpBox", " UV LED ", "UV_Temp_Log_Chart", -20, 120);
     UV_Temp_Log_Chart = UV_TempShift.Chart;
-    resize(800, kClientHeight + MenuHeight());
+    resize(800, UvTmpShiftLoggingDlg::kClientHeight + MenuHeight());
     Finish();
 }
 
-void TUvTmpShiftLoggingDlg::SetUvTmpShiftLoggingDlgTexts() { ApplyLoggingTexts(kUvLoggingTitle, kUvLoggingMenu); }
+void TUvTmpShiftLoggingDlg::SetUvTmpShiftLoggingDlgTexts()
+{
+    ApplyLoggingTexts(UvTmpShiftLoggingDlg::kUvLoggingTitle, UvTmpShiftLoggingDlg::kUvLoggingMenu);
+}
 
 TLoggingSettingTexts TUvTmpShiftLoggingDlg::LoggingSettings()
 {
@@ -41,7 +44,7 @@ std::vector<int64_t> TUvTmpShiftLoggingDlg::Samples(const sysrpt_binary_data& li
     return {live.uv_led_temperature};
 }
 
-int TUvTmpShiftLoggingDlg::ShowLayout() { return kClientHeight; }
+int TUvTmpShiftLoggingDlg::ShowLayout() { return UvTmpShiftLoggingDlg::kClientHeight; }
 
 std::optional<int> TUvTmpShiftLoggingDlg::LayOutCharts(int top, int height)
 {

@@ -26,7 +26,7 @@
 
 #include <functional>
 
-namespace {
+namespace LogAnalysisTabPage {
 
 const QColor kNeutralTitle(0x50, 0x50, 0x50);
 const QColor kShadedGroup(0xE6, 0xE6, 0xE6);
@@ -50,7 +50,7 @@ QTreeView* CardList(const QString& name, QWidget* parent, TListUpModel* model)
     return list;
 }
 
-}  // namespace
+}  // namespace LogAnalysisTabPage
 
 TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
     : TSheetTabPage(host, sheet, "LA_", ListPageToolBar, true),
@@ -119,7 +119,7 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
         auto* model = new TListUpModel(this);
         model->SetTable(core_.Lists[c.Card].ToTable());
         models_[c.Card] = model;
-        QTreeView* view = CardList(list + "ListView", card, model);
+        QTreeView* view = LogAnalysisTabPage::CardList(list + "ListView", card, model);
         views_[c.Card] = view;
         if (c.SortSlot >= 0)
             connect(view->header(), &QHeaderView::sectionClicked, this,
@@ -134,7 +134,8 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
         auto* shade = new TListUpSortProxy(this);
         shade->setSourceModel(models_[RCV]);
         shade->SetCellStyle([](int, int, int shownRow, int role) {
-            return role == Qt::BackgroundRole && (shownRow / 3) % 2 == 1 ? QVariant(kShadedGroup) : QVariant();
+            const bool shaded = role == Qt::BackgroundRole && (shownRow / 3) % 2 == 1;
+            return shaded ? QVariant(LogAnalysisTabPage::kShadedGroup) : QVariant();
         });
         rcv->setModel(shade);
     }
@@ -213,7 +214,7 @@ void TLogAnalysisTabPage::ShowState()
     }
     if (QPushButton* save = ToolButton("LA_SaveButton"))
         save->setEnabled(core_.Listed);
-    const QColor colour = core_.Listed ? paramHost_.ModelColour() : kNeutralTitle;
+    const QColor colour = core_.Listed ? paramHost_.ModelColour() : LogAnalysisTabPage::kNeutralTitle;
     SetTextColour(Find<QWidget>("LA_InfoTitleLabel"), colour);
     SetTextColour(Find<QWidget>("LA_T_LogLabel"), colour);
     paramHost_.SetPageMark("LGA", core_.Listed, colour);

@@ -7,6 +7,7 @@
 #include "common/SystemTime.h"
 #include "common/TextTable.h"
 #include "functions/FunctionContext.h"
+#include "functions/FunctionMessages.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "mainform/FunctionMenuLayout.h"
@@ -27,7 +28,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace MainBoardCheckTabPage {
 
 // Fixed texts of the page: the same in every language.
 struct TFixedText {
@@ -80,14 +81,13 @@ const char* const kSerialConfirmText = "検査対象の基板シリアル番号�
 const char* const kLogFailedText =
     "検査履歴の書き込みに失敗しました。\n\nログフォルダに書き込みできるか確認してください。";
 
-constexpr int MSGBOX_SEQ_START_CONF = 1201;
 constexpr int MAIN_BC_HST_SELMODEL_ALL_CAP = 409;
 constexpr int kMarkerSize = 20;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Step(const char* pattern, int step) { return QString(pattern).arg(step); }
 
-}  // namespace
+}  // namespace MainBoardCheckTabPage
 
 TMainBoardCheckTabPage::TMainBoardCheckTabPage(TPageHost& host, TBoardCheckHost& check, QWidget* sheet)
     : TSheetTabPage(host, sheet, "BC_", {}, false), check_(check)
@@ -100,6 +100,8 @@ TMainBoardCheckTabPage::~TMainBoardCheckTabPage() = default;
 
 void TMainBoardCheckTabPage::BuildSheet()
 {
+    using MainBoardCheckTabPage::Step, MainBoardCheckTabPage::kInitialLogChoices, MainBoardCheckTabPage::kLogColumns,
+          MainBoardCheckTabPage::kMarkerSize;
     auto* body = new QWidget(sheet_);
     body->setObjectName("BC_OpltBodyPanel");
     auto* h = new QHBoxLayout(body);
@@ -251,13 +253,14 @@ bool TMainBoardCheckTabPage::eventFilter(QObject* watched, QEvent* event)
 
 void TMainBoardCheckTabPage::ModelChanged(const TFunctionMenuLayout& layout)
 {
-    for (const TFixedText& t : kMainBoardTexts)
+    using MainBoardCheckTabPage::TFixedText;
+    for (const TFixedText& t : MainBoardCheckTabPage::kMainBoardTexts)
         SetControlCaption(Find<QObject>(t.Control), QString::fromUtf8(t.Text));
-    for (const TFixedText& t : kMainBoardHints)
+    for (const TFixedText& t : MainBoardCheckTabPage::kMainBoardHints)
         SetControlHint(Find<QObject>(t.Control), QString::fromUtf8(t.Text));
     if (auto* list = Find<QTreeWidget>("BC_ListView"))
         for (int i = 0; i < 5; ++i)
-            list->headerItem()->setText(i, QString::fromUtf8(kLogColumns[i].Title));
+            list->headerItem()->setText(i, QString::fromUtf8(MainBoardCheckTabPage::kLogColumns[i].Title));
     const TMenuEntryLayout* clock = layout.Entry("DateTimeEntry");
     if (auto* hold = Find<QCheckBox>("BC_OpeHoldCheckBox"))
         hold->setChecked(false);
@@ -269,13 +272,13 @@ void TMainBoardCheckTabPage::StateChanged(const TInspectionProcedure& procedure)
 {
     const int done = procedure.Steps().doneStep;
     for (int step = 1; step <= kInspectionStepCount; ++step) {
-        if (auto* shape = Find<QFrame>(Step("BC_Stp%1Shape", step)))
+        if (auto* shape = Find<QFrame>(MainBoardCheckTabPage::Step("BC_Stp%1Shape", step)))
             shape->setStyleSheet(QString("#BC_Stp%1Shape { background: %2; border: 1px solid black; }")
                                      .arg(step)
                                      .arg(step == done ? "#00FF00" : "#FFFFFF"));
-        if (QWidget* label = Find<QWidget>(Step("BC_Stp%1Label", step)))
+        if (QWidget* label = Find<QWidget>(MainBoardCheckTabPage::Step("BC_Stp%1Label", step)))
             label->setVisible(step == done);
-        if (QWidget* button = Find<QWidget>(Step("BC_Stp%1Button", step)))
+        if (QWidget* button = Find<QWidget>(MainBoardCheckTabPage::Step("BC_Stp%1Button", step)))
             button->setEnabled(procedure.Buttons()[static_cast<size_t>(step - 1)]);
     }
     const bool confirmed = procedure.SerialConfirmed();
@@ -293,7 +296,7 @@ void TMainBoardCheckTabPage::ResetSteps()
 
 void TMainBoardCheckTabPage::BC_ResetButtonClick()
 {
-    if (ShowMessageBox("各ステップの終了判別カラー表示を初期化しますがよろしいですか？", kPageTitle,
+    if (ShowMessageBox("各ステップの終了判別カラー表示を初期化しますがよろしいですか？", MainBoardCheckTabPage::kPageTitle,
                        MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
         ResetSteps();
 }
@@ -334,7 +337,7 @@ void TMainBoardCheckTabPage::SerialEdited(const QString& text)
     QString kept;
     int cursor = edit->cursorPosition();
     for (int i = 0; i < text.size(); ++i) {
-        const QString one = Q(FilterBoardSerial(QString(text[i]).toStdString()));
+        const QString one = MainBoardCheckTabPage::Q(FilterBoardSerial(QString(text[i]).toStdString()));
         if (one.isEmpty() && i < edit->cursorPosition())
             --cursor;
         kept += one;
@@ -347,11 +350,12 @@ void TMainBoardCheckTabPage::SerialEdited(const QString& text)
 
 std::string TMainBoardCheckTabPage::AllModelsText() const
 {
-    return GetMessageText(MAIN_BC_HST_SELMODEL_ALL_CAP);
+    return GetMessageText(MainBoardCheckTabPage::MAIN_BC_HST_SELMODEL_ALL_CAP);
 }
 
 int TMainBoardCheckTabPage::ListInspectionLog(const std::string& choice)
 {
+    using MainBoardCheckTabPage::Q;
     std::vector<TInspectionLogRow> rows;
     if (!ReadInspectionLog(ChosenLogPath(check_.LogFolder(), choice, AllModelsText()), rows))
         return 1;
@@ -396,7 +400,7 @@ void TMainBoardCheckTabPage::BC_LogModelSelComboBoxEnter()
     const QSignalBlocker block(combo);
     combo->clear();
     for (const std::string& item : items)
-        combo->addItem(Q(item));
+        combo->addItem(MainBoardCheckTabPage::Q(item));
     combo->setCurrentIndex(std::max(0, combo->findText(current)));
 }
 
@@ -413,12 +417,13 @@ void TMainBoardCheckTabPage::ClearArpCache()
 
 void TMainBoardCheckTabPage::WarnNoSerial()
 {
-    ShowMessageBox(kNoSerialText, kPageTitle, MB_OK | MB_ICONWARNING);
+    ShowMessageBox(MainBoardCheckTabPage::kNoSerialText, MainBoardCheckTabPage::kPageTitle, MB_OK | MB_ICONWARNING);
 }
 
 bool TMainBoardCheckTabPage::AskSerialConfirm(const std::string& serial)
 {
-    return ShowMessageBox(FormatText(kSerialConfirmText, {serial}), kPageTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ShowMessageBox(FormatText(MainBoardCheckTabPage::kSerialConfirmText, {serial}), MainBoardCheckTabPage::kPageTitle,
+                          MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool TMainBoardCheckTabPage::AskStepStart(const std::string& title)
@@ -455,7 +460,7 @@ bool TMainBoardCheckTabPage::AppendLog()
 
 void TMainBoardCheckTabPage::WarnLogFailed()
 {
-    ShowMessageBox(kLogFailedText, kPageTitle, MB_OK | MB_ICONWARNING);
+    ShowMessageBox(MainBoardCheckTabPage::kLogFailedText, MainBoardCheckTabPage::kPageTitle, MB_OK | MB_ICONWARNING);
 }
 
 void TMainBoardCheckTabPage::ClearSerial()

@@ -1,6 +1,7 @@
 #include "pages/ParamRecordCompareTabPage.h"
 
 #include "report/ReportParamImage.h"
+#include "common/NamedWidget.h"
 #include "common/PcHelpers.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -30,7 +31,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace ParamRecordCompareTabPage {
 
 enum : int {
     MAIN_TAB_BKUP_PRM_COMP_CAP = 134,
@@ -82,14 +83,6 @@ std::string Msg(int id)
     return GetMessageText(id);
 }
 
-template <typename T>
-T* Named(const QString& name, QWidget* parent)
-{
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 // Refills a side's model combo whenever it gets the focus.
 class TComboEnter final : public QObject {
 public:
@@ -106,7 +99,7 @@ private:
     int side_;
 };
 
-}  // namespace
+}  // namespace ParamRecordCompareTabPage
 
 TParamRecordCompareTabPage::TParamRecordCompareTabPage(TParamPageHost& host, QWidget* sheet)
     : QObject(sheet), host_(host), sheet_(sheet)
@@ -162,7 +155,7 @@ QWidget* TParamRecordCompareTabPage::BuildSide(int side, QWidget* parent)
     QComboBox*& combo = combos_[Index(side)];
     combo = Named<QComboBox>("PC_ModelComboBox_Prm" + n, panel);
     combo->setMinimumWidth(160);
-    combo->installEventFilter(new TComboEnter(*this, side));
+    combo->installEventFilter(new ParamRecordCompareTabPage::TComboEnter(*this, side));
     connect(combo, &QComboBox::activated, this, [this, side] { ChangeModelData(side); });
     head->addWidget(combo);
     QLineEdit*& path = paths_[Index(side)];
@@ -194,7 +187,7 @@ QWidget* TParamRecordCompareTabPage::BuildSide(int side, QWidget* parent)
         list->setColumnWidth(c, widths[c]);
     list->setColumnHidden(5, true);
     QPalette p = list->palette();
-    p.setColor(QPalette::Base, ListColour);
+    p.setColor(QPalette::Base, ParamRecordCompareTabPage::ListColour);
     list->setPalette(p);
     v->addWidget(list, 1);
     return panel;
@@ -225,7 +218,7 @@ void TParamRecordCompareTabPage::ShowRows(int side)
             if (c != 2)
                 item->setFont(c, fixed);
         }
-        const QColor colour = MarkColour(row.Mark, side);
+        const QColor colour = ParamRecordCompareTabPage::MarkColour(row.Mark, side);
         if (colour.isValid())
             for (int c = 0; c < 6; ++c)
                 item->setBackground(c, colour);
@@ -237,6 +230,8 @@ void TParamRecordCompareTabPage::ShowRows(int side)
 
 void TParamRecordCompareTabPage::Clear()
 {
+    using ParamRecordCompareTabPage::COMP_LABEL_PRM_RCD_CAP, ParamRecordCompareTabPage::COMP_LABEL_PRM_SIZE_CAP,
+          ParamRecordCompareTabPage::Msg, ParamRecordCompareTabPage::NoDataColour;
     SetTitleColour(NoDataColour);
     for (int side : {1, 2}) {
         paths_[Index(side)]->clear();
@@ -274,6 +269,10 @@ void TParamRecordCompareTabPage::Drop(const std::string& path, const QPoint& pos
 
 int TParamRecordCompareTabPage::Open(const std::string& path, int side)
 {
+    using ParamRecordCompareTabPage::MAIN_TAB_BKUP_PRM_COMP_CAP, ParamRecordCompareTabPage::MSGBOX_LIST_UP_FIN,
+          ParamRecordCompareTabPage::MSGBOX_PRCP_FILEOPEN_CSVFILE_NG,
+          ParamRecordCompareTabPage::MSGBOX_PRCP_FILEOPEN_PIEFILE_NG,
+          ParamRecordCompareTabPage::MSGBOX_PRCP_FILEOPEN_RDIFILE_NG, ParamRecordCompareTabPage::Msg;
     MsgTitle = Msg(MAIN_TAB_BKUP_PRM_COMP_CAP);
     std::vector<uint8_t> bytes;
     {
@@ -323,6 +322,8 @@ int TParamRecordCompareTabPage::Open(const std::string& path, int side)
 
 bool TParamRecordCompareTabPage::ListRecords(int side)
 {
+    using ParamRecordCompareTabPage::COMP_LABEL_PRM_RCD_R_CAP, ParamRecordCompareTabPage::COMP_LABEL_PRM_SIZE_R_CAP,
+          ParamRecordCompareTabPage::ImageHeaderBytes, ParamRecordCompareTabPage::Msg;
     const TZUFParamData& set = host_.ParamSet(side == 1 ? 5 : 6);
     TCompareListing listing = BuildCompareListing(set.Records, host_.CompareFormat(side).get());
     rows_[Index(side)] = std::move(listing.Rows);
@@ -348,6 +349,9 @@ void TParamRecordCompareTabPage::ModelComboBoxEnter(int side)
 
 bool TParamRecordCompareTabPage::ChangeModelData(int side)
 {
+    using ParamRecordCompareTabPage::MSGBOX_MODEL_DATA_CHANGE_CONF,
+          ParamRecordCompareTabPage::MSGBOX_MODEL_DATA_FILE_NOT_OPEN, ParamRecordCompareTabPage::Msg,
+          ParamRecordCompareTabPage::TTL_MODEL_DATA_CHANGE_CONF, ParamRecordCompareTabPage::TTL_MODEL_DATA_OPEN_ERROR;
     QComboBox* combo = combos_[Index(side)];
     if (ShowMessageBox(Msg(MSGBOX_MODEL_DATA_CHANGE_CONF), Msg(TTL_MODEL_DATA_CHANGE_CONF),
                        MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
@@ -378,6 +382,9 @@ bool TParamRecordCompareTabPage::ChangeModelData(int side)
 
 bool TParamRecordCompareTabPage::Compare()
 {
+    using ParamRecordCompareTabPage::MSGBOX_COMPARE_START_CONF, ParamRecordCompareTabPage::MSGBOX_PARAM_COMPARE_FIN,
+          ParamRecordCompareTabPage::MSGBOX_PARAM_DATA_NO_LIST, ParamRecordCompareTabPage::Msg,
+          ParamRecordCompareTabPage::TTL_PARAM_COMPARE_CONF, ParamRecordCompareTabPage::TTL_PARAM_DATA_CONF;
     if (paths_[0]->text().isEmpty() || paths_[1]->text().isEmpty()) {
         ShowMessageBox(Msg(MSGBOX_PARAM_DATA_NO_LIST), Msg(TTL_PARAM_DATA_CONF), MB_OK | MB_ICONWARNING);
         return false;
@@ -401,7 +408,7 @@ void TParamRecordCompareTabPage::BrowseButtonClick(int side)
 {
     for (;;) {
         std::string path;
-        if (!AskOpenFile("", BrowseFilter, path))
+        if (!AskOpenFile("", ParamRecordCompareTabPage::BrowseFilter, path))
             return;
         if (!FileExistsOrWarn(path))
             continue;

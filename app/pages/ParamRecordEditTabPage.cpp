@@ -3,6 +3,7 @@
 #include "report/ReportParamImage.h"
 #include "common/AtomicFile.h"
 #include "common/ByteConv.h"
+#include "common/NamedWidget.h"
 #include "common/PcHelpers.h"
 #include "dialogs/NvramSizeSetDlg.h"
 #include "dialogs/PrmRecordEditDlg.h"
@@ -48,7 +49,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace ParamRecordEditTabPage {
 
 enum : int {
     MAIN_STSBAR_DATASZ_TXT = 113,
@@ -118,14 +119,6 @@ int ToIntOrZero(const std::string& text)
     return TryStrToInt(text, v) ? v : 0;
 }
 
-template <typename T>
-T* Named(const char* name, QWidget* parent)
-{
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 std::vector<uint16_t> ExpandRanges(std::span<const TIdRange> ranges)
 {
     std::vector<uint16_t> ids;
@@ -182,7 +175,7 @@ void LoadFormatData(std::unique_ptr<TZUFFormatData>& slot, const std::string& pa
         slot = std::make_unique<TZUFFormatData>(std::move(loaded));
 }
 
-}  // namespace
+}  // namespace ParamRecordEditTabPage
 
 TParamRecordEditTabPage::TParamRecordEditTabPage(TParamPageHost& host, QWidget* sheet)
     : QObject(sheet), host_(host), sheet_(sheet)
@@ -316,7 +309,7 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
     });
     connect(cfgCombo_, &QComboBox::activated, this, [this] { CfgSelectCmbBoxChange(); });
     connect(searchTarget_, &QComboBox::activated, this, &TParamRecordEditTabPage::SearchTgtCmbBoxChange);
-    auto* keys = new TSearchKeys(*this, searchEntry_);
+    auto* keys = new ParamRecordEditTabPage::TSearchKeys(*this, searchEntry_);
     searchBox_->installEventFilter(keys);
     cfgCombo_->installEventFilter(keys);
     list_->parentWidget()->findChild<QLabel*>("PE_SRT_StatusBarPanel")->setText(list_->SortStatusText());
@@ -349,12 +342,12 @@ void TParamRecordEditTabPage::ExpandInfoPanel()
 void TParamRecordEditTabPage::SetInfo(const char* label, const std::string& text)
 {
     if (auto* l = sheet_->findChild<QLabel*>(label))
-        l->setText(Q(text));
+        l->setText(ParamRecordEditTabPage::Q(text));
 }
 
 void TParamRecordEditTabPage::MarkPage(bool hasData)
 {
-    const QColor colour = hasData ? host_.ModelColour() : NoDataColour;
+    const QColor colour = hasData ? host_.ModelColour() : ParamRecordEditTabPage::NoDataColour;
     host_.SetPageMark("BPE", hasData, colour);
 }
 
@@ -368,6 +361,8 @@ void TParamRecordEditTabPage::SetParamFileActions(int state)
 
 void TParamRecordEditTabPage::ListParamRecords()
 {
+    using ParamRecordEditTabPage::ExpandRanges, ParamRecordEditTabPage::MAIN_STSBAR_DATASZ_TXT,
+          ParamRecordEditTabPage::Msg, ParamRecordEditTabPage::Q;
     TZUFParamData& set = host_.ParamSet(1);
     const std::string serial = ListingSerialText(set.Records, host_.IniFile().CurrentModel);
     const std::string model = serial.empty() ? std::string() : TMachineTypeRecord().GetNameBySerial(serial, 1);
@@ -384,11 +379,13 @@ void TParamRecordEditTabPage::ListParamRecords()
 void TParamRecordEditTabPage::Clear(bool receivedLayout)
 {
     for (const char* n : {"BP_InfoTitleLabel", "BP_SubTtlLabel"})
-        sheet_->findChild<QLabel*>(n)->setStyleSheet(QString("color: %1;").arg(NoDataColour.name()));
+        sheet_->findChild<QLabel*>(n)->setStyleSheet(
+            QString("color: %1;").arg(ParamRecordEditTabPage::NoDataColour.name()));
     MarkPage(false);
     SetInfoPanelMode(receivedLayout);
     list_->ClearRows();
-    sheet_->findChild<QLabel*>("PE_DSZ_StatusBarPanel")->setText(Q(Msg(MAIN_STSBAR_DATASZ_TXT)));
+    sheet_->findChild<QLabel*>("PE_DSZ_StatusBarPanel")
+        ->setText(ParamRecordEditTabPage::Q(ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MAIN_STSBAR_DATASZ_TXT)));
     TZUFParamData& set = host_.ParamSet(1);
     set.Image.clear();
     set.Records.clear();
@@ -401,10 +398,10 @@ void TParamRecordEditTabPage::Clear(bool receivedLayout)
 bool TParamRecordEditTabPage::ReadSerialRecordSize(uint16_t& id, uint32_t& size)
 {
     const TModelData& model = host_.IniFile().CurrentModel;
-    const int i = ToIntOrZero(model.SerialRecordId);
-    const int s = ToIntOrZero(model.SerialRecordSize);
+    const int i = ParamRecordEditTabPage::ToIntOrZero(model.SerialRecordId);
+    const int s = ParamRecordEditTabPage::ToIntOrZero(model.SerialRecordSize);
     if (i <= 0 || i > 0xFFFF || s <= 0) {
-        MsgText = Msg(MSGBOX_MACHINE_TYPE_LOST);
+        MsgText = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MSGBOX_MACHINE_TYPE_LOST);
         Box(MB_OK | MB_ICONWARNING);
         return false;
     }
@@ -431,7 +428,7 @@ bool TParamRecordEditTabPage::ConfirmReplace(int textId)
 {
     if (FileName.empty())
         return true;
-    MsgText = Msg(textId);
+    MsgText = ParamRecordEditTabPage::Msg(textId);
     return Box(MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
@@ -439,8 +436,8 @@ void TParamRecordEditTabPage::New()
 {
     if (Busy())
         return;
-    MsgCaption = Msg(TTL_NEW_PRMLIST_MAKE);
-    if (!ConfirmReplace(MSGBOX_NEW_PRMLIST_MAKE))
+    MsgCaption = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::TTL_NEW_PRMLIST_MAKE);
+    if (!ConfirmReplace(ParamRecordEditTabPage::MSGBOX_NEW_PRMLIST_MAKE))
         return;
     if (RunDialog(*nvramDlg_) != QDialog::Accepted)
         return;
@@ -448,7 +445,7 @@ void TParamRecordEditTabPage::New()
     set.InitHeader(NvramSize);
     ListParamRecords();
     SetParamFileActions(1);
-    FileName = Msg(FILEDLG_DEFPRM_FILE_NAME);
+    FileName = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::FILEDLG_DEFPRM_FILE_NAME);
     ParamFileOpened = false;
     HasSaveFile = false;
     OpenedPath.clear();
@@ -458,6 +455,10 @@ void TParamRecordEditTabPage::New()
 
 void TParamRecordEditTabPage::Recv()
 {
+    using ParamRecordEditTabPage::FILEDLG_DEFPRM_FILE_NAME, ParamRecordEditTabPage::MAIN_TAB_BKUP_PRM_EDIT_CAP,
+          ParamRecordEditTabPage::MSGBOX_PACK_COMM_ERR, ParamRecordEditTabPage::MSGBOX_PRM_RECV_FIN,
+          ParamRecordEditTabPage::MSGBOX_SERIAL_NO_NOT_FOUND, ParamRecordEditTabPage::MSGBOX_ZUF_PARAM_RECV_CONF,
+          ParamRecordEditTabPage::Msg, ParamRecordEditTabPage::PROCESS_DOWNLOAD, ParamRecordEditTabPage::ToIntOrZero;
     MsgCaption = Msg(MAIN_TAB_BKUP_PRM_EDIT_CAP);
     uint16_t serialId = 0;
     uint32_t serialSize = 0;
@@ -539,11 +540,14 @@ std::vector<std::string> TParamRecordEditTabPage::FormatEntries() const
 
 void TParamRecordEditTabPage::SelectFormatEntry(const std::string& entry)
 {
-    cfgCombo_->setCurrentIndex(cfgCombo_->findText(Q(entry), Qt::MatchExactly));
+    cfgCombo_->setCurrentIndex(cfgCombo_->findText(ParamRecordEditTabPage::Q(entry), Qt::MatchExactly));
 }
 
 void TParamRecordEditTabPage::Open(const std::string& path)
 {
+    using ParamRecordEditTabPage::LoadFormatData, ParamRecordEditTabPage::MAIN_TAB_BKUP_PRM_EDIT_CAP,
+          ParamRecordEditTabPage::MSGBOX_LIST_UP_FIN, ParamRecordEditTabPage::MSGBOX_MODEL_DATA_FILE_NOT_OPEN,
+          ParamRecordEditTabPage::MSGBOX_SERIAL_NO_NOT_FOUND, ParamRecordEditTabPage::Msg;
     if (Busy())
         return;
     MsgCaption = Msg(MAIN_TAB_BKUP_PRM_EDIT_CAP);
@@ -645,6 +649,10 @@ void TParamRecordEditTabPage::Open(const std::string& path)
 
 void TParamRecordEditTabPage::Send()
 {
+    using ParamRecordEditTabPage::MSGBOX_PACK_COMM_ERR, ParamRecordEditTabPage::MSGBOX_PRM_SEND_FIN,
+          ParamRecordEditTabPage::MSGBOX_RFN_NONSPT_ERR, ParamRecordEditTabPage::MSGBOX_ZUF_PARAM_SEND_CONF,
+          ParamRecordEditTabPage::Msg, ParamRecordEditTabPage::PROCESS_UPLOAD,
+          ParamRecordEditTabPage::TTL_PACK_COMM_ERROR, ParamRecordEditTabPage::TTL_PRM_SEND_CONF;
     if (Busy())
         return;
     host_.Printer().ClearArpCache();
@@ -694,6 +702,10 @@ void TParamRecordEditTabPage::Send()
 
 void TParamRecordEditTabPage::Erase()
 {
+    using ParamRecordEditTabPage::MSGBOX_CHECK_DATA_RECORD_NONE, ParamRecordEditTabPage::MSGBOX_DATA_DELETE_FIN,
+          ParamRecordEditTabPage::MSGBOX_DATA_RECORD_NONE, ParamRecordEditTabPage::MSGBOX_DATA_RECORD_SELECT_ERASE_CONF,
+          ParamRecordEditTabPage::Msg, ParamRecordEditTabPage::TTL_DATA_RECORD_CONF,
+          ParamRecordEditTabPage::TTL_DATA_RECORD_ERASE_CONF;
     if (Busy())
         return;
     if (list_->RowCount() == 0) {
@@ -766,14 +778,14 @@ void TParamRecordEditTabPage::BPE_FileOpenClick()
 {
     if (Busy())
         return;
-    MsgCaption = Msg(TTL_PARAM_FILE_OPEN);
-    if (!ConfirmReplace(MSGBOX_PARAM_FILE_OPEN))
+    MsgCaption = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::TTL_PARAM_FILE_OPEN);
+    if (!ConfirmReplace(ParamRecordEditTabPage::MSGBOX_PARAM_FILE_OPEN))
         return;
     std::error_code ec;
     const std::string& folder = host_.IniFile().PRPass;
     const std::string start = !folder.empty() && fs::is_directory(folder, ec) ? folder : std::string();
     std::string path;
-    if (AskOpenFile("", OpenFilter, path, start))
+    if (AskOpenFile("", ParamRecordEditTabPage::OpenFilter, path, start))
         Open(path);
 }
 
@@ -785,15 +797,15 @@ void TParamRecordEditTabPage::BPE_FileSaveExecute()
     const TParamSavePlan plan = PlanParamSave(state, host_.IniFile().PSPass, host_.IniFile().FileName);
     switch (plan.Action) {
     case TSaveAction::RefuseNotPrm:
-        MsgCaption = Msg(MAIN_TAB_BKUP_PRM_CAP);
-        MsgText = NotPrmText;
+        MsgCaption = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MAIN_TAB_BKUP_PRM_CAP);
+        MsgText = ParamRecordEditTabPage::NotPrmText;
         Box(MB_OK | MB_ICONWARNING);
         return;
     case TSaveAction::WriteNow: BPE_FileSaveAsAccept(plan.Path); return;
     case TSaveAction::AskName: break;
     }
     std::string path = plan.Path;
-    if (AskSaveFile("", SaveFilter, path, fs::path(plan.Path).parent_path().string(), "prm"))
+    if (AskSaveFile("", ParamRecordEditTabPage::SaveFilter, path, fs::path(plan.Path).parent_path().string(), "prm"))
         BPE_FileSaveAsAccept(path);
 }
 
@@ -806,7 +818,7 @@ void TParamRecordEditTabPage::BPE_FileSaveAsExecute()
     const std::string& folder = host_.IniFile().PSPass;
     const std::string start = !folder.empty() && fs::is_directory(folder, ec) ? folder : std::string();
     std::string path = ProposedSaveName(state, folder, host_.IniFile().FileName);
-    if (AskSaveFile("", SaveFilter, path, start, "prm"))
+    if (AskSaveFile("", ParamRecordEditTabPage::SaveFilter, path, start, "prm"))
         BPE_FileSaveAsAccept(path);
 }
 
@@ -815,7 +827,7 @@ void TParamRecordEditTabPage::BPE_FileSaveAsAccept(const std::string& path)
     if (Busy())
         return;
     host_.IniFile().PSPass = fs::path(path).parent_path().string();
-    MsgCaption = Msg(MAIN_TAB_BKUP_PRM_EDIT_CAP);
+    MsgCaption = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MAIN_TAB_BKUP_PRM_EDIT_CAP);
     const std::string ext = fs::path(path).extension().string();
     if (ext == ".csv" || ext == ".CSV")
         WriteCsvFile(path);
@@ -838,7 +850,7 @@ void TParamRecordEditTabPage::WriteParamFile(const std::string& path)
     }
     HasSaveFile = true;
     SavePath = path;
-    MsgText = SavedText;
+    MsgText = ParamRecordEditTabPage::SavedText;
     Box(MB_OK | MB_ICONINFORMATION);
 }
 
@@ -849,6 +861,7 @@ void TParamRecordEditTabPage::WriteCsvFile(const std::string& path)
         const TParamRecordRow& r = list_->Row(i);
         rows.push_back({r.IdHex, r.Size, r.Data, r.Name});
     }
+    using ParamRecordEditTabPage::Msg;
     const TParamCsvTitles titles{Msg(CSV_TITLE_VERSION) + host_.ParamSet(1).ExtraText,
                                  Msg(CSV_TITLE_MODEL) + host_.IniFile().FileName, Msg(CSV_TITLE_OTHER)};
     TWriteResult result = TWriteResult::WriteFailed;
@@ -862,7 +875,7 @@ void TParamRecordEditTabPage::WriteCsvFile(const std::string& path)
         Box(MB_OK | MB_ICONERROR);
         return;
     }
-    MsgText = SavedText;
+    MsgText = ParamRecordEditTabPage::SavedText;
     Box(MB_OK | MB_ICONINFORMATION);
 }
 
@@ -878,8 +891,8 @@ void TParamRecordEditTabPage::Add1Click()
     if (Busy())
         return;
     if (FileName.empty()) {
-        MsgCaption = Msg(MAIN_TAB_BKUP_PRM_EDIT_CAP);
-        MsgText = Msg(MSGBOX_PRMEDIT_BASE_PARAM_NONE);
+        MsgCaption = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MAIN_TAB_BKUP_PRM_EDIT_CAP);
+        MsgText = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MSGBOX_PRMEDIT_BASE_PARAM_NONE);
         Box(MB_OK | MB_ICONWARNING);
         return;
     }
@@ -929,12 +942,12 @@ void TParamRecordEditTabPage::PE_ListViewColumnClick(int column)
 bool TParamRecordEditTabPage::SelectionReady()
 {
     if (list_->RowCount() == 0) {
-        MsgText = Msg(MSGBOX_DATA_RECORD_NONE);
+        MsgText = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MSGBOX_DATA_RECORD_NONE);
         Box(MB_OK | MB_ICONWARNING);
         return false;
     }
     if (list_->SelectedRows().empty()) {
-        MsgText = NoSelectionText;
+        MsgText = ParamRecordEditTabPage::NoSelectionText;
         Box(MB_OK | MB_ICONWARNING);
         return false;
     }
@@ -945,10 +958,10 @@ void TParamRecordEditTabPage::PUM_Record_DelClick()
 {
     if (Busy())
         return;
-    MsgCaption = Msg(TTL_DATA_RECORD_ERASE_CONF);
+    MsgCaption = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::TTL_DATA_RECORD_ERASE_CONF);
     if (!SelectionReady())
         return;
-    MsgText = DeleteSelectedText;
+    MsgText = ParamRecordEditTabPage::DeleteSelectedText;
     if (Box(MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     TZUFParamData& set = host_.ParamSet(1);
@@ -960,13 +973,13 @@ void TParamRecordEditTabPage::PUM_Record_DelClick()
             set.Records.erase(it);
     }
     ListParamRecords();
-    MsgText = Msg(MSGBOX_DATA_DELETE_FIN);
+    MsgText = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::MSGBOX_DATA_DELETE_FIN);
     Box(MB_OK | MB_ICONWARNING);
 }
 
 void TParamRecordEditTabPage::SetCheckOfSelected(bool checked)
 {
-    MsgCaption = Msg(TTL_DATA_RECORD_CONF);
+    MsgCaption = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::TTL_DATA_RECORD_CONF);
     if (!SelectionReady())
         return;
     for (int row : list_->SelectedRows())
@@ -978,12 +991,15 @@ void TParamRecordEditTabPage::CfgSelectComboBoxEnter()
     const QString current = cfgCombo_->currentText();
     cfgCombo_->clear();
     for (const std::string& entry : ListFormatFileEntries(host_.IniFile().CFGPass))
-        cfgCombo_->addItem(Q(entry));
+        cfgCombo_->addItem(ParamRecordEditTabPage::Q(entry));
     cfgCombo_->setCurrentIndex(cfgCombo_->findText(current, Qt::MatchExactly));
 }
 
 void TParamRecordEditTabPage::CfgSelectCmbBoxChange()
 {
+    using ParamRecordEditTabPage::LoadFormatData, ParamRecordEditTabPage::MSGBOX_MODEL_DATA_CHANGE_CONF,
+          ParamRecordEditTabPage::MSGBOX_MODEL_DATA_FILE_NOT_OPEN, ParamRecordEditTabPage::Msg,
+          ParamRecordEditTabPage::TTL_MODEL_DATA_CHANGE_CONF, ParamRecordEditTabPage::TTL_MODEL_DATA_OPEN_ERROR;
     if (Busy())
         return;
     MsgCaption = Msg(TTL_MODEL_DATA_CHANGE_CONF);
@@ -1023,9 +1039,9 @@ void TParamRecordEditTabPage::SearchTgtCmbBoxChange(int entry)
 void TParamRecordEditTabPage::SearchBtnClick()
 {
     const std::string word = searchBox_->text().toStdString();
-    MsgCaption = Msg(TTL_ID_SERCH);
+    MsgCaption = ParamRecordEditTabPage::Msg(TTL_ID_SERCH);
     if (word.empty()) {
-        MsgText = Msg(MSGBOX_SEARCH_WORD_NOT_INPUT);
+        MsgText = ParamRecordEditTabPage::Msg(MSGBOX_SEARCH_WORD_NOT_INPUT);
         Box(MB_OK | MB_ICONWARNING);
         return;
     }
@@ -1037,7 +1053,7 @@ void TParamRecordEditTabPage::SearchBtnClick()
     TSearchResult result = SearchRecordRows(rows, word);
     list_->SetMatches(result.ExactIds, result.PartialIds);
     if (result.ShowRow < 0) {
-        MsgText = Msg(MSGBOX_DATA_ID_NOT_FOUND);
+        MsgText = ParamRecordEditTabPage::Msg(MSGBOX_DATA_ID_NOT_FOUND);
         Box(MB_OK | MB_ICONINFORMATION);
         return;
     }

@@ -17,13 +17,13 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace SetupInfoTabPage {
 
 const QColor kSetupRow(0xF0, 0xF0, 0xF0);
 constexpr int kSubTabExtra = 28;  // room beside a sub-tab's caption
 const QColor kNeutralTitle(0x50, 0x50, 0x50);
 
-}  // namespace
+}  // namespace SetupInfoTabPage
 
 TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::uint8_t& rotaryUserTypeFlag)
     : TSheetTabPage(host, sheet, "SU_", ListPageToolBar, true), paramHost_(host),
@@ -32,7 +32,7 @@ TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::
     if (toolBar_)
         if (auto* bar = qobject_cast<QHBoxLayout*>(toolBar_->layout()))
             bar->insertWidget(0, SheetLabel("SU_SubTtlLabel", toolBar_, "Setup Info"));
-    auto* row = new TPanel("PRPC_SU_CD_BasePanel", sheet, kSetupRow);
+    auto* row = new TPanel("PRPC_SU_CD_BasePanel", sheet, SetupInfoTabPage::kSetupRow);
     row->setFixedHeight(28);
     auto* toolBar = new QWidget(row);
     toolBar->setObjectName("PRPC_SU_CD_DmyBtnToolBar");
@@ -42,7 +42,7 @@ TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::
         const QString key = QString("PRPC_SU_CD_") + code + "_";
         auto* button = SheetButton(key + "DummyButton", toolBar, {});
         button->setFlat(true);
-        auto* face = new TPanel(key + "DummyPanel", row, kSetupRow);
+        auto* face = new TPanel(key + "DummyPanel", row, SetupInfoTabPage::kSetupRow);
         face->setGeometry(0, 0, 100, 28);
         auto* label = new TClickLabel(key + "DummyLabel", face);
         label->setAlignment(Qt::AlignCenter);
@@ -160,8 +160,8 @@ void TSetupInfoTabPage::LineUpSubTabs()
         auto* label = Find<QLabel>(key + "DummyLabel");
         if (!face || !label)
             continue;
-        const int width =
-            QFontMetrics(gauge ? gauge->font() : label->font()).horizontalAdvance(label->text()) + kSubTabExtra;
+        const int width = QFontMetrics(gauge ? gauge->font() : label->font()).horizontalAdvance(label->text()) +
+                          SetupInfoTabPage::kSubTabExtra;
         face->setGeometry(x, 0, width, face->height());
         label->setGeometry(0, 0, width, face->height() - 1);
         if (auto* bottom = Find<QWidget>(key + "BtmPanel"))
@@ -215,7 +215,7 @@ void TSetupInfoTabPage::ShowState()
         save->setEnabled(core.Listed);
     if (auto* combo = Find<QComboBox>("UT_ListUpTgtComboBox"))
         combo->setEnabled(core.Listed);
-    const QColor colour = core.Listed ? paramHost_.ModelColour() : kNeutralTitle;
+    const QColor colour = core.Listed ? paramHost_.ModelColour() : SetupInfoTabPage::kNeutralTitle;
     for (const char* name : {"SU_InfoTitleLabel", "SU_SubTtlLabel"})
         if (auto* label = Find<QLabel>(name))
             SetFontColour(label, colour);

@@ -29,7 +29,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace SpeedRippleInfoTabPage {
 
 constexpr int kModelDisconnect = 109;
 constexpr int kModelUnknown = 110;
@@ -61,7 +61,7 @@ QString FromCp932(const std::string& bytes)
     return QString::fromStdString(utf8);
 }
 
-}  // namespace
+}  // namespace SpeedRippleInfoTabPage
 
 TSpeedRippleInfoTabPage::TSpeedRippleInfoTabPage(TRipplePageHost& host, QWidget* sheet)
     : TSheetTabPage(host, sheet, "SR_", ListPageToolBar, true), ripple_(host)
@@ -110,7 +110,7 @@ void TSpeedRippleInfoTabPage::FitInfo(const char* item)
 
 void TSpeedRippleInfoTabPage::MarkTitles(bool hasData)
 {
-    const QColor colour = hasData ? ripple_.ModelColour() : kNoDataColour;
+    const QColor colour = hasData ? ripple_.ModelColour() : SpeedRippleInfoTabPage::kNoDataColour;
     for (const char* n : {"SR_InfoTitleLabel", "SR_SubTtlLabel"})
         if (auto* l = Find<QLabel>(n))
             l->setStyleSheet(QString("color: %1;").arg(colour.name()));
@@ -137,7 +137,7 @@ bool TSpeedRippleInfoTabPage::ListUp(const std::string& language, TZUFRippleData
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(lines_.size()));
     for (const std::string& line : lines_)
-        shown << FromCp932(line);
+        shown << SpeedRippleInfoTabPage::FromCp932(line);
     memo_->setPlainText(shown.join('\n'));
     return true;
 }
@@ -146,7 +146,7 @@ void TSpeedRippleInfoTabPage::ShowBlock(const std::string& serial, const std::st
                                         const std::string& firmware)
 {
     if (auto* l = Find<QLabel>("SR_SerialLabel"))
-        l->setText(FromCp932(serial) + QString::fromStdString(" (" + modelName + ")"));
+        l->setText(SpeedRippleInfoTabPage::FromCp932(serial) + QString::fromStdString(" (" + modelName + ")"));
     serialNumber_ = serial;
     SetInfo("SR_FirmVerLabel", firmware);
     FitInfo("SR_FirmVer");
@@ -155,7 +155,7 @@ void TSpeedRippleInfoTabPage::ShowBlock(const std::string& serial, const std::st
 void TSpeedRippleInfoTabPage::Recv()
 {
     msgCaption_ = GetMessageText(MAIN_TAB_SPDRPL_INFO_CAP);
-    const std::string language = ListingLanguage();
+    const std::string language = SpeedRippleInfoTabPage::ListingLanguage();
     TPrinterAccess& printer = ripple_.Printer();
     printer.SetShowTransferErrors(true);
     msgText_ = GetMessageText(MSGBOX_SEQ_START_CONF);
@@ -200,6 +200,8 @@ void TSpeedRippleInfoTabPage::Recv()
 
 void TSpeedRippleInfoTabPage::Open(const std::string& path)
 {
+    using SpeedRippleInfoTabPage::FieldText, SpeedRippleInfoTabPage::ListingLanguage,
+          SpeedRippleInfoTabPage::kModelDisconnect, SpeedRippleInfoTabPage::kModelUnknown;
     msgCaption_ = GetMessageText(MAIN_TAB_SPDRPL_INFO_CAP);
     const std::string language = ListingLanguage();
     TZUFIniFile& settings = ripple_.IniFile();
@@ -256,6 +258,7 @@ void TSpeedRippleInfoTabPage::Save()
     const std::string& folder = settings.SrpSaveDirPath;
     const std::string start = !folder.empty() && fs::is_directory(folder, ec) ? folder : std::string();
     std::string path = RippleDefaultSaveName(serialNumber_, saveTime_);
+    using SpeedRippleInfoTabPage::kSaveFilter, SpeedRippleInfoTabPage::kSaveTitle;
     if (!AskSaveFile(kSaveTitle, kSaveFilter, path, start) || path.empty())
         return;
     const TRippleSaveFiles files = RippleSaveFiles(path);

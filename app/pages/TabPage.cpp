@@ -5,14 +5,14 @@
 #include "ui/BusyState.h"
 #include "ui/UserPrompt.h"
 
-namespace {
+namespace TabPage {
 
 enum : int {
     MSGBOX_DISP_DATA_CLR_CONF = 1216,
     TTL_DISP_DATA_CLR_CONF = 1386,
 };
 
-}  // namespace
+}  // namespace TabPage
 
 void TTabPage::Drop(const std::string& path, const QPoint& pos)
 {
@@ -35,6 +35,7 @@ bool RunPageClear(TTabPage& page)
 {
     if (page.Busy())
         return false;
+    using TabPage::MSGBOX_DISP_DATA_CLR_CONF, TabPage::TTL_DISP_DATA_CLR_CONF;
     if (ShowMessageBox(GetMessageText(MSGBOX_DISP_DATA_CLR_CONF), GetMessageText(TTL_DISP_DATA_CLR_CONF),
                        MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;

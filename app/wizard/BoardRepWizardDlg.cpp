@@ -25,7 +25,7 @@
 #include <deque>
 #include <string>
 
-namespace {
+namespace BoardRepWizardDlg {
 
 constexpr int kClientWidth = 910;
 constexpr int kClientHeight = 570;
@@ -61,10 +61,11 @@ QLabel* NamedLabel(const QString& name, QWidget* parent)
     return label;
 }
 
-}  // namespace
+}  // namespace BoardRepWizardDlg
 
 void SetBoardRepWizardDlgTexts(QWidget* dialog)
 {
+    using BoardRepWizardDlg::ControlName;
     // Control names live as long as the rows that point at them.
     static const std::deque<std::string> names = [] {
         std::deque<std::string> n;
@@ -151,6 +152,7 @@ TBoardRepWizardDlg::~TBoardRepWizardDlg() = default;
 
 void TBoardRepWizardDlg::BuildForm()
 {
+    using BoardRepWizardDlg::NamedLabel, BoardRepWizardDlg::kClientHeight, BoardRepWizardDlg::kClientWidth;
     resize(kClientWidth, kClientHeight);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -207,6 +209,7 @@ void TBoardRepWizardDlg::BuildForm()
 
 QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
 {
+    using BoardRepWizardDlg::ControlQName, BoardRepWizardDlg::NamedLabel, BoardRepWizardDlg::SetLabelColour;
     auto* page = new QWidget;
     page->setObjectName(def.Name);
     auto* layout = new QVBoxLayout(page);
@@ -331,7 +334,7 @@ void TBoardRepWizardDlg::FormShow()
     }
     ShowPage(TWizardPage::Start);
     for (QLabel* label : indexLabels_) {
-        SetLabelColour(label, kIndexUnused);
+        BoardRepWizardDlg::SetLabelColour(label, BoardRepWizardDlg::kIndexUnused);
         label->clear();
     }
     for (QLabel* arrow : indexArrows_)
@@ -339,7 +342,7 @@ void TBoardRepWizardDlg::FormShow()
     indexCount_ = 0;
     MarkStep(TWizardPage::Start);
     for (size_t i = 0; i < 3; ++i)
-        statusPanels_[i + 1]->setText(kStatusPanels[i]);
+        statusPanels_[i + 1]->setText(BoardRepWizardDlg::kStatusPanels[i]);
     for (const char* name : {"TS_MFI_JflFilePathEdit", "TS_BDS_BudFilePathEdit"})
         findChild<QLineEdit*>(name)->clear();
     const TLanAddress board = host_.BoardLanTarget();
@@ -377,7 +380,7 @@ void TBoardRepWizardDlg::ShowPage(TWizardPage page)
 
 QPushButton* TBoardRepWizardDlg::Button(TWizardPage page, const char* role) const
 {
-    return findChild<QPushButton*>(ControlQName(WizardPageDef(page).Code, role));
+    return findChild<QPushButton*>(BoardRepWizardDlg::ControlQName(WizardPageDef(page).Code, role));
 }
 
 void TBoardRepWizardDlg::SetStep(TWizardAction action, std::function<TStepResult()> step)
@@ -463,6 +466,8 @@ void TBoardRepWizardDlg::RefreshStatusBar()
 
 void TBoardRepWizardDlg::MarkStep(TWizardPage page)
 {
+    using BoardRepWizardDlg::ControlQName, BoardRepWizardDlg::SetLabelColour, BoardRepWizardDlg::kIndexCurrent,
+          BoardRepWizardDlg::kIndexEarlier;
     const auto* title = findChild<QLabel*>(ControlQName(WizardPageDef(page).Code, "TitleLabel"));
     const QString text = title ? title->text() : QString();
     for (QLabel* label : indexLabels_)
@@ -489,7 +494,7 @@ void TBoardRepWizardDlg::Wait(int ms)
 void TBoardRepWizardDlg::RestartWait()
 {
     // The bar runs to its end while the window keeps handling its messages.
-    progressBar_->setRange(0, kRestartBarEnd);
+    progressBar_->setRange(0, BoardRepWizardDlg::kRestartBarEnd);
     progressBar_->setValue(0);
     QElapsedTimer elapsed;
     elapsed.start();
@@ -497,6 +502,7 @@ void TBoardRepWizardDlg::RestartWait()
     QTimer tick;
     connect(&tick, &QTimer::timeout, &loop, [&] {
         const qint64 ms = elapsed.elapsed();
+        using BoardRepWizardDlg::kRestartBarEnd;
         progressBar_->setValue(static_cast<int>(std::min<qint64>(kRestartBarEnd, ms * kRestartBarEnd /
                                                                                      std::max(1, RestartWaitMs))));
         if (ms >= RestartWaitMs)
@@ -504,7 +510,7 @@ void TBoardRepWizardDlg::RestartWait()
     });
     tick.start(10);
     loop.exec();
-    progressBar_->setValue(kRestartBarEnd);
+    progressBar_->setValue(BoardRepWizardDlg::kRestartBarEnd);
 }
 
 void TBoardRepWizardDlg::UnmarkStep()
@@ -513,9 +519,10 @@ void TBoardRepWizardDlg::UnmarkStep()
         return;
     --indexCount_;
     indexLabels_[static_cast<size_t>(indexCount_)]->clear();
-    SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_)], kIndexUnused);
+    BoardRepWizardDlg::SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_)], BoardRepWizardDlg::kIndexUnused);
     indexArrows_[static_cast<size_t>(indexCount_ - 1)]->hide();
-    SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_ - 1)], kIndexCurrent);
+    BoardRepWizardDlg::SetLabelColour(indexLabels_[static_cast<size_t>(indexCount_ - 1)],
+                                      BoardRepWizardDlg::kIndexCurrent);
 }
 
 QStringList TBoardRepWizardDlg::IndexTitles() const
