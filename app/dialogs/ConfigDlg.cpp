@@ -97,7 +97,7 @@ TConfigDlg::TConfigDlg(TMainForm* mainForm) : TWykDialog("ConfigDlg", mainForm, 
 
 void TConfigDlg::BuildForm()
 {
-    using ConfigDlg::Group, ConfigDlg::NamedCombo, ConfigDlg::NamedLabel, ConfigDlg::Std;
+    using ConfigDlg::Group, ConfigDlg::kOctetBoxLength, ConfigDlg::NamedCombo, ConfigDlg::NamedLabel, ConfigDlg::Std;
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(10, 10, 10, 10);
     root->setSpacing(8);
