@@ -708,12 +708,13 @@ private:
             });
             EXPECT_TRUE(opened) << name << " did not open (" << fit.Context << ")";
         }
-        // The rest: every dialog of the run not opened above, shown as it is.
+        // The rest: every dialog of the run not opened above, shown as it is
+        // (not the windows earlier tests of this program left behind).
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(top);
             const std::string name = top->objectName().toStdString();
-            if (!dialog || name.empty() || checkedForms.count(name) || qobject_cast<TLiveMonitorDlg*>(top) ||
-                qobject_cast<TPrinterMonitoringDlg*>(top))
+            if (!dialog || name.empty() || checkedForms.count(name) || earlier_.contains(top) ||
+                qobject_cast<TLiveMonitorDlg*>(top) || qobject_cast<TPrinterMonitoringDlg*>(top))
                 continue;
             dialog->show();
             fit.Window(top->objectName(), dialog);
@@ -722,6 +723,7 @@ private:
         }
     }
 
+    const QWidgetList earlier_ = QApplication::topLevelWidgets();  // before the window is made
     TSimMainWindow window_;
 };
 
