@@ -50,17 +50,12 @@ TEST_F(AdjustParamSim, ReceiveListsAndFillsThePanel)
 
 TEST_F(AdjustParamSim, ReceiveFailuresLeaveThePageEmpty)
 {
-    struct TCase {
-        const char* what;
-        std::function<void()> arrange;
-        std::vector<std::string> boxes;
-    };
-    const TCase cases[] = {
+    const TReceiveFailureCase cases[] = {
         {"param.prm refused", [this] { Refuse("param.prm"); }, {Id(1201), Id(MSGBOX_PACK_COMM_ERR)}},
         {"printer busy", [this] { Busy("param.prm", 10); }, {Id(1201), Id(MSGBOX_PACK_COMM_ERR)}},
         {"nothing listed", [this] { listResult = false; }, {Id(1201)}},
     };
-    for (const TCase& c : cases) {
+    for (const TReceiveFailureCase& c : cases) {
         ResetScript();
         PutPrinter();
         listResult = true;
@@ -78,12 +73,7 @@ TEST_F(AdjustParamSim, ReceiveFailuresLeaveThePageEmpty)
 TEST_F(AdjustParamSim, ASerialTagNoModelHasIsRefused)
 {
     // Only with "unknown" selected does the printer check let such a serial pass.
-    Select("unknown");
-    Put("param.prm", ParamImage({SerialRecord("QQQ0000001")}));
-    prompt.QueueAnswer(IDOK);   // start
-    prompt.QueueAnswer(IDOK);   // the printer differs from the selected model: go on
-    prompt.QueueAnswer(IDYES);  // the serial matches no model: go on
-    AdjustRecv(page, ctx);
+    ReceiveASerialNoModelHas();
     ASSERT_FALSE(Texts().empty());
     EXPECT_EQ(Texts().back(), Id(MSGBOX_UNSUPPORT_MACHINE_PRM));
     EXPECT_EQ(page.ModelName, "-");
@@ -122,15 +112,8 @@ TEST_F(AdjustParamSim, ASeriesWithoutBuilderListsNothingAndSaysNothing)
 
 TEST_F(AdjustParamSim, OpenRefusalsAndFileKinds)
 {
-    const std::vector<uint8_t> prm = ParamImage(
-        {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6), TextRecord(401, "2.00", 6), TextRecord(293, "2.10", 6)});
-    struct TCase {
-        const char* what;
-        std::string path;
-        std::vector<std::string> boxes;
-        bool listed;
-    };
-    const TCase cases[] = {
+    const std::vector<uint8_t> prm = PrinterParamFile();
+    const TOpenCase cases[] = {
         {"upper-case extension", File("x.PRM", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
         {"raw image with .bin", File("x.bin", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
         {"missing file", (dir / "none.prm").string(),
@@ -143,7 +126,7 @@ TEST_F(AdjustParamSim, OpenRefusalsAndFileKinds)
          {Id(MSGBOX_AJST_FILEOPEN_FILEMDL_DIF)}, false},
         {"parameter file", File("p.prm", prm), {Id(MSGBOX_LIST_UP_FIN)}, true},
     };
-    for (const TCase& c : cases) {
+    for (const TOpenCase& c : cases) {
         prompt.Clear();
         paramSet2.Image = {0xAB};
         AdjustOpen(page, c.path);

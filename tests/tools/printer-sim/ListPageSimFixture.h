@@ -8,6 +8,10 @@
 
 #include "common/SystemTime.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 // A text record of the given size, padded with zeros.
 inline TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size)
 {
@@ -18,6 +22,38 @@ inline TParamRecord TextRecord(uint16_t id, const std::string& text, size_t size
 
 // The pages' clock in these tests.
 inline const TSystemTime kNow{2024, 3, 2, 5, 9, 7, 30, 0};
+
+// A parameter file of the printer to open: its serial number and the firmware
+// records 400, 401 and 293.
+inline std::vector<uint8_t> PrinterParamFile()
+{
+    return ParamImage(
+        {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6), TextRecord(401, "2.00", 6), TextRecord(293, "2.10", 6)});
+}
+
+// The printer's parameter set as a report carries it: its serial number alone.
+inline TZUFParamData SerialOnlySet()
+{
+    TZUFParamData set;
+    set.Image = ParamImage({SerialRecord("XQ7C123456")});
+    set.Records = {SerialRecord("XQ7C123456")};
+    return set;
+}
+
+// A receive that fails: what the printer does and the boxes then shown.
+struct TReceiveFailureCase {
+    const char* what;
+    std::function<void()> arrange;
+    std::vector<std::string> boxes;
+};
+
+// A file a page opens, the boxes then shown and whether the page lists.
+struct TOpenCase {
+    const char* what;
+    std::string path;
+    std::vector<std::string> boxes;
+    bool listed;
+};
 
 class ListPageSimFixture : public ServiceFixture {
 protected:
@@ -43,6 +79,18 @@ protected:
 
     // The page's own receive step.
     virtual void RunReceive() = 0;
+
+    // With "unknown" selected, receives from a printer whose serial number no
+    // model has, going on past the model and serial checks.
+    void ReceiveASerialNoModelHas()
+    {
+        Select("unknown");
+        PutPrinter({SerialRecord("QQQ0000001")});
+        prompt.QueueAnswer(IDOK);   // start
+        prompt.QueueAnswer(IDOK);   // the printer differs from the selected model: go on
+        prompt.QueueAnswer(IDYES);  // the serial matches no model: go on
+        RunReceive();
+    }
 
     // Writes a file into the test folder and gives its path.
     std::string File(const std::string& name, const std::vector<uint8_t>& bytes)

@@ -3,7 +3,6 @@
 #include "ListPageSimFixture.h"
 
 #include "common/BigEndian.h"
-#include "common/Scrambler.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisPageOps.h"
@@ -15,6 +14,7 @@
 #include "report/RdiPackage.h"
 #include "report/TolvLinkage.h"
 #include "services/ServiceMessages.h"
+#include "support/ErrorLogFiles.h"
 #include "support/LogCardRecords.h"
 #include "support/ReportFixture.h"
 #include "support/UsageLogBytes.h"
@@ -71,16 +71,11 @@ TEST_F(LogAnalysisSim, ReceiveListsTheCardsOfTheSelectedModel)
 
 TEST_F(LogAnalysisSim, ReceiveFailures)
 {
-    struct TCase {
-        const char* what;
-        std::function<void()> arrange;
-        std::vector<std::string> boxes;
-    };
-    const TCase cases[] = {
+    const TReceiveFailureCase cases[] = {
         {"param.prm refused", [this] { Refuse("param.prm"); }, {Id(1201), Id(MSGBOX_RFN_NONSPT_ERR)}},
         {"printer busy", [this] { Busy("param.prm", 10); }, {Id(1201), Id(MSGBOX_PACK_COMM_ERR)}},
     };
-    for (const TCase& c : cases) {
+    for (const TReceiveFailureCase& c : cases) {
         ResetScript();
         PutPrinter();
         prompt.Clear();
@@ -115,12 +110,7 @@ TEST_F(LogAnalysisSim, CancelAndAModelWithoutSerialRecordKeepThePage)
 
 TEST_F(LogAnalysisSim, ASerialTagNoModelHasIsRefused)
 {
-    Select("unknown");
-    PutPrinter({SerialRecord("QQQ0000001")});
-    prompt.QueueAnswer(IDOK);   // start
-    prompt.QueueAnswer(IDOK);   // the printer differs from the selected model: go on
-    prompt.QueueAnswer(IDYES);  // the serial matches no model: go on
-    LogAnalysisRecv(page, ctx);
+    ReceiveASerialNoModelHas();
     ASSERT_FALSE(Texts().empty());
     EXPECT_EQ(Texts().back(), Id(MSGBOX_UNSUPPORT_MACHINE_PRM));
     EXPECT_FALSE(page.Listed);
@@ -142,15 +132,8 @@ TEST_F(LogAnalysisSim, WithUnknownSelectedTheListsTakeThePrintersLayout)
 
 TEST_F(LogAnalysisSim, OpenRefusalsAndFileKinds)
 {
-    const std::vector<uint8_t> prm = ParamImage(
-        {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6), TextRecord(401, "2.00", 6), TextRecord(293, "2.10", 6)});
-    struct TCase {
-        const char* what;
-        std::string path;
-        std::vector<std::string> boxes;
-        bool listed;
-    };
-    const TCase cases[] = {
+    const std::vector<uint8_t> prm = PrinterParamFile();
+    const TOpenCase cases[] = {
         {"upper-case extension", File("DATA.PRM", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
         {"no extension", File("data", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
         {"missing file", (dir / "none.prm").string(), {"Cannot open file \"" + (dir / "none.prm").string() + "\"."},
@@ -164,7 +147,7 @@ TEST_F(LogAnalysisSim, OpenRefusalsAndFileKinds)
          {Id(MSGBOX_LGAL_FILEOPEN_FILEMDL_DIF)}, false},
         {"parameter file", File("p.prm", prm), {NoLogs()}, true},
     };
-    for (const TCase& c : cases) {
+    for (const TOpenCase& c : cases) {
         prompt.Clear();
         paramSet2.Image = {0xAB};
         LogAnalysisOpen(page, settings, c.path);
@@ -201,9 +184,8 @@ TEST_F(LogAnalysisSim, OpenRefusalsAndFileKinds)
 
 TEST_F(LogAnalysisSim, AReportsTemporaryImageGoesToSetFour)
 {
-    TZUFParamData current, temporary;
-    current.Image = ParamImage({SerialRecord("XQ7C123456")});
-    current.Records = {SerialRecord("XQ7C123456")};
+    TZUFParamData current = SerialOnlySet();
+    TZUFParamData temporary;
     temporary.Image = ParamImage({SerialRecord("XQ7C123456"), TextRecord(77, "tmp", 4)});
     temporary.Records = {SerialRecord("XQ7C123456"), TextRecord(77, "tmp", 4)};
     TFixedReportHost reportHost;
@@ -220,10 +202,7 @@ TEST_F(LogAnalysisSim, AReportsTemporaryImageGoesToSetFour)
     EXPECT_TRUE(page.Listed);
     EXPECT_EQ(paramSet4.Image, std::vector<uint8_t>{0xCD});  // no temporary image: set 4 untouched
 
-    std::vector<uint8_t> pie = report(&temporary);
-    const std::vector<uint8_t> key = {9, 8, 7, 6};
-    ScrambleFileData(key, pie);
-    pie.insert(pie.begin(), key.begin(), key.end());
+    const std::vector<uint8_t> pie = PieFile(report(&temporary));
     prompt.Clear();
     LogAnalysisOpen(page, settings, File("temp.pie", pie));
     EXPECT_EQ(Texts(), std::vector<std::string>{NoLogs()});
@@ -237,9 +216,7 @@ TEST_F(LogAnalysisSim, AReportsTemporaryImageGoesToSetFour)
 
 TEST_F(LogAnalysisSim, APackageNamesItsCreatorAndDate)
 {
-    TZUFParamData current;
-    current.Image = ParamImage({SerialRecord("XQ7C123456")});
-    current.Records = {SerialRecord("XQ7C123456")};
+    TZUFParamData current = SerialOnlySet();
     TFixedReportHost reportHost;
     TTolvLinkage writer(&reportHost);
     std::string text;
@@ -359,10 +336,7 @@ TEST_F(LogAnalysisSim, TheHeadCardOfAReportWithATemporaryImageReadsIt)
     std::string text;
     ASSERT_TRUE(writer.BuildReportText(text, "2024/01/05 09:30:07", "WYK_AC_017", &current, &temporary,
                                       SampleRecord(), {0x31, 0x28, 0x00, 0x01}));
-    std::vector<uint8_t> pie(text.begin(), text.end());
-    const std::vector<uint8_t> key = {9, 8, 7, 6};
-    ScrambleFileData(key, pie);
-    pie.insert(pie.begin(), key.begin(), key.end());
+    const std::vector<uint8_t> pie = PieFile(Bytes(text));
     LogAnalysisOpen(page, settings, File("temp.pie", pie));
     ASSERT_TRUE(page.Listed) << ::testing::PrintToString(Texts());
     // The head card lists the temporary image (set 4), each record present a

@@ -2,7 +2,6 @@
 // simulator, and its open and save over files.
 #include "ListPageSimFixture.h"
 
-#include "common/Scrambler.h"
 #include "listup/ActionTag.h"
 #include "listup/setup/SetupListFile.h"
 #include "listup/setup/SetupPageOps.h"
@@ -12,6 +11,7 @@
 #include "report/TolvLinkage.h"
 #include "services/SerialChecks.h"
 #include "services/ServiceMessages.h"
+#include "support/ErrorLogFiles.h"
 #include "support/ReportFixture.h"
 
 namespace SetupInfoSimTest {
@@ -136,12 +136,7 @@ TEST_F(SetupInfoSim, ChecksBeforeTheClearLeaveThePage)
 
 TEST_F(SetupInfoSim, ASerialTagNoModelHasIsRefused)
 {
-    Select("unknown");
-    PutPrinter({SerialRecord("QQQ0000001")});
-    prompt.QueueAnswer(IDOK);   // start
-    prompt.QueueAnswer(IDOK);   // the printer differs from the selected model: go on
-    prompt.QueueAnswer(IDYES);  // the serial matches no model: go on
-    SetupRecv(page, ctx);
+    ReceiveASerialNoModelHas();
     ASSERT_FALSE(Texts().empty());
     EXPECT_EQ(Texts().back(), Id(MSGBOX_UNSUPPORT_MACHINE_PRM));
     EXPECT_EQ(page.ModelName, "-");
@@ -181,15 +176,8 @@ TEST(SetupRotaryFlag, TheRecordByModel)
 
 TEST_F(SetupInfoSim, OpenRefusalsAndFileKinds)
 {
-    const std::vector<uint8_t> prm = ParamImage(
-        {SerialRecord("XQ7C123456"), TextRecord(400, "1.14", 6), TextRecord(401, "2.00", 6), TextRecord(293, "2.10", 6)});
-    struct TCase {
-        const char* what;
-        std::string path;
-        std::vector<std::string> boxes;
-        bool listed;
-    };
-    const TCase cases[] = {
+    const std::vector<uint8_t> prm = PrinterParamFile();
+    const TOpenCase cases[] = {
         {"upper-case extension", File("x.PRM", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
         {"raw image with .bin", File("x.bin", prm), {Id(MSGBOX_NOT_SUPPORT_FILE)}, false},
         {"missing file", (dir / "none.prm").string(), {"Cannot open file \"" + (dir / "none.prm").string() + "\"."},
@@ -203,7 +191,7 @@ TEST_F(SetupInfoSim, OpenRefusalsAndFileKinds)
          {Id(MSGBOX_STUP_FILEOPEN_FILEMDL_DIF)}, false},
         {"parameter file", File("p.prm", prm), {Id(MSGBOX_LIST_UP_FIN)}, true},
     };
-    for (const TCase& c : cases) {
+    for (const TOpenCase& c : cases) {
         prompt.Clear();
         paramSet2.Image = {0xAB};
         rotaryFlag = 1;
@@ -245,9 +233,7 @@ TEST_F(SetupInfoSim, OpenRefusalsAndFileKinds)
 
 TEST_F(SetupInfoSim, OpensReportsAndPackages)
 {
-    TZUFParamData current;
-    current.Image = ParamImage({SerialRecord("XQ7C123456")});
-    current.Records = {SerialRecord("XQ7C123456")};
+    TZUFParamData current = SerialOnlySet();
     TFixedReportHost reportHost;
     TTolvLinkage writer(&reportHost);
     const auto report = [&](const std::string& tag, const std::string& date) {
@@ -256,10 +242,7 @@ TEST_F(SetupInfoSim, OpensReportsAndPackages)
         return std::vector<uint8_t>(text.begin(), text.end());
     };
     const std::vector<uint8_t> plain = report("WYK_AC_006", "2024/01/05 09:30:07");
-    std::vector<uint8_t> pie = plain;
-    const std::vector<uint8_t> key = {9, 8, 7, 6};
-    ScrambleFileData(key, pie);
-    pie.insert(pie.begin(), key.begin(), key.end());
+    const std::vector<uint8_t> pie = PieFile(plain);
     TRdiPackageContent content;
     content.Year = 2024;
     content.Month = 1;

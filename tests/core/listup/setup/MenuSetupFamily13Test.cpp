@@ -10,31 +10,13 @@ namespace MenuSetupFamily13Test {
 
 // The listing of a real row of the model code (head count 1), or of a test
 // model with the head count, over the records, in English or Japanese.
-struct TFamily13Fixture : TSetupFixture {
+struct TFamily13Fixture : TFamilyListFixture {
     explicit TFamily13Fixture(int code = 13, const char* language = "English", const char* headCount = nullptr)
-        : code(code)
+        : TFamilyListFixture(ListUpMenuFamily13, code, code == 13 ? "IWL-272HY" : "IWL-572HY", language)
     {
-        ini.CurrentModel = ini.ModelMap.at(code == 13 ? "IWL-272HY" : "IWL-572HY");
         if (headCount)
             ini.CurrentModel.HeadCount = headCount;
-        ini.Language = language;
-        page.CountSeparator = ",";
     }
-    const TLines& List()
-    {
-        page.SetupMemo.Clear();
-        ListUpMenuFamily13(page, code, 5, 12, SETUP_MODE_RECEIVED);
-        return page.SetupMemo.Lines();
-    }
-    // The first line that begins with the text ("" when none).
-    std::string Line(const std::string& begin)
-    {
-        const TLines& lines = page.SetupMemo.Lines();
-        const auto it = std::find_if(lines.begin(), lines.end(),
-                                     [&](const std::string& l) { return l.rfind(begin, 0) == 0; });
-        return it == lines.end() ? std::string() : *it;
-    }
-    int code;
 };
 
 TEST(MenuSetupFamily13, EmptySetOfCode13OnItsRealRow)

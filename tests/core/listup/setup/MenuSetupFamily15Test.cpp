@@ -9,24 +9,11 @@
 namespace MenuSetupFamily15Test {
 
 // The listing of the real code-15 row over the records, in English or Japanese.
-struct TFamily15Fixture : TSetupFixture {
+struct TFamily15Fixture : TFamilyListFixture {
     explicit TFamily15Fixture(const char* language = "English")
+        : TFamilyListFixture(ListUpMenuFamily15, 15, "IWL-6974HY", language)
     {
-        ini.CurrentModel = ini.ModelMap.at("IWL-6974HY");
-        ini.Language = language;
-        page.CountSeparator = ",";
     }
-    const TLines& List()
-    {
-        page.SetupMemo.Clear();
-        ListUpMenuFamily15(page, 15, 5, 12, SETUP_MODE_RECEIVED);
-        return page.SetupMemo.Lines();
-    }
-    TLines Between(const std::string& from, const std::string& to) const
-    {
-        return LinesBetween(page.SetupMemo.Lines(), from, to);
-    }
-    bool Has(const std::string& line) const { return HasLine(page.SetupMemo.Lines(), line); }
 };
 
 const TLines kEmptySetup = Join({{

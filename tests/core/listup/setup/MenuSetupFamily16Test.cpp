@@ -9,24 +9,11 @@
 namespace MenuSetupFamily16Test {
 
 // The listing of the real code-16 row over the records, in English or Japanese.
-struct TFamily16Fixture : TSetupFixture {
+struct TFamily16Fixture : TFamilyListFixture {
     explicit TFamily16Fixture(const char* language = "English")
+        : TFamilyListFixture(ListUpMenuFamily16, 16, "IWL-7593HG", language)
     {
-        ini.CurrentModel = ini.ModelMap.at("IWL-7593HG");
-        ini.Language = language;
-        page.CountSeparator = ",";
     }
-    const TLines& List()
-    {
-        page.SetupMemo.Clear();
-        ListUpMenuFamily16(page, 16, 5, 12, SETUP_MODE_RECEIVED);
-        return page.SetupMemo.Lines();
-    }
-    TLines Between(const std::string& from, const std::string& to) const
-    {
-        return LinesBetween(page.SetupMemo.Lines(), from, to);
-    }
-    bool Has(const std::string& line) const { return HasLine(page.SetupMemo.Lines(), line); }
 };
 
 const TLines kEmptySet = Join({{

@@ -23,13 +23,11 @@ const char* ModelName(int code)
     }
 }
 
-struct TFamily2Fixture : TSetupFixture {
+struct TFamily2Fixture : TRealRowFixture {
     // A real row made the current model, with every record the list reads.
     explicit TFamily2Fixture(int code = 2, const char* firmware = "2.04")
+        : TRealRowFixture(ModelName(code), ListUpUserTypeFamily2)
     {
-        ini.CurrentModel = ini.ModelMap.at(ModelName(code));
-        page.ModelName = ModelName(code);
-        page.CountSeparator = ",";
         set.Records = {
             Text(400, firmware, 6), Number(35000, 1, 1), Number(35001, 0, 1), Number(35002, 0, 1),
             Number(10590, 12345, 4), Number(10057, 1, 4), Number(30100, 2, 1), Number(30500, 0, 1),
@@ -46,13 +44,6 @@ struct TFamily2Fixture : TSetupFixture {
             Number(34000, 3, 1), Number(34001, 1, 1), Number(30590, 1, 1), Number(35003, 0, 1),
             Number(10064, 100728839, 4), Number(30563, 4, 1), Number(30564, 2, 1), Number(30565, 1, 1),
             Number(30570, 1, 1), Number(34002, 5, 1), {85, {0, 120, 241, 255, 0, 0, 0, 0}}};
-    }
-
-    TLines UserTypeLines(int code)
-    {
-        TSetupLineSink sink;
-        ListUpUserTypeFamily2(page, code, 0, sink);
-        return sink.Lines();
     }
 };
 
@@ -181,16 +172,7 @@ TEST(MenuSetupFamily2, TailOfModel50)
 
 TEST(MenuSetupFamily2, LinesByModelRecordsAndFirmware)
 {
-    struct TCase {
-        const char* what;
-        int model;
-        const char* firmware;
-        std::vector<TParamRecord> put;
-        std::vector<uint16_t> dropped;
-        std::string line;
-        bool present = true;  // false: no line begins with line
-    };
-    const TCase cases[] = {
+    const TModelLineCase cases[] = {
         // Head height by model and value.
         {"model 43 below 1.09", 43, "1.08", {}, {}, "Head Height", false},
         {"model 43 at 1.09", 43, "1.09", {}, {}, "Head Height    : Mid"},
@@ -267,11 +249,7 @@ TEST(MenuSetupFamily2, LinesByModelRecordsAndFirmware)
         {"standby type missing", 2, "2.04", {}, {30552}, "        Standby      : Type = "},
         {"standby interval missing", 2, "2.04", {}, {30515}, "        Standby      : Type = Short , "},
     };
-    for (const TCase& c : cases) {
-        TFamily2Fixture f(c.model, c.firmware);
-        f.Edit(c.put, c.dropped);
-        ExpectListedLine(f.ListMenuSetup(), c.line, c.present, c.what);
-    }
+    ExpectModelLines<TFamily2Fixture>(cases);
 }
 
 TEST(MenuSetupFamily2, SectionStarts)

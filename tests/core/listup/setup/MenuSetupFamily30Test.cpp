@@ -7,12 +7,10 @@
 
 namespace MenuSetupFamily30Test {
 
-struct TFamily30Fixture : TSetupFixture {
+struct TFamily30Fixture : TRealRowFixture {
     explicit TFamily30Fixture(const std::string& model = "KX-7533BQ")
+        : TRealRowFixture(model, ListUpUserTypeFamily30)
     {
-        ini.CurrentModel = ini.ModelMap.at(model);
-        page.ModelName = model;
-        page.CountSeparator = ",";
         set.Records = {
             Text(400, "1.05", 6), Number(30052, 1, 1), Number(30500, 0, 1), Text(31950, "GLOSSY", 11),
             Number(30531, 4, 1), Number(30527, 1, 1), Number(30529, 150, 4), Number(30510, 5, 4),
@@ -25,12 +23,7 @@ struct TFamily30Fixture : TSetupFixture {
     }
 
     // The lines the user-type builder writes for user type 0 into the menu setup.
-    TLines UserTypeLines()
-    {
-        TSetupLineSink sink;
-        ListUpUserTypeFamily30(page, 30, 0, sink);
-        return sink.Lines();
-    }
+    TLines UserTypeLines() { return TRealRowFixture::UserTypeLines(30); }
 };
 
 TEST(MenuSetupFamily30, WholeList)

@@ -10,13 +10,11 @@ namespace MenuSetupFamily41Test {
 
 const std::map<int, std::string> kModels = {{41, "KX-7526K"}, {69, "KX-7536NK"}, {72, "KX-7533NK"}};
 
-struct TFamily41Fixture : TSetupFixture {
+struct TFamily41Fixture : TRealRowFixture {
     // A real row made the current model, with every record the list reads.
     explicit TFamily41Fixture(int code = 41, const char* firmware = "1.10")
+        : TRealRowFixture(kModels.at(code), ListUpUserTypeFamily41)
     {
-        ini.CurrentModel = ini.ModelMap.at(kModels.at(code));
-        page.ModelName = kModels.at(code);
-        page.CountSeparator = ",";
         set.Records = {
             Text(400, firmware, 6), Number(30100, 1, 1), Number(30501, 1, 1), Number(30502, 3, 1),
             Number(30503, 5, 1), Number(30506, 1, 1), Number(30532, 1, 1), Number(30561, 1, 1),
@@ -28,13 +26,6 @@ struct TFamily41Fixture : TSetupFixture {
             Number(34001, 2, 1), Number(30500, 0, 1), Text(31000, "BANNER", 11), Number(35000, 1, 1),
             Number(35002, 1, 1), {30522, {192, 168, 0, 5}}, Number(35004, 1, 1), Number(30526, 5, 1),
             Number(30543, 1, 1)};
-    }
-
-    TLines UserTypeLines(int code)
-    {
-        TSetupLineSink sink;
-        ListUpUserTypeFamily41(page, code, 0, sink);
-        return sink.Lines();
     }
 };
 
@@ -156,16 +147,7 @@ TEST(MenuSetupFamily41, MaintenanceLists)
 
 TEST(MenuSetupFamily41, LinesByModelRecordsAndFirmware)
 {
-    struct TCase {
-        const char* what;
-        int model;
-        const char* firmware;
-        std::vector<TParamRecord> put;
-        std::vector<uint16_t> dropped;
-        std::string line;
-        bool present = true;  // false: no line begins with line
-    };
-    const TCase cases[] = {
+    const TModelLineCase cases[] = {
         {"1.07: take-up alone", 41, "1.07", {}, {}, "[ 3]: Take-up        = On"},
         {"1.07: no start feed", 41, "1.07", {}, {}, "[18]: Initialization   "},
         {"1.07: cleaning type", 41, "1.07", {}, {}, "       Cleaning Type = Long"},
@@ -205,11 +187,7 @@ TEST(MenuSetupFamily41, LinesByModelRecordsAndFirmware)
         {"never on model 41", 41, "1.10", {Number(30533, 1, 1)}, {}, kIndent28, false},
         {"no firmware", 41, "1.10", {}, {400}, "[18]: Initialization   "},
     };
-    for (const TCase& c : cases) {
-        TFamily41Fixture f(c.model, c.firmware);
-        f.Edit(c.put, c.dropped);
-        ExpectListedLine(f.ListMenuSetup(), c.line, c.present, c.what);
-    }
+    ExpectModelLines<TFamily41Fixture>(cases);
 }
 
 TEST(MenuSetupFamily41, WithoutACurrentUserTypeTheInitialItemsFollow)

@@ -7,13 +7,11 @@
 
 namespace MenuSetupFamily46Test {
 
-struct TFamily46Fixture : TSetupFixture {
+struct TFamily46Fixture : TRealRowFixture {
     // The real row of model 46 made the current model, with every record the list reads.
     explicit TFamily46Fixture(const char* firmware = "1.08")
+        : TRealRowFixture("KX-7535HK", ListUpUserTypeFamily41)
     {
-        ini.CurrentModel = ini.ModelMap.at("KX-7535HK");
-        page.ModelName = "KX-7535HK";
-        page.CountSeparator = ",";
         set.Records = {
             Text(400, firmware, 6), Number(97, 1, 4), Number(30100, 1, 1), Number(30503, 5, 1),
             Number(30506, 1, 1), Number(30532, 1, 1), Number(30561, 1, 1), Number(30560, 1234, 4),
@@ -27,12 +25,7 @@ struct TFamily46Fixture : TSetupFixture {
             Number(35004, 1, 1), {85, {50, 0, 0, 9, 0, 0, 255, 9}}};
     }
 
-    TLines UserTypeLines()
-    {
-        TSetupLineSink sink;
-        ListUpUserTypeFamily41(page, 46, 0, sink);
-        return sink.Lines();
-    }
+    TLines UserTypeLines() { return TRealRowFixture::UserTypeLines(46); }
 };
 
 TEST(MenuSetupFamily46, WholeList)

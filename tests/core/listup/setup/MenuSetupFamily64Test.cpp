@@ -30,13 +30,10 @@ TParamRecord Head(uint16_t id, uint64_t largest)
     return Fields(id, 64, 8, {{0, 5}, {24, largest}, {56, 7}});
 }
 
-struct TFamily64Fixture : TSetupFixture {
+struct TFamily64Fixture : TRealRowFixture {
     // The real row of the model code made the current model, with every record the list reads.
-    explicit TFamily64Fixture(int code = 64)
+    explicit TFamily64Fixture(int code = 64) : TRealRowFixture(kModelOfCode.at(code), ListUpUserTypeFamily64)
     {
-        ini.CurrentModel = ini.ModelMap.at(kModelOfCode.at(code));
-        page.ModelName = kModelOfCode.at(code);
-        page.CountSeparator = ",";
         set.Records = {
             Number(10058, 2, 4), Number(30100, 3, 1), Number(30500, 0, 1), Text(31000, "RIGID", 11),
             Number(30504, 1, 1), Number(30505, 1600, 4), Number(30518, 2, 1), Number(30520, 49500, 4),
@@ -57,12 +54,7 @@ struct TFamily64Fixture : TSetupFixture {
 
     int Code() const { return ini.CurrentModel.ModelNumber; }
 
-    TLines UserTypeLines()
-    {
-        TSetupLineSink sink;
-        ListUpUserTypeFamily64(page, Code(), 0, sink);
-        return sink.Lines();
-    }
+    TLines UserTypeLines() { return TRealRowFixture::UserTypeLines(Code()); }
 };
 
 // True when the lines hold run, one line after another.

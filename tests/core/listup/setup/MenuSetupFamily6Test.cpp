@@ -12,13 +12,11 @@ const std::map<int, std::string> kModels = {{6, "IWL-7593CG"}, {12, "IWL-7593DG"
                                             {42, "KX-8552"},   {44, "KX-7552R"},   {59, "KX-8352BR"},
                                             {80, "IWL-7593DGN"}, {86, "IWL-7593Q"}};
 
-struct TFamily6Fixture : TSetupFixture {
+struct TFamily6Fixture : TRealRowFixture {
     // A real row made the current model, with every record the list reads.
     explicit TFamily6Fixture(int code = 6, const char* firmware = "2.00")
+        : TRealRowFixture(kModels.at(code), ListUpUserTypeFamily6)
     {
-        ini.CurrentModel = ini.ModelMap.at(kModels.at(code));
-        page.ModelName = kModels.at(code);
-        page.CountSeparator = ",";
         set.Records = {
             Text(400, firmware, 6), Number(35000, 1, 1), Number(35001, 0, 1), Number(35002, 0, 1),
             Number(10590, 12345, 4), Number(10058, 2, 4), Number(30100, 0, 1), Number(30500, 0, 1),
@@ -33,13 +31,6 @@ struct TFamily6Fixture : TSetupFixture {
             Number(30531, 25, 4), Number(35004, 0, 1), Number(30586, 1, 1), Number(30550, 0, 1),
             Number(30539, 0, 1), Number(34000, 10, 1), Number(34001, 0, 1), Number(30590, 0, 1),
             Number(35003, 1, 1)};
-    }
-
-    TLines UserTypeLines(int code)
-    {
-        TSetupLineSink sink;
-        ListUpUserTypeFamily6(page, code, 0, sink);
-        return sink.Lines();
     }
 };
 
@@ -148,16 +139,7 @@ TEST(MenuSetupFamily6, TailOfModel59)
 
 TEST(MenuSetupFamily6, LinesByModelRecordsAndFirmware)
 {
-    struct TCase {
-        const char* what;
-        int model;
-        const char* firmware;
-        std::vector<TParamRecord> put;
-        std::vector<uint16_t> dropped;
-        std::string line;
-        bool present = true;  // false: no line begins with line
-    };
-    const TCase cases[] = {
+    const TModelLineCase cases[] = {
         {"model 59: no cut", 59, "3.06", {}, {}, "[ 7]: Method", false},
         {"model 59: no prevent stick", 59, "3.06", {}, {}, "[ 9]: Prevent", false},
         {"model 59: no print stop", 59, "3.06", {Number(30533, 1, 1)}, {}, kPrintStopIndent, false},
@@ -204,11 +186,7 @@ TEST(MenuSetupFamily6, LinesByModelRecordsAndFirmware)
         {"print stop from 3.06", 44, "3.06", {}, {}, kPrintStopIndent + "(PrintStop =Off)"},
         {"zero-padded address below 2.04", 44, "2.03", {}, {}, "[23]: IP Address     = 010.000.000.001"},
     };
-    for (const TCase& c : cases) {
-        TFamily6Fixture f(c.model, c.firmware);
-        f.Edit(c.put, c.dropped);
-        ExpectListedLine(f.ListMenuSetup(), c.line, c.present, c.what);
-    }
+    ExpectModelLines<TFamily6Fixture>(cases);
 }
 
 }  // namespace MenuSetupFamily6Test

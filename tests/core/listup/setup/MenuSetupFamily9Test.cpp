@@ -9,35 +9,10 @@
 namespace MenuSetupFamily9Test {
 
 // The listing of the code-9 model's real row over the records, in English or Japanese.
-struct TFamily9Fixture : TSetupFixture {
+struct TFamily9Fixture : TFamilyListFixture {
     explicit TFamily9Fixture(const char* language = "English")
+        : TFamilyListFixture(ListUpMenuFamily9, 9, "IWL-T563CG-F", language)
     {
-        ini.CurrentModel = ini.ModelMap.at("IWL-T563CG-F");
-        ini.Language = language;
-        page.CountSeparator = ",";
-    }
-    const TLines& List()
-    {
-        page.SetupMemo.Clear();
-        ListUpMenuFamily9(page, 9, 5, 12, SETUP_MODE_RECEIVED);
-        return page.SetupMemo.Lines();
-    }
-    // The first line that begins with the text ("" when none).
-    std::string Line(const std::string& begin)
-    {
-        const TLines& lines = page.SetupMemo.Lines();
-        const auto it = std::find_if(lines.begin(), lines.end(),
-                                     [&](const std::string& l) { return l.rfind(begin, 0) == 0; });
-        return it == lines.end() ? std::string() : *it;
-    }
-    // The lines after the first line that is the text, up to the next empty line.
-    TLines After(const std::string& heading)
-    {
-        const TLines& lines = page.SetupMemo.Lines();
-        const auto from = std::find(lines.begin(), lines.end(), heading);
-        if (from == lines.end())
-            return {};
-        return TLines(from + 1, std::find(from + 1, lines.end(), ""));
     }
 };
 

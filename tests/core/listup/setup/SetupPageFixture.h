@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/BigEndian.h"
+#include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupInfoCore.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -189,4 +191,92 @@ void ExpectBodyLine(const TBodyLineCase& c, TFill fill, int code, int index = 0,
     else
         ASSERT_GT(body.size(), c.line) << c.what;
     EXPECT_EQ(body[c.line], c.text) << c.what;
+}
+
+// The listing of a family's builder for a model code on a real model row over
+// the records, in English or Japanese.
+struct TFamilyListFixture : TSetupFixture {
+    TFamilyListFixture(TMenuSetupBuilder build, int code, const std::string& model, const char* language)
+        : build(build), code(code)
+    {
+        ini.CurrentModel = ini.ModelMap.at(model);
+        ini.Language = language;
+        page.CountSeparator = ",";
+    }
+    const TLines& List()
+    {
+        page.SetupMemo.Clear();
+        build(page, code, 5, 12, SETUP_MODE_RECEIVED);
+        return page.SetupMemo.Lines();
+    }
+    TLines Between(const std::string& from, const std::string& to) const
+    {
+        return LinesBetween(page.SetupMemo.Lines(), from, to);
+    }
+    bool Has(const std::string& line) const { return HasLine(page.SetupMemo.Lines(), line); }
+    // The first line that begins with the text ("" when none).
+    std::string Line(const std::string& begin) const
+    {
+        const TLines& lines = page.SetupMemo.Lines();
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(begin, 0) == 0; });
+        return it == lines.end() ? std::string() : *it;
+    }
+    // The lines after the first line that is the text, up to the next empty line.
+    TLines After(const std::string& heading) const
+    {
+        const TLines& lines = page.SetupMemo.Lines();
+        const auto from = std::find(lines.begin(), lines.end(), heading);
+        if (from == lines.end())
+            return {};
+        return TLines(from + 1, std::find(from + 1, lines.end(), ""));
+    }
+
+    TMenuSetupBuilder build;
+    int code;
+};
+
+// A real model row made the current model, whose user types a family's
+// builder lists.
+struct TRealRowFixture : TSetupFixture {
+    TRealRowFixture(const std::string& model, TUserTypeBuilder userTypes) : userTypes(userTypes)
+    {
+        ini.CurrentModel = ini.ModelMap.at(model);
+        page.ModelName = model;
+        page.CountSeparator = ",";
+    }
+
+    // The lines the user-type builder writes for user type 0 of the code.
+    TLines UserTypeLines(int code)
+    {
+        TSetupLineSink sink;
+        userTypes(page, code, 0, sink);
+        return sink.Lines();
+    }
+
+    TUserTypeBuilder userTypes;
+};
+
+// A line of the listing of a model at a firmware: the records put over the set
+// and those dropped from it, and the line listed (present) or no line that
+// begins with it.
+struct TModelLineCase {
+    const char* what;
+    int model;
+    const char* firmware;
+    std::vector<TParamRecord> put;
+    std::vector<uint16_t> dropped;
+    std::string line;
+    bool present = true;  // false: no line begins with line
+};
+
+// Checks each case on a fresh fixture of the case's model and firmware.
+template <class TFixture>
+void ExpectModelLines(std::span<const TModelLineCase> cases)
+{
+    for (const TModelLineCase& c : cases) {
+        TFixture f(c.model, c.firmware);
+        f.Edit(c.put, c.dropped);
+        ExpectListedLine(f.ListMenuSetup(), c.line, c.present, c.what);
+    }
 }
