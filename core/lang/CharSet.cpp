@@ -207,30 +207,26 @@ bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lin
     // follows the last one is the last line. Each line is gathered in one
     // reused buffer and converted as it ends, so the whole text is never
     // held a second time.
-    std::u16string line(256, u'\0');
-    size_t length = 0;
+    std::u16string line;
+    line.reserve(256);
     bool skipNext = false;
     for (size_t i = 2; i + 1 < plainSize; i += 2) {
-        // Pairs wholly in the stored bytes are read directly, the last one
-        // that reaches the two zeros through plain().
-        const unsigned first = i + 1 < size ? static_cast<uint8_t>(~data[size - 1 - i]) : plain(i);
-        const unsigned second = i + 1 < size ? static_cast<uint8_t>(~data[size - 2 - i]) : plain(i + 1);
+        const unsigned first = plain(i);
+        const unsigned second = plain(i + 1);
         const auto u = static_cast<char16_t>(bigEndian ? (first << 8) | second : first | (second << 8));
         if (u == 0)
             break;
         if (skipNext) {
             skipNext = false;
         } else if (u == u'\r') {
-            lines.push_back(Utf16ToUtf8(std::u16string_view(line.data(), length)));
-            length = 0;
+            lines.push_back(Utf16ToUtf8(line));
+            line.clear();  // keeps its room for the next line
             skipNext = true;
         } else {
-            if (length == line.size())
-                line.resize(line.size() * 2);
-            line[length++] = u;
+            line += u;
         }
     }
-    lines.push_back(Utf16ToUtf8(std::u16string_view(line.data(), length)));
+    lines.push_back(Utf16ToUtf8(line));
     return true;
 }
 

@@ -49,23 +49,25 @@ std::u16string Utf8ToUtf16(const std::string& text)
 
 namespace ResourceCodec {
 
-void AppendUtf8(std::string& out, unsigned cp)
+// Writes the UTF-8 bytes of cp (at most four) at p; returns the end.
+char* PutUtf8(char* p, unsigned cp)
 {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *p++ = static_cast<char>(cp);
+        return p;
     }
+    if (cp < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (cp >> 6));
+    } else if (cp < 0x10000) {
+        *p++ = static_cast<char>(0xE0 | (cp >> 12));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xF0 | (cp >> 18));
+        *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    }
+    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    return p;
 }
 
 }  // namespace ResourceCodec
@@ -73,33 +75,18 @@ void AppendUtf8(std::string& out, unsigned cp)
 std::string Utf16ToUtf8(std::u16string_view text)
 {
     // Written in place: a code unit takes at most three bytes, a surrogate
-    // pair four for its two units. The language file is mostly ASCII, which
-    // goes straight across.
+    // pair four for its two units.
     std::string out(text.size() * 3, '\0');
     char* p = out.data();
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned cp = text[i];
-        if (cp < 0x80) {
-            *p++ = static_cast<char>(cp);
-            continue;
-        }
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        if (cp < 0x800) {
-            *p++ = static_cast<char>(0xC0 | (cp >> 6));
-        } else if (cp < 0x10000) {
-            *p++ = static_cast<char>(0xE0 | (cp >> 12));
-            *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        } else {
-            *p++ = static_cast<char>(0xF0 | (cp >> 18));
-            *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        }
-        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+        p = ResourceCodec::PutUtf8(p, cp);
     }
     out.resize(static_cast<size_t>(p - out.data()));
     // Kept at its length: the room for three bytes a unit goes back at once
@@ -110,14 +97,15 @@ std::string Utf16ToUtf8(std::u16string_view text)
 
 std::string WideToUtf8(const std::wstring& text)
 {
-    std::string out;
-    out.reserve(text.size());
+    std::string out(text.size() * 4, '\0');
+    char* p = out.data();
     for (wchar_t wc : text) {
         unsigned cp = static_cast<unsigned>(wc);
         if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             cp = 0xFFFD;
-        ResourceCodec::AppendUtf8(out, cp);
+        p = ResourceCodec::PutUtf8(p, cp);
     }
+    out.resize(static_cast<size_t>(p - out.data()));
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/FileBytes.h"
 #include "lang/FormatText.h"
+#include "lang/ResourceCodec.h"
 #include "lang/MessageText.h"
 #include "param/IntText.h"
 #include "ui/UserPrompt.h"
@@ -51,43 +52,15 @@ bool IsIgnored(const std::string& trimmed)
     return trimmed.empty() || trimmed[0] == '#' || trimmed[0] == '/';
 }
 
-void AppendUtf8(std::string& out, uint32_t cp)
+// The UTF-8 text of the UTF-16 units from byte from on (a last odd byte is
+// no unit).
+std::string Utf16BytesToUtf8(const std::vector<uint8_t>& b, size_t from, bool bigEndian)
 {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-std::string Utf16ToUtf8(const std::vector<uint8_t>& b, size_t from, bool bigEndian)
-{
-    std::string out;
-    out.reserve(b.size());
-    for (size_t i = from; i + 1 < b.size(); i += 2) {
-        uint32_t u = bigEndian ? (b[i] << 8) | b[i + 1] : (b[i + 1] << 8) | b[i];
-        if (u >= 0xD800 && u < 0xDC00 && i + 3 < b.size()) {
-            const uint32_t lo = bigEndian ? (b[i + 2] << 8) | b[i + 3] : (b[i + 3] << 8) | b[i + 2];
-            if (lo >= 0xDC00 && lo < 0xE000) {
-                u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
-                i += 2;
-            }
-        }
-        if (u >= 0xD800 && u < 0xE000)
-            u = 0xFFFD;
-        AppendUtf8(out, u);
-    }
-    return out;
+    std::u16string text;
+    text.reserve(b.size() / 2);
+    for (size_t i = from; i + 1 < b.size(); i += 2)
+        text += static_cast<char16_t>(bigEndian ? (b[i] << 8) | b[i + 1] : (b[i + 1] << 8) | b[i]);
+    return Utf16ToUtf8(text);
 }
 
 // The plain text of the file's bytes: a byte-order mark selects UTF-8 or
@@ -97,9 +70,9 @@ std::string DecodePlainText(const std::vector<uint8_t>& plain)
     if (plain.size() >= 3 && plain[0] == 0xEF && plain[1] == 0xBB && plain[2] == 0xBF)
         return std::string(plain.begin() + 3, plain.end());
     if (plain.size() >= 2 && plain[0] == 0xFF && plain[1] == 0xFE)
-        return Utf16ToUtf8(plain, 2, false);
+        return Utf16BytesToUtf8(plain, 2, false);
     if (plain.size() >= 2 && plain[0] == 0xFE && plain[1] == 0xFF)
-        return Utf16ToUtf8(plain, 2, true);
+        return Utf16BytesToUtf8(plain, 2, true);
     return std::string(plain.begin(), plain.end());
 }
 
