@@ -1,3 +1,4 @@
+#include "process/StartHeap.h"
 #include "startup/StartUp.h"
 
 #include <cstdio>
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    PrepareStartHeap();
     try {
         return WykMain(argc, argv);
     } catch (const std::exception& e) {

@@ -8,8 +8,12 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& byte
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    // Block by block to the end, whatever size the file claims.
+    // Block by block to the end, whatever size the file claims; the size it
+    // claims only reserves the room.
     bytes.clear();
+    std::error_code ec;
+    if (const std::uintmax_t claimed = std::filesystem::file_size(path, ec); !ec && claimed <= bytes.max_size())
+        bytes.reserve(static_cast<std::size_t>(claimed));
     char block[65536];
     while (in.read(block, sizeof block) || in.gcount() > 0) {
         const auto* first = reinterpret_cast<const uint8_t*>(block);  // copied as bytes, not char by char

@@ -6,6 +6,7 @@
 #include "lang/ResourceCodec.h"
 #include "ui/UserPrompt.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -192,41 +193,45 @@ bool TCharSet::LoadResourceFile(const std::filesystem::path& path, TLineList& li
 bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lines)
 {
     // The plain bytes are the stored ones reversed and complemented
-    // (FlipResourceBytes), read here in place, with two zero bytes after them.
-    const auto plain = [data, size](size_t i) -> unsigned {
-        return i < size ? static_cast<uint8_t>(~data[size - 1 - i]) : 0u;
-    };
-    const size_t plainSize = size + 2;
-    const unsigned mark = plain(0) | (plain(1) << 8);
+    // (FlipResourceBytes), with two zero bytes after them: plain byte i is
+    // ~data[size - 1 - i], and 0 from i = size on.
+    if (size < 2)
+        return false;
+    const unsigned mark = static_cast<uint8_t>(~data[size - 1]) | (static_cast<uint8_t>(~data[size - 2]) << 8);
     if (mark != 0xFEFF && mark != 0xFFFE)
         return false;
     // A big-endian file (FE FF) is read with its byte order swapped.
     const bool bigEndian = mark == 0xFFFE;
+    // The code units after the mark in one pass; an odd last byte makes a
+    // unit with a zero byte after it.
+    const size_t unitCount = (size - 1) / 2;
+    const size_t pairedUnits = (size - 2) / 2;
+    std::u16string text(unitCount, u'\0');
+    char16_t* unit = text.data();
+    const auto join = [bigEndian](unsigned first, unsigned second) {
+        return static_cast<char16_t>(bigEndian ? (first << 8) | second : first | (second << 8));
+    };
+    for (size_t k = 0; k < pairedUnits; ++k) {
+        const uint8_t* pair = data + size - 4 - 2 * k;  // plain bytes 2 + 2k and 3 + 2k
+        unit[k] = join(static_cast<uint8_t>(~pair[1]), static_cast<uint8_t>(~pair[0]));
+    }
+    if (pairedUnits < unitCount)
+        unit[pairedUnits] = join(static_cast<uint8_t>(~data[0]), 0);
     // The text ends at the first zero unit. Lines end at a carriage return;
     // the one character after it (the line feed of CR LF) goes with it. What
-    // follows the last one is the last line. Each line is gathered in one
-    // reused buffer and converted as it ends, so the whole text is never
-    // held a second time.
-    std::u16string line;
-    line.reserve(256);
-    bool skipNext = false;
-    for (size_t i = 2; i + 1 < plainSize; i += 2) {
-        const unsigned first = plain(i);
-        const unsigned second = plain(i + 1);
-        const auto u = static_cast<char16_t>(bigEndian ? (first << 8) | second : first | (second << 8));
-        if (u == 0)
-            break;
-        if (skipNext) {
-            skipNext = false;
-        } else if (u == u'\r') {
-            lines.push_back(Utf16ToUtf8(line));
-            line.clear();  // keeps its room for the next line
-            skipNext = true;
-        } else {
-            line += u;
-        }
+    // follows the last one is the last line.
+    const char16_t* const end = unit + unitCount;
+    const char16_t* line = unit;
+    const char16_t* q = unit;
+    for (; q != end && *q != 0; ++q) {
+        if (*q != u'\r')
+            continue;
+        lines.push_back(Utf16ToUtf8(std::u16string_view(line, static_cast<size_t>(q - line))));
+        if (q + 1 != end && q[1] != 0)
+            ++q;
+        line = q + 1;
     }
-    lines.push_back(Utf16ToUtf8(line));
+    lines.push_back(Utf16ToUtf8(std::u16string_view(line, static_cast<size_t>(q - line))));
     return true;
 }
 

@@ -74,6 +74,12 @@ char* PutUtf8(char* p, unsigned cp)
 
 std::string Utf16ToUtf8(std::u16string_view text)
 {
+    // Most text is plain ASCII: one byte a unit, made at its length.
+    if (std::all_of(text.begin(), text.end(), [](char16_t u) { return u < 0x80; })) {
+        std::string out(text.size(), '\0');
+        std::transform(text.begin(), text.end(), out.begin(), [](char16_t u) { return static_cast<char>(u); });
+        return out;
+    }
     // Written in place: a code unit takes at most three bytes, a surrogate
     // pair four for its two units.
     std::string out(text.size() * 3, '\0');

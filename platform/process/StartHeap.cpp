@@ -1,0 +1,45 @@
+#include "process/StartHeap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace StartHeap {
+
+constexpr std::size_t Ahead = 8u << 20;         // what the start uses, and some
+constexpr std::uintptr_t HugePage = 2u << 20;   // an x86-64 huge page
+constexpr std::size_t LargestFromHeap = 4u << 20;
+
+// The stretch of the heap below the first huge-page boundary, taken once and
+// never touched, so the start's blocks begin on that boundary. It costs
+// address space only.
+void* belowBoundary = nullptr;
+
+}  // namespace StartHeap
+
+void PrepareStartHeap()
+{
+    // Blocks below 4 MiB come from the heap (the C library would otherwise
+    // move that limit as blocks are freed), and the heap keeps 8 MiB spare
+    // each time it grows or shrinks.
+    if (!mallopt(M_MMAP_THRESHOLD, static_cast<int>(StartHeap::LargestFromHeap)) ||
+        !mallopt(M_TOP_PAD, static_cast<int>(StartHeap::Ahead)))
+        return;
+    // A block from the top of the heap grows the heap by the spare and tells
+    // where its free top begins; freed, it goes back to the top.
+    void* volatile probe = std::malloc(1u << 20);
+    if (!probe)
+        return;
+    const auto top = reinterpret_cast<std::uintptr_t>(static_cast<void*>(probe));
+    std::free(probe);
+    const std::uintptr_t boundary = (top + StartHeap::HugePage - 1) & ~(StartHeap::HugePage - 1);
+    if (boundary - top >= 4096)
+        StartHeap::belowBoundary = std::malloc(boundary - top);
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (end > boundary)
+        (void)madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
+}
