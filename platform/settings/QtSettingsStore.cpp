@@ -84,7 +84,7 @@ bool TQtSettingsStore::WriteString(const std::string& key, const std::string& na
 {
     if (!Writable())
         return false;
-    settings_.setValue(Path(key, name), QString::fromStdString(value));
+    Put(Path(key, name), QString::fromStdString(value));
     return true;
 }
 
@@ -92,8 +92,18 @@ bool TQtSettingsStore::WriteInteger(const std::string& key, const std::string& n
 {
     if (!Writable())
         return false;
-    settings_.setValue(Path(key, name), static_cast<int>(value));
+    Put(Path(key, name), static_cast<int>(value));
     return true;
+}
+
+void TQtSettingsStore::Put(const QString& path, const QVariant& value)
+{
+    // A value written again unchanged (a default put back at every start)
+    // would make the next flush write the whole file out again.
+    const QVariant stored = settings_.value(path);
+    if (stored.typeId() == QMetaType::QString && stored.toString() == value.toString())
+        return;
+    settings_.setValue(path, value);
 }
 
 bool TQtSettingsStore::DeleteValue(const std::string& key, const std::string& name)

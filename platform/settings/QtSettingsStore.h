@@ -33,6 +33,8 @@ public:
 
 private:
     bool Writable();
+    // Sets the value at path unless the file holds that text already.
+    void Put(const QString& path, const QVariant& value);
 
     QSettings settings_;
     QSet<QString> created_;

@@ -50,6 +50,27 @@ TEST(QtSettingsStore, SettingsSurviveAStartExitRoundTripThroughTheIniFile)
     EXPECT_TRUE(prompt.Boxes().empty());
 }
 
+TEST(QtSettingsStore, ASessionThatChangesNothingLeavesTheFileAsItIs)
+{
+    TTempDir dir;
+    TScriptedPrompt prompt;
+    {
+        TQtSettingsStore store(IniPath(dir));
+        TZUFIniFile ini(store);  // the first run writes every default
+    }
+    const std::filesystem::path file = IniPath(dir).toStdString();
+    const std::string before = FileText(IniPath(dir));
+    // The file is replaced whole when written; a marker in it shows whether it was.
+    std::ofstream(file, std::ios::app) << "; kept\n";
+    {
+        TQtSettingsStore store(IniPath(dir));
+        TZUFIniFile ini(store);  // reads the defaults back, some of them 0
+        EXPECT_EQ(ini.Parity, 0);
+    }
+    EXPECT_EQ(FileText(IniPath(dir)), before + "; kept\n");
+    EXPECT_TRUE(prompt.Boxes().empty());
+}
+
 TEST(QtSettingsStore, MalformedFilesFallBackToDefaultsAndStillBuildTheModelMap)
 {
     const std::string files[] = {
