@@ -39,7 +39,9 @@ void PrepareStartHeap()
     const std::uintptr_t boundary = (top + StartHeap::HugePage - 1) & ~(StartHeap::HugePage - 1);
     if (boundary - top >= 4096)
         StartHeap::belowBoundary = std::malloc(boundary - top);
+    // Only the stretch just grown: under another allocator (a memory checker,
+    // say) the two ends need not belong to one heap.
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    if (end > boundary)
+    if (end > boundary && end - boundary <= 2 * StartHeap::Ahead)
         (void)madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
 }
