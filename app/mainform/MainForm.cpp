@@ -210,8 +210,6 @@ void TMainForm::FormCreate()
     // The options dialog's start work; it and the other dialogs of the window
     // are made at their first use.
     TConfigDlg::SetStartLanTarget(ini);
-    instSubContFwSelDlg_ = new TInstSubContFwSelDlg(this);
-    modelSwitchDlg_ = new TModelSwitchDlg(this);
     processDispDlg_ = new TProcessDispDlg(this);
     // The side-menu functions bind their entries over the run's objects.
     serviceMenu_ = std::make_unique<TServiceFunctionMenu>(*this);
@@ -243,9 +241,27 @@ TPrinterModelListDlg* TMainForm::PrinterModelListDialog()
     return &printerModelListDlg_.Get();
 }
 
+TInstSubContFwSelDlg* TMainForm::InstSubContFwSelDialog()
+{
+    if (!instSubContFwSelDlg_)
+        instSubContFwSelDlg_ = new TInstSubContFwSelDlg(this);
+    return instSubContFwSelDlg_;
+}
+
+TModelSwitchDlg* TMainForm::ModelSwitchDialog()
+{
+    if (!modelSwitchDlg_)
+        modelSwitchDlg_ = new TModelSwitchDlg(this);
+    return modelSwitchDlg_;
+}
+
 void TMainForm::MakeDialogs()
 {
     ConfigDialog();
+    InstSubContFwSelDialog();
+    ModelSwitchDialog();
+    paramEditPage_->RecordDialog();
+    paramEditPage_->NvramDialog();
     LoggingSetupDialog();
     SerialTagListDialog();
     PrinterModelListDialog();

@@ -137,8 +137,9 @@ public:
     // What the logging set-up's OK starts (the live monitors' logging
     // dialogs prepare themselves); empty clears it.
     void SetLoggingPreparer(std::function<void(std::uint32_t kind, int headCount)> fn);
-    TInstSubContFwSelDlg* InstSubContFwSelDialog() const { return instSubContFwSelDlg_; }
-    TModelSwitchDlg* ModelSwitchDialog() const { return modelSwitchDlg_; }
+    // Made at their first use.
+    TInstSubContFwSelDlg* InstSubContFwSelDialog();
+    TModelSwitchDlg* ModelSwitchDialog();
 
     // ---- shared state (see the field table of the main window) ----
     // The linked printer's serial number and module ID and the action tag of

@@ -182,14 +182,27 @@ TParamRecordEditTabPage::TParamRecordEditTabPage(TParamPageHost& host, QWidget* 
 {
     RunDialog = [](QDialog& d) { return d.exec(); };
     BuildControls(sheet);
-    recordDlg_ = new TPrmRecordEditDlg(&host_);
-    nvramDlg_ = new TNvramSizeSetDlg(&host_);
-    nvramDlg_->SizeTarget = &NvramSize;
     Clear(true);
     SetParamFileActions(0);
 }
 
 TParamRecordEditTabPage::~TParamRecordEditTabPage() = default;
+
+TPrmRecordEditDlg& TParamRecordEditTabPage::RecordDialog()
+{
+    if (!recordDlg_)
+        recordDlg_ = new TPrmRecordEditDlg(&host_);
+    return *recordDlg_;
+}
+
+TNvramSizeSetDlg& TParamRecordEditTabPage::NvramDialog()
+{
+    if (!nvramDlg_) {
+        nvramDlg_ = new TNvramSizeSetDlg(&host_);
+        nvramDlg_->SizeTarget = &NvramSize;
+    }
+    return *nvramDlg_;
+}
 
 void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
 {
@@ -439,7 +452,7 @@ void TParamRecordEditTabPage::New()
     MsgCaption = ParamRecordEditTabPage::Msg(ParamRecordEditTabPage::TTL_NEW_PRMLIST_MAKE);
     if (!ConfirmReplace(ParamRecordEditTabPage::MSGBOX_NEW_PRMLIST_MAKE))
         return;
-    if (RunDialog(*nvramDlg_) != QDialog::Accepted)
+    if (RunDialog(NvramDialog()) != QDialog::Accepted)
         return;
     TZUFParamData& set = host_.ParamSet(1);
     set.InitHeader(NvramSize);
@@ -896,12 +909,13 @@ void TParamRecordEditTabPage::Add1Click()
         Box(MB_OK | MB_ICONWARNING);
         return;
     }
-    recordDlg_->EditMode = 1;
-    recordDlg_->SetTarget(&host_.ParamSet(1), host_.FormatData().get(), "");
-    if (RunDialog(*recordDlg_) != QDialog::Accepted)
+    TPrmRecordEditDlg& dialog = RecordDialog();
+    dialog.EditMode = 1;
+    dialog.SetTarget(&host_.ParamSet(1), host_.FormatData().get(), "");
+    if (RunDialog(dialog) != QDialog::Accepted)
         return;
     ListParamRecords();
-    ShowRowAfterEdit(recordDlg_->EditedRecordIdText);
+    ShowRowAfterEdit(dialog.EditedRecordIdText);
 }
 
 void TParamRecordEditTabPage::PE_ListViewClick()
@@ -909,17 +923,18 @@ void TParamRecordEditTabPage::PE_ListViewClick()
     const int current = list_->CurrentRow();
     if (Busy() || current < 0 || list_->SelectedRows().empty())
         return;
-    recordDlg_->EditMode = 0;
-    recordDlg_->SetTarget(&host_.ParamSet(1), host_.FormatData().get(), list_->Row(current).IdHex);
-    const int result = RunDialog(*recordDlg_);
+    TPrmRecordEditDlg& dialog = RecordDialog();
+    dialog.EditMode = 0;
+    dialog.SetTarget(&host_.ParamSet(1), host_.FormatData().get(), list_->Row(current).IdHex);
+    const int result = RunDialog(dialog);
     if (result == QDialog::Accepted) {
         ListParamRecords();
-        ShowRowAfterEdit(recordDlg_->EditedRecordIdText);
+        ShowRowAfterEdit(dialog.EditedRecordIdText);
     } else if (result == mrNo) {
         const int count = list_->RowCount();
         int k = count - 1;
         for (int i = 0; i + 1 < count; ++i)
-            if (list_->Row(i).IdHex == recordDlg_->EditedRecordIdText) {
+            if (list_->Row(i).IdHex == dialog.EditedRecordIdText) {
                 k = i;
                 break;
             }

@@ -79,8 +79,9 @@ public:
     // Runs a modal dialog; tests replace it to answer the dialog.
     std::function<int(QDialog&)> RunDialog;
 
-    TPrmRecordEditDlg& RecordDialog() { return *recordDlg_; }
-    TNvramSizeSetDlg& NvramDialog() { return *nvramDlg_; }
+    // The record and NVRAM-size dialogs, made at their first use.
+    TPrmRecordEditDlg& RecordDialog();
+    TNvramSizeSetDlg& NvramDialog();
     TParamListView* ListView() const { return list_; }
 
     // ---- members ----
