@@ -64,7 +64,6 @@ class TMainInfoPageHost;
 class TMainParamPageHost;
 class TMainBoardCheckHost;
 class TParamRecordEditTabPage;
-class TParamRecordCompareTabPage;
 class TPrinterLinkDlg;
 class TPrinterAccess;
 class TPrinterAccessImpl;
@@ -199,7 +198,6 @@ public:
     TServiceFunctionMenu& ServiceMenu() const { return *serviceMenu_; }
     // The parameter pages and their view of the window.
     TParamRecordEditTabPage* ParamEditPage() const { return paramEditPage_; }
-    TParamRecordCompareTabPage* ParamComparePage() const { return paramComparePage_; }
     std::unique_ptr<TZUFFormatData>& FormatDataSlot() { return formatData_; }
     // The tab-header mark of a parameter sub-page; the parameter tab is marked
     // while any of its sub-pages holds data.
@@ -422,7 +420,6 @@ private:
     std::unique_ptr<TMainErrorLogHost> errorLogHost_;
     std::unique_ptr<TMainBoardCheckHost> boardCheckHost_;
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
-    TParamRecordCompareTabPage* paramComparePage_ = nullptr;
     std::map<std::string, bool> pageMarks_;
     TBusyState busy_{[this](bool enabled) { ApplyUiEnabled(enabled); }};
     TProcessDispDlg* processDispDlg_ = nullptr;

@@ -89,9 +89,9 @@ void TMainForm::BuildRunObjects()
     StartPrinterLink = [this] { printerLinkDlg_->Start(); };
 
     paramEditPage_ = new TParamRecordEditTabPage(*pageHost_, findChild<QWidget*>("TabSheet_BPE"));
-    paramComparePage_ = new TParamRecordCompareTabPage(*pageHost_, findChild<QWidget*>("TabSheet_BPC"));
     SetPage("BPE", paramEditPage_);
-    SetPage("BPC", paramComparePage_);
+    // The compare page, behind its tab, is made when it first shows.
+    AddPage("BPC", [this](QWidget* sheet) { return new TParamRecordCompareTabPage(*pageHost_, sheet); });
 }
 
 TPrinterAccess& TMainForm::Printer()

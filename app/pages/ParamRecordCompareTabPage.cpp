@@ -131,6 +131,11 @@ TParamRecordCompareTabPage::TParamRecordCompareTabPage(TParamPageHost& host, QWi
     v->addWidget(bar);
     auto* title = Named<QLabel>("PC_SubTtlLabel", sheet);
     title->setText("Parameters List");
+    // The list title is in the regular weight, as on the edit page, whatever
+    // weight the tab row above passes down to the sheet.
+    QFont regular = title->font();
+    regular.setWeight(QFont::Normal);
+    title->setFont(regular);
     v->addWidget(title);
     splitter_ = Named<QSplitter>("PC_ListPanel", sheet);
     splitter_->addWidget(BuildSide(1, splitter_));
