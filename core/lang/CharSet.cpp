@@ -6,9 +6,10 @@
 #include "lang/ResourceCodec.h"
 #include "ui/UserPrompt.h"
 
-#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -202,16 +203,26 @@ bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lin
         return false;
     // A big-endian file (FE FF) is read with its byte order swapped.
     const bool bigEndian = mark == 0xFFFE;
-    // The code units after the mark in one pass; an odd last byte makes a
-    // unit with a zero byte after it.
+    // The code units after the mark; an odd last byte makes a unit with a
+    // zero byte after it. Plain byte p onwards, eight at a time, are the eight
+    // stored bytes that end at data[size - 1 - p], reversed and complemented.
     const size_t unitCount = (size - 1) / 2;
     const size_t pairedUnits = (size - 2) / 2;
-    std::u16string text(unitCount, u'\0');
-    char16_t* unit = text.data();
+    const std::unique_ptr<char16_t[]> units(new char16_t[unitCount]);
+    char16_t* const unit = units.get();
+    size_t k = 0;
+    if (std::endian::native == std::endian::little && !bigEndian) {
+        for (; 2 * k + 10 <= size; k += 4) {
+            std::uint64_t block;
+            std::memcpy(&block, data + size - 10 - 2 * k, sizeof block);
+            block = ~__builtin_bswap64(block);
+            std::memcpy(unit + k, &block, sizeof block);
+        }
+    }
     const auto join = [bigEndian](unsigned first, unsigned second) {
         return static_cast<char16_t>(bigEndian ? (first << 8) | second : first | (second << 8));
     };
-    for (size_t k = 0; k < pairedUnits; ++k) {
+    for (; k < pairedUnits; ++k) {
         const uint8_t* pair = data + size - 4 - 2 * k;  // plain bytes 2 + 2k and 3 + 2k
         unit[k] = join(static_cast<uint8_t>(~pair[1]), static_cast<uint8_t>(~pair[0]));
     }
@@ -219,19 +230,27 @@ bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lin
         unit[pairedUnits] = join(static_cast<uint8_t>(~data[0]), 0);
     // The text ends at the first zero unit. Lines end at a carriage return;
     // the one character after it (the line feed of CR LF) goes with it. What
-    // follows the last one is the last line.
+    // follows the last one is the last line. Each line is written as UTF-8 in
+    // one scratch room and kept at its length.
+    std::string scratch;
+    const auto keep = [&lines, &scratch](const char16_t* first, const char16_t* last) {
+        const std::u16string_view text(first, static_cast<size_t>(last - first));
+        if (scratch.size() < text.size() * 3)
+            scratch.resize(text.size() * 3);
+        lines.emplace_back(scratch.data(), static_cast<size_t>(PutUtf16AsUtf8(scratch.data(), text) - scratch.data()));
+    };
     const char16_t* const end = unit + unitCount;
     const char16_t* line = unit;
     const char16_t* q = unit;
     for (; q != end && *q != 0; ++q) {
         if (*q != u'\r')
             continue;
-        lines.push_back(Utf16ToUtf8(std::u16string_view(line, static_cast<size_t>(q - line))));
+        keep(line, q);
         if (q + 1 != end && q[1] != 0)
             ++q;
         line = q + 1;
     }
-    lines.push_back(Utf16ToUtf8(std::u16string_view(line, static_cast<size_t>(q - line))));
+    keep(line, q);
     return true;
 }
 

@@ -72,20 +72,15 @@ char* PutUtf8(char* p, unsigned cp)
 
 }  // namespace ResourceCodec
 
-std::string Utf16ToUtf8(std::u16string_view text)
+char* PutUtf16AsUtf8(char* out, std::u16string_view text)
 {
-    // Most text is plain ASCII: one byte a unit, made at its length.
-    if (std::all_of(text.begin(), text.end(), [](char16_t u) { return u < 0x80; })) {
-        std::string out(text.size(), '\0');
-        std::transform(text.begin(), text.end(), out.begin(), [](char16_t u) { return static_cast<char>(u); });
-        return out;
-    }
-    // Written in place: a code unit takes at most three bytes, a surrogate
-    // pair four for its two units.
-    std::string out(text.size() * 3, '\0');
-    char* p = out.data();
+    char* p = out;
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned cp = text[i];
+        if (cp < 0x80) {
+            *p++ = static_cast<char>(cp);
+            continue;
+        }
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
@@ -94,11 +89,15 @@ std::string Utf16ToUtf8(std::u16string_view text)
         }
         p = ResourceCodec::PutUtf8(p, cp);
     }
-    out.resize(static_cast<size_t>(p - out.data()));
-    // Kept at its length: the room for three bytes a unit goes back at once
-    // (a language file's lines live as long as the run).
-    out.shrink_to_fit();
-    return out;
+    return p;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text)
+{
+    // Written in a scratch room of three bytes a unit (a surrogate pair takes
+    // four for its two units), then made at its length.
+    std::string scratch(text.size() * 3, '\0');
+    return std::string(scratch.data(), static_cast<size_t>(PutUtf16AsUtf8(scratch.data(), text) - scratch.data()));
 }
 
 std::string WideToUtf8(const std::wstring& text)

@@ -15,6 +15,9 @@ void FlipResourceBytes(std::vector<uint8_t>& bytes);
 // UTF-8 <-> UTF-16 code units. Bad UTF-8 sequences and lone surrogates become U+FFFD.
 std::u16string Utf8ToUtf16(const std::string& text);
 std::string Utf16ToUtf8(std::u16string_view text);
+// The same written at out, which has room for three bytes a code unit; returns
+// the end of what was written.
+char* PutUtf16AsUtf8(char* out, std::u16string_view text);
 // Wide text (UTF-32 code points) as UTF-8; a value that is no code point
 // becomes U+FFFD.
 std::string WideToUtf8(const std::wstring& text);

@@ -74,6 +74,61 @@ TEST(CharSet, LinesEndAtCarriageReturnAndDropTheNextCharacter)
     EXPECT_EQ(LinesOf(std::string("a\r\nb\0c", 6)), (TLineList{"a", "b"}));
 }
 
+// The lines of UTF-16 units by the rule the reader follows: a line ends at a
+// carriage return, the unit after it is dropped, reading stops at a zero unit.
+TLineList ReferenceLines(const std::u16string& units)
+{
+    TLineList lines(1);
+    std::u16string line;
+    bool drop = false;
+    for (char16_t u : units) {
+        if (u == 0)
+            break;
+        if (drop) {
+            drop = false;
+        } else if (u == u'\r') {
+            lines.back() = Utf16ToUtf8(line);
+            lines.emplace_back();
+            line.clear();
+            drop = true;
+        } else {
+            line += u;
+        }
+    }
+    lines.back() = Utf16ToUtf8(line);
+    return lines;
+}
+
+TEST(CharSet, EveryLengthOfAMixedTextReadsAsItsLines)
+{
+    // ASCII, line ends, Japanese and a surrogate pair, cut at every length so
+    // that every unit meets every position of the reader's eight-byte blocks;
+    // little- and big-endian, with and without an odd byte at the end.
+    const std::u16string text = u"KEY;\"\u8AAC\u660E\";\"Text\";\r\nNEXT;\"\U0001F600\"\r\n\r\nx\u00E9y;\"z\"";
+    for (size_t n = 0; n <= text.size(); ++n) {
+        const std::u16string units = text.substr(0, n);
+        for (const bool bigEndian : {false, true}) {
+            for (const bool oddByte : {false, true}) {
+                std::vector<uint8_t> plain = bigEndian ? std::vector<uint8_t>{0xFE, 0xFF} : std::vector<uint8_t>{0xFF, 0xFE};
+                for (char16_t u : units) {
+                    const auto low = static_cast<uint8_t>(u & 0xFF), high = static_cast<uint8_t>(u >> 8);
+                    plain.push_back(bigEndian ? high : low);
+                    plain.push_back(bigEndian ? low : high);
+                }
+                std::u16string expected = units;
+                if (oddByte) {
+                    plain.push_back('Z');  // a unit whose other byte is missing: read as zero
+                    expected += bigEndian ? static_cast<char16_t>('Z' << 8) : u'Z';
+                }
+                FlipResourceBytes(plain);
+                TLineList lines;
+                ASSERT_TRUE(TCharSet::LoadResourceData(plain.data(), plain.size(), lines));
+                EXPECT_EQ(lines, ReferenceLines(expected)) << n << (bigEndian ? " BE" : " LE") << (oddByte ? " odd" : "");
+            }
+        }
+    }
+}
+
 TEST(CharSet, Utf16TextConvertsToUtf8)
 {
     struct TCase {
