@@ -8,6 +8,7 @@
 #include "common/FileDlgInfo.h"
 #include "listup/setup/SetupPageOps.h"
 #include "common/Panel.h"
+#include "common/PixmapOnShow.h"
 #include "common/ShellIcons.h"
 #include "shell/ShellTables.h"
 
@@ -28,6 +29,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -55,6 +59,15 @@ QLabel* ImageLabel(const QString& name, QWidget* parent, const QPixmap& pm)
     auto* l = NamedLabel(name, parent);
     l->setPixmap(pm);
     l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+// An image label whose picture is drawn when the label first shows.
+QLabel* ImageLabelWhenShown(const QString& name, QWidget* parent, std::function<QPixmap()> draw)
+{
+    auto* l = NamedLabel(name, parent);
+    l->setAlignment(Qt::AlignCenter);
+    TPixmapOnShow::Install(l, std::move(draw));
     return l;
 }
 
@@ -236,8 +249,8 @@ void TMainForm::BuildHeader(QWidget* parent)
         headerLeft_->SetColour(HeaderColour);
     });
     lh->addWidget(model, 1);
-    auto* dropDown = ImageLabel("PrinterModelDropDownImage", headerLeft_,
-                                ShellIcon(TShellIcon::Menu, QColor(0xE0, 0xE0, 0xE0), 14));
+    auto* dropDown = ImageLabelWhenShown("PrinterModelDropDownImage", headerLeft_,
+                                         [] { return ShellIcon(TShellIcon::Menu, QColor(0xE0, 0xE0, 0xE0), 14); });
     dropDown->hide();
     lh->addWidget(dropDown);
     h->addWidget(headerLeft_);
@@ -249,8 +262,11 @@ void TMainForm::BuildHeader(QWidget* parent)
     processHostClose_->hide();
     h->addWidget(processHostClose_);
 
+    // The first logo is this tool's and gives the window its icon; the others show only for other makes.
+    const auto logoIcon = [] { return ShellIcon(TShellIcon::Logo, QColor(0x9A, 0x94, 0x90), 30); };
     for (const char* logo : {"OV_StbLogo_Image", "QN_StbLogo_Image", "TW_StbLogo_Image"}) {
-        auto* l = ImageLabel(logo, header_, ShellIcon(TShellIcon::Logo, QColor(0x9A, 0x94, 0x90), 30));
+        auto* l = logo == std::string("OV_StbLogo_Image") ? ImageLabel(logo, header_, logoIcon())
+                                                          : ImageLabelWhenShown(logo, header_, logoIcon);
         l->setFixedWidth(36);
         h->addWidget(l);
     }
@@ -295,7 +311,8 @@ void TMainForm::BuildHeader(QWidget* parent)
         auto* panel = new TPanel(base + "Panel", header_, HeaderColour);
         panel->setFixedSize(36, 36);
         auto* nrml = ImageLabel(base + "NrmlImage", panel, ShellIcon(d.icon, QColor(0xB0, 0xB0, 0xB0), 26));
-        auto* actv = ImageLabel(base + "ActvImage", panel, ShellIcon(d.icon, QColor(0xFF, 0xFF, 0xFF), 26));
+        auto* actv = ImageLabelWhenShown(base + "ActvImage", panel,
+                                         [icon = d.icon] { return ShellIcon(icon, QColor(0xFF, 0xFF, 0xFF), 26); });
         auto* dummy = new TClickLabel(base + "DummyLabel", panel);
         for (QWidget* w : {static_cast<QWidget*>(nrml), static_cast<QWidget*>(actv), static_cast<QWidget*>(dummy)})
             w->setGeometry(0, 0, 36, 36);
@@ -358,7 +375,8 @@ void TMainForm::BuildSideMenu(QWidget* parent)
     auto* cancel = new TPanel("ProcessCancelPanel", processPanel_);
     cancel->setFixedSize(22, 22);
     auto* cn = ImageLabel("CommCancelNrmlImage", cancel, ShellIcon(TShellIcon::Cancel, QColor(0x90, 0x8A, 0x86), 20));
-    auto* ca = ImageLabel("CommCancelActvImage", cancel, ShellIcon(TShellIcon::Cancel, QColor(0xFF, 0x60, 0x60), 20));
+    auto* ca = ImageLabelWhenShown("CommCancelActvImage", cancel,
+                                   [] { return ShellIcon(TShellIcon::Cancel, QColor(0xFF, 0x60, 0x60), 20); });
     auto* cl = new TClickLabel("CommCancelLabel", cancel);
     for (QLabel* l : {cn, ca, static_cast<QLabel*>(cl)})
         l->setGeometry(0, 0, 22, 22);
@@ -431,10 +449,11 @@ void TMainForm::BuildSideMenu(QWidget* parent)
         if (base == "KxClubUpload") {
             auto* cnt = new TPanel("KxClubUploadCntPanel", face);
             cnt->setGeometry(246, 4, 22, 20);
-            ImageLabel("KxClubUploadCntImage", cnt, ShellIcon(TShellIcon::Badge, QColor(0xE7, 0x35, 0x62), 20))
+            ImageLabelWhenShown("KxClubUploadCntImage", cnt,
+                                [] { return ShellIcon(TShellIcon::Badge, QColor(0xE7, 0x35, 0x62), 20); })
                 ->setGeometry(1, 0, 20, 20);
-            auto* ent = ImageLabel("KxClubUploadCntEntImage", cnt,
-                                   ShellIcon(TShellIcon::Badge, QColor(0xFF, 0x8A, 0xA5), 20));
+            auto* ent = ImageLabelWhenShown("KxClubUploadCntEntImage", cnt,
+                                            [] { return ShellIcon(TShellIcon::Badge, QColor(0xFF, 0x8A, 0xA5), 20); });
             ent->setGeometry(1, 0, 20, 20);
             ent->hide();
             auto* n = NamedLabel("KxClubUploadCntLabel", cnt, "0");
