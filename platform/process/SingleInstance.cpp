@@ -1,16 +1,22 @@
 #include "process/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-TSingleInstance::TSingleInstance(const QString& lockPath) : lock_(std::make_unique<QLockFile>(lockPath))
-{
-    // The lock lives as long as the process; never treat it as stale by age.
-    lock_->setStaleLockTime(0);
-}
+#include <cerrno>
 
-TSingleInstance::~TSingleInstance() = default;
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+TSingleInstance::TSingleInstance(const QString& lockPath) : path_(lockPath) {}
+
+TSingleInstance::~TSingleInstance()
+{
+    Release();
+}
 
 QString TSingleInstance::DefaultPath()
 {
@@ -22,13 +28,25 @@ QString TSingleInstance::DefaultPath()
 
 TSingleInstance::TResult TSingleInstance::Acquire()
 {
-    QDir().mkpath(QFileInfo(lock_->fileName()).absolutePath());
-    if (lock_->tryLock(0))
+    if (fd_ >= 0)
         return Acquired;
-    return lock_->error() == QLockFile::LockFailedError ? AlreadyRunning : Unavailable;
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == EWOULDBLOCK ? AlreadyRunning : Unavailable;
+    }
+    fd_ = fd;
+    return Acquired;
 }
 
 void TSingleInstance::Release()
 {
-    lock_->unlock();
+    if (fd_ < 0)
+        return;
+    ::close(fd_);  // closing the file gives up the lock
+    fd_ = -1;
 }

@@ -1,13 +1,11 @@
 // Keeps a second copy of the program from running for the same user: an
-// advisory lock file in the user's runtime folder, held for the life of the
-// process and released by the system when the process ends (a lock left by a
-// crashed copy is taken over).
+// advisory lock on a file in the user's runtime folder, held for the life of
+// the process and released by the system when the process ends (a lock left
+// by a crashed copy is taken over). The lock is the system's own (flock), so
+// taking it writes nothing and waits for no disk.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-
-#include <memory>
 
 class TSingleInstance {
 public:
@@ -29,5 +27,6 @@ public:
     void Release();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    QString path_;
+    int fd_ = -1;  // the open lock file while the lock is held
 };
