@@ -1,6 +1,7 @@
 #include "dialogs/VersionDlg.h"
 
 #include "common/PcHelpers.h"
+#include "common/PixmapOnShow.h"
 #include "common/TextTable.h"
 
 #include <QApplication>
@@ -85,11 +86,15 @@ void TVersionDlg::FormCreate()
         setWindowIcon(parentWidget()->windowIcon());
     SetVersionDlgTexts();
     findChild<QLabel*>("SampleLabel")->hide();
-    QIcon appIcon = QApplication::windowIcon();
-    if (appIcon.isNull())
-        appIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
+    // The program's icon, or the style's computer icon (a picture file, read
+    // when the dialog first shows).
     auto* icon = findChild<QLabel*>("OV_ExeIcon_Image");
-    icon->setPixmap(appIcon.pixmap(32, 32));
+    TPixmapOnShow::Install(icon, [this] {
+        QIcon appIcon = QApplication::windowIcon();
+        if (appIcon.isNull())
+            appIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
+        return appIcon.pixmap(32, 32);
+    });
     icon->show();
     findChild<QLabel*>("OV_Logo_Image")->show();
     VersionLabel->setText("Version " + QString::fromStdString(GetAppFileVersion()));

@@ -1,10 +1,14 @@
 #include "startup/WykApplication.h"
 
+#include "startup/WykStyle.h"
 #include "ui/UserPrompt.h"
 
 #include <exception>
 
-TWykApplication::TWykApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TWykApplication::TWykApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    TWykStyle::Install();
+}
 
 bool TWykApplication::notify(QObject* receiver, QEvent* event)
 {

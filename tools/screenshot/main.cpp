@@ -26,6 +26,7 @@
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
+#include "startup/WykStyle.h"
 #include "pages/PanelInfoTabPage.h"
 #include "pages/TabPage.h"
 #include "settings/MemorySettingsStore.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    TWykStyle::Install();  // the program's own style
     TMemorySettingsStore store;
     {
         TZUFIniFile ini(store);  // creates the defaults

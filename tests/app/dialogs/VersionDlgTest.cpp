@@ -35,6 +35,8 @@ TEST(VersionDlg, ControlsCarryTheirNamesAndTexts)
 
     dlg.show();
     EXPECT_EQ(dlg.ToolNameLabel->text(), "wykdesk");
+    // The program's icon is there once the dialog shows.
+    EXPECT_FALSE(dlg.findChild<QLabel*>("OV_ExeIcon_Image")->pixmap().isNull());
     EXPECT_EQ(dlg.pos(), QPoint(100 + 500 - 205, 100 + 300 - 60));
     dlg.findChild<QPushButton*>("Button1")->click();
     EXPECT_FALSE(dlg.isVisible());
