@@ -2,11 +2,13 @@
 // being built: the first text the window measures would otherwise wait for
 // the font configuration to be loaded and every installed font to be listed.
 // Qt's font database guards itself, so the window's first measurement simply
-// waits for the list if it is not complete yet. The thread ends before the
-// object does.
+// waits for the list if it is not complete yet. The thread starts on another
+// processor than the one building the window, where the process may use more
+// than one: started beside it, it would take turns with the window's build.
+// The thread ends before the object does.
 #pragma once
 
-#include <thread>
+#include <pthread.h>
 
 class TFontWarmUp {
 public:
@@ -17,5 +19,6 @@ public:
     TFontWarmUp& operator=(const TFontWarmUp&) = delete;
 
 private:
-    std::thread thread_;
+    pthread_t thread_{};
+    bool started_ = false;
 };
