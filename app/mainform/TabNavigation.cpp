@@ -1,8 +1,10 @@
 #include "mainform/TabNavigation.h"
 
 #include "common/ClickLabel.h"
+#include "common/ControlIndex.h"
 #include "common/Panel.h"
 #include "common/ShellIcons.h"
+#include "common/TextTable.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "mainform/MainForm.h"
 
@@ -73,23 +75,36 @@ QWidget* TTabNavigation::RowPanel(TRow row) const
     static const char* const names[] = {"PC1_TS_DmyPnlBasePanel", "PC1_PR_TS_DmyPnlBasePanel", "PRPC_SU_CD_BasePanel"};
     QPointer<QWidget>& panel = rowPanels_[static_cast<std::size_t>(row)];
     if (!panel)
-        panel = form_.findChild<QWidget*>(names[row]);
+        panel = Named<QWidget>(names[row]);
     return panel;
+}
+
+template <class T>
+T* TTabNavigation::Named(const QString& name) const
+{
+    return qobject_cast<T*>(FindControl(&form_, name.toLatin1().constData()));
 }
 
 QWidget* TTabNavigation::Control(TRow row, const QString& code, const char* suffix) const
 {
     QWidget* panel = RowPanel(row);
-    return panel ? panel->findChild<QWidget*>(QString::fromLatin1(Prefix(row)) + code + suffix) : nullptr;
+    if (!panel)
+        return nullptr;
+    const QString name = QString::fromLatin1(Prefix(row)) + code + suffix;
+    // The window's name index gives the control when it lies under the row.
+    if (TControlIndex::Current(&form_))
+        if (auto* control = Named<QWidget>(name); control && panel->isAncestorOf(control))
+            return control;
+    return panel->findChild<QWidget*>(name);
 }
 
 bool TTabNavigation::IsCurrent(TRow row, const QString& code) const
 {
     if (row == SetupRow) {
-        auto* cards = form_.findChild<QStackedWidget*>("SU_CardPanel");
+        auto* cards = Named<QStackedWidget>("SU_CardPanel");
         return cards && cards->currentWidget() && cards->currentWidget()->objectName() == "Card_" + code;
     }
-    auto* tabs = form_.findChild<QTabWidget*>(row == PageRow ? "PageControl1" : "PR_PageControl");
+    auto* tabs = Named<QTabWidget>(row == PageRow ? "PageControl1" : "PR_PageControl");
     return tabs && tabs->currentWidget() && tabs->currentWidget()->objectName() == "TabSheet_" + code;
 }
 
@@ -168,8 +183,8 @@ void TTabNavigation::ResetSetupSubTabRow()
 
 void TTabNavigation::SelectTab(TRow row, const QString& code)
 {
-    auto* pages = form_.findChild<QTabWidget*>("PageControl1");
-    auto* params = form_.findChild<QTabWidget*>("PR_PageControl");
+    auto* pages = Named<QTabWidget>("PageControl1");
+    auto* params = Named<QTabWidget>("PR_PageControl");
     auto activate = [this](QTabWidget* tabs, const QString& sheet) {
         if (QWidget* w = tabs ? tabs->findChild<QWidget*>(sheet) : nullptr)
             tabs->setCurrentWidget(w);
@@ -196,7 +211,7 @@ void TTabNavigation::SelectTab(TRow row, const QString& code)
         Paint(row, code, kSetupSelectedFace, kSelectedCaption);
         activate(pages, "TabSheet_PRM");
         activate(params, "TabSheet_SIR");
-        if (auto* cards = form_.findChild<QStackedWidget*>("SU_CardPanel"))
+        if (auto* cards = Named<QStackedWidget>("SU_CardPanel"))
             if (QWidget* card = cards->findChild<QWidget*>("Card_" + code))
                 cards->setCurrentWidget(card);
     }
@@ -216,18 +231,18 @@ void TTabNavigation::HoverTab(TRow row, const QString& code, bool on)
 
 void TTabNavigation::MenuLook(const QString& base, bool on)
 {
-    auto* face = form_.findChild<TPanel*>(base + "Panel");
-    auto* bar = form_.findChild<TPanel*>(base + "SelPanel");
-    auto* colour = form_.findChild<TPanel*>("ModelImgColorPanel");
+    auto* face = Named<TPanel>(base + "Panel");
+    auto* bar = Named<TPanel>(base + "SelPanel");
+    auto* colour = Named<TPanel>("ModelImgColorPanel");
     if (face)
         face->SetColour(on ? kHoverFace : kPageRest);
     if (bar)
         bar->SetColour(on && colour ? colour->Colour() : kPageRest);
-    SetCaptionColour(form_.findChild<QWidget*>(base + "Label"), on ? kHoverCaption : kMenuRestCaption);
+    SetCaptionColour(Named<QWidget>(base + "Label"), on ? kHoverCaption : kMenuRestCaption);
     if (base == "KxClubUpload") {
-        if (auto* rest = form_.findChild<QWidget*>("KxClubUploadCntImage"))
+        if (auto* rest = Named<QWidget>("KxClubUploadCntImage"))
             rest->setVisible(!on);
-        if (auto* hover = form_.findChild<QWidget*>("KxClubUploadCntEntImage"))
+        if (auto* hover = Named<QWidget>("KxClubUploadCntEntImage"))
             hover->setVisible(on);
     }
 }
@@ -260,9 +275,9 @@ void TTabNavigation::BindTab(TRow row, const QString& code)
 
 void TTabNavigation::BindMenuEntry(const QString& base)
 {
-    auto* label = form_.findChild<TClickLabel*>(base + "Label");
-    auto* button = form_.findChild<QPushButton*>(base + "Button");
-    QWidget* face = form_.findChild<QWidget*>(base + "Panel");
+    auto* label = Named<TClickLabel>(base + "Label");
+    auto* button = Named<QPushButton>(base + "Button");
+    auto* face = Named<QWidget>(base + "Panel");
     if (!label || !button || !face)
         return;
     // Clicks stay with the form; the looks are these.
@@ -283,6 +298,8 @@ void TTabNavigation::BindMenuEntry(const QString& base)
 
 void TTabNavigation::Install()
 {
+    // The window's controls by name in one walk of its tree, for the many looked up here.
+    const TControlIndex controls(&form_);
     for (TRow row : {PageRow, ParamRow, SetupRow})
         BindRow(row);
     for (const TMenuEntryDef& def : MenuEntryDefs)
@@ -305,7 +322,7 @@ bool TTabNavigation::eventFilter(QObject* watched, QEvent* event)
     const QString target = watched->property("FocusTarget").toString();
     if (!target.isEmpty()) {
         if (in)
-            if (auto* button = form_.findChild<QWidget*>(target))
+            if (auto* button = Named<QWidget>(target))
                 button->setFocus(Qt::TabFocusReason);
         return false;
     }
