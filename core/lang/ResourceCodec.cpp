@@ -1,6 +1,9 @@
 #include "lang/ResourceCodec.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 void FlipResourceBytes(std::vector<uint8_t>& bytes)
 {
@@ -76,6 +79,23 @@ char* PutUtf16AsUtf8(char* out, std::u16string_view text)
 {
     char* p = out;
     for (size_t i = 0; i < text.size(); ++i) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Four ASCII units at a time: one byte each.
+            while (i + 4 <= text.size()) {
+                std::uint64_t four;
+                std::memcpy(&four, text.data() + i, sizeof four);
+                if (four & 0xFF80FF80FF80FF80u)
+                    break;
+                p[0] = static_cast<char>(four);
+                p[1] = static_cast<char>(four >> 16);
+                p[2] = static_cast<char>(four >> 32);
+                p[3] = static_cast<char>(four >> 48);
+                p += 4;
+                i += 4;
+            }
+            if (i == text.size())
+                break;
+        }
         unsigned cp = text[i];
         if (cp < 0x80) {
             *p++ = static_cast<char>(cp);
