@@ -7,13 +7,13 @@
 
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 class QObject;
-class QWidget;
 
 // Font treatment of a row: none, the language's character set only (Qt fonts
 // carry every script, so this keeps the form's font), or a font slot 0..6.
@@ -46,6 +46,20 @@ struct TColumnRow {
 
 // Looks a control up by its object name below root ("" gives root).
 QObject* FindControl(QWidget* root, const char* name);
+
+// The same as a control of a kind (TPointer, such as QLabel*): through root's
+// name index while one lives, else by a search of the tree; when the first
+// control of the name is of another kind, the first of this kind.
+template <class TPointer>
+TPointer FindControlAs(QWidget* root, const QString& name)
+{
+    QObject* found = FindControl(root, name.toLatin1().constData());
+    if (!found)
+        return nullptr;  // the index searched the tree for a name it did not meet
+    if (auto control = qobject_cast<TPointer>(found))
+        return control;
+    return root->findChild<TPointer>(name);
+}
 
 // Puts a caption on whatever kind of control it is (label, button, group box,
 // menu, menu entry, tab sheet, panel, window).

@@ -24,19 +24,6 @@ namespace {
 
 constexpr int kTabExtra = 36;        // button and label room beside a tab caption
 
-// A control of the window by name: through the window's name index while
-// one lives (ApplyFunctionMenu makes one), else by a search of the tree.
-template <class TPointer>
-TPointer Named(QWidget* form, const QString& name)
-{
-    QObject* found = FindControl(form, name.toLatin1().constData());
-    if (!found)
-        return nullptr;  // the index searched the tree for a name it did not meet
-    if (auto control = qobject_cast<TPointer>(found))
-        return control;
-    return form->findChild<TPointer>(name);
-}
-
 // Page objects reset at each model change, in this order.
 const char* const kPageResetOrder[] = {"BPE", "BPC", "SIR", "APR", "LGA", "ELR", "PNR", "MON", "RPL", "MBC", "DWE"};
 
@@ -56,8 +43,8 @@ void TMainForm::BuildFunctionMenu()
 void TMainForm::ApplyEntryWording(const TMenuEntryLayout& e)
 {
     const QString base = QString::fromLatin1(e.Def->Base);
-    QObject* label = Named<QObject*>(this, base + "Label");
-    QObject* button = Named<QObject*>(this, base + "Button");
+    QObject* label = FindControlAs<QObject*>(this, base + "Label");
+    QObject* button = FindControlAs<QObject*>(this, base + "Button");
     if (!e.FixedLabel.empty()) {
         SetControlCaption(label, QString::fromStdString(e.FixedLabel));
         SetControlHint(label, QString::fromStdString(e.FixedHint));
@@ -71,9 +58,9 @@ void TMainForm::ApplyEntryWording(const TMenuEntryLayout& e)
         SetControlCaption(button, MessageQText(e.ButtonCaptionId));
     if (e.Badge != TEntryBadge::None) {
         const bool family = e.Badge == TEntryBadge::Family;
-        if (QWidget* jb = Named<QWidget*>(this, base + "PomJbImage"))
+        if (QWidget* jb = FindControlAs<QWidget*>(this, base + "PomJbImage"))
             jb->setVisible(family);
-        if (QWidget* standard = Named<QWidget*>(this, base + "PomImage"))
+        if (QWidget* standard = FindControlAs<QWidget*>(this, base + "PomImage"))
             standard->setVisible(!family);
     }
 }
@@ -83,13 +70,13 @@ void TMainForm::LineUpTabs(const TFunctionMenuLayout& layout)
     // Each shown tab is as wide as its caption in the gauge's font plus the
     // room of its button, side by side from the row's start.
     auto lineUp = [this](const std::vector<TTabLayout>& row, const char* prefix, const char* gaugeName, int x0) {
-        auto* gauge = Named<QLabel*>(this, gaugeName);
+        auto* gauge = FindControlAs<QLabel*>(this, gaugeName);
         int x = x0;
         for (const TTabLayout& t : row) {
             const QString key = QString::fromLatin1(prefix) + t.Def->Code + "_";
-            QWidget* face = Named<QWidget*>(this, key + "DummyPanel");
-            auto* label = Named<QLabel*>(this, key + "DummyLabel");
-            if (QWidget* button = Named<QWidget*>(this, key + "DummyButton"))
+            QWidget* face = FindControlAs<QWidget*>(this, key + "DummyPanel");
+            auto* label = FindControlAs<QLabel*>(this, key + "DummyLabel");
+            if (QWidget* button = FindControlAs<QWidget*>(this, key + "DummyButton"))
                 button->setEnabled(t.Shown);
             if (!face || !label)
                 continue;
@@ -101,17 +88,17 @@ void TMainForm::LineUpTabs(const TFunctionMenuLayout& layout)
             const int height = face->parentWidget() ? face->parentWidget()->height() : 30;
             face->setGeometry(x, 0, width, height);
             label->setGeometry(0, 0, width, height - 1);
-            if (QWidget* btm = Named<QWidget*>(this, key + "BtmPanel"))
+            if (QWidget* btm = FindControlAs<QWidget*>(this, key + "BtmPanel"))
                 btm->setGeometry(0, height - 1, width, 1);
             x += width;
         }
     };
     lineUp(layout.PageTabs, "PC1_TS_", "TabWidthGgLabel", 0);
     // The parameter row starts under the PRM tab, less its right corner.
-    QWidget* prm = Named<QWidget*>(this, "PC1_TS_PRM_DummyPanel");
-    QWidget* sep = Named<QWidget*>(this, "PC1_PR_TS_SEP_TabImageR");
+    QWidget* prm = FindControlAs<QWidget*>(this, "PC1_TS_PRM_DummyPanel");
+    QWidget* sep = FindControlAs<QWidget*>(this, "PC1_PR_TS_SEP_TabImageR");
     const int x0 = prm ? prm->width() - (sep ? sep->width() : 12) : 0;
-    if (QWidget* sepPanel = Named<QWidget*>(this, "PC_PR_TS_L_SepPanel"))
+    if (QWidget* sepPanel = FindControlAs<QWidget*>(this, "PC_PR_TS_L_SepPanel"))
         sepPanel->setGeometry(0, 0, x0, sepPanel->height());
     lineUp(layout.ParamTabs, "PC1_PR_TS_", "PC1_PR_TabWidthGgLabel", x0);
 }
@@ -147,13 +134,13 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
     QWidget* previous = nullptr;
     for (const TMenuEntryLayout& e : layout.Entries) {
         const QString base = QString::fromLatin1(e.Def->Base);
-        auto* button = Named<QPushButton*>(this, base + "Button");
-        QWidget* panel = Named<QWidget*>(this, base + "Panel");
+        auto* button = FindControlAs<QPushButton*>(this, base + "Button");
+        QWidget* panel = FindControlAs<QWidget*>(this, base + "Panel");
         if (!button || !panel)
             continue;
         button->setProperty("Tag", e.Offered ? 1 : 0);
         button->setEnabled(true);
-        if (QWidget* label = Named<QWidget*>(this, base + "Label"))
+        if (QWidget* label = FindControlAs<QWidget*>(this, base + "Label"))
             label->setEnabled(true);
         ApplyEntryWording(e);
         PlaceMenuEntry(button, panel, tabOrder, top);
@@ -167,7 +154,7 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
 
     // Tab area and the tab rows with their first tabs selected.
     tabPagePanel_->setVisible(layout.TabArea);
-    if (auto* tab = Named<QLabel*>(this, "PC1_TS_MBC_DummyLabel"))
+    if (auto* tab = FindControlAs<QLabel*>(this, "PC1_TS_MBC_DummyLabel"))
         tab->setText(MessageQText(131));
     LineUpTabs(layout);
     navigation_->ResetPageTabRow();
@@ -176,12 +163,12 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
     }
     const bool prm = layout.SelectedPageTab == "PRM";
     for (const char* n : {"PC1_PR_TS_DmyPnlBasePanel", "PC1_PR_TS_DmyBtnToolBar"})
-        if (QWidget* w = Named<QWidget*>(this, n))
+        if (QWidget* w = FindControlAs<QWidget*>(this, n))
             w->setVisible(prm);
     navigation_->ResetParamTabRow();
     if (!layout.SelectedParamTab.empty()) {
         // Selecting a parameter tab also shows the PRM sheet; keep the page row's choice.
-        auto* pages = Named<QTabWidget*>(this, "PageControl1");
+        auto* pages = FindControlAs<QTabWidget*>(this, "PageControl1");
         QWidget* shown = pages ? pages->currentWidget() : nullptr;
         navigation_->SelectTab(TTabNavigation::ParamRow, QString::fromStdString(layout.SelectedParamTab));
         if (pages && shown)
@@ -206,7 +193,7 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
     // shows that, in the grey its cleared page gives it.
     if (pageMakers_.count("ELR"))
         errorLogHost_->SetTabMark(false, QColor());
-    if (auto* pages = Named<QWidget*>(this, "PageControl1"))
+    if (auto* pages = FindControlAs<QWidget*>(this, "PageControl1"))
         pages->update();
 }
 

@@ -99,7 +99,9 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store)
           return dlg;
       }),
       serialTagListDlg_([this] { return std::make_unique<TSerialTagListDlg>(this); }),
-      printerModelListDlg_([this] { return std::make_unique<TPrinterModelListDlg>(this); })
+      printerModelListDlg_([this] { return std::make_unique<TPrinterModelListDlg>(this); }),
+      instSubContFwSelDlg_([this] { return std::make_unique<TInstSubContFwSelDlg>(this); }),
+      modelSwitchDlg_([this] { return std::make_unique<TModelSwitchDlg>(this); })
 {
     if (!store_) {
         ownStore_ = std::make_unique<TQtSettingsStore>();
@@ -243,16 +245,12 @@ TPrinterModelListDlg* TMainForm::PrinterModelListDialog()
 
 TInstSubContFwSelDlg* TMainForm::InstSubContFwSelDialog()
 {
-    if (!instSubContFwSelDlg_)
-        instSubContFwSelDlg_ = new TInstSubContFwSelDlg(this);
-    return instSubContFwSelDlg_;
+    return &instSubContFwSelDlg_.Get();
 }
 
 TModelSwitchDlg* TMainForm::ModelSwitchDialog()
 {
-    if (!modelSwitchDlg_)
-        modelSwitchDlg_ = new TModelSwitchDlg(this);
-    return modelSwitchDlg_;
+    return &modelSwitchDlg_.Get();
 }
 
 void TMainForm::MakeDialogs()

@@ -430,9 +430,9 @@ private:
     TFormOnDemand<TLoggingSetupDlg> loggingSetupDlg_;
     TFormOnDemand<TSerialTagListDlg> serialTagListDlg_;
     TFormOnDemand<TPrinterModelListDlg> printerModelListDlg_;
+    TFormOnDemand<TInstSubContFwSelDlg> instSubContFwSelDlg_;
+    TFormOnDemand<TModelSwitchDlg> modelSwitchDlg_;
     std::function<void(std::uint32_t kind, int headCount)> loggingPreparer_;
-    TInstSubContFwSelDlg* instSubContFwSelDlg_ = nullptr;
-    TModelSwitchDlg* modelSwitchDlg_ = nullptr;
 
     bool shownOnce_ = false;
     bool firstShownSent_ = false;

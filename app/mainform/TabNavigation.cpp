@@ -75,14 +75,8 @@ QWidget* TTabNavigation::RowPanel(TRow row) const
     static const char* const names[] = {"PC1_TS_DmyPnlBasePanel", "PC1_PR_TS_DmyPnlBasePanel", "PRPC_SU_CD_BasePanel"};
     QPointer<QWidget>& panel = rowPanels_[static_cast<std::size_t>(row)];
     if (!panel)
-        panel = Named<QWidget>(names[row]);
+        panel = FindControlAs<QWidget*>(&form_, names[row]);
     return panel;
-}
-
-template <class T>
-T* TTabNavigation::Named(const QString& name) const
-{
-    return qobject_cast<T*>(FindControl(&form_, name.toLatin1().constData()));
 }
 
 QWidget* TTabNavigation::Control(TRow row, const QString& code, const char* suffix) const
@@ -93,7 +87,7 @@ QWidget* TTabNavigation::Control(TRow row, const QString& code, const char* suff
     const QString name = QString::fromLatin1(Prefix(row)) + code + suffix;
     // The window's name index gives the control when it lies under the row.
     if (TControlIndex::Current(&form_))
-        if (auto* control = Named<QWidget>(name); control && panel->isAncestorOf(control))
+        if (auto* control = FindControlAs<QWidget*>(&form_, name); control && panel->isAncestorOf(control))
             return control;
     return panel->findChild<QWidget*>(name);
 }
@@ -101,10 +95,10 @@ QWidget* TTabNavigation::Control(TRow row, const QString& code, const char* suff
 bool TTabNavigation::IsCurrent(TRow row, const QString& code) const
 {
     if (row == SetupRow) {
-        auto* cards = Named<QStackedWidget>("SU_CardPanel");
+        auto* cards = FindControlAs<QStackedWidget*>(&form_, "SU_CardPanel");
         return cards && cards->currentWidget() && cards->currentWidget()->objectName() == "Card_" + code;
     }
-    auto* tabs = Named<QTabWidget>(row == PageRow ? "PageControl1" : "PR_PageControl");
+    auto* tabs = FindControlAs<QTabWidget*>(&form_, row == PageRow ? "PageControl1" : "PR_PageControl");
     return tabs && tabs->currentWidget() && tabs->currentWidget()->objectName() == "TabSheet_" + code;
 }
 
@@ -183,8 +177,8 @@ void TTabNavigation::ResetSetupSubTabRow()
 
 void TTabNavigation::SelectTab(TRow row, const QString& code)
 {
-    auto* pages = Named<QTabWidget>("PageControl1");
-    auto* params = Named<QTabWidget>("PR_PageControl");
+    auto* pages = FindControlAs<QTabWidget*>(&form_, "PageControl1");
+    auto* params = FindControlAs<QTabWidget*>(&form_, "PR_PageControl");
     auto activate = [this](QTabWidget* tabs, const QString& sheet) {
         if (QWidget* w = tabs ? tabs->findChild<QWidget*>(sheet) : nullptr)
             tabs->setCurrentWidget(w);
@@ -211,7 +205,7 @@ void TTabNavigation::SelectTab(TRow row, const QString& code)
         Paint(row, code, kSetupSelectedFace, kSelectedCaption);
         activate(pages, "TabSheet_PRM");
         activate(params, "TabSheet_SIR");
-        if (auto* cards = Named<QStackedWidget>("SU_CardPanel"))
+        if (auto* cards = FindControlAs<QStackedWidget*>(&form_, "SU_CardPanel"))
             if (QWidget* card = cards->findChild<QWidget*>("Card_" + code))
                 cards->setCurrentWidget(card);
     }
@@ -231,18 +225,18 @@ void TTabNavigation::HoverTab(TRow row, const QString& code, bool on)
 
 void TTabNavigation::MenuLook(const QString& base, bool on)
 {
-    auto* face = Named<TPanel>(base + "Panel");
-    auto* bar = Named<TPanel>(base + "SelPanel");
-    auto* colour = Named<TPanel>("ModelImgColorPanel");
+    auto* face = FindControlAs<TPanel*>(&form_, base + "Panel");
+    auto* bar = FindControlAs<TPanel*>(&form_, base + "SelPanel");
+    auto* colour = FindControlAs<TPanel*>(&form_, "ModelImgColorPanel");
     if (face)
         face->SetColour(on ? kHoverFace : kPageRest);
     if (bar)
         bar->SetColour(on && colour ? colour->Colour() : kPageRest);
-    SetCaptionColour(Named<QWidget>(base + "Label"), on ? kHoverCaption : kMenuRestCaption);
+    SetCaptionColour(FindControlAs<QWidget*>(&form_, base + "Label"), on ? kHoverCaption : kMenuRestCaption);
     if (base == "KxClubUpload") {
-        if (auto* rest = Named<QWidget>("KxClubUploadCntImage"))
+        if (auto* rest = FindControlAs<QWidget*>(&form_, "KxClubUploadCntImage"))
             rest->setVisible(!on);
-        if (auto* hover = Named<QWidget>("KxClubUploadCntEntImage"))
+        if (auto* hover = FindControlAs<QWidget*>(&form_, "KxClubUploadCntEntImage"))
             hover->setVisible(on);
     }
 }
@@ -275,9 +269,9 @@ void TTabNavigation::BindTab(TRow row, const QString& code)
 
 void TTabNavigation::BindMenuEntry(const QString& base)
 {
-    auto* label = Named<TClickLabel>(base + "Label");
-    auto* button = Named<QPushButton>(base + "Button");
-    auto* face = Named<QWidget>(base + "Panel");
+    auto* label = FindControlAs<TClickLabel*>(&form_, base + "Label");
+    auto* button = FindControlAs<QPushButton*>(&form_, base + "Button");
+    auto* face = FindControlAs<QWidget*>(&form_, base + "Panel");
     if (!label || !button || !face)
         return;
     // Clicks stay with the form; the looks are these.
@@ -322,7 +316,7 @@ bool TTabNavigation::eventFilter(QObject* watched, QEvent* event)
     const QString target = watched->property("FocusTarget").toString();
     if (!target.isEmpty()) {
         if (in)
-            if (auto* button = Named<QWidget>(target))
+            if (auto* button = FindControlAs<QWidget*>(&form_, target))
                 button->setFocus(Qt::TabFocusReason);
         return false;
     }

@@ -53,10 +53,6 @@ protected:
 private:
     // A tab's control, looked up under its row's panel.
     QWidget* Control(TRow row, const QString& code, const char* suffix) const;
-    // A control of the window by name: through the window's name index while
-    // one lives, else by a search of the window.
-    template <class T>
-    T* Named(const QString& name) const;
     QWidget* RowPanel(TRow row) const;
     // Paints face and caption; the caption keeps its model colour while the
     // page behind a page-row or parameter-row tab holds data.
