@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 
 namespace AkLRTmpDiffLoggingDlg {
@@ -97,12 +96,10 @@ TAkLRTmpDiffLoggingDlg::TAkLRTmpDiffLoggingDlg(TLiveMonitorHost& host)
                      "ロギングします。",
                      AK_LR_GroupBox, QRect(20, 25, 700, 20), 11, true);
     SetFontColour(Label2, kRed);
-    AK_LR_Temp_Log_Chart = new TTrendChart("AK_LR_Temp_Log_Chart", AK_LR_GroupBox, 2, 0, 250);
+    AK_LR_Temp_Log_Chart = TTrendChart::Make("AK_LR_Temp_Log_Chart", AK_LR_GroupBox, 2, 0, 250);
     AK_LR_Temp_Log_Chart->SetValueTitle("[C]");
-    AK_LR_Temp_Log_Chart->Series(0)->setObjectName("FastLineSeries1");
-    AK_LR_Temp_Log_Chart->Series(0)->setName("Ak1Series");
-    AK_LR_Temp_Log_Chart->Series(1)->setObjectName("Series1");
-    AK_LR_Temp_Log_Chart->Series(1)->setName("Ak2Series");
+    AK_LR_Temp_Log_Chart->NameSeries(0, "FastLineSeries1", "Ak1Series");
+    AK_LR_Temp_Log_Chart->NameSeries(1, "Series1", "Ak2Series");
 
     AK_LR_TempPanel = new TPanel("AK_LR_TempPanel", this, kLightGrey);
     AK_LR_TempPanel->resize(250, 30);
@@ -175,7 +172,7 @@ std::optional<int> TAkLRTmpDiffLoggingDlg::LayOutCharts(int top, int height)
     const int w = width();
     AK_LR_TempShiftPanel->setGeometry(0, top, w, height);
     AK_LR_GroupBox->setGeometry(10, 10, std::max(0, w - 20), std::max(0, height - 10));
-    AK_LR_Temp_Log_Chart->setGeometry(10, 50, std::max(0, w - 40), std::max(0, height - 70));
+    AK_LR_Temp_Log_Chart->Widget()->setGeometry(10, 50, std::max(0, w - 40), std::max(0, height - 70));
     const int rowTop = top + height + 10;
     AK_LR_TempPanel->move(230, rowTop);
     AK_LR_IgktPanel->move(w - AK_LR_IgktPanel->width() - CancelButton->width() - 20, rowTop);

@@ -14,7 +14,7 @@ void THeaterGroupBox::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
     if (Chart)
-        Chart->setGeometry(10, 25, std::max(0, width() - chartRightMargin_), std::max(0, height() - 35));
+        Chart->Widget()->setGeometry(10, 25, std::max(0, width() - chartRightMargin_), std::max(0, height() - 35));
     for (auto& [widget, offset] : RightColumn)
         widget->move(width() - offset.x(), offset.y());
 }

@@ -14,7 +14,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 
 namespace HeaterTmpShiftLoggingDlg {
@@ -62,12 +61,12 @@ void THeaterTmpShiftLoggingDlg::BuildGroup(int group, const char* prefix, const 
     box->setObjectName(p + "GroupBox");
     box->setFont(MonitorFont(16, true));
     SetFontColour(box, BgrColour(0x303030));
-    box->Chart = new TTrendChart(p + "_Temp_Chart", box, kHeaterThermistors, 0, 60);
+    box->Chart = TTrendChart::Make(p + "_Temp_Chart", box, kHeaterThermistors, 0, 60);
     box->Chart->SetValueTitle("[C]");
     for (int n = 0; n < kHeaterThermistors; ++n) {
         box->Chart->SetSeriesColour(n, HeaterTmpShiftLoggingDlg::kLineColours[size_t(n)]);
-        box->Chart->Series(n)->setObjectName(HeaterTmpShiftLoggingDlg::kSeriesNames[size_t(group)][size_t(n)]);
-        box->Chart->Series(n)->setName(QString::fromUtf8("サーミスタ ") + QChar(0xFF11 + n));
+        box->Chart->NameSeries(n, HeaterTmpShiftLoggingDlg::kSeriesNames[size_t(group)][size_t(n)],
+                               QString::fromUtf8("サーミスタ ") + QChar(0xFF11 + n));
     }
     auto* bevel = new QFrame(box);
     bevel->setObjectName(p + "_Bevel");

@@ -11,7 +11,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 
 namespace HeaterTmpShiftMonitorDlg {
@@ -71,11 +70,11 @@ void THeaterTmpShiftMonitorDlg::BuildGroup(int group, const char* prefix, const 
     box->setObjectName(p + "GroupBox");
     box->setFont(MonitorFont(16, true));
     SetFontColour(box, QColor(0x33, 0x33, 0x33));
-    box->Chart = new TTrendChart(p + "_Temp_Chart", box, kHeaterThermistors, 0, 60);
+    box->Chart = TTrendChart::Make(p + "_Temp_Chart", box, kHeaterThermistors, 0, 60);
     for (int n = 0; n < kHeaterThermistors; ++n) {
         box->Chart->SetSeriesColour(n, kLineColours[size_t(n)]);
-        box->Chart->Series(n)->setObjectName(QString(firstSeries) + QString::number(seriesBase + n));
-        box->Chart->Series(n)->setName(QString::fromUtf8("サーミスタ ") + QChar(0xFF11 + n));
+        box->Chart->NameSeries(n, QString(firstSeries) + QString::number(seriesBase + n),
+                               QString::fromUtf8("サーミスタ ") + QChar(0xFF11 + n));
     }
     auto* bevel = new QFrame(box);
     bevel->setObjectName(p + "_Bevel");

@@ -14,7 +14,7 @@ TTempChartPanel::TTempChartPanel(const TTempChartNames& names, const QString& ti
     group_->setObjectName(names.GroupBox);
     group_->setFont(MonitorFont(16, true));
     SetFontColour(group_, QColor(0x30, 0x30, 0x30));
-    chart_ = new TTrendChart(names.Chart, group_, 1, yMin, yMax);
+    chart_ = TTrendChart::Make(names.Chart, group_, 1, yMin, yMax);
     value_ = new QLabel("999", group_);
     value_->setObjectName(names.ValueLabel);
     value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -33,7 +33,7 @@ void TTempChartPanel::resizeEvent(QResizeEvent* event)
     TPanel::resizeEvent(event);
     group_->setGeometry(10, 5, width() - 20, height() - 5);
     const int w = group_->width(), h = group_->height() - 35;
-    chart_->setGeometry(10, 25, w - 90, h);
+    chart_->Widget()->setGeometry(10, 25, w - 90, h);
     value_->setGeometry(w - 75, 25, 40, h);
     unit_->setGeometry(w - 35, 25, 30, h);
 }

@@ -115,7 +115,7 @@ TLogChartPanel TTempLoggingDlg::MakeChartPanel(const QString& panelName, const Q
     p.Panel = new TPanel(panelName, this);
     p.Box = new QGroupBox(boxCaption, p.Panel);
     p.Box->setObjectName(boxName);
-    p.Chart = new TTrendChart(chartName, p.Box, 1, yMin, yMax);
+    p.Chart = TTrendChart::Make(chartName, p.Box, 1, yMin, yMax);
     p.Chart->SetSeriesColour(0, TempLoggingDlg::WinColour(kind_.SeriesBgr));
     p.Chart->SetValueTitle("[C]");
     return p;
@@ -125,7 +125,7 @@ void TTempLoggingDlg::PlaceChartPanel(const TLogChartPanel& p, int left, int top
 {
     p.Panel->setGeometry(left, top, width, height);
     p.Box->setGeometry(10, 5, std::max(0, width - 20), std::max(0, height - 5));
-    p.Chart->setGeometry(8, 18, std::max(0, width - 36), std::max(0, height - 31));
+    p.Chart->Widget()->setGeometry(8, 18, std::max(0, width - 36), std::max(0, height - 31));
 }
 
 int TTempLoggingDlg::MenuHeight() const { return MainMenu1->sizeHint().height(); }

@@ -1,6 +1,5 @@
 #include "pages/DischargeWaveFormEditTabPage.h"
 
-#include "common/AxisTicks.h"
 #include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "common/TextTable.h"
@@ -8,6 +7,7 @@
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "pages/PageHost.h"
+#include "pages/WaveChartPanel.h"
 #include "pages/WavePageHost.h"
 #include "services/PrinterAccess.h"
 #include "services/ServiceMessages.h"
@@ -20,8 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,14 +27,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <filesystem>
@@ -81,9 +77,6 @@ const TFixedText kWaveTexts[] = {
 constexpr const char* kWaveOpenTitle = "テスト";
 constexpr const char* kWaveOpenFilter = "Waveform data file(*.wfd)|*.wfd";
 
-const QColor kWaveColour(0x00, 0x80, 0xFF);
-const QColor kStepColour(0xFF, 0x00, 0x10);
-const QColor kGuideColour(0x80, 0x80, 0x80);
 const QColor kCommonStateFill(0xD0, 0xD0, 0xD0);
 
 // Column 0 and row 0 hold titles; the other cells are edited.
@@ -147,26 +140,6 @@ QComboBox* Selector(const QString& name, QWidget* parent, const char* const* ite
     return box;
 }
 
-QLineSeries* Series(QChart* chart, const QColor& colour, int width = 1, Qt::PenStyle style = Qt::SolidLine)
-{
-    auto* s = new QLineSeries(chart);
-    QPen pen(colour);
-    pen.setWidth(width);
-    pen.setStyle(style);
-    s->setPen(pen);
-    chart->addSeries(s);
-    return s;
-}
-
-QList<QPointF> Points(const TWavePoints& points)
-{
-    QList<QPointF> list;
-    list.reserve(static_cast<qsizetype>(points.size()));
-    for (const TWavePoint& p : points)
-        list.append(QPointF(p.x, p.y));
-    return list;
-}
-
 void ShowError(const std::string& text)
 {
     ShowMessageBox(text, kWaveTextErrorCaption, MB_OK | MB_ICONERROR);
@@ -203,22 +176,6 @@ TDischargeWaveFormEditCore TDischargeWaveFormEditTabPage::Core()
 }
 
 TDischargeWaveFormEditTabPage::~TDischargeWaveFormEditTabPage() = default;
-
-TDischargeWaveFormEditTabPage::TChart TDischargeWaveFormEditTabPage::MakeChart(const char* name, QWidget* parent)
-{
-    TChart c;
-    c.Chart = new QChart;
-    c.Chart->legend()->hide();
-    c.Chart->setMargins(QMargins(2, 2, 2, 2));
-    c.View = new QChartView(c.Chart, parent);
-    c.View->setObjectName(name);
-    c.View->setRenderHint(QPainter::Antialiasing, false);
-    c.Time = new QValueAxis(c.Chart);
-    c.Value = new QValueAxis(c.Chart);
-    c.Chart->addAxis(c.Time, Qt::AlignBottom);
-    c.Chart->addAxis(c.Value, Qt::AlignLeft);
-    return c;
-}
 
 void TDischargeWaveFormEditTabPage::BuildControls()
 {
@@ -280,43 +237,8 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     content->addWidget(bar);
 
     // The waveform chart over the four flag charts.
-    auto* charts = new QWidget(box);
-    charts->setObjectName("WE_ChartPanel");
-    auto* column = new QVBoxLayout(charts);
-    column->setContentsMargins(4, 0, 4, 0);
-    column->setSpacing(0);
-    waveChart_ = MakeChart("WE_Wave_Chart", charts);
-    waveChart_.Chart->setTitle(QString::fromUtf8("吐出波形"));
-    waveChart_.Series = {Series(waveChart_.Chart, kGuideColour), Series(waveChart_.Chart, kWaveColour),
-                         Series(waveChart_.Chart, kWaveColour, 3),
-                         Series(waveChart_.Chart, kGuideColour, 1, Qt::DotLine),
-                         Series(waveChart_.Chart, kGuideColour, 1, Qt::DotLine)};
-    waveChart_.Value->setLabelFormat("%.0f");
-    waveChart_.Value->setGridLineVisible(false);
-    waveChart_.Series[1]->setPointLabelsFormat("@yPoint");
-    waveChart_.Series[1]->setPointLabelsVisible(false);
-    waveChart_.View->setMinimumHeight(160);
-    column->addWidget(waveChart_.View, 3);
-    const char* flagNames[] = {"WE_LAT_Chart", "WE_NCHG_Chart", "WE_CH_Chart", "WE_DTS_Chart"};
-    for (size_t i = 0; i < flagCharts_.size(); ++i) {
-        TChart& c = flagCharts_[i];
-        c = MakeChart(flagNames[i], charts);
-        c.Series = {Series(c.Chart, kStepColour), Series(c.Chart, kGuideColour, 1, Qt::DotLine),
-                    Series(c.Chart, kGuideColour, 1, Qt::DotLine)};
-        c.Value->setRange(-1, 2);
-        c.Value->setLabelFormat("%.0f");
-        c.Time->setLabelsVisible(false);
-        c.View->setMinimumHeight(60);
-        column->addWidget(c.View, 1);
-    }
-    for (TChart* c : {&waveChart_, &flagCharts_[0], &flagCharts_[1], &flagCharts_[2], &flagCharts_[3]}) {
-        for (QLineSeries* s : c->Series) {
-            s->attachAxis(c->Time);
-            s->attachAxis(c->Value);
-        }
-        KeepAxisTicksFitted(c->Chart, {c->Value});
-    }
-    content->addWidget(charts, 1);
+    charts_ = TWaveChartPanel::Make(box);
+    content->addWidget(charts_->Widget(), 1);
 
     // The grid of states.
     table_ = new QTableWidget(WaveRowCount, TWaveGridModel::kMaxColumns, box);
@@ -363,7 +285,7 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     connect(table_, &QWidget::customContextMenuRequested, this,
             [this, gridMenu](const QPoint& pos) { gridMenu->popup(table_->viewport()->mapToGlobal(pos)); });
 
-    auto* chartMenu = new QMenu(waveChart_.View);
+    auto* chartMenu = new QMenu(charts_->WaveView());
     chartMenu->setObjectName("PopupMenu2");
     marks_ = chartMenu->addAction(QString());
     marks_->setObjectName("WE_WC_MkShow");
@@ -373,9 +295,9 @@ void TDischargeWaveFormEditTabPage::BuildControls()
         a->setCheckable(true);
     connect(marks_, &QAction::triggered, this, [this] { WE_WC_MkShowClick(); });
     connect(voltageLines_, &QAction::triggered, this, [this] { WE_WC_SubLineShowClick(); });
-    waveChart_.View->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(waveChart_.View, &QWidget::customContextMenuRequested, this,
-            [this, chartMenu](const QPoint& pos) { chartMenu->popup(waveChart_.View->mapToGlobal(pos)); });
+    charts_->WaveView()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(charts_->WaveView(), &QWidget::customContextMenuRequested, this,
+            [this, chartMenu](const QPoint& pos) { chartMenu->popup(charts_->WaveView()->mapToGlobal(pos)); });
 
     // The page's fixed texts.
     for (const TFixedText& t : kWaveTexts) {
@@ -511,31 +433,12 @@ void TDischargeWaveFormEditTabPage::EnableEditing()
     table_->setEnabled(true);
 }
 
-void TDischargeWaveFormEditTabPage::FitAxes()
-{
-    // Qt's axes have no automatic maximum: it is the largest time (or, on the
-    // waveform chart's voltage axis, the largest voltage) any series holds.
-    auto largest = [](const TChart& c, bool times) {
-        qreal top = 0;
-        for (QLineSeries* s : c.Series)
-            for (const QPointF& p : s->points())
-                top = std::max(top, times ? p.x() : p.y());
-        return top > 0 ? top : 1.0;
-    };
-    for (TChart* c : {&waveChart_, &flagCharts_[0], &flagCharts_[1], &flagCharts_[2], &flagCharts_[3]})
-        if (c->AutoMaximum)
-            c->Time->setRange(0, largest(*c, true));
-    waveChart_.Value->setRange(0, largest(waveChart_, false));
-}
-
 // -- set-up, files and transfers ------------------------------------------------
 
 void TDischargeWaveFormEditTabPage::ResetWaveEditTab()
 {
     const std::string model = ModelName();
-    const std::vector<std::string> titles = WaveFlagTitles(model);
-    for (size_t i = 0; i < flagCharts_.size(); ++i)
-        flagCharts_[i].Chart->setTitle(QString::fromStdString(titles[i]));
+    charts_->SetFlagTitles(WaveFlagTitles(model));
     ResetWaveGridTitles(grid_, model);
     SetGridWidth({grid_.StateCount + 1, 149, true});
 }
@@ -732,12 +635,7 @@ void TDischargeWaveFormEditTabPage::ResetWaveSelectors()
 
 void TDischargeWaveFormEditTabPage::ClearWaveCharts()
 {
-    for (TChart* c : {&waveChart_, &flagCharts_[0], &flagCharts_[1], &flagCharts_[2], &flagCharts_[3]}) {
-        for (QLineSeries* s : c->Series)
-            s->clear();
-        c->AutoMaximum = true;
-    }
-    FitAxes();
+    charts_->Clear();
 }
 
 void TDischargeWaveFormEditTabPage::ZeroWaveGrid()
@@ -756,11 +654,7 @@ bool TDischargeWaveFormEditTabPage::WE_GOPButtonClick()
     const int r = RunWaveChartOutput(grid_, ModelName(), out, error);
     if (!out.BaseLine.empty())
         WE_PlotCount = out.PlotCount;
-    waveChart_.Series[0]->replace(Points(out.BaseLine));
-    waveChart_.Series[1]->replace(Points(out.Wave));
-    for (size_t i = 0; i < flagCharts_.size(); ++i)
-        flagCharts_[i].Series[0]->replace(Points(out.Steps[i]));
-    FitAxes();
+    charts_->ShowOutput(out);
     ShowGrid();
     if (r == WaveFailed)
         ShowError(error);
@@ -772,25 +666,14 @@ void TDischargeWaveFormEditTabPage::WE_StringGridSelectCell(int column, int row)
     (void)row;
     if (!WE_GOPButtonClick())
         return;
-    for (size_t i = 2; i < waveChart_.Series.size(); ++i)
-        waveChart_.Series[i]->clear();
-    for (TChart& c : flagCharts_)
-        for (size_t i = 1; i < c.Series.size(); ++i)
-            c.Series[i]->clear();
+    charts_->ClearGuides();
     TWaveGuides guides;
     std::string error;
     if (!WaveSelectionGuides(grid_, WE_PlotCount, column, guides, error)) {
         ShowError(error);
         return;
     }
-    waveChart_.Series[2]->replace(Points(guides.Piece));
-    waveChart_.Series[3]->replace(Points(guides.WaveBegin));
-    waveChart_.Series[4]->replace(Points(guides.WaveEnd));
-    for (TChart& c : flagCharts_) {
-        c.Series[1]->replace(Points(guides.FlagBegin));
-        c.Series[2]->replace(Points(guides.FlagEnd));
-    }
-    FitAxes();
+    charts_->ShowGuides(guides);
 }
 
 bool TDischargeWaveFormEditTabPage::WE_StringGridKeyPress(char key)
@@ -827,10 +710,7 @@ void TDischargeWaveFormEditTabPage::StateSelComboBoxChange()
     if (!WaveZoomRange(grid_, beginState_->currentText().toStdString(), endState_->currentText().toStdString(),
                        minimum, maximum))
         return;
-    for (TChart* c : {&waveChart_, &flagCharts_[0], &flagCharts_[1], &flagCharts_[2], &flagCharts_[3]}) {
-        c->AutoMaximum = false;
-        c->Time->setRange(minimum, maximum);
-    }
+    charts_->Zoom(minimum, maximum);
 }
 
 void TDischargeWaveFormEditTabPage::WE_R_Menu_PasteClick()
@@ -853,16 +733,12 @@ void TDischargeWaveFormEditTabPage::WE_R_Menu_ClearClick()
 
 void TDischargeWaveFormEditTabPage::WE_WC_MkShowClick()
 {
-    const bool show = waveChart_.Series[1]->pointLabelsVisible() == false;
-    waveChart_.Series[1]->setPointLabelsVisible(show);
-    marks_->setChecked(show);
+    marks_->setChecked(charts_->TogglePointLabels());
 }
 
 void TDischargeWaveFormEditTabPage::WE_WC_SubLineShowClick()
 {
-    const bool show = !waveChart_.Value->isGridLineVisible();
-    waveChart_.Value->setGridLineVisible(show);
-    voltageLines_->setChecked(show);
+    voltageLines_->setChecked(charts_->ToggleVoltageLines());
 }
 
 bool TDischargeWaveFormEditTabPage::eventFilter(QObject* watched, QEvent* event)

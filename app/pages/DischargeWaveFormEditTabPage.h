@@ -19,14 +19,11 @@
 #include <vector>
 
 class QAction;
-class QChart;
-class QChartView;
 class QComboBox;
 class QLineEdit;
-class QLineSeries;
 class QMenu;
 class QTableWidget;
-class QValueAxis;
+class TWaveChartPanel;
 class TWavePageHost;
 
 class TDischargeWaveFormEditTabPage : public TSheetTabPage {
@@ -88,17 +85,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TChart {
-        QChartView* View = nullptr;
-        QChart* Chart = nullptr;
-        QValueAxis* Time = nullptr;
-        QValueAxis* Value = nullptr;
-        std::vector<QLineSeries*> Series;
-        bool AutoMaximum = true;
-    };
-
     void BuildControls();
-    TChart MakeChart(const char* name, QWidget* parent);
     void ShowGrid();
     void ShowSelectors();
     void ApplyGridWidth();
@@ -106,7 +93,6 @@ private:
     void EnableEditing();
     void LoadRecord(const dl_waveform_data& record);
     bool ReadForWriting(std::vector<uint8_t>& image);
-    void FitAxes();
     void ShowTransferError(int result);
     std::string ModelName() const;
     // The format operations on the grid, with the settings of the moment.
@@ -123,7 +109,6 @@ private:
     QTableWidget* table_ = nullptr;
     QAction* marks_ = nullptr;
     QAction* voltageLines_ = nullptr;
-    TChart waveChart_;
-    std::array<TChart, 4> flagCharts_;
+    TWaveChartPanel* charts_ = nullptr;
     bool showing_ = false;  // the grid is being filled from the model
 };

@@ -1,4 +1,4 @@
-#include "common/AxisTicks.h"
+#include "charts/AxisTicks.h"
 
 #include <QChart>
 #include <QFontMetrics>

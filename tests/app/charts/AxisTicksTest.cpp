@@ -3,7 +3,7 @@
 // else only the two ends.
 #include "support/GuiTestApp.h"
 
-#include "common/AxisTicks.h"
+#include "charts/AxisTicks.h"
 
 #include <QFontMetrics>
 #include <QValueAxis>

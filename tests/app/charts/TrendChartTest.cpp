@@ -8,13 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace TrendChartTest {
 
 TEST(TrendChart, ALongWindowKeepsEachSpansLowestAndHighestPoint)
 {
     GuiTestApp();
-    TTrendChart chart("Chart", nullptr, 1, 0, 50);
+    const std::unique_ptr<TTrendChart> made(TTrendChart::Make("Chart", nullptr, 1, 0, 50));
+    TTrendChart& chart = *made;
     std::vector<double> values(28800, 30);
     values[0] = 0;  // slots not filled yet
     values[12345] = 255;
