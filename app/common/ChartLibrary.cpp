@@ -1,6 +1,7 @@
 #include "common/ChartLibrary.h"
 
 #include "common/ProgramFolder.h"
+#include "process/LibraryFile.h"
 
 #include <dlfcn.h>
 
@@ -8,10 +9,10 @@
 
 const TChartLibrary* LoadChartLibrary(const std::filesystem::path& file, std::string& error)
 {
-    void* handle = file.is_absolute() ? dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+    std::string reason;
+    void* handle = OpenLibraryFile(file, reason);
     if (!handle) {
-        const char* reason = file.is_absolute() ? dlerror() : nullptr;
-        error = "The chart library cannot be loaded: " + std::string(reason ? reason : file.string());
+        error = "The chart library cannot be loaded: " + reason;
         return nullptr;
     }
     auto* entry = reinterpret_cast<TChartLibraryEntry*>(dlsym(handle, ChartLibraryEntryName));

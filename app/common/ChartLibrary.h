@@ -25,8 +25,7 @@ inline constexpr const char* ChartLibraryName = "libwykcharts.so";
 inline constexpr const char* ChartLibraryEntryName = "WykChartLibrary";
 using TChartLibraryEntry = const TChartLibrary* ();
 
-// Loads the library at file, by that absolute path only, so that the library
-// search path never decides which library runs. Null, with the reason in
+// Loads the library at file (an absolute path only). Null, with the reason in
 // error, when it cannot be loaded or lacks its entry point.
 const TChartLibrary* LoadChartLibrary(const std::filesystem::path& file, std::string& error);
 

@@ -1,6 +1,7 @@
 #include "webpost/DlWebPostLoader.h"
 
 #include "common/ProgramFolder.h"
+#include "process/LibraryFile.h"
 #include "webpost/webpost.h"
 
 #include <dlfcn.h>
@@ -51,9 +52,8 @@ TDlWebPostLoader::TDlWebPostLoader(std::filesystem::path file)
 
 std::unique_ptr<TWebPostLibrary> TDlWebPostLoader::Load()
 {
-    if (!file_.is_absolute())
-        return nullptr;
-    void* handle = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string error;
+    void* handle = OpenLibraryFile(file_, error);
     if (!handle)
         return nullptr;
     return std::make_unique<TDlWebPostLibrary>(handle);
