@@ -18,7 +18,7 @@ const TChartLibrary* LoadChartLibrary(const std::filesystem::path& file, std::st
     auto* entry = reinterpret_cast<TChartLibraryEntry*>(dlsym(handle, ChartLibraryEntryName));
     const TChartLibrary* library = entry ? entry() : nullptr;
     if (!library || !library->MakeTrendChart || !library->MakeWaveChartPanel) {
-        error = "The chart library " + file.string() + " is not the one of this program.";
+        error = "The chart library " + file.string() + " is damaged or of another version.";
         dlclose(handle);
         return nullptr;
     }

@@ -27,7 +27,7 @@ TEST(ChartLibrary, LoadsTheLibraryBesideTheProgramAndRefusesOthersWithTheReason)
     const TCase cases[] = {
         {"missing", BinDir / "no-such-folder" / ChartLibraryName, "No such file"},
         {"relative", ChartLibraryName, "cannot be loaded: libwykcharts.so"},
-        {"another library", BinDir / "libwebpost_empty.so", "is not the one of this program"},
+        {"another library", BinDir / "libwebpost_empty.so", "is damaged or of another version"},
     };
     for (const TCase& c : cases) {
         error.clear();
