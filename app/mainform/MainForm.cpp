@@ -150,6 +150,7 @@ void TMainForm::FormCreate()
     LoadMessageGlobals(*charSet_);
     SetMainFormFonts(this);
     BuildRunObjects();
+    PlacePageSheets();
     SetMainFormTexts(this);
     for (const auto& [code, page] : pages_)
         page->SetTexts();

@@ -334,6 +334,7 @@ private:
     void BuildHeader(QWidget* parent);
     void BuildSideMenu(QWidget* parent);
     void BuildTabArea(QWidget* parent);
+    void PlacePageSheets();
     void BuildFooter(QWidget* parent);
     QWidget* BuildTabRow(QWidget* parent, const char* prefix, bool paramRow);
     // The settings, the format data and the parameter sets: made before the
@@ -460,6 +461,15 @@ private:
     QLabel* statusLabel_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;
     QTabWidget* prPageControl_ = nullptr;
+    // The page sheets wait beside their tab widgets until the run's objects
+    // are built: the first tab a widget takes measures its caption, which
+    // would wait for the font list the second thread is still reading.
+    struct TUnplacedSheet {
+        QTabWidget* Tabs;
+        QWidget* Sheet;
+        QString Label;
+    };
+    std::vector<TUnplacedSheet> unplacedSheets_;
     QTimer* prnInfoFileCheckTimer_ = nullptr;
     QColor modelColour_;
 };

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -615,14 +616,14 @@ void TMainForm::BuildTabArea(QWidget* parent)
     pageControl1_->setObjectName("PageControl1");
     pageControl1_->tabBar()->hide();
     pageControl1_->setDocumentMode(true);
-    for (const TTabDef& d : PageTabDefs) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QString("TabSheet_") + d.Code);
-        pageControl1_->addTab(sheet, d.Code);
-    }
-    auto* sheet6 = new QWidget;
-    sheet6->setObjectName("TabSheet6");
-    pageControl1_->addTab(sheet6, "");
+    auto addSheet = [this](QTabWidget* tabs, const QString& name, const QString& label) {
+        auto* sheet = new QWidget(tabs);
+        sheet->setObjectName(name);
+        unplacedSheets_.push_back({tabs, sheet, label});
+    };
+    for (const TTabDef& d : PageTabDefs)
+        addSheet(pageControl1_, QString("TabSheet_") + d.Code, d.Code);
+    addSheet(pageControl1_, "TabSheet6", "");
     v->addWidget(pageControl1_, 1);
 
     auto* prm = findChild<QWidget*>("TabSheet_PRM");
@@ -632,14 +633,9 @@ void TMainForm::BuildTabArea(QWidget* parent)
     prPageControl_->setObjectName("PR_PageControl");
     prPageControl_->tabBar()->hide();
     prPageControl_->setDocumentMode(true);
-    for (const TTabDef& d : ParamTabDefs) {
-        auto* s = new QWidget;
-        s->setObjectName(QString("TabSheet_") + d.Code);
-        prPageControl_->addTab(s, d.Code);
-    }
-    auto* bps = new QWidget;
-    bps->setObjectName("TabSheet_BP_S");
-    prPageControl_->addTab(bps, "");
+    for (const TTabDef& d : ParamTabDefs)
+        addSheet(prPageControl_, QString("TabSheet_") + d.Code, d.Code);
+    addSheet(prPageControl_, "TabSheet_BP_S", "");
     pl->addWidget(prPageControl_);
     // The parameter tab row shows only under the parameter pages.
     connect(pageControl1_, &QTabWidget::currentChanged, this, [this] {
@@ -649,6 +645,16 @@ void TMainForm::BuildTabArea(QWidget* parent)
             if (auto* w = findChild<QWidget*>(n))
                 w->setVisible(prmShown);
     });
+}
+
+void TMainForm::PlacePageSheets()
+{
+    // The first selection each tab widget makes here is not a page change:
+    // the page makers and the focus handler connected to them do not see it.
+    const QSignalBlocker pages(pageControl1_), params(prPageControl_);
+    for (const TUnplacedSheet& s : unplacedSheets_)
+        s.Tabs->addTab(s.Sheet, s.Label);
+    unplacedSheets_.clear();
 }
 
 void TMainForm::BuildFooter(QWidget* parent)
