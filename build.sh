@@ -49,14 +49,12 @@ case "$mode" in
     # The test build carries no debug information (a failing test names its file
     # and line without it).
     build_main -DWYK_DEBUG_INFO=OFF -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
-    built=$SECONDS
-    rc=0
+    minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+    # The tests' own time is the last line CTest prints.
+    echo "Build time on $jobs cores: $(minutes $((SECONDS - start)))"
     # Most tests spend their time waiting on the simulators, serial peers and
     # timers rather than computing, so twice as many run as there are cores.
-    (cd build && ctest --output-on-failure -j $((2 * jobs)) --timeout 600) || rc=$?
-    minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
-    echo "Wall time on $jobs cores: build $(minutes $((built - start))), tests $(minutes $((SECONDS - built)))"
-    exit $rc
+    cd build && exec ctest --output-on-failure -j $((2 * jobs)) --timeout 600
     ;;
   *)
     echo "usage: $0 run|test" >&2
