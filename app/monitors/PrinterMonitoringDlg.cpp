@@ -79,8 +79,6 @@ TPrinterMonitoringDlg::TPrinterMonitoringDlg(TDialogOwner* owner, TPrinterMonito
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
     SysRptGetTimer.setInterval(3000);
     connect(&SysRptGetTimer, &QTimer::timeout, this, &TPrinterMonitoringDlg::SysRptGetTimerTimer);
-    BuildForm();
-    ApplyMenu();
 }
 
 TPrinterMonitoringDlg::~TPrinterMonitoringDlg() = default;
@@ -147,6 +145,16 @@ void TPrinterMonitoringDlg::BuildForm()
     }
 }
 
+void TPrinterMonitoringDlg::setVisible(bool visible)
+{
+    if (visible && !built_) {
+        built_ = true;
+        BuildForm();
+        ApplyMenu();
+    }
+    TWykDialog::setVisible(visible);
+}
+
 void TPrinterMonitoringDlg::RegisterMonitor(TMonitorDialog kind, TMonitorWindow* window)
 {
     if (window)
@@ -168,6 +176,8 @@ void TPrinterMonitoringDlg::ApplyMenu()
 {
     // The menu bar as high as its texts need (their height is known only
     // once they are set); the panels stand below it.
+    if (!built_)
+        return;
     const int top = MainMenu1->sizeHint().height();
     MainMenu1->setGeometry(0, 0, PrinterMonitoringDlg::kClientWidth, top);
     SerialPanel->move(0, top);
@@ -352,7 +362,11 @@ void TPrinterMonitoringDlg::SetTimer(bool on)
         SysRptGetTimer.stop();
 }
 
-void TPrinterMonitoringDlg::ShowRestart(bool shown) { Menu_Restart->setVisible(shown); }
+void TPrinterMonitoringDlg::ShowRestart(bool shown)
+{
+    if (Menu_Restart)
+        Menu_Restart->setVisible(shown);
+}
 
 void TPrinterMonitoringDlg::CloseDialog()
 {
@@ -361,6 +375,8 @@ void TPrinterMonitoringDlg::CloseDialog()
 
 void TPrinterMonitoringDlg::ShowFirmwareLine(const std::string& line)
 {
+    if (!built_)
+        return;
     std::string mainText, secondText;
     FirmwareTextsOf(poll_.MonitoringData, mainText, secondText);
     M_FirmVerLabel->setText(QString::fromStdString(mainText));

@@ -1,7 +1,8 @@
 // The monitoring launcher: while shown it polls the printer's status report
 // every 3000 ms into its live record, shows the serial number and the
 // firmware line, offers the monitors the model supports and closes them when
-// it closes. It lives from start to exit; monitors read MonitoringData.
+// it closes. It lives from start to exit; monitors read MonitoringData. Its
+// controls are made when it first shows.
 #pragma once
 
 #include "dialogs/WykDialog.h"
@@ -61,6 +62,8 @@ public:
 
     QTimer SysRptGetTimer;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +96,7 @@ private:
     TSysRptPoll poll_{*this};
     TMonitorMenuLayout menu_;
     std::map<TMonitorDialog, TMonitorWindow*> monitors_;
+    bool built_ = false;
     bool placed_ = false;
     bool inTransfer_ = false;
     bool closePending_ = false;

@@ -139,6 +139,8 @@ TEST(PrinterMonitoringDlg, ShowingPollsAtOnceAndShowsSerialAndFirmware)
     report.SetBytes(SysRptLayout().second_firmware_version, std::vector<uint8_t>(8, 0xFF));
     report.SetBytes(SysRptLayout().second_firmware_version_block3, {'H', '9', 0});
     f.main.reports.push_back(report.Bytes());
+    // The controls are made when the launcher first shows.
+    EXPECT_EQ(f.dlg->findChild<QLabel*>("SralNoLabel"), nullptr);
     f.Show();
     ASSERT_EQ(f.main.transfers.size(), 1u);
     EXPECT_EQ(f.main.transfers[0].first, "Sys.rpt");
@@ -274,6 +276,11 @@ TEST(PrinterMonitoringDlg, RestartAndExit)
     EXPECT_FALSE(f.dlg->isVisible());
     EXPECT_EQ(f.main.cancels, 1);
     EXPECT_EQ(f.main.ends, 1);
+    // Showing it again keeps the controls its first showing made.
+    const QLabel* serial = f.dlg->findChild<QLabel*>("SralNoLabel");
+    f.Show();
+    EXPECT_EQ(f.dlg->findChildren<QLabel*>("SralNoLabel").size(), 1);
+    EXPECT_EQ(f.dlg->findChild<QLabel*>("SralNoLabel"), serial);
 }
 
 TEST(PrinterMonitoringDlg, AWindowOffEveryScreenComesBack)
