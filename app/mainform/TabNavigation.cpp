@@ -120,18 +120,22 @@ void TTabNavigation::ShowCorners(TRow row, const QString& code, const char* left
     auto* r = qobject_cast<QLabel*>(Control(row, code, (QString("_") + right).toLatin1().constData()));
     if (!face || !l || !r)
         return;
+    // Hidden corners keep the picture they have; a corner is drawn when it shows.
+    if (!on) {
+        l->setVisible(false);
+        r->setVisible(false);
+        return;
+    }
     const QColor faceColour = qobject_cast<TPanel*>(face) ? qobject_cast<TPanel*>(face)->Colour() : background;
     l->setPixmap(TabCorner(true, faceColour, background, face->height()));
     r->setPixmap(TabCorner(false, faceColour, background, face->height()));
     l->setGeometry(0, 0, 12, face->height());
     r->setGeometry(face->width() - 12, 0, 12, face->height());
     // On the page row the left corner of a tab at the row's left edge stays hidden.
-    l->setVisible(on && (row != PageRow || face->x() != 0));
-    r->setVisible(on);
-    if (on) {
-        l->raise();
-        r->raise();
-    }
+    l->setVisible(row != PageRow || face->x() != 0);
+    r->setVisible(true);
+    l->raise();
+    r->raise();
 }
 
 void TTabNavigation::MarkCaption(QWidget* label, bool on, const QColor& colour, const QColor& plain)
