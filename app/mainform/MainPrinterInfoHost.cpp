@@ -15,23 +15,32 @@ TMainPrinterInfoHost::TMainPrinterInfoHost(TMainForm& main, std::function<std::s
       labelText_(std::move(labelText)),
       workerRoutine_(main.TransferComm()),
       workerTransfer_(workerRoutine_),
-      workerPrinter_(workerTransfer_, main.TransferComm(), main.Services().Settings, main.Services().ParamSet2)
+      workerPrinter_(workerTransfer_, main.TransferComm(), main.Services().Settings, main.Services().ParamSet2),
+      dialog_([this] {
+          auto dialog = std::make_unique<TUniversalProgressDlg>(&main_, main_.BackupJob, main_.BackupResult);
+          dialog->SetWorkerStarter([this](const int& job, int& result) -> std::unique_ptr<TCommWorker> {
+              TKxcAccessParts parts{*this, *http_, workerPrinter_, &main_.ReportHost(),
+                                    [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
+                                    [this] { return main_.ReportHost().LocalTime(); }};
+              return std::make_unique<KxcAccessThread>(parts, job, result);
+          });
+          return dialog;
+      })
 {
     http_ = std::make_unique<THttpFunction>(loader_, system_, proxy_, main.Services().Settings.ServiceHost);
-    dialog_ = std::make_unique<TUniversalProgressDlg>(&main, main.BackupJob, main.BackupResult);
-    dialog_->SetWorkerStarter([this](const int& job, int& result) -> std::unique_ptr<TCommWorker> {
-        TKxcAccessParts parts{*this, *http_, workerPrinter_, &main_.ReportHost(),
-                              [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
-                              [this] { return main_.ReportHost().LocalTime(); }};
-        return std::make_unique<KxcAccessThread>(parts, job, result);
-    });
 }
 
 TMainPrinterInfoHost::~TMainPrinterInfoHost() = default;
 
+TUniversalProgressDlg& TMainPrinterInfoHost::ProgressDialog()
+{
+    return dialog_.Get();
+}
+
 bool TMainPrinterInfoHost::WorkerRunning() const
 {
-    return dialog_->Running();
+    const TUniversalProgressDlg* dialog = dialog_.IfMade();
+    return dialog && dialog->Running();
 }
 
 void TMainPrinterInfoHost::MemberCredentials(std::string& loginId, TSecretText& password)
@@ -62,7 +71,9 @@ void TMainPrinterInfoHost::SetLatestPackagePath(const std::string& path)
 
 void TMainPrinterInfoHost::ShowProgress(const std::string& text)
 {
-    dialog_->ShowText(QString::fromStdString(text));
+    // The worker reports only while the dialog that started it is open.
+    if (TUniversalProgressDlg* dialog = dialog_.IfMade())
+        dialog->ShowText(QString::fromStdString(text));
 }
 
 std::string TMainPrinterInfoHost::AcquireTitle()
@@ -79,6 +90,7 @@ int TMainPrinterInfoHost::RunServiceDialog(int mode)
 {
     // The service server's host may have changed in the options since the start.
     http_ = std::make_unique<THttpFunction>(loader_, system_, proxy_, main_.Services().Settings.ServiceHost);
-    dialog_->Mode = mode;
-    return dialog_->ShowModal();
+    TUniversalProgressDlg& dialog = dialog_.Get();
+    dialog.Mode = mode;
+    return dialog.ShowModal();
 }

@@ -2,9 +2,11 @@
 // printer-information acquisition and upload: the universal progress dialog
 // over the window's worker job and result, the worker it starts (its package
 // builds reach the printer through a transfer routine whose view touches no
-// widget), the member-service settings and the latest saved package.
+// widget), the member-service settings and the latest saved package. The
+// progress dialog is made the first time it is needed.
 #pragma once
 
+#include "common/FormOnDemand.h"
 #include "report/HttpFunction.h"
 #include "report/HttpSystem.h"
 #include "report/PrinterInfoFlowHost.h"
@@ -27,7 +29,7 @@ public:
     TMainPrinterInfoHost(TMainForm& main, std::function<std::string(const char* label)> labelText);
     ~TMainPrinterInfoHost() override;
 
-    TUniversalProgressDlg& ProgressDialog() { return *dialog_; }
+    TUniversalProgressDlg& ProgressDialog();
     // The HTTP library the worker loads for each request.
     void SetWebPostLibrary(const std::filesystem::path& file) { loader_ = TDlWebPostLoader(file); }
     // True while the progress dialog's worker runs.
@@ -60,5 +62,5 @@ private:
     TLocalHttpSystem system_;
     TProxySetting proxy_;
     std::unique_ptr<THttpFunction> http_;
-    std::unique_ptr<TUniversalProgressDlg> dialog_;
+    TFormOnDemand<TUniversalProgressDlg> dialog_;
 };
