@@ -10,6 +10,7 @@
 #include "dialogs/InstSubContFwSelDlg.h"
 #include "dialogs/LoggingSetupDlg.h"
 #include "dialogs/ModelSwitchDlg.h"
+#include "dialogs/PrinterLinkDlg.h"
 #include "dialogs/PrinterModelListDlg.h"
 #include "dialogs/ProcessDispDlg.h"
 #include "dialogs/SerialTagListDlg.h"
@@ -80,6 +81,8 @@ enum : int { StateNormal = 0, StateMinimised = 1, StateMaximised = 2 };
 
 TMainForm::TMainForm(QWidget* parent, TSettingsStore* store)
     : QMainWindow(parent), store_(store),
+      printerLinkDlg_([this] { return std::make_unique<TPrinterLinkDlg>(*services_, this); }),
+      processDispDlg_([this] { return std::make_unique<TProcessDispDlg>(this); }),
       configDlg_([this] {
           auto dlg = std::make_unique<TConfigDlg>(this);
           // The options dialog's automatic model selection starts the printer link.
@@ -213,10 +216,19 @@ void TMainForm::FormCreate()
     // The options dialog's start work; it and the other dialogs of the window
     // are made at their first use.
     TConfigDlg::SetStartLanTarget(ini);
-    processDispDlg_ = new TProcessDispDlg(this);
     // The side-menu functions bind their entries over the run's objects.
     serviceMenu_ = std::make_unique<TServiceFunctionMenu>(*this);
     InstallPanelEmulator(*this);
+}
+
+TPrinterLinkDlg* TMainForm::PrinterLinkDialog()
+{
+    return &printerLinkDlg_.Get();
+}
+
+TProcessDispDlg* TMainForm::ProcessDispDialog()
+{
+    return &processDispDlg_.Get();
 }
 
 TConfigDlg* TMainForm::ConfigDialog()
@@ -264,6 +276,8 @@ void TMainForm::MakeDialogs()
     LoggingSetupDialog();
     SerialTagListDialog();
     PrinterModelListDialog();
+    PrinterLinkDialog();
+    ProcessDispDialog();
     ServiceMenu().MakeDialogs();
 }
 

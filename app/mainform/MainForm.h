@@ -187,12 +187,14 @@ public:
     // The serial link: the port object and the host of the serial jobs.
     Comm* SerialPort() const { return serialPort_.get(); }
     TTransferSerialHost* SerialHost() const { return serialHost_.get(); }
-    TPrinterLinkDlg* PrinterLinkDialog() const { return printerLinkDlg_; }
+    // The printer link's dialog, made at its first use.
+    TPrinterLinkDlg* PrinterLinkDialog();
     // The processing notice of a kind and its end: the one notice of the run
-    // (ProcessDispDialog), which holds the busy state while it is open.
+    // (ProcessDispDialog, made at the first notice), which holds the busy
+    // state while it is open.
     void BeginProcess(int kind);
     void EndProcess();
-    TProcessDispDlg* ProcessDispDialog() const { return processDispDlg_; }
+    TProcessDispDlg* ProcessDispDialog();
     // The side-menu service functions and their function context (the
     // monitoring-source flag, the serial text and the head-rank state).
     TServiceFunctionMenu& ServiceMenu() const { return *serviceMenu_; }
@@ -415,7 +417,7 @@ private:
     std::unique_ptr<THeaderTransferView> headerView_;
     std::unique_ptr<Comm> serialPort_;
     std::unique_ptr<TTransferSerialHost> serialHost_;
-    TPrinterLinkDlg* printerLinkDlg_ = nullptr;
+    TFormOnDemand<TPrinterLinkDlg> printerLinkDlg_;
     std::unique_ptr<TMainParamPageHost> pageHost_;
     std::unique_ptr<TMainInfoPageHost> infoPageHost_;
     std::unique_ptr<TMainErrorLogHost> errorLogHost_;
@@ -423,7 +425,7 @@ private:
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     std::map<std::string, bool> pageMarks_;
     TBusyState busy_{[this](bool enabled) { ApplyUiEnabled(enabled); }};
-    TProcessDispDlg* processDispDlg_ = nullptr;
+    TFormOnDemand<TProcessDispDlg> processDispDlg_;
     std::unique_ptr<TServiceFunctionMenu> serviceMenu_;
 
     // The dialogs the window opens, made at their first use.

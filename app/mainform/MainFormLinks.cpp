@@ -85,8 +85,7 @@ void TMainForm::BuildRunObjects()
     });
 
     // The printer link identifies the linked printer over the service context.
-    printerLinkDlg_ = new TPrinterLinkDlg(*services_, this);
-    StartPrinterLink = [this] { printerLinkDlg_->Start(); };
+    StartPrinterLink = [this] { printerLinkDlg_.Get().Start(); };
 
     paramEditPage_ = new TParamRecordEditTabPage(*pageHost_, findChild<QWidget*>("TabSheet_BPE"));
     SetPage("BPE", paramEditPage_);
@@ -106,12 +105,12 @@ int TMainForm::TransferFile(bool modal, const std::string& fileName, int progres
 
 void TMainForm::BeginProcess(int kind)
 {
-    processDispDlg_->BeginProcess(kind < 0 ? ~0u : static_cast<unsigned>(kind));
+    processDispDlg_.Get().BeginProcess(kind < 0 ? ~0u : static_cast<unsigned>(kind));
 }
 
 void TMainForm::EndProcess()
 {
-    processDispDlg_->EndProcess();
+    processDispDlg_.Get().EndProcess();
 }
 
 void TMainForm::SetPageMark(const char* page, bool hasData, QColor colour)
