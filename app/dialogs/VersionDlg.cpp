@@ -15,6 +15,11 @@
 
 TVersionDlg* VersionDlg = nullptr;
 
+QString VersionCaption()
+{
+    return "Version " + QString::fromStdString(GetAppFileVersion());
+}
+
 namespace {
 
 // The build's release date, year/month/day.
@@ -97,7 +102,7 @@ void TVersionDlg::FormCreate()
     });
     icon->show();
     findChild<QLabel*>("OV_Logo_Image")->show();
-    VersionLabel->setText("Version " + QString::fromStdString(GetAppFileVersion()));
+    VersionLabel->setText(VersionCaption());
     findChild<QLabel*>("Label5")->setText("Service tool for large-format inkjet printers.");
 }
 

@@ -1,5 +1,6 @@
 // The version ("about") dialog: the program's icon, name, version and release
-// date. Its version label is where other parts take the tool's version from.
+// date. Its version line is VersionCaption(), which other parts take the
+// tool's version from.
 #pragma once
 
 #include <QDialog>
@@ -27,5 +28,9 @@ private:
     void FormShow();
 };
 
-// The one version dialog of the run (created at start-up after the main window).
+// The one version dialog of the run, made over the main window when it is first
+// shown (the program entry sets it).
 extern TVersionDlg* VersionDlg;
+
+// "Version " and the program's file version, as the version label shows it.
+QString VersionCaption();

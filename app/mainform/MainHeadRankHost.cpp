@@ -106,8 +106,7 @@ int TMainHeadRankHost::WriteLog()
     THeadRankLogInput input;
     input.logFolder = main_.LogFolder;
     input.serialNumber = menu_.Services().PrinterSerial;
-    if (VersionDlg && VersionDlg->VersionLabel)
-        input.versionCaption = VersionDlg->VersionLabel->text().toStdString();
+    input.versionCaption = VersionCaption().toStdString();
     if (auto* label = main_.findChild<QLabel*>("PModelLabel"))
         input.modelLabel = label->text().toStdString();
     input.headCountText = settings.CurrentModel.HeadCount;

@@ -52,11 +52,12 @@ int RunForms(QApplication& app)
     try {
         main = std::make_unique<TMainForm>();
         MainForm = main.get();
-        version = std::make_unique<TVersionDlg>(main.get());
-        VersionDlg = version.get();
-        main->ShowVersionDialog = [] {
-            if (VersionDlg)
-                VersionDlg->exec();
+        main->ShowVersionDialog = [&version, window = main.get()] {
+            if (!version) {
+                version = std::make_unique<TVersionDlg>(window);
+                VersionDlg = version.get();
+            }
+            version->exec();
         };
         // A start-up measurement may ask the program to end as soon as its
         // main window is on screen.

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace HeadRankEndToEndTest {
@@ -251,6 +253,11 @@ TEST(HeadRankEndToEnd, TypedFieldByFieldAndScannedCodesReachThePrinter)
     std::sort(old.begin(), old.end());
     EXPECT_EQ(old, (std::vector<std::string>{TRankPrinterAndWindow::Received(0), TRankPrinterAndWindow::Received(1),
                                              TRankPrinterAndWindow::Received(2)}));
+    // The log line names the tool's version, though its version dialog was never opened.
+    std::ifstream log(std::filesystem::path(f.form->LogFolder) / "HeadRankLog" / "JG5A123456.hrlm");
+    std::string line;
+    ASSERT_TRUE(std::getline(log, line));
+    EXPECT_NE(line.find(std::string(",") + WYK_VERSION + ","), std::string::npos) << line;
 }
 
 TEST(HeadRankEndToEnd, RefusedEntriesLeaveTheReceivedSet)
