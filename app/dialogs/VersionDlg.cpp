@@ -13,8 +13,6 @@
 #include <QShowEvent>
 #include <QStyle>
 
-TVersionDlg* VersionDlg = nullptr;
-
 QString VersionCaption()
 {
     return "Version " + QString::fromStdString(GetAppFileVersion());

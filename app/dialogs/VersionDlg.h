@@ -28,9 +28,5 @@ private:
     void FormShow();
 };
 
-// The one version dialog of the run, made over the main window when it is first
-// shown (the program entry sets it).
-extern TVersionDlg* VersionDlg;
-
 // "Version " and the program's file version, as the version label shows it.
 QString VersionCaption();

@@ -53,10 +53,8 @@ int RunForms(QApplication& app)
         main = std::make_unique<TMainForm>();
         MainForm = main.get();
         main->ShowVersionDialog = [&version, window = main.get()] {
-            if (!version) {
+            if (!version)
                 version = std::make_unique<TVersionDlg>(window);
-                VersionDlg = version.get();
-            }
             version->exec();
         };
         // A start-up measurement may ask the program to end as soon as its
@@ -72,11 +70,9 @@ int RunForms(QApplication& app)
         app.exec();
     } catch (...) {
         ShowException(std::current_exception());
-        VersionDlg = nullptr;
         MainForm = nullptr;
         return 1;
     }
-    VersionDlg = nullptr;
     version.reset();
     MainForm = nullptr;
     main.reset();
