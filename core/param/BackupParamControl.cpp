@@ -111,25 +111,20 @@ int TBackupParamControl::MakeRestoreParamData(TZUFParamData* base, TZUFParamData
             ids.insert(ids.end(), std::begin(BackupParamControl::kVersionExtraIds), std::end(BackupParamControl::kVersionExtraIds));
     }
 
-    // Each ID once, at its first place: a record is never written twice.
+    // Each ID once, at its first place: a record is never written twice. Every
+    // base record of a listed ID goes, so that no stale copy stands ahead of
+    // the printer's.
     TIdList unique;
     unique.reserve(ids.size());
     for (const uint16_t id : ids)
         if (std::find(unique.begin(), unique.end(), id) == unique.end())
             unique.push_back(id);
 
-    TParamRecordList fromPrinter;
     for (const uint16_t id : unique) {
+        std::erase_if(base->Records, [id](const TParamRecord& r) { return r.ID == id; });
         TParamRecord rec;
         if (printer->GetRecord(id, rec) == 0)
-            fromPrinter.push_back(rec);
-        const auto it = base->FindRecord(id);
-        if (it != base->Records.end())
-            base->Records.erase(it);
-        const auto taken =
-            std::find_if(fromPrinter.begin(), fromPrinter.end(), [id](const TParamRecord& r) { return r.ID == id; });
-        if (taken != fromPrinter.end())
-            base->Records.push_back(*taken);
+            base->Records.push_back(rec);
     }
     return base->BuildImage() ? 0 : 1;
 }

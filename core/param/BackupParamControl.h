@@ -25,9 +25,11 @@ public:
     // Parses both sets from their images, then replaces in the base set the
     // records that the model's backup list names with the printer's, and
     // rebuilds the base set's image. normalRestore false selects the
-    // board-replacement adjustments. Each listed ID is taken once. A firmware
-    // version that is not a number adds no extra records. 0 done, 1 failed
-    // (the message is shown).
+    // board-replacement adjustments. Each listed ID is taken once: every base
+    // record of it is removed and the printer's first record of it, if the
+    // printer has one, is appended, so the result holds it once at most. A
+    // firmware version that is not a number adds no extra records. 0 done, 1
+    // failed (the message is shown).
     int MakeRestoreParamData(TZUFParamData* base, TZUFParamData* printer, bool normalRestore,
                              const std::string& fwVersion, const std::string& serial);
     // Checks that the file set's serial-number record is filled in and equals

@@ -149,11 +149,10 @@ TEST_F(BackupParamControlTest, BoardReplacementKeepsTheBaseSerialAndTakes360Once
     Fill(base, {SerialRecord("OLD0000001"), {345, {1}}, {360, {1}}, {360, {9}}});
     Fill(printer, {SerialRecord(serial), {345, {2}}, {360, {2}}});
     ASSERT_EQ(control.MakeRestoreParamData(&base, &printer, false, "", serial), 0);
-    EXPECT_EQ(Ids(base.Records), (std::vector<uint16_t>{5, 345, 360, 360}));
+    EXPECT_EQ(Ids(base.Records), (std::vector<uint16_t>{5, 345, 360}));
     EXPECT_EQ(base.Records[0].Data, SerialRecord("OLD0000001").Data);
     EXPECT_EQ(base.Records[1].Data, Bytes{1});
-    EXPECT_EQ(base.Records[2].Data, Bytes{9});  // the base's second 360 was not listed twice
-    EXPECT_EQ(base.Records[3].Data, Bytes{2});
+    EXPECT_EQ(base.Records[2].Data, Bytes{2});  // both base copies of 360 gone
 
     // With the tag XS4, record 345 comes from the printer; 5 stays the base's.
     TZUFParamData base2{&ini, nullptr};
@@ -164,6 +163,41 @@ TEST_F(BackupParamControlTest, BoardReplacementKeepsTheBaseSerialAndTakes360Once
     EXPECT_EQ(Ids(base2.Records), (std::vector<uint16_t>{5, 345}));
     EXPECT_EQ(base2.Records[0].Data, SerialRecord("OLD0000001").Data);
     EXPECT_EQ(base2.Records[1].Data, Bytes{2});
+}
+
+// A base set that holds a listed ID more than once (a file edited by hand, or
+// one that an older tool wrote) keeps no copy of it: records are read
+// first-found, so a stale copy ahead of the printer's would be what the
+// restored printer reads. 397 is listed twice for families 20 and 21, 360 on
+// the board-replacement road.
+TEST_F(BackupParamControlTest, NoBaseRecordOfAListedIdSurvives)
+{
+    std::string serial = SerialOfFamily(20);
+    if (serial.empty())
+        serial = SerialOfFamily(21);
+    ASSERT_FALSE(serial.empty());
+    struct Case { const char* name; bool normalRestore; TParamRecordList printerRecords; std::vector<uint16_t> ids; };
+    const Case cases[] = {
+        {"restore", true, {{397, {2}}, {360, {2}}}, {7, 8, 360, 397}},
+        {"board replacement", false, {{397, {2}}, {360, {2}}}, {7, 8, 360, 397}},
+        {"restore, printer without 397", true, {{360, {2}}}, {7, 8, 360}},
+        {"board replacement, printer without 360", false, {{397, {2}}}, {7, 8, 397}},
+    };
+    for (const Case& c : cases) {
+        TZUFParamData b{&ini, nullptr};
+        TZUFParamData p{&ini, nullptr};
+        Fill(b, {{7, {1}}, {360, {1}}, {397, {1}}, {360, {8}}, {8, {1}}, {397, {8}}});
+        Fill(p, c.printerRecords);
+        ASSERT_EQ(control.MakeRestoreParamData(&b, &p, c.normalRestore, "", serial), 0) << c.name;
+        EXPECT_EQ(Ids(b.Records), c.ids) << c.name;
+        for (size_t i = 2; i < b.Records.size(); ++i)
+            EXPECT_EQ(b.Records[i].Data, Bytes{2}) << c.name << " " << b.Records[i].ID;
+
+        TZUFParamData check{&ini, nullptr};
+        check.Image = b.Image;
+        ASSERT_TRUE(check.Parse()) << c.name;
+        EXPECT_EQ(Ids(check.Records), c.ids) << c.name;
+    }
 }
 
 TEST_F(BackupParamControlTest, VersionExtrasFollowTheBaseTag)
