@@ -11,6 +11,7 @@
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace BackupParamControl {
 
@@ -40,18 +41,15 @@ std::string Tag(const std::string& text)
     return text.substr(0, 3);
 }
 
-// The version as the printer reports it ("1.10") made a number: its second
-// character (the point) removed, then the first three characters read. A
-// version that is not a number there ("unknown", "nonsupport") gives false.
-bool VersionNumber(const std::string& version, int32_t& n)
+// The characters of the version as the printer reports it ("1.10") that are
+// read as its number: the second character (the point) removed, then the
+// first three of what remains ("110").
+std::string VersionDigits(const std::string& version)
 {
     std::string digits = version;
     if (digits.size() >= 2)
         digits.erase(1, 1);
-    digits = digits.substr(0, 3);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    return TryStrToInt(digits, n);
+    return digits.substr(0, 3);
 }
 
 int32_t IntOrZero(const std::string& text)
@@ -105,10 +103,21 @@ int TBackupParamControl::MakeRestoreParamData(TZUFParamData* base, TZUFParamData
                            base->Records) != 0 || !BytesToText(text, bytes))
             text.clear();
         const std::string baseTag = BackupParamControl::Tag(text);
-        int32_t n = 0;
-        if ((baseTag == "XS4" || baseTag == "ZQ4") && !fwVersion.empty() && BackupParamControl::VersionNumber(fwVersion, n) &&
-            ((baseTag == "XS4" && n >= 111) || (baseTag == "ZQ4" && n >= 105)))
-            ids.insert(ids.end(), std::begin(BackupParamControl::kVersionExtraIds), std::end(BackupParamControl::kVersionExtraIds));
+        if ((baseTag == "XS4" || baseTag == "ZQ4") && !fwVersion.empty()) {
+            // A version that is not a number ("unknown") cannot tell which
+            // records the firmware keeps: the restore stops before any record
+            // has moved.
+            int32_t n = 0;
+            try {
+                n = StrToInt(BackupParamControl::VersionDigits(fwVersion));
+            } catch (const std::invalid_argument& e) {
+                ShowMessageBox(e.what(), GetMessageText(TTL_MISC_CHANGE_ERROR), MB_OK | MB_ICONERROR);
+                return 1;
+            }
+            if ((baseTag == "XS4" && n >= 111) || (baseTag == "ZQ4" && n >= 105))
+                ids.insert(ids.end(), std::begin(BackupParamControl::kVersionExtraIds),
+                           std::end(BackupParamControl::kVersionExtraIds));
+        }
     }
 
     // Each ID once, at its first place: a record is never written twice. Every

@@ -27,9 +27,12 @@ public:
     // rebuilds the base set's image. normalRestore false selects the
     // board-replacement adjustments. Each listed ID is taken once: every base
     // record of it is removed and the printer's first record of it, if the
-    // printer has one, is appended, so the result holds it once at most. A
-    // firmware version that is not a number adds no extra records. 0 done, 1
-    // failed (the message is shown).
+    // printer has one, is appended, so the result holds it once at most.
+    // When the serial number and the base set's serial-number record both
+    // carry the tag "XS4" or "ZQ4", the firmware version decides on extra
+    // records; a version that is not a number there fails after a conversion
+    // error box, before any record has moved. 0 done, 1 failed (the message
+    // is shown).
     int MakeRestoreParamData(TZUFParamData* base, TZUFParamData* printer, bool normalRestore,
                              const std::string& fwVersion, const std::string& serial);
     // Checks that the file set's serial-number record is filled in and equals

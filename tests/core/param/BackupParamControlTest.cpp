@@ -202,15 +202,21 @@ TEST_F(BackupParamControlTest, NoBaseRecordOfAListedIdSurvives)
 
 TEST_F(BackupParamControlTest, VersionExtrasFollowTheBaseTag)
 {
-    struct Case { std::string serial; std::string baseSerial; std::string version; bool extras; };
+    // result 1: the version is read as a number and is none.
+    struct Case { std::string serial; std::string baseSerial; std::string version; bool extras; int result = 0; };
     const Case cases[] = {
         {"XS4A000123", "XS4A000123", "1.10", false}, {"XS4A000123", "XS4A000123", "1.11", true},
         {"ZQ4A000123", "ZQ4A000123", "1.04", false}, {"ZQ4A000123", "ZQ4A000123", "1.05", true},
         {"XS4A000123", "ZQ4A000123", "1.05", true},  {"XS4A000123", "XS4A000123", "", false},
-        {"XS4A000123", "", "2.00", false},           {"XS4A000123", "XS4A000123", "unknown", false},
-        {"XS4A000123", "XS4A000123", "nonsupport", false},
+        {"XS4A000123", "", "2.00", false},           {"XS4A000123", "XS4A000123", "unknown", false, 1},
+        {"XS4A000123", "XS4A000123", "nonsupport", false, 1},
+        {"ZQ4A000123", "XS4A000123", "11.5", false, 1},
+        // Not read as a number unless both tags ask for it.
+        {"XS4A000123", "", "unknown", false},        {"XS4A000123", "QQ1A000123", "unknown", false},
+        {"XQ7A000123", "XS4A000123", "unknown", false},
     };
     for (const Case& c : cases) {
+        TScriptedPrompt prompt;
         TZUFParamData b{&ini, nullptr};
         TZUFParamData p{&ini, nullptr};
         TParamRecordList baseRecords;
@@ -218,9 +224,41 @@ TEST_F(BackupParamControlTest, VersionExtrasFollowTheBaseTag)
             baseRecords.push_back(SerialRecord(c.baseSerial));
         Fill(b, baseRecords);
         Fill(p, {{1001, {1}}, {8005, {1}}});
-        ASSERT_EQ(control.MakeRestoreParamData(&b, &p, true, c.version, c.serial), 0) << c.version;
+        ASSERT_EQ(control.MakeRestoreParamData(&b, &p, true, c.version, c.serial), c.result) << c.version;
         EXPECT_EQ(b.FindRecord(1001) != b.Records.end(), c.extras) << c.serial << " " << c.baseSerial << " " << c.version;
         EXPECT_EQ(b.FindRecord(8005) != b.Records.end(), c.extras) << c.version;
+    }
+}
+
+// A version that is not a number cannot say which records the firmware keeps:
+// the restore stops with the conversion error before any record has moved, on
+// both roads.
+TEST_F(BackupParamControlTest, AVersionThatIsNotANumberMovesNoRecord)
+{
+    TEnglishTexts texts;
+    struct Case { bool normalRestore; std::string version; std::string shown; };
+    const Case cases[] = {
+        {true, "unknown", "'ukn' is not a valid integer value"},
+        {false, "11.5", "'1.5' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        TScriptedPrompt prompt;
+        TZUFParamData b{&ini, nullptr};
+        TZUFParamData p{&ini, nullptr};
+        const TParamRecordList baseRecords = {SerialRecord("XS4A000123"), {300, {1}}, {345, {1}}, {360, {1}}};
+        Fill(b, baseRecords);
+        Fill(p, {SerialRecord("XS4A000999"), {300, {2}}, {345, {2}}, {360, {2}}, {1001, {2}}});
+        const Bytes baseImage = b.Image;
+        const Bytes printerImage = p.Image;
+        EXPECT_EQ(control.MakeRestoreParamData(&b, &p, c.normalRestore, c.version, "XS4A000123"), 1) << c.version;
+        EXPECT_EQ(b.Image, baseImage) << c.version;
+        EXPECT_EQ(p.Image, printerImage) << c.version;
+        EXPECT_EQ(Ids(b.Records), Ids(baseRecords)) << c.version;
+        EXPECT_EQ(b.Records[1].Data, Bytes{1}) << c.version;
+        ASSERT_EQ(prompt.Boxes().size(), 1u) << c.version;
+        EXPECT_EQ(prompt.Boxes()[0].text, c.shown);
+        EXPECT_EQ(prompt.Boxes()[0].caption, GetMessageText(1624));
+        EXPECT_EQ(prompt.Boxes()[0].flags, unsigned(MB_OK | MB_ICONERROR));
     }
 }
 

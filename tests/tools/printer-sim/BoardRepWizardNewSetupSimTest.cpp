@@ -154,10 +154,20 @@ TEST_F(BoardRepWizardNewSetup, RestoreRefusesBeforeTheBoardIsTouched)
          MSGBOX_BDREPWZ_CHANGE_WRG, P::BackupDataSend},
         {"versions refused", [this] { Refuse("inst.iq"); }, MSGBOX_BDREPWZ_MAINFW_INST_NG,
          P::MainFwInstall},
+        // The conversion error first: the version decides which records the
+        // board keeps for this model.
+        {"version not a number",
+         [this] {
+             Select("KX-7515K");
+             Put("inst.iq", InstIq("1.1.5", ""));
+             state.BackupFilePath = SaveFile(ParamImage({SerialRecord("XS4A123456"), {360, {9, 9}}}, 4096));
+         },
+         MSGBOX_BDREPWZ_BUPRM_OPE_FAIL, P::BackupDataSend},
     };
     for (const Case& c : cases) {
         prompt.Clear();
         ResetScript();
+        Select("KX-4712");
         Put("Ope.mod", Bytes("BM"));
         Put("BoardDependent", BoardFile(kModuleId, 0xC0));
         Put("inst.iq", InstIq("1.23", ""));

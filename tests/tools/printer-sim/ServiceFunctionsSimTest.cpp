@@ -368,6 +368,45 @@ TEST_F(ServiceFunctionsSim, RefusedParameterReadsAreReportedUnderTheFunctionsTit
     }
 }
 
+// On the printers whose firmware version decides which records a restore
+// takes from them, a version that is not a number stops the restore by the
+// backup list with the conversion error: nothing is written to the printer.
+TEST_F(ServiceFunctionsSim, RestoreStopsAtAVersionThatIsNotANumber)
+{
+    const struct {
+        const char* model;
+        uint32_t moduleId;
+        const char* serial;
+        const char* instIqMain;  // as the printer's inst.iq holds it
+    } cases[] = {
+        {"KX-7515K", 0x1000100B, "XS4A123456", "1.1.5"},
+        {"KX-7515KC", 0x1000100C, "ZQ4A123456", "1.1A"},
+    };
+    TTempDir in;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        Select(c.model);
+        Put("OrvikModuleId", Be32Bytes(c.moduleId));
+        Put("inst.iq", InstIq(c.instIqMain, ""));
+        const std::vector<uint8_t> printerImage = ParamImage({SerialRecord(c.serial), {360, {2}}}, 4096);
+        Put("param.prm", printerImage);
+        WriteBytes(in / "backup.prm", ParamImage({SerialRecord(c.serial), {360, {1}}, {0x100, {1, 2, 3}}}, 4096));
+        prompt.Clear();
+        prompt.QueuePath((in / "backup.prm").string());
+        Answer({IDNO});
+        const size_t logFrom = printer.Log().size();
+        RestoreParameters(fctx);
+
+        const std::vector<TMessageBoxRequest> boxes = prompt.Boxes();
+        ASSERT_EQ(boxes.size(), 2u) << "the question, then the conversion error";
+        EXPECT_EQ(boxes.back().caption, Id(1624));
+        EXPECT_EQ(boxes.back().flags, unsigned(MB_OK | MB_ICONERROR));
+        EXPECT_EQ(Got("param.prm"), printerImage);
+        const std::vector<std::string> log = printer.Log();
+        EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(logFrom), log.end(), "W param.prm"), 0);
+    }
+}
+
 TEST_F(ServiceFunctionsSim, OwnSerialFileRegistration)
 {
     Select("KX-212JB_100V");
