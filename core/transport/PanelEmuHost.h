@@ -2,10 +2,12 @@
 // dialog: the lock that keeps a panel read and a key send apart, the pacing
 // counters and flags, the frame and key buffers (the transfer context's
 // PanelFrame and RemoteKey buffers) and the window work the threads ask for.
-// The dialog derives from it; every virtual below is called on the UI thread
-// (through RunOnUi) and does nothing by default.
+// The dialog derives from it; the window work below is called on the UI
+// thread (through RunOnUi) and does nothing by default.
 #pragma once
 
+#include "transport/PanelEmuColours.h"
+#include "transport/RemoteKeySender.h"
 #include "transport/TransferContext.h"
 
 #include <atomic>
@@ -16,13 +18,6 @@
 
 class TCommWorker;
 
-// Window colours (0x00BBGGRR) of the read and write lamps and the pacing label.
-constexpr uint32_t kPanelLampOk = 0x40FF00;      // green
-constexpr uint32_t kPanelLampFailed = 0x0000FF;  // red
-constexpr uint32_t kPanelLampOff = 0xFFFFFF;     // white
-constexpr uint32_t kPacingFastColour = 0xFFFF00;  // aqua
-constexpr uint32_t kPacingSlowColour = 0x0000FF;  // red
-
 // Bytes of one panel frame.
 constexpr size_t kPanelFrameSize = 128;
 // Failed reads in a row after which the panel is blanked and disabled.
@@ -32,16 +27,16 @@ constexpr int kKeyPacingCycles = 5;
 // The processing notice the polling loop shows.
 constexpr int kPanelEmuProcessKind = 7;
 
-class TPanelEmuHost {
+class TPanelEmuHost : public TRemoteKeySender {
 public:
     // lock: the dialog's lock around one panel read or one key send.
     TPanelEmuHost(TTransferContext& context, std::mutex& lock);
-    virtual ~TPanelEmuHost() = default;
+    ~TPanelEmuHost() override = default;
     TPanelEmuHost(const TPanelEmuHost&) = delete;
     TPanelEmuHost& operator=(const TPanelEmuHost&) = delete;
 
     TTransferContext& Context() { return ctx_; }
-    std::mutex& Lock() { return lock_; }
+    std::mutex& Lock() override { return lock_; }
 
     // One panel-frame read (job 25) on a transfer thread of its own, waited
     // for: 0 with the first 128 bytes of the reply, 1 when the read failed,
@@ -52,7 +47,7 @@ public:
     // flag is then 1 and five fast cycles are added), 1 otherwise (a refusal
     // included). Called by
     // the key thread inside the lock.
-    int PutRemoteKey();
+    int PutRemoteKey() override;
 
     // Sends the key buffer on a key thread and waits for its end, servicing
     // the thread's window work meanwhile (the dialog's key handlers).
@@ -75,7 +70,7 @@ public:
     virtual void ResetPanel() {}
     virtual void EnablePanel(bool /*enabled*/) {}
     virtual void SetReadLamp(uint32_t /*colour*/) {}
-    virtual void SetWriteLamp(uint32_t /*colour*/) {}
+    void SetWriteLamp(uint32_t /*colour*/) override {}
     // Label2: the cycle counter; Label1: the key pacing counter and its colour.
     virtual void ShowCycleCounter(int /*value*/) {}
     virtual void ShowPacingCounter(int /*value*/) {}

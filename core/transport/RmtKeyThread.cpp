@@ -1,11 +1,12 @@
 #include "transport/RmtKeyThread.h"
 
-#include "transport/PanelEmuHost.h"
+#include "transport/PanelEmuColours.h"
+#include "transport/RemoteKeySender.h"
 #include "ui/UiDispatcher.h"
 
 #include <mutex>
 
-RmtKeyThread::RmtKeyThread(TPanelEmuHost& host) : host_(host)
+RmtKeyThread::RmtKeyThread(TRemoteKeySender& host) : host_(host)
 {
     Start();
 }

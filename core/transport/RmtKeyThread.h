@@ -4,12 +4,12 @@
 
 #include "transport/CommWorker.h"
 
-class TPanelEmuHost;
+class TRemoteKeySender;
 
 class RmtKeyThread final : public TCommWorker {
 public:
     // Starts the thread at once; the starter waits for its end.
-    explicit RmtKeyThread(TPanelEmuHost& host);
+    explicit RmtKeyThread(TRemoteKeySender& host);
     ~RmtKeyThread() override;
 
 protected:
@@ -20,5 +20,5 @@ private:
     void ReportWriteOk();
     void ReportWriteFailed();
 
-    TPanelEmuHost& host_;
+    TRemoteKeySender& host_;
 };
