@@ -4,10 +4,9 @@
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "config/ConfigOkCheck.h"
+#include "dialogs/ConfigDlgHost.h"
 #include "lang/MessageText.h"
-#include "mainform/MainForm.h"
 #include "models/PrinterInfoRecord.h"
-#include "services/ServiceContext.h"
 #include "settings/ZufIniFile.h"
 #include "transport/LanTarget.h"
 #include "ui/UserPrompt.h"
@@ -88,7 +87,7 @@ std::vector<std::string> ListSerialPorts()
     return ports;
 }
 
-TConfigDlg::TConfigDlg(TMainForm* mainForm) : TWykDialog("ConfigDlg", mainForm, false), mainForm_(mainForm)
+TConfigDlg::TConfigDlg(TDialogOwner* owner, TConfigDlgHost& host) : TWykDialog("ConfigDlg", owner, false), host_(host)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     BuildForm();
@@ -240,7 +239,7 @@ void TConfigDlg::BuildForm()
 
 void TConfigDlg::LoadSerialBoxes()
 {
-    TZUFIniFile& ini = *MainForm()->IniFile();
+    TZUFIniFile& ini = host_.IniFile();
     portBox_->clear();
     for (const std::string& p : ListSerialPorts())
         portBox_->addItem(QString::fromStdString(p));
@@ -252,7 +251,7 @@ void TConfigDlg::LoadSerialBoxes()
 
 void TConfigDlg::SplitAddress()
 {
-    const TIpOctets octets = SplitIpAddress(MainForm()->IniFile()->IpAddress);
+    const TIpOctets octets = SplitIpAddress(host_.IniFile().IpAddress);
     for (std::size_t i = 0; i < octets.size(); ++i)
         ipEdits_[i]->setText(QString::fromStdString(octets[i]));
 }
@@ -274,7 +273,7 @@ void TConfigDlg::FormCreate()
 {
     // The run's LAN target was set at start (SetStartLanTarget); the dialog,
     // made at its first showing, leaves it as the run has it.
-    TZUFIniFile& ini = *MainForm()->IniFile();
+    TZUFIniFile& ini = host_.IniFile();
     LoadSerialBoxes();
     blockBox_->setCurrentIndex(blockBox_->findText(QString::fromStdString(ini.BlockNum)));
     ApplyTexts();
@@ -297,7 +296,7 @@ void TConfigDlg::FormShow()
     ArrangeGroups();
     SplitAddress();
     LoadSerialBoxes();
-    cfgFolder_->setText(QString::fromStdString(MainForm()->IniFile()->CFGPass));
+    cfgFolder_->setText(QString::fromStdString(host_.IniFile().CFGPass));
 }
 
 void TConfigDlg::ArrangeGroups()
@@ -320,7 +319,7 @@ int TConfigDlg::TftpPort() const
 
 void TConfigDlg::ListSelectableModels(std::vector<std::string>& list)
 {
-    const std::string& configured = MainForm()->IniFile()->FileName;
+    const std::string& configured = host_.IniFile().FileName;
     bool first = true;
     for (const TModelDefineRow& row : ModelDefineTable()) {
         if (row.modelNumber == kModelNumberDisconnect)
@@ -368,7 +367,7 @@ void TConfigDlg::FillModelLists()
     for (const std::string& t : tags)
         headerBox_->addItem(QString::fromStdString(t));
 
-    const std::string& fileName = MainForm()->IniFile()->FileName;
+    const std::string& fileName = host_.IniFile().FileName;
     if (fileName == "unknown") {
         SelectEntry(modelBox_, "unknown");
         SelectEntry(headerBox_, "unknown");
@@ -388,7 +387,7 @@ void TConfigDlg::FillModelLists()
 void TConfigDlg::RevertSelection()
 {
     const QSignalBlocker b1(modelBox_), b2(headerBox_);
-    if (MainForm()->IniFile()->FileName == "unknown") {
+    if (host_.IniFile().FileName == "unknown") {
         SelectEntry(modelBox_, "unknown");
         SelectEntry(headerBox_, "unknown");
         return;
@@ -523,8 +522,7 @@ void TConfigDlg::FolderBrowseButtonClick()
 void TConfigDlg::OkButtonClick()
 {
     using ConfigDlg::Std;
-    TMainForm* main = MainForm();
-    TZUFIniFile& ini = *main->IniFile();
+    TZUFIniFile& ini = host_.IniFile();
 
     TConfigOkInput in;
     for (std::size_t i = 0; i < in.Octets.size(); ++i)
@@ -562,11 +560,9 @@ void TConfigDlg::OkButtonClick()
     ini.Timeout = serial.Timeout;
     ini.BlockNum = serial.BlockNum;
     ini.CFGPass = Std(cfgFolder_->text());
-    main->ApplySerialSettings();
+    host_.ApplySerialSettings();
     if (!ini.CFGPass.empty())
-        for (const char* n : {"PC_ModelComboBox_Prm1", "PC_ModelComboBox_Prm2", "CfgSelectCmbBox"})
-            if (auto* w = main->findChild<QWidget*>(n))
-                w->setEnabled(true);
+        host_.EnableModelFileChoices();
 
     LiveLanTarget().Set(d.IpAddress, TftpPortForModel(d.ModelText));
     TftpMode = "Octet";
@@ -574,8 +570,7 @@ void TConfigDlg::OkButtonClick()
 
     bool autoSelect = false;
     if (d.AddressChanged) {
-        const QWidget* tabArea = main->findChild<QWidget*>("TabPagePanel");
-        if (AskAutoModelSelect(tabArea && tabArea->isVisibleTo(main))) {
+        if (AskAutoModelSelect(host_.TabAreaShown())) {
             autoSelect = true;
             if (OnAutoModelSelect)
                 OnAutoModelSelect();
@@ -585,12 +580,12 @@ void TConfigDlg::OkButtonClick()
     // another address, unless the link now looks for it, or of another model.
     const bool modelSwitch = d.ModelChanged && !autoSelect && ini.FileName != d.ModelText;
     if ((d.AddressChanged && !autoSelect) || modelSwitch)
-        main->Services().ForgetLinkedPrinter();
+        host_.ForgetLinkedPrinter();
     if (modelSwitch) {
         const bool reconnect = ini.FileName == "disconnect" && modelBox_->currentText().isEmpty();
-        main->SelectModel(reconnect ? std::string("disconnect") : d.ModelText);
+        host_.SelectModel(reconnect ? std::string("disconnect") : d.ModelText);
     }
-    main->findChild<QLabel*>("IpAddLabel")->setText(QString::fromStdString(TftpIpAddress()));
+    host_.ShowLanTarget(QString::fromStdString(TftpIpAddress()));
     accept();
 }
 

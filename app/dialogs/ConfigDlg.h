@@ -16,13 +16,14 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-class TMainForm;
+class TConfigDlgHost;
+class TDialogOwner;
 class TZUFIniFile;
 
 class TConfigDlg : public TWykDialog {
     Q_OBJECT
 public:
-    explicit TConfigDlg(TMainForm* mainForm);
+    TConfigDlg(TDialogOwner* owner, TConfigDlgHost& host);
 
     // Appends every model-definition name but "disconnect" (so "unknown"
     // first) and notes the configured model among them.
@@ -72,8 +73,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TMainForm* MainForm() const { return mainForm_; }
-    TMainForm* mainForm_;
+    TConfigDlgHost& host_;
     void BuildForm();
     void FormCreate();
     void FormShow();

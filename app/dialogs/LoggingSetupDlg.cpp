@@ -1,8 +1,8 @@
 #include "dialogs/LoggingSetupDlg.h"
 
 #include "common/TextTable.h"
+#include "dialogs/SettingsDialogHost.h"
 #include "lang/MessageText.h"
-#include "mainform/MainForm.h"
 #include "monitor/MonitorMenu.h"
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
@@ -46,7 +46,8 @@ QGroupBox* NamedGroup(const char* name, QWidget* parent)
 
 } // namespace
 
-TLoggingSetupDlg::TLoggingSetupDlg(TMainForm* mainForm) : TWykDialog("LoggingSetupDlg", mainForm, false), mainForm_(mainForm)
+TLoggingSetupDlg::TLoggingSetupDlg(TDialogOwner* owner, TSettingsDialogHost& host)
+    : TWykDialog("LoggingSetupDlg", owner, false), host_(host)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
@@ -116,7 +117,7 @@ void TLoggingSetupDlg::showEvent(QShowEvent* event)
 
 void TLoggingSetupDlg::FormShow()
 {
-    const TKindFields f = FieldsOf(*MainForm()->IniFile(), LoggingMode);
+    const TKindFields f = FieldsOf(host_.IniFile(), LoggingMode);
     if (!f.Folder)
         return;
     folder_->setText(QString::fromStdString(*f.Folder));
@@ -165,7 +166,7 @@ void TLoggingSetupDlg::OkButtonClick()
         ShowMessageBox(GetMessageText(1801), GetMessageText(1802), MB_OK | MB_ICONWARNING);
         return;
     }
-    TZUFIniFile& ini = *MainForm()->IniFile();
+    TZUFIniFile& ini = host_.IniFile();
     const TKindFields f = FieldsOf(ini, LoggingMode);
     if (!f.Folder)
         return;

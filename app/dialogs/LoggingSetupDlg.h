@@ -12,12 +12,13 @@
 class QComboBox;
 class QLineEdit;
 
-class TMainForm;
+class TDialogOwner;
+class TSettingsDialogHost;
 
 class TLoggingSetupDlg : public TWykDialog {
     Q_OBJECT
 public:
-    explicit TLoggingSetupDlg(TMainForm* mainForm);
+    TLoggingSetupDlg(TDialogOwner* owner, TSettingsDialogHost& host);
 
     std::uint32_t LoggingMode = 0;  // set by the logging dialog before showing
 
@@ -37,8 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TMainForm* MainForm() const { return mainForm_; }
-    TMainForm* mainForm_;
+    TSettingsDialogHost& host_;
     void FormShow();
     QLineEdit* folder_ = nullptr;
     QLineEdit* hours_ = nullptr;

@@ -1,12 +1,11 @@
 #include "dialogs/PrinterModelListDlg.h"
 
-#include "dialogs/ConfigDlg.h"
-#include "mainform/MainForm.h"
+#include "dialogs/PrinterModelListHost.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
 
-TPrinterModelListDlg::TPrinterModelListDlg(TMainForm* mainForm) : QDialog(mainForm), mainForm_(mainForm)
+TPrinterModelListDlg::TPrinterModelListDlg(QWidget* parent, TPrinterModelListHost& host) : QDialog(parent), host_(host)
 {
     setObjectName("PrinterModelListDlg");
     setWindowTitle("PrinterModelListDlg");
@@ -41,7 +40,7 @@ void TPrinterModelListDlg::FillList()
 {
     list_->clear();
     std::vector<std::string> models;
-    mainForm_->ConfigDialog()->ListSelectableModels(models);
+    host_.ListSelectableModels(models);
     for (const std::string& m : models)
         list_->addItem(QString::fromStdString(m));
 }

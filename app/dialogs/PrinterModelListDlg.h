@@ -5,18 +5,18 @@
 #include <QDialog>
 
 class QListWidget;
-class TMainForm;
+class TPrinterModelListHost;
 
 class TPrinterModelListDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TPrinterModelListDlg(TMainForm* mainForm);
+    TPrinterModelListDlg(QWidget* parent, TPrinterModelListHost& host);
     void FillList();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TMainForm* mainForm_;
+    TPrinterModelListHost& host_;
     QListWidget* list_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "common/Animate.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
-#include "mainform/MainForm.h"
+#include "dialogs/ProcessDispHost.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -22,7 +22,8 @@ constexpr int kProcessMessages[] = {1127, 1128, 1129, 1130, 1131, 1132, 1133, 11
 
 }  // namespace
 
-TProcessDispDlg::TProcessDispDlg(TMainForm* mainForm) : TWykDialog("ProcessDispDlg", mainForm, false), mainForm_(mainForm)
+TProcessDispDlg::TProcessDispDlg(TDialogOwner* owner, TProcessDispHost& host)
+    : TWykDialog("ProcessDispDlg", owner, false), host_(host)
 {
     setModal(false);
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -67,31 +68,24 @@ void TProcessDispDlg::ShowProcess(unsigned kind)
 
 void TProcessDispDlg::BeginProcess(unsigned kind)
 {
-    if (!MainForm())
-        return;
     const int id = ProcessMessageId(kind);
-    if (auto* label = MainForm()->findChild<QLabel*>("ProcessLabel"))
-        label->setText(id < 0 ? QString() : MessageQText(id));
+    host_.SetProcessText(id < 0 ? QString() : MessageQText(id));
     // An open notice holds the busy state once, however often it is renamed.
     if (!open_) {
         open_ = true;
-        MainForm()->SetUiEnabled(false);
+        host_.SetUiEnabled(false);
     }
 }
 
 void TProcessDispDlg::EndProcess()
 {
-    if (!MainForm())
-        return;
-    if (auto* lamp = MainForm()->findChild<TPanel*>("ProcessShape"))
-        lamp->SetColour(RgbColour(kLampWhite));
-    if (auto* label = MainForm()->findChild<QLabel*>("ProcessLabel"))
-        label->clear();
+    host_.SetProcessLamp(RgbColour(kLampWhite));
+    host_.ClearProcessText();
     // Only the notice's own hold is given back: a function that disabled the
     // window around its checks keeps it disabled.
     if (open_) {
         open_ = false;
-        MainForm()->SetUiEnabled(true);
+        host_.SetUiEnabled(true);
     }
 }
 

@@ -12,12 +12,13 @@ class QLabel;
 class TAnimate;
 class TPanel;
 
-class TMainForm;
+class TDialogOwner;
+class TProcessDispHost;
 
 class TProcessDispDlg final : public TWykDialog {
     Q_OBJECT
 public:
-    explicit TProcessDispDlg(TMainForm* mainForm);
+    TProcessDispDlg(TDialogOwner* owner, TProcessDispHost& host);
 
     // The message of a processing kind; -1 for kinds with an empty text.
     static int ProcessMessageId(unsigned kind);
@@ -41,8 +42,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    TMainForm* MainForm() const { return mainForm_; }
-    TMainForm* mainForm_;
+    TProcessDispHost& host_;
     QLabel* ProcessMsgLabel;
     TAnimate* Animate1;
     TPanel* Panel1;

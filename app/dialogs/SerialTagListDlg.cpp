@@ -1,7 +1,7 @@
 #include "dialogs/SerialTagListDlg.h"
 
 #include "common/TextTable.h"
-#include "mainform/MainForm.h"
+#include "dialogs/SettingsDialogHost.h"
 #include "models/MachineTypeRecord.h"
 #include "models/PrinterInfoRecord.h"
 #include "settings/ZufIniFile.h"
@@ -12,7 +12,8 @@
 
 #include <string>
 
-TSerialTagListDlg::TSerialTagListDlg(TMainForm* mainForm) : TWykDialog("SerialTagListDlg", mainForm, false), mainForm_(mainForm)
+TSerialTagListDlg::TSerialTagListDlg(TDialogOwner* owner, TSettingsDialogHost& host)
+    : TWykDialog("SerialTagListDlg", owner, false), host_(host)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -48,7 +49,7 @@ void TSerialTagListDlg::FillList()
     list_->setColumnWidth(1, 70);
     list_->clear();
     const TMachineTypeRecord machineType;
-    const std::string current = MainForm()->IniFile()->CurrentModelName;
+    const std::string current = host_.IniFile().CurrentModelName;
     int index = 0;
     for (const TModelDefineRow& row : ModelDefineTable()) {
         const std::string name = row.modelName;

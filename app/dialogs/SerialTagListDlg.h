@@ -3,14 +3,15 @@
 
 #include "dialogs/WykDialog.h"
 
-class TMainForm;
+class TDialogOwner;
+class TSettingsDialogHost;
 
 class QTreeWidget;
 
 class TSerialTagListDlg : public TWykDialog {
     Q_OBJECT
 public:
-    explicit TSerialTagListDlg(TMainForm* mainForm);
+    TSerialTagListDlg(TDialogOwner* owner, TSettingsDialogHost& host);
     void FillList();
 
 protected:
@@ -18,8 +19,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TMainForm* MainForm() const { return mainForm_; }
-    TMainForm* mainForm_;
+    TSettingsDialogHost& host_;
     QTreeWidget* list_ = nullptr;
 };
 

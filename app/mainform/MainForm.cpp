@@ -18,6 +18,7 @@
 #include "param/BackupParamControl.h"
 #include "lang/MessageText.h"
 #include "mainform/HeaderTransferView.h"
+#include "mainform/MainDialogHost.h"
 #include "mainform/MainFormTexts.h"
 #include "mainform/MainErrorLogHost.h"
 #include "mainform/MainBoardCheckHost.h"
@@ -82,9 +83,10 @@ enum : int { StateNormal = 0, StateMinimised = 1, StateMaximised = 2 };
 TMainForm::TMainForm(QWidget* parent, TSettingsStore* store)
     : QMainWindow(parent), store_(store),
       printerLinkDlg_([this] { return std::make_unique<TPrinterLinkDlg>(*services_, this); }),
-      processDispDlg_([this] { return std::make_unique<TProcessDispDlg>(this); }),
+      dialogHost_(std::make_unique<TMainDialogHost>(*this)),
+      processDispDlg_([this] { return std::make_unique<TProcessDispDlg>(this, *dialogHost_); }),
       configDlg_([this] {
-          auto dlg = std::make_unique<TConfigDlg>(this);
+          auto dlg = std::make_unique<TConfigDlg>(this, *dialogHost_);
           // The options dialog's automatic model selection starts the printer link.
           dlg->OnAutoModelSelect = [this] {
               ::ClearArpCache();
@@ -94,15 +96,15 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store)
           return dlg;
       }),
       loggingSetupDlg_([this] {
-          auto dlg = std::make_unique<TLoggingSetupDlg>(this);
+          auto dlg = std::make_unique<TLoggingSetupDlg>(this, *dialogHost_);
           dlg->OnPrepareLogging = [this](std::uint32_t kind, int headCount, const TLoggingRun&) {
               if (loggingPreparer_)
                   loggingPreparer_(kind, headCount);
           };
           return dlg;
       }),
-      serialTagListDlg_([this] { return std::make_unique<TSerialTagListDlg>(this); }),
-      printerModelListDlg_([this] { return std::make_unique<TPrinterModelListDlg>(this); }),
+      serialTagListDlg_([this] { return std::make_unique<TSerialTagListDlg>(this, *dialogHost_); }),
+      printerModelListDlg_([this] { return std::make_unique<TPrinterModelListDlg>(this, *dialogHost_); }),
       instSubContFwSelDlg_([this] { return std::make_unique<TInstSubContFwSelDlg>(this); }),
       modelSwitchDlg_([this] { return std::make_unique<TModelSwitchDlg>(this); })
 {

@@ -63,6 +63,7 @@ class THeaderTransferView;
 class TMainInfoPageHost;
 class TMainParamPageHost;
 class TMainBoardCheckHost;
+class TMainDialogHost;
 class TParamRecordEditTabPage;
 class TPrinterLinkDlg;
 class TPrinterAccess;
@@ -422,6 +423,8 @@ private:
     std::unique_ptr<TMainInfoPageHost> infoPageHost_;
     std::unique_ptr<TMainErrorLogHost> errorLogHost_;
     std::unique_ptr<TMainBoardCheckHost> boardCheckHost_;
+    // What the window's own dialogs below see of it; it outlives them.
+    std::unique_ptr<TMainDialogHost> dialogHost_;
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     std::map<std::string, bool> pageMarks_;
     TBusyState busy_{[this](bool enabled) { ApplyUiEnabled(enabled); }};

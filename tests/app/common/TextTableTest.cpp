@@ -8,6 +8,7 @@
 #include "dialogs/PrinterLinkDlg.h"
 #include "dialogs/PrmRecordEditDlg.h"
 #include "dialogs/ProcessDispDlg.h"
+#include "dialogs/ProcessDispHost.h"
 #include "dialogs/SerialEntryDlg.h"
 #include "dialogs/SerialTagListDlg.h"
 #include "dialogs/UniversalProgressDlg.h"
@@ -92,7 +93,7 @@ TEST(TextTable, EveryFormsSetterReachesItsControls)
         {"ModelSwitchDlg", [&] { main.ModelSwitchDialog()->SetModelSwitchDlgTexts(); }},
         {"PrinterLinkDlg", [&] { main.PrinterLinkDialog()->SetPrinterLinkDlgTexts(); }},
         {"PrmRecordEditDlg", [&] { TPrmRecordEditDlg dlg(&main); SetPrmRecordEditDlgTexts(&dlg); }},
-        {"ProcessDispDlg", [&] { TProcessDispDlg dlg(&main); dlg.SetProcessDispDlgFont(); }},
+        {"ProcessDispDlg", [&] { TProcessDispHost host; TProcessDispDlg dlg(&main, host); dlg.SetProcessDispDlgFont(); }},
         {"SerialEntryDlg",
          [&] {
              TSerialEntryDlg dlg(&main, main.ServiceMenu().Functions());

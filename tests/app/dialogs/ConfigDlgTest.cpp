@@ -1,6 +1,7 @@
 #include "support/GuiTestApp.h"
 
 #include "dialogs/ConfigDlg.h"
+#include "dialogs/ConfigDlgHost.h"
 #include "dialogs/LoggingSetupDlg.h"
 #include "dialogs/PrinterModelListDlg.h"
 #include "dialogs/SerialTagListDlg.h"
@@ -23,27 +24,10 @@
 
 namespace ConfigDlgTest {
 
-struct TFixture {
-    TMemorySettingsStore store;
-    std::unique_ptr<TMainForm> form;
+// The boxes of an options dialog, however it is made.
+struct TBoxes {
     TConfigDlg* dlg = nullptr;
 
-    explicit TFixture(const char* model = "GV-787T")
-    {
-        GuiTestApp();
-        {
-            TZUFIniFile ini(store);
-            ini.FileName = model;
-            ini.IpAddress = "192.168.1.253";
-        }
-        form = std::make_unique<TMainForm>(nullptr, &store);
-        form->show();
-        QApplication::processEvents();
-        dlg = form->ConfigDialog();
-        dlg->show();
-        QApplication::processEvents();
-    }
-    ~TFixture() { dlg->hide(); }
     QComboBox* Box(const char* name) { return dlg->findChild<QComboBox*>(name); }
     void SetOctets(const char* a, const char* b, const char* c, const char* d)
     {
@@ -53,9 +37,72 @@ struct TFixture {
     }
 };
 
+// The stored settings of a model at 192.168.1.253.
+TMemorySettingsStore& Stored(TMemorySettingsStore& store, const char* model)
+{
+    GuiTestApp();
+    TZUFIniFile ini(store);
+    ini.FileName = model;
+    ini.IpAddress = "192.168.1.253";
+    return store;
+}
+
+// The options dialog as the main window makes it.
+struct TFixture : TBoxes {
+    TMemorySettingsStore store;
+    std::unique_ptr<TMainForm> form;
+
+    explicit TFixture(const char* model = "GV-787T")
+    {
+        form = std::make_unique<TMainForm>(nullptr, &Stored(store, model));
+        form->show();
+        QApplication::processEvents();
+        dlg = form->ConfigDialog();
+        dlg->show();
+        QApplication::processEvents();
+    }
+    ~TFixture() { dlg->hide(); }
+};
+
+// What the options and logging set-up dialogs need of the main window: the
+// settings; and what they tell it.
+struct THost final : TConfigDlgHost {
+    explicit THost(TZUFIniFile& settings) : ini(settings) {}
+    TZUFIniFile& IniFile() override { return ini; }
+    void ApplySerialSettings() override { ++serialApplied; }
+    void EnableModelFileChoices() override { ++modelFileChoices; }
+    void ForgetLinkedPrinter() override { ++printerForgotten; }
+    void SelectModel(const std::string& name) override { selected.push_back(name); }
+    void ShowLanTarget(const QString& address) override { shownTarget = address; }
+
+    TZUFIniFile& ini;
+    int serialApplied = 0, modelFileChoices = 0, printerForgotten = 0;
+    std::vector<std::string> selected;
+    QString shownTarget;
+};
+
+// The options dialog over a host of its own, without the main window; the
+// run's LAN target is set from the settings, as the window does at start.
+struct THostFixture : TBoxes {
+    TMemorySettingsStore store;
+    TZUFIniFile ini;
+    THost host{ini};
+    std::unique_ptr<TConfigDlg> dialog;
+
+    explicit THostFixture(const char* model = "GV-787T") : ini(Stored(store, model))
+    {
+        TConfigDlg::SetStartLanTarget(ini);
+        dialog = std::make_unique<TConfigDlg>(nullptr, host);
+        dlg = dialog.get();
+        dlg->show();
+        QApplication::processEvents();
+    }
+    ~THostFixture() { dlg->hide(); }
+};
+
 TEST(ConfigDlg, OpensOnTheConfiguredModelAndAddress)
 {
-    TFixture f;
+    THostFixture f;
     EXPECT_EQ(f.Box("ComboBox5")->currentText(), "GV-787T");
     EXPECT_EQ(f.dlg->ShownModel, "GV-787T");
     EXPECT_EQ(f.Box("ComboBox5")->itemText(0), "unknown");
@@ -80,8 +127,8 @@ TEST(ConfigDlg, ModelChangeSelectsTheModelAndItsPort)
 
 TEST(ConfigDlg, RefusedEntriesChangeNothing)
 {
-    TFixture f;
-    TZUFIniFile& ini = *f.form->IniFile();
+    THostFixture f;
+    TZUFIniFile& ini = f.ini;
     const int baud = ini.BaudRate;
     f.Box("ComboBox2")->setCurrentText("921600");
     {
@@ -105,6 +152,34 @@ TEST(ConfigDlg, RefusedEntriesChangeNothing)
         EXPECT_EQ(ini.FileName, "GV-787T");
         EXPECT_EQ(ini.BaudRate, baud);
         EXPECT_EQ(f.Box("ComboBox5")->currentText(), "GV-787T");
+    }
+}
+
+// OK hands the serial settings, the model-file choices once a folder is set,
+// and the address to the window; with the model and address as they were, it
+// selects no model and keeps the linked printer.
+TEST(ConfigDlg, OkTellsTheWindowWhatItChanged)
+{
+    const struct {
+        const char* folder;
+        int choices;
+    } cases[] = {{"", 0}, {"/tmp/models", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        THostFixture f;
+        f.ini.CFGPass = c.folder;
+        f.dlg->hide();
+        f.dlg->show();  // the folder box shows the settings' folder
+        TScriptedPrompt prompt;
+        f.dlg->OkButtonClick();
+        EXPECT_TRUE(prompt.Boxes().empty());
+        EXPECT_FALSE(f.dlg->isVisible());
+        EXPECT_EQ(f.host.serialApplied, 1);
+        EXPECT_EQ(f.host.modelFileChoices, c.choices);
+        EXPECT_EQ(f.ini.CFGPass, c.folder);
+        EXPECT_TRUE(f.host.selected.empty());
+        EXPECT_EQ(f.host.printerForgotten, 0);
+        EXPECT_EQ(f.host.shownTarget, "192.168.1.253");
     }
 }
 
@@ -161,7 +236,7 @@ TEST(ConfigDlg, ANewAddressOrModelLeavesNoPrinterInTheHeader)
 
 TEST(ConfigDlg, DisconnectOpensWithEmptySelections)
 {
-    TFixture f("disconnect");
+    THostFixture f("disconnect");
     EXPECT_TRUE(f.Box("ComboBox5")->currentText().isEmpty());
     EXPECT_TRUE(f.Box("SerialHdCmbBox")->currentText().isEmpty());
 }
@@ -213,9 +288,10 @@ TEST(ConfigDlg, LanTargetIsSetAtStartAndKeptWhenTheDialogIsMade)
 
 TEST(LoggingSetupDlg, OkStoresTheKindAndPreparesItsRun)
 {
-    TFixture f;
+    THostFixture f;
     f.dlg->hide();
-    TLoggingSetupDlg* log = f.form->LoggingSetupDialog();
+    TLoggingSetupDlg dialog(nullptr, f.host);
+    TLoggingSetupDlg* log = &dialog;
     log->LoggingMode = 2;
     log->show();
     QApplication::processEvents();
@@ -226,7 +302,7 @@ TEST(LoggingSetupDlg, OkStoresTheKindAndPreparesItsRun)
         TScriptedPrompt prompt;
         log->OkButtonClick();
         ASSERT_EQ(prompt.Boxes().size(), 1u);  // no folder
-        EXPECT_TRUE(f.form->IniFile()->ATLTime.empty());
+        EXPECT_TRUE(f.ini.ATLTime.empty());
     }
     log->findChild<QLineEdit*>("LogDataSaveDirPathEdit")->setText("/tmp/logs");
     hours->setText("25");
@@ -237,9 +313,9 @@ TEST(LoggingSetupDlg, OkStoresTheKindAndPreparesItsRun)
     std::uint32_t kind = 99;
     log->OnPrepareLogging = [&](std::uint32_t k, int, const TLoggingRun& run) { kind = k; prepared = run; };
     log->OkButtonClick();
-    EXPECT_EQ(f.form->IniFile()->ATLFldPass, "/tmp/logs");
-    EXPECT_EQ(f.form->IniFile()->ATLTime, "24");
-    EXPECT_EQ(f.form->IniFile()->ATLInterval, "3");
+    EXPECT_EQ(f.ini.ATLFldPass, "/tmp/logs");
+    EXPECT_EQ(f.ini.ATLTime, "24");
+    EXPECT_EQ(f.ini.ATLInterval, "3");
     EXPECT_EQ(kind, 2u);
     EXPECT_EQ(prepared.Plots, 28800);
 }

@@ -6,6 +6,7 @@
 #include "common/TextTable.h"
 #include "dialogs/ProcessDispDlg.h"
 #include "lang/MessageText.h"
+#include "mainform/MainDialogHost.h"
 #include "mainform/MainForm.h"
 #include "settings/MemorySettingsStore.h"
 #include "support/ScriptedPrompt.h"
@@ -28,7 +29,8 @@ struct Fixture {
     TScriptedPrompt prompt;
     TMemorySettingsStore store;
     TMainForm form{nullptr, &store};
-    TProcessDispDlg dlg{&form};
+    TMainDialogHost host{form};
+    TProcessDispDlg dlg{&form, host};
 
     QString ProcessText() { return form.findChild<QLabel*>("ProcessLabel")->text(); }
     bool WindowEnabled() { return form.findChild<QWidget*>("MainMenu_BasePanel")->isEnabled(); }
