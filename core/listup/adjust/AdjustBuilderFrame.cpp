@@ -120,7 +120,13 @@ TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
 TAdjustBuilderFrame::TAdjustBuilderFrame(TAdjustParamCore& page, const TAdjustModelNumbers& model)
     : page_(&page), model_(model), records_(page.TakeSnapshot())
 {
-    firmwareNumber_ = records_.ReadFirmwareNumber();
+}
+
+int TAdjustBuilderFrame::FirmwareNumber() const
+{
+    if (!firmwareNumber_)
+        firmwareNumber_ = records_.ReadFirmwareNumber();
+    return *firmwareNumber_;
 }
 
 std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::Begin(TAdjustParamCore& page, int modelCode,

@@ -1,5 +1,6 @@
 // The frame every adjustment builder runs in: the listed model's numbers, the
-// record snapshot of parameter set 2, the main firmware number, and the line
+// record snapshot of parameter set 2, the main firmware number (read from
+// record 400 only by the builders that ask for it), and the line
 // kinds that recur across builders. Lines are 8-bit texts: a fixed label
 // (padded with blanks, ending in "= ") followed by value texts; each line is
 // added once complete. A missing record never stops a listing.
@@ -106,7 +107,7 @@ public:
     // serial-record ID or size argument is 0; for a generic current model the
     // numbers of the listed model (model code and serial record included, the
     // zero test not repeated), nothing when the map lacks it; then the record
-    // snapshot of parameter set 2 and the main firmware number.
+    // snapshot of parameter set 2.
     static std::optional<TAdjustBuilderFrame> Begin(TAdjustParamCore& page, int modelCode, int serialRecordId,
                                                     int serialRecordSize);
     // The start of the series builders, which take the page alone: the numbers of the listed
@@ -116,8 +117,11 @@ public:
     TAdjustParamCore& Page() const { return *page_; }
     const TAdjustModelNumbers& Model() const { return model_; }
     const TRecordView& Records() const { return records_; }
-    // 0 when record 400 is missing or holds no number.
-    int FirmwareNumber() const { return firmwareNumber_; }
+    // The main firmware number, read from record 400 at the first call (so a
+    // builder that never asks reads no record 400, and a record whose text the
+    // conversion refuses shows its box once); 0 when the record is missing or
+    // holds no number.
+    int FirmwareNumber() const;
 
     void AddAdjustLine(const std::string& text) const;
 
@@ -227,7 +231,7 @@ private:
     TAdjustParamCore* page_;
     TAdjustModelNumbers model_;
     TRecordView records_;
-    int firmwareNumber_ = 0;
+    mutable std::optional<int> firmwareNumber_;
 };
 
 // A family builder's body: the frame's start (TAdjustBuilderFrame::Begin), then list(frame);

@@ -158,6 +158,7 @@ public:
     TFamily1Listing(const TAdjustBuilderFrame& frame, const TCodeLayout* layout)
         : frame_(frame),
           layout_(layout),
+          firmware_(frame.FirmwareNumber()),
           columns_(std::min(frame.Model().ColumnCount, kMaxColumns)),
           uniDLayout_(UniDLayoutValue(frame.Records()))
     {
@@ -278,7 +279,7 @@ private:
             frame_.AppendChoiceLine(kPeriodicCleanSetting);
             frame_.AppendChoiceLine(kCleaningTypeSetting);
         }
-        if (layout_->NozzleOffsetLine && frame_.FirmwareNumber() >= kNozzleOffsetFirmware)
+        if (layout_->NozzleOffsetLine && firmware_ >= kNozzleOffsetFirmware)
             frame_.AppendChoiceLine("Nozzle Offset         = ", 631, 4, {"Type A", "Type B"});
         for (const TVoltLine& volt : layout_->VoltLines)
             frame_.AppendHeadVoltOffsetLine(volt.Label, volt.RecordId, kVoltRecordSize);
@@ -288,6 +289,7 @@ private:
 
     const TAdjustBuilderFrame& frame_;
     const TCodeLayout* layout_;
+    int firmware_;  // read before the first line, whichever lines then ask for it
     int columns_;
     int uniDLayout_;
 };

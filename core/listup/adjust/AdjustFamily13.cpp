@@ -81,8 +81,9 @@ public:
         : frame_(frame),
           code_(frame.Model().ModelCode),
           group_(CodeGroupOf(code_)),
+          firmware_(frame.FirmwareNumber()),
           selector_(frame.Record81Value()),
-          ab_(In(code_, kABLayoutCodes) && frame.FirmwareNumber() <= kABLayoutLastFirmware),
+          ab_(In(code_, kABLayoutCodes) && firmware_ <= kABLayoutLastFirmware),
           width_(ab_ ? 24 : 25)
     {
     }
@@ -170,7 +171,7 @@ private:
     {
         for (const TFirmwareGate& gate : kTopMarginGates)
             if (gate.Code == code_)
-                return frame_.FirmwareNumber() >= gate.Firmware;
+                return firmware_ >= gate.Firmware;
         return true;
     }
 
@@ -210,6 +211,7 @@ private:
     const TAdjustBuilderFrame& frame_;
     int code_;
     const TCodeGroup& group_;
+    int firmware_;  // read before the first line, whichever lines then ask for it
     int selector_;
     bool ab_;
     int width_;

@@ -55,7 +55,10 @@ constexpr TServoSet kServoSets[] = {{240, 212}, {320, 200}, {400, 272}};
 class TFamily41Listing {
 public:
     explicit TFamily41Listing(const TAdjustBuilderFrame& frame)
-        : frame_(frame), code_(frame.Model().ModelCode), letters_(code_ == kLetterLayoutCode)
+        : frame_(frame),
+          code_(frame.Model().ModelCode),
+          letters_(code_ == kLetterLayoutCode),
+          firmware_(frame.FirmwareNumber())
     {
     }
 
@@ -144,7 +147,7 @@ private:
             frame_.AppendValueChoiceLine(colorLabel, 10064, 4, kColorSet10064);
         else
             frame_.AppendValueChoiceLine(colorLabel, 97, 4, kColorSet97);
-        if (code_ == kPumpWiperCode && frame_.FirmwareNumber() >= kPumpWiperFirmware) {
+        if (code_ == kPumpWiperCode && firmware_ >= kPumpWiperFirmware) {
             frame_.AppendChoiceLine("CPump                 = ", 10079, 4, {"PumpA", "PumpB"});
             frame_.AppendChoiceLine("Wiper                 = ", 10084, 4, {"WiperA", "WiperB"});
         }
@@ -153,6 +156,7 @@ private:
     const TAdjustBuilderFrame& frame_;
     int code_;
     bool letters_;
+    int firmware_;  // read before the first line, whichever lines then ask for it
 };
 
 }  // namespace AdjustFamily41

@@ -99,7 +99,8 @@ public:
           code_(frame.Model().ModelCode),
           columns_(frame.Model().ColumnCount),
           offsets_(In(code_, kOffsetCodes)),
-          second_(frame.Record81Value() == 3 ? "240" : "460")
+          second_(frame.Record81Value() == 3 ? "240" : "460"),
+          firmware_(frame.FirmwareNumber())
     {
     }
 
@@ -172,7 +173,7 @@ private:
         frame_.AppendMarginLine("Side Margin           = ", 22, 0);
         frame_.AppendCompanyCodeLine();
         for (const TModeLine& mode : kModeLines)
-            if (In(code_, kAllModeCodes) || frame_.FirmwareNumber() >= mode.Firmware)
+            if (In(code_, kAllModeCodes) || firmware_ >= mode.Firmware)
                 frame_.AppendChoiceLine(mode.Label, mode.RecordId, mode.Size, mode.Texts);
     }
 
@@ -189,6 +190,7 @@ private:
     int columns_;
     bool offsets_;
     const char* second_;
+    int firmware_;  // read before the first line, whichever lines then ask for it
 };
 
 }  // namespace AdjustFamily6

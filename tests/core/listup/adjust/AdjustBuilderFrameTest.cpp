@@ -180,4 +180,35 @@ TEST(AdjustBuilderFrame, HeadAndTableLines)
               " [A]    [B]    [C]    [D]    [E]    [F]    [G]    [H]   ");
 }
 
+TEST(AdjustBuilderFrame, RecordFourHundredIsReadOnlyByTheBuildersThatUseIt)
+{
+    // "1.14", its end, then a byte: the text conversion refuses it with its box.
+    const TParamRecord refused = Bytes(400, {'1', '.', '1', '4', 0, 'X'});
+    struct TCase {
+        const char* model;
+        bool series;
+        size_t boxes;
+    };
+    const TCase cases[] = {
+        // No line of these depends on a firmware version.
+        {"KX-8357DR", false, 0},    {"KX-7552HG", false, 0}, {"IWL-7593Q", false, 0}, {"IWL-T563CG-F", false, 0},
+        {"OQ-8368ZR", true, 0},     {"LX-8319", true, 0},    {"GV-4786T", true, 0},
+        // These read it before their first line, whether or not one of their lines then asks.
+        {"KX-7512", false, 1},      {"IWL-7563CG", false, 1}, {"IWL-7593CG", false, 1}, {"KX-7526K", false, 1},
+        {"IWL-4763CG-F", false, 1}, {"IWL-272HY", false, 1},  {"KX-7552HK", false, 1},  {"IWL-6974HY", false, 1},
+        {"IWL-7593HG", false, 1},   {"CJ-7565", false, 1},
+    };
+    for (const TCase& c : cases) {
+        TFixture f;
+        const TModelData model = TableModel(c.model);
+        const TParamRecordList records = {
+            Text(static_cast<uint16_t>(std::stoi(model.SerialRecordId)), "QB3A000001",
+                 static_cast<size_t>(std::stoi(model.SerialRecordSize))),
+            refused};
+        const TLines lines = c.series ? f.ListSeries(c.model, records) : f.List(c.model, records);
+        EXPECT_FALSE(lines.empty()) << c.model;
+        EXPECT_EQ(f.prompt.Boxes().size(), c.boxes) << c.model;
+    }
+}
+
 }  // namespace AdjustBuilderFrameTest
