@@ -72,11 +72,11 @@ TRecordView TakeRecordSnapshot(const TParamRecordList& records)
 
 bool TRecordView::FetchParam(int id, int size, TBytes& out) const
 {
-    if (id < 0 || id > 0xFFFF || size < 1)
+    if (id < 0 || id > 0xFFFF || size < 0)
         return false;
     if (indexed_) {
         const TIndexed::TEntry* entry = indexed_->Find(static_cast<uint16_t>(id));
-        if (!entry || entry->Size != static_cast<size_t>(size))
+        if (!entry || (size != 0 && entry->Size != static_cast<size_t>(size)))
             return false;
         indexed_->Copy(*entry, out);
         return true;
@@ -85,7 +85,7 @@ bool TRecordView::FetchParam(int id, int size, TBytes& out) const
         return false;
     TBytes bytes;
     if (fetch_(static_cast<uint16_t>(id), static_cast<size_t>(size), bytes) != 0 ||
-        bytes.size() != static_cast<size_t>(size))
+        (size != 0 && bytes.size() != static_cast<size_t>(size)))
         return false;
     out = std::move(bytes);
     return true;

@@ -1,8 +1,9 @@
 // The readings every list-up builder makes of single parameter records, over
 // one snapshot of a parameter set's record list taken when the listing starts.
 // A record counts as found only when its ID is present (the first record of an
-// ID wins) with exactly the size asked for; an absent record and a record of
-// another size are the same case. No reading throws or reads past a record.
+// ID wins) with exactly the size asked for, or with any size when the size
+// asked for is 0; an absent record and a record of another size are the same
+// case. No reading throws or reads past a record.
 // The snapshot is indexed by ID, so a reading is a binary search whatever the
 // set holds; copies of a view share one snapshot.
 #pragma once
@@ -23,8 +24,10 @@ public:
     // Reads through another fetch (tests, or a fetch that already holds a copy).
     explicit TRecordView(TRecordFetch fetch);
 
-    // The record's bytes when it is present with exactly size bytes. An ID
-    // outside 0..65535 or a size below 1 is never found.
+    // The record's bytes when it is present with exactly size bytes; size 0
+    // takes the record at its own size (an empty record gives no bytes), as the
+    // main window's fetch does. An ID outside 0..65535 or a negative size is
+    // never found.
     bool FetchParam(int id, int size, TBytes& out) const;
     bool Has(int id, int size) const;
 

@@ -323,7 +323,7 @@ std::string TAdjustBuilderFrame::AlignmentCells(const std::vector<int>& ids, con
 void TAdjustBuilderFrame::AppendHeadVoltOffsetLine(const std::string& label, int recordId, int size) const
 {
     TBytes bytes;
-    if (!records_.FetchParam(recordId, size, bytes)) {
+    if (!records_.FetchParam(recordId, size, bytes) || bytes.empty()) {
         AddAdjustLine(label);
         return;
     }

@@ -38,6 +38,8 @@ std::optional<int32_t> SignedCellValue(const TRecordView& records, int64_t id, i
     if (!records.FetchParam(IdAt(id), size, bytes))
         return std::nullopt;
     const size_t width = std::min<size_t>(bytes.size(), 4);
+    if (width == 0)
+        return 0;
     const uint32_t raw = static_cast<uint32_t>(ReadBigEndian(bytes.data(), width));
     const unsigned shift = 32u - 8u * static_cast<unsigned>(width);
     return static_cast<int32_t>(raw << shift) >> shift;

@@ -16,7 +16,7 @@ std::optional<uint64_t> TSetupBuilderFrame::ReadMenuNumber(int id, int size) con
     if (size > 8)
         return std::nullopt;
     TBytes bytes;
-    if (!records_.FetchParam(id, size, bytes))
+    if (!records_.FetchParam(id, size, bytes) || bytes.size() > 8)
         return std::nullopt;
     uint64_t value = 0;
     for (uint8_t b : bytes)

@@ -23,7 +23,30 @@ TEST(RecordView, FoundOnlyAtTheExactSizeAndTheFirstRecordWins)
     EXPECT_FALSE(view.FetchParam(9, 4, out));
     EXPECT_FALSE(view.FetchParam(-1, 4, out));
     EXPECT_FALSE(view.FetchParam(65536 + 8, 4, out));
-    EXPECT_FALSE(view.FetchParam(8, 0, out));
+    EXPECT_TRUE(view.FetchParam(8, 0, out));  // size 0: the record at its own size
+    EXPECT_EQ(out, (TBytes{0xFF, 0xFF, 0xFF, 0xF6}));
+}
+
+TEST(RecordView, SizeZeroTakesTheRecordAtItsOwnSize)
+{
+    TScriptedPrompt prompt;
+    const TParamRecordList records{{7, {1, 2}}, {7, {9, 9, 9, 9}}, {8, {}}, {9, {'A', 'B', 0, 0, 0}}};
+    // The snapshot and a view over another fetch answer alike.
+    for (const TRecordView& view : {TRecordView(records), TRecordView(RecordFetchOf(records))}) {
+        TBytes out{5, 5};
+        EXPECT_TRUE(view.FetchParam(7, 0, out));  // the first record of the ID
+        EXPECT_EQ(out, (TBytes{1, 2}));
+        EXPECT_TRUE(view.FetchParam(8, 0, out));  // an empty record: found, no bytes
+        EXPECT_EQ(out, TBytes{});
+        EXPECT_FALSE(view.FetchParam(10, 0, out));
+        EXPECT_FALSE(view.FetchParam(7, -1, out));
+        EXPECT_TRUE(view.Has(8, 0));
+        EXPECT_EQ(view.DecodeNumber(7, 0), 258);
+        EXPECT_EQ(view.DecodeNumber(8, 0), 0);
+        EXPECT_EQ(view.ReadText(9, 0), "AB");
+        EXPECT_EQ(view.ReadBigEndianInt(7, 0), std::nullopt);  // no four bytes
+    }
+    EXPECT_TRUE(prompt.Boxes().empty());
 }
 
 TEST(RecordView, NumberReadings)

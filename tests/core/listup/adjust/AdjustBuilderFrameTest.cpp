@@ -2,6 +2,8 @@
 
 #include "listup/adjust/AdjustDefaultBuilder.h"
 #include "listup/adjust/AdjustFamilies.h"
+#include "services/ServiceMessages.h"
+#include "support/MessageIds.h"
 
 namespace AdjustBuilderFrameTest {
 
@@ -208,6 +210,39 @@ TEST(AdjustBuilderFrame, RecordFourHundredIsReadOnlyByTheBuildersThatUseIt)
         const TLines lines = c.series ? f.ListSeries(c.model, records) : f.List(c.model, records);
         EXPECT_FALSE(lines.empty()) << c.model;
         EXPECT_EQ(f.prompt.Boxes().size(), c.boxes) << c.model;
+    }
+}
+
+TEST(AdjustBuilderFrame, ModelSizesOfZeroTakeTheRecordAtItsOwnSize)
+{
+    const TMessageIds ids;
+    // A serial-record size of 0: the series-22 check reads the whole serial record and finds
+    // another model's data.
+    {
+        TAdjustListFixture f;
+        TModelData model = TableModel("LX-8319");
+        model.SerialRecordSize = "0";
+        EXPECT_TRUE(f.ListSeries(model, "LX-8319", "LX-8319", {Text(5, "QE3A000001", 12), R(29, 5)}).empty());
+        EXPECT_EQ(f.prompt.Texts(), TLines{TMessageIds::Text(MSGBOX_MACHINE_TYPE_DISAG)});
+        EXPECT_FALSE(f.ListSeries(model, "LX-8319", "LX-8319", {Text(5, "QB3A000001", 12), R(29, 5)}).empty());
+    }
+    // A head-rank size of 0: the rank record whatever its size.
+    struct TCase {
+        const char* model;
+        bool series;
+        std::string line;
+    };
+    const TCase cases[] = {
+        {"GV-4786T", true, "Head Rank            = R24"},
+        {"IWL-272HY", false, "Head Rank              = R24"},
+    };
+    for (const TCase& c : cases) {
+        TAdjustListFixture f;
+        TModelData model = TableModel(c.model);
+        model.HeadRankSize = "0";
+        const TParamRecordList records = {Text(5, "QB3A000001", 12), Text(10, "R24", 17)};
+        const TLines lines = c.series ? f.ListSeries(model, c.model, c.model, records) : f.List(model, records);
+        EXPECT_EQ(From(lines, "Head Rank", 1), TLines{c.line}) << c.model;
     }
 }
 
