@@ -1,5 +1,7 @@
 #include "common/Cp932.h"
 
+#include "lang/ResourceCodec.h"
+
 #include <cerrno>
 #include <iconv.h>
 
@@ -121,6 +123,19 @@ private:
 bool Cp932ToUtf8(std::string_view bytes, std::string& utf8)
 {
     return Convert(kUtf8Name, kCp932Name, bytes, utf8);
+}
+
+std::string Cp932TextToUtf8(std::string_view bytes)
+{
+    std::string utf8;
+    if (Cp932ToUtf8(bytes, utf8))
+        return utf8;
+    std::u16string wide;
+    for (unsigned char byte : bytes) {
+        const auto c = Cp932SingleByteChar(byte);
+        wide += c ? static_cast<char16_t>(*c) : u'?';
+    }
+    return Utf16ToUtf8(wide);
 }
 
 bool Utf8ToCp932(std::string_view utf8, std::string& bytes)

@@ -13,6 +13,11 @@
 // page does not map (a lone lead byte, an undefined byte) or the converter is
 // missing; utf8 then holds the text converted before that point.
 bool Cp932ToUtf8(std::string_view bytes, std::string& utf8);
+// Code page 932 bytes as UTF-8 text to show: the whole text through
+// Cp932ToUtf8, or, when that refuses it, byte by byte with the single-byte
+// characters (Cp932SingleByteChar) as they stand and "?" for every other
+// byte. Never fails; no byte is dropped.
+std::string Cp932TextToUtf8(std::string_view bytes);
 // UTF-8 to code page 932 bytes. False when the text holds a character the code
 // page lacks (one it could only replace by a look-alike, such as U+00A5 by
 // 0x5C, counts as lacking) or is not valid UTF-8; bytes then hold what was

@@ -1,6 +1,7 @@
 #include "listup/setup/UserTypeLineWriter.h"
 
 #include "common/BigEndian.h"
+#include "common/Cp932.h"
 #include "common/FixedPointText.h"
 #include "listup/setup/RotaryDiameter.h"
 #include "listup/setup/SetupFigures.h"
@@ -107,8 +108,8 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     if (line.Value == V::None)
         return {};
     const int id = line.RecordOf ? line.RecordOf(frame_, index_) : line.Base + index_;
-    if (line.Value == V::Text)
-        return frame_.Records().TextOrEmpty(id, line.Size);
+    if (line.Value == V::Text)  // the printer's 8-bit text, in the list's UTF-8
+        return Cp932TextToUtf8(frame_.Records().TextOrEmpty(id, line.Size));
     if (line.Value == V::InitialAdjust) {
         const auto tenths = frame_.ReadMenuNumber(id, line.Size);
         const auto millimetres = frame_.ReadMenuNumber(line.Base2 + index_, 2);

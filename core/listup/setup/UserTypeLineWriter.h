@@ -21,7 +21,7 @@
 // at the record's size.
 enum class TUserTypeValue : uint8_t {
     None,                // the label alone
-    Text,                // the bytes up to the first zero byte
+    Text,                // the bytes up to the first zero byte, from code page 932
     Option,              // List's name of the unsigned value (a value past it: its decimal)
     SignedOption,        // List's name of the signed value; a negative one shows "-1"
     PrintModeEffect,     // List's name, "(Effect = ", List2's name of record Base2 + i (1 byte), ")"

@@ -2,14 +2,19 @@
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupInfoCore.h"
+#include "listup/setup/SetupPageOps.h"
 #include "SetupPageFixture.h"
 
 #include "common/Cp932.h"
 #include "listup/DateText.h"
 #include "lang/MessageText.h"
 #include "mainform/ListUpTargets.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace SetupInfoCoreTest {
 
@@ -287,6 +292,34 @@ TEST(SetupTexts, JapaneseTextsEncodeWithTheirWidths)
         EXPECT_EQ(bytes.size(), width) << text;
         EXPECT_EQ(Cp932Width(text), width) << text;
     }
+}
+
+TEST(SetupTexts, PrinterTextsComeFromTheCodePageIntoTheListsAndTheSavedFile)
+{
+    TSetupFixture f;
+    f.ini.CurrentModel = f.ini.ModelMap.at("IWL-7563CG");
+    f.page.ModelName = "IWL-7563CG";
+    // User-type names: half-width katakana, a double-byte pair, a byte the code page leaves undefined.
+    f.set.Records = {Number(30500, 1, 1), {31000, {0xB6, 0xC0, 0xB6, 0xC5, 0, 0, 0, 0, 0, 0, 0}},
+                     {31001, {'P', 0x93, 0xFA, 'V', 0, 0, 0, 0, 0, 0, 0}}, {31002, {'A', 0x80, 'Z', 0, 0, 0, 0, 0, 0, 0, 0}}};
+    const std::string katakana = "[ 1]: User Type      = \uff76\uff80\uff76\uff85";
+    const std::string pair = "[ 1]: User Type      = P\u65e5V";
+    const std::string undefined = "[ 1]: User Type      = A?Z";
+    f.ListMenuSetup();
+    EXPECT_TRUE(HasLine(f.page.SetupMemo.Lines(), pair));  // the current user type
+    for (const std::string& line : {katakana, pair, undefined})
+        EXPECT_TRUE(HasLine(f.page.UserTypeMemo.Lines(), line)) << line;
+
+    TTempDir dir;
+    const std::string path = (dir / "list.txt").string();
+    f.page.Listed = true;
+    f.prompt.QueuePath(path);
+    ASSERT_TRUE(SetupSave(f.page));
+    std::ifstream in(path, std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(saved.find("<Menu Setup>\r\n" + pair + "\r\n"), std::string::npos);
+    for (const std::string& line : {katakana, pair, undefined})
+        EXPECT_NE(saved.find("\r\n" + line + "\r\n"), std::string::npos) << line;
 }
 
 TEST(SetupListing, OneSnapshotPerListingSharedByItsFrames)
