@@ -6,12 +6,12 @@
 // [4] Printer Status with the ink, the life figures and the counts; then
 // Option (code 14) and Sleep Mode. Code 14 in rotary mode leaves out the
 // items the rotary unit does not offer.
-#include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/setup/BiMenuLabels.h"
 #include "listup/setup/BiMenuWriter.h"
 #include "listup/setup/MaintenanceCounterLines.h"
 #include "listup/setup/MenuLifeLines.h"
 #include "listup/setup/MenuSetupBlocks.h"
+#include "listup/setup/MenuSetupRules.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupFigures.h"
 
@@ -156,8 +156,7 @@ void WritePrinterStatus(const TBiMenuWriter& m, int modelCode, int headCount)
 bool ListUpMenuFamily13(TSetupInfoCore& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily13;
-    const TModelData* listed = page.ListedModel();
-    const int headCount = listed ? AdjustModelNumbersOf(*listed).HeadCount : 0;
+    const int headCount = ListedHeadCount(page);
     const TSetupBuilderFrame frame(page);
     const TBiMenuWriter m(frame);
 

@@ -13,7 +13,10 @@
 #include <span>
 #include <string>
 
-// The head count of the listed model (0 without one, or when its text is no number).
+// The head count the menu-setup lists work with: the listed model's head
+// channels (8 for the one-head models of families 2, 13, 41 and 46, whose
+// model table counts one head); 0 without a listed model, or when its text is
+// no number.
 int ListedHeadCount(const TSetupInfoCore& page);
 
 // The label and value size of setup item code; none when the table lacks it.

@@ -8,6 +8,7 @@
 #include "common/BigEndian.h"
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/setup/MenuSetupBlocks.h"
+#include "listup/setup/MenuSetupRules.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupValueTexts.h"
 #include "settings/ModelData.h"
@@ -329,7 +330,7 @@ bool ListUpMenuSeries20(TSetupInfoCore& page)
     ListUpNetworkItems(frame, MenuSetupVariant::Series20, model.ModelCode);
     WriteLines(frame, kUtilityLines);
     WriteInkStatus(frame, *serial);
-    WriteMaintenance(frame, model.HeadCount);
+    WriteMaintenance(frame, ListedHeadCount(page));
 
     for (int i = 0; i < listed->MediaNameCount; ++i)
         page.ListUpUserType(model.ModelCode, i, page.UserTypeMemo, false);

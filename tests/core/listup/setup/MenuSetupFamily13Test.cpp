@@ -15,7 +15,7 @@ struct TFamily13Fixture : TFamilyListFixture {
         : TFamilyListFixture(ListUpMenuFamily13, code, code == 13 ? "IWL-272HY" : "IWL-572HY", language)
     {
         if (headCount)
-            ini.CurrentModel.HeadCount = headCount;
+            ini.CurrentModel.HeadChannelCount = headCount;
     }
 };
 
@@ -64,8 +64,8 @@ TEST(MenuSetupFamily13, EmptySetOfCode13OnItsRealRow)
                                "    [ 1] Ink",
                                "",
                                "    [ 2] Life Times",
-                               // The real row's one head reads no counter.
-                               "         Head                           :        100%",
+                               // The real row's eight head channels: pairs 0 to 3, none there.
+                               "         Head                           : ",
                                "         CR Motor                       :  (Now : none / Total : none)",
                                "         PF Motor                       :  (Now : none / Total : none)",
                                "         Pump                           : ",
@@ -331,7 +331,7 @@ TEST(MenuSetupFamily13, HeadLifeOverEveryTwoHeads)
     TFamily13Fixture generic;
     generic.ini.CurrentModel = Model(110, 0);
     generic.ini.ModelMap["TEST-13"] = Model(13, 0);
-    generic.ini.ModelMap["TEST-13"].HeadCount = "2";
+    generic.ini.ModelMap["TEST-13"].HeadChannelCount = "2";
     generic.page.ModelName = "TEST-13";
     generic.Set(Number(11004, 1080000000000, 8));
     generic.Set(Number(11005, 0, 8));

@@ -91,8 +91,8 @@ TEST(MenuSetupFamily2, WholeListOfModel2)
                                    "[20]: CR Maintenance   ",
                                    "[21]: Initialization   ",
                                    "[22]: Life Times       ",
-                                   // The real row counts one head: no head pair is read.
-                                   "     Head      :       100%",
+                                   // The real row's eight head channels: pairs 0 to 3, none there.
+                                   "     Head      :unknown",
                                    "     Pump      :        50%",
                                    "     CR Motor  :        90% (Now : 460,000 / Total : 1,234,567)",
                                    "     PF Motor  :unknown",
@@ -282,7 +282,7 @@ TEST(MenuSetupFamily2, SectionStarts)
 TEST(MenuSetupFamily2, HeadCounterPairsByTheModelsHeadCount)
 {
     TFamily2Fixture f(2);
-    f.ini.CurrentModel.HeadCount = "8";
+    f.ini.CurrentModel.HeadChannelCount = "8";
     for (int i = 0; i < 3; ++i)
         for (int id : {11004 + 1000 * i, 11005 + 1000 * i})
             f.Set(Number(static_cast<uint16_t>(id), 0, 8));

@@ -68,8 +68,8 @@ TEST(MenuSetupFamily41, WholeListOfModel41)
                                    "[14]: CR Maintenance   ",
                                    "[15]: Ink Status",
                                    "[16]: Life Times       ",
-                                   // The real row counts one head: no head pair is read.
-                                   "     Head      :       100%",
+                                   // The real row's eight head channels: pairs 0 to 3, none there.
+                                   "     Head      :unknown",
                                    "     Pump      :unknown",
                                    "     CR Motor  :unknown",
                                    "     PF Motor  :unknown",

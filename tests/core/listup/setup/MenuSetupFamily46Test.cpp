@@ -64,7 +64,7 @@ TEST(MenuSetupFamily46, WholeList)
                                    "[12]: CR Maintenance   ",
                                    "[13]: Ink Status",
                                    "[14]: Life Times       ",
-                                   "     Head      :       100%",
+                                   "     Head      :unknown",
                                    "     Pump      :unknown",
                                    "     CR Motor  :unknown",
                                    "     PF Motor  :unknown",
@@ -172,9 +172,9 @@ TEST(MenuSetupFamily46, PlugCountsAndHeadsByRecords)
     {
         // A head count of 8 reads the head pairs 0 to 3; an empty text reads none.
         TFamily46Fixture f;
-        f.ini.CurrentModel.HeadCount = "8";
+        f.ini.CurrentModel.HeadChannelCount = "8";
         ExpectListedLine(f.ListMenuSetup(), "     Head      :unknown", true, "8 heads");
-        f.ini.CurrentModel.HeadCount = "";
+        f.ini.CurrentModel.HeadChannelCount = "";
         ExpectListedLine(f.ListMenuSetup(), "     Head      :       100%", true, "no head count");
     }
 }

@@ -322,6 +322,36 @@ TEST(SetupTexts, PrinterTextsComeFromTheCodePageIntoTheListsAndTheSavedFile)
         EXPECT_NE(saved.find("\r\n" + line + "\r\n"), std::string::npos) << line;
 }
 
+TEST(SetupListing, HeadLifeOverTheHeadChannelsOfTheRealRow)
+{
+    // The model table counts one head for these rows; their head line covers their eight head
+    // channels, the counter pairs 11004/11005 to 14004/14005.
+    struct TRow {
+        const char* model;
+        std::string label;
+        std::string missing;  // the value with one of the counters missing
+    };
+    const std::string head13 = "         Head                           : ";
+    const std::string head = "     Head      :";
+    const TRow rows[] = {
+        {"IWL-272HY", head13, ""},        {"IWL-572HY", head13, ""},       {"KX-7526K", head, "unknown"},
+        {"KX-7535HK", head, "unknown"}, {"IWL-7563CG", head, "unknown"},
+    };
+    for (const TRow& row : rows) {
+        TSetupFixture f;
+        f.ini.CurrentModel = f.ini.ModelMap.at(row.model);
+        f.page.ModelName = row.model;
+        for (int k = 0; k < 4; ++k) {
+            f.Set(Number(static_cast<uint16_t>(11004 + 1000 * k), k == 3 ? 540000000000 : 1000, 8));
+            f.Set(Number(static_cast<uint16_t>(11005 + 1000 * k), 0, 8));
+        }
+        f.Set(Number(15004, 1080000000000, 8));  // past the heads
+        EXPECT_TRUE(HasLine(f.ListMenuSetup(), row.label + "        50%")) << row.model;
+        f.Drop(14005);
+        EXPECT_TRUE(HasLine(f.ListMenuSetup(), row.label + row.missing)) << row.model;
+    }
+}
+
 TEST(SetupListing, OneSnapshotPerListingSharedByItsFrames)
 {
     TSetupFixture f;
