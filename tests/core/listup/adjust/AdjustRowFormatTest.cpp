@@ -29,9 +29,9 @@ TEST(AdjustRowFormat, Conversions)
         EXPECT_EQ(UniDValue(c.v), c.unid) << c.v;
         EXPECT_EQ(BiDValue(c.v), c.bid) << c.v;
     }
-    // Products wrap in 32 bits; the extremes stay defined.
+    // Products wrap in 32 bits; the extremes stay defined (INT32_MAX x 2880 wraps to -2880).
     EXPECT_EQ(UniDValue(INT32_MIN), 0);
-    EXPECT_EQ(BiDValue(INT32_MAX), BiDValue(INT32_MAX));
+    EXPECT_EQ(BiDValue(INT32_MAX), 0);
 }
 
 TEST(AdjustRowFormat, Rows)
@@ -80,6 +80,8 @@ TEST(AdjustRowFormat, Rows)
          "   1    --       2      3    -- "},
         {"Ccw omits column 1", {R(600, 12), R(603, 99), R(1600, 24), R(1603, 36)},
          [](auto& v, auto& row) { return FormatCcwRowOmitCol1(v, row, 4, 4, 600); }, "   1      2      3   "},
+        {"Ccw omits column 2, unfetched; a missing column 3", {R(600, 12), R(603, 99), R(1600, 24)},
+         [](auto& v, auto& row) { return FormatCcwRowOmitCol2(v, row, 4, 4, 600); }, "   1      8   ????   "},
         {"by count, layout 8 with tail ID 0: gap at column 3", {},
          [](auto& v, auto& row) { return FormatUniDRowStep4ByCount(v, row, 8, 0, 0, 0, 0, 700, 4); },
          "????   ????   ????    --     --     -- "},
