@@ -3,6 +3,8 @@
 // without section headers (with the ink status, roll kind, usage counters and
 // network addresses in their places) and the sleep timer. From firmware 1.05
 // the ink set has its newer names and the heads their ink types.
+#include "listup/setup/MenuSetupFamily30.h"
+
 #include "listup/setup/MenuSetupBlocks.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupItemTable.h"
@@ -106,6 +108,9 @@ void AddInkTypeLines(const TSetupBuilderFrame& frame, std::optional<uint64_t> in
 
 }  // namespace MenuSetupFamily30
 
+const TOptionList EarlyInkSetNames{MenuSetupFamily30::kEarlyInkSet};
+const TOptionList InkSetNames{MenuSetupFamily30::kInkSet};
+
 bool ListUpMenuFamily30(TSetupInfoCore& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily30;
@@ -154,7 +159,7 @@ bool ListUpMenuFamily30(TSetupInfoCore& page, int modelCode, int, int, int)
     frame.AddSetupLine("[25]: Language       = " + frame.OptionText(LanguageNames, 30050, 1));
     frame.AddSetupLine("[26]: Temperature    = " + frame.OptionText(TemperatureUnitNames, 30051, 1));
     frame.AddSetupLine("[27]: Ink Set        = " +
-                       frame.OptionText(newer ? TOptionList{kInkSet} : TOptionList{kEarlyInkSet}, kInkSetRecord, 1));
+                       frame.OptionText(newer ? InkSetNames : EarlyInkSetNames, kInkSetRecord, 1));
     if (newer)
         AddInkTypeLines(frame, inkSet);
     frame.AddSetupLine("      SleepModeTimer = " + frame.OptionText(SleepTimerNames, 34500, 1));

@@ -4,6 +4,8 @@
 // no cut, prevent-stick, standby-heating or print-stop lines, numbers its
 // origin 7 and the items after it three lower. After the header dump the items take
 // running numbers (from 27; 24 on model 59), only shown ones counting.
+#include "listup/setup/MenuSetupFamily6.h"
+
 #include "listup/setup/MenuSetupBlocks.h"
 #include "listup/setup/MenuSetupRules.h"
 #include "listup/setup/SetupBuilders.h"
@@ -19,6 +21,9 @@ const char* const kHeaterControl[] = {"EcoMode", "Powerful", "Eco/Fixer", "Pow/F
 const char* const kWhiteNozzleSetting[] = {"Pattern 1", "Pattern 2", "Pattern 3", "Pattern 4", "", "", ""};
 
 }  // namespace MenuSetupFamily6
+
+const TOptionList HeaterControlNames{MenuSetupFamily6::kHeaterControl};
+const TOptionList WhiteNozzleSettingNames{MenuSetupFamily6::kWhiteNozzleSetting};
 
 bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
 {
@@ -102,7 +107,7 @@ bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
             frame.AddSetupLine(running.Next(0, true) + "Heater Ctrl    = " + HeaterControlName(frame).value_or(""));
         else if (OneOf(modelCode, {42, 58, 63}))
             frame.AddSetupLine(running.Next(0, true) + "Heater Ctrl    = " +
-                               frame.OptionText(MenuSetupFamily6::kHeaterControl, 30529, 1));
+                               frame.OptionText(HeaterControlNames, 30529, 1));
         else
             frame.AddSetupLine(running.Next(0, true) + "Heater Ctrl");
     }
@@ -118,7 +123,7 @@ bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
         AddSelectNozzleLines(frame, running.Next(0, true) + "Select Nozzle", "Nozzle Settings = ", NozzleSettingNames);
     if (modelCode == 86)
         AddSelectNozzleLines(frame, running.Next(0, true) + "SelectWhiteNozzle", "White Nozzle Settings = ",
-                             MenuSetupFamily6::kWhiteNozzleSetting);
+                             WhiteNozzleSettingNames);
     frame.AddSetupLine("\n");
     if (sectioned)
         AddSleepModeSettings(frame);

@@ -1,4 +1,5 @@
 #include "SetupPageFixture.h"
+#include "listup/setup/MenuSetupFamily30.h"
 #include "listup/setup/SetupBuilders.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,13 @@ TEST(MenuSetupFamily30, WithoutACurrentUserTypeItem2FollowsTheEmptyLine)
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "[ 2]: Effect         = Fine1");
+}
+
+TEST(MenuSetupFamily30, InkSetNamesOfBothFirmwares)
+{
+    const auto texts = [](TOptionList list) { return std::vector<std::string>(list.begin(), list.end()); };
+    EXPECT_EQ(texts(EarlyInkSetNames), (std::vector<std::string>{"8color", "6color", "4colorHead1", "4colorHead2", ""}));
+    EXPECT_EQ(texts(InkSetNames), (std::vector<std::string>{"8color", "6color", "4colorSingle", "Dummy", "4colorDouble"}));
 }
 
 }  // namespace MenuSetupFamily30Test

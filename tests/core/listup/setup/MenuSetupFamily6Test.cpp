@@ -1,4 +1,5 @@
 #include "SetupPageFixture.h"
+#include "listup/setup/MenuSetupFamily6.h"
 #include "listup/setup/SetupBuilders.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,18 @@ TEST(MenuSetupFamily6, LinesByModelRecordsAndFirmware)
         {"zero-padded address below 2.04", 44, "2.03", {}, {}, "[23]: IP Address     = 010.000.000.001"},
     };
     ExpectModelLines<TFamily6Fixture>(cases);
+}
+
+TEST(MenuSetupFamily6, HeaterControlAndWhiteNozzleSettingNames)
+{
+    const auto texts = [](TOptionList list) { return std::vector<std::string>(list.begin(), list.end()); };
+    EXPECT_EQ(texts(HeaterControlNames),
+              (std::vector<std::string>{"EcoMode", "Powerful", "Eco/Fixer", "Pow/Fixer", "Eco/Dryer", "Pow/Dryer"}));
+    EXPECT_EQ(texts(WhiteNozzleSettingNames),
+              (std::vector<std::string>{"Pattern 1", "Pattern 2", "Pattern 3", "Pattern 4", "", "", ""}));
+    // As many white settings as nozzle settings: a value past both shows its number.
+    EXPECT_EQ(WhiteNozzleSettingNames.size(), NozzleSettingNames.size());
+    EXPECT_EQ(GetOptionName(WhiteNozzleSettingNames, 7), "7");
 }
 
 }  // namespace MenuSetupFamily6Test
