@@ -107,11 +107,11 @@ bool Render(const TSpec& s, const TFormatArg::TValue& v, std::string& out)
     return true;
 }
 
-}  // namespace
-
-int CountPlaceholders(const std::string& text)
+// Hands each placeholder of text to found, in order (%% skipped). False when
+// a '%' starts something that is not a placeholder.
+template <typename TFound>
+bool WalkPlaceholders(const std::string& text, TFound found)
 {
-    int count = 0;
     for (size_t i = 0; i < text.size();) {
         if (text[i] != '%') {
             ++i;
@@ -124,11 +124,25 @@ int CountPlaceholders(const std::string& text)
         TSpec s;
         const size_t next = ReadSpec(text, i, s);
         if (next == std::string::npos)
-            return -1;
-        ++count;
+            return false;
+        found(s);
         i = next;
     }
-    return count;
+    return true;
+}
+
+}  // namespace
+
+int CountPlaceholders(const std::string& text)
+{
+    int count = 0;
+    return WalkPlaceholders(text, [&count](const TSpec&) { ++count; }) ? count : -1;
+}
+
+bool ReadPlaceholders(const std::string& text, std::vector<std::string>& placeholders)
+{
+    placeholders.clear();
+    return WalkPlaceholders(text, [&placeholders](const TSpec& s) { placeholders.push_back(s.spec + s.conv); });
 }
 
 std::string FormatText(const std::string& text, const std::vector<TFormatArg>& args)

@@ -40,3 +40,7 @@ inline std::string FormatText(const std::string& text, std::initializer_list<TFo
 // Number of placeholders in text (%% not counted), or -1 when a '%' starts
 // something that is not a placeholder this formatter knows.
 int CountPlaceholders(const std::string& text);
+// The placeholders of text in order as this formatter reads them: flags, width,
+// precision and conversion ("%02d", "%-8s", "%.1f"), length modifiers dropped,
+// %% not counted. False when a '%' starts something that is not a placeholder.
+bool ReadPlaceholders(const std::string& text, std::vector<std::string>& placeholders);

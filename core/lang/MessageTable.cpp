@@ -20,27 +20,30 @@ std::vector<std::string> SplitTabs(const std::string& line)
     return cells;
 }
 
-// The placeholders of a text in order ("%d", "%s", ...), conversions only.
-std::string PlaceholderKinds(const std::string& text)
+// Placeholders for a problem line: "%d %s", or "none".
+std::string Joined(const std::vector<std::string>& placeholders)
 {
-    std::string kinds;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%')
-            continue;
-        if (i + 1 < text.size() && text[i + 1] == '%') {
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        while (j < text.size() && std::string("-+ #0123456789.hlLqjzt").find(text[j]) != std::string::npos)
-            ++j;
-        if (j < text.size()) {
-            const char c = text[j];
-            kinds += (c == 'i' || c == 'u' || c == 'x' || c == 'X' || c == 'c') ? 'd' : c;
-        }
-        i = j;
-    }
-    return kinds;
+    std::string out;
+    for (const std::string& p : placeholders)
+        out += (out.empty() ? "" : " ") + p;
+    return out.empty() ? "none" : out;
+}
+
+// Keys whose texts are the file filters of open dialogs ("Firmware (*.jfl)").
+bool IsFileFilterKey(const std::string& key)
+{
+    return key.find("_FILESEL_FIL_") != std::string::npos;
+}
+
+// What the parentheses at the end of a file filter hold ("*.mfl *.hfl"), or
+// empty when the text names no patterns there.
+std::string FilterPatterns(const std::string& text)
+{
+    const size_t open = text.rfind('(');
+    if (text.empty() || text.back() != ')' || open == std::string::npos)
+        return {};
+    const std::string patterns = text.substr(open + 1, text.size() - open - 2);
+    return patterns.find("*.") == std::string::npos ? std::string() : patterns;
 }
 
 const char* kLanguageNames[] = {"English", "Japanese", "Korean", "Chinese"};
@@ -118,15 +121,29 @@ std::vector<std::string> TMessageTable::Check() const
             problems.push_back(where + "no message has this key");
         if (row.texts[0].empty())
             problems.push_back(where + "the English text is empty");
-        const std::string kinds = PlaceholderKinds(row.texts[0]);
-        if (CountPlaceholders(row.texts[0]) < 0)
+        std::vector<std::string> english;
+        if (!ReadPlaceholders(row.texts[0], english))
             problems.push_back(where + "a '%' that is not a placeholder (write %% for a percent sign)");
+        const bool filter = IsFileFilterKey(row.key);
+        if (filter && FilterPatterns(row.texts[0]).empty())
+            problems.push_back(where + "the English file filter names no patterns, as \"Firmware (*.jfl)\" does");
         for (size_t c = 0; c < row.texts.size(); ++c) {
             const std::string& t = row.texts[c];
             if (t.find(';') != std::string::npos)
                 problems.push_back(where + kLanguageNames[c] + " text holds a semicolon");
-            if (!t.empty() && PlaceholderKinds(t) != kinds)
-                problems.push_back(where + kLanguageNames[c] + " text has other placeholders than English");
+            if (c == 0 || t.empty())
+                continue;
+            // The formatter fills placeholders by position: each language has
+            // English's, in English's order and form.
+            std::vector<std::string> own;
+            if (!ReadPlaceholders(t, own))
+                problems.push_back(where + kLanguageNames[c] +
+                                   " text holds a '%' that is not a placeholder (write %% for a percent sign)");
+            else if (own != english)
+                problems.push_back(where + kLanguageNames[c] + " text has other placeholders than English: " +
+                                   Joined(own) + " where English has " + Joined(english));
+            if (filter && FilterPatterns(t) != FilterPatterns(row.texts[0]))
+                problems.push_back(where + kLanguageNames[c] + " file filter has other patterns than English");
         }
     }
     return problems;

@@ -8,7 +8,9 @@
 //   MAIN_MENU_FILE_CAP<TAB>File          a row; missing or empty language cells repeat English
 // Texts are written as they appear in the language file: "\n" stands for a line
 // break. A text holds no tab and no semicolon; values go in as printf-style
-// placeholders, the same ones in every language.
+// placeholders, the same ones in the same order in every language. The texts of
+// the open dialogs' file filters (keys with _FILESEL_FIL_) end with their
+// patterns in parentheses, "Firmware (*.jfl)", the same in every language.
 #pragma once
 
 #include <array>
@@ -30,8 +32,10 @@ public:
     // Reads the table text; false with errors() set when a line cannot be read.
     bool Parse(const std::string& tableText);
     // Checks the rows against the message-key table: every key present once,
-    // no unknown key, every text writable into the language file, and the same
-    // placeholders in every language. Returns the problems found.
+    // no unknown key, every text writable into the language file, every
+    // language with English's placeholders in English's order and form, and
+    // every file filter naming the same patterns in every language. Returns the
+    // problems found, each naming the line, the key and the language.
     std::vector<std::string> Check() const;
     // The plain text of resource.rcm: a comment line, then one entry per key in
     // message-ID order, "KEY;"ja";"en";"ko";"zh";", lines ended by CR LF.

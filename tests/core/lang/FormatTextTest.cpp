@@ -30,6 +30,34 @@ TEST(FormatText, MismatchLeavesTheTextUnfilled)
     EXPECT_EQ(FormatText("50%", {}), "50%");
 }
 
+TEST(FormatText, PlaceholdersAreReadAsTheFormatterFillsThem)
+{
+    struct TCase {
+        const char* text;
+        bool readable;
+        std::vector<std::string> placeholders;
+    };
+    const TCase cases[] = {
+        {"%d of %d", true, {"%d", "%d"}},
+        {"%-8s|%02X", true, {"%-8s", "%02X"}},
+        {"%ld bytes, %hhu", true, {"%d", "%u"}},  // length modifiers dropped
+        {"%.1f%% done", true, {"%.1f"}},
+        {"no values", true, {}},
+        {"50%", false, {}},
+        {"%n%s", false, {}},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> placeholders;
+        EXPECT_EQ(ReadPlaceholders(c.text, placeholders), c.readable) << c.text;
+        if (!c.readable) {
+            EXPECT_EQ(CountPlaceholders(c.text), -1) << c.text;
+            continue;
+        }
+        EXPECT_EQ(placeholders, c.placeholders) << c.text;
+        EXPECT_EQ(CountPlaceholders(c.text), static_cast<int>(placeholders.size())) << c.text;
+    }
+}
+
 TEST(FormatText, LongStringsAreNotCut)
 {
     const std::string big(5000, 'a');

@@ -11,14 +11,16 @@
 
 namespace MessageTableTest {
 
-// A complete table: every key with its own name as English text.
+// A complete table: every key with its own name as English text (a file
+// filter's name followed by a pattern).
 std::string FullTable(const std::string& extraRows = {}, const std::string& skipKey = {})
 {
     std::string t = "# texts\nkey\ten\tja\tko\tzh\n";
     for (size_t i = 0; i < message_key_count; ++i) {
         const std::string key = message_key_record[i].Key;
+        const bool filter = key.find("_FILESEL_FIL_") != std::string::npos;
         if (key != skipKey)
-            t += key + "\t" + key + "\n";
+            t += key + "\t" + key + (filter ? " (*.bin)" : "") + "\n";
     }
     return t + extraRows;
 }
@@ -49,6 +51,56 @@ TEST(MessageTable, ChecksFindMissingUnknownAndUnwritableTexts)
 
     EXPECT_FALSE(table.Parse("key\ten\nGP_COLON_CAP\ta\n"));
     EXPECT_FALSE(table.Parse("key\ten\tja\tko\tzh\nGP_COLON_CAP\ta\nGP_COLON_CAP\tb\n"));
+}
+
+TEST(MessageTable, EveryLanguageKeepsEnglishPlaceholdersInOrderAndForm)
+{
+    // One row's texts and the problem the check names for it ("" for none).
+    struct TCase {
+        const char* key;
+        const char* en;
+        const char* other;  // the text of the column below
+        size_t column;      // 1 Japanese, 2 Korean, 3 Chinese
+        const char* problem;
+    };
+    const TCase cases[] = {
+        {"GP_COLON_CAP", "%d of %d", "%d / %d", 1, ""},
+        {"GP_COLON_CAP", "%ld bytes", "%d \xE3\x83\x90\xE3\x82\xA4\xE3\x83\x88", 1, ""},  // length modifiers do not count
+        {"GP_COLON_CAP", "100%% done", "100%%", 3, ""},
+        {"GP_COLON_CAP", "Done", "", 2, ""},  // an empty cell repeats English
+        {"GP_COLON_CAP", "%s at byte %d", "%d %s", 1,
+         "(GP_COLON_CAP): Japanese text has other placeholders than English: %d %s where English has %s %d"},
+        {"GP_COLON_CAP", "%02d:%02d", "%d:%d", 2,
+         "(GP_COLON_CAP): Korean text has other placeholders than English: %d %d where English has %02d %02d"},
+        {"GP_COLON_CAP", "Code 0x%X", "%d", 3, "(GP_COLON_CAP): Chinese text has other placeholders than English"},
+        {"GP_COLON_CAP", "%d items", "%d items %d", 2, "(GP_COLON_CAP): Korean text has other placeholders"},
+        {"GP_COLON_CAP", "Used: %d%%", "%d%", 1,
+         "(GP_COLON_CAP): Japanese text holds a '%' that is not a placeholder"},
+        {"HFWUPDT_FILESEL_FIL_MFL", "Firmware (*.mfl)", "F/W (*.mfl)", 1, ""},
+        {"HFWUPDT_FILESEL_FIL_ALL", "Firmware (*.mfl *.hfl)", "F/W (*.mfl)", 2,
+         "(HFWUPDT_FILESEL_FIL_ALL): Korean file filter has other patterns than English"},
+        {"HFWUPDT_FILESEL_FIL_HFL", "Firmware (*.hfl)", "HFL files", 1,
+         "(HFWUPDT_FILESEL_FIL_HFL): Japanese file filter has other patterns than English"},
+        {"HFWUPDT_FILESEL_FIL_HFL", "Hfwupdt Filesel FIL HFL", "", 1,
+         "(HFWUPDT_FILESEL_FIL_HFL): the English file filter names no patterns"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.en) + " / " + c.other);
+        std::string row = std::string(c.key) + "\t" + c.en;
+        for (size_t column = 1; column <= 3; ++column)
+            row += std::string("\t") + (column == c.column ? c.other : "");
+        TMessageTable table;
+        ASSERT_TRUE(table.Parse("key\ten\tja\tko\tzh\n" + row + "\n"));
+        const auto problems = table.Check();
+        std::string rowProblems;
+        for (const std::string& p : problems)
+            if (p.find(std::string("(") + c.key + "): ") != std::string::npos)
+                rowProblems += p + "\n";
+        if (*c.problem)
+            EXPECT_TRUE(HasProblem(problems, c.problem)) << rowProblems;
+        else
+            EXPECT_EQ(rowProblems, "");
+    }
 }
 
 TEST(MessageTable, BuiltFileReadsBackEveryLanguageColumn)
@@ -82,7 +134,11 @@ TEST(MessageTable, RepositoryTablePassesItsChecks)
     TMessageTable table;
     EXPECT_TRUE(table.Parse(text));
     const auto problems = table.Check();
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    // Every problem is named: the line, the key and the language.
+    std::string all;
+    for (const std::string& p : problems)
+        all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
 }
 
 }  // namespace MessageTableTest
