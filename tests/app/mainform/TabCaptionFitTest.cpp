@@ -1,10 +1,12 @@
 // At the main window's designed width both tab rows hold every caption whole,
-// for every model (each model shows its own set of tabs).
+// for every model (each model shows its own set of tabs) and in every language.
 #include "support/GuiTestApp.h"
 
+#include "lang/MessageText.h"
 #include "mainform/MainForm.h"
 #include "models/PrinterInfoRecord.h"
 #include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
 #include "support/ScriptedPrompt.h"
 
 #include <QFontMetrics>
@@ -17,12 +19,22 @@ namespace TabCaptionFitTest {
 constexpr int kDesignedWidth = 1200;  // the window's size as it first opens
 constexpr int kDesignedHeight = 730;
 
-TEST(TabCaptionFit, BothTabRowsHoldEveryCaptionWholeForEveryModel)
+// Both tab rows of every model at the designed width, in the language named
+// (empty: the user's own language), whose texts stand in the language file's
+// column (0: not looked at).
+void CheckTabRowsOfEveryModel(const std::string& language, int column = 0)
 {
     GuiTestApp();
     TScriptedPrompt prompt;
     TMemorySettingsStore store;
+    if (!language.empty()) {
+        TZUFIniFile ini(store);  // stored when it goes
+        ini.Language = language;
+    }
     TMainForm form(nullptr, &store);
+    if (column) {
+        EXPECT_EQ(MessageColumn, column);
+    }
     form.show();
     QApplication::processEvents();
     QWidget* area = form.findChild<QWidget*>("TabPagePanel");
@@ -58,6 +70,23 @@ TEST(TabCaptionFit, BothTabRowsHoldEveryCaptionWholeForEveryModel)
         }
     }
     EXPECT_GT(rowsChecked, 0);
+}
+
+TEST(TabCaptionFit, BothTabRowsHoldEveryCaptionWholeForEveryModel)
+{
+    CheckTabRowsOfEveryModel({});
+}
+
+TEST(TabCaptionFit, BothTabRowsHoldEveryCaptionWholeInEveryLanguage)
+{
+    struct TLanguage {
+        const char* name;
+        int column;  // its text column in the language file
+    };
+    for (const TLanguage& language : {TLanguage{"English", 2}, {"Japanese", 1}, {"Korean", 3}, {"Chinese", 4}}) {
+        SCOPED_TRACE(language.name);
+        CheckTabRowsOfEveryModel(language.name, language.column);
+    }
 }
 
 }  // namespace TabCaptionFitTest
