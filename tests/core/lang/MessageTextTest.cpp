@@ -23,13 +23,13 @@ TEST(MessageText, GlobalsFollowTheLanguageObjectAndAreFreedOnce)
     EXPECT_EQ(MessageColumn, 3);
     EXPECT_EQ(MessageCharset, 129);
     EXPECT_EQ(MessageFonts[6], "Malgun Gothic");
-    EXPECT_EQ(GetMessageText(731), "Version");
+    EXPECT_EQ(GetMessageText(731), "\xEB\xB2\x84\xEC\xA0\x84");  // the Korean text, "Version" in English
     EXPECT_EQ(GetMessageText(77), "[ 000 ]");
 
     // Worker threads read the same globals.
     std::string fromWorker;
     std::thread([&] { fromWorker = GetMessageText(736); }).join();
-    EXPECT_EQ(fromWorker, "OK");
+    EXPECT_EQ(fromWorker, "\xED\x99\x95\xEC\x9D\xB8");  // "OK" in English
 
     FreeMessageList();
     FreeMessageList();
