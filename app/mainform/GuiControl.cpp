@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -125,6 +126,12 @@ void TGuiControl::ClearInfoPanel(QWidget* panel) const
     for (const TInfoItem& item : kItems)
         if (QWidget* c = Find(p + item.Name + "Panel"); c && item.Row > 0)
             c->setGeometry(item.Left, c->y(), kColumnWidth, c->height());
+    // The narrower rows need no scroll bar any more: the panel that shows
+    // takes their height at once (a collapsed one stays collapsed).
+    if (p != "SR_") {
+        FitInfoBody(p);
+        FitShownPanel(panel, false);
+    }
 }
 
 void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
@@ -144,13 +151,19 @@ void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
                 c->move(c->x(), received ? 0 : h);
         return;
     }
-    panel->setFixedHeight(received ? kDesignedHeight - h : kDesignedHeight);
     for (int row = 0; row < 3; ++row)
         for (const char* item : kRowGroups[row])
             if (QWidget* c = Find(p + item + "Panel"))
                 c->move(c->x(), (received ? row : row + 1) * h);
     if (auto* t = qobject_cast<QLabel*>(Find(p + "T_CreDateLabel")))
         t->setText(received ? "Receive Date" : "Creation Date");
+    // Full height for the rows shown; a panel on the screen with its scroll
+    // bar when the rows are wider than its body, so that the controls below
+    // it stay clear of it.
+    if (!FitShownPanel(panel, true)) {
+        FitInfoBody(p);
+        panel->setFixedHeight(received ? kDesignedHeight - h : kDesignedHeight);
+    }
 }
 
 int TGuiControl::ValueCellWidth(const QWidget* cell, const QString& text) const
@@ -213,15 +226,35 @@ void TGuiControl::LayoutInfoPanel(QWidget* panel) const
     QWidget* path = Find(p + "FilePathPanel");
     if (!panel || !title || !base || !path)
         return;
+    // Setting the height resizes the body, whose resizing lays the panel out
+    // again: that inner pass finds the same height and leaves it.
+    if (panel->property("InfoLayoutRunning").toBool())
+        return;
     const int border = base->property("BorderWidth").toInt();
     const int loss = 2 * border + 2 * kBodyMargin;
+    const int rows = FitInfoBody(p);
+    int height = rows * path->height() + title->height() + 2 * border;
+    if (base->width() - loss < path->width()) {
+        // The scroll bar below the rows, as high as the style draws it.
+        int bar = kScrollBarHeight;
+        if (auto* scroll = qobject_cast<QScrollArea*>(Find(p + "InfoBodyScrollBox")))
+            bar = std::max(bar, scroll->horizontalScrollBar()->sizeHint().height());
+        height += bar;
+    }
+    panel->setProperty("InfoLayoutRunning", true);
+    panel->setFixedHeight(height);
+    panel->setProperty("InfoLayoutRunning", false);
+}
+
+int TGuiControl::FitInfoBody(const QString& p) const
+{
+    QWidget* panel = Find(p + "InfoPanel");
+    QWidget* path = Find(p + "FilePathPanel");
+    if (!panel || !path)
+        return 0;
     int rows = path->isVisibleTo(panel) ? 4 : 3;
     if (p == "SR_")
         rows -= 2;
-    int height = rows * path->height() + title->height() + 2 * border;
-    if (base->width() - loss < path->width())
-        height += kScrollBarHeight;
-
     // The rows' extent, so that the body scrolls sideways when they are wider.
     if (QWidget* content = Find(p + "InfoBodyContent")) {
         int right = 0;
@@ -230,7 +263,22 @@ void TGuiControl::LayoutInfoPanel(QWidget* panel) const
                 right = std::max(right, c->x() + c->width());
         content->setFixedSize(right, rows * path->height());
     }
-    panel->setFixedHeight(height);
+    return rows;
+}
+
+bool TGuiControl::FitShownPanel(QWidget* panel, bool collapsedToo) const
+{
+    const QString p = Prefix(panel, "InfoPanel");
+    QWidget* title = Find(p + "InfoTitlePanel");
+    QWidget* base = Find(p + "InfoBasePanel");
+    // A body not on the screen has no width of its own yet; showing it lays
+    // the panel out.
+    if (!panel || !title || !base || !base->isVisible())
+        return false;
+    if (!collapsedToo && panel->height() <= title->height())
+        return true;
+    LayoutInfoPanel(panel);
+    return true;
 }
 
 void TGuiControl::InfoOpenImageClick(QWidget* image) const

@@ -15,9 +15,12 @@ public:
     void SetForm(QWidget* form) { form_ = form; }
 
     // Empties the ten value labels and restores the designed places and
-    // widths of the cells.
+    // widths of the cells; a panel on the screen takes the height of its
+    // narrower rows.
     void ClearInfoPanel(QWidget* panel) const;
-    // Rows for data received from the printer (no file-path row) or opened.
+    // Rows for data received from the printer (no file-path row) or opened;
+    // the panel takes their full height (on the screen, with its scroll bar
+    // when the rows are wider than its body).
     void SetInfoPanelMode(QWidget* panel, bool received) const;
     // Sizes one value cell to its text; the caller sets the value label.
     void FitInfoValuePanel(QWidget* cell, const QString& text) const;
@@ -48,6 +51,12 @@ private:
     // width); the columns to their right move along.
     void FitInfoColumns(const QString& prefix) const;
     static QString Prefix(const QWidget* w, const QString& marker);
+    // Sizes the body's content to the rows it shows; returns their number.
+    int FitInfoBody(const QString& prefix) const;
+    // Lays out a panel whose body is on the screen (collapsedToo: also one
+    // collapsed to its title, which then takes its full height); false when
+    // the body is not shown.
+    bool FitShownPanel(QWidget* panel, bool collapsedToo) const;
 
     QWidget* form_ = nullptr;
 };

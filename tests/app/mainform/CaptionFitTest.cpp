@@ -6,12 +6,14 @@
 // and menu bar entry must hold its text: the text's width in the control's
 // font against the room the control gives it (its contents, less what the
 // style draws beside the text), also where a parent cuts the control off.
-// Chart axes must show their titles whole. Every stacked page and tab is
-// visited. Controls whose text scrolls (edit boxes, memos, list cells) are
-// not captions and are not measured.
+// Chart axes must show their titles whole. The tool bars of the list-up
+// pages stay whole below their information panels, whatever the panels show.
+// Every stacked page and tab is visited. Controls whose text scrolls (edit
+// boxes, memos, list cells) are not captions and are not measured.
 #include "support/SimMainWindow.h"
 
 #include "common/SystemTime.h"
+#include "listup/ListPageOps.h"
 #include "common/TextTable.h"
 #include "dialogs/ProcessDispDlg.h"
 #include "dialogs/VersionDlg.h"
@@ -590,6 +592,7 @@ public:
                 FillInfoPanel(&form, panel->objectName().left(3), LongestInfoRows(model));
         QApplication::processEvents();
         fit.Window("main window", &form);
+        PageToolBars(form, model);
         ProcessTexts(form);
         Launcher(form);
         PageMonitors(form);
@@ -601,8 +604,90 @@ public:
 
     TFitCheck fit;
     std::set<std::string> checkedForms;
+    std::vector<std::string> coveredButtons;  // tool-bar buttons cut off or under another control
 
 private:
+    // The tool bars of the list-up pages below their information panels:
+    // through received and opened lists, failed opens and clears in turn,
+    // every button lies wholly inside its page and under no other control.
+    void PageToolBars(TMainForm& form, const std::string& model)
+    {
+        const TInfoPanelRows rows = LongestInfoRows(model);
+        TListInfoTexts info;
+        info.CreDate = rows.CreDate;
+        info.AppVer = rows.AppVer;
+        info.Serial = rows.Serial;
+        info.ColorType = rows.ColorType;
+        info.TotalPrint = rows.TotalPrint;
+        info.FirmVer = rows.FirmVer;
+        info.OpeTime = rows.OpeTime;
+        info.ActTag = rows.ActTag;
+        info.FpgaDigaVer = rows.FpgaDigaVer;
+        info.FilePath = rows.FilePath;
+        struct TStep {
+            const char* Name;
+            bool Received;
+            bool Listed;
+        };
+        // Each shown state after each other, wide lists and empty panels.
+        const TStep steps[] = {{"received", true, true},  {"opened", false, true}, {"received", true, true},
+                               {"failed open", false, false}, {"opened", false, true}, {"failed open", false, false},
+                               {"received", true, true},  {"cleared", true, false}, {"opened", false, true},
+                               {"cleared", true, false}, {"failed open", false, false}, {"opened", false, true}};
+        auto* pages = form.findChild<QTabWidget*>("PageControl1");
+        auto* params = form.findChild<QTabWidget*>("PR_PageControl");
+        QWidget* shownPage = pages->currentWidget();
+        QWidget* shownParam = params->currentWidget();
+        for (const char* code : {"APR", "SIR", "LGA"}) {
+            QWidget* sheet = form.findChild<QWidget*>(QString("TabSheet_") + code);
+            const QString prefix = QString::fromLatin1(code) == "APR"   ? "AP_"
+                                   : QString::fromLatin1(code) == "SIR" ? "SU_"
+                                                                        : "LA_";
+            if (!sheet || params->indexOf(sheet) < 0 || !params->isTabVisible(params->indexOf(sheet)))
+                continue;
+            pages->setCurrentWidget(form.findChild<QWidget*>("TabSheet_PRM"));
+            params->setCurrentWidget(sheet);
+            QApplication::processEvents();
+            QWidget* bar = sheet->findChild<QWidget*>(prefix + "ToolBar");
+            EXPECT_NE(bar, nullptr) << code;
+            if (!bar)
+                continue;
+            std::string before = "shown";
+            for (const TStep& step : steps) {
+                ShowListInfoPanel(sheet, prefix, info, step.Received, step.Listed);
+                QApplication::processEvents();
+                const std::string when = std::string(step.Name) + " after " + before + " (" + model + ")";
+                before = step.Name;
+                for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+                    if (!button->isVisible())
+                        continue;
+                    const QRect inSheet(button->mapTo(sheet, QPoint(0, 0)), button->size());
+                    if (!sheet->rect().contains(inSheet))
+                        coveredButtons.push_back(button->objectName().toStdString() + " lies outside its page, " +
+                                                 when);
+                    // The control the window shows at each point of the button's edge.
+                    const QRect r = button->rect().adjusted(1, 1, -1, -1);
+                    std::vector<QPoint> edge;
+                    for (int x = r.left(); x <= r.right(); x += 3)
+                        edge.insert(edge.end(), {QPoint(x, r.top()), QPoint(x, r.bottom())});
+                    for (int y = r.top(); y <= r.bottom(); y += 3)
+                        edge.insert(edge.end(), {QPoint(r.left(), y), QPoint(r.right(), y)});
+                    for (const QPoint& point : edge) {
+                        QWidget* top = form.childAt(button->mapTo(&form, point));
+                        if (top != button && !button->isAncestorOf(top)) {
+                            coveredButtons.push_back(button->objectName().toStdString() + " lies under " +
+                                                     (top ? ControlName(top).toStdString() : "nothing") + ", " + when);
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        pages->setCurrentWidget(shownPage);
+        params->setCurrentWidget(shownParam);
+        QApplication::processEvents();
+    }
+
     // Every processing notice the side menu's status line shows.
     void ProcessTexts(TMainForm& form)
     {
@@ -747,6 +832,8 @@ TEST_P(CaptionFit, EveryCaptionOfEveryFormShowsWhole)
     }
     for (const std::string& cut : round.fit.Cuts())
         ADD_FAILURE() << cut;
+    for (const std::string& covered : round.coveredButtons)
+        ADD_FAILURE() << covered;
     // Every monitor and logging dialog was opened by one model or another.
     round.MakeAllMonitors();
     int monitors = 0;
