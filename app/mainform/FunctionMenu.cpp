@@ -189,8 +189,8 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
     for (const char* code : kPageResetOrder)
         if (TTabPage* page = MadePage(code))
             page->Clear(true);
-    // A page not made yet holds no data; of the tabs, the error history's
-    // shows that, in the grey its cleared page gives it.
+    // A page not made yet holds no data; the error history's tab shows
+    // that as its cleared page would.
     if (pageMakers_.count("ELR"))
         errorLogHost_->SetTabMark(false, QColor());
     if (auto* pages = FindControlAs<QWidget*>(this, "PageControl1"))

@@ -1,6 +1,5 @@
 #include "mainform/MainErrorLogHost.h"
 
-#include "common/Panel.h"
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
 #include "mainform/ServiceFunctionMenu.h"
@@ -8,7 +7,6 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceContext.h"
 
-#include <QLabel>
 
 TZUFIniFile& TMainErrorLogHost::IniFile()
 {
@@ -88,8 +86,5 @@ bool TMainErrorLogHost::RunAutoBackup(const std::string& actionTag)
 
 void TMainErrorLogHost::SetTabMark(bool hasData, const QColor& colour)
 {
-    if (auto* label = main_.findChild<QLabel*>("PC1_TS_ELR_DummyLabel")) {
-        label->setProperty("Tag", hasData ? 1 : 0);
-        SetFontColour(label, hasData ? colour : QColor(0x30, 0x30, 0x30));
-    }
+    main_.SetTabMark("ELR", hasData, colour);
 }

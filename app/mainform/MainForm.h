@@ -203,9 +203,11 @@ public:
     TParamRecordEditTabPage* ParamEditPage() const { return paramEditPage_; }
     std::unique_ptr<TZUFFormatData>& FormatDataSlot() { return formatData_; }
     // The tab-header mark of a parameter sub-page; the parameter tab is marked
-    // while any of its sub-pages holds data.
+    // while any of its sub-pages holds data. A caption whose mark goes takes
+    // the colour of its tab's face at once.
     void SetPageMark(const char* page, bool hasData, QColor colour);
-    // The mark of a tab of the page row ("RPL"): Tag 1 and the colour while its page holds data.
+    // The mark of a tab of the page row ("RPL"): Tag 1 and the colour while
+    // its page holds data, else the colour of the tab's face.
     void SetTabMark(const char* page, bool hasData, QColor colour);
 
     // ---- handlers of the menus and the header ----

@@ -29,7 +29,6 @@
 #include "transport/TransferRoutine.h"
 #include "transport/serial/TransferSerialHost.h"
 
-#include <QLabel>
 
 TReportHost& TMainForm::ReportHost()
 {
@@ -116,16 +115,20 @@ void TMainForm::EndProcess()
 void TMainForm::SetPageMark(const char* page, bool hasData, QColor colour)
 {
     pageMarks_[page] = hasData;
-    TTabNavigation::MarkCaption(findChild<QLabel*>(QString("PC1_PR_TS_%1_DummyLabel").arg(page)), hasData, colour);
+    if (!navigation_)
+        return;  // the pages made with the window hold no data yet
+    navigation_->MarkTab(TTabNavigation::ParamRow, page, hasData, colour);
     bool any = false;
     for (const auto& [code, on] : pageMarks_)
         any = any || on;
-    TTabNavigation::MarkCaption(findChild<QLabel*>("PC1_TS_PRM_DummyLabel"), any, colour);
+    // PRM keeps its mark, and its colour, while another page of the group
+    // holds data.
+    if (hasData || !any)
+        navigation_->MarkTab(TTabNavigation::PageRow, "PRM", any, colour);
 }
 
 void TMainForm::SetTabMark(const char* page, bool hasData, QColor colour)
 {
-    // A cleared page's tab caption goes back to the cleared grey.
-    TTabNavigation::MarkCaption(findChild<QLabel*>(QString("PC1_TS_%1_DummyLabel").arg(page)), hasData, colour,
-                                QColor(48, 48, 48));
+    if (navigation_)
+        navigation_->MarkTab(TTabNavigation::PageRow, page, hasData, colour);
 }

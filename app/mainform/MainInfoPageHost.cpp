@@ -1,13 +1,11 @@
 #include "mainform/MainInfoPageHost.h"
 
-#include "common/Panel.h"
 #include "mainform/MainForm.h"
 #include "mainform/ServiceFunctionMenu.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "services/PrinterAccess.h"
 #include "services/ServiceContext.h"
 
-#include <QLabel>
 
 TZUFIniFile& TMainInfoPageHost::IniFile()
 {
@@ -76,10 +74,5 @@ void TMainInfoPageHost::SetMachineTypeValue(uint32_t value)
 
 void TMainInfoPageHost::MarkTab(const char* code, bool hasData, const QColor& colour)
 {
-    auto* label = main_.findChild<QLabel*>(QString("PC1_TS_%1_DummyLabel").arg(code));
-    if (!label)
-        return;
-    label->setProperty("Tag", hasData ? 1 : 0);
-    if (hasData)
-        SetFontColour(label, colour);
+    main_.SetTabMark(code, hasData, colour);
 }

@@ -138,16 +138,27 @@ void TTabNavigation::ShowCorners(TRow row, const QString& code, const char* left
     r->raise();
 }
 
-void TTabNavigation::MarkCaption(QWidget* label, bool on, const QColor& colour, const QColor& plain)
+QColor TTabNavigation::PlainCaption(TRow row, const QString& code) const
 {
-    if (!label)
+    // Of the faces a page-row or parameter-row tab shows, the selected and
+    // the hovered one have captions of their own; the rest, and the selected
+    // PRM tab in the parameter row's colour, the light one.
+    auto* face = qobject_cast<TPanel*>(Control(row, code, "_DummyPanel"));
+    const QColor colour = face ? face->Colour() : RestFace(row);
+    if (colour == kSelectedFace)
+        return kSelectedCaption;
+    if (colour == kHoverFace)
+        return kHoverCaption;
+    return kRestCaption;
+}
+
+void TTabNavigation::MarkTab(TRow row, const QString& code, bool on, const QColor& colour)
+{
+    QWidget* label = Control(row, code, "_DummyLabel");
+    if (!label || row == SetupRow)
         return;
-    const bool was = label->property("Tag").toInt() == 1;
     label->setProperty("Tag", on ? 1 : 0);
-    if (on)
-        SetFontColour(label, colour);
-    else if (was)
-        SetFontColour(label, plain);
+    SetCaptionColour(label, on ? colour : PlainCaption(row, code));
 }
 
 void TTabNavigation::ResetPageTabRow()

@@ -34,11 +34,11 @@ public:
     // Selection as a click on the tab's button: repaint the row and activate
     // the tab's page.
     void SelectTab(TRow row, const QString& code);
-    // A tab caption's data mark (its Tag 1, in the colour given); a mark that
-    // goes leaves the caption as the tab's painting sets it, only the data
-    // colour is taken back.
-    static void MarkCaption(QWidget* label, bool on, const QColor& colour,
-                            const QColor& plain = QColor(0xE0, 0xE0, 0xE0));
+    // The data mark of a page-row or parameter-row tab (its caption's Tag 1
+    // while the page behind it holds data): set, the caption takes the colour
+    // given; taken away, the caption takes at once the colour that goes with
+    // the face the tab shows (selected, hovered or at rest).
+    void MarkTab(TRow row, const QString& code, bool on, const QColor& colour);
     // Hover or focus on a tab (on), and leaving it (off).
     void HoverTab(TRow row, const QString& code, bool on);
     // Hover or focus look of a side-menu entry.
@@ -57,6 +57,8 @@ private:
     // Paints face and caption; the caption keeps its model colour while the
     // page behind a page-row or parameter-row tab holds data.
     void Paint(TRow row, const QString& code, const QColor& face, const QColor& caption);
+    // The caption colour without a data mark for the tab's face as painted.
+    QColor PlainCaption(TRow row, const QString& code) const;
     void ShowCorners(TRow row, const QString& code, const char* left, const char* right, bool on);
     void BindTab(TRow row, const QString& code);
     void BindMenuEntry(const QString& base);

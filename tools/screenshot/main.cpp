@@ -1,4 +1,4 @@
-// screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE [--open FILE] [--frame FILE]
+// screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE [--open FILE]... [--frame FILE]
 //            [--choose ITEM]] [--click CONTROL] [--width W --height H] --out FILE.png
 //
 // Starts the main window on settings held in memory (the user's own settings
@@ -10,9 +10,11 @@
 // IWL-7593CG-FV; --click then clicks one of its buttons or check boxes, such
 // as the smart-chip monitor's WdSwitchCheckBox for its analysis mode; without
 // --dialog it clicks a button of the page). --page shows a tab
-// page by its code (DWE, ELR, PNR, MON, ...) and --open opens a file into it
-// first, as a fixture to look at (for example tools/screenshot/fixtures/
-// waveform.wfd on the DWE page); the page's boxes are answered silently. With
+// page by its code (DWE, ELR, PNR, MON, ...), selecting its tabs as a click
+// does, and --open opens a file into it first, as a fixture to look at (for
+// example tools/screenshot/fixtures/waveform.wfd on the DWE page); given more
+// than once, it opens the files in turn (a list, then a file that fails to
+// open); the page's boxes are answered silently. With
 // --frame the panel-information page shows the panel data frame in FILE (128
 // or 208 bytes) on the sheet of its generation. --choose picks the item of
 // that text in the page's combo box that holds it (a log card on the
@@ -23,6 +25,7 @@
 #include "mainform/MainForm.h"
 #include "mainform/MainLiveMonitors.h"
 #include "mainform/ServiceFunctionMenu.h"
+#include "mainform/TabNavigation.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
@@ -44,6 +47,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,7 +135,8 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string model = "unknown", language = "English", dialog, page, open, frame, choose, click, out;
+    std::string model = "unknown", language = "English", dialog, page, frame, choose, click, out;
+    std::vector<std::string> opens;
     int width = 0, height = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
@@ -140,7 +145,7 @@ int main(int argc, char** argv)
         else if (key == "--language") language = value;
         else if (key == "--dialog") dialog = value;
         else if (key == "--page") page = value;
-        else if (key == "--open") open = value;
+        else if (key == "--open") opens.push_back(value);
         else if (key == "--out") out = value;
         else if (key == "--frame") frame = value;
         else if (key == "--click") click = value;
@@ -154,7 +159,7 @@ int main(int argc, char** argv)
     }
     if (out.empty()) {
         std::fprintf(stderr, "usage: screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE "
-                             "[--open FILE]] --out FILE.png\n");
+                             "[--open FILE]...] --out FILE.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -180,12 +185,22 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no page %s\n", page.c_str());
             return 1;
         }
-        // The sheet and every tab row it lies in (the parameter pages' row inside the main row).
+        // The page's tabs selected as a click selects them (a parameter page's
+        // under the PRM tab), the sheet and every tab control it lies in shown.
+        auto* params = form.findChild<QTabWidget*>("PR_PageControl");
+        if (params && params->indexOf(sheet) >= 0) {
+            form.Navigation().SelectTab(TTabNavigation::PageRow, "PRM");
+            form.Navigation().SelectTab(TTabNavigation::ParamRow, code);
+        } else {
+            form.Navigation().SelectTab(TTabNavigation::PageRow, code);
+        }
         for (QWidget* w = sheet; w && w->parentWidget(); w = w->parentWidget())
             if (auto* row = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); row && row->indexOf(w) >= 0)
                 row->setCurrentWidget(w);
-        if (!open.empty())
-            tabPage->Open(open);
+        for (const std::string& file : opens) {
+            tabPage->Open(file);
+            QApplication::processEvents();
+        }
         auto* panel = dynamic_cast<TPanelInfoTabPage*>(tabPage);
         if (!frame.empty() && panel) {
             std::vector<uint8_t> bytes;

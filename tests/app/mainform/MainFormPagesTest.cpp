@@ -4,6 +4,7 @@
 #include "common/ProgramFolder.h"
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
+#include "mainform/TabNavigation.h"
 #include "pages/ParamRecordEditTabPage.h"
 #include "pages/TabPage.h"
 #include "param/ZufFormatData.h"
@@ -438,6 +439,75 @@ TEST(PageCommands, ClearingTheAdjustmentListKeepsTheParameterTabMarkWhileAnother
     f.form->SetPageMark("LGA", false, QColor(0x70, 0x92, 0xBE));
     adjust->Clear(true);
     EXPECT_EQ(tag("PC1_TS_PRM_DummyLabel"), 0);
+}
+
+// A page whose Clear takes its data mark away leaves its tab's caption in the
+// colour of the face the tab shows at once, not in the model colour or the
+// colour of another state: dark on a selected tab's light face, light at rest
+// (and on the selected PRM tab), grey under the mouse. PRM follows once no
+// page of its group holds data, and keeps the model colour while one does.
+TEST(PageCommands, AClearedTabsCaptionTakesTheColourOfItsFaceAtOnce)
+{
+    using TRow = TTabNavigation::TRow;
+    const QColor model(0x70, 0x92, 0xBE);
+    const QColor dark(0x30, 0x30, 0x30), light(0xE0, 0xE0, 0xE0), hovered(0xB0, 0xB0, 0xB0);
+    struct TCase {
+        const char* Name;
+        TRow Row;           // the row of the cleared page's tab
+        const char* Tab;    // that tab; its page is cleared
+        std::vector<std::pair<TRow, const char*>> Selected;  // the tabs selected before, in turn
+        bool Hover;         // the mouse over the cleared page's tab
+        QColor Caption;     // its caption after the clear
+        QColor PrmCaption;  // the PRM tab's
+    };
+    const TCase cases[] = {
+        {"selected sub-tab", TRow::ParamRow, "APR", {{TRow::ParamRow, "APR"}}, false, dark, light},
+        {"sub-tab at rest", TRow::ParamRow, "APR", {{TRow::ParamRow, "BPE"}}, false, light, light},
+        {"hovered sub-tab", TRow::ParamRow, "APR", {{TRow::ParamRow, "BPE"}}, true, hovered, light},
+        // The parameter row keeps its selection's look while another page shows.
+        {"selected sub-tab under another page", TRow::ParamRow, "LGA",
+         {{TRow::ParamRow, "LGA"}, {TRow::PageRow, "ELR"}}, false, dark, light},
+        {"selected page tab", TRow::PageRow, "ELR", {{TRow::PageRow, "ELR"}}, false, dark, light},
+        {"page tab at rest", TRow::PageRow, "ELR", {{TRow::PageRow, "PRM"}}, false, light, light},
+        {"hovered page tab", TRow::PageRow, "RPL", {{TRow::PageRow, "ELR"}}, true, hovered, light},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TShownForm f;
+        f.form->SelectModel("IWL-4763CG-F");
+        TTabNavigation& tabs = f.form->Navigation();
+        const QString prefix = c.Row == TRow::PageRow ? "PC1_TS_" : "PC1_PR_TS_";
+        auto caption = [&f](const QString& label) {
+            return f.W<QLabel>(label)->palette().color(QPalette::WindowText);
+        };
+        for (const auto& [row, tab] : c.Selected)
+            tabs.SelectTab(row, tab);
+        if (c.Row == TRow::ParamRow)
+            f.form->SetPageMark(c.Tab, true, model);
+        else
+            f.form->SetTabMark(c.Tab, true, model);
+        if (c.Hover)
+            tabs.HoverTab(c.Row, c.Tab, true);
+        ASSERT_EQ(caption(prefix + c.Tab + "_DummyLabel"), model);
+        f.form->Page(c.Tab)->Clear(true);
+        EXPECT_EQ(f.W<QLabel>(prefix + c.Tab + "_DummyLabel")->property("Tag").toInt(), 0);
+        EXPECT_EQ(caption(prefix + c.Tab + "_DummyLabel"), c.Caption);
+        EXPECT_EQ(caption("PC1_TS_PRM_DummyLabel"), c.PrmCaption);
+    }
+
+    // PRM keeps its mark and the model colour while another sub-page holds data.
+    TShownForm f;
+    f.form->SelectModel("IWL-4763CG-F");
+    f.form->Navigation().SelectTab(TRow::ParamRow, "APR");
+    f.form->SetPageMark("APR", true, model);
+    f.form->SetPageMark("LGA", true, model);
+    f.form->Page("APR")->Clear(true);
+    auto* prm = f.W<QLabel>("PC1_TS_PRM_DummyLabel");
+    EXPECT_EQ(prm->property("Tag").toInt(), 1);
+    EXPECT_EQ(prm->palette().color(QPalette::WindowText), model);
+    f.form->Page("LGA")->Clear(true);
+    EXPECT_EQ(prm->property("Tag").toInt(), 0);
+    EXPECT_EQ(prm->palette().color(QPalette::WindowText), light);
 }
 
 }  // namespace MainFormPagesTest
