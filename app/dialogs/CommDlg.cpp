@@ -3,6 +3,7 @@
 #include "common/Animate.h"
 #include "common/ProgramFolder.h"
 #include "common/TextTable.h"
+#include "dialogs/WykDialog.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -76,10 +77,8 @@ void TCommDlg::SetCommDlgTexts()
 
 void TCommDlg::showEvent(QShowEvent* event)
 {
-    if (QWidget* owner = parentWidget()) {
-        const QRect o = owner->geometry();
-        move(o.left() + o.width() / 2 - width() / 2, o.top() + o.height() / 2 - height() / 2);
-    }
+    if (QWidget* owner = parentWidget())
+        CentreWindowOn(*this, *owner);
     BottomLinePanel->setStyleSheet("background:" + WindowsColorCss(modelColor_));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);

@@ -3,6 +3,7 @@
 #include "common/PcHelpers.h"
 #include "common/PixmapOnShow.h"
 #include "common/TextTable.h"
+#include "dialogs/WykDialog.h"
 
 #include <QApplication>
 #include <QDate>
@@ -106,10 +107,8 @@ void TVersionDlg::FormCreate()
 
 void TVersionDlg::FormShow()
 {
-    if (QWidget* main = parentWidget()) {
-        const QRect m = main->geometry();
-        move(m.left() + m.width() / 2 - width() / 2, m.top() + m.height() / 2 - height() / 2);
-    }
+    if (QWidget* main = parentWidget())
+        CentreWindowOn(*this, *main);
     ToolNameLabel->setText(QApplication::applicationName());
 }
 

@@ -4,7 +4,12 @@
 #include "common/Panel.h"
 #include "dialogs/DialogOwner.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 TWykDialog::TWykDialog(const QString& name, TDialogOwner* owner, bool dimsOwner)
     : QDialog(owner ? owner->DialogParent() : nullptr), owner_(owner), dimsOwner_(dimsOwner)
@@ -15,13 +20,40 @@ TWykDialog::TWykDialog(const QString& name, TDialogOwner* owner, bool dimsOwner)
         setWindowIcon(parentWidget()->windowIcon());
 }
 
+void KeepInsideScreen(QWidget& window, const QWidget* owner, bool shrink)
+{
+    QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    if (!screen && owner)
+        screen = QGuiApplication::screenAt(owner->frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame the window manager adds (none before the first showing).
+    const QSize margins = window.frameGeometry().size() - window.size();
+    if (shrink &&
+        (window.width() + margins.width() > area.width() || window.height() + margins.height() > area.height()))
+        window.resize(std::min(window.width(), area.width() - margins.width()),
+                      std::min(window.height(), area.height() - margins.height()));
+    const QRect frame(window.frameGeometry().topLeft(), window.size() + margins);
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        window.move(left, top);
+}
+
+void CentreWindowOn(QWidget& window, const QWidget& owner)
+{
+    const QRect m = owner.geometry();
+    window.move(m.left() + m.width() / 2 - window.width() / 2, m.top() + m.height() / 2 - window.height() / 2);
+    KeepInsideScreen(window, &owner);
+}
+
 void TWykDialog::CentreOnOwner()
 {
-    QWidget* window = parentWidget();
-    if (!window)
-        return;
-    const QRect m = window->geometry();
-    move(m.left() + m.width() / 2 - width() / 2, m.top() + m.height() / 2 - height() / 2);
+    if (QWidget* window = parentWidget())
+        CentreWindowOn(*this, *window);
 }
 
 void TWykDialog::ApplyTexts()
@@ -55,6 +87,14 @@ void TWykDialog::showEvent(QShowEvent* event)
         owner_->DimForDialog(true);
     }
     QDialog::showEvent(event);
+}
+
+void TWykDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // Only the dialog's own resizing: the user's, through the window frame, is left alone.
+    if (isVisible() && !event->spontaneous())
+        KeepInsideScreen(*this, parentWidget(), false);
 }
 
 void TWykDialog::hideEvent(QHideEvent* event)

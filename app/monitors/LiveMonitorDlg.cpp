@@ -124,7 +124,7 @@ void TLiveMonitorDlg::closeEvent(QCloseEvent* event)
 
 void TLiveMonitorDlg::resizeEvent(QResizeEvent* event)
 {
-    QDialog::resizeEvent(event);
+    TWykDialog::resizeEvent(event);
     FormResize();
 }
 

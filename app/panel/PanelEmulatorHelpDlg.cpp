@@ -49,6 +49,7 @@ void TPanelEmulatorHelpDlg::ShowBeside(const QWidget* emulator)
         const QRect frame = emulator->frameGeometry();
         show();
         move(frame.left() + frame.width() + 10, frame.top());
+        KeepInsideScreen(*this, emulator);
     }
     raise();
 }

@@ -2,6 +2,7 @@
 
 #include "common/SerialEditFilter.h"
 #include "common/TextTable.h"
+#include "dialogs/WykDialog.h"
 #include "settings/ZufIniFile.h"
 #include "wizard/BoardRepWizardHost.h"
 #include "functions/FunctionMessages.h"
@@ -328,10 +329,8 @@ void TBoardRepWizardDlg::FormShow()
     paramSet_ = std::make_unique<TZUFParamData>(&fn.Settings(), fn.Svc.ParamSet2.FormatData);
     steps_.WizardParamSet = paramSet_.get();
     state_.Reset(fn.Settings().CurrentModel.BoardDataKind);
-    if (QWidget* owner = host_.OwnerWindow()) {
-        const QRect m = owner->geometry();
-        move(m.left() + m.width() / 2 - width() / 2, m.top() + m.height() / 2 - height() / 2);
-    }
+    if (QWidget* owner = host_.OwnerWindow())
+        CentreWindowOn(*this, *owner);
     ShowPage(TWizardPage::Start);
     for (QLabel* label : indexLabels_) {
         BoardRepWizardDlg::SetLabelColour(label, BoardRepWizardDlg::kIndexUnused);

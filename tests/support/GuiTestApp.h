@@ -1,17 +1,26 @@
 // The application object of the GUI tests (offscreen), made once per test
 // program, with the user's folders redirected to the Qt test locations and the
 // program's queued UI dispatcher installed, so that workers hand their UI steps
-// to the GUI thread and waits service them, as in the program.
+// to the GUI thread and waits service them, as in the program. Its screens: a
+// desktop of 1920 x 1200 and, to its right, a small one of 640 x 480
+// (kSmallScreen), on which the tests put windows that must stay inside it.
 #pragma once
 
 #include "ui/QtUiDispatcher.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <functional>
+
+inline const QRect kSmallScreen(1920, 0, 640, 480);
 
 inline QApplication& GuiTestApp()
 {
@@ -19,9 +28,22 @@ inline QApplication& GuiTestApp()
     static char name[] = "wyk_app_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QString screens = QDir::temp().filePath(QString("wyk_test_screens_%1.json").arg(getpid()));
+        QFile file(screens);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QString("{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+                               "\"height\": 1200}, {\"name\": \"small\", \"x\": %1, \"y\": %2, \"width\": %3, "
+                               "\"height\": %4}]}")
+                           .arg(kSmallScreen.x())
+                           .arg(kSmallScreen.y())
+                           .arg(kSmallScreen.width())
+                           .arg(kSmallScreen.height())
+                           .toUtf8());
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());
         QStandardPaths::setTestModeEnabled(true);
         auto* a = new QApplication(argc, argv);
+        QFile::remove(screens);
         QApplication::setApplicationName("wykdesk");
         static TQtUiDispatcher dispatcher;
         SetUiDispatcher(&dispatcher);
