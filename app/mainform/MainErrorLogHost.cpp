@@ -7,7 +7,6 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceContext.h"
 
-
 TZUFIniFile& TMainErrorLogHost::IniFile()
 {
     return *main_.IniFile();

@@ -29,7 +29,6 @@
 #include "transport/TransferRoutine.h"
 #include "transport/serial/TransferSerialHost.h"
 
-
 TReportHost& TMainForm::ReportHost()
 {
     return *reportHost_;

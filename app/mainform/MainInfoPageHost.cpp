@@ -6,7 +6,6 @@
 #include "services/PrinterAccess.h"
 #include "services/ServiceContext.h"
 
-
 TZUFIniFile& TMainInfoPageHost::IniFile()
 {
     return *main_.IniFile();
