@@ -11,6 +11,7 @@
 // Every stacked page and tab is visited. Controls whose text scrolls (edit
 // boxes, memos, list cells) are not captions and are not measured.
 #include "support/SimMainWindow.h"
+#include "support/DrawnOver.h"
 
 #include "common/SystemTime.h"
 #include "listup/ListPageOps.h"
@@ -110,33 +111,6 @@ std::vector<std::string> OneModelPerFamily()
 QString Plain(const QString& text)
 {
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-}
-
-// The name by which a control is reported: its object name, else its class
-// under its parent's name.
-QString ControlName(const QWidget* w)
-{
-    if (!w->objectName().isEmpty())
-        return w->objectName();
-    const QWidget* p = w->parentWidget();
-    return (p ? ControlName(p) + "/" : QString()) + w->metaObject()->className();
-}
-
-// The part of r (in w's coordinates) that w's ancestors show: each parent
-// clips its children, up to the window, or up to the content of a scroll
-// area (which scrolls).
-QRect ShownPart(const QWidget* w, QRect r)
-{
-    r &= w->rect();
-    QPoint offset;  // w's origin in the coordinates of the parent looked at
-    for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
-        const QWidget* p = c->parentWidget();
-        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
-            break;
-        offset += c->pos();
-        r &= p->rect().translated(-offset);
-    }
-    return r;
 }
 
 // The text without its mnemonic marks ("&File" shows "File", "&&" an "&").
@@ -386,17 +360,7 @@ private:
     {
         if (group->title().isEmpty())
             return;
-        QStyleOptionGroupBox opt;
-        opt.initFrom(group);
-        opt.text = group->title();
-        opt.lineWidth = 1;
-        opt.textAlignment = group->alignment();
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (group->isCheckable())
-            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-        if (group->isFlat())
-            opt.features |= QStyleOptionFrame::Flat;
-        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+        const QRect label = GroupTitleRect(group);
         // The title keeps the same margin from the frame's right edge as from its left.
         const QRect room(label.left(), label.top(), group->width() - 2 * label.left(), label.height());
         Fit(group, "group box title", WithoutMnemonic(group->title()), room, Qt::AlignLeft | Qt::AlignVCenter);
