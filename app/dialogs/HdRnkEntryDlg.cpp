@@ -62,9 +62,14 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setGeometry(10, 36, 380, 106);
+    // The model caption is the group's own title, drawn in the model colour.
+    // The label takes the same caption at every showing but is not shown:
+    // laid over the title it would draw the caption a second time, a few
+    // pixels off.
     HRE_GB_ModelLabel = new QLabel(GroupBox2);
     HRE_GB_ModelLabel->setObjectName("HRE_GB_ModelLabel");
     HRE_GB_ModelLabel->setGeometry(10, 0, 360, 18);
+    HRE_GB_ModelLabel->hide();
     auto* scanPanel = new QWidget(GroupBox2);
     scanPanel->setObjectName("ScanTimeSetPanel");
     scanPanel->setGeometry(10, 22, 360, 32);

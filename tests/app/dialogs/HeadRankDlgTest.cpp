@@ -1,6 +1,7 @@
 // The head rank dialogs offscreen: the digit choice, the field-by-field input,
 // and the entry dialog's rows, key filter, undo and scan.
 #include "support/GuiTestApp.h"
+#include "support/DrawnOver.h"
 #include "common/Panel.h"
 #include "common/ProgramFolder.h"
 #include "dialogs/HdRnkEntryDlg.h"
@@ -53,13 +54,36 @@ public:
     std::vector<bool> countdown;
 };
 
+// Stores the language the main window then starts in ("" keeps the default).
+bool StoreLanguage(TMemorySettingsStore& store, const std::string& language)
+{
+    if (!language.empty()) {
+        TZUFIniFile ini(store);  // stored when it goes
+        ini.Language = language;
+    }
+    return true;
+}
+
 struct Fixture {
+    explicit Fixture(const std::string& language = {}) : languageStored(StoreLanguage(store, language)) {}
     TAppFirst app;
     TScriptedPrompt prompt;
     TMemorySettingsStore store;
+    bool languageStored;
     TMainForm main{nullptr, &store};
     TFakeRankHost host{main};
 };
+
+// Eight head slots whose ranks are 24 characters from record 10; mask and
+// count as given.
+void SetHeadLayout(TModelData& model, const char* mask, const char* count)
+{
+    model.HeadRankId = "10";
+    model.HeadRankSize = "24";
+    model.HeadSlotCount = "8";
+    model.HeadMask = mask;
+    model.HeadCount = count;
+}
 
 TEST(HeadRankDigitSelDlg, OkWaitsForAChoiceAndHandsItOver)
 {
@@ -124,12 +148,7 @@ TEST(HdRnkInputDlg, FieldsFollowTheRankLengthAndInputNeedsItWhole)
 TEST(HdRnkEntryDlg, ShowsTheHeadsOfTheMaskWithTheirReceivedCodes)
 {
     Fixture f;
-    TModelData& model = f.main.IniFile()->CurrentModel;
-    model.HeadRankId = "10";
-    model.HeadRankSize = "24";
-    model.HeadSlotCount = "8";
-    model.HeadMask = "17";
-    model.HeadCount = "2";
+    SetHeadLayout(f.main.IniFile()->CurrentModel, "17", "2");
     f.main.Services().ParamSet2.Records = {{10, {'R', '1', 0, 0}}, {14, {'R', '5', 0}}};
     THdRnkEntryDlg dlg(&f.main, f.host);
     dlg.RankFullEdits[4]->setText("stale");
@@ -199,6 +218,50 @@ TEST(HdRnkEntryDlg, ScanPutsAPrintableLineIntoTheRowAndKeepsItOtherwise)
         EXPECT_EQ(f.prompt.Texts().size(), c.box ? 1u : 0u) << c.line;
     }
     EXPECT_EQ(f.host.timeouts.front(), 5000);
+}
+
+// In every language, with all eight heads and the longest field layout, no
+// caption or field of the three dialogs is drawn over another, and the entry
+// dialog shows its model caption once.
+TEST(HeadRankDialogs, NothingIsDrawnOverAnotherInAnyLanguage)
+{
+    for (const char* language : {"English", "Japanese", "Korean", "Chinese"}) {
+        SCOPED_TRACE(language);
+        Fixture f(language);
+        SetHeadLayout(f.main.IniFile()->CurrentModel, "255", "8");
+        for (uint16_t id = 10; id < 18; ++id)
+            f.main.Services().ParamSet2.Records.push_back({id, std::vector<uint8_t>(24, 'K')});
+        f.host.fctx.DigitSelectFlag = 1;
+        f.host.fctx.ChosenDigitCount = 24;
+
+        THdRnkEntryDlg entry(&f.main, f.host);
+        entry.RankLength = 24;
+        entry.show();
+        QApplication::processEvents();
+        EXPECT_EQ(ControlsDrawnOver(&entry), std::vector<std::string>{});
+        const QString caption = entry.findChild<QGroupBox*>("GroupBox2")->title();
+        EXPECT_TRUE(caption.contains(QString::fromStdString(f.main.IniFile()->FileName)))
+            << caption.toStdString();
+        int shown = 0;
+        for (const TDrawnPart& part : DrawnParts(&entry))
+            shown += part.Text == caption ? 1 : 0;
+        EXPECT_EQ(shown, 1) << caption.toStdString();
+
+        THdRnkInputDlg input(&f.main, &entry, nullptr);
+        input.RankLength = 40;
+        input.show();
+        QApplication::processEvents();
+        EXPECT_EQ(ControlsDrawnOver(&input), std::vector<std::string>{});
+        input.hide();
+
+        THeadRankDigitSelDlg digits(&f.main, f.host);
+        digits.RegisteredRankDigits = 24;
+        digits.show();
+        QApplication::processEvents();
+        EXPECT_EQ(ControlsDrawnOver(&digits), std::vector<std::string>{});
+        digits.hide();
+        entry.CancelButtonClick();
+    }
 }
 
 }  // namespace HeadRankDlgTest
