@@ -24,12 +24,24 @@ namespace SerialEntryDlg {
 
 constexpr int kUnknownModelNumber = 110;
 constexpr int kClientWidth = 420;
+// The old serial, the arrow and the new serial stand in rows, each as high as
+// the step from its top to the next row's, so none reaches over another: the
+// label beside the fields, the arrow below the fields.
+constexpr int kSerialRowHeight = 35;
+constexpr int kArrowRowHeight = 25;
+constexpr int kRowLeft = 56;
+constexpr int kRowWidth = 308;
+constexpr int kRowLabelWidth = 110;
+constexpr int kFieldsLeft = 118;  // the header field; the letter and the number follow
+constexpr int kFieldsWidth = 188;
+constexpr int kFieldTop = 4;
+constexpr int kFieldHeight = 26;
 
 QLineEdit* SerialEdit(QWidget* parent, const char* name, int left, int width, int maxLength, bool readOnly)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setGeometry(left, 24, width, 26);
+    edit->setGeometry(kFieldsLeft + left, kFieldTop, width, kFieldHeight);
     edit->setMaxLength(maxLength);
     edit->setReadOnly(readOnly);
     edit->setAlignment(Qt::AlignCenter);
@@ -43,7 +55,9 @@ QLineEdit* SerialEdit(QWidget* parent, const char* name, int left, int width, in
 TSerialEntryDlg::TSerialEntryDlg(TDialogOwner* owner, TFunctionContext& functions)
     : TWykDialog("SerialEntryDlg", owner, true), fn_(functions)
 {
-    using SerialEntryDlg::SerialEdit, SerialEntryDlg::kClientWidth;
+    using SerialEntryDlg::SerialEdit, SerialEntryDlg::kClientWidth, SerialEntryDlg::kFieldHeight,
+          SerialEntryDlg::kFieldTop, SerialEntryDlg::kFieldsLeft, SerialEntryDlg::kFieldsWidth,
+          SerialEntryDlg::kRowLabelWidth, SerialEntryDlg::kArrowRowHeight;
     resize(kClientWidth, 266);
     TtlLabel = new QLabel(this);
     TtlLabel->setObjectName("TtlLabel");
@@ -62,7 +76,7 @@ TSerialEntryDlg::TSerialEntryDlg(TDialogOwner* owner, TFunctionContext& function
     OP_OldSnoPanel->setObjectName("OP_OldSnoPanel");
     auto* oldLabel = new QLabel("Old Serial No.", OP_OldSnoPanel);
     oldLabel->setObjectName("OldSerialLabel");
-    oldLabel->setGeometry(0, 0, 200, 20);
+    oldLabel->setGeometry(0, kFieldTop, kRowLabelWidth, kFieldHeight);
     OldSerialModelEdit = SerialEdit(OP_OldSnoPanel, "OldSerialModelEdit", 0, 60, 3, true);
     OldSerialDestEdit = SerialEdit(OP_OldSnoPanel, "OldSerialDestEdit", 64, 30, 1, true);
     OldSerialNumEdit = SerialEdit(OP_OldSnoPanel, "OldSerialNumEdit", 98, 90, 6, true);
@@ -74,16 +88,17 @@ TSerialEntryDlg::TSerialEntryDlg(TDialogOwner* owner, TFunctionContext& function
     OP_CenterSpcPanel->setObjectName("OP_CenterSpcPanel");
     auto* arrow = new QLabel(QString::fromUtf8("\u25BC"), OP_CenterSpcPanel);
     arrow->setObjectName("ArrowImage");
-    arrow->setGeometry(80, 0, 40, 20);
+    arrow->setGeometry(kFieldsLeft, 0, kFieldsWidth, kArrowRowHeight);
+    arrow->setAlignment(Qt::AlignCenter);
 
     OP_NewSnoPanel = new QWidget(this);
     OP_NewSnoPanel->setObjectName("OP_NewSnoPanel");
     auto* newLabel = new QLabel("New Serial No.", OP_NewSnoPanel);
     newLabel->setObjectName("NewSerialLabel");
-    newLabel->setGeometry(0, 0, 200, 20);
+    newLabel->setGeometry(0, kFieldTop, kRowLabelWidth, kFieldHeight);
     NewSerialModelCmbBox = new QComboBox(OP_NewSnoPanel);
     NewSerialModelCmbBox->setObjectName("NewSerialModelCmbBox");
-    NewSerialModelCmbBox->setGeometry(0, 24, 60, 26);
+    NewSerialModelCmbBox->setGeometry(kFieldsLeft, kFieldTop, 60, kFieldHeight);
     NewSerialDestEdit = SerialEdit(OP_NewSnoPanel, "NewSerialDestEdit", 64, 30, 1, false);
     NewSerialNumEdit = SerialEdit(OP_NewSnoPanel, "NewSerialNumEdit", 98, 90, 6, false);
     for (QWidget* w : {static_cast<QWidget*>(NewSerialModelCmbBox), static_cast<QWidget*>(NewSerialDestEdit),
@@ -181,7 +196,8 @@ void TSerialEntryDlg::showEvent(QShowEvent* event)
 
 void TSerialEntryDlg::FormShow()
 {
-    using SerialEntryDlg::kClientWidth, SerialEntryDlg::kUnknownModelNumber;
+    using SerialEntryDlg::kClientWidth, SerialEntryDlg::kUnknownModelNumber, SerialEntryDlg::kArrowRowHeight,
+          SerialEntryDlg::kRowLeft, SerialEntryDlg::kRowWidth, SerialEntryDlg::kSerialRowHeight;
     NewSerialDestEdit->setReadOnly(false);
     const bool family = Family();
     const bool unknown = !family && fn_.Settings().CurrentModel.ModelNumber == kUnknownModelNumber;
@@ -195,9 +211,9 @@ void TSerialEntryDlg::FormShow()
     Shape1->setGeometry(8, l.shapeTop, kClientWidth - 16, l.shapeHeight);
     OP_OldSnoPanel->setVisible(!family);
     OP_CenterSpcPanel->setVisible(!family);
-    OP_OldSnoPanel->setGeometry(110, l.oldTop, 200, 54);
-    OP_CenterSpcPanel->setGeometry(110, l.centreTop, 200, 22);
-    OP_NewSnoPanel->setGeometry(110, l.newTop, 200, 54);
+    OP_OldSnoPanel->setGeometry(kRowLeft, l.oldTop, kRowWidth, kSerialRowHeight);
+    OP_CenterSpcPanel->setGeometry(kRowLeft, l.centreTop, kRowWidth, kArrowRowHeight);
+    OP_NewSnoPanel->setGeometry(kRowLeft, l.newTop, kRowWidth, kSerialRowHeight);
     EntryButton->setGeometry(kClientWidth - 200, l.height - 46, 90, 30);
     CancelButton->setGeometry(kClientWidth - 100, l.height - 46, 90, 30);
     BottomLinePanel->setGeometry(0, l.height - 6, kClientWidth, 6);

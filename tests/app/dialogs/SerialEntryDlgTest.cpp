@@ -2,6 +2,7 @@
 // layouts by model, the header list of the linked board, the letter a header
 // fixes, the entry checks, and where Entry puts the new serial number.
 #include "support/GuiTestApp.h"
+#include "support/DrawnOver.h"
 
 #include "dialogs/SerialEntryDlg.h"
 #include "functions/FunctionContext.h"
@@ -214,6 +215,37 @@ TEST_F(SerialEntryDlgTest, RefusalsKeepTheDialogOpenAndChangeNothing)
         QTest::keyClicks(dlg.NewSerialModelCmbBox->lineEdit(), "ab9");
         EXPECT_EQ(dlg.NewSerialModelCmbBox->currentText(), "AB9");
     }));
+}
+
+// In each of the three layouts, in every language, nothing is drawn over
+// anything else, and the old serial, the arrow and the new serial lie inside
+// their frame.
+TEST_F(SerialEntryDlgTest, NothingIsDrawnOverAnotherInAnyLayout)
+{
+    ids.reset();  // the language file's own texts
+    for (const char* language : {"English", "Japanese", "Korean", "Chinese"}) {
+        {
+            TZUFIniFile ini(store);  // stored when it goes
+            ini.Language = language;
+        }
+        form = std::make_unique<TMainForm>(nullptr, &store);
+        form->show();
+        QApplication::processEvents();
+        for (const std::string model : {"KX-4712", "unknown", "KX-212JB_100V"}) {
+            SCOPED_TRACE(std::string(language) + " " + model);
+            form->SelectModel(model);
+            Svc().PrinterModuleId = TMachineTypeRecord().GetModuleIdByName(model);
+            TSerialEntryForm entry = EnabledForm();
+            TMachineTypeRecord().ListSerialTagsByName(model, entry.NewSerialTags);
+            EXPECT_FALSE(Open(entry, [&](TSerialEntryDlg& dlg) {
+                EXPECT_EQ(ControlsDrawnOver(&dlg), std::vector<std::string>{});
+                const QRect frame = dlg.findChild<QWidget*>("Shape1")->geometry();
+                for (QWidget* panel : {dlg.OP_OldSnoPanel, dlg.OP_CenterSpcPanel, dlg.OP_NewSnoPanel})
+                    EXPECT_TRUE(panel->isHidden() || frame.contains(panel->geometry()))
+                        << panel->objectName().toStdString();
+            }));
+        }
+    }
 }
 
 }  // namespace SerialEntryDlgTest
