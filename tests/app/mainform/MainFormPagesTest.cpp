@@ -179,7 +179,7 @@ TEST(PageCommands, APageIsMadeAtItsFirstShowingAsAtStart)
     ASSERT_NE(recv, nullptr);
     EXPECT_TRUE(recv->isVisible());
     EXPECT_EQ(recv->toolTip().toStdString(), GetMessageText(481));
-    EXPECT_EQ(recv->toolTip(), "Log analysis receive");
+    EXPECT_EQ(recv->toolTip(), "Receive the logs from the printer");
     EXPECT_EQ(recv->isEnabled(), f.form->MenuLayout().ReceiveEnabled);
     EXPECT_EQ(f.form->ShownPage(), f.form->Page("LGA"));
 
