@@ -310,6 +310,10 @@ TEST(ParamRecordEditTabPage, SaveAsCsvWritesTheListedRows)
     f.page.BPE_FileSaveAsExecute();
     const std::vector<uint8_t> bytes = ReadFile(csv);
     const std::string text(bytes.begin(), bytes.end());
+    // The title lines, the column names ending their own line, then the rows.
+    const std::string titles =
+        "Version,\r\nModel," + f.host.IniFile().FileName + "\r\nID,Size,Data,Value,Description\r\n5,12,0x";
+    EXPECT_EQ(text.substr(0, titles.size()), titles) << text;
     EXPECT_NE(text.find("\r\n100,2,0xFFFE,-2,\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n7,0,0x,,\r\n"), std::string::npos) << text;
     EXPECT_FALSE(f.page.HasSaveFile);  // a CSV save keeps the save target
