@@ -234,11 +234,18 @@ void TAdjustBuilderFrame::AppendMarginLine(const std::string& label, int recordI
     AddAdjustLine(label + (v ? ThousandthsMmText(int64_t{*v} + offset) : std::string()));
 }
 
-void TAdjustBuilderFrame::AppendMarginLines(int topOffset, int labelWidth) const
+void TAdjustBuilderFrame::AppendMarginLines(const TMarginRecords& records, int labelWidth, TMarginLines lines) const
 {
-    AppendMarginLine(AdjustLabel("Top Margin", labelWidth), 19, topOffset);
-    AppendMarginLine(AdjustLabel("Bottom Margin", labelWidth), 20, 0);
-    AppendMarginLine(AdjustLabel("Side Margin", labelWidth), 22, 0);
+    if (lines.Top)
+        AppendMarginLine(AdjustLabel("Top Margin", labelWidth), records.Top.RecordId, records.Top.Offset);
+    if (lines.Bottom)
+        AppendMarginLine(AdjustLabel("Bottom Margin", labelWidth), records.Bottom.RecordId, records.Bottom.Offset);
+    AppendMarginLine(AdjustLabel("Side Margin", labelWidth), records.Side.RecordId, records.Side.Offset);
+}
+
+void TAdjustBuilderFrame::AppendMarginLines(int topOffset, int labelWidth, TMarginLines lines) const
+{
+    AppendMarginLines(StandardMarginRecords(topOffset), labelWidth, lines);
 }
 
 void TAdjustBuilderFrame::AppendLedPointerLine(const std::string& label, int recordId) const
@@ -262,6 +269,12 @@ void TAdjustBuilderFrame::AppendChoiceLine(const std::string& label, int recordI
 void TAdjustBuilderFrame::AppendChoiceLine(const TChoiceSetting& setting, int labelWidth) const
 {
     AppendChoiceLine(AdjustLabel(setting.Name, labelWidth), setting.RecordId, setting.Size, setting.Texts);
+}
+
+void TAdjustBuilderFrame::AppendMaintenanceChoiceLines() const
+{
+    for (const TChoiceSetting* setting : {&kNozzleCheckModeSetting, &kPeriodicCleanSetting, &kCleaningTypeSetting})
+        AppendChoiceLine(*setting);
 }
 
 void TAdjustBuilderFrame::AppendValueChoiceLine(const std::string& label, int recordId, int size,

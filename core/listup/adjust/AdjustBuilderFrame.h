@@ -90,6 +90,30 @@ inline const TChoiceSetting kCleaningTypeSetting = {"Cleaning Type", 521, 1, {"D
 inline const TChoiceSetting kHeadOverheatSetting = {"Head Overheat", 510, 4, {"On", "Off"}};
 inline const TChoiceSetting kPFAccelerationSetting = {"PF Acceleration", 634, 1, {"Normal", "Low"}};
 
+// Where the three margin lines ("Top Margin", "Bottom Margin", "Side Margin") read: each line's
+// 4-byte record and the micrometres added to its value.
+struct TMarginSource {
+    int RecordId;
+    int Offset;
+};
+struct TMarginRecords {
+    TMarginSource Top;
+    TMarginSource Bottom;
+    TMarginSource Side;
+};
+// Records 19, 20 and 22, the top margin topOffset above its record's value.
+constexpr TMarginRecords StandardMarginRecords(int topOffset)
+{
+    return {{19, topOffset}, {20, 0}, {22, 0}};
+}
+// Families 41 and 60: the bottom margin from record 18; 15, 50 and 5 mm above the records' values.
+inline constexpr TMarginRecords kBottomRecord18Margins = {{19, 15000}, {18, 50000}, {22, 5000}};
+// Which of the top and bottom margin lines a listing writes; the side margin is always written.
+struct TMarginLines {
+    bool Top = true;
+    bool Bottom = true;
+};
+
 // A column count of the model table taken as 0 to 64, as the row formatters take it.
 int AdjustColumns(int64_t n);
 // baseId + 1000 x i for each column i below columns.
@@ -158,14 +182,18 @@ public:
     void AppendMaintUnitLine() const;
     // Micrometres of a 4-byte record plus offset; the label alone when missing.
     void AppendMarginLine(const std::string& label, int recordId, int offset) const;
-    // "Top Margin" (record 19 plus topOffset), "Bottom Margin" (20) and "Side Margin" (22) under
+    // "Top Margin", "Bottom Margin" and "Side Margin" (those of lines) from their records, under
     // labels of labelWidth characters.
-    void AppendMarginLines(int topOffset, int labelWidth = 24) const;
+    void AppendMarginLines(const TMarginRecords& records, int labelWidth = 24, TMarginLines lines = {}) const;
+    // The same from the standard records (StandardMarginRecords).
+    void AppendMarginLines(int topOffset, int labelWidth = 24, TMarginLines lines = {}) const;
     void AppendLedPointerLine(const std::string& label, int recordId) const;
     // The text listed for the record's value; "unknown" for any other value.
     void AppendChoiceLine(const std::string& label, int recordId, int size, const std::vector<std::string>& texts) const;
     // The setting under its name as a label of labelWidth characters.
     void AppendChoiceLine(const TChoiceSetting& setting, int labelWidth = 24) const;
+    // "Nozzle Check Mode", "Periodic Clean" and "Cleaning Type", in this order.
+    void AppendMaintenanceChoiceLines() const;
     // The same with the values listed beside their texts.
     void AppendValueChoiceLine(const std::string& label, int recordId, int size,
                                const std::vector<std::pair<int32_t, std::string>>& texts) const;

@@ -275,9 +275,7 @@ private:
         if (!layout_)
             return;
         if (layout_->MaintenanceLines) {
-            frame_.AppendChoiceLine(kNozzleCheckModeSetting);
-            frame_.AppendChoiceLine(kPeriodicCleanSetting);
-            frame_.AppendChoiceLine(kCleaningTypeSetting);
+            frame_.AppendMaintenanceChoiceLines();
         }
         if (layout_->NozzleOffsetLine && firmware_ >= kNozzleOffsetFirmware)
             frame_.AppendChoiceLine("Nozzle Offset         = ", 631, 4, {"Type A", "Type B"});

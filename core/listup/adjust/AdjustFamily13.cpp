@@ -177,11 +177,7 @@ private:
 
     void AppendSettingLines() const
     {
-        if (TopMargin())
-            frame_.AppendMarginLine(Label("Top Margin"), 19, group_.TopMarginOffset);
-        if (group_.BottomMargin)
-            frame_.AppendMarginLine(Label("Bottom Margin"), 20, 0);
-        frame_.AppendMarginLine(Label("Side Margin"), 22, 0);
+        frame_.AppendMarginLines(group_.TopMarginOffset, width_, {.Top = TopMargin(), .Bottom = group_.BottomMargin});
         if (group_.LedPointerLines) {
             frame_.AppendLedPointerLine(Label("LED Pointer(X)"), 291);
             frame_.AppendLedPointerLine(Label("LED Pointer(Y)"), 292);

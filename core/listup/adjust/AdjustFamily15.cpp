@@ -103,8 +103,7 @@ private:
 
     void AppendSettingLines() const
     {
-        frame_.AppendMarginLine("Top Margin            = ", 19, 0);
-        frame_.AppendMarginLine("Side Margin           = ", 22, 0);
+        frame_.AppendMarginLines(0, 24, {.Top = true, .Bottom = false});
         frame_.AppendCompanyCodeLine();
         frame_.AppendLedPointerLine("LED Pointer(X)        = ", 291);
         frame_.AppendLedPointerLine("LED Pointer(Y)        = ", 292);

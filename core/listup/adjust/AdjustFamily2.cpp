@@ -132,11 +132,11 @@ private:
         frame_.AppendCompanyCodeLine();
         const int fw = frame_.FirmwareNumber();
         if (code_ == 2)
-            frame_.AppendChoiceLine("Nozzle Check Mode     = ", 89, 4, {"Normal", "Simple"});
+            frame_.AppendChoiceLine(kNozzleCheckModeSetting);
         if (code_ == 2 || code_ == 50 || fw >= kPeriodicCleanFirmware)
-            frame_.AppendChoiceLine("Periodic Clean        = ", 100, 4, {"Off", "Auto"});
+            frame_.AppendChoiceLine(kPeriodicCleanSetting);
         if (code_ == 2)
-            frame_.AppendChoiceLine("Cleaning Type         = ", 521, 1, {"Default", "Type A", "Type B"});
+            frame_.AppendChoiceLine(kCleaningTypeSetting);
         if (code_ != 2 && code_ != 50 && fw >= kUniDReflectFirmware)
             frame_.AppendChoiceLine("UniD Reflect          = ", 122, 4, {"Old", "New"});
     }

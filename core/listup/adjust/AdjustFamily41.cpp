@@ -134,9 +134,7 @@ private:
 
     void AppendSettingLines() const
     {
-        frame_.AppendMarginLine("Top Margin            = ", 19, 15000);
-        frame_.AppendMarginLine("Bottom Margin         = ", 18, 50000);
-        frame_.AppendMarginLine("Side Margin           = ", 22, 5000);
+        frame_.AppendMarginLines(kBottomRecord18Margins);
         frame_.AppendLedPointerLine("LED Pointer(X)        = ", 291);
         frame_.AppendLedPointerLine("LED Pointer(Y)        = ", 292);
         frame_.AppendCompanyCodeLine();

@@ -67,16 +67,13 @@ constexpr std::array<TLineRef, 18> kSpeedOrder = {{
 }};
 
 struct TModeLine {
-    const char* Label;
-    int RecordId;
-    int Size;
+    const TChoiceSetting* Setting;
     int Firmware;  // listed from this firmware number on (or for kAllModeCodes)
-    std::vector<std::string> Texts;
 };
 const TModeLine kModeLines[] = {
-    {"Nozzle Check Mode     = ", 89, 4, 204, {"Normal", "Simple"}},
-    {"Periodic Clean        = ", 100, 4, 205, {"Off", "Auto"}},
-    {"Cleaning Type         = ", 521, 1, 207, {"Default", "Type A", "Type B"}},
+    {&kNozzleCheckModeSetting, 204},
+    {&kPeriodicCleanSetting, 205},
+    {&kCleaningTypeSetting, 207},
 };
 
 // The servo rows; the rows of the second speed read records 248 to 259 under either label.
@@ -166,15 +163,12 @@ private:
 
     void AppendSettingLines() const
     {
-        if (code_ != kEccentricityCode) {
-            frame_.AppendMarginLine("Top Margin            = ", 19, 25000);
-            frame_.AppendMarginLine("Bottom Margin         = ", 20, 0);
-        }
-        frame_.AppendMarginLine("Side Margin           = ", 22, 0);
+        const bool topAndBottom = code_ != kEccentricityCode;
+        frame_.AppendMarginLines(25000, 24, {.Top = topAndBottom, .Bottom = topAndBottom});
         frame_.AppendCompanyCodeLine();
         for (const TModeLine& mode : kModeLines)
             if (In(code_, kAllModeCodes) || firmware_ >= mode.Firmware)
-                frame_.AppendChoiceLine(mode.Label, mode.RecordId, mode.Size, mode.Texts);
+                frame_.AppendChoiceLine(*mode.Setting);
     }
 
     void AppendServoLines() const

@@ -34,11 +34,12 @@ bool ListUpFamily60(TAdjustParamCore& page, int modelCode, int serialRecordId, i
         frame.AddAdjustLine("PG Adjust 17.5mm/1.5mm= " + AdjustFamily60::PaperGapText(frame.Records()));
         frame.AppendMaintUnitLine();
         AppendModeGroupTables(frame, TTwoHeadFamily::Family60);
-        AppendTwoHeadMarginLines(frame, TTwoHeadFamily::Family60);
+        frame.AppendMarginLines(kBottomRecord18Margins);
         frame.AppendLedPointerLine("LED Pointer(X)        = ", 291);
         frame.AppendLedPointerLine("LED Pointer(Y)        = ", 292);
         frame.AppendCompanyCodeLine();
-        AppendMaintenanceChoiceLines(frame);
+        frame.AppendMaintenanceChoiceLines();
+        frame.AppendChoiceLine(kHeadOverheatSetting);
         if (frame.FirmwareNumber() >= AdjustFamily60::kFirmwareWithPumpSettings) {
             frame.AppendChoiceLine("Cpump                 = ", 10079, 4, {"PumpA", "PumpB"});
             frame.AppendChoiceLine("PG Param Type         = ", 113, 4, {"unknown", "TypeA", "TypeB"});

@@ -73,13 +73,9 @@ public:
         frame_.AppendHeadRankLines(kHeadNRankLabels, false);
         for (const TTableKind& table : kTables)
             AppendTable(table);
-        frame_.AppendMarginLine("Top Margin            = ", 19, 25000);
-        frame_.AppendMarginLine("Bottom Margin         = ", 20, 0);
-        frame_.AppendMarginLine("Side Margin           = ", 22, 0);
+        frame_.AppendMarginLines(25000);
         frame_.AppendCompanyCodeLine();
-        frame_.AppendChoiceLine(kNozzleCheckModeSetting);
-        frame_.AppendChoiceLine(kPeriodicCleanSetting);
-        frame_.AppendChoiceLine(kCleaningTypeSetting);
+        frame_.AppendMaintenanceChoiceLines();
         frame_.AppendServoTable(
             TAdjustBuilderFrame::ServoSpeedRows({{320, kServo320Base}, {secondSpeed_, kServoSecondBase}}));
     }

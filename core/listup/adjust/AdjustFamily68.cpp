@@ -13,9 +13,10 @@ bool ListUpFamily68(TAdjustParamCore& page, int modelCode, int serialRecordId, i
         frame.AppendHeadRankLines();
         frame.AppendMaintUnitLine();
         AppendModeGroupTables(frame, TTwoHeadFamily::Family68);
-        AppendTwoHeadMarginLines(frame, TTwoHeadFamily::Family68);
+        frame.AppendMarginLines(25000);
         frame.AppendCompanyCodeLine();
-        AppendMaintenanceChoiceLines(frame);
+        frame.AppendMaintenanceChoiceLines();
+        frame.AppendChoiceLine(kHeadOverheatSetting);
         AppendTwoHeadServoTable(frame);
     });
 }

@@ -31,7 +31,7 @@ bool ListUpFamily86(TAdjustParamCore& page, int modelCode, int serialRecordId, i
         AppendModeGroupTables(frame, AdjustFamily86::kTables);
         frame.AppendMarginLines(25000);
         frame.AppendCompanyCodeLine();
-        AppendMaintenanceChoiceLines(frame, false);
+        frame.AppendMaintenanceChoiceLines();
         frame.AppendServoTable(TAdjustBuilderFrame::ServoSpeedRows(AdjustFamily86::kServoSpeeds));
     });
 }

@@ -51,27 +51,6 @@ constexpr int kSecondHead = 4000;  // UniD and Ccw of H2; BiD of H2 lies 1000 ab
 
 constexpr int kOmittedColumn = 2;
 
-struct TMarginSource {
-    int RecordId;
-    int Offset;  // micrometres added to the record's value
-};
-struct TMarginRow {
-    const char* Label;
-    TByFamily<TMarginSource> Source;
-};
-const TMarginRow kMargins[] = {
-    {"Top Margin            = ", {{{19, 15000}, {19, 25000}}}},
-    {"Bottom Margin         = ", {{{18, 50000}, {20, 0}}}},
-    {"Side Margin           = ", {{{22, 5000}, {22, 0}}}},
-};
-
-const TChoiceSetting* const kMaintenanceChoices[] = {
-    &kNozzleCheckModeSetting,
-    &kPeriodicCleanSetting,
-    &kCleaningTypeSetting,
-    &kHeadOverheatSetting,
-};
-
 const std::vector<TAdjustBuilderFrame::TServoSpeed> kServoSpeeds = {{320, 200}, {400, 272}};
 
 // "UniD 320cps VSD2 H1   = ", "BiD  320 VSD2    -#2- = ": kind, group name, head (blank for BiD),
@@ -148,25 +127,6 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupSch
         ccw(records, cells, columns, 4, g + kSecondHead + kCcw);
         frame.AddAdjustLine(ModeLabel("Ccw ", name, "H2", end) + cells);
     });
-}
-
-void AppendTwoHeadMarginLines(const TAdjustBuilderFrame& frame, TTwoHeadFamily family)
-{
-    using AdjustTwoHeadScheme::TMarginRow;
-    using AdjustTwoHeadScheme::kMargins;
-    using AdjustTwoHeadScheme::TMarginSource;
-    using AdjustTwoHeadScheme::ColumnOf;
-    for (const TMarginRow& margin : kMargins) {
-        const TMarginSource& source = margin.Source[ColumnOf(family)];
-        frame.AppendMarginLine(margin.Label, source.RecordId, source.Offset);
-    }
-}
-
-void AppendMaintenanceChoiceLines(const TAdjustBuilderFrame& frame, bool headOverheat)
-{
-    for (const TChoiceSetting* choice : AdjustTwoHeadScheme::kMaintenanceChoices)
-        if (headOverheat || choice != &kHeadOverheatSetting)
-            frame.AppendChoiceLine(*choice);
 }
 
 void AppendTwoHeadServoTable(const TAdjustBuilderFrame& frame)

@@ -1,6 +1,6 @@
 // The record scheme that the two-head families 60 (codes 60, 70) and 68
-// (codes 68, 71) share: their per-head tables over six mode groups, their
-// margins, maintenance settings and servo gains. Where the two differ, a table
+// (codes 68, 71) share: their per-head tables over six mode groups and their
+// servo gains. Where the two differ, a table
 // has one column per family; each family's builder walks its own line list and
 // calls these pieces in its order. The per-head tables of code 86 follow the
 // same scheme over groups and rows of their own (TModeGroupScheme).
@@ -43,9 +43,5 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupSch
 // and mode group for each table. The column count is taken as 8 at most, the
 // number of column heads.
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, TTwoHeadFamily family);
-// "Top Margin", "Bottom Margin" and "Side Margin" with the family's records and offsets.
-void AppendTwoHeadMarginLines(const TAdjustBuilderFrame& frame, TTwoHeadFamily family);
-// "Nozzle Check Mode", "Periodic Clean", "Cleaning Type" and, with headOverheat, "Head Overheat".
-void AppendMaintenanceChoiceLines(const TAdjustBuilderFrame& frame, bool headOverheat = true);
 // The servo head line and the gains of 320 and 400 cps, Cw and Ccw.
 void AppendTwoHeadServoTable(const TAdjustBuilderFrame& frame);
