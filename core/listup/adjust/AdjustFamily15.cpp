@@ -15,21 +15,11 @@
 
 namespace AdjustFamily15 {
 
-// One speed and drive mode: its label text and the IDs of its UniD row (H2 lies kHead2Step
-// above H1, the H1 tail kTailStep above) and BiD values (H2 1000 above H1).
-struct TGroup {
-    const char* Name;
-    int UniDBase;
-    int BiDBase;
-};
-const TGroup kGroups[] = {
-    {"320 VSD2", 1600, 1630},
-    {"320 VSD3", 1000, 1030},
-    {"400 VSD2", 1150, 1180},
-    {"400 VSD3", 1200, 1230},
-};
-constexpr int kHead2Step = 4000;
-constexpr int kTailStep = 12;
+// The groups and their records: the two-head scheme's (TModeGroupScheme), one row each.
+using TGroup = TModeGroupScheme::TGroup;
+constexpr int kHead2Step = TModeGroupScheme::kSecondHeadStep;
+constexpr int kTailStep = TModeGroupScheme::kUniDTailStep;
+constexpr int kBiDStep = TModeGroupScheme::kBiDStep;
 
 constexpr int kCrFirmware = 110;
 constexpr int kInkCirculationFirmware = 108;
@@ -86,10 +76,10 @@ private:
         const int columns = frame_.NozzleRowColumns();
         frame_.AppendColumnHeadLine(kColumnHeadIndent, -1, " Adj1", columns);
         std::string row;
-        for (const TGroup& group : kGroups) {
-            FormatUniDRowAllCols(records_, row, columns, 4, group.UniDBase + kTailStep, 1, 4, group.UniDBase);
+        for (const TGroup& group : kVsd2And3Groups) {
+            FormatUniDRowAllCols(records_, row, columns, 4, group.Base + kTailStep, 1, 4, group.Base);
             Add(std::string("UniD ") + group.Name + " H1 -#1- = " + row);
-            FormatUniDRowAllCols(records_, row, columns, 0, 0, 0, 4, group.UniDBase + kHead2Step);
+            FormatUniDRowAllCols(records_, row, columns, 0, 0, 0, 4, group.Base + kHead2Step);
             Add(std::string("UniD ") + group.Name + " H2 -#1- = " + row);
         }
     }
@@ -97,8 +87,8 @@ private:
     void AppendBiDTable() const
     {
         frame_.AppendBiDPairHeadLine();
-        for (const TGroup& group : kGroups)
-            frame_.AppendBiDPairLine(std::string("BiD  ") + group.Name + "    -#1- = ", group.BiDBase);
+        for (const TGroup& group : kVsd2And3Groups)
+            frame_.AppendBiDPairLine(std::string("BiD  ") + group.Name + "    -#1- = ", group.Base + kBiDStep);
     }
 
     void AppendSettingLines() const

@@ -14,25 +14,15 @@
 
 namespace AdjustFamily16 {
 
-// The speed and drive mode groups in the order of each row, with their bases B: row -#r- adds
-// r - 1 to every ID. UniD H1 at B (tail B + 12, offset byte B + 27), H2 at B + 4000; BiD values
-// at B + 30 and offsets at B + 24, the second head 1000 above.
-struct TGroup {
-    const char* Name;
-    int Base;
-};
-const TGroup kGroups[] = {
-    {"320 VSD2", 1600},
-    {"320 VSD3", 1000},
-    {"400 VSD2", 1150},
-    {"400 VSD3", 1200},
-};
+// The groups and their records: the two-head scheme's (TModeGroupScheme) in the order of each
+// row; row -#r- adds r - 1 to every ID.
+using TGroup = TModeGroupScheme::TGroup;
 constexpr int kRows = 3;
-constexpr int kTailStep = 12;
-constexpr int kUniDOffsetStep = 27;
-constexpr int kHead2Step = 4000;
-constexpr int kBiDValueStep = 30;
-constexpr int kBiDOffsetStep = 24;
+constexpr int kTailStep = TModeGroupScheme::kUniDTailStep;
+constexpr int kUniDOffsetStep = TModeGroupScheme::kUniDOffsetStep;
+constexpr int kHead2Step = TModeGroupScheme::kSecondHeadStep;
+constexpr int kBiDValueStep = TModeGroupScheme::kBiDStep;
+constexpr int kBiDOffsetStep = TModeGroupScheme::kBiDOffsetStep;
 
 constexpr int kInkCirculationFirmware = 101;
 
@@ -66,7 +56,7 @@ private:
         frame_.AppendColumnHeadLine(kColumnHeadIndent, -1, " Adj1    [Ofs]", columns);
         std::string cells;
         for (int r = 0; r < kRows; ++r)
-            for (const TGroup& group : kGroups) {
+            for (const TGroup& group : kVsd2And3Groups) {
                 const int h1 = group.Base + r;
                 FormatUniDRowAllColsWithByte(records_, cells, columns, h1 + kUniDOffsetStep, 1, h1 + kTailStep, 1, h1);
                 Add(Label("UniD", group, "H1", r) + cells);
@@ -80,7 +70,7 @@ private:
         Add(kBiDHeadLine);
         std::string cells;
         for (int r = 0; r < kRows; ++r)
-            for (const TGroup& group : kGroups) {
+            for (const TGroup& group : kVsd2And3Groups) {
                 FormatBiDRowWithOffsets(records_, cells, frame_.Model().HeadCount, group.Base + kBiDOffsetStep + r,
                                         group.Base + kBiDValueStep + r);
                 Add(Label("BiD ", group, "  ", r) + cells);

@@ -43,12 +43,6 @@ const TModeRow kModeRows[] = {
     {2, {nullptr, " -#2- = "}},
 };
 
-// Offsets from a group base.
-constexpr int kUniDTail = 12;
-constexpr int kCcw = 15;
-constexpr int kBiD = 30;
-constexpr int kSecondHead = 4000;  // UniD and Ccw of H2; BiD of H2 lies 1000 above H1
-
 constexpr int kOmittedColumn = 2;
 
 const std::vector<TAdjustBuilderFrame::TServoSpeed> kServoSpeeds = {{320, 200}, {400, 272}};
@@ -92,11 +86,11 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, TTwoHeadFamily fami
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupScheme& scheme)
 {
     using AdjustTwoHeadScheme::ForEachModeLine;
-    using AdjustTwoHeadScheme::kUniDTail;
     using AdjustTwoHeadScheme::ModeLabel;
-    using AdjustTwoHeadScheme::kSecondHead;
-    using AdjustTwoHeadScheme::kBiD;
-    using AdjustTwoHeadScheme::kCcw;
+    constexpr int kUniDTail = TModeGroupScheme::kUniDTailStep;
+    constexpr int kSecondHead = TModeGroupScheme::kSecondHeadStep;
+    constexpr int kBiD = TModeGroupScheme::kBiDStep;
+    constexpr int kCcw = TModeGroupScheme::kCcwStep;
     const TRecordView& records = frame.Records();
     const int columns = std::min(frame.Model().ColumnCount, static_cast<int>(kColumnLabels.size()));
     const bool omitFirst = scheme.OmittedColumn == 1;

@@ -14,6 +14,7 @@
 
 #include "listup/adjust/AdjustBuilderFrame.h"
 
+#include <array>
 #include <vector>
 
 // The column of a family in the tables.
@@ -36,7 +37,26 @@ struct TModeGroupScheme {
     std::vector<TRow> Rows;
     int OmittedColumn;
     bool BiDOffsets;
+
+    // The records of a group from its base B (a row adds its offset): H1's UniD Adj1 value at
+    // B + 12 and its UniD offset byte at B + 27; Ccw at B + 15; BiD values at B + 30 and their
+    // offset bytes at B + 24; UniD and Ccw of H2 4000 above H1's (BiD of H2 1000 above).
+    static constexpr int kUniDTailStep = 12;
+    static constexpr int kCcwStep = 15;
+    static constexpr int kBiDOffsetStep = 24;
+    static constexpr int kUniDOffsetStep = 27;
+    static constexpr int kBiDStep = 30;
+    static constexpr int kSecondHeadStep = 4000;
 };
+
+// The groups of the speeds 320 and 400 in the drive modes VSD2 and VSD3 (families 15 and 16), in
+// the order their tables list them.
+inline constexpr std::array<TModeGroupScheme::TGroup, 4> kVsd2And3Groups = {{
+    {1600, "320 VSD2"},
+    {1000, "320 VSD3"},
+    {1150, "400 VSD2"},
+    {1200, "400 VSD3"},
+}};
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupScheme& scheme);
 
 // The UniD, BiD and Ccw tables: the column-head line and the lines of every row
