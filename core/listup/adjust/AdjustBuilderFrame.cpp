@@ -101,6 +101,11 @@ std::string SignedThousandthsMmText(int64_t thousandths)
     return (thousandths > 0 ? "+" : "") + ThousandthsMmText(thousandths);
 }
 
+int TAdjustModelNumbers::LetteredColumns() const
+{
+    return std::min(HeadChannelCount, static_cast<int>(kColumnLabels.size()));
+}
+
 TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
 {
     using AdjustBuilderFrame::NumberOf;
@@ -108,7 +113,7 @@ TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
     n.ModelCode = model.ModelNumber;
     n.SerialRecordId = NumberOf(model.SerialRecordId);
     n.SerialRecordSize = NumberOf(model.SerialRecordSize);
-    n.ColumnCount = NumberOf(model.HeadChannelCount);
+    n.HeadChannelCount = NumberOf(model.HeadChannelCount);
     n.HeadCount = NumberOf(model.HeadCount);
     n.HeadMask = NumberOf(model.HeadMask);
     n.HeadRankId = NumberOf(model.HeadRankId);
@@ -292,7 +297,7 @@ void TAdjustBuilderFrame::AppendValueChoiceLine(const std::string& label, int re
 void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int omittedColumn,
                                                const std::string& tail) const
 {
-    AppendColumnHeadLine(prefix, omittedColumn, tail, model_.ColumnCount);
+    AppendColumnHeadLine(prefix, omittedColumn, tail, model_.LetteredColumns());
 }
 
 void TAdjustBuilderFrame::AppendColumnHeadLine(const std::string& prefix, int omittedColumn,

@@ -23,12 +23,16 @@ struct TAdjustModelNumbers {
     int ModelCode = 0;
     int SerialRecordId = 0;
     int SerialRecordSize = 0;
-    int ColumnCount = 0;     // head channels: the columns of the per-column tables
+    int HeadChannelCount = 0;  // the columns of the per-column tables
     int HeadCount = 0;
     int HeadMask = 0;        // bit i: head slot i has a head-rank record
     int HeadRankId = 0;      // head slot i's rank record is this ID plus i
     int HeadRankSize = 0;
     int HeadKind = 0;
+
+    // The columns of the tables under the lettered column heads (kColumnLabels): the head
+    // channels, but never more than the eight heads the column-head line can show.
+    int LetteredColumns() const;
 };
 TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model);
 
@@ -197,8 +201,8 @@ public:
     // The same with the values listed beside their texts.
     void AppendValueChoiceLine(const std::string& label, int recordId, int size,
                                const std::vector<std::pair<int32_t, std::string>>& texts) const;
-    // prefix, then kColumnLabels[i] + "   " for each column i below the column count (at most 8)
-    // except omittedColumn (-1: none), then tail.
+    // prefix, then kColumnLabels[i] + "   " for each lettered column i (LetteredColumns) except
+    // omittedColumn (-1: none), then tail.
     void AppendColumnHeadLine(const std::string& prefix, int omittedColumn, const std::string& tail) const;
     // The same over the given number of columns.
     void AppendColumnHeadLine(const std::string& prefix, int omittedColumn, const std::string& tail,

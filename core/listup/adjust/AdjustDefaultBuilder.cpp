@@ -348,7 +348,7 @@ private:
                 layout = &l;
                 break;
             }
-        const int columns = layout->FixedColumns ? layout->FixedColumns : AdjustColumns(frame_.Model().ColumnCount / 2);
+        const int columns = layout->FixedColumns ? layout->FixedColumns : AdjustColumns(frame_.Model().HeadChannelCount / 2);
         Add(ColumnHeadText(layout->Heads, columns));
         for (const TVoltLine& line : layout->Lines) {
             if (line.Fast && !Fast())
@@ -397,7 +397,7 @@ private:
 
     void AppendSixColumnBlock() const
     {
-        const int columns = AdjustColumns(int64_t{frame_.Model().ColumnCount} * frame_.Model().HeadCount / 2);
+        const int columns = AdjustColumns(int64_t{frame_.Model().HeadChannelCount} * frame_.Model().HeadCount / 2);
         const auto offset = [](int32_t v, int column) {
             return BiDValue(v) - BiDValue(static_cast<int32_t>(kSixColumnPitch * column));
         };
@@ -412,7 +412,7 @@ private:
 
     void AppendAdjCellBlock() const
     {
-        const int columns = AdjustColumns(frame_.Model().ColumnCount);
+        const int columns = AdjustColumns(frame_.Model().HeadChannelCount);
         frame_.AppendNumberedHeadLine(columns, " Adj1");
         for (const TAdjCellLine& line : kAdjCellLines)
             Add(line.Label +
@@ -426,7 +426,7 @@ private:
 
     void AppendTwoHeadBlock() const
     {
-        const int columns = AdjustColumns(frame_.Model().ColumnCount);
+        const int columns = AdjustColumns(frame_.Model().HeadChannelCount);
         Add(ColumnHeadText(kColumnLabels, columns, " Adj1"));
         for (const TTwoHeadLine& line : kTwoHeadLines) {
             std::vector<int> ids;
@@ -444,7 +444,7 @@ private:
 
     void AppendGeneralBlock() const
     {
-        const int columns = AdjustColumns(frame_.Model().ColumnCount / 2);
+        const int columns = AdjustColumns(frame_.Model().HeadChannelCount / 2);
         frame_.AppendNumberedHeadLine(columns);
         for (const TGeneralLine& line : kGeneralUniD)
             if (Holds(line.When))

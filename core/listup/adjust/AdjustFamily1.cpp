@@ -145,7 +145,6 @@ const TCodeLayout* LayoutOf(int code)
 constexpr int kNozzleOffsetFirmware = 103;
 // Record 97: its byte 3 is the UniD layout value of the Step4ByCount lines (4 or 8 place a gap).
 constexpr int kLayoutRecord = 97;
-constexpr int kMaxColumns = static_cast<int>(kColumnLabels.size());
 
 // "UniD 320 VSD1 H1 -#1- = ", "BiD  320 VSD1    -#1- = ".
 std::string LineLabel(const char* kind, const char* group, const char* head, int row)
@@ -159,7 +158,7 @@ public:
         : frame_(frame),
           layout_(layout),
           firmware_(frame.FirmwareNumber()),
-          columns_(std::min(frame.Model().ColumnCount, kMaxColumns)),
+          columns_(frame.Model().LetteredColumns()),
           uniDLayout_(UniDLayoutValue(frame.Records()))
     {
     }

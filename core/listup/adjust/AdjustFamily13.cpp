@@ -122,7 +122,7 @@ private:
     // the UniD value; a missing record drops its cell.
     void AppendABTables() const
     {
-        const int heads = std::min(frame_.Model().ColumnCount / 2, static_cast<int>(kNumberedColumnLabels.size()));
+        const int heads = std::min(frame_.Model().HeadChannelCount / 2, static_cast<int>(kNumberedColumnLabels.size()));
         Add(ColumnHeadText(kNumberedColumnLabels, heads, "", "   "));
         const auto value = [](int32_t v, int) { return UniDValue(v); };
         for (size_t g = 0; g < Groups(); ++g)
@@ -144,7 +144,7 @@ private:
     void AppendLowHighTables() const
     {
         static constexpr std::array<const char*, 2> kRowNames = {"Low (#1)", "High(#2)"};
-        const int columns = std::min(frame_.Model().ColumnCount, static_cast<int>(kColumnLabels.size()));
+        const int columns = frame_.Model().LetteredColumns();
         frame_.AppendColumnHeadLine(std::string(25, ' '), group_.OmittedColumn, "");
         const auto label = [&](const char* kind, int r, size_t g) {
             return FormatFixed("%s %s %s %s = ", kind, kRowNames[static_cast<size_t>(r)], Speed(g).c_str(), Mode(g));

@@ -67,7 +67,7 @@ private:
     void AppendUniDTable() const
     {
         const int layout = ColorCount();
-        const int columns = frame_.Model().ColumnCount;
+        const int columns = frame_.Model().LetteredColumns();
         frame_.AppendColumnHeadLine(kColumnHeadIndent, -1, " Adj1  [Ofs]");
         std::string cells;
         for (int r = 0; r < kRows; ++r) {

@@ -95,7 +95,7 @@ private:
 
     void AppendUniDTable() const
     {
-        const int columns = AdjustColumns(frame_.Model().ColumnCount / 2);
+        const int columns = AdjustColumns(frame_.Model().HeadChannelCount / 2);
         frame_.AppendNumberedHeadLine(columns, "", "   ");
         const auto value = [](int32_t v, int) { return UniDValue(v); };
         for (const TSection* section : Sections())

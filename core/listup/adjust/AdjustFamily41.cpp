@@ -93,7 +93,9 @@ private:
 
     void AppendUniDTable() const
     {
-        const int columns = AdjustColumns(frame_.Model().ColumnCount);
+        // The letter layout's columns stand under the lettered heads, the other's under numbered ones.
+        const int columns =
+            letters_ ? frame_.Model().LetteredColumns() : AdjustColumns(frame_.Model().HeadChannelCount);
         const auto value = [](int32_t v, int) { return UniDValue(v); };
         if (letters_) {
             frame_.AppendColumnHeadLine(kLetterLayoutIndent, kLetterLayoutOmittedColumn, "");

@@ -94,7 +94,7 @@ public:
     explicit TFamily6Listing(const TAdjustBuilderFrame& frame)
         : frame_(frame),
           code_(frame.Model().ModelCode),
-          columns_(frame.Model().ColumnCount),
+          columns_(frame.Model().LetteredColumns()),
           offsets_(In(code_, kOffsetCodes)),
           second_(frame.Record81Value() == 3 ? "240" : "460"),
           firmware_(frame.FirmwareNumber())

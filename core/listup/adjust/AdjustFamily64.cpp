@@ -7,7 +7,6 @@
 #include "listup/adjust/AdjustFamilies.h"
 #include "listup/adjust/AdjustRowFormat.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -61,7 +60,7 @@ class TFamily64Listing {
 public:
     explicit TFamily64Listing(const TAdjustBuilderFrame& frame)
         : frame_(frame),
-          columns_(std::min(frame.Model().ColumnCount, static_cast<int>(kColumnLabels.size()))),
+          columns_(frame.Model().LetteredColumns()),
           secondSpeed_(frame.Record81Value() == kSpeed240Selector ? 240 : 460),
           second_(std::to_string(secondSpeed_))
     {

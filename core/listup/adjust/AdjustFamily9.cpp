@@ -105,7 +105,7 @@ private:
         std::string row;
         for (const TSetting& setting : kSettings)
             for (const TMode& mode : kModes) {
-                FormatUniDTwoGroupRow(records_, row, frame_.Model().ColumnCount, mode.UniDBase + setting.Offset);
+                FormatUniDTwoGroupRow(records_, row, frame_.Model().LetteredColumns(), mode.UniDBase + setting.Offset);
                 Add(FormatFixed("UniD %s %s = ", setting.Name, mode.Name) + row);
             }
         for (const TSetting& setting : kSettings)

@@ -24,7 +24,7 @@ bool ListUpSeries20(TAdjustParamCore& page)
     const std::optional<TAdjustBuilderFrame> frame = TAdjustBuilderFrame::BeginListed(page);
     if (!frame)
         return false;
-    const int heads = std::clamp(frame->Model().ColumnCount, 0, AdjustSeries20Builder::kMaxHeads);
+    const int heads = std::clamp(frame->Model().HeadChannelCount, 0, AdjustSeries20Builder::kMaxHeads);
     AppendSeriesHeadVoltLines(*frame, heads);
     frame->AddAdjustLine(ColumnHeadText(kNumberedHeads, heads));
     AppendSeriesBiDGroups(*frame, AdjustSeries20Builder::kBiDGroups, heads, FormatBiDRowStride500);

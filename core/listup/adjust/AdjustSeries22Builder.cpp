@@ -71,7 +71,7 @@ bool ListUpSeries22(TAdjustParamCore& page)
         ShowMessageById(TTL_PRINTER_TYPE_CONF, MSGBOX_MACHINE_TYPE_DISAG, MB_OK | MB_ICONWARNING);
         return false;
     }
-    const int columns = std::clamp(frame->Model().ColumnCount, 0, kMaxColumns);
+    const int columns = std::clamp(frame->Model().HeadChannelCount, 0, kMaxColumns);
     const int heads = columns / 2;
     AppendSeriesHeadVoltLines(*frame, columns);
     frame->AddAdjustLine(ColumnHeadText(kNumberedHeads, heads));

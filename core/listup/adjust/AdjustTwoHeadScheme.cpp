@@ -2,7 +2,6 @@
 
 #include "listup/adjust/AdjustRowFormat.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -92,7 +91,7 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupSch
     constexpr int kBiD = TModeGroupScheme::kBiDStep;
     constexpr int kCcw = TModeGroupScheme::kCcwStep;
     const TRecordView& records = frame.Records();
-    const int columns = std::min(frame.Model().ColumnCount, static_cast<int>(kColumnLabels.size()));
+    const int columns = frame.Model().LetteredColumns();
     const bool omitFirst = scheme.OmittedColumn == 1;
     const auto uniD = omitFirst ? FormatUniDRowOmitCol1 : FormatUniDRowOmitCol2;
     const auto ccw = omitFirst ? FormatCcwRowOmitCol1 : FormatCcwRowOmitCol2;

@@ -315,7 +315,7 @@ bool ListUpMenuDefault(TSetupInfoCore& page, int modelCode, int, int, int)
     const TSetupBuilderFrame frame(page);
     const TModelData* listed = page.ListedModel();
     const TAdjustModelNumbers numbers = listed ? AdjustModelNumbersOf(*listed) : TAdjustModelNumbers{};
-    const MenuSetupDefault::TDefaultList list{frame, modelCode, numbers.ColumnCount, numbers.HeadCount};
+    const MenuSetupDefault::TDefaultList list{frame, modelCode, numbers.HeadChannelCount, numbers.HeadCount};
 
     if (modelCode != 20 && modelCode != 62)
         frame.AddCleaningModeLine(30052);

@@ -37,7 +37,7 @@ void AddCleaningTypeLine(const TSetupBuilderFrame& frame, const char* label, int
 int ListedHeadCount(const TSetupInfoCore& page)
 {
     const TModelData* model = page.ListedModel();
-    return model ? AdjustModelNumbersOf(*model).ColumnCount : 0;
+    return model ? AdjustModelNumbersOf(*model).HeadChannelCount : 0;
 }
 
 std::optional<TSetupItemLabel> SetupItemLabel(uint8_t code)

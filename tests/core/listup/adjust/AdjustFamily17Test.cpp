@@ -99,6 +99,15 @@ TEST(AdjustFamily17, ColourCountLaysOutTheUniDRows)
     }
 }
 
+TEST(AdjustFamily17, ColumnsPastTheEightHeads)
+{
+    // Twelve head channels list the columns of the eight column heads.
+    TAdjustListFixture f;
+    TModelData model = TableModel("CJ-7565");
+    model.HeadChannelCount = "12";
+    EXPECT_EQ(f.List(model, kRecords), kListing);
+}
+
 TEST(AdjustFamily17, HeadVoltLinesFollowTheFirmware)
 {
     struct TCase {

@@ -137,6 +137,17 @@ TEST(AdjustFamily41, TablesOfTheLetterLayout)
               0);
 }
 
+TEST(AdjustFamily41, LetterLayoutPastTheEightHeads)
+{
+    // Twelve head channels list the columns of the eight column heads: a fifth head's records stay unread.
+    TAdjustListFixture f;
+    TModelData model = TableModel("KX-7533NK");
+    const TParamRecordList records = WithRecords(AllRecords("WY4C123456"), {R(5600, 1200), R(5603, 2400)});
+    const TLines eight = f.List(model, records);
+    model.HeadChannelCount = "12";
+    EXPECT_EQ(f.List(model, records), eight);
+}
+
 TEST(AdjustFamily41, AlignmentCells)
 {
     const struct {

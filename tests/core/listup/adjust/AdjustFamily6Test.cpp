@@ -234,6 +234,9 @@ TEST(AdjustFamily6, ColumnCounts)
     const TCase cases[] = {
         {"4", " [A]    [B]    [D]   ", "  10     -2      2   ", "   1   ????   ????      2   "},
         {"2", " [A]    [B]   ", "  10     -2   ", "   1   ????      2   "},
+        // Past the eight column heads the count stops at eight.
+        {"12", " [A]    [B]    [D]    [E]    [F]    [G]    [H]   ", "  10     -2      2   ????   ????   ????   ????   ",
+         "   1   ????   ????   ????   ????   ????   ????      2   "},
         // One head more than values: the label table's end alone is guarded.
         {"1", " [A]   ", "", "   2   "},
         {"0", "", "", "   2   "},

@@ -113,6 +113,9 @@ TEST(AdjustFamily9, HeadRanksAndColumns)
         // Columns past the second group read it again.
         {"6", "2", {"Head Rank              = R11", kColumnIndent + " [A]    [C]    [D]    [E]    [F]   "},
          "   2     -1   ????     -1   ????   "},
+        // Past the eight column heads the count stops at eight.
+        {"12", "2", {"Head Rank              = R11", kColumnIndent + " [A]    [C]    [D]    [E]    [F]    [G]    [H]   "},
+         "   2     -1   ????     -1   ????     -1   ????   "},
     };
     for (const TCase& c : cases) {
         TModelData model = Model(9, c.columns, "1", c.mask);
