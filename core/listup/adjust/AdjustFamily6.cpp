@@ -6,7 +6,7 @@
 // offset codes 6, 12 and 80 carry offset bytes in the UniD and BiD tables.
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/adjust/AdjustFamilies.h"
-#include "listup/adjust/AdjustRowFormat.h"
+#include "listup/adjust/AdjustTwoHeadScheme.h"
 
 #include <algorithm>
 #include <array>
@@ -27,44 +27,27 @@ const TCodes kAllModeCodes = {6, 12, 59, 80};
 // The code with an eccentricity line and no top or bottom margin.
 constexpr int kEccentricityCode = 59;
 
-// One group of a row: its speed and drive mode and the row -#1- bases of its tables (head H1;
-// head H2 lies kHead2Step above). The UniD line's Adj1 record lies kAdj1Step above its base and
-// its offset byte kUniDOffsetStep above.
+// The mode groups in the order every table lists them within a row, with their names: the second
+// speed is "460", or "240" when the record-81 value is 3. The records of a group are the two-head
+// scheme's (TModeGroupScheme); rows -#1- to -#3- add 0 to 2 to every ID.
 struct TGroup {
-    bool Second;  // the second speed: "460", or "240" when the record-81 value is 3
-    const char* Mode;
-    int UniDBase;
-    int BiDBase;
-    int CcwBase;
+    int Base;
+    const char* Name;
+    const char* Name240;
 };
 constexpr std::array<TGroup, 6> kGroups = {{
-    {false, "VSD1", 1100, 1130, 1115},
-    {false, "VSD3", 1000, 1030, 1015},
-    {false, "VSD4", 1050, 1080, 1065},
-    {true, "VSD1", 1700, 1730, 1715},
-    {true, "VSD3", 1500, 1530, 1515},
-    {true, "VSD4", 1550, 1580, 1565},
+    {1100, "320 VSD1", "320 VSD1"},
+    {1000, "320 VSD3", "320 VSD3"},
+    {1050, "320 VSD4", "320 VSD4"},
+    {1700, "460 VSD1", "240 VSD1"},
+    {1500, "460 VSD3", "240 VSD3"},
+    {1550, "460 VSD4", "240 VSD4"},
 }};
-constexpr int kHead2Step = 4000;
-constexpr int kAdj1Step = 12;
-constexpr int kUniDOffsetStep = 27;
-
-// A table line: row -#Row + 1- of group kGroups[Group].
-struct TLineRef {
-    int Row;
-    int Group;
-};
-// Row by row, each row's six groups: the UniD and BiD tables, and the Ccw table of the offset codes.
-constexpr std::array<TLineRef, 18> kRowOrder = {{
-    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5},
-    {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5},
-    {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5},
-}};
-// The speed 320 of rows -#1- to -#3-, then the second speed's: the Ccw table of the other codes.
-constexpr std::array<TLineRef, 18> kSpeedOrder = {{
-    {0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2},
-    {0, 3}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5},
-}};
+const std::vector<TModeGroupScheme::TRow> kRows = {{0, " -#1- = "}, {1, " -#2- = "}, {2, " -#3- = "}};
+constexpr int kOmittedColumn = 2;
+// The groups of one speed: the Ccw table of the codes without offsets lists the rows of the
+// speed 320, then those of the second speed.
+constexpr size_t kSpeedGroups = 3;
 
 struct TModeLine {
     const TChoiceSetting* Setting;
@@ -94,9 +77,8 @@ public:
     explicit TFamily6Listing(const TAdjustBuilderFrame& frame)
         : frame_(frame),
           code_(frame.Model().ModelCode),
-          columns_(frame.Model().LetteredColumns()),
           offsets_(In(code_, kOffsetCodes)),
-          second_(frame.Record81Value() == 3 ? "240" : "460"),
+          record240_(frame.Record81Value() == 3),
           firmware_(frame.FirmwareNumber())
     {
     }
@@ -107,9 +89,7 @@ public:
         frame_.AppendHeadRankLines();
         if (code_ == kEccentricityCode)
             Add("Eccentricity Ofst/Adj = " + frame_.EccentricityText());
-        AppendUniDTable();
-        AppendBiDTable();
-        AppendCcwTable();
+        AppendModeGroupTables(frame_, Scheme());
         AppendSettingLines();
         AppendServoLines();
     }
@@ -117,48 +97,19 @@ public:
 private:
     void Add(const std::string& text) const { frame_.AddAdjustLine(text); }
 
-    const char* Speed(bool second) const { return second ? second_ : "320"; }
+    const char* Speed(bool second) const { return second ? (record240_ ? "240" : "460") : "320"; }
 
-    void AppendUniDTable() const
+    // The UniD, BiD and Ccw tables in the two-head scheme; the offset codes carry the offset bytes
+    // in the UniD and BiD lines, the others list no BiD head line.
+    TModeGroupScheme Scheme() const
     {
-        frame_.AppendColumnHeadLine(kColumnHeadIndent, 2, offsets_ ? " Adj1  [Ofs]" : " Adj1");
-        for (const TLineRef& line : kRowOrder) {
-            const TGroup& group = kGroups[static_cast<size_t>(line.Group)];
-            const int h1 = group.UniDBase + line.Row;
-            std::string row;
-            FormatUniDRowOmitCol2(frame_.Records(), row, columns_, 4, h1 + kAdj1Step, 1, 4, h1);
-            if (offsets_)
-                row += frame_.SignedByteText(h1 + kUniDOffsetStep, "%4d");
-            Add(FormatFixed("UniD %s %s H1 -#%d- = ", Speed(group.Second), group.Mode, line.Row + 1) + row);
-            FormatUniDRowOmitCol2(frame_.Records(), row, columns_, 0, 0, 0, 4, h1 + kHead2Step);
-            if (offsets_)
-                row += "   --";
-            Add(FormatFixed("UniD %s %s H2 -#%d- = ", Speed(group.Second), group.Mode, line.Row + 1) + row);
-        }
-    }
-
-    void AppendBiDTable() const
-    {
-        if (offsets_)
-            Add(kBiDOffsetHeadLine);
-        for (const TLineRef& line : kRowOrder) {
-            const TGroup& group = kGroups[static_cast<size_t>(line.Group)];
-            frame_.AppendBiDPairLine(FormatFixed("BiD  %s %s    -#%d- = ", Speed(group.Second), group.Mode, line.Row + 1),
-                                     group.BiDBase + line.Row, offsets_);
-        }
-    }
-
-    void AppendCcwTable() const
-    {
-        frame_.AppendColumnHeadLine(kColumnHeadIndent, 2, "");
-        for (const TLineRef& line : offsets_ ? kRowOrder : kSpeedOrder) {
-            const TGroup& group = kGroups[static_cast<size_t>(line.Group)];
-            for (int head = 0; head < 2; ++head) {
-                std::string row;
-                FormatCcwRowOmitCol2(frame_.Records(), row, columns_, 4, group.CcwBase + line.Row + head * kHead2Step);
-                Add(FormatFixed("Ccw  %s %s H%d -#%d- = ", Speed(group.Second), group.Mode, head + 1, line.Row + 1) + row);
-            }
-        }
+        TModeGroupScheme scheme{{}, kRows, kOmittedColumn, offsets_};
+        scheme.BiDHeadLine = false;
+        scheme.UniDOffsets = offsets_;
+        scheme.CcwGroupRun = offsets_ ? 0 : kSpeedGroups;
+        for (const TGroup& group : kGroups)
+            scheme.Groups.push_back({group.Base, record240_ ? group.Name240 : group.Name});
+        return scheme;
     }
 
     void AppendSettingLines() const
@@ -181,9 +132,8 @@ private:
 
     const TAdjustBuilderFrame& frame_;
     int code_;
-    int columns_;
     bool offsets_;
-    const char* second_;
+    bool record240_;  // the second speed is 240
     int firmware_;  // read before the first line, whichever lines then ask for it
 };
 

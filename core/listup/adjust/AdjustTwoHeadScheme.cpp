@@ -2,6 +2,7 @@
 
 #include "listup/adjust/AdjustRowFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -66,13 +67,17 @@ TModeGroupScheme SchemeOf(TTwoHeadFamily family)
     return scheme;
 }
 
-// Calls line(group name, group base + row offset, label end) for every row and group, in order.
+// Calls line(group name, group base + row offset, label end) for every row and group, in order:
+// row by row over all groups, or over runs of groupRun groups one after another.
 template <typename TLine>
-void ForEachModeLine(const TModeGroupScheme& scheme, TLine line)
+void ForEachModeLine(const TModeGroupScheme& scheme, TLine line, size_t groupRun = 0)
 {
-    for (const TModeGroupScheme::TRow& row : scheme.Rows)
-        for (const TModeGroupScheme::TGroup& group : scheme.Groups)
-            line(group.Name, group.Base + row.Offset, row.LabelEnd);
+    const size_t groups = scheme.Groups.size();
+    const size_t run = groupRun == 0 ? groups : groupRun;
+    for (size_t first = 0; first < groups; first += run)
+        for (const TModeGroupScheme::TRow& row : scheme.Rows)
+            for (size_t g = first; g < std::min(first + run, groups); ++g)
+                line(scheme.Groups[g].Name, scheme.Groups[g].Base + row.Offset, row.LabelEnd);
 }
 
 }  // namespace AdjustTwoHeadScheme
@@ -90,6 +95,7 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupSch
     constexpr int kSecondHead = TModeGroupScheme::kSecondHeadStep;
     constexpr int kBiD = TModeGroupScheme::kBiDStep;
     constexpr int kCcw = TModeGroupScheme::kCcwStep;
+    constexpr int kUniDOffset = TModeGroupScheme::kUniDOffsetStep;
     const TRecordView& records = frame.Records();
     const int columns = frame.Model().LetteredColumns();
     const bool omitFirst = scheme.OmittedColumn == 1;
@@ -97,17 +103,21 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupSch
     const auto ccw = omitFirst ? FormatCcwRowOmitCol1 : FormatCcwRowOmitCol2;
     std::string cells;
 
-    frame.AppendColumnHeadLine(kColumnHeadIndent, scheme.OmittedColumn, " Adj1");
+    frame.AppendColumnHeadLine(kColumnHeadIndent, scheme.OmittedColumn, scheme.UniDOffsets ? " Adj1  [Ofs]" : " Adj1");
     ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
         uniD(records, cells, columns, 4, g + kUniDTail, 1, 4, g);
+        if (scheme.UniDOffsets)
+            cells += frame.SignedByteText(g + kUniDOffset, "%4d");
         frame.AddAdjustLine(ModeLabel("UniD", name, "H1", end) + cells);
         uniD(records, cells, columns, 0, 0, 0, 4, g + kSecondHead);
+        if (scheme.UniDOffsets)
+            cells += "   --";
         frame.AddAdjustLine(ModeLabel("UniD", name, "H2", end) + cells);
     });
 
     if (scheme.BiDOffsets)
         frame.AddAdjustLine(kBiDOffsetHeadLine);
-    else
+    else if (scheme.BiDHeadLine)
         frame.AppendBiDPairHeadLine();
     ForEachModeLine(scheme, [&](const char* name, int g, const char* end) {
         frame.AppendBiDPairLine(ModeLabel("BiD ", name, "  ", end), g + kBiD, scheme.BiDOffsets);
@@ -119,7 +129,7 @@ void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupSch
         frame.AddAdjustLine(ModeLabel("Ccw ", name, "H1", end) + cells);
         ccw(records, cells, columns, 4, g + kSecondHead + kCcw);
         frame.AddAdjustLine(ModeLabel("Ccw ", name, "H2", end) + cells);
-    });
+    }, scheme.CcwGroupRun);
 }
 
 void AppendTwoHeadServoTable(const TAdjustBuilderFrame& frame)

@@ -2,8 +2,9 @@
 // (codes 68, 71) share: their per-head tables over six mode groups and their
 // servo gains. Where the two differ, a table
 // has one column per family; each family's builder walks its own line list and
-// calls these pieces in its order. The per-head tables of code 86 follow the
-// same scheme over groups and rows of their own (TModeGroupScheme).
+// calls these pieces in its order. The per-head tables of code 86 and of
+// family 6 (codes 6, 12, 37 ...) follow the same scheme over groups and rows
+// of their own (TModeGroupScheme).
 //
 // Records of a mode group g (all 4 bytes; a row adds its offset to every ID):
 //   UniD H1  g + 1000k and g + 1000k + 3, tail g + 12     UniD H2  the same + 4000
@@ -15,6 +16,7 @@
 #include "listup/adjust/AdjustBuilderFrame.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 // The column of a family in the tables.
@@ -23,7 +25,10 @@ enum class TTwoHeadFamily { Family60 = 0, Family68 = 1 };
 // The tables of one scheme: for each row (the offset added to every ID, the end of its labels)
 // each mode group (its base and its name in the labels); the column the UniD and Ccw tables
 // leave out (1 or 2); and whether the BiD lines go on with their offset bytes under
-// kBiDOffsetHeadLine, or stand under " [H1]  [H2]".
+// kBiDOffsetHeadLine, or stand under " [H1]  [H2]" (with BiDHeadLine, else under no head line).
+// With UniDOffsets the H1 UniD lines go on with their offset byte and the H2 lines with "--"
+// under an "[Ofs]" head. CcwGroupRun above 0 lists the Ccw table in runs of that many groups
+// (one speed each), every row of a run before the next run; 0 lists it row by row as the others.
 struct TModeGroupScheme {
     struct TGroup {
         int Base;
@@ -37,6 +42,9 @@ struct TModeGroupScheme {
     std::vector<TRow> Rows;
     int OmittedColumn;
     bool BiDOffsets;
+    bool BiDHeadLine = true;
+    bool UniDOffsets = false;
+    size_t CcwGroupRun = 0;
 
     // The records of a group from its base B (a row adds its offset): H1's UniD Adj1 value at
     // B + 12 and its UniD offset byte at B + 27; Ccw at B + 15; BiD values at B + 30 and their
