@@ -32,6 +32,11 @@ const char* const kSpeedDirectionServoHeadLine = "      Spd Dir              gp 
 
 }  // namespace AdjustBuilderFrame
 
+bool IsCodeOf(int code, std::span<const int> codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
 std::string FormatFixed(const char* format, ...)
 {
     char buffer[256];

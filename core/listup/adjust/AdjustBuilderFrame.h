@@ -123,6 +123,9 @@ int AdjustColumns(int64_t n);
 // baseId + 1000 x i for each column i below columns.
 std::vector<int> AdjustColumnIds(int baseId, int columns);
 
+// Whether code is one of a builder's model codes.
+bool IsCodeOf(int code, std::span<const int> codes);
+
 // printf into a std::string (the builders' fixed formats only).
 std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -4,7 +4,6 @@
 #include "listup/adjust/AdjustRowFormat.h"
 #include "pages/ParamFileOpen.h"
 
-#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -39,11 +38,6 @@ bool ListUpDefault(TAdjustParamCore& page, int modelCode, int serialRecordId, in
 namespace AdjustDefaultBuilder {
 
 using TCodes = std::vector<int>;
-
-bool In(int code, const TCodes& codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 // ---- Machine type, PG, VR -------------------------------------------------------------------
 
@@ -299,12 +293,12 @@ private:
     const TRecordView& Records() const { return frame_.Records(); }
     void Add(const std::string& text) const { frame_.AddAdjustLine(text); }
 
-    bool Fast() const { return In(code_, kFastCodes) || values_.FastSpeedFlag == 1; }
+    bool Fast() const { return IsCodeOf(code_, kFastCodes) || values_.FastSpeedFlag == 1; }
     bool Holds(TWhen when) const
     {
         switch (when) {
         case TWhen::RowOne:
-            return !In(code_, kRowOneCodes);
+            return !IsCodeOf(code_, kRowOneCodes);
         case TWhen::Fast:
             return Fast();
         case TWhen::Always:
@@ -323,28 +317,28 @@ private:
 
     void AppendMachineLines() const
     {
-        if (In(code_, kMachineTypeCodes)) {
+        if (IsCodeOf(code_, kMachineTypeCodes)) {
             std::string text;
             if (const std::optional<int32_t> v = Records().ReadBigEndianInt(54, 4))
                 text = *v >= 0 && *v < static_cast<int32_t>(std::size(kMachineTypes)) ? kMachineTypes[*v] : "Unknown";
             Add("Machine Type          = " + text);
             Add(kSeparatorLine);
         }
-        if (In(code_, kPgCodes)) {
+        if (IsCodeOf(code_, kPgCodes)) {
             const std::optional<int32_t> v = Records().ReadBigEndianInt(272, 4);
             Add("PG Adjust             = " + (v ? TenthsMmText(*v) : std::string()));
         }
-        if (In(code_, kVrCodes))
+        if (IsCodeOf(code_, kVrCodes))
             frame_.AppendVrGainLines(81, 82);
     }
 
     void AppendHeadVoltLines() const
     {
-        if (In(code_, kNoVoltCodes))
+        if (IsCodeOf(code_, kNoVoltCodes))
             return;
         const TVoltLayout* layout = &kVoltLayouts[std::size(kVoltLayouts) - 1];
         for (const TVoltLayout& l : kVoltLayouts)
-            if (In(code_, l.Codes)) {
+            if (IsCodeOf(code_, l.Codes)) {
                 layout = &l;
                 break;
             }
@@ -382,15 +376,15 @@ private:
 
     void AppendAlignmentLines() const
     {
-        if (In(code_, kSixColumnCodes))
+        if (IsCodeOf(code_, kSixColumnCodes))
             AppendSixColumnBlock();
-        else if (In(code_, kAdjCellCodes))
+        else if (IsCodeOf(code_, kAdjCellCodes))
             AppendAdjCellBlock();
-        else if (In(code_, kTwoHeadCodes))
+        else if (IsCodeOf(code_, kTwoHeadCodes))
             AppendTwoHeadBlock();
         else
             AppendGeneralBlock();
-        if (In(code_, kSLineCodes))
+        if (IsCodeOf(code_, kSLineCodes))
             for (const TBiDLine& line : kSLines)
                 AppendBiDLine(line.Label, 1, line.BaseId);
     }
@@ -465,31 +459,31 @@ private:
     void AppendSettingLines() const
     {
         for (const auto& [codes, lines] : kMargins)
-            if (In(code_, codes)) {
+            if (IsCodeOf(code_, codes)) {
                 for (const TMarginLine& line : lines)
                     frame_.AppendMarginLine(line.Label, line.RecordId, 0);
                 break;
             }
-        if (!In(code_, kNoCompanyCodeCodes))
+        if (!IsCodeOf(code_, kNoCompanyCodeCodes))
             frame_.AppendCompanyCodeLine();
-        if (!In(code_, kNoCapSequenceCodes))
+        if (!IsCodeOf(code_, kNoCapSequenceCodes))
             frame_.AppendChoiceLine("Cap Sequence          = ", 79, 4, {"TypeA", "TypeB"});
-        if (In(code_, kLocalAreaVoltageCodes))
+        if (IsCodeOf(code_, kLocalAreaVoltageCodes))
             frame_.AppendChoiceLine("Local Area Voltage    = ", 80, 4, {"100V/200V", "110V/220V", "120V/240V"});
         for (const auto& [codes, recordId] : kCrMotorRecords)
-            if (In(code_, codes))
+            if (IsCodeOf(code_, codes))
                 AppendCrMotorLine(recordId);
     }
 
     void AppendServoLines() const
     {
         for (const auto& [codes, groups] : kServoGroups) {
-            if (!codes.empty() && !In(code_, codes))
+            if (!codes.empty() && !IsCodeOf(code_, codes))
                 continue;
             for (const TServoGroup& group : groups)
                 frame_.AppendServoGainLines(group.Speed, group.CwBase);
-            if (!In(code_, kSixColumnCodes) && Fast())
-                frame_.AppendServoGainLines(In(code_, kFastServo460Codes) && values_.SpeedMode == 3 ? 460 : 400,
+            if (!IsCodeOf(code_, kSixColumnCodes) && Fast())
+                frame_.AppendServoGainLines(IsCodeOf(code_, kFastServo460Codes) && values_.SpeedMode == 3 ? 460 : 400,
                                             kFastServoBase);
             return;
         }
@@ -497,7 +491,7 @@ private:
 
     void AppendSpeedModeLines() const
     {
-        if (!In(code_, kSpeedModeCodes))
+        if (!IsCodeOf(code_, kSpeedModeCodes))
             return;
         static const char* const kSpeedModes[] = {"High", "Normal", "SuperHigh"};
         const int mode = values_.SpeedMode;

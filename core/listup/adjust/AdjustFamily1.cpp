@@ -8,7 +8,6 @@
 #include "listup/adjust/AdjustFamilies.h"
 #include "listup/adjust/AdjustRowFormat.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -137,7 +136,7 @@ const TCodeLayout kLayouts[] = {
 const TCodeLayout* LayoutOf(int code)
 {
     for (const TCodeLayout& layout : kLayouts)
-        if (std::find(layout.Codes.begin(), layout.Codes.end(), code) != layout.Codes.end())
+        if (IsCodeOf(code, layout.Codes))
             return &layout;
     return nullptr;
 }
@@ -295,10 +294,7 @@ private:
 
 bool ListUpFamily1(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
-    const std::optional<TAdjustBuilderFrame> frame =
-        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
-    if (!frame)
-        return false;
-    AdjustFamily1::TFamily1Listing(*frame, AdjustFamily1::LayoutOf(frame->Model().ModelCode)).Run();
-    return true;
+    return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize, [](const TAdjustBuilderFrame& frame) {
+        AdjustFamily1::TFamily1Listing(frame, AdjustFamily1::LayoutOf(frame.Model().ModelCode)).Run();
+    });
 }

@@ -62,15 +62,10 @@ constexpr TServoSpeed kServo320 = {320, 200};
 constexpr TServoSpeed kServo240 = {240, 212};
 constexpr TServoSpeed kServo400 = {400, 272};
 
-bool In(int code, const std::vector<int>& codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 const TCodeGroup& CodeGroupOf(int code)
 {
     for (const TCodeGroup& group : kCodeGroups)
-        if (In(code, group.Codes))
+        if (IsCodeOf(code, group.Codes))
             return group;
     return kCodeGroups[2];
 }
@@ -83,7 +78,7 @@ public:
           group_(CodeGroupOf(code_)),
           firmware_(frame.FirmwareNumber()),
           selector_(frame.Record81Value()),
-          ab_(In(code_, kABLayoutCodes) && firmware_ <= kABLayoutLastFirmware),
+          ab_(IsCodeOf(code_, kABLayoutCodes) && firmware_ <= kABLayoutLastFirmware),
           width_(ab_ ? 24 : 25)
     {
     }
@@ -217,10 +212,6 @@ private:
 
 bool ListUpFamily13(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
-    const std::optional<TAdjustBuilderFrame> frame =
-        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
-    if (!frame)
-        return false;
-    AdjustFamily13::TFamily13Listing(*frame).Run();
-    return true;
+    return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
+                         [](const TAdjustBuilderFrame& frame) { AdjustFamily13::TFamily13Listing(frame).Run(); });
 }

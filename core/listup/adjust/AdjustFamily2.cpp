@@ -6,17 +6,11 @@
 #include "listup/adjust/AdjustFamilies.h"
 #include "listup/adjust/AdjustRowFormat.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace AdjustFamily2 {
 
 using TCodes = std::vector<int>;
-
-bool In(int code, const TCodes& codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 // The codes with row -#3-, the codes of the 400 kind and of the 460 kind of the second section.
 const TCodes kThreeRowCodes = {2, 40, 43, 50, 56, 57};
@@ -78,15 +72,15 @@ private:
     std::vector<const TSection*> Sections() const
     {
         std::vector<const TSection*> sections = {&k320};
-        if (In(code_, k400KindCodes))
+        if (IsCodeOf(code_, k400KindCodes))
             sections.push_back(&k400);
-        else if (In(code_, k460KindCodes))
+        else if (IsCodeOf(code_, k460KindCodes))
             sections.push_back(&k460);
         return sections;
     }
     int Rows(const TSection& section) const
     {
-        return section.ThirdRow && In(code_, kThreeRowCodes) ? 3 : 2;
+        return section.ThirdRow && IsCodeOf(code_, kThreeRowCodes) ? 3 : 2;
     }
     std::string Speed(const TSection& section) const
     {
@@ -147,9 +141,9 @@ private:
         const TServoSet* second = nullptr;
         if (record81_ == 3)
             second = &kServo240;
-        else if (In(code_, k400KindCodes))
+        else if (IsCodeOf(code_, k400KindCodes))
             second = &kServo400;
-        else if (In(code_, k460KindCodes))
+        else if (IsCodeOf(code_, k460KindCodes))
             second = &kServo460;
         if (second)
             frame_.AppendServoGainLines(second->Speed, second->CwBase);

@@ -8,18 +8,12 @@
 #include "listup/adjust/AdjustFamilies.h"
 #include "listup/adjust/AdjustTwoHeadScheme.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace AdjustFamily6 {
 
 using TCodes = std::vector<int>;
-
-bool In(int code, const TCodes& codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 const TCodes kOffsetCodes = {6, 12, 80};
 // Codes that list every mode line whatever their firmware.
@@ -77,7 +71,7 @@ public:
     explicit TFamily6Listing(const TAdjustBuilderFrame& frame)
         : frame_(frame),
           code_(frame.Model().ModelCode),
-          offsets_(In(code_, kOffsetCodes)),
+          offsets_(IsCodeOf(code_, kOffsetCodes)),
           record240_(frame.Record81Value() == 3),
           firmware_(frame.FirmwareNumber())
     {
@@ -118,7 +112,7 @@ private:
         frame_.AppendMarginLines(25000, 24, {.Top = topAndBottom, .Bottom = topAndBottom});
         frame_.AppendCompanyCodeLine();
         for (const TModeLine& mode : kModeLines)
-            if (In(code_, kAllModeCodes) || firmware_ >= mode.Firmware)
+            if (IsCodeOf(code_, kAllModeCodes) || firmware_ >= mode.Firmware)
                 frame_.AppendChoiceLine(*mode.Setting);
     }
 

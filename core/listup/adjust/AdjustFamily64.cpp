@@ -133,10 +133,6 @@ private:
 
 bool ListUpFamily64(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
-    const std::optional<TAdjustBuilderFrame> frame =
-        TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);
-    if (!frame)
-        return false;
-    AdjustFamily64::TFamily64Listing(*frame).Run();
-    return true;
+    return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
+                         [](const TAdjustBuilderFrame& frame) { AdjustFamily64::TFamily64Listing(frame).Run(); });
 }
