@@ -51,6 +51,9 @@ public:
     // list's "Off" (offValue), two spaces and the interval of record 30515 in
     // minutes ("Normal  30min").
     std::string CleaningWithInterval(const TBilingualList& list, int typeRecord, uint64_t offValue) const;
+    // The cut method and, when its record is there, the cut pressure in brackets
+    // (TSetupBuilderFrame::CutMethodText).
+    std::string CutMethod() const { return frame_.CutMethodText(true, japanese_); }
     // The four address bytes, "%3d.%3d.%3d.%3d".
     std::string Address(int id) const;
 

@@ -352,7 +352,7 @@ std::string TFamily1List::ItemValue(const TMenuItem& item) const
         return TakeUpModel() ? OutputModeText(Frame, 30618, OffOnNames)
                              : OutputModeText(Frame, 30532, NormalNarrowNames);
     case V::CutMethod:
-        return CutMethodText(Frame, true);
+        return Frame.CutMethodText(true);
     case V::StrikeWait: {
         const auto tenths = Frame.ReadMenuNumber(item.Record, item.Size);
         return tenths ? TenthsText(static_cast<int64_t>(*tenths), "sec") : std::string();

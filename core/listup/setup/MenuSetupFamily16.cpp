@@ -27,7 +27,6 @@ constexpr TBiText kOrigin{"原点設定", "Origin"};
 constexpr TBiText kStartFeed{"スタートフィード           ＝  ", "Start Feed                 = "};
 constexpr TBiText kFrontInterlace{"先端処理                   ＝  ", "FrontInterlace             = "};
 constexpr TBiText kMethodOfCut{"カット方法                 ＝  ", "Method of Cut              = "};
-constexpr TBiText kCutPressure{"カット圧  ＝  ", "CutPressure = "};
 constexpr TBiText kSlantCheck{"斜行チェック               ＝  ", "Slant Check                = "};
 constexpr TBiText kWhiteMaintenance{"ホワイトメンテナンス       ＝  ", "White Maintenance          = "};
 constexpr TBiText kColorMaintenance{"カラーメンテナンス         ＝  ", "Color Maintenance          = "};
@@ -94,18 +93,6 @@ std::string OutputMode(const TBiMenuWriter& m)
     return value;
 }
 
-// The cut method and, whatever it is, its pressure.
-std::string MethodOfCut(const TBiMenuWriter& m)
-{
-    const auto method = m.Frame().ReadMenuNumber(30508, 1);
-    if (!method)
-        return {};
-    std::string value = GetOptionName(PickList(CutMethodBiNames, m.Japanese()), *method);
-    if (const auto pressure = m.Frame().ReadMenuNumber(30530, 1))
-        value += "(" + m.Text(kCutPressure) + GetOptionName(PickList(CutPressureBiNames, m.Japanese()), *pressure) + ")";
-    return value;
-}
-
 void WriteAdvancedSettings(const TBiMenuWriter& m, std::optional<uint64_t> colour)
 {
     const TSetupBuilderFrame& frame = m.Frame();
@@ -130,7 +117,7 @@ void WriteAdvancedSettings(const TBiMenuWriter& m, std::optional<uint64_t> colou
         m.LayerLines();
     m.Line(next(), kPassWait, m.TenthsOfSeconds(750, 2));
     m.Line(next(), kHeadTravel, m.Option(HeadTravelBiNames, 30511, 1));
-    m.Line(next(), kMethodOfCut, MethodOfCut(m));
+    m.Line(next(), kMethodOfCut, m.CutMethod());
     m.Line(next(), kSlantCheck, m.Option(OffOnBiNames, 30514, 1));
     m.Line(next(), kSpitting, m.Spitting());
     m.Heading(next(), kAutoCleaning);

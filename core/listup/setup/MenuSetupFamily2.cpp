@@ -73,7 +73,7 @@ bool ListUpMenuFamily2(TSetupInfoCore& page, int modelCode, int, int, int)
     frame.AddSetupLine("[ 2]: Spitting       = " + SpittingPassCountText(frame, 4));
     AddMediaItems(frame);
     frame.AddSetupLine("[ 6]: Output Mode    = " + OutputModeText(frame, extendedMenu));
-    frame.AddSetupLine("[ 7]: Method of Cut  = " + CutMethodText(frame, model2 || model50 || fw >= 204));
+    frame.AddSetupLine("[ 7]: Method of Cut  = " + frame.CutMethodText(model2 || model50 || fw >= 204));
     AddSetupItemLine(frame, "[ 8]: ", 8, [](int) { return std::string(); });
     AddSetupItemLine(frame, "[ 9]: ", 9, [&](int size) {
         return noStandbyHeating ? std::string() : frame.OptionText(OffOnNames, 30509, size);

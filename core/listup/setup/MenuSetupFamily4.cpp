@@ -54,7 +54,6 @@ constexpr TBiText kMediaWidth{"メディア幅                     ＝  ", "Medi
 constexpr TBiText kOutputMode{"排紙モード                     ＝  ", "Output Mode                    = "};
 constexpr TBiText kInkDryTimer{"インク乾燥時間  ＝  ", "InkDryTimer = "};
 constexpr TBiText kMethodOfCut{"カット方法                     ＝  ", "Method of Cut                  = "};
-constexpr TBiText kCutPressure{"カット圧  ＝  ", "CutPressure = "};
 constexpr TBiText kStandbyHeating{"待機ヒート                     ＝  ", "Standby Heating                = "};
 constexpr TBiText kSlantCheck{"斜行チェック                   ＝  ", "Slant Check                    = "};
 constexpr TBiText kHeaterCtrl{"ヒーターコントロール           ＝  ", "Heater Ctrl                    = "};
@@ -272,18 +271,6 @@ std::string OutputModeValue(const TBiMenuWriter& m)
     return value + "(" + m.Text(kInkDryTimer) + dryText + ")";
 }
 
-// The cut method and, when its record is there, the cut pressure in brackets.
-std::string CutMethodValue(const TBiMenuWriter& m)
-{
-    const auto method = m.Frame().ReadMenuNumber(30508, 1);
-    if (!method)
-        return {};
-    std::string value = Name(m, CutMethodBiNames, *method);
-    if (const auto pressure = m.Frame().ReadMenuNumber(30530, 1))
-        value += "(" + m.Text(kCutPressure) + Name(m, CutPressureBiNames, *pressure) + ")";
-    return value;
-}
-
 // Heater control 2 is Normal and 1 Fixer; any other code is unknown.
 std::string HeaterCtrlValue(const TBiMenuWriter& m)
 {
@@ -306,7 +293,7 @@ void WriteSetup(const TBiMenuWriter& m)
     m.Line(item(), kMediaInitial, m.Option(kMediaInitials, 30504, 1));
     m.Line(item(), kMediaWidth, WithUnit(m, 30505, 4, "mm"));
     m.Line(item(), kOutputMode, OutputModeValue(m));
-    m.Line(item(), kMethodOfCut, CutMethodValue(m));
+    m.Line(item(), kMethodOfCut, m.CutMethod());
     m.Line(item(), kStandbyHeating, Minutes(m, 30510));
     m.Line(item(), kSlantCheck, m.Option(OffOnBiNames, 30514, 1));
     m.Line(item(), kHeaterCtrl, HeaterCtrlValue(m));

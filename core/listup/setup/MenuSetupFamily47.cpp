@@ -382,12 +382,8 @@ std::string ValueText(const TFamily47Listing& l, const TAdvancedLine& line)
         const auto timer = frame.ReadMenuNumber(30507, 2);
         return text + Part(l, {"インク乾燥時間  ＝  ", "InkDryTimer = "}, timer ? InkDryTimerText(*timer) : "");
     }
-    case TValue::CutMethod: {
-        std::string text = option(CutMethodBiNames, v);
-        if (const auto pressure = frame.ReadMenuNumber(30530, 1))
-            text += Part(l, {"カット圧  ＝  ", "CutPressure = "}, option(CutPressureBiNames, *pressure));
-        return text;
-    }
+    case TValue::CutMethod:
+        return frame.CutMethodText(true, frame.Japanese());
     case TValue::StandbyHeat: {
         if (l.Model == 47 && l.Version < 102)
             return std::to_string(v) + MinuteUnit;

@@ -62,7 +62,7 @@ bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
     AddMediaItems(frame);
     frame.AddSetupLine("[ 6]: Output Mode    = " + OutputModeText(frame, sectioned || fw >= 304));
     if (!model59)
-        frame.AddSetupLine("[ 7]: Method of Cut  = " + CutMethodText(frame, sectioned || fw >= 205));
+        frame.AddSetupLine("[ 7]: Method of Cut  = " + frame.CutMethodText(sectioned || fw >= 205));
     // Model 59's origin takes the number of the cut item it lacks.
     AddSetupItemLine(frame, model59 ? "[ 7]: " : "[ 8]: ", 8, [](int) { return std::string(); });
     if (OneOf(modelCode, {6, 37, 42, 44, 58, 63, 83, 86})) {

@@ -118,7 +118,7 @@ bool ListUpMenuFamily60(TSetupInfoCore& page, int modelCode, int, int, int)
     AddSetupItemLine(frame, "[ 1]: ", 3, [&](int) { return NumberWithUnit(frame, 30503, 1, "mm"); });
     if (outputModels) {
         frame.AddSetupLine("[ 2]: Output Mode    = " + OutputTakeUpText(frame));
-        frame.AddSetupLine("[ 3]: Method of Cut  = " + CutMethodText(frame, true));
+        frame.AddSetupLine("[ 3]: Method of Cut  = " + frame.CutMethodText(true));
         AddSetupItemLine(frame, "[ 4]: ", 8, [](int) { return std::string(); });
     } else {
         AddSetupItemLine(frame, "[ 2]: ", 6, [&](int) { return TakeUpNarrowText(frame, true); });

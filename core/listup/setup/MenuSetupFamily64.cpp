@@ -68,7 +68,7 @@ void AddSetupItems(const TSetupBuilderFrame& frame, const TBiMenuWriter& writer,
     AddSetupItemLine(frame, "[ 8]: ", 9, [&](int size) { return frame.OptionText(OffOnNames, 30509, size); });
     frame.AddSetupLine("[ 9]: Slant Check    = " + frame.OptionText(OffOnNames, 30514, 1));
     frame.AddSetupLine("[10]: Output Mode    = " + OutputModeValue(frame));
-    frame.AddSetupLine("[11]: Method of Cut  = " + CutMethodText(frame, true));
+    frame.AddSetupLine("[11]: Method of Cut  = " + frame.CutMethodText(true));
     frame.AddSetupLine("[12]: Head Travel    = " + frame.OptionText(HeadTravelNames, 30511, 1));
     frame.AddSetupLine("[13]: Multi Strike   = " + NumberWithUnit(frame, 30512, 2, "cnt"));
     frame.AddSetupLine("[14]: Strike Wait    = " + writer.TenthsOfSeconds(30513, 2));

@@ -117,18 +117,6 @@ std::string InkDryTimerPart(const TSetupBuilderFrame& frame)
     return "(InkDryTimer = " + (dry ? InkDryTimerText(*dry) : std::string()) + ")";
 }
 
-std::string CutMethodText(const TSetupBuilderFrame& frame, bool withPressure)
-{
-    const auto method = frame.ReadMenuNumber(30508, 1);
-    if (!method)
-        return {};
-    std::string text = GetOptionName(CutMethodNames, *method);
-    if (withPressure)
-        if (const auto pressure = frame.ReadMenuNumber(30530, 1))
-            text += "(CutPressure = " + GetOptionName(CutPressureNames, *pressure) + ")";
-    return text;
-}
-
 std::string HeadHeightText(const TSetupBuilderFrame& frame, int id, TOptionList names)
 {
     const auto value = frame.ReadMenuNumber(id, 4);

@@ -63,10 +63,6 @@ std::string OutputModeText(const TSetupBuilderFrame& frame, int subRecord, TOpti
 // "(InkDryTimer = <time>)" from record 30507 (nothing after "= " without it).
 std::string InkDryTimerPart(const TSetupBuilderFrame& frame);
 
-// The cut method of record 30508; withPressure adds "(CutPressure = <name>)"
-// from record 30530 when it is there. Empty without 30508.
-std::string CutMethodText(const TSetupBuilderFrame& frame, bool withPressure);
-
 // Head height in record id by value; past the names, or missing, "unknown".
 std::string HeadHeightText(const TSetupBuilderFrame& frame, int id, TOptionList names);
 

@@ -1,6 +1,7 @@
 #include "listup/setup/SetupBuilderFrame.h"
 
 #include "common/BigEndian.h"
+#include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupItemTable.h"
 #include "settings/ZufIniFile.h"
@@ -55,6 +56,19 @@ std::string TSetupBuilderFrame::OptionText(TOptionList list, int id, int size, c
 std::string TSetupBuilderFrame::OptionText(const TBilingualList& list, int id, int size) const
 {
     return OptionText(PickList(list, japanese_), id, size);
+}
+
+std::string TSetupBuilderFrame::CutMethodText(bool withPressure, bool japanese) const
+{
+    const auto method = ReadMenuNumber(30508, 1);
+    if (!method)
+        return {};
+    std::string text = GetOptionName(PickList(CutMethodBiNames, japanese), *method);
+    if (withPressure)
+        if (const auto pressure = ReadMenuNumber(30530, 1))
+            text += "(" + std::string(PickText("カット圧  ＝  ", "CutPressure = ", japanese)) +
+                    GetOptionName(PickList(CutPressureBiNames, japanese), *pressure) + ")";
+    return text;
 }
 
 std::string TSetupBuilderFrame::GroupedCount(uint64_t count) const

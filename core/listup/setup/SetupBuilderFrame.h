@@ -42,6 +42,11 @@ public:
     const char* Text(const char* japanese, const char* english) const { return PickText(japanese, english, japanese_); }
     const char* Text(const TBiText& text) const { return Text(text.Japanese, text.English); }
 
+    // The cut method of record 30508 and, withPressure, the cut pressure of record 30530 in
+    // brackets when it is there: "SingleCut-2steps(CutPressure = Low)", the names and label in
+    // Japanese with japanese (the bilingual lists). Empty without record 30508.
+    std::string CutMethodText(bool withPressure, bool japanese = false) const;
+
     // A count grouped by three with the page's separator ("1,234,567").
     std::string GroupedCount(uint64_t count) const;
     // " (Now : <now> / Total : <total>)", each grouped; a missing count shows missing.
