@@ -215,30 +215,33 @@ constexpr int kRollKindItem = 17;
 const char* const kMediaSelect[] = {"Off", "Media1", "Media2", "Media3"};
 const TOptionList MediaSelectNames{kMediaSelect};
 
+// The lengths of the rolls of setup item 17 (family 30 and the default list).
+constexpr TRollRecordRun kOtherRollLengths{33000, 4};
+
 struct TRollKindRow {
     MenuSetupVariant Variant;
     int Model;  // kAnyModel, or the one model the row is for (tried first)
     const char* Prefix;  // nullptr: the running item number
     const char* Label;  // nullptr: the label of setup item 17
     int KindRecord;     // 0: the record of setup item 17
-    int FirstLengthRecord;  // roll k's length is this record + k - 1
+    TRollRecordRun Lengths;
     TOptionList Names;
     bool HalfUp = false;  // the metres rounded half up instead of cut
 };
 
 const TRollKindRow kRollKindRows[] = {
-    {MenuSetupVariant::Family30, kAnyModel, "[17]: ", nullptr, 0, 33000, RollSelectNames},
-    {MenuSetupVariant::Family2, kAnyModel, "[17]: ", nullptr, 30518, 30519, RollSelectNames},
-    {MenuSetupVariant::Family6, 59, "[14]: ", "Media Kind     = ", 30518, 30519, MediaSelectNames},
-    {MenuSetupVariant::Family6, kAnyModel, "[17]: ", nullptr, 30518, 30519, RollSelectNames},
-    {MenuSetupVariant::Family41, kAnyModel, "[11]: ", nullptr, 30518, 30519, RollSelectNames},
-    {MenuSetupVariant::Family46, kAnyModel, "[ 9]: ", nullptr, 30518, 30519, RollSelectNames},
-    {MenuSetupVariant::Family60, kAnyModel, nullptr, nullptr, 30518, 30519, RollSelectNames},
-    {MenuSetupVariant::Family64, kAnyModel, "[ 4]: ", nullptr, 30518, 30519, RollSelectNames, true},
-    {MenuSetupVariant::Family1, kAnyModel, "          [ 4]: ", "Roll Length = ", 30518, 30519, RollSelectNames, true},
-    {MenuSetupVariant::Default, 61, "[18]: ", nullptr, 0, 33000, RollSelectNames, true},
-    {MenuSetupVariant::Default, 62, "[18]: ", nullptr, 0, 33000, RollSelectNames, true},
-    {MenuSetupVariant::Default, kAnyModel, "[18]: ", nullptr, 0, 33000, RollSelectNames},
+    {MenuSetupVariant::Family30, kAnyModel, "[17]: ", nullptr, 0, kOtherRollLengths, RollSelectNames},
+    {MenuSetupVariant::Family2, kAnyModel, "[17]: ", nullptr, kRollSelectRecord, kRollLengths, RollSelectNames},
+    {MenuSetupVariant::Family6, 59, "[14]: ", "Media Kind     = ", kRollSelectRecord, kRollLengths, MediaSelectNames},
+    {MenuSetupVariant::Family6, kAnyModel, "[17]: ", nullptr, kRollSelectRecord, kRollLengths, RollSelectNames},
+    {MenuSetupVariant::Family41, kAnyModel, "[11]: ", nullptr, kRollSelectRecord, kRollLengths, RollSelectNames},
+    {MenuSetupVariant::Family46, kAnyModel, "[ 9]: ", nullptr, kRollSelectRecord, kRollLengths, RollSelectNames},
+    {MenuSetupVariant::Family60, kAnyModel, nullptr, nullptr, kRollSelectRecord, kRollLengths, RollSelectNames},
+    {MenuSetupVariant::Family64, kAnyModel, "[ 4]: ", nullptr, kRollSelectRecord, kRollLengths, RollSelectNames, true},
+    {MenuSetupVariant::Family1, kAnyModel, "          [ 4]: ", "Roll Length = ", kRollSelectRecord, kRollLengths, RollSelectNames, true},
+    {MenuSetupVariant::Default, 61, "[18]: ", nullptr, 0, kOtherRollLengths, RollSelectNames, true},
+    {MenuSetupVariant::Default, 62, "[18]: ", nullptr, 0, kOtherRollLengths, RollSelectNames, true},
+    {MenuSetupVariant::Default, kAnyModel, "[18]: ", nullptr, 0, kOtherRollLengths, RollSelectNames},
 };
 
 
@@ -658,8 +661,8 @@ int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, in
         value = GetOptionName(row->Names, *number);
     }
     // Only rolls 1 to 3 have a length record; a roll kind past them shows its number alone.
-    if (kind >= 1 && kind <= 3)
-        if (const auto millimetres = frame.ReadMenuNumber(row->FirstLengthRecord + kind - 1, 4))
+    if (kind >= 0)
+        if (const auto millimetres = frame.ReadRollRecord(static_cast<uint64_t>(kind), row->Lengths))
             value += "(Length = " + std::to_string(row->HalfUp ? HalfUpMetres(*millimetres) : *millimetres / 1000) + "m)";
     const std::string prefix = row->Prefix ? std::string(row->Prefix) : runningItems.Next(0, true);
     frame.AddSetupLine(prefix, row->Label ? row->Label : label, value);

@@ -174,28 +174,26 @@ void WriteRollLength(const TBiMenuWriter& m)
 {
     const TSetupBuilderFrame& frame = m.Frame();
     const std::string prefix = "          [ 4]: ";
-    const auto roll = frame.ReadMenuNumber(30518, 1);
+    const auto roll = frame.ReadMenuNumber(kRollSelectRecord, 1);
     const std::string name = roll ? GetOptionName(PickList(RollSelectBiNames, m.Japanese()), *roll) : std::string();
-    if (!roll || *roll == 0 || *roll > 3) {
+    if (!roll || !IsRecordedRoll(*roll)) {
         frame.AddSetupLine(prefix + m.Text(kRollLength) + m.Text(kRollLengthSeparator) + name);
         return;
     }
-    const int s = static_cast<int>(*roll);
     m.Heading(prefix, kRollLength);
     std::string rollLine = std::string(18, ' ') + name;
-    if (const auto length = frame.ReadMenuNumber(30518 + s, 4))
+    if (const auto length = frame.ReadRollRecord(*roll, kRollLengths))
         rollLine += "(" + m.Text(kLengthLabel) + std::to_string(HalfUpMetres(*length)) + "m)";
     frame.AddSetupLine(rollLine);
 
-    const auto printStop = frame.ReadMenuNumber(30532 + s, 1);
+    const auto printStop = frame.ReadRollRecord(*roll, kRollPrintStops);
     const std::string stopName =
         printStop ? GetOptionName(PickList(OffOnBiNames, m.Japanese()), *printStop) : std::string();
     std::string stop = std::string(20, ' ') + "(" + m.Text(kPrintStopLabel) + stopName;
     if (printStop == 1u) {
         std::string nearEnd;
-        if (const auto near = frame.ReadMenuNumber(30535 + s, 4))
-            nearEnd = *near == 0 ? GetOptionName(PickList(OffOnBiNames, m.Japanese()), 0)
-                                 : std::to_string(*near / 1000) + "m";
+        if (const auto near = frame.ReadRollRecord(*roll, kRollNearEnds))
+            nearEnd = NearEndText(*near, GetOptionName(PickList(OffOnBiNames, m.Japanese()), 0));
         stop += " / " + m.Text(kNearEndLabel) + nearEnd;
     }
     frame.AddSetupLine(stop + ")");

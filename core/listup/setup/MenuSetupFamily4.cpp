@@ -334,22 +334,19 @@ void WriteSetup(const TBiMenuWriter& m)
 std::string RollLengthValue(const TBiMenuWriter& m)
 {
     const TSetupBuilderFrame& frame = m.Frame();
-    const auto roll = frame.ReadMenuNumber(30518, 1);
+    const auto roll = frame.ReadMenuNumber(kRollSelectRecord, 1);
     if (!roll)
         return kUnknown;
     std::string value = Name(m, RollSelectBiNames, *roll);
-    if (*roll == 0 || *roll > 3)
+    if (!IsRecordedRoll(*roll))
         return value;
-    const int r = static_cast<int>(*roll);
-    const auto length = frame.ReadMenuNumber(30518 + r, 4);
+    const auto length = frame.ReadRollRecord(*roll, kRollLengths);
     value += "(" + m.Text(kLengthPart) + (length ? std::to_string(HalfUpMetres(*length)) + "m" : kUnknown);
-    const auto printStop = frame.ReadMenuNumber(30532 + r, 1);
+    const auto printStop = frame.ReadRollRecord(*roll, kRollPrintStops);
     value += " / " + m.Text(kPrintStopPart) + (printStop ? Name(m, OffOnBiNames, *printStop) : kUnknown);
     if (printStop == 1u) {
-        const auto nearEnd = frame.ReadMenuNumber(30535 + r, 4);
-        std::string nearEndText = kUnknown;
-        if (nearEnd)
-            nearEndText = *nearEnd == 0 ? Name(m, OffOnBiNames, 0) : std::to_string(*nearEnd / 1000) + "m";
+        const auto nearEnd = frame.ReadRollRecord(*roll, kRollNearEnds);
+        const std::string nearEndText = nearEnd ? NearEndText(*nearEnd, Name(m, OffOnBiNames, 0)) : kUnknown;
         value += " / " + m.Text(kNearEndPart) + nearEndText;
     }
     return value + ")";

@@ -52,15 +52,15 @@ void AddAutoCleaningLines41(const TSetupBuilderFrame& frame)
 // 28 blanks in; the parts whose records are missing are left out ("()").
 void AddPrintStopLine41(const TSetupBuilderFrame& frame, int rollKind)
 {
-    if (rollKind < 1 || rollKind > 3)
+    if (rollKind < 0 || !IsRecordedRoll(static_cast<uint64_t>(rollKind)))
         return;
+    const auto roll = static_cast<uint64_t>(rollKind);
     std::string stopText, nearEnd;
-    if (const auto stop = frame.ReadMenuNumber(30532 + rollKind, 1)) {
+    if (const auto stop = frame.ReadRollRecord(roll, kRollPrintStops)) {
         stopText = "PrintStop = " + GetOptionName(OffOnNames, *stop);
         if (*stop == 1)
-            if (const auto millimetres = frame.ReadMenuNumber(30535 + rollKind, 4))
-                nearEnd = "/Near End = " +
-                          (*millimetres == 0 ? std::string("Off") : std::to_string(*millimetres / 1000) + "m");
+            if (const auto millimetres = frame.ReadRollRecord(roll, kRollNearEnds))
+                nearEnd = "/Near End = " + NearEndText(*millimetres, "Off");
     }
     frame.AddSetupLine(std::string(28, ' ') + "(" + stopText + nearEnd + ")");
 }

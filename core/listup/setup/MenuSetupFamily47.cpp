@@ -248,7 +248,7 @@ const TAdvancedLine kAdvancedLines[] = {
      &OffOnBiNames},
     {TForm::Numbered, {"斜行チェック               ＝  ", "Slant Check                = "}, TValue::Option, 30514, 1,
      &OffOnBiNames},
-    {TForm::Numbered, {"ロール紙長さ設定           ＝  ", "Roll Length                = "}, TValue::Roll, 30518, 1, &kRoll},
+    {TForm::Numbered, {"ロール紙長さ設定           ＝  ", "Roll Length                = "}, TValue::Roll, kRollSelectRecord, 1, &kRoll},
     {TForm::Numbered, {"スタートフィード           ＝  ", "Start Feed                 = "}, TValue::StartFeed, 30531, 4,
      nullptr, NewerPanel},
     {TForm::Numbered, {"ホワイト メンテナンス      ＝  ", "White Maint.               = "}, TValue::Option, 30570, 1,
@@ -334,12 +334,6 @@ std::string CountWithUnit(const TFamily47Listing& l, std::optional<uint64_t> cou
     return count ? std::to_string(*count) + l.CountUnit() : std::string();
 }
 
-// Only rolls 1 to 3 have a length and a print stop (records 30518 + r and 30532 + r).
-bool HasRollRecords(uint64_t roll)
-{
-    return roll >= 1 && roll <= 3;
-}
-
 std::string ValueText(const TFamily47Listing& l, const TAdvancedLine& line)
 {
     if (line.Value == TValue::None)
@@ -396,12 +390,11 @@ std::string ValueText(const TFamily47Listing& l, const TAdvancedLine& line)
     }
     case TValue::Roll: {
         std::string text = option(kRoll, v);
-        if (HasRollRecords(v))
-            if (const auto millimetres = frame.ReadMenuNumber(30518 + static_cast<int>(v), 4)) {
-                const TBiText label = IsOneOf(l.Model, {51, 65, 88}) ? TBiText{"長さ ＝  ", "Length = "}
-                                                                     : TBiText{"長さ          ＝  ", "Length = "};
-                text += "(" + std::string(l.Text(label)) + std::to_string(*millimetres / 1000) + "m)";
-            }
+        if (const auto millimetres = frame.ReadRollRecord(v, kRollLengths)) {
+            const TBiText label = IsOneOf(l.Model, {51, 65, 88}) ? TBiText{"長さ ＝  ", "Length = "}
+                                                                 : TBiText{"長さ          ＝  ", "Length = "};
+            text += "(" + std::string(l.Text(label)) + std::to_string(*millimetres / 1000) + "m)";
+        }
         return text;
     }
     case TValue::StartFeed:
@@ -419,10 +412,11 @@ void WritePrintStop(const TFamily47Listing& l)
 {
     if (!IsOneOf(l.Model, {51, 65, 88}))
         return;
-    const auto roll = l.Frame.ReadMenuNumber(30518, 1);
-    if (!roll || !HasRollRecords(*roll))
+    const auto roll = l.Frame.ReadMenuNumber(kRollSelectRecord, 1);
+    if (!roll || !IsRecordedRoll(*roll))
         return;
-    const std::string stop = l.Frame.OptionText(OffOnBiNames, 30532 + static_cast<int>(*roll), 1);
+    const auto printStop = l.Frame.ReadRollRecord(*roll, kRollPrintStops);
+    const std::string stop = printStop ? GetOptionName(PickList(OffOnBiNames, l.Frame.Japanese()), *printStop) : "";
     if (l.Frame.Japanese())
         l.Add(std::string(53, ' ') + "(作画停止  ＝  " + stop + ")");
     else

@@ -141,15 +141,15 @@ void AddAutoCleaningLines(const TSetupBuilderFrame& frame, TAutoCleaningForm for
 void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind, int indent)
 {
     // Only rolls 1 to 3 have print-stop records.
-    if (rollKind < 1 || rollKind > 3)
+    if (rollKind < 0 || !IsRecordedRoll(static_cast<uint64_t>(rollKind)))
         return;
-    const auto stop = frame.ReadMenuNumber(30532 + rollKind, 1);
+    const auto stop = frame.ReadRollRecord(static_cast<uint64_t>(rollKind), kRollPrintStops);
     const std::string name = stop ? GetOptionName(OffOnNames, *stop) : std::string();
     const std::string blanks(static_cast<size_t>(indent > 0 ? indent : 0), ' ');
     if (stop && *stop == 1) {
         std::string nearEnd;
-        if (const auto millimetres = frame.ReadMenuNumber(30535 + rollKind, 4))
-            nearEnd = *millimetres == 0 ? std::string("Off") : std::to_string(*millimetres / 1000) + "m";
+        if (const auto millimetres = frame.ReadRollRecord(static_cast<uint64_t>(rollKind), kRollNearEnds))
+            nearEnd = NearEndText(*millimetres, "Off");
         frame.AddSetupLine(blanks + "(PrintStop = " + name + "/NearEnd = " + nearEnd + ")");
     } else {
         frame.AddSetupLine(blanks + "(PrintStop =" + name + ")");

@@ -75,8 +75,8 @@ enum class TAutoCleaningForm {
 void AddAutoCleaningLines(const TSetupBuilderFrame& frame, TAutoCleaningForm form);
 
 // Under the roll-kind item, for rolls 1 to 3: indent blanks, the roll's print
-// stop (record 30532 + k) and, when it is on, its near end in metres (record
-// 30535 + k). Roll kind 0, or one past the rolls, writes nothing.
+// stop and, when it is on, its near end in metres (kRollPrintStops,
+// kRollNearEnds). Roll kind 0, or one past the rolls, writes nothing.
 void AddPrintStopLine(const TSetupBuilderFrame& frame, int rollKind, int indent = 28);
 
 // "     = " and the start feed of record 30531, signed tenths of a millimetre

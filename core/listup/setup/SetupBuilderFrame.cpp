@@ -25,6 +25,18 @@ std::optional<uint64_t> TSetupBuilderFrame::ReadMenuNumber(int id, int size) con
     return value;
 }
 
+bool IsRecordedRoll(uint64_t roll)
+{
+    return roll >= 1 && roll <= 3;
+}
+
+std::optional<uint64_t> TSetupBuilderFrame::ReadRollRecord(uint64_t roll, TRollRecordRun run) const
+{
+    if (!IsRecordedRoll(roll))
+        return std::nullopt;
+    return ReadMenuNumber(run.First + static_cast<int>(roll) - 1, run.Size);
+}
+
 std::optional<int64_t> TSetupBuilderFrame::ReadMenuSigned(int id, int size) const
 {
     const auto value = ReadMenuNumber(id, size);

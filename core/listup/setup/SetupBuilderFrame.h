@@ -15,6 +15,20 @@
 #include <optional>
 #include <string>
 
+// The records of the roll selection (record 30518, 1 byte): rolls 1 to 3 each have their own
+// length (from record 30519, 4 bytes, in millimetres), print stop (from 30533, 1 byte, 1 on) and
+// near end (from 30536, 4 bytes, in millimetres, 0 off); any other roll has none.
+inline constexpr int kRollSelectRecord = 30518;
+struct TRollRecordRun {
+    int First;  // roll 1's record; roll r's lies r - 1 above it
+    int Size;
+};
+inline constexpr TRollRecordRun kRollLengths{30519, 4};
+inline constexpr TRollRecordRun kRollPrintStops{30533, 1};
+inline constexpr TRollRecordRun kRollNearEnds{30536, 4};
+// Whether the roll has records of its own (rolls 1 to 3).
+bool IsRecordedRoll(uint64_t roll);
+
 class TSetupBuilderFrame {
 public:
     // Reads the listing's snapshot of parameter set 2 and the language of the settings.
@@ -41,6 +55,9 @@ public:
     std::string OptionText(const TBilingualList& list, int id, int size) const;
     const char* Text(const char* japanese, const char* english) const { return PickText(japanese, english, japanese_); }
     const char* Text(const TBiText& text) const { return Text(text.Japanese, text.English); }
+
+    // The roll's record of the run; none for a roll without records (IsRecordedRoll) or a missing record.
+    std::optional<uint64_t> ReadRollRecord(uint64_t roll, TRollRecordRun run) const;
 
     // The cut method of record 30508 and, withPressure, the cut pressure of record 30530 in
     // brackets when it is there: "SingleCut-2steps(CutPressure = Low)", the names and label in

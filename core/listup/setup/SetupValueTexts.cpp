@@ -118,6 +118,11 @@ std::string CountText(const std::string& decimal, const std::string& unit)
     return std::string(decimal.size() < 10 ? 10 - decimal.size() : 0, ' ') + decimal + unit;
 }
 
+std::string NearEndText(uint64_t millimetres, const std::string& offText)
+{
+    return millimetres == 0 ? offText : std::to_string(millimetres / 1000) + "m";
+}
+
 uint64_t HalfUpMetres(uint64_t millimetres)
 {
     return millimetres / 1000 + (millimetres % 1000 >= 500 ? 1 : 0);

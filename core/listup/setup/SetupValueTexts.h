@@ -54,5 +54,7 @@ std::optional<__int128> HeadRemainingLife(const TRecordView& records, std::span<
 std::optional<__int128> HeadRecordRemainingLife(const TRecordView& records, int record, int size, uint64_t divisor);
 // A count right-aligned in ten places, then the unit ("      1234cnt").
 std::string CountText(const std::string& decimal, const std::string& unit);
+// A roll's near end: offText for 0, else the millimetres in whole metres, cut, and "m" ("5m").
+std::string NearEndText(uint64_t millimetres, const std::string& offText);
 // Millimetres in whole metres, a half metre going up (49,500 -> 50).
 uint64_t HalfUpMetres(uint64_t millimetres);
