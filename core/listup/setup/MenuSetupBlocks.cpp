@@ -56,17 +56,17 @@ struct TInkLimit {
     int RecordSize;
     std::span<const int> Offsets;
     const char* MaxLine;  // nullptr: neither the amount nor a maximum line is shown
-    // The amounts summed exactly, however large (the bilingual lists); else
-    // their sum wraps at 2^64 as the older lists have always shown it.
-    bool ExactSum = false;
+    TSmartChipSum Sum = TSmartChipSum::Wrapping;
 };
 
 const TInkLimit kLimit8000{8000, false, 72, kSmartChipTwoSlots, "     Max               8000ml"};
 const TInkLimit kLimit24000{24000, false, 72, kSmartChipTwoSlots, "     Max               24000ml"};
 const TInkLimit kLimit500000{500000, false, 72, kSmartChipTwoSlots, "     Max               500000ml"};
 const TInkLimit kLimit100000{100000, false, 72, kSmartChipTwoSlots, "     Max               100000ml"};
+// The bilingual lists show the share of any two amounts exactly; the older lists' sum wraps at
+// 2^64 as they have always shown it.
 const TInkLimit kLimitWide24000{24000, false, 72, kSmartChipTwoSlots, "         Max                            24000ml",
-                                true};
+                                TSmartChipSum::Exact};
 const TInkLimit kLimitLitres{96000, true, 72, kSmartChipTwoSlots, "     Max               96L"};
 const TInkLimit kNoAmount{0, false, 72, kSmartChipTwoSlots, nullptr};
 // Family 30: before firmware 104 two slots at 40 and 48; from 104 on six in
@@ -600,12 +600,9 @@ void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, 
         frame.AddSetupLine(row->Labels.SmartChip + value);
         return;
     }
-    if (limit.ExactSum) {
-        if (const auto sum = ReadSmartChipSum(frame.Records(), limit.RecordSize, limit.Offsets))
-            value = SmartChipPercentText(*sum, limit.Millilitres);
-    } else if (const auto total = ReadSmartChipTotal(frame.Records(), limit.RecordSize, limit.Offsets)) {
-        value = limit.Litres ? SmartChipLitresText(*total) : SmartChipLevelText(*total, limit.Millilitres);
-    }
+    if (const auto sum = ReadSmartChipSum(frame.Records(), limit.RecordSize, limit.Offsets))
+        value = limit.Litres ? SmartChipLitresText(static_cast<uint64_t>(*sum))
+                             : SmartChipLevelText(*sum, limit.Millilitres, limit.Sum);
     frame.AddSetupLine(row->Labels.SmartChip + value);
     frame.AddSetupLine(limit.MaxLine);
 }

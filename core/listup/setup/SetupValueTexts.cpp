@@ -32,18 +32,6 @@ std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText)
     return fahrenheit ? std::to_string(FahrenheitOf(celsius)) + "F" : std::to_string(celsius) + "C";
 }
 
-std::optional<uint64_t> ReadSmartChipTotal(const TRecordView& records, int recordSize, std::span<const int> offsets)
-{
-    const auto sum = ReadSmartChipSum(records, recordSize, offsets);
-    return sum ? std::optional<uint64_t>(static_cast<uint64_t>(*sum)) : std::nullopt;
-}
-
-std::string SmartChipLevelText(uint64_t total, uint64_t capacityMillilitres)
-{
-    const uint64_t units = capacityMillilitres * 1000000;
-    return (units == 0 ? std::string("0") : std::to_string(total * 100 / units)) + "%";
-}
-
 std::optional<unsigned __int128> ReadSmartChipSum(const TRecordView& records, int recordSize,
                                                   std::span<const int> offsets)
 {
@@ -57,10 +45,15 @@ std::optional<unsigned __int128> ReadSmartChipSum(const TRecordView& records, in
     return sum;
 }
 
-std::string SmartChipPercentText(unsigned __int128 sum, uint64_t capacityMillilitres)
+std::string SmartChipLevelText(unsigned __int128 sum, uint64_t capacityMillilitres, TSmartChipSum rule)
 {
-    const unsigned __int128 units = static_cast<unsigned __int128>(capacityMillilitres) * 1000000u;
-    return (units == 0 ? std::string("0") : DecimalText(static_cast<__int128>(sum * 100 / units))) + "%";
+    unsigned __int128 hundredfold = sum * 100u;
+    unsigned __int128 units = static_cast<unsigned __int128>(capacityMillilitres) * 1000000u;
+    if (rule == TSmartChipSum::Wrapping) {
+        hundredfold = static_cast<uint64_t>(static_cast<uint64_t>(sum) * 100u);
+        units = static_cast<uint64_t>(capacityMillilitres * 1000000u);
+    }
+    return (units == 0 ? std::string("0") : DecimalText(static_cast<__int128>(hundredfold / units))) + "%";
 }
 
 std::string SmartChipLitresText(uint64_t total)

@@ -24,20 +24,19 @@ std::string HeaterText(int celsius, bool fahrenheit, const std::string& offText)
 
 // The smart-chip amounts: record 10530 of recordSize bytes, whose 8-byte
 // fields at the offsets count ink in millionths of a millilitre, most
-// significant byte first. Their sum (modulo 2^64); none when the record is
-// missing, of another size or erased (every byte 0xFF).
+// significant byte first. Their sum, exact; none when the record is missing,
+// of another size or erased (every byte 0xFF).
 constexpr int kSmartChipRecord = 10530;
 constexpr int kSmartChipTwoSlots[] = {24, 56};  // the 72-byte record's two slots
-std::optional<uint64_t> ReadSmartChipTotal(const TRecordView& records, int recordSize = 72,
-                                           std::span<const int> offsets = kSmartChipTwoSlots);
-// The smart-chip level: total x 100 / (capacity in ml x 1,000,000), cut,
-// then "%" ("37%"); the product wraps at 2^64, the figure is never cut to 32 bits.
-std::string SmartChipLevelText(uint64_t total, uint64_t capacityMillilitres);
-// The same sum without wrapping, and its share of the capacity in per cent,
-// cut, then "%" ("57%"), exact for any two amounts.
 std::optional<unsigned __int128> ReadSmartChipSum(const TRecordView& records, int recordSize = 72,
                                                   std::span<const int> offsets = kSmartChipTwoSlots);
-std::string SmartChipPercentText(unsigned __int128 sum, uint64_t capacityMillilitres);
+// How a smart-chip level takes amounts whose sum or its hundredfold pass 2^64:
+// wrapped at 2^64 (the sum, its hundredfold and the capacity's millionths), or
+// exact for any two amounts.
+enum class TSmartChipSum { Wrapping, Exact };
+// The smart-chip level: sum x 100 / (capacity in ml x 1,000,000), cut, then
+// "%" ("37%"), by the rule; the figure is never cut to 32 bits.
+std::string SmartChipLevelText(unsigned __int128 sum, uint64_t capacityMillilitres, TSmartChipSum rule);
 // The amount in whole litres, right-aligned in two places, then "L" (" 5L", "96L").
 std::string SmartChipLitresText(uint64_t total);
 
