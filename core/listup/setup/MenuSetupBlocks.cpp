@@ -575,7 +575,7 @@ void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, 
     if (!row)
         return;
     if (!row->Header)
-        frame.AddSetupLine(runningItems.Next(0, true) + "Ink Status");
+        frame.AddSetupLine(runningItems.Next(0, TItemForm::Colon) + "Ink Status");
     else if (*row->Header)
         frame.AddSetupLine(row->Header);
 
@@ -661,7 +661,7 @@ int ListUpRollKind(const TSetupBuilderFrame& frame, MenuSetupVariant variant, in
     if (kind >= 0)
         if (const auto millimetres = frame.ReadRollRecord(static_cast<uint64_t>(kind), row->Lengths))
             value += "(Length = " + std::to_string(row->HalfUp ? HalfUpMetres(*millimetres) : *millimetres / 1000) + "m)";
-    const std::string prefix = row->Prefix ? std::string(row->Prefix) : runningItems.Next(0, true);
+    const std::string prefix = row->Prefix ? std::string(row->Prefix) : runningItems.Next(0, TItemForm::Colon);
     frame.AddSetupLine(prefix, row->Label ? row->Label : label, value);
     return kind;
 }

@@ -272,7 +272,7 @@ bool TFamily1List::WriteMenuSetup()
     Frame.AddSetupLine("<Menu Setup>");
     if (!Frame.ListCurrentUserType([&](int userType, TSetupLineSink& memo) {
             const int number = Items.Peek();
-            Items.Next(0, true);
+            Items.Next(0, TItemForm::Colon);
             ListUpUserTypeFamily1(Page, number, Model, userType, memo);
         }))
         return false;
@@ -303,7 +303,7 @@ void TFamily1List::WriteItem(const TMenuItem& item)
         return;
     }
 
-    const std::string prefix = Items.Next(0, true);
+    const std::string prefix = Items.Next(0, TItemForm::Colon);
     Frame.AddSetupLine(prefix, label, ItemValue(row));
     switch (item.Value) {
     case V::MultiStrike: {
@@ -319,8 +319,8 @@ void TFamily1List::WriteItem(const TMenuItem& item)
         break;
     case V::HeadSelect: {
         TItemCounter sub;
-        Frame.AddSetupLine(sub.Next(10, true) + "Single Head    = " + Frame.OptionText(SingleHeadNames, 30528, 1));
-        Frame.AddSetupLine(sub.Next(10, true) + "Nozzle Line    = " + Frame.OptionText(NozzleLineNames, 30540, 1));
+        Frame.AddSetupLine(sub.Next(10, TItemForm::Colon) + "Single Head    = " + Frame.OptionText(SingleHeadNames, 30528, 1));
+        Frame.AddSetupLine(sub.Next(10, TItemForm::Colon) + "Nozzle Line    = " + Frame.OptionText(NozzleLineNames, 30540, 1));
         break;
     }
     case V::NozzleArea:
@@ -419,7 +419,7 @@ void TFamily1List::WriteNozzleCheck(const std::string& label)
     const bool oldModel11 = Model == 11 && Firmware < 103;
     if (oldModel11 && value && *value == 1)
         text += "(NumberOfPrintJob = " + counted + ")";
-    Frame.AddSetupLine(Items.Next(0, true), label, text);
+    Frame.AddSetupLine(Items.Next(0, TItemForm::Colon), label, text);
     if (oldModel11)
         return;
     Frame.AddSetupLine("          [ 1]: Number of print job = " + counted);
@@ -433,7 +433,7 @@ void TFamily1List::WriteInitialSettings() const
     for (const TInitialSetting& setting : kInitialSettings) {
         const std::string value = setting.List.empty() ? Writer.Address(setting.Record)
                                                        : Frame.OptionText(setting.List, setting.Record, 1);
-        Frame.AddSetupLine(ItemPrefix(number++, 10, true), setting.Label, value);
+        Frame.AddSetupLine(ItemPrefix(number++, 10, TItemForm::Colon), setting.Label, value);
     }
 }
 

@@ -83,22 +83,22 @@ void WriteSetupMenu(const TBiMenuWriter& m, TSetupInfoCore& page, int modelCode,
     const bool allItems = modelCode == 13 || !rotary;
     TItemCounter items(4);
     if (modelCode == 13)
-        m.Line(items.Next(8, false), kBottomInterlace, m.Option(OffOnBiNames, 30551, 1));
+        m.Line(items.Next(8, TItemForm::Plain), kBottomInterlace, m.Option(OffOnBiNames, 30551, 1));
     if (allItems)
-        m.Line(items.Next(8, false), kHeaderDump, m.Option(HeaderDumpBiNames, 30527, 1));
-    m.Line(items.Next(8, false), kSpitting, m.Spitting());
-    m.Line(items.Next(8, false), kCleaningStrength, m.Option(CleaningStrengthNames, 30100, 1));
-    m.Heading(items.Next(8, false), kAutoCleaning);
+        m.Line(items.Next(8, TItemForm::Plain), kHeaderDump, m.Option(HeaderDumpBiNames, 30527, 1));
+    m.Line(items.Next(8, TItemForm::Plain), kSpitting, m.Spitting());
+    m.Line(items.Next(8, TItemForm::Plain), kCleaningStrength, m.Option(CleaningStrengthNames, 30100, 1));
+    m.Heading(items.Next(8, TItemForm::Plain), kAutoCleaning);
     m.Line("            [ 1] ", kStandbyMode, OffOrMinutes(m, 30515));
     m.Line("            [ 2] ", kWhilePrinting, OffOrMinutes(m, 30516));
     m.Line("            [ 3] ", kBeforePrint, m.Option(OffOnBiNames, 30517, 1));
     m.Line("            [ 4] ", kAccumPrintTime, m.AccumPrintTime());
     m.Blank();
     if (allItems)
-        m.Line(items.Next(8, false), kMultiLayer, m.Option(OffOnBiNames, 30569, 1));
-    m.Line(items.Next(8, false), kInkMaintenance, m.Option(InkMaintenanceNames, 30587, 1));
+        m.Line(items.Next(8, TItemForm::Plain), kMultiLayer, m.Option(OffOnBiNames, 30569, 1));
+    m.Line(items.Next(8, TItemForm::Plain), kInkMaintenance, m.Option(InkMaintenanceNames, 30587, 1));
     if (allItems) {
-        m.Heading(items.Next(8, false), kSelectNozzle);
+        m.Heading(items.Next(8, TItemForm::Plain), kSelectNozzle);
         m.Heading("            [ 1] ", kPrint);
         m.Line("            [ 2] ", kNozzleSettings, m.Option(NozzleSelectNamesAtoD, 30539, 1));
     }
@@ -122,8 +122,8 @@ void WriteMaintenance(const TBiMenuWriter& m, int modelCode, bool rotary)
     TItemCounter items(6);
     if (modelCode == 14 && !rotary)
         for (const TBiText& label : {kCalibration, kMovingPrinter, kTableMaintenance})
-            m.Heading(items.Next(4, false), label);
-    m.Heading(items.Next(4, false), kDailyMaintenance);
+            m.Heading(items.Next(4, TItemForm::Plain), label);
+    m.Heading(items.Next(4, TItemForm::Plain), kDailyMaintenance);
     m.Blank();
 }
 
@@ -179,8 +179,8 @@ bool ListUpMenuFamily13(TSetupInfoCore& page, int modelCode, int, int, int)
 
     TItemCounter items(5);
     if (modelCode == 14)
-        m.Heading(items.Next(0, false), kOption);
-    m.Heading(items.Next(0, false), kSleepMode);
+        m.Heading(items.Next(0, TItemForm::Plain), kOption);
+    m.Heading(items.Next(0, TItemForm::Plain), kSleepMode);
     m.Heading("    [ 1] ", kStart);
     m.Line("    [ 2] ", kCleaningTimer, m.Option(SleepCleaningTimerNames, 34000, 1));
     return true;

@@ -119,10 +119,10 @@ void WriteMaintenance(const TBiMenuWriter& m)
     m.Blank();
     TItemCounter items(6);
     if (frame.FirmwareNumber() >= kSoakFirmware)
-        m.Heading(items.Next(4, false), kSoakCleaning);
-    m.Heading(items.Next(4, false), kDailyMaintenance);
+        m.Heading(items.Next(4, TItemForm::Plain), kSoakCleaning);
+    m.Heading(items.Next(4, TItemForm::Plain), kDailyMaintenance);
     if (frame.FirmwareNumber() >= kIonizerFirmware)
-        m.Heading(items.Next(4, false), kIonizer);
+        m.Heading(items.Next(4, TItemForm::Plain), kIonizer);
     m.Blank();
 }
 
@@ -131,12 +131,12 @@ void WriteSystemInfo(const TBiMenuWriter& m)
     m.Heading("[ 5] ", kSystemInfo);
     TItemCounter items(6);
     if (m.Frame().FirmwareNumber() >= kSoakFirmware) {
-        m.Heading(items.Next(0, false), kInkAgitation);
+        m.Heading(items.Next(0, TItemForm::Plain), kInkAgitation);
         m.Heading("          [ 1]: ", kPerform);
         m.Line("          [ 2]: ", kNextTime, std::string(m.Japanese() ? 16 : 15, ' ') + "unsupported");
         m.Blank();
     }
-    m.Heading(items.Next(0, false), kSleepMode);
+    m.Heading(items.Next(0, TItemForm::Plain), kSleepMode);
     m.Heading("    [ 1] ", kStart);
     m.Heading("    [ 2] ", kCleaningTimerHeading);
     m.Line("", kCleaningType, m.Option(SleepCleaningTypeNames, 34001, 1));

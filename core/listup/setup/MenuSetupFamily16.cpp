@@ -98,7 +98,7 @@ void WriteAdvancedSettings(const TBiMenuWriter& m, std::optional<uint64_t> colou
     const TSetupBuilderFrame& frame = m.Frame();
     m.Heading("    [ 2] ", kAdvancedSettings);
     TItemCounter items;
-    const auto next = [&] { return items.Next(8, false); };
+    const auto next = [&] { return items.Next(8, TItemForm::Plain); };
     const auto millimetres = [&](int id) {
         const auto value = frame.ReadMenuDecimal(id, 4);
         return value ? *value + "mm" : std::string();
@@ -123,10 +123,10 @@ void WriteAdvancedSettings(const TBiMenuWriter& m, std::optional<uint64_t> colou
     m.Heading(next(), kAutoCleaning);
     TItemCounter cleaning;
     if (frame.FirmwareNumber() <= kStandbyLastFirmware)
-        m.Line(cleaning.Next(12, false), kStandbyMode,
+        m.Line(cleaning.Next(12, TItemForm::Plain), kStandbyMode,
                m.CleaningWithInterval(AutoCleaningNames, 30552, kAutoCleaningOff));
-    m.Line(cleaning.Next(12, false), kBeforePrint, m.Option(AutoCleaningNames, 30517, 1));
-    m.Line(cleaning.Next(12, false), kAccumPrintTime, m.AccumPrintTime());
+    m.Line(cleaning.Next(12, TItemForm::Plain), kBeforePrint, m.Option(AutoCleaningNames, 30517, 1));
+    m.Line(cleaning.Next(12, TItemForm::Plain), kAccumPrintTime, m.AccumPrintTime());
     m.Blank();
     if (OneOf(colour, kWhiteColours))
         m.Line(next(), kWhiteMaintenance, m.Option(WhiteMaintenanceBiNames, 30570, 1));
@@ -218,14 +218,14 @@ void WriteAgitationAndSleep(const TBiMenuWriter& m)
     const TSetupBuilderFrame& frame = m.Frame();
     TItemCounter items(8);
     if (frame.FirmwareNumber() >= kInkAgitationFirmware) {
-        m.Heading(items.Next(0, false), kInkAgitation);
+        m.Heading(items.Next(0, TItemForm::Plain), kInkAgitation);
         m.Heading("          [ 1]: ", kPerform);
         m.Line("          [ 2]: ", kNextTime, std::string(m.Japanese() ? 16 : 15, ' ') + "unsupported");
         if (frame.FirmwareNumber() >= kPrintStopFirmware)
             m.Line("          [ 3]: ", kPrintStop, m.Option(OffOnBiNames, 30616, 1));
         m.Blank();
     }
-    m.Heading(items.Next(0, false), kSleepMode);
+    m.Heading(items.Next(0, TItemForm::Plain), kSleepMode);
     m.Heading("    [ 1] ", kStart);
     if (frame.FirmwareNumber() > kStandbyLastFirmware)
         return;

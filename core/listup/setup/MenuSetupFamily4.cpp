@@ -206,8 +206,8 @@ void WriteMaintenance(const TBiMenuWriter& m, const TInkRecords& ink)
 {
     const TSetupBuilderFrame& frame = m.Frame();
     TItemCounter items, subItems;
-    const auto item = [&items] { return items.Next(4, false); };
-    const auto subItem = [&subItems] { return subItems.Next(8, false); };
+    const auto item = [&items] { return items.Next(4, TItemForm::Plain); };
+    const auto subItem = [&subItems] { return subItems.Next(8, TItemForm::Plain); };
 
     m.Heading("[ 2] ", kMaintenance);
     for (const TBiText& label : {kCleaningShort, kCleaningNormal, kCleaningLong, kOtherMaintenance, kMaintenanceSetup})
@@ -247,10 +247,10 @@ void WriteTestPrint(const TBiMenuWriter& m)
 {
     TItemCounter items;
     m.Heading("[ 3] ", kTestPrint);
-    m.Heading(items.Next(4, false), kNozzleCheck);
-    m.Heading(items.Next(4, false), kNozzleCheckF);
+    m.Heading(items.Next(4, TItemForm::Plain), kNozzleCheck);
+    m.Heading(items.Next(4, TItemForm::Plain), kNozzleCheckF);
     const auto userType = m.Frame().ReadMenuNumber(30500, 1);
-    m.Line(items.Next(4, false), kMediaAdjustment, userType ? "Type" + std::to_string(*userType + 1) : std::string());
+    m.Line(items.Next(4, TItemForm::Plain), kMediaAdjustment, userType ? "Type" + std::to_string(*userType + 1) : std::string());
     m.Blank();
 }
 
@@ -286,8 +286,8 @@ void WriteSetup(const TBiMenuWriter& m)
 {
     const TSetupBuilderFrame& frame = m.Frame();
     TItemCounter items, subItems;
-    const auto item = [&items] { return items.Next(4, false); };
-    const auto subItem = [&subItems] { return subItems.Next(8, false); };
+    const auto item = [&items] { return items.Next(4, TItemForm::Plain); };
+    const auto subItem = [&subItems] { return subItems.Next(8, TItemForm::Plain); };
 
     m.Heading("[ 4] ", kSetup);
     m.Line(item(), kMediaInitial, m.Option(kMediaInitials, 30504, 1));
@@ -355,7 +355,7 @@ std::string RollLengthValue(const TBiMenuWriter& m)
 void WriteRollLengthManage(const TBiMenuWriter& m)
 {
     TItemCounter items;
-    const auto item = [&items] { return items.Next(4, false); };
+    const auto item = [&items] { return items.Next(4, TItemForm::Plain); };
     m.Heading("[ 5] ", kRollLengthManage);
     m.Heading(item(), kRollPrint);
     m.Heading(item(), kSimplePrint);
@@ -369,8 +369,8 @@ void WriteRollLengthManage(const TBiMenuWriter& m)
 void WritePrinterInformation(const TBiMenuWriter& m)
 {
     TItemCounter items, subItems;
-    const auto item = [&items] { return items.Next(4, false); };
-    const auto subItem = [&subItems] { return subItems.Next(8, false); };
+    const auto item = [&items] { return items.Next(4, TItemForm::Plain); };
+    const auto subItem = [&subItems] { return subItems.Next(8, TItemForm::Plain); };
     const std::string seeInformation = m.Text(kSeeInformation);
 
     m.Heading("[ 6] ", kPrinterInformation);

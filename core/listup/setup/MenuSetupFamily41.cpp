@@ -81,9 +81,9 @@ void AddMaintenanceList(const TSetupBuilderFrame& frame, int modelCode)
     frame.AddSetupLine(whole ? "<< Mainte. >>" : "<< Head Mainte. >>");
     TItemCounter items;
     for (size_t k = whole ? 0 : 1; k < std::size(kMainteItems); ++k)
-        frame.AddSetupLine(items.Next(0, true) + kMainteItems[k]);
+        frame.AddSetupLine(items.Next(0, TItemForm::Colon) + kMainteItems[k]);
     if (whole)
-        frame.AddSetupLine(items.Next(0, true) + "Color Mainte.  = " + frame.OptionText(OffOnNames, 30543, 1));
+        frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "Color Mainte.  = " + frame.OptionText(OffOnNames, 30543, 1));
 }
 
 }  // namespace MenuSetupFamily41
@@ -126,20 +126,20 @@ bool ListUpMenuFamily41(TSetupInfoCore& page, int modelCode, int, int, int)
     TItemCounter running(14);
     if (model41)
         if (const auto item = SetupItemLabel(19))
-            frame.AddSetupLine(running.Next(0, true) + item->Label);
+            frame.AddSetupLine(running.Next(0, TItemForm::Colon) + item->Label);
     ListUpInkStatus(frame, MenuSetupVariant::Family41, modelCode, running);
-    frame.AddSetupLine(running.Next(0, true) + SetupItemLabel(21).value_or(TSetupItemLabel{}).Label);
+    frame.AddSetupLine(running.Next(0, TItemForm::Colon) + SetupItemLabel(21).value_or(TSetupItemLabel{}).Label);
     ListUpUsageCounters(frame, MenuSetupVariant::Family41, modelCode, headCount);
-    frame.AddSetupLine(running.Next(0, true) + "Header Dump    = " + frame.OptionText(HeaderDumpNames, 30527, 1));
+    frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Header Dump    = " + frame.OptionText(HeaderDumpNames, 30527, 1));
     if (laterMenu) {
         const auto tenths = frame.ReadMenuSigned(30531, 4);
-        frame.AddSetupLine(running.Next(0, true) + "Start Feed     = " +
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Start Feed     = " +
                            (tenths ? TenthsText(*tenths, "mm") : std::string()));
     }
     if (!model41)
-        frame.AddSetupLine(running.Next(0, true) + "Obstacle Check = " + frame.OptionText(OffOnNames, 30542, 1));
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Obstacle Check = " + frame.OptionText(OffOnNames, 30542, 1));
     if (const auto item = SetupItemLabel(20))
-        frame.AddSetupLine(running.Next(0, true) + item->Label);
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + item->Label);
 
     frame.AddSetupLine("");
     frame.AddSetupLine("<< Sleep Mode >>");

@@ -65,16 +65,16 @@ bool ListUpMenuFamily46(TSetupInfoCore& page, int modelCode, int, int, int)
 
     TItemCounter running(17);
     if (whiteLayer)
-        frame.AddSetupLine(running.Next(0, true) + "White Mainte.  = " +
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "White Mainte.  = " +
                            frame.OptionText(WhiteMaintenanceLightNames, 30566, 1, "unknown"));
     if (fw >= 103) {
         const auto tenths = frame.ReadMenuSigned(30531, 4);
-        frame.AddSetupLine(running.Next(0, true) + "Start Feed     = " +
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Start Feed     = " +
                            (tenths ? TenthsText(*tenths, "mm") : std::string()));
     }
     if (const auto item = SetupItemLabel(20))
-        frame.AddSetupLine(running.Next(0, true) + item->Label);
-    frame.AddSetupLine(running.Next(0, true) + "Spitting       = " + SpittingPassCountText(frame, 1));
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + item->Label);
+    frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Spitting       = " + SpittingPassCountText(frame, 1));
 
     frame.AddSetupLine("");
     frame.AddSetupLine("<< Sleep Mode >>");

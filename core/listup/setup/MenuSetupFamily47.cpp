@@ -99,7 +99,7 @@ const std::string kSectionIndent(4, ' ');
 
 std::string Numbered(TFamily47Listing& l)
 {
-    return l.Items.Next(kItemIndent, false);
+    return l.Items.Next(kItemIndent, TItemForm::Plain);
 }
 
 // ---- Head lines and the Setup section ----
@@ -440,7 +440,7 @@ void WriteAdvancedLines(TFamily47Listing& l, std::span<const TAdvancedLine> line
         case TForm::Layer1:
         case TForm::Layer2:
         case TForm::Layer3:
-            prefix = ItemPrefix(static_cast<int>(line.Form) - static_cast<int>(TForm::Layer1) + 1, kSubItemIndent, false);
+            prefix = ItemPrefix(static_cast<int>(line.Form) - static_cast<int>(TForm::Layer1) + 1, kSubItemIndent, TItemForm::Plain);
             break;
         case TForm::SubValue:
             prefix = kSubValueIndent;
@@ -493,7 +493,7 @@ void WriteInitialSettings(TFamily47Listing& l)
     for (const TInitialLine& line : kInitialLines) {
         std::string prefix;
         if (line.Models.size() == 0)
-            prefix = ItemPrefix(fixedNumber++, kItemIndent, false);
+            prefix = ItemPrefix(fixedNumber++, kItemIndent, TItemForm::Plain);
         else if (std::find(line.Models.begin(), line.Models.end(), l.Model) != line.Models.end())
             prefix = Numbered(l);
         else
@@ -620,11 +620,11 @@ std::span<const TMaintenanceLine> MaintenanceLayout(const TFamily47Listing& l)
 
 void WriteUvScanGroup(const TFamily47Listing& l)
 {
-    l.Add(ItemPrefix(1, kItemIndent, false) + "Start");
+    l.Add(ItemPrefix(1, kItemIndent, TItemForm::Plain) + "Start");
     const auto scans = l.Frame.ReadMenuDecimal(30572, 1);
-    l.Add(ItemPrefix(2, kItemIndent, false), {"スキャン数                 ＝　", "Scans                      = "},
+    l.Add(ItemPrefix(2, kItemIndent, TItemForm::Plain), {"スキャン数                 ＝　", "Scans                      = "},
           scans.value_or(""));
-    l.Add(ItemPrefix(3, kItemIndent, false), {"作画後スキャン             ＝　", "Post Cure                  = "},
+    l.Add(ItemPrefix(3, kItemIndent, TItemForm::Plain), {"作画後スキャン             ＝　", "Post Cure                  = "},
           l.Frame.OptionText(OffOnBiNames, 30573, 1));
     l.Add("");
 }
@@ -633,7 +633,7 @@ void WriteUvScanGroup(const TFamily47Listing& l)
 // byte with eight slots, else bytes 0 to 2 and 5 to 7 as slots 1 to 6), Init.
 void WritePlugGroup(const TFamily47Listing& l, bool eightSlots)
 {
-    l.Add(ItemPrefix(1, kItemIndent, false), {"確認", "Confirm"});
+    l.Add(ItemPrefix(1, kItemIndent, TItemForm::Plain), {"確認", "Confirm"});
     TBytes counts;
     if (l.Frame.Records().FetchParam(85, 8, counts)) {
         int slot = 0;
@@ -645,7 +645,7 @@ void WritePlugGroup(const TFamily47Listing& l, bool eightSlots)
         }
     }
     l.Add("");
-    l.Add(ItemPrefix(2, kItemIndent, false), {"初期化", "Init."});
+    l.Add(ItemPrefix(2, kItemIndent, TItemForm::Plain), {"初期化", "Init."});
     l.Add("");
 }
 
@@ -662,10 +662,10 @@ void WriteMaintenance(const TFamily47Listing& l)
             continue;
         switch (line.Step) {
         case M::Entry:
-            l.Add(ItemPrefix(line.Number, 4, false), line.Label);
+            l.Add(ItemPrefix(line.Number, 4, TItemForm::Plain), line.Label);
             break;
         case M::CountedEntry:
-            l.Add(ItemPrefix(entryNumber++, 4, false), line.Label);
+            l.Add(ItemPrefix(entryNumber++, 4, TItemForm::Plain), line.Label);
             break;
         case M::UvScan:
             WriteUvScanGroup(l);
@@ -675,7 +675,7 @@ void WriteMaintenance(const TFamily47Listing& l)
             break;
         case M::ColorMaint: {
             const auto value = l.Frame.ReadMenuNumber(30543, 1);
-            l.Add(ItemPrefix(line.Number, 4, false), line.Label, value ? GetOptionName(OffOnNames, *value) : "");
+            l.Add(ItemPrefix(line.Number, 4, TItemForm::Plain), line.Label, value ? GetOptionName(OffOnNames, *value) : "");
             break;
         }
         case M::Empty:
@@ -811,11 +811,11 @@ void WriteOptions(const TFamily47Listing& l)
     const std::string sleep = l.Frame.OptionText(SleepCleaningTimerNames.English, 34000, 1);
     switch (SleepFormOf(l)) {
     case TSleepForm::OneLine:
-        l.Add(ItemPrefix(topLevel++, 0, false),
+        l.Add(ItemPrefix(topLevel++, 0, TItemForm::Plain),
               {"スリープモード                     ＝  ", "SleepMode                          = "}, sleep);
         break;
     case TSleepForm::Timers:
-        l.Add(ItemPrefix(topLevel++, 0, false), {"スリープモード", "SleepMode"});
+        l.Add(ItemPrefix(topLevel++, 0, TItemForm::Plain), {"スリープモード", "SleepMode"});
         l.Add(kSectionIndent, {"クリーニングタイマー                ＝  ", "Cleaning Timer                      = "},
               sleep);
         l.Add(kSectionIndent, {"オートスリープタイマー              ＝  ", "Auto Sleep Timer                    = "},
@@ -825,7 +825,7 @@ void WriteOptions(const TFamily47Listing& l)
         break;
     }
     if (l.Model == 65 && l.Version >= 116) {
-        l.Add(ItemPrefix(topLevel++, 0, false), {"インク撹拌", "Ink Agitation"});
+        l.Add(ItemPrefix(topLevel++, 0, TItemForm::Plain), {"インク撹拌", "Ink Agitation"});
         // Printing while the white ink is stirred: 0 allows it (On), 1 not (Off).
         if (const auto allow = l.Frame.ReadMenuNumber(30616, 1)) {
             const TBiText on{"オン", "On"}, off{"オフ", "Off"};

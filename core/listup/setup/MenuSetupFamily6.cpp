@@ -35,7 +35,7 @@ bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
     const bool firstKind = modelCode == 6 || modelCode == 86;  // typed cleaning lines, heater names by value
     const bool nozzles = (modelCode == 6 || modelCode == 12) && fw >= 200;
     // Model 59 numbers its items after the origin three lower.
-    const auto item = [&](int number) { return ItemPrefix(model59 ? number - 3 : number, 0, true); };
+    const auto item = [&](int number) { return ItemPrefix(model59 ? number - 3 : number, 0, TItemForm::Colon); };
 
     if (sectioned) {
         frame.AddSetupLine("<Display>");
@@ -101,28 +101,28 @@ bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
     TItemCounter running(model59 ? 24 : 27);
     const bool headAndHeater = !early || fw >= 204;
     if (modelCode != 86 && headAndHeater)
-        frame.AddSetupLine(running.Next(0, true) + "Single Head    = " + frame.OptionText(SingleHeadNames, 30528, 1));
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Single Head    = " + frame.OptionText(SingleHeadNames, 30528, 1));
     if (headAndHeater) {
         if (firstKind)
-            frame.AddSetupLine(running.Next(0, true) + "Heater Ctrl    = " + HeaterControlName(frame).value_or(""));
+            frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Heater Ctrl    = " + HeaterControlName(frame).value_or(""));
         else if (OneOf(modelCode, {42, 58, 63}))
-            frame.AddSetupLine(running.Next(0, true) + "Heater Ctrl    = " +
+            frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Heater Ctrl    = " +
                                frame.OptionText(HeaterControlNames, 30529, 1));
         else
-            frame.AddSetupLine(running.Next(0, true) + "Heater Ctrl");
+            frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Heater Ctrl");
     }
     if (OneOf(modelCode, {6, 12, 59, 63, 80, 86}) || fw >= 305)
-        frame.AddSetupLine(running.Next(0, true) + "Start Feed" + StartFeedText(frame));
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Start Feed" + StartFeedText(frame));
     if (sectioned) {
-        frame.AddSetupLine(running.Next(0, true) + "Alert Buzzer   = " + frame.OptionText(OffOnNames, 35004, 1));
-        frame.AddSetupLine(running.Next(0, true) + "LED Light      = " + frame.OptionText(AutoOnOffNames, 30586, 1));
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Alert Buzzer   = " + frame.OptionText(OffOnNames, 35004, 1));
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "LED Light      = " + frame.OptionText(AutoOnOffNames, 30586, 1));
     }
     if (((modelCode == 6 || modelCode == 12) && fw >= 102) || modelCode == 86)
-        frame.AddSetupLine(running.Next(0, true) + "Front Interlace= " + frame.OptionText(AutoOffNames, 30550, 1));
+        frame.AddSetupLine(running.Next(0, TItemForm::Colon) + "Front Interlace= " + frame.OptionText(AutoOffNames, 30550, 1));
     if (nozzles)
-        AddSelectNozzleLines(frame, running.Next(0, true) + "Select Nozzle", "Nozzle Settings = ", NozzleSettingNames);
+        AddSelectNozzleLines(frame, running.Next(0, TItemForm::Colon) + "Select Nozzle", "Nozzle Settings = ", NozzleSettingNames);
     if (modelCode == 86)
-        AddSelectNozzleLines(frame, running.Next(0, true) + "SelectWhiteNozzle", "White Nozzle Settings = ",
+        AddSelectNozzleLines(frame, running.Next(0, TItemForm::Colon) + "SelectWhiteNozzle", "White Nozzle Settings = ",
                              WhiteNozzleSettingNames);
     frame.AddSetupLine("\n");
     if (sectioned)

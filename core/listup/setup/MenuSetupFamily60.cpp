@@ -79,7 +79,7 @@ bool ColorMaintenanceShown(const TSetupBuilderFrame& frame, int modelCode)
 void ListUpInkLifeFamily60(const TSetupBuilderFrame& frame, int modelCode, TItemCounter& items)
 {
     ListUpInkStatus(frame, MenuSetupVariant::Family60, modelCode, items);
-    frame.AddSetupLine(items.Next(0, true) + SetupItemLabel(21).value_or(TSetupItemLabel{}).Label);
+    frame.AddSetupLine(items.Next(0, TItemForm::Colon) + SetupItemLabel(21).value_or(TSetupItemLabel{}).Label);
     ListUpUsageCounters(frame, MenuSetupVariant::Family60, modelCode, 0);
 }
 
@@ -137,32 +137,32 @@ bool ListUpMenuFamily60(TSetupInfoCore& page, int modelCode, int, int, int)
 
     TItemCounter items(9);
     if (layers == TLayerVariant::NozzleSelect)
-        frame.AddSetupLine(items.Next(0, true) + "Nozzle Select  = " + frame.OptionText(kNozzleSelect, 30540, 1));
+        frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "Nozzle Select  = " + frame.OptionText(kNozzleSelect, 30540, 1));
     if (AutoCleaningShown(modelCode, fw)) {
         if (const auto item = SetupItemLabel(15))
-            frame.AddSetupLine(items.Next(0, true) + item->Label);
+            frame.AddSetupLine(items.Next(0, TItemForm::Colon) + item->Label);
         frame.AddSetupLine("     [ 1]: Accum. Print    = " +
                            frame.OptionText(AccumulatedPrintingNames, 30541, 2, "unknown"));
     }
     ListUpRollKind(frame, MenuSetupVariant::Family60, modelCode, items);
-    frame.AddSetupLine(items.Next(0, true) + "FrontInterlace = " + frame.OptionText(AutoOffNames, 30550, 1));
+    frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "FrontInterlace = " + frame.OptionText(AutoOffNames, 30550, 1));
     if (const auto item = SetupItemLabel(19))
-        frame.AddSetupLine(items.Next(0, true) + item->Label);
+        frame.AddSetupLine(items.Next(0, TItemForm::Colon) + item->Label);
     ListUpInkLifeFamily60(frame, modelCode, items);
-    frame.AddSetupLine(items.Next(0, true) + "Header Dump    = " + frame.OptionText(HeaderDumpNames, 30527, 1));
-    frame.AddSetupLine(items.Next(0, true) + "Exhaust Fan    = " +
+    frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "Header Dump    = " + frame.OptionText(HeaderDumpNames, 30527, 1));
+    frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "Exhaust Fan    = " +
                        frame.OptionText(ExhaustFanUpperNames, 30525, 1, "unknown"));
     if (layers == TLayerVariant::ThreeLayers)
-        frame.AddSetupLine(items.Next(0, true) + "White Mainte.  = " +
+        frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "White Mainte.  = " +
                            frame.OptionText(WhiteMaintenanceLightNames, 30570, 1, "unknown"));
-    frame.AddSetupLine(items.Next(0, true) + "Start Feed     = " + StartFeedMillimetres(frame));
+    frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "Start Feed     = " + StartFeedMillimetres(frame));
     if (const auto item = SetupItemLabel(20))
-        frame.AddSetupLine(items.Next(0, true) + item->Label);
-    frame.AddSetupLine(items.Next(0, true) + "Spitting       = " + SpittingPassCountText(frame, 4));
+        frame.AddSetupLine(items.Next(0, TItemForm::Colon) + item->Label);
+    frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "Spitting       = " + SpittingPassCountText(frame, 4));
     if (ColorMaintenanceShown(frame, modelCode))
-        frame.AddSetupLine(items.Next(0, true) + "Color Mainte.  = " + frame.OptionText(OffOnNames, 30543, 1));
+        frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "Color Mainte.  = " + frame.OptionText(OffOnNames, 30543, 1));
     if (FromFirmware(modelCode, fw, 116, 109))
-        frame.AddSetupLine(items.Next(0, true) + "Extra Curing   = " + frame.ReadMenuDecimal(30602, 1).value_or("") +
+        frame.AddSetupLine(items.Next(0, TItemForm::Colon) + "Extra Curing   = " + frame.ReadMenuDecimal(30602, 1).value_or("") +
                            "cnt");
 
     frame.AddSetupLine("");

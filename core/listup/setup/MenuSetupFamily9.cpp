@@ -202,7 +202,7 @@ void WriteAdvancedSettings(const TBiMenuWriter& m)
     const TSetupBuilderFrame& frame = m.Frame();
     m.Heading("    [ 2] ", kAdvancedSettings);
     TItemCounter items;
-    const auto next = [&items] { return items.Next(8, false); };
+    const auto next = [&items] { return items.Next(8, TItemForm::Plain); };
     m.Line(next(), kMultiStrike, m.Counted(30512, 2));
     const auto passWait = frame.ReadMenuNumber(30513, 2);
     m.Line(next(), kPassWait, passWait ? TenthsText(static_cast<int64_t>(*passWait), "sec") : std::string());

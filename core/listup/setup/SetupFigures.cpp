@@ -70,9 +70,9 @@ std::string AddressText(const std::vector<uint8_t>& bytes, bool zeroPadded)
     return buf;
 }
 
-std::string ItemPrefix(int number, int indent, bool colon)
+std::string ItemPrefix(int number, int indent, TItemForm form)
 {
     char buf[32];
     std::snprintf(buf, sizeof buf, "[%2d]", number);
-    return std::string(static_cast<size_t>(indent > 0 ? indent : 0), ' ') + buf + (colon ? ": " : " ");
+    return std::string(static_cast<size_t>(indent > 0 ? indent : 0), ' ') + buf + (form == TItemForm::Colon ? ": " : " ");
 }

@@ -33,16 +33,21 @@ std::string CountsSuffix(std::optional<uint64_t> now, std::optional<uint64_t> to
 // "%03d.%03d.%03d.%03d". Anything but four bytes gives "".
 std::string AddressText(const std::vector<uint8_t>& bytes, bool zeroPadded);
 
-// An item prefix: indent blanks, the number right-aligned in two places in
-// brackets, then ": " (colon form) or " " ("[ 2]: ", "    [10] ").
-std::string ItemPrefix(int number, int indent, bool colon);
+// The two forms of an item prefix: the number in brackets, then ": " or " ".
+enum class TItemForm {
+    Colon,  // "[ 2]: "
+    Plain,  // "[ 2] "
+};
+// An item prefix: indent blanks, then the number right-aligned in two places
+// in the form's brackets ("[ 2]: ", "    [10] ").
+std::string ItemPrefix(int number, int indent, TItemForm form);
 
 // Counted numbering: the first counted line of a sequence shows 1; only a
 // written line takes a number.
 class TItemCounter {
 public:
     explicit TItemCounter(int first = 1) : next_(first) {}
-    std::string Next(int indent, bool colon) { return ItemPrefix(next_++, indent, colon); }
+    std::string Next(int indent, TItemForm form) { return ItemPrefix(next_++, indent, form); }
     void Restart(int first = 1) { next_ = first; }
     int Peek() const { return next_; }
 

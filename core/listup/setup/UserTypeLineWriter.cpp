@@ -68,9 +68,9 @@ void TUserTypeLineWriter::Write(std::span<const TUserTypeLine> lines)
                 next_[below] = 1;
             const int indent = (Style == TUserTypeStyle::Flush ? 0 : static_cast<int>(kBlockIndent)) + 4 * line.Level;
             if (Style == TUserTypeStyle::Colon)
-                prefix = ItemPrefix(number, 5 * line.Level, true);
+                prefix = ItemPrefix(number, 5 * line.Level, TItemForm::Colon);
             else if (Style == TUserTypeStyle::BilingualTwoPlace || Style == TUserTypeStyle::Flush)
-                prefix = ItemPrefix(number, indent, false);
+                prefix = ItemPrefix(number, indent, TItemForm::Plain);
             else
                 prefix = std::string(static_cast<size_t>(indent), ' ') + "[ " + std::to_string(number) + "] ";
         } else if (line.Level == kContinuationLine) {

@@ -43,15 +43,15 @@ TEST(SetupFigures, AddressesAndItemPrefixes)
     EXPECT_EQ(AddressText({192, 168, 0, 5}, true), "192.168.000.005");
     EXPECT_EQ(AddressText({1, 2, 3}, false), "");
 
-    EXPECT_EQ(ItemPrefix(2, 0, true), "[ 2]: ");
-    EXPECT_EQ(ItemPrefix(10, 0, true), "[10]: ");
-    EXPECT_EQ(ItemPrefix(1, 4, false), "    [ 1] ");
-    EXPECT_EQ(ItemPrefix(3, 10, true), "          [ 3]: ");
+    EXPECT_EQ(ItemPrefix(2, 0, TItemForm::Colon), "[ 2]: ");
+    EXPECT_EQ(ItemPrefix(10, 0, TItemForm::Colon), "[10]: ");
+    EXPECT_EQ(ItemPrefix(1, 4, TItemForm::Plain), "    [ 1] ");
+    EXPECT_EQ(ItemPrefix(3, 10, TItemForm::Colon), "          [ 3]: ");
     TItemCounter counter;
-    EXPECT_EQ(counter.Next(8, false), "        [ 1] ");
-    EXPECT_EQ(counter.Next(8, false), "        [ 2] ");
+    EXPECT_EQ(counter.Next(8, TItemForm::Plain), "        [ 1] ");
+    EXPECT_EQ(counter.Next(8, TItemForm::Plain), "        [ 2] ");
     counter.Restart();
-    EXPECT_EQ(counter.Next(0, true), "[ 1]: ");
+    EXPECT_EQ(counter.Next(0, TItemForm::Colon), "[ 1]: ");
 }
 
 TEST(SetupOptionLists, LookupsAreBoundsChecked)
