@@ -34,13 +34,13 @@ enum : uint32_t {
 
 const TUserTypeLine kLines[] = {
     {0, "User Type      = ", V::Text, 31000, 11},
-    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, PrintModeTwentyNames, kEffectA, 31100, kEffectsA},
-    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, PrintModeTwentyNames, kEffectB, 31100, EffectFourteenNames},
-    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, PrintModeTwentyNames, kEffectC, 31100, kEffectsC},
+    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, PrintModeTwentyNames, kEffectA, {31100, kEffectsA}},
+    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, PrintModeTwentyNames, kEffectB, {31100, EffectFourteenNames}},
+    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, PrintModeTwentyNames, kEffectC, {31100, kEffectsC}},
     {1, "Adjust Print"},
     {1, "PF Adjust"},
     {2, "Initial Print"},
-    {2, "Initial Change = ", V::InitialAdjust, 31200, 2, {}, 0, 31150},
+    {2, "Initial Change = ", V::InitialAdjust, 31200, 2, {}, 0, {31150}},
     {2, "Confirm Print"},
     {2, "Micro Print"},
     {2, "Micro Change   = ", V::MicroPercent, 31250, 2},

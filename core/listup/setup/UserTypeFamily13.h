@@ -71,12 +71,13 @@ inline constexpr TUserTypeLine NameLine =
 constexpr TUserTypeLine PrintModeLine(TBilingualList modes, int first, TOptionList effects)
 {
     return Bi(PrintMode, {.Level = 1, .Label = nullptr, .Value = TUserTypeValue::ModeAndEffect, .Base = 31050,
-                          .Size = 1, .List = modes.English, .Base2 = 31100, .List2 = effects,
-                          .JapaneseList = modes.Japanese, .ListFirst = first, .PastList = "unknown", .Joint = "  "});
+                          .Size = 1, .List = modes.English,
+                          .Further = {.Base2 = 31100, .List2 = effects, .Joint = "  "},
+                          .JapaneseList = modes.Japanese, .ListFirst = first, .PastList = "unknown"});
 }
 inline constexpr TUserTypeLine InitialChangeLine =
     Bi(InitialChange, {.Level = 2, .Label = nullptr, .Value = TUserTypeValue::InitialAdjust, .Base = 31200, .Size = 2,
-                       .Base2 = 31150});
+                       .Further = {.Base2 = 31150}});
 // Micro change at base + i.
 constexpr TUserTypeLine MicroChangeLine(int base)
 {
@@ -86,14 +87,16 @@ constexpr TUserTypeLine MicroChangeLine(int base)
 inline TUserTypeLine SizeLine(int widthBase)
 {
     return Bi(Size, {.Level = 2, .Label = nullptr, .Value = TUserTypeValue::WidthAndLength, .Base = widthBase,
-                     .Size = 4, .Base2 = widthBase + 150, .List2 = WidthLengthNames.English,
-                     .JapaneseList2 = WidthLengthNames.Japanese});
+                     .Size = 4,
+                     .Further = {.Base2 = widthBase + 150, .List2 = WidthLengthNames.English,
+                                 .JapaneseList2 = WidthLengthNames.Japanese}});
 }
 // PF at pfBase + i and CR 50 below.
 inline TUserTypeLine OriginLine(int pfBase)
 {
     return Bi(Origin, {.Level = 2, .Label = nullptr, .Value = TUserTypeValue::TenthsPair, .Base = pfBase, .Size = 4,
-                       .Base2 = pfBase - 50, .List2 = PfCrNames.English, .JapaneseList2 = PfCrNames.Japanese});
+                       .Further = {.Base2 = pfBase - 50, .List2 = PfCrNames.English,
+                                   .JapaneseList2 = PfCrNames.Japanese}});
 }
 inline TUserTypeLine DetailedSetLine(int base)
 {

@@ -38,14 +38,14 @@ enum : uint32_t {
 
 const TUserTypeLine kLines[] = {
     {0, "User Type      = ", V::Text, 31000, 11},
-    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, kPrintModes, kEffects10List, 31100, kEffects10},
-    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, kPrintModes, kEffects7List, 31100, kEffects7},
+    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, kPrintModes, kEffects10List, {31100, kEffects10}},
+    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, kPrintModes, kEffects7List, {31100, kEffects7}},
     {1, "Adjust Print"},
     {1, "PF Adjust"},
     {2, "Initial Print", V::None, 0, 0, {}, kPrintLabels},
     {2, "Initial Adj.Print", V::None, 0, 0, {}, kAdjustLabels},
-    {2, "Initial Change = ", V::InitialAdjust, 31200, 2, {}, kPrintLabels, 31150},
-    {2, "Initial Adjust = ", V::InitialAdjust, 31200, 2, {}, kAdjustLabels, 31150},
+    {2, "Initial Change = ", V::InitialAdjust, 31200, 2, {}, kPrintLabels, {31150}},
+    {2, "Initial Adjust = ", V::InitialAdjust, 31200, 2, {}, kAdjustLabels, {31150}},
     {2, "Confirm Print", V::None, 0, 0, {}, kPrintLabels},
     {2, "Confirm Adj.Print", V::None, 0, 0, {}, kAdjustLabels},
     {2, "Micro Print", V::None, 0, 0, {}, kPrintLabels},

@@ -50,7 +50,7 @@ const TUserTypeLine kLines[] = {
     {1, "Adjust Print", V::None, 0, 0, {}, kNewerLayout},
     {1, "PF Length      "},
     {2, "Initial Adj.Print"},
-    {2, "Initial Adjust = ", V::InitialAdjust, 31550, 2, {}, 0, 31500},
+    {2, "Initial Adjust = ", V::InitialAdjust, 31550, 2, {}, 0, {31500}},
     {2, "Confirm Adj.Print"},
     {2, "Micro Adj. Print "},
     {.Level = 2, .Label = "Micro Adjust   = ", .Value = V::MicroPulse, .Size = 2, .RecordOf = MicroAdjustRecord},

@@ -66,7 +66,7 @@ const TUserTypeLine kLines[] = {
     Heading(2, kAdjustDistance),
     Heading(3, kInitialPrint),
     Bi(kMeasuredAdjustment, {.Level = 3, .Label = nullptr, .Value = V::InitialAdjust, .Base = 31200, .Size = 2,
-                             .Base2 = 31150}),
+                             .Further = {.Base2 = 31150}}),
     Heading(3, kConfirmPrint),
     kEmptyLine,
     Heading(1, kHeater),

@@ -33,11 +33,11 @@ enum : uint32_t {
 
 const TUserTypeLine kLeadLines[] = {
     {kPlainLine, "User                 = ", V::Text, 31000, 11},
-    {0, "Print Mode     = ", V::PrintModeEffect, 31050, 1, kPrintModes, 0, 31100, kEffects},
+    {0, "Print Mode     = ", V::PrintModeEffect, 31050, 1, kPrintModes, 0, {31100, kEffects}},
     {0, "Adjust Print"},
     {0, "PF Adjust"},
     {1, "Initial Adj.Print"},
-    {1, "Initial Adjust = ", V::InitialAdjust, 31200, 2, {}, 0, 31150},
+    {1, "Initial Adjust = ", V::InitialAdjust, 31200, 2, {}, 0, {31150}},
     {1, "Confirm Adj.Print"},
     {1, "Micro Adj.Print"},
     {1, "Micro Adjust   = ", V::MicroPercent, 31250, 2},

@@ -18,11 +18,11 @@ constexpr int kUnitRecord = 35001;
 
 const TUserTypeLine kLines[] = {
     {0, "User Type      = ", V::Text, 31000, 11},
-    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, PrintModeTwentyNames, 0, 31100, kEffects},
+    {1, "Print Mode   = ", V::PrintModeEffect, 31050, 1, PrintModeTwentyNames, 0, {31100, kEffects}},
     {1, "Adjust Print"},
     {1, "PF Adjust"},
     {2, "Initial Adj.Print"},
-    {2, "Initial Adjust = ", V::InitialAdjust, 31200, 2, {}, 0, 31150},
+    {2, "Initial Adjust = ", V::InitialAdjust, 31200, 2, {}, 0, {31150}},
     {2, "Confirm Adj.Print"},
     {2, "Micro Adj.Print"},
     {2, "Micro Adjust   = ", V::MicroPercent, 31250, 2},

@@ -87,8 +87,9 @@ std::string TUserTypeLineWriter::LabelOf(const TUserTypeLine& line) const
 
 std::string TUserTypeLineWriter::NameOf(const TUserTypeLine& line, uint64_t value, bool second) const
 {
-    const TOptionList& japanese = second ? line.JapaneseList2 : line.JapaneseList;
-    const TOptionList list = !japanese.empty() && frame_.Japanese() ? japanese : (second ? line.List2 : line.List);
+    const TOptionList& japanese = second ? line.Further.JapaneseList2 : line.JapaneseList;
+    const TOptionList list =
+        !japanese.empty() && frame_.Japanese() ? japanese : (second ? line.Further.List2 : line.List);
     if (second)
         return GetOptionName(list, value);
     const std::string past = line.PastList ? line.PastList : std::to_string(value);
@@ -108,37 +109,40 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     if (line.Value == V::None)
         return {};
     const int id = line.RecordOf ? line.RecordOf(frame_, index_) : line.Base + index_;
+    // The further records of the kinds that read more than one.
+    const int id2 = line.Further.Base2 + index_;
+    const int id3 = line.Further.Base3 + index_;
     if (line.Value == V::Text)  // the printer's 8-bit text, in the list's UTF-8
         return Cp932TextToUtf8(frame_.Records().TextOrEmpty(id, line.Size));
     if (line.Value == V::InitialAdjust) {
         const auto tenths = frame_.ReadMenuNumber(id, line.Size);
-        const auto millimetres = frame_.ReadMenuNumber(line.Base2 + index_, 2);
+        const auto millimetres = frame_.ReadMenuNumber(id2, 2);
         return (tenths ? TenthsText(static_cast<int64_t>(*tenths), "") : std::string()) +
                (millimetres ? "/" + std::to_string(*millimetres) + "mm" : std::string());
     }
     if (line.Value == V::ModeAndEffect) {
         const auto mode = frame_.ReadMenuNumber(id, line.Size);
-        const auto effect = frame_.ReadMenuNumber(line.Base2 + index_, 1);
-        return (mode ? NameOf(line, *mode) : std::string()) + line.Joint +
+        const auto effect = frame_.ReadMenuNumber(id2, 1);
+        return (mode ? NameOf(line, *mode) : std::string()) + line.Further.Joint +
                (effect ? std::string("(") + frame_.Text("エフェクト  ＝  ", "Effect = ") + NameOf(line, *effect, true) + ")"
                        : std::string());
     }
     if (line.Value == V::LocationXY)
-        return LocationText(SignedOrZero(id, 4), SignedOrZero(line.Base2 + index_, 4));
+        return LocationText(SignedOrZero(id, 4), SignedOrZero(id2, 4));
     if (line.Value == V::WidthAndLength) {
         const auto millimetres = [this](int record) {
             const auto value = frame_.ReadMenuSigned(record, 4);
             return value ? std::to_string(*value) + "mm" : std::string();
         };
         return NameOf(line, 0, true) + millimetres(id) + "  " + NameOf(line, 1, true) +
-               millimetres(line.Base2 + index_) + "  ";
+               millimetres(id2) + "  ";
     }
     if (line.Value == V::CutAdjust)
         return "PF: " + CutAdjustText(frame_.ReadMenuSigned(id, line.Size)) +
-               " CR: " + CutAdjustText(frame_.ReadMenuSigned(line.Base2 + index_, line.Size));
+               " CR: " + CutAdjustText(frame_.ReadMenuSigned(id2, line.Size));
     if (line.Value == V::ThicknessSum || line.Value == V::ThicknessParts) {
         const auto a = frame_.ReadMenuSigned(id, 4);
-        const auto b = frame_.ReadMenuSigned(line.Base2 + index_, 4);
+        const auto b = frame_.ReadMenuSigned(id2, 4);
         if (!a || !b)
             return {};
         return line.Value == V::ThicknessSum ? HundredthsToTenthsText(*a + *b, "mm")
@@ -146,18 +150,18 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     }
     if (line.Value == V::TenthsPair)
         return NameOf(line, 0, true) + TenthsText(SignedOrZero(id, 4), "mm") + "  " + NameOf(line, 1, true) +
-               TenthsText(SignedOrZero(line.Base2 + index_, 4), "mm");
+               TenthsText(SignedOrZero(id2, 4), "mm");
     if (line.Value == V::HeightDetail) {
         const auto mode = frame_.ReadMenuNumber(id, line.Size);
         const bool manual = mode && *mode == 1;
         return (mode ? NameOf(line, *mode) : std::string()) + " (" + NameOf(line, manual ? 1 : 0, true) +
-               (manual ? TenthsText(static_cast<int64_t>(frame_.ReadMenuNumber(line.Base2 + index_, 2).value_or(0)), "mm")
-                       : HundredthsToTenthsText(SignedOrZero(line.Base3 + index_, 4), "mm")) +
+               (manual ? TenthsText(static_cast<int64_t>(frame_.ReadMenuNumber(id2, 2).value_or(0)), "mm")
+                       : HundredthsToTenthsText(SignedOrZero(id3, 4), "mm")) +
                ")";
     }
     if (line.Value == V::RotaryDiameter) {
         const auto pitch = frame_.ReadMenuNumber(id, 1);
-        const auto height = frame_.ReadMenuNumber(line.Base2 + index_, 2);
+        const auto height = frame_.ReadMenuNumber(id2, 2);
         if (!pitch || !height)
             return {};
         return TenthsText(CalcRotaryDiameter(static_cast<uint8_t>(*pitch), static_cast<int32_t>(*height)), "mm");
@@ -173,8 +177,9 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
     case V::SignedOption:
         return GetOptionName(line.List, static_cast<uint64_t>(s), std::to_string(s));
     case V::PrintModeEffect: {
-        const auto effect = frame_.ReadMenuNumber(line.Base2 + index_, 1);
-        return GetOptionName(line.List, u) + "(Effect = " + (effect ? GetOptionName(line.List2, *effect) : "") + ")";
+        const auto effect = frame_.ReadMenuNumber(id2, 1);
+        return GetOptionName(line.List, u) + "(Effect = " +
+               (effect ? GetOptionName(line.Further.List2, *effect) : "") + ")";
     }
     case V::MicroPercent:
         return HundredthsText(s, "%");
@@ -217,7 +222,7 @@ std::string TUserTypeLineWriter::ValueText(const TUserTypeLine& line) const
         return u == 0 ? NameOf(line, 0) : u == kCoolDownOn ? NameOf(line, 1) : "unknown";
     case V::OriginXY:
         return NameOf(line, u) +
-               (u == 1 ? "(" + LocationText(SignedOrZero(line.Base2 + index_, 4), SignedOrZero(line.Base3 + index_, 4)) + ")"
+               (u == 1 ? "(" + LocationText(SignedOrZero(id2, 4), SignedOrZero(id3, 4)) + ")"
                        : std::string());
     case V::None:
     case V::Text:

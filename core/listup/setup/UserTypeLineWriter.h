@@ -101,6 +101,19 @@ constexpr int kPlainLine = -1;
 constexpr int kContinuationLine = -2;
 constexpr int kUserTypeLevels = 4;
 
+// What only the line kinds that read more than one record use (PrintModeEffect,
+// InitialAdjust, ModeAndEffect, LocationXY, OriginXY, HeightDetail,
+// RotaryDiameter, WidthAndLength, TenthsPair, CutAdjust, ThicknessSum and
+// ThicknessParts): the further records of user type i, their second list and
+// what ModeAndEffect writes between its parts.
+struct TUserTypeFurther {
+    int Base2 = 0;  // the second record of user type i is Base2 + i
+    TOptionList List2{};
+    TOptionList JapaneseList2{};  // bilingual blocks (none: List2 serves)
+    int Base3 = 0;  // the third record of OriginXY and HeightDetail
+    const char* Joint = "";  // ModeAndEffect: written between the mode and the effect part
+};
+
 struct TUserTypeLine {
     int Level;
     const char* Label;
@@ -109,21 +122,17 @@ struct TUserTypeLine {
     int Size = 0;
     TOptionList List{};
     uint32_t Gate = 0;  // the line is written only while every bit of it is open
-    int Base2 = 0;      // the second record of PrintModeEffect and InitialAdjust
-    TOptionList List2{};
+    TUserTypeFurther Further{};
     // A record that other records choose, or one of the whole set: its ID
     // (-1: none, the value stays empty). Replaces Base + i.
     int (*RecordOf)(const TSetupBuilderFrame& frame, int index) = nullptr;
-    // Bilingual blocks: the Japanese label and lists (none: the English ones serve).
+    // Bilingual blocks: the Japanese label and list (none: the English ones serve).
     const char* JapaneseLabel = nullptr;
     TOptionList JapaneseList{};
-    TOptionList JapaneseList2{};
     // The value of List's first name, and the text of a value outside the
     // list (nullptr: the value in decimal).
     int ListFirst = 0;
     const char* PastList = nullptr;
-    int Base3 = 0;  // the third record of OriginXY and HeightDetail
-    const char* Joint = "";  // ModeAndEffect: written between the mode and the effect part
     const char* Tail = "";   // written after the value
     const char* Unit = "";   // Number, Tenths, Hundredths: written after a value that is there
     const char* Missing = nullptr;  // the text of a missing record (nullptr: nothing)
