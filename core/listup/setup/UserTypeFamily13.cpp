@@ -28,7 +28,6 @@ const char* const kObstacleCheckModes[] = {"Normal", "High-Accuracy"};
 const char* const kObstacleCheckModesJa[] = {"通常", "高精度"};
 
 constexpr TBiLabel kObstacleCheckMode{"Obst. Check Mode       = ", "メディアセットモード   ＝  "};
-constexpr TBiLabel kRotaryUserType{"User Type(Rotary)              = ", "ユーザ定義（ロータリー）       ＝  "};
 
 constexpr int kPrintMode100First = 100;
 constexpr int kRotaryPrintMode200First = 200;
@@ -91,8 +90,8 @@ const TUserTypeLine kLines[] = {
 
 // The rotary block: its lead, the height section of family 47, its tail.
 const TUserTypeLine kRotaryLead[] = {
-    Bi(kRotaryUserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = kRotaryNameBase,
-                         .Size = kUserTypeNameSize}),
+    Bi(RotaryUserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = kRotaryNameBase,
+                        .Size = kUserTypeNameSize}),
     Bi(PrintMode, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 32660, .Size = 1,
                    .List = RotaryPrintMode200BiNames.English, .JapaneseList = RotaryPrintMode200BiNames.Japanese,
                    .ListFirst = kRotaryPrintMode200First, .PastList = "unknown"}),

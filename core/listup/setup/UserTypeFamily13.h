@@ -8,6 +8,7 @@
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilderFrame.h"
 #include "listup/setup/SetupOptionLists.h"
+#include "listup/setup/UserTypeBiLabels.h"
 #include "listup/setup/UserTypeFamily47.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
@@ -34,27 +35,22 @@ extern const TOptionList EffectFourteenNames;
 
 namespace Family13 {
 
-inline constexpr TBiLabel UserType{"User Type                      = ", "ユーザ定義                     ＝  "};
-inline constexpr TBiLabel PrintMode{"Print Mode                 = ", "作画モード                 ＝  "};
-inline constexpr TBiLabel AdjustPrint{"Adjust Print", "調整印刷"};
-inline constexpr TBiLabel PfAdjust{"PF Adjust", "送り補正"};
+// The labels the bilingual blocks share, and these families' own below.
+using namespace UserTypeBiLabels;
+
 inline constexpr TBiLabel InitialPrint{"Initial Print", "初期調整印刷"};
 inline constexpr TBiLabel InitialChange{"Initial Change         = ", "初期調整値             ＝  "};
 inline constexpr TBiLabel ConfirmPrint{"Confirm Print", "確認調整印刷"};
 inline constexpr TBiLabel MicroPrint{"Micro Print", "微調整印刷"};
 inline constexpr TBiLabel MicroChange{"Micro Change           = ", "微調整値               ＝  "};
-inline constexpr TBiLabel VacuumFan{"Vacuum Fan                 = ", "吸着ファン                 ＝  "};
 inline constexpr TBiLabel MediaSetting{"Media Setting", "メディア設定"};
 inline constexpr TBiLabel SetMedia{"Set Media", "セット確認"};
 inline constexpr TBiLabel Size{"Size                     ", "サイズ                     "};
-inline constexpr TBiLabel Height{"Height                 = ", "高さ                   ＝  "};
 inline constexpr TBiLabel Origin{"Origin                   ", "原点設定                   "};
 inline constexpr TBiLabel DetailedSet{"Detailed-Set           = ", "セット確認表示         ＝  "};
 inline constexpr TBiLabel LowSpeed{"Low Speed                  = ", "低速印刷                   ＝  "};
-inline constexpr TBiLabel ShowEdges{"Show Edges                 = ", "印刷範囲確認               ＝  "};
 inline constexpr TBiLabel ObstacleDetect{"Obstacle Detect            = ", "障害物検出                 ＝  "};
 inline constexpr TBiLabel CopyUserType{"Copy User Type", "ユーザコピー"};
-inline constexpr TBiLabel Initialization{"Initialization", "初期化"};
 
 // The parts of the size and origin lines, and the detail of the height line
 // (the PG offset for the height mode 0, the media height for 1).
@@ -114,6 +110,5 @@ inline TUserTypeLine ShowEdgesLine(int base)
     return Bi(ShowEdges, {.Level = 1, .Label = nullptr, .Value = TUserTypeValue::Option, .Base = base, .Size = 1,
                           .List = ShowEdgesBiNames.English, .JapaneseList = ShowEdgesBiNames.Japanese});
 }
-inline constexpr TUserTypeLine EmptyLine{.Level = kPlainLine, .Label = ""};
 
 }  // namespace Family13

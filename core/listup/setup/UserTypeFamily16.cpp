@@ -11,7 +11,6 @@ using namespace Family13;
 
 const char* const kVacuumFans[] = {"Medium", "High", "Off", "Low", "Medium-Hi", "Very Low", "Ex High"};
 
-constexpr TBiLabel kAuto{"Auto", "オート"};
 constexpr TBiLabel kThickness{"Thickness                  = ", "メディア厚さ               ＝  "};
 
 const TUserTypeLine kLines[] = {
@@ -19,7 +18,7 @@ const TUserTypeLine kLines[] = {
     PrintModeLine({PrintMode16Names, PrintMode16Names}, kPrintMode16First, EffectFourteenNames),
     Heading(1, AdjustPrint),
     Heading(1, PfAdjust),
-    Heading(2, kAuto),
+    Heading(2, Auto),
     Heading(2, InitialPrint),
     InitialChangeLine,
     Heading(2, ConfirmPrint),

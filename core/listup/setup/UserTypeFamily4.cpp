@@ -5,6 +5,7 @@
 // written without the name record.
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
+#include "listup/setup/UserTypeBiLabels.h"
 #include "listup/setup/UserTypeFamily13.h"
 #include "listup/setup/UserTypeFamily2.h"
 #include "listup/setup/UserTypeLineWriter.h"
@@ -12,6 +13,7 @@
 namespace UserTypeFamily4 {
 
 using V = TUserTypeValue;
+using namespace UserTypeBiLabels;
 
 // Print modes by value from 16 and effects from 0; the values between have no name.
 const char* const kUnknown = "unknown";
@@ -23,10 +25,6 @@ const char* const kEffects[] = {"None",    "unknown", "unknown", "unknown", "unk
 const char* const kVacuumFansJa[] = {"Medium", "High", "Low", "オフ", "Medium-Hi", "Very Low", "Ex High"};
 
 constexpr TBiLabel kMediaType{"Media Type                         = ", "メディア設定                       ＝  "};
-constexpr TBiLabel kAdjustPrint{"Adjust Print", "調整印刷"};
-constexpr TBiLabel kPfAdjust{"PF Adjust", "送り補正"};
-constexpr TBiLabel kAuto{"Auto", "オート"};
-constexpr TBiLabel kPrint{"Print", "印刷"};
 constexpr TBiLabel kAdjustment{"Adjustment                 = ", "調整値                     ＝  "};
 constexpr TBiLabel kAdjustDistance{"Adjust Distance", "距離補正"};
 constexpr TBiLabel kInitialPrint{"Print", "初期印刷"};
@@ -45,8 +43,6 @@ constexpr TBiLabel kCopyMediaType{"Copy Media Type", "メディア設定コピ�
 constexpr int kPrintModeFirst = 16;
 constexpr int kUnitRecord = 35001;
 
-const TUserTypeLine kEmptyLine{.Level = kPlainLine, .Label = ""};
-
 // A heater line; its off text is the language's.
 TUserTypeLine HeaterLine(TBiLabel label, int base)
 {
@@ -58,29 +54,29 @@ TUserTypeLine HeaterLine(TBiLabel label, int base)
 const TUserTypeLine kLines[] = {
     Bi(kMediaType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = kUserTypeNameBase,
                     .Size = kUserTypeNameSize}),
-    Heading(1, kAdjustPrint),
-    Heading(1, kPfAdjust),
-    Heading(2, kAuto),
-    Heading(2, kPrint),
+    Heading(1, AdjustPrint),
+    Heading(1, PfAdjust),
+    Heading(2, Auto),
+    Heading(2, Print),
     Bi(kAdjustment, {.Level = 2, .Label = nullptr, .Value = V::MicroPercent, .Base = 31250, .Size = 2}),
     Heading(2, kAdjustDistance),
     Heading(3, kInitialPrint),
     Bi(kMeasuredAdjustment, {.Level = 3, .Label = nullptr, .Value = V::InitialAdjust, .Base = 31200, .Size = 2,
                              .Further = {.Base2 = 31150}}),
     Heading(3, kConfirmPrint),
-    kEmptyLine,
+    EmptyLine,
     Heading(1, kHeater),
     HeaterLine(kPreheater, 31300),
     HeaterLine(kPlatenHeater, 31350),
     HeaterLine(kDryer, 31400),
-    kEmptyLine,
+    EmptyLine,
     Bi(kVacuumFan, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31450, .Size = 1, .List = VacuumFanSevenNames,
                     .JapaneseList = kVacuumFansJa}),
     Bi(kPrintMode, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31050, .Size = 1, .List = kPrintModes,
                     .ListFirst = kPrintModeFirst, .PastList = kUnknown}),
     Bi(kEffect, {.Level = kContinuationLine, .Label = nullptr, .Value = V::Option, .Base = 31100, .Size = 1,
                  .List = kEffects, .PastList = kUnknown}),
-    kEmptyLine,
+    EmptyLine,
     Bi(kThickness, {.Level = 1, .Label = nullptr, .Value = V::Micrometres, .Base = 31500, .Size = 2}),
     Heading(1, kCopyMediaType),
 };

@@ -11,44 +11,27 @@
 #include "listup/setup/RotaryDiameter.h"
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
+#include "listup/setup/UserTypeBiLabels.h"
 
 namespace UserTypeFamily47 {
 
 using V = TUserTypeValue;
+using namespace UserTypeBiLabels;
 
-constexpr TBiLabel kUserType{"User Type                      = ", "ユーザ定義                     ＝  "};
-constexpr TBiLabel kRotaryUserType{"User Type(Rotary)              = ", "ユーザ定義（ロータリー）       ＝  "};
-constexpr TBiLabel kPrintMode{"Print Mode                 = ", "作画モード                 ＝  "};
 constexpr TBiLabel kAdjustPrint{"Adjust Print", "調整作画"};
-constexpr TBiLabel kPfAdjust{"PF Adjust", "送り補正"};
 constexpr TBiLabel kInitialAdjustPrint{"Initial Adj.Print", "初期調整作画"};
-constexpr TBiLabel kInitialAdjust{"Initial Adjust         = ", "初期調整値             ＝  "};
 constexpr TBiLabel kConfirmAdjustPrint{"Confirm Adj.Print", "確認調整作画"};
 constexpr TBiLabel kMicroAdjustPrint{"Micro Adj. Print", "微調整作画"};
-constexpr TBiLabel kMicroAdjust{"Micro Adjust           = ", "微調整値               ＝  "};
-constexpr TBiLabel kVacuumFan{"Vacuum Fan                 = ", "吸着ファン                 ＝  "};
-constexpr TBiLabel kMediaSetup{"Media Setup", "メディア設定"};
 constexpr TBiLabel kSetMedia{"Set Media", "メディアセット確認"};
-constexpr TBiLabel kSize{"Size", "サイズ"};
-constexpr TBiLabel kWidth{"Width                  = ", "幅                     ＝  "};
 constexpr TBiLabel kLength{"Length                 = ", "長さ                   ＝  "};
-constexpr TBiLabel kThick{"Thick                  = ", "厚さ                   ＝  "};
-constexpr TBiLabel kHeight{"Height                 = ", "高さ                   ＝  "};
 constexpr TBiLabel kHeightHeading{"Height", "高さ"};
 constexpr TBiLabel kDiameter{"Diameter               = ", "直径                   ＝  "};
 constexpr TBiLabel kRollerPitch{"Roller Pitch           = ", "ローラピッチ           ＝  "};
 constexpr TBiLabel kLocation{"Location                 ", "セット位置                 "};
-constexpr TBiLabel kOrigin{"Origin                 = ", "原点設定               ＝  "};
 constexpr TBiLabel kDetailedSet{"Detailed-Set           = ", "メディアセット確認表示 ＝  "};
-constexpr TBiLabel kSideMargin{"Side Margin            = ", "サイドマージン         ＝  "};
-constexpr TBiLabel kMediaCheck{"Media Check            = ", "メディア検出           ＝  "};
 constexpr TBiLabel kMediaEnd{"Media End              = ", "エンド検出             ＝  "};
 constexpr TBiLabel kLowSpeed{"Low Speed                  = ", "Low Speed                  ＝  "};
-constexpr TBiLabel kShowEdges{"Show Edges                 = ", "印刷範囲確認               ＝  "};
 constexpr TBiLabel kObstacleDetect{"Obst. Detect               = ", "障害物　　　               ＝  "};
-constexpr TBiLabel kCopyUserType{"UserCopy", "ユーザコピー"};
-constexpr TBiLabel kInitialization{"Initialization", "初期化"};
-constexpr TBiLabel kHeater{"Heater                     = ", "ヒーター                   ＝  "};
 
 // Option lists; those without a Japanese side show the same texts in both languages.
 constexpr int kPrintModeFirst = 100;
@@ -78,8 +61,6 @@ const char* const kObstacleDetectsJa[] = {"オート", "キャンセル", "確�
 const char* const kRollerPitches[] = {"Wide", "Narrow"};
 const char* const kRollerPitchesJa[] = {"広い", "狭い"};
 
-const TUserTypeLine kEmptyLine{.Level = kPlainLine, .Label = ""};
-
 // Levels: 0 the user-type line, 1 the items, 2 their sub-items.
 enum : uint32_t {
     kBody = 1u << 0,  // either group
@@ -94,49 +75,49 @@ constexpr int kShowEdgesFirmware = 102;
 constexpr int kTemperatureUnitRecord = 35001;
 
 const TUserTypeLine kLines[] = {
-    Bi(kUserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = 31000, .Size = 11}),
-    Bi(kPrintMode, {.Level = 1, .Label = nullptr, .Value = V::ModeAndEffect, .Base = 31050, .Size = 1,
-                    .List = kPrintModes, .Gate = kGroup47, .Further = {.Base2 = 31100, .List2 = kEffects47},
-                    .JapaneseList = kPrintModesJa, .ListFirst = kPrintModeFirst, .PastList = kUnknown}),
-    Bi(kPrintMode, {.Level = 1, .Label = nullptr, .Value = V::ModeAndEffect, .Base = 31050, .Size = 1,
-                    .List = kPrintModes, .Gate = kGroup48, .Further = {.Base2 = 31100, .List2 = kEffects48},
-                    .JapaneseList = kPrintModesJa, .ListFirst = kPrintModeFirst, .PastList = kUnknown}),
+    Bi(UserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = 31000, .Size = 11}),
+    Bi(PrintMode, {.Level = 1, .Label = nullptr, .Value = V::ModeAndEffect, .Base = 31050, .Size = 1,
+                   .List = kPrintModes, .Gate = kGroup47, .Further = {.Base2 = 31100, .List2 = kEffects47},
+                   .JapaneseList = kPrintModesJa, .ListFirst = kPrintModeFirst, .PastList = kUnknown}),
+    Bi(PrintMode, {.Level = 1, .Label = nullptr, .Value = V::ModeAndEffect, .Base = 31050, .Size = 1,
+                   .List = kPrintModes, .Gate = kGroup48, .Further = {.Base2 = 31100, .List2 = kEffects48},
+                   .JapaneseList = kPrintModesJa, .ListFirst = kPrintModeFirst, .PastList = kUnknown}),
     Heading(1, kAdjustPrint, kBody),
-    Heading(1, kPfAdjust, kBody),
+    Heading(1, PfAdjust, kBody),
     Heading(2, kInitialAdjustPrint, kBody),
-    Bi(kInitialAdjust, {.Level = 2, .Label = nullptr, .Value = V::InitialAdjust, .Base = 31200, .Size = 2,
-                        .Gate = kBody, .Further = {.Base2 = 31150}}),
+    Bi(InitialAdjust, {.Level = 2, .Label = nullptr, .Value = V::InitialAdjust, .Base = 31200, .Size = 2,
+                       .Gate = kBody, .Further = {.Base2 = 31150}}),
     Heading(2, kConfirmAdjustPrint, kBody),
     Heading(2, kMicroAdjustPrint, kBody),
-    Bi(kMicroAdjust, {.Level = 2, .Label = nullptr, .Value = V::MicroPercent, .Base = 31250, .Size = 2,
-                      .Gate = kBody}),
+    Bi(MicroAdjust, {.Level = 2, .Label = nullptr, .Value = V::MicroPercent, .Base = 31250, .Size = 2,
+                     .Gate = kBody}),
     {.Level = kPlainLine, .Label = "", .Gate = kBody},
-    Bi(kVacuumFan, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31450, .Size = 1, .List = kVacuumFans,
-                    .Gate = kBody}),
-    Heading(1, kMediaSetup, kBody),
+    Bi(VacuumFan, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31450, .Size = 1, .List = kVacuumFans,
+                   .Gate = kBody}),
+    Heading(1, MediaSetup, kBody),
     Heading(2, kSetMedia, kGroup48),
-    Heading(2, kSize, kBody),
-    Bi(kWidth, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31700, .Size = 4,
-                .Gate = kBody}),
-    Bi(kThick, {.Level = kContinuationLine, .Label = nullptr, .Value = V::Micrometres, .Base = 31500, .Size = 2,
-                .Gate = kGroup47}),
+    Heading(2, SizeHeading, kBody),
+    Bi(Width, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31700, .Size = 4,
+               .Gate = kBody}),
+    Bi(Thick, {.Level = kContinuationLine, .Label = nullptr, .Value = V::Micrometres, .Base = 31500, .Size = 2,
+               .Gate = kGroup47}),
     Bi(kLength, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31850,
                  .Size = 4, .Gate = kGroup48}),
     {.Level = kPlainLine, .Label = "", .Gate = kBody},
-    Bi(kHeight, {.Level = 2, .Label = nullptr, .Value = V::HeightDetail, .Base = 32400, .Size = 1,
-                 .List = kHeightModes, .Gate = kModel66,
-                 .Further = {.Base2 = 32450, .List2 = kHeightDetails, .JapaneseList2 = kHeightDetailsJa,
-                             .Base3 = 31550},
-                 .JapaneseList = kHeightModesJa}),
+    Bi(Height, {.Level = 2, .Label = nullptr, .Value = V::HeightDetail, .Base = 32400, .Size = 1,
+                .List = kHeightModes, .Gate = kModel66,
+                .Further = {.Base2 = 32450, .List2 = kHeightDetails, .JapaneseList2 = kHeightDetailsJa,
+                            .Base3 = 31550},
+                .JapaneseList = kHeightModesJa}),
     Bi(kLocation, {.Level = 2, .Label = nullptr, .Value = V::LocationXY, .Base = 31900, .Size = 4, .Gate = kGroup48,
                    .Further = {.Base2 = 31950}}),
-    Bi(kOrigin, {.Level = 2, .Label = nullptr, .Value = V::OriginXY, .Base = 32100, .Size = 1,
-                 .List = OffOnBiNames.English, .Gate = kBody, .Further = {.Base2 = 32050, .Base3 = 32000},
-                 .JapaneseList = OffOnBiNames.Japanese}),
-    Bi(kSideMargin, {.Level = 2, .Label = nullptr, .Value = V::Millimetres, .Base = 32250, .Size = 4,
-                     .Gate = kGroup47}),
-    Bi(kMediaCheck, {.Level = 2, .Label = nullptr, .Value = V::Option, .Base = 31650, .Size = 1,
-                     .List = kMediaChecks, .Gate = kGroup47}),
+    Bi(OriginSetting, {.Level = 2, .Label = nullptr, .Value = V::OriginXY, .Base = 32100, .Size = 1,
+                       .List = OffOnBiNames.English, .Gate = kBody, .Further = {.Base2 = 32050, .Base3 = 32000},
+                       .JapaneseList = OffOnBiNames.Japanese}),
+    Bi(SideMargin, {.Level = 2, .Label = nullptr, .Value = V::Millimetres, .Base = 32250, .Size = 4,
+                    .Gate = kGroup47}),
+    Bi(MediaCheck, {.Level = 2, .Label = nullptr, .Value = V::Option, .Base = 31650, .Size = 1,
+                    .List = kMediaChecks, .Gate = kGroup47}),
     Bi(kMediaEnd, {.Level = 2, .Label = nullptr, .Value = V::Option, .Base = 32700, .Size = 1, .List = kMediaEnds,
                    .Gate = kMediaEndGate, .JapaneseList = kMediaEndsJa, .PastList = ""}),
     Bi(kDetailedSet, {.Level = 2, .Label = nullptr, .Value = V::Option, .Base = 32150, .Size = 1,
@@ -144,13 +125,13 @@ const TUserTypeLine kLines[] = {
     {.Level = kPlainLine, .Label = "", .Gate = kBody},
     Bi(kLowSpeed, {.Level = 1, .Label = nullptr, .Value = V::LowSpeed, .Base = 32200, .Size = 2,
                    .List = OffOnBiNames.English, .Gate = kGroup48, .JapaneseList = OffOnBiNames.Japanese}),
-    Bi(kShowEdges, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 32300, .Size = 1,
-                    .List = kShowEdgesNames, .Gate = kShowEdgesGate, .JapaneseList = kShowEdgesNamesJa}),
+    Bi(ShowEdges, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 32300, .Size = 1,
+                   .List = kShowEdgesNames, .Gate = kShowEdgesGate, .JapaneseList = kShowEdgesNamesJa}),
     Bi(kObstacleDetect, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 32500, .Size = 1,
                          .List = kObstacleDetects, .Gate = kModel66, .JapaneseList = kObstacleDetectsJa}),
-    Heading(1, kCopyUserType, kBody),
-    Heading(1, kInitialization, kBody),
-    Bi(kHeater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2, .Gate = kGroup47}),
+    Heading(1, UserCopy, kBody),
+    Heading(1, Initialization, kBody),
+    Bi(Heater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2, .Gate = kGroup47}),
 };
 
 // The height section of a rotary block: the diameter line needs the roller
@@ -167,19 +148,19 @@ constexpr int kPitchShownTo = 800;
 
 // The rotary block: its lead, the height section, its tail.
 const TUserTypeLine kRotaryLead[] = {
-    Bi(kRotaryUserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = 31010, .Size = 11}),
-    Bi(kPrintMode, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 32660, .Size = 1,
-                    .List = kRotaryPrintModes, .JapaneseList = kRotaryPrintModesJa,
-                    .ListFirst = kRotaryPrintModeFirst, .PastList = kUnknown}),
-    Heading(1, kPfAdjust),
-    Bi(kMicroAdjust, {.Level = 2, .Label = nullptr, .Value = V::MicroPercent, .Base = 31260, .Size = 2}),
-    kEmptyLine,
-    Heading(1, kMediaSetup),
+    Bi(RotaryUserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = 31010, .Size = 11}),
+    Bi(PrintMode, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 32660, .Size = 1,
+                   .List = kRotaryPrintModes, .JapaneseList = kRotaryPrintModesJa,
+                   .ListFirst = kRotaryPrintModeFirst, .PastList = kUnknown}),
+    Heading(1, PfAdjust),
+    Bi(MicroAdjust, {.Level = 2, .Label = nullptr, .Value = V::MicroPercent, .Base = 31260, .Size = 2}),
+    EmptyLine,
+    Heading(1, MediaSetup),
     Heading(2, kSetMedia),
-    Heading(2, kSize),
-    Bi(kWidth, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31710, .Size = 4}),
+    Heading(2, SizeHeading),
+    Bi(Width, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31710, .Size = 4}),
     Bi(kLength, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31860, .Size = 4}),
-    kEmptyLine,
+    EmptyLine,
 };
 const TUserTypeLine kRotaryHeightLines[] = {
     Heading(2, kHeightHeading),
@@ -194,18 +175,18 @@ const TUserTypeLine kRotaryHeightLines[] = {
 const TUserTypeLine kRotaryTail[] = {
     Bi(kLocation, {.Level = 2, .Label = nullptr, .Value = V::LocationXY, .Base = 31910, .Size = 4,
                    .Further = {.Base2 = 31960}}),
-    Bi(kOrigin, {.Level = 2, .Label = nullptr, .Value = V::OriginXY, .Base = 32110, .Size = 1,
-                 .List = OffOnBiNames.English, .Further = {.Base2 = 32060, .Base3 = 32010},
-                 .JapaneseList = OffOnBiNames.Japanese}),
+    Bi(OriginSetting, {.Level = 2, .Label = nullptr, .Value = V::OriginXY, .Base = 32110, .Size = 1,
+                       .List = OffOnBiNames.English, .Further = {.Base2 = 32060, .Base3 = 32010},
+                       .JapaneseList = OffOnBiNames.Japanese}),
     Bi(kDetailedSet, {.Level = 2, .Label = nullptr, .Value = V::Option, .Base = 32160, .Size = 1,
                       .List = OffOnBiNames.English, .JapaneseList = OffOnBiNames.Japanese}),
-    kEmptyLine,
+    EmptyLine,
     Bi(kLowSpeed, {.Level = 1, .Label = nullptr, .Value = V::LowSpeed, .Base = 32210, .Size = 2,
                    .List = OffOnBiNames.English, .JapaneseList = OffOnBiNames.Japanese}),
-    Bi(kShowEdges, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 32310, .Size = 1,
-                    .List = kShowEdgesNames, .JapaneseList = kShowEdgesNamesJa}),
-    Heading(1, kCopyUserType),
-    Heading(1, kInitialization),
+    Bi(ShowEdges, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 32310, .Size = 1,
+                   .List = kShowEdgesNames, .JapaneseList = kShowEdgesNamesJa}),
+    Heading(1, UserCopy),
+    Heading(1, Initialization),
 };
 
 }  // namespace UserTypeFamily47

@@ -4,12 +4,14 @@
 // the heater, the cut-position adjustment and the cutter settings.
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
+#include "listup/setup/UserTypeBiLabels.h"
 #include "listup/setup/UserTypeFamily47.h"
 #include "listup/setup/UserTypeLineWriter.h"
 
 namespace UserTypeFamily9 {
 
 using V = TUserTypeValue;
+using namespace UserTypeBiLabels;
 
 const char* const kPrintModes[] = {"High Quality", "Quality", "Production", "High Speed",
                                    "Reserve",      "Reserve", "Reserve",    "Super Quality"};
@@ -19,31 +21,13 @@ const char* const kEffects[] = {"None",     "Wave",     "Fog",        "Fine&Fuzz
                                 "Dummy",    "u-RasterFineL", "u-RasterFineM", "u-RasterFineH"};
 const char* const kMediaChecks[] = {"Off", "Top&Width", "Width"};
 
-constexpr TBiLabel kUserType{"User Type                      = ", "ユーザ定義                     ＝  "};
-constexpr TBiLabel kPrintMode{"Print Mode                 = ", "作画モード                 ＝  "};
 // The effect line: the effect part alone, its "(" two columns further in Japanese.
 constexpr TBiLabel kEffectIndent{"                                          ",
                                  "                                            "};
-constexpr TBiLabel kAdjustPrint{"Adjust Print", "調整印刷"};
-constexpr TBiLabel kPfAdjust{"PF Adjust", "送り補正"};
 constexpr TBiLabel kInitialAdjustPrint{"Initial Adj.Print", "初期調整印刷"};
-constexpr TBiLabel kInitialAdjust{"Initial Adjust         = ", "初期調整値             ＝  "};
 constexpr TBiLabel kConfirmAdjustPrint{"Confirm Adj.Print", "確認調整印刷"};
 constexpr TBiLabel kMicroAdjustPrint{"Micro Adj. Print", "微調整印刷"};
-constexpr TBiLabel kMicroAdjust{"Micro Adjust           = ", "微調整値               ＝  "};
-constexpr TBiLabel kVacuumFan{"Vacuum Fan                 = ", "吸着ファン                 ＝  "};
-constexpr TBiLabel kMediaSetup{"Media Setup", "メディア設定"};
-constexpr TBiLabel kSize{"Size", "サイズ"};
-constexpr TBiLabel kWidth{"Width                  = ", "幅                     ＝  "};
-constexpr TBiLabel kThick{"Thick                  = ", "厚さ                   ＝  "};
-constexpr TBiLabel kOrigin{"Origin                 = ", "原点設定               ＝  "};
-constexpr TBiLabel kSideMargin{"Side Margin            = ", "サイドマージン         ＝  "};
-constexpr TBiLabel kMediaCheck{"Media Check            = ", "メディア検出           ＝  "};
-constexpr TBiLabel kUserCopy{"UserCopy", "ユーザコピー"};
-constexpr TBiLabel kInitialization{"Initialization", "初期化"};
-constexpr TBiLabel kHeater{"Heater                     = ", "ヒーター                   ＝  "};
 constexpr TBiLabel kAdjustCutPosition{"Adjust Cut Pos.", "カット位置調整"};
-constexpr TBiLabel kPrint{"Print", "印刷"};
 constexpr TBiLabel kAdjust{"Adjust                 = ", "調整値                 ＝  "};
 constexpr TBiLabel kCutSettings{"Cut Settings", "カット設定"};
 constexpr TBiLabel kTestCut{"Test Cut", "カットテスト"};
@@ -61,45 +45,43 @@ int NoRecord(const TSetupBuilderFrame&, int)
     return -1;
 }
 
-const TUserTypeLine kEmptyLine{.Level = kPlainLine, .Label = ""};
-
 const TUserTypeLine kLines[] = {
-    Bi(kUserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = 31000, .Size = 11}),
-    Bi(kPrintMode, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31050, .Size = 1, .List = kPrintModes,
-                    .ListFirst = kPrintModeFirst, .PastList = "unsupported", .Missing = "unknown"}),
+    Bi(UserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = 31000, .Size = 11}),
+    Bi(PrintMode, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31050, .Size = 1, .List = kPrintModes,
+                   .ListFirst = kPrintModeFirst, .PastList = "unsupported", .Missing = "unknown"}),
     Bi(kEffectIndent, {.Level = kPlainLine, .Label = nullptr, .Value = V::ModeAndEffect,
                        .Further = {.Base2 = 31100, .List2 = kEffects}, .RecordOf = NoRecord}),
-    kEmptyLine,
-    Heading(1, kAdjustPrint),
-    Heading(1, kPfAdjust),
+    EmptyLine,
+    Heading(1, AdjustPrint),
+    Heading(1, PfAdjust),
     Heading(2, kInitialAdjustPrint),
-    Bi(kInitialAdjust, {.Level = 2, .Label = nullptr, .Value = V::InitialAdjust, .Base = 31200, .Size = 2,
-                        .Further = {.Base2 = 31150}}),
+    Bi(InitialAdjust, {.Level = 2, .Label = nullptr, .Value = V::InitialAdjust, .Base = 31200, .Size = 2,
+                       .Further = {.Base2 = 31150}}),
     Heading(2, kConfirmAdjustPrint),
     Heading(2, kMicroAdjustPrint),
-    Bi(kMicroAdjust, {.Level = 2, .Label = nullptr, .Value = V::MicroPercent, .Base = 31250, .Size = 2}),
-    kEmptyLine,
-    Bi(kVacuumFan, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31450, .Size = 1,
-                    .List = VacuumFanFiveNames}),
-    Heading(1, kMediaSetup),
-    Heading(2, kSize),
-    Bi(kWidth, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31700, .Size = 4}),
-    Bi(kThick, {.Level = kContinuationLine, .Label = nullptr, .Value = V::Micrometres, .Base = 31500, .Size = 2}),
-    kEmptyLine,
-    Bi(kOrigin, {.Level = 2, .Label = nullptr, .Value = V::OriginXY, .Base = 32100, .Size = 1,
-                 .List = OffOnBiNames.English, .Further = {.Base2 = 32050, .Base3 = 32000},
-                 .JapaneseList = OffOnBiNames.Japanese}),
-    Bi(kSideMargin, {.Level = 2, .Label = nullptr, .Value = V::Millimetres, .Base = 32250, .Size = 4}),
-    Bi(kMediaCheck, {.Level = 2, .Label = nullptr, .Value = V::Option, .Base = 31650, .Size = 1, .List = kMediaChecks}),
-    kEmptyLine,
-    Heading(1, kUserCopy),
-    Heading(1, kInitialization),
-    Bi(kHeater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2}),
+    Bi(MicroAdjust, {.Level = 2, .Label = nullptr, .Value = V::MicroPercent, .Base = 31250, .Size = 2}),
+    EmptyLine,
+    Bi(VacuumFan, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31450, .Size = 1,
+                   .List = VacuumFanFiveNames}),
+    Heading(1, MediaSetup),
+    Heading(2, SizeHeading),
+    Bi(Width, {.Level = kContinuationLine, .Label = nullptr, .Value = V::SignedMillimetres, .Base = 31700, .Size = 4}),
+    Bi(Thick, {.Level = kContinuationLine, .Label = nullptr, .Value = V::Micrometres, .Base = 31500, .Size = 2}),
+    EmptyLine,
+    Bi(OriginSetting, {.Level = 2, .Label = nullptr, .Value = V::OriginXY, .Base = 32100, .Size = 1,
+                       .List = OffOnBiNames.English, .Further = {.Base2 = 32050, .Base3 = 32000},
+                       .JapaneseList = OffOnBiNames.Japanese}),
+    Bi(SideMargin, {.Level = 2, .Label = nullptr, .Value = V::Millimetres, .Base = 32250, .Size = 4}),
+    Bi(MediaCheck, {.Level = 2, .Label = nullptr, .Value = V::Option, .Base = 31650, .Size = 1, .List = kMediaChecks}),
+    EmptyLine,
+    Heading(1, UserCopy),
+    Heading(1, Initialization),
+    Bi(Heater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2}),
     Heading(1, kAdjustCutPosition),
-    Heading(2, kPrint),
+    Heading(2, Print),
     Bi(kAdjust, {.Level = 2, .Label = nullptr, .Value = V::CutAdjust, .Base = 32450, .Size = 2,
                  .Further = {.Base2 = 32500}}),
-    kEmptyLine,
+    EmptyLine,
     Heading(1, kCutSettings),
     Heading(2, kTestCut),
     Bi(kCutForce, {.Level = 2, .Label = nullptr, .Value = V::Number, .Base = 32550, .Size = 2, .Unit = "gf"}),
