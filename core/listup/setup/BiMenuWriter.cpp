@@ -1,5 +1,6 @@
 #include "listup/setup/BiMenuWriter.h"
 
+#include "listup/setup/BiMenuLabels.h"
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupValueTexts.h"
 
@@ -12,15 +13,7 @@ constexpr TBiText kColorLayer{"カラー  レイヤー       ＝  ", "Color Laye
 constexpr TBiText kWhiteLayer{"ホワイト  レイヤー     ＝  ", "White Layer            = "};
 constexpr TBiText kVarnishLayer{"バーニッシュ  レイヤー ＝  ", "Varnish Layer          = "};
 
-constexpr TBiText kInitialSettings{"初期設定", "Initial Settings"};
-constexpr TBiText kLanguage{"言語                       ＝  ", "Language                   = "};
-constexpr TBiText kLength{"長さ単位                   ＝  ", "Length                     = "};
-constexpr TBiText kRemainInk{"インク量                   ＝  ", "Remain Ink                 = "};
 constexpr TBiText kIpAddress{"IPアドレス                 ＝  ", "IP Address                 = "};
-constexpr TBiText kSubnetMask{"サブネットマスク           ＝  ", "Subnet Mask                = "};
-constexpr TBiText kGateway{"ゲートウェイ               ＝  ", "Gateway                    = "};
-constexpr TBiText kAlertBuzzer{"警告ブザー                 ＝  ", "Alert Buzzer               = "};
-constexpr TBiText kInitialization{"初期化", "Initialization"};
 
 }  // namespace BiMenuWriter
 
@@ -120,7 +113,7 @@ void TBiMenuWriter::InitialSettings() const
     using namespace BiMenuWriter;
     Heading("    [ 3] ", kInitialSettings);
     Line("        [ 1] ", kLanguage, Option(PanelLanguageNames, 35000, 1));
-    Line("        [ 2] ", kLength, Option(LengthUnitBiNames, 35002, 1));
+    Line("        [ 2] ", kLengthUnit, Option(LengthUnitBiNames, 35002, 1));
     Line("        [ 3] ", kRemainInk, Option(OffOnBiNames, 35003, 1));
     Line("        [ 4] ", kIpAddress, Address(30522));
     Line("        [ 5] ", kSubnetMask, Address(30523));

@@ -1,5 +1,6 @@
 #include "listup/setup/MaintenanceCounterLines.h"
 
+#include "listup/setup/BiMenuLabels.h"
 #include "listup/setup/MenuLifeLines.h"
 #include "listup/setup/SetupFigures.h"
 
@@ -11,7 +12,6 @@ namespace MaintenanceCounterLines {
 
 using L = TLifeValue;
 
-constexpr TBiText kPump{"         ポンプ                         ：  ", "         Pump                           : "};
 constexpr TBiText kCPump{"         Cポンプ                        ：  ", "         CPump                          : "};
 constexpr TBiText kCPump1{"         Cポンプ1                       ：  ", "         CPump1                         : "};
 constexpr TBiText kCPump2{"         Cポンプ2                       ：  ", "         CPump2                         : "};
@@ -21,8 +21,8 @@ constexpr TBiText kCPumpB{"         Cポンプ(B)                     ：  ", " 
 constexpr uint64_t kPumpLimit = 1080000;
 constexpr uint64_t kCPumpLimit = 104400;
 
-const TLifeLine kPumpLine{kPump, L::Counter, 10044, 4, kPumpLimit};
-const TLifeLine kPumpKind1Line{kPump, L::Counter, 10077, 4, 18000};
+const TLifeLine kPumpLine{kPumpLife, L::Counter, 10044, 4, kPumpLimit};
+const TLifeLine kPumpKind1Line{kPumpLife, L::Counter, 10077, 4, 18000};
 const TLifeLine kCPumpLine{kCPump, L::Counter, 10055, 4, kCPumpLimit};
 // The motors show their counts: Now from the counter, Total from the record in Extra.
 const TLifeLine kCrMotorLine{{"         CRモータ                       ：  ", "         CR Motor                       : "},
@@ -59,12 +59,12 @@ void ListUpPumpLifeByKind(const TSetupBuilderFrame& frame, int)
     }
     // With the kind there, a missing counter or another kind shows 0.
     static const std::string zero = IndentedLifePercentText(0);
-    const TLifeLine byKind[] = {{kPump, L::Counter, 10044, 4, kPumpLimit, 0, zero.c_str()},
-                                {kPump, L::Counter, 10077, 4, 28800, 0, zero.c_str()}};
+    const TLifeLine byKind[] = {{kPumpLife, L::Counter, 10044, 4, kPumpLimit, 0, zero.c_str()},
+                                {kPumpLife, L::Counter, 10077, 4, 28800, 0, zero.c_str()}};
     if (*kind <= 1)
         Write(frame, byKind[*kind]);
     else
-        TBiMenuWriter(frame).Line("", kPump, zero);
+        TBiMenuWriter(frame).Line("", kPumpLife, zero);
 }
 
 void ListUpCPump12Life(const TSetupBuilderFrame& frame, int modelCode, int firmwareNumber)

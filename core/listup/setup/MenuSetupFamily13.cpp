@@ -20,34 +20,26 @@ namespace MenuSetupFamily13 {
 // The Latin letters of this Japanese label are half-width.
 constexpr TBiText kHeadTravelHalfWidthCr{"CR印刷移動幅               ＝  ", "Head Travel                = "};
 constexpr TBiText kBottomInterlace{"後端処理                   ＝  ", "Bottom Interlace           = "};
-constexpr TBiText kCleaningStrength{"クリーニング種類           ＝  ", "Cleaning Type              = "};
 constexpr TBiText kWhilePrinting{"印刷中                 ＝  ", "While Printing         = "};
 // The space inside this Japanese label is half-width.
 constexpr TBiText kInkMaintenance{"インク メンテナンス        ＝  ", "Ink Maintenance            = "};
 
-constexpr TBiText kResetWasteInk{"廃液初期化", "Reset Waste Ink"};
 constexpr TBiText kPostCure{"印刷後スキャン             ＝  ", "Post Cure                  = "};
-constexpr TBiText kCalibration{"キャリブレーション", "Calibration"};
-constexpr TBiText kMovingPrinter{"移動準備", "Moving Printer"};
 constexpr TBiText kTableMaintenance{"テーブルメンテナンス", "Table Maintenance"};
-constexpr TBiText kVersion{"バージョン", "Version"};
-constexpr TBiText kSerialNo{"シリアルNo.", "Serial No."};
 constexpr TBiText kOption{"オプション", "Option"};
 constexpr TBiText kCleaningTimer{"クリーニングタイマー           ＝  ", "Cleaning Timer                 = "};
 
 // Life lines: nine blanks, the name padded to 31 columns, then the separator.
-constexpr TBiText kPump{"         ポンプ                         ：  ", "         Pump                           : "};
 constexpr TBiText kCPump{"         Cポンプ                        ：  ", "         C Pump                         : "};
 constexpr TBiText kUvLamp{"         UV ランプ                      ：  ", "         UV Lamp                        : "};
-constexpr TBiText kWasteInkTank{"         廃液タンク                     ：  ", "         WasteInkTank                   : "};
 
 using L = TLifeValue;
 
 const TLifeLine kLaterLifeLines[] = {
-    {kPump, L::Counter, 10044, 4, 352800},
+    {kPumpLife, L::Counter, 10044, 4, 352800},
     {kCPump, L::Counter, 10055, 4, 352800},
     {kUvLamp, L::Counter, 10063, 4, 54000000},
-    {kWasteInkTank, L::Counter, 10017, 4, 650000},
+    {kWasteInkTankLife, L::Counter, 10017, 4, 650000},
 };
 
 constexpr uint64_t kPfLimit13 = 2100000000;
@@ -87,7 +79,7 @@ void WriteSetupMenu(const TBiMenuWriter& m, TSetupInfoCore& page, int modelCode,
     if (allItems)
         m.Line(items.Next(8, TItemForm::Plain), kHeaderDump, m.Option(HeaderDumpBiNames, 30527, 1));
     m.Line(items.Next(8, TItemForm::Plain), kSpitting, m.Spitting());
-    m.Line(items.Next(8, TItemForm::Plain), kCleaningStrength, m.Option(CleaningStrengthNames, 30100, 1));
+    m.Line(items.Next(8, TItemForm::Plain), kCleaningTypeItem, m.Option(CleaningStrengthNames, 30100, 1));
     m.Heading(items.Next(8, TItemForm::Plain), kAutoCleaning);
     m.Line("            [ 1] ", kStandbyMode, OffOrMinutes(m, 30515));
     m.Line("            [ 2] ", kWhilePrinting, OffOrMinutes(m, 30516));

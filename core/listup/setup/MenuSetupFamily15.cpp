@@ -17,7 +17,6 @@ namespace MenuSetupFamily15 {
 
 // The space inside this Japanese label is full-width.
 constexpr TBiText kInkMaintenance{"インク　メンテナンス       ＝  ", "Ink Maintenance            = "};
-constexpr TBiText kAutoNozzleCheck{"自動ノズルチェック         ＝  ", "Auto Nozzle Check          = "};
 constexpr TBiText kIonizerItem{"イオナイザー               ＝  ", "Ionizer                    = "};
 
 constexpr TBiText kPfAdjust{"送り補正", "PF Adjust"};

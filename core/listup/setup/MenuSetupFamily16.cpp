@@ -15,42 +15,21 @@
 
 namespace MenuSetupFamily16 {
 
-constexpr TBiText kSubInformation{"＜補足情報＞", "<Sub Information>"};
-constexpr TBiText kHeadHeight{"ヘッド高さ                              ＝  ",
-                                 "Head Height                             = "};
-constexpr TBiText kSideMargin{"サイドマージン             ＝  ", "Side Margin                = "};
 constexpr TBiText kMediaInitial{"メディア検出               ＝  ", "Media Initial              = "};
 constexpr TBiText kMediaWidth{"メディア幅                 ＝  ", "Media Width                = "};
-constexpr TBiText kOutputMode{"排紙モード                 ＝  ", "Output Mode                = "};
 constexpr TBiText kPageGap{"ページ間余白＝", "Page Gap="};
-constexpr TBiText kOrigin{"原点設定", "Origin"};
-constexpr TBiText kStartFeed{"スタートフィード           ＝  ", "Start Feed                 = "};
 constexpr TBiText kFrontInterlace{"先端処理                   ＝  ", "FrontInterlace             = "};
-constexpr TBiText kMethodOfCut{"カット方法                 ＝  ", "Method of Cut              = "};
-constexpr TBiText kSlantCheck{"斜行チェック               ＝  ", "Slant Check                = "};
 constexpr TBiText kWhiteMaintenance{"ホワイトメンテナンス       ＝  ", "White Maintenance          = "};
 constexpr TBiText kColorMaintenance{"カラーメンテナンス         ＝  ", "Color Maintenance          = "};
 constexpr TBiText kHeadSelect{"ヘッド選択                 ＝  ", "Head Select                = "};
-constexpr TBiText kNozzleAreaSelect{"ノズルエリア設定       ＝  ", "Nozzle Area Select     = "};
-constexpr TBiText kAutoNozzleCheck{"自動ノズルチェック         ＝  ", "AutoNozzleCheck            = "};
-constexpr TBiText kCrMaintenanceFullWidth{"ＣＲメンテナンス", "CR Maintenance"};
+constexpr TBiText kAutoNozzleCheckJoined{"自動ノズルチェック         ＝  ", "AutoNozzleCheck            = "};
 
-constexpr TBiText kJobStatusFullWidthSpace{"ジョブ　ステータス", "Job Status"};
-constexpr TBiText kRollLengthManage{"ロール紙残量管理", "Roll Length Manage"};
-constexpr TBiText kRollPrint{"印刷", "Print"};
-constexpr TBiText kSimplePrint{"簡易印刷", "Simple Print"};
-constexpr TBiText kScan{"読み取り", "Scan"};
 constexpr TBiText kRollLength{"ロール紙長さ設定", "Roll Length"};
 constexpr TBiText kRollLengthSeparator{"        ＝  ", "             = "};
-constexpr TBiText kLengthLabel{"長さ  ＝  ", "Length = "};
-constexpr TBiText kPrintStopLabel{"印刷停止  ＝  ", "PrintStop = "};
-constexpr TBiText kNearEndLabel{"ニアエンド  ＝  ", "NearEnd = "};
 constexpr TBiText kAutoScan{"自動読み取り設定        ＝  ", "Auto Scan               = "};
 constexpr TBiText kAutoPrint{"自動印刷設定            ＝  ", "Auto Print              = "};
 constexpr TBiText kMediaAdjustment{"メディア調整", "Media Adjustment"};
 constexpr TBiText kPrintStop{"印刷停止                ＝  ", "Print Stop              = "};
-constexpr TBiText kCleaningInterval{"         クリーニング間隔               ＝  ",
-                                       "         CleaningInterval               = "};
 
 // The family's own lists.
 const char* const kOffAutoJapanese[] = {"オフ", "オート"};
@@ -139,7 +118,7 @@ void WriteAdvancedSettings(const TBiMenuWriter& m, std::optional<uint64_t> colou
     // Only a printer whose record 900 starts with 1 checks its nozzles.
     TBytes nozzleCheckFitted;
     if (frame.Records().FetchParam(900, 4, nozzleCheckFitted) && nozzleCheckFitted[0] == 1) {
-        m.Line(next(), kAutoNozzleCheck, m.Option(OffOnBiNames, 30600, 1));
+        m.Line(next(), kAutoNozzleCheckJoined, m.Option(OffOnBiNames, 30600, 1));
         if (frame.ReadMenuNumber(30600, 1) == 1u) {
             m.Line("            [ 1] ", kNumberOfPrintJob, m.Counted(30594, 1));
             m.Line("            [ 2] ", kCheckSelectNozzle, m.Option(OffOnBiNames, 30599, 1));
@@ -183,18 +162,18 @@ void WriteRollLength(const TBiMenuWriter& m)
     m.Heading(prefix, kRollLength);
     std::string rollLine = std::string(18, ' ') + name;
     if (const auto length = frame.ReadRollRecord(*roll, kRollLengths))
-        rollLine += "(" + m.Text(kLengthLabel) + std::to_string(HalfUpMetres(*length)) + "m)";
+        rollLine += "(" + m.Text(kLengthPart) + std::to_string(HalfUpMetres(*length)) + "m)";
     frame.AddSetupLine(rollLine);
 
     const auto printStop = frame.ReadRollRecord(*roll, kRollPrintStops);
     const std::string stopName =
         printStop ? GetOptionName(PickList(OffOnBiNames, m.Japanese()), *printStop) : std::string();
-    std::string stop = std::string(20, ' ') + "(" + m.Text(kPrintStopLabel) + stopName;
+    std::string stop = std::string(20, ' ') + "(" + m.Text(kPrintStopPart) + stopName;
     if (printStop == 1u) {
         std::string nearEnd;
         if (const auto near = frame.ReadRollRecord(*roll, kRollNearEnds))
             nearEnd = NearEndText(*near, GetOptionName(PickList(OffOnBiNames, m.Japanese()), 0));
-        stop += " / " + m.Text(kNearEndLabel) + nearEnd;
+        stop += " / " + m.Text(kNearEndPart) + nearEnd;
     }
     frame.AddSetupLine(stop + ")");
 }

@@ -21,9 +21,6 @@ namespace MenuSetupFamily4 {
 // The note: the firmware version the list follows stands between the two parts.
 constexpr TBiText kNoteBefore{"以下の内容は F/W v", "The following information is based on specifications as of F/W v"};
 constexpr TBiText kNoteAfter{" 時点の仕様に基づいています。", ""};
-constexpr TBiText kSubInformation{"＜補足情報＞", "<Sub Information>"};
-constexpr TBiText kHeadHeight{"ヘッド高さ                              ＝  ",
-                              "Head Height                             = "};
 constexpr TBiText kMainInformation{"＜本情報＞", "<Main Information>"};
 
 constexpr TBiText kCleaningShort{"クリーニング［微量］", "Cleaning[Short]"};
@@ -35,68 +32,49 @@ constexpr TBiText kWhenStandby{"待機中", "Standby Mode"};
 constexpr TBiText kWhenPrinting{"印刷中", "While Printing"};
 constexpr TBiText kWhenBeforePrint{"印刷前", "Before Print"};
 constexpr TBiText kCleaningKind{"種類                   ＝  ", "Type                   = "};
-constexpr TBiText kCleaningInterval{"間隔                   ＝  ", "Interval               = "};
-constexpr TBiText kNozzleAreaSelect{"ノズルエリア設定       ＝  ", "Nozzle Area Select     = "};
-constexpr TBiText kAutoNozzleCheck{"自動ノズルチェック         ＝  ", "Auto Nozzle Check          = "};
+constexpr TBiText kAutoCleaningInterval{"間隔                   ＝  ", "Interval               = "};
 constexpr TBiText kNumberOfPrintJobs{"ジョブ回数             ＝  ", "Number of print jobs   = "};
 constexpr TBiText kCheckNozzle{"ノズル選択             ＝  ", "Select Nozzle          = "};
 constexpr TBiText kCleaningSetting{"クリーニング設定", "Cleaning Setting"};
-constexpr TBiText kSleepCleaningKind{"クリーニング種類           ＝  ", "Cleaning Type              = "};
 constexpr TBiText kSleepCleaningTimer{"クリーニングタイマー       ＝  ", "Cleaning Timer             = "};
 constexpr TBiText kAutoSleepTimer{"オートスリープタイマー     ＝  ", "Auto Sleep Timer           = "};
 constexpr TBiText kNozzleCheck{"ノズルチェック", "Nozzle Check"};
 constexpr TBiText kNozzleCheckF{"ノズルチェックＦ", "Nozzle Check F"};
 constexpr TBiText kMediaAdjustment{"メディア調整                   ＝  ", "Media Adjustment               = "};
 
-// Setup: first-level labels 31 columns before the separator, second-level 27.
+// Setup: first-level labels 31 columns before the separator (named "Wide" where
+// the lists share a 27-column label of the same text), second-level 27.
 constexpr TBiText kMediaInitial{"メディア検出                   ＝  ", "Media Initial                  = "};
 constexpr TBiText kMediaWidth{"メディア幅                     ＝  ", "Media Width                    = "};
-constexpr TBiText kOutputMode{"排紙モード                     ＝  ", "Output Mode                    = "};
-constexpr TBiText kInkDryTimer{"インク乾燥時間  ＝  ", "InkDryTimer = "};
-constexpr TBiText kMethodOfCut{"カット方法                     ＝  ", "Method of Cut                  = "};
+constexpr TBiText kOutputModeWide{"排紙モード                     ＝  ", "Output Mode                    = "};
+constexpr TBiText kMethodOfCutWide{"カット方法                     ＝  ", "Method of Cut                  = "};
 constexpr TBiText kStandbyHeating{"待機ヒート                     ＝  ", "Standby Heating                = "};
-constexpr TBiText kSlantCheck{"斜行チェック                   ＝  ", "Slant Check                    = "};
+constexpr TBiText kSlantCheckWide{"斜行チェック                   ＝  ", "Slant Check                    = "};
 constexpr TBiText kHeaterCtrl{"ヒーターコントロール           ＝  ", "Heater Ctrl                    = "};
 constexpr TBiText kPreventStick{"貼り付き防止                   ＝  ", "Prevent Stick                  = "};
 constexpr TBiText kExhaustFan{"排気ファン                     ＝  ", "Exhaust Fan                    = "};
-constexpr TBiText kStartFeed{"スタートフィード               ＝  ", "Start Feed                     = "};
+constexpr TBiText kStartFeedWide{"スタートフィード               ＝  ", "Start Feed                     = "};
 constexpr TBiText kHeaderDumpItem{"ヘッダーダンプ                 ＝  ", "Header Dump                    = "};
 constexpr TBiText kPrintPreferences{"印刷動作設定", "Print preferences"};
-constexpr TBiText kSideMargin{"サイドマージン             ＝  ", "Side Margin                = "};
-constexpr TBiText kOrigin{"原点設定", "Origin"};
 constexpr TBiText kFrontInterlace{"先端処理                   ＝  ", "Front Interlace            = "};
-constexpr TBiText kInitialization{"初期化", "Initialization"};
-constexpr TBiText kInitialSettings{"初期設定", "Initial Settings"};
-constexpr TBiText kLanguage{"言語                       ＝  ", "Language                   = "};
 constexpr TBiText kTemperature{"温度                       ＝  ", "Temperature                = "};
 constexpr TBiText kLength{"長さ                       ＝  ", "Length                     = "};
 // The Japanese labels of the address and the LED hold a full-width space.
 constexpr TBiText kIpAddress{"IP　アドレス               ＝  ", "IP Address                 = "};
-constexpr TBiText kSubnetMask{"サブネットマスク           ＝  ", "Subnet Mask                = "};
-constexpr TBiText kGateway{"ゲートウェイ               ＝  ", "Gateway                    = "};
-constexpr TBiText kAlertBuzzer{"警告ブザー                 ＝  ", "Alert Buzzer               = "};
 constexpr TBiText kLedLight{"ＬＥＤ　ライト             ＝  ", "LED Light                  = "};
 constexpr TBiText kHeaterNormal{"通常", "Normal"};
 constexpr TBiText kHeaterFixer{"速い", "Fixer"};
 
-constexpr TBiText kRollLengthManage{"ロール紙残量管理", "Roll Length Manage"};
-constexpr TBiText kRollPrint{"印刷", "Print"};
-constexpr TBiText kSimplePrint{"簡易印刷", "Simple Print"};
-constexpr TBiText kScan{"読み取り", "Scan"};
 constexpr TBiText kRollLength{"ロール紙長さ設定               ＝  ", "Roll Length                    = "};
 constexpr TBiText kAutoScan{"自動読み取り設定               ＝  ", "Auto Scan                      = "};
 constexpr TBiText kAutoPrint{"自動印刷設定                   ＝  ", "Auto Print                     = "};
-constexpr TBiText kLengthPart{"長さ  ＝  ", "Length = "};
-constexpr TBiText kPrintStopPart{"印刷停止  ＝  ", "PrintStop = "};
-constexpr TBiText kNearEndPart{"ニアエンド  ＝  ", "NearEnd = "};
 
 constexpr TBiText kPrinterInformation{"プリンタ情報", "Printer Information"};
 constexpr TBiText kInkStatus{"インクステータス           ＝  ", "Ink Status                 = "};
 // Several Japanese labels below hold full-width spaces that keep their columns.
-constexpr TBiText kJobStatusItem{"ジョブ　ステータス", "Job Status"};
 constexpr TBiText kTotalPrintAreaItem{"累積印刷面積               ：  ", "Total Print Area           : "};
 constexpr TBiText kSystemInformation{"システム情報", "System Information"};
-constexpr TBiText kVersion{"バージョン               　：  ", "Version                    : "};
+constexpr TBiText kVersionInfo{"バージョン               　：  ", "Version                    : "};
 constexpr TBiText kPrinterModel{"モデル       　       　 　：  ", "Printer Model              : "};
 constexpr TBiText kSerialNumber{"シリアルＮｏ．             ：  ", "Serial Number              : "};
 constexpr TBiText kInkType{"インク種類              　 ：  ", "Ink Type                   : "};
@@ -189,7 +167,7 @@ void AutoCleaningLines(const TBiMenuWriter& m, const std::string& prefix, TBiTex
     m.Heading(prefix, when);
     m.Line(kValueLine, kCleaningKind, m.Option(PaddedCleaningTypeNames, typeRecord, 1));
     if (intervalRecord != 0)
-        m.Line(kValueLine, kCleaningInterval, Minutes(m, intervalRecord));
+        m.Line(kValueLine, kAutoCleaningInterval, Minutes(m, intervalRecord));
     m.Blank();
 }
 
@@ -234,7 +212,7 @@ void WriteMaintenance(const TBiMenuWriter& m, const TInkRecords& ink)
     m.Heading(item(), kSleepMode);
     subItems.Restart();
     m.Heading(subItem(), kCleaningSetting);
-    m.Line(kSleepValueLine, kSleepCleaningKind, m.Option(CleaningStrengthNames, ink.SleepCleaningType, 1));
+    m.Line(kSleepValueLine, kCleaningTypeItem, m.Option(CleaningStrengthNames, ink.SleepCleaningType, 1));
     const auto timer = frame.ReadMenuNumber(ink.SleepCleaningTimer, 1);
     m.Line(kSleepValueLine, kSleepCleaningTimer, timer ? Name(m, kCleaningTimers, *timer) : kUnknown);
     m.Blank();
@@ -268,7 +246,7 @@ std::string OutputModeValue(const TBiMenuWriter& m)
     const std::string dryText = dry ? InkDryTimerText(*dry, m.Text({SecondUnitJapanese, SecondUnitEnglish}),
                                                       m.Text({MinuteUnitJapanese, MinuteUnit}))
                                     : std::string();
-    return value + "(" + m.Text(kInkDryTimer) + dryText + ")";
+    return value + "(" + m.Text(kInkDryTimerPart) + dryText + ")";
 }
 
 // Heater control 2 is Normal and 1 Fixer; any other code is unknown.
@@ -292,15 +270,15 @@ void WriteSetup(const TBiMenuWriter& m)
     m.Heading("[ 4] ", kSetup);
     m.Line(item(), kMediaInitial, m.Option(kMediaInitials, 30504, 1));
     m.Line(item(), kMediaWidth, WithUnit(m, 30505, 4, "mm"));
-    m.Line(item(), kOutputMode, OutputModeValue(m));
-    m.Line(item(), kMethodOfCut, m.CutMethod());
+    m.Line(item(), kOutputModeWide, OutputModeValue(m));
+    m.Line(item(), kMethodOfCutWide, m.CutMethod());
     m.Line(item(), kStandbyHeating, Minutes(m, 30510));
-    m.Line(item(), kSlantCheck, m.Option(OffOnBiNames, 30514, 1));
+    m.Line(item(), kSlantCheckWide, m.Option(OffOnBiNames, 30514, 1));
     m.Line(item(), kHeaterCtrl, HeaterCtrlValue(m));
     m.Line(item(), kPreventStick, m.Option(OffOnBiNames, 30509, 1));
     m.Line(item(), kExhaustFan, m.Option(kExhaustFans, 30525, 1));
     const auto startFeed = frame.ReadMenuSigned(30531, 4);
-    m.Line(item(), kStartFeed, startFeed ? TenthsText(*startFeed, "mm") : std::string());
+    m.Line(item(), kStartFeedWide, startFeed ? TenthsText(*startFeed, "mm") : std::string());
     m.Line(item(), kHeaderDumpItem, m.Option(HeaderDumpBiNames, 30527, 1));
 
     m.Heading(item(), kPrintPreferences);
@@ -381,13 +359,13 @@ void WritePrinterInformation(const TBiMenuWriter& m)
     m.Blank();
     WriteLifeLines(m, kCountLines);
     m.Blank();
-    m.Heading(subItem(), kJobStatusItem);
+    m.Heading(subItem(), kJobStatusFullWidthSpace);
     m.Line(subItem(), kTotalPrintAreaItem, seeInformation);
     m.Blank();
 
     m.Heading(item(), kSystemInformation);
     subItems.Restart();
-    for (const TBiText& label : {kVersion, kPrinterModel, kSerialNumber, kInkType})
+    for (const TBiText& label : {kVersionInfo, kPrinterModel, kSerialNumber, kInkType})
         m.Line(subItem(), label, seeInformation);
 }
 

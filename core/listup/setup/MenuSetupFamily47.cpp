@@ -11,6 +11,7 @@
 #include "listup/setup/SetupBuilders.h"
 
 #include "common/BigEndian.h"
+#include "listup/setup/BiMenuLabels.h"
 #include "listup/setup/BiMenuWriter.h"
 #include "listup/setup/MaintenanceCounterLines.h"
 #include "listup/setup/MenuLifeLines.h"
@@ -530,15 +531,7 @@ struct TMaintenanceLine {
     TGate Gate = nullptr;  // nullptr: always
 };
 
-constexpr TBiText kCleaning{"クリーニング", "Cleaning"};
-constexpr TBiText kCrMaintenance{"ＣＲメンテナンス", "CR Maintenance"};
-constexpr TBiText kLongstore{"ヘッド洗浄", "Longstore"};
-constexpr TBiText kResetWasteInk{"廃液初期化", "Reset Waste Ink"};
-constexpr TBiText kPlugCount{"プラグ交換寿命", "Plug Count"};
-constexpr TBiText kUvScan{"ＵＶスキャン", "UV Scan"};
-constexpr TBiText kInkDischarge{"インク排出", "Ink Discharge"};
-constexpr TBiText kCalibration{"キャリブレーション", "Calibration"};
-constexpr TBiText kMovingPrinter{"移動準備", "Moving Printer"};
+constexpr TBiText kUvScanFullWidth{"ＵＶスキャン", "UV Scan"};
 constexpr TBiText kDailyMaint{"デイリーメンテナンス", "Daily Maint."};
 constexpr TBiText kTableMaint{"テーブルメンテナンス", "Table Maint."};
 constexpr TBiText kLongStorage{"長期保存", "Long Storage"};
@@ -552,14 +545,14 @@ bool RotaryOff(const TFamily47Listing& l)
 
 // Layout A: code 47 from firmware 103, codes 51 and 88; eight slots.
 const TMaintenanceLine kLayoutA[] = {
-    {M::Entry, 1, kCleaning}, {M::Entry, 2, kCrMaintenance}, {M::Entry, 3, kLongstore},
+    {M::Entry, 1, kCleaning}, {M::Entry, 2, kCrMaintenanceFullWidth}, {M::Entry, 3, kLongstore},
     {M::Entry, 4, kResetWasteInk}, {M::Entry, 5, kPlugCount}, {M::Plugs},
 };
 // Layout B: code 48 at firmware 102 to 104, code 66 at 100; six slots.
 const TMaintenanceLine kLayoutB[] = {
     {M::Entry, 1, kCleaning},
-    {M::Entry, 2, kCrMaintenance},
-    {M::Entry, 3, kUvScan},
+    {M::Entry, 2, kCrMaintenanceFullWidth},
+    {M::Entry, 3, kUvScanFullWidth},
     {M::UvScan},
     {M::Entry, 4, kInkDischarge},
     {M::Entry, 5, kResetWasteInk},
@@ -571,8 +564,8 @@ const TMaintenanceLine kLayoutB[] = {
 };
 // Layout C: code 48 from firmware 105; six slots.
 const TMaintenanceLine kLayoutC[] = {
-    {M::Entry, 1, kCleaning}, {M::Entry, 2, kResetWasteInk}, {M::Entry, 3, kCrMaintenance},
-    {M::Entry, 4, kUvScan},   {M::UvScan},                   {M::Entry, 5, kInkDischarge},
+    {M::Entry, 1, kCleaning}, {M::Entry, 2, kResetWasteInk}, {M::Entry, 3, kCrMaintenanceFullWidth},
+    {M::Entry, 4, kUvScanFullWidth},   {M::UvScan},                   {M::Entry, 5, kInkDischarge},
     {M::Entry, 6, kPlugCount}, {M::Plugs},                   {M::Entry, 7, kDailyMaint},
     {M::Empty},
 };
@@ -580,8 +573,8 @@ const TMaintenanceLine kLayoutC[] = {
 const TMaintenanceLine kLayoutD[] = {
     {M::Entry, 1, kCleaning},
     {M::Entry, 2, kResetWasteInk},
-    {M::Entry, 3, kCrMaintenance},
-    {M::Entry, 4, kUvScan},
+    {M::Entry, 3, kCrMaintenanceFullWidth},
+    {M::Entry, 4, kUvScanFullWidth},
     {M::UvScan},
     {M::Entry, 5, kInkDischarge},
     {M::CountedEntry, 0, kCalibration, RotaryOff},

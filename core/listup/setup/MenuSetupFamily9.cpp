@@ -5,6 +5,7 @@
 // always written), the Initial Settings and Initialization; [2] Test Print;
 // [3] Maintenance with the plug counts; [4] Printer Status with the ink, the
 // life figures and the counts; [5] SleepMode.
+#include "listup/setup/BiMenuLabels.h"
 #include "listup/setup/BiMenuWriter.h"
 #include "listup/setup/MenuLifeLines.h"
 #include "listup/setup/MenuSetupBlocks.h"
@@ -18,76 +19,35 @@
 
 namespace MenuSetupFamily9 {
 
-constexpr TBiText kSetup{"設定", "Setup"};
-constexpr TBiText kAdvancedSettings{"詳細設定", "Advanced Settings"};
-constexpr TBiText kMultiStrike{"重ね描き回数               ＝  ", "Multi Strike               = "};
-constexpr TBiText kPassWait{"パス間乾燥時間             ＝  ", "Pass Wait                  = "};
-constexpr TBiText kHeadTravel{"ＣＲ印刷移動幅             ＝  ", "Head Travel                = "};
-constexpr TBiText kHeaderDump{"ヘッダーダンプ             ＝  ", "Header Dump                = "};
-constexpr TBiText kSpitting{"フラッシング               ＝  ", "Spitting                   = "};
-constexpr TBiText kAutoCleaning{"オートクリーニング", "Auto Cleaning"};
-constexpr TBiText kOutputMode{"排紙モード                 ＝  ", "Output Mode                = "};
-constexpr TBiText kInkDryTimer{"インク乾燥時間  ＝  ", "InkDryTimer = "};
-constexpr TBiText kMethodOfCut{"カット方法                 ＝  ", "Method of Cut              = "};
+constexpr TBiText kPassWaitDrying{"パス間乾燥時間             ＝  ", "Pass Wait                  = "};
 constexpr TBiText kCutPressure{"カット圧  ＝  ", "CutPressure = "};
 constexpr TBiText kStandbyHeat{"待機ヒート                 ＝  ", "Standby Heat               = "};
 constexpr TBiText kFanMode{"待機ファンモード  ＝  ", "Fan Mode = "};
 constexpr TBiText kPrevStick{"貼り付き防止               ＝  ", "Prev. Stick                = "};
-constexpr TBiText kSlantCheck{"斜行チェック               ＝  ", "Slant Check                = "};
-constexpr TBiText kStartFeed{"スタートフィード           ＝  ", "Start Feed                 = "};
 constexpr TBiText kSheetoffFeed{"カット前フィード           ＝  ", "Sheetoff Feed              = "};
-constexpr TBiText kSelectNozzle{"ノズル選択", "Select Nozzle"};
-constexpr TBiText kPrint{"確認パターン印刷", "Print"};
-constexpr TBiText kNozzleSettings{"ノズル設定             ＝  ", "Nozzle Settings        = "};
 
 // The auto-cleaning lines: when, the type and the interval.
 constexpr TBiText kStandby{"待機中  ：  ", "Standby     : "};
 constexpr TBiText kPrinting{"印刷中  ：  ", "Printing    : "};
-constexpr TBiText kBeforePrint{"印刷前  ：  ", "Before Print: "};
+constexpr TBiText kBeforePrintColon{"印刷前  ：  ", "Before Print: "};
 constexpr TBiText kType{"種類  ＝  ", "Type = "};
 constexpr TBiText kInterval{"間隔  ＝  ", "Interval = "};
 constexpr TBiText kTypeIntervalGap{"  ", " "};
 
-constexpr TBiText kInitialSettings{"初期設定", "Initial Settings"};
-constexpr TBiText kLanguage{"言語                       ＝  ", "Language                   = "};
-constexpr TBiText kLength{"長さ単位                   ＝  ", "Length                     = "};
-constexpr TBiText kRemainInk{"インク量                   ＝  ", "Remain Ink                 = "};
 constexpr TBiText kIpAddress{"ＩＰアドレス               ＝  ", "IP Address                 = "};
-constexpr TBiText kSubnetMask{"サブネットマスク           ＝  ", "Subnet Mask                = "};
-constexpr TBiText kGateway{"ゲートウェイ               ＝  ", "Gateway                    = "};
 constexpr TBiText kTemperature{"温度単位                   ＝  ", "Temperature                = "};
-constexpr TBiText kAlertBuzzer{"警告ブザー                 ＝  ", "Alert Buzzer               = "};
-constexpr TBiText kInitialization{"初期化", "Initialization"};
 
-constexpr TBiText kTestPrint{"テスト印刷", "Test Print"};
-constexpr TBiText kMaintenance{"メンテナンス", "Maintenance"};
-constexpr TBiText kCleaning{"クリーニング", "Cleaning"};
-constexpr TBiText kCrMaintenance{"ＣＲメンテナンス", "CR Maintenance"};
-constexpr TBiText kLongstore{"ヘッド洗浄", "Longstore"};
-constexpr TBiText kResetWasteInk{"廃液初期化", "Reset Waste Ink"};
-constexpr TBiText kPlugCount{"プラグ交換寿命", "Plug Count"};
-constexpr TBiText kConfirm{"確認", "Confirm"};
+constexpr TBiText kPlugConfirm{"確認", "Confirm"};
 constexpr TBiText kInit{"初期化", "Init."};
 
-constexpr TBiText kPrinterStatus{"プリンタステータス", "Printer Status"};
-constexpr TBiText kInk{"インク", "Ink"};
 constexpr TBiText kLife{"寿命", "Life"};
-constexpr TBiText kJobStatus{"Jobステータス", "Job Status"};
-constexpr TBiText kVersion{"バージョン", "Version"};
-constexpr TBiText kSerialNo{"シリアルNo.", "Serial No."};
-constexpr TBiText kSleepMode{"スリープモード", "SleepMode"};
-constexpr TBiText kCleaningType{"         クリーニング種類               ＝  ",
-                                   "         CleaningType                   = "};
-constexpr TBiText kCleaningInterval{"         クリーニング間隔               ＝  ",
-                                       "         CleaningInterval               = "};
+constexpr TBiText kJobStatusLatin{"Jobステータス", "Job Status"};
+constexpr TBiText kSleepModeJoined{"スリープモード", "SleepMode"};
 
 // Life lines: nine blanks, the name padded to 31 columns, then the separator.
 constexpr TBiText kHead{"         ヘッド                         ：  ", "         Head                           : "};
-constexpr TBiText kPump{"         ポンプ                         ：  ", "         Pump                           : "};
 constexpr TBiText kCrMotor{"         CRモータ                       ：  ", "         CR Motor                       : "};
 constexpr TBiText kPfMotor{"         PFモータ                       ：  ", "         PF Motor                       : "};
-constexpr TBiText kWasteInkTank{"         廃液タンク                     ：  ",
-                                   "         WasteInkTank                   : "};
 
 // The plug slots' labels: "Slot1" to "Slot4" in both languages.
 const char* const kSlotJapanese[] = {"Slot1                          ：  ", "Slot2                          ：  ",
@@ -98,9 +58,9 @@ const char* const kUnknown = "unknown";
 
 using L = TLifeValue;
 const TLifeLine kHeadLine{kHead, L::Head, 11004, 8, 400, 2, kUnknown};
-const TLifeLine kPumpLine{kPump, L::Counter, 10044, 4, 23040, 0, kUnknown};
+const TLifeLine kPumpLine{kPumpLife, L::Counter, 10044, 4, 23040, 0, kUnknown};
 const TLifeLine kLaterLifeLines[] = {
-    {kWasteInkTank, L::Counter, 10017, 4, 500000},
+    {kWasteInkTankLife, L::Counter, 10017, 4, 500000},
 };
 
 // A motor's counters: three records of Now and three of Total, and its life.
@@ -205,7 +165,7 @@ void WriteAdvancedSettings(const TBiMenuWriter& m)
     const auto next = [&items] { return items.Next(8, TItemForm::Plain); };
     m.Line(next(), kMultiStrike, m.Counted(30512, 2));
     const auto passWait = frame.ReadMenuNumber(30513, 2);
-    m.Line(next(), kPassWait, passWait ? TenthsText(static_cast<int64_t>(*passWait), "sec") : std::string());
+    m.Line(next(), kPassWaitDrying, passWait ? TenthsText(static_cast<int64_t>(*passWait), "sec") : std::string());
     m.Line(next(), kHeadTravel, m.Option(HeadTravelBiNames, 30511, 1));
     m.Line(next(), kHeaderDump, m.Option(HeaderDumpBiNames, 30527, 1));
     m.Line(next(), kSpitting, m.Spitting());
@@ -213,12 +173,12 @@ void WriteAdvancedSettings(const TBiMenuWriter& m)
     m.Heading(next(), kAutoCleaning);
     CleaningLine(m, kStandby, 30552, 30515);
     CleaningLine(m, kPrinting, 30553, 30516);
-    CleaningLine(m, kBeforePrint, 30517, 0);
+    CleaningLine(m, kBeforePrintColon, 30517, 0);
     m.Blank();
 
     m.Line(next(), kOutputMode, OutputModeText(m));
     const auto dryTimer = frame.ReadMenuNumber(30507, 2);
-    BracketLine(m, kInkDryTimer, dryTimer ? InkDryTimerText(*dryTimer) : std::string(), dryTimer.has_value());
+    BracketLine(m, kInkDryTimerPart, dryTimer ? InkDryTimerText(*dryTimer) : std::string(), dryTimer.has_value());
     m.Blank();
 
     m.Line(next(), kMethodOfCut, m.Option(CutMethodBiNames, 30508, 1));
@@ -244,7 +204,7 @@ void WriteInitialSettings(const TBiMenuWriter& m)
 {
     m.Heading("    [ 3] ", kInitialSettings);
     m.Line("        [ 1] ", kLanguage, m.Option(JapaneseEnglishNames, 35000, 1));
-    m.Line("        [ 2] ", kLength, m.Option(LengthUnitBiNames, 35002, 1));
+    m.Line("        [ 2] ", kLengthUnit, m.Option(LengthUnitBiNames, 35002, 1));
     m.Line("        [ 3] ", kRemainInk, m.Option(OffOnBiNames, 35003, 1));
     m.Line("        [ 4] ", kIpAddress, m.Address(30522));
     m.Line("        [ 5] ", kSubnetMask, m.Address(30523));
@@ -261,11 +221,11 @@ void WriteMaintenance(const TBiMenuWriter& m)
     m.Heading("[ 2] ", kTestPrint);
     m.Heading("[ 3] ", kMaintenance);
     m.Heading("    [ 1] ", kCleaning);
-    m.Heading("    [ 2] ", kCrMaintenance);
+    m.Heading("    [ 2] ", kCrMaintenanceFullWidth);
     m.Heading("    [ 3] ", kLongstore);
     m.Heading("    [ 4] ", kResetWasteInk);
     m.Heading("    [ 5] ", kPlugCount);
-    m.Heading("        [ 1] ", kConfirm);
+    m.Heading("        [ 1] ", kPlugConfirm);
     m.PlugSlots(4, kSlotLabels);
     m.Blank();
     m.Heading("        [ 2] ", kInit);
@@ -287,7 +247,7 @@ void WritePrinterStatus(const TBiMenuWriter& m)
     m.Blank();
     WriteLifeLines(m, WipingCleaningCountLines);
     m.Blank();
-    m.Heading("    [ 3] ", kJobStatus);
+    m.Heading("    [ 3] ", kJobStatusLatin);
     m.Heading("    [ 4] ", kVersion);
     m.Heading("    [ 5] ", kSerialNo);
     m.Blank();
@@ -304,7 +264,7 @@ bool ListUpMenuFamily9(TSetupInfoCore& page, int modelCode, int, int, int)
     frame.AddCleaningModeLine(30100);
     m.Blank();
 
-    m.Heading("[ 1] ", MenuSetupFamily9::kSetup);
+    m.Heading("[ 1] ", kSetup);
     frame.ListCurrentUserType([&page, modelCode](int userType, TSetupLineSink& memo) {
         ListUpUserTypeFamily9(page, modelCode, userType, memo);
     });
@@ -314,8 +274,8 @@ bool ListUpMenuFamily9(TSetupInfoCore& page, int modelCode, int, int, int)
     MenuSetupFamily9::WriteMaintenance(m);
     MenuSetupFamily9::WritePrinterStatus(m);
 
-    m.Heading("[ 5] ", MenuSetupFamily9::kSleepMode);
-    m.Line("", MenuSetupFamily9::kCleaningType, m.Option(SleepCleaningTypeNames, 34001, 1));
-    m.Line("", MenuSetupFamily9::kCleaningInterval, m.Option(SleepCleaningTimerNames, 34000, 1));
+    m.Heading("[ 5] ", MenuSetupFamily9::kSleepModeJoined);
+    m.Line("", kCleaningType, m.Option(SleepCleaningTypeNames, 34001, 1));
+    m.Line("", kCleaningInterval, m.Option(SleepCleaningTimerNames, 34000, 1));
     return true;
 }
