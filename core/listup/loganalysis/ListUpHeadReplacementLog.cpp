@@ -6,6 +6,7 @@
 #include "listup/FixedTexts.h"
 #include "listup/InkTables.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogSlotRecords.h"
 #include "models/PrinterInfoRecord.h"
 #include "param/IntText.h"
 #include "settings/ZufIniFile.h"
@@ -283,18 +284,14 @@ int ListUpHeadReplacementLog(TLogAnalysisCore& page, const std::string&, const T
         return 3;
 
     std::vector<head_replacement_logdata> decoded(raw.size());
-    size_t written = 0;
+    std::vector<std::optional<uint64_t>> numbers(raw.size());
     for (size_t i = 0; i < raw.size(); ++i)
         if (!std::equal(unset, unset + 12, raw[i].begin())) {
             decoded[i] = Decode(page, raw[i], card.NewFormat);
-            ++written;
+            numbers[i] = decoded[i].replacement_no;
         }
-    // A full ring starts at the first entry numbered below the first one.
-    size_t start = 0;
-    if (written == decoded.size())
-        for (size_t i = 1; i < decoded.size() && start == 0; ++i)
-            if (decoded[i].replacement_no < decoded[0].replacement_no)
-                start = i;
+    // A full ring starts at its oldest entry, by the replacement numbers.
+    const size_t start = OldestRingEntry(numbers);
 
     list.Clear();
     for (size_t i = 0; i < decoded.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogSlotRecords.h"
 #include "monitor/MonitorCodeTables.h"
 
 #include <algorithm>
@@ -113,11 +114,8 @@ int ListUpInkExpirationDateLog(TLogAnalysisCore& page, const std::string&, const
         entries.push_back(Decode(page, p));
     }
     // A full ring starts after the first step back of the detection day.
-    size_t start = 0;
-    if (full)
-        for (size_t i = 0; i + 1 < entries.size() && start == 0; ++i)
-            if (entries[i + 1].detection_day < entries[i].detection_day)
-                start = i + 1;
+    const size_t start =
+        full ? RingStartAfterStepBack(entries, entries.size(), [](const auto& e) { return e.detection_day; }) : 0;
 
     TLogCardList& list = page.Lists[IED];
     list.Clear();

@@ -3,6 +3,7 @@
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogSlotRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -122,13 +123,8 @@ int ListUpOptionLog(TLogAnalysisCore& page, const std::string& modelName, const 
         std::copy_n(bytes.begin() + 6, 5, e.detail.begin());
     }
     // A full ring starts after its first step back in time.
-    size_t start = 0;
-    if (count == kEntries)
-        for (size_t i = 0; i + 1 < kEntries; ++i)
-            if (entries[i + 1].date_value < entries[i].date_value) {
-                start = i + 1;
-                break;
-            }
+    const size_t start =
+        count == kEntries ? RingStartAfterStepBack(entries, kEntries, [](const auto& e) { return e.date_value; }) : 0;
 
     TLogCardList& list = page.Lists[OPT];
     list.Clear();

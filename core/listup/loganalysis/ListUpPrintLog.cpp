@@ -6,6 +6,7 @@
 #include "listup/DateText.h"
 #include "listup/FixedTexts.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogSlotRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -227,20 +228,16 @@ int ListUpPrintLog(TLogAnalysisCore& page, const std::string& modelName, const T
 
     std::array<print_logdata, kPositions> entries{};
     std::array<bool, kPositions> set{};
-    int written = 0;
+    std::vector<std::optional<uint64_t>> counts(kPositions);
     for (size_t p = 0; p < entries.size(); ++p) {
         set[p] = ReadBe32(raw[p].data()) != kUnset;
         if (set[p]) {
             entries[p] = Decode(page, raw[p]);
-            ++written;
+            counts[p] = entries[p].print_count;
         }
     }
-    // A full ring starts after the first drop of the print count.
-    size_t start = 0;
-    if (written == kPositions)
-        for (size_t k = 1; k < entries.size() && start == 0; ++k)
-            if (entries[k].print_count < entries[0].print_count)
-                start = k;
+    // A full ring starts at its oldest entry, by the print counts.
+    const size_t start = OldestRingEntry(counts);
 
     TLogCardList& list = page.Lists[PRT];
     list.Clear();

@@ -20,13 +20,20 @@ int FetchLogSlotRecords(const TRecordView& records, uint16_t first, int count, s
     return 0;
 }
 
+size_t OldestRingEntry(const std::vector<std::optional<uint64_t>>& numbers)
+{
+    if (numbers.empty() || std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return !n; }))
+        return 0;
+    for (size_t k = 1; k < numbers.size(); ++k)
+        if (*numbers[k] < *numbers[0])
+            return k;
+    return 0;
+}
+
 int OldestRingSlot(const std::vector<TBytes>& records)
 {
-    const auto empty = [](const TBytes& r) { return r.empty() || AllBytesEqual(r, 0); };
-    if (records.empty() || std::any_of(records.begin(), records.end(), empty))
-        return 0;
-    for (size_t k = 1; k < records.size(); ++k)
-        if (records[k][0] < records[0][0])
-            return static_cast<int>(k);
-    return 0;
+    std::vector<std::optional<uint64_t>> numbers;
+    for (const TBytes& r : records)
+        numbers.push_back(r.empty() || AllBytesEqual(r, 0) ? std::nullopt : std::optional<uint64_t>(r[0]));
+    return static_cast<int>(OldestRingEntry(numbers));
 }
