@@ -1,10 +1,9 @@
 // The record scheme that the two-head families 60 (codes 60, 70) and 68
 // (codes 68, 71) share: their per-head tables over six mode groups and their
-// servo gains. Where the two differ, a table
-// has one column per family; each family's builder walks its own line list and
-// calls these pieces in its order. The per-head tables of code 86 and of
-// family 6 (codes 6, 12, 37 ...) follow the same scheme over groups and rows
-// of their own (TModeGroupScheme).
+// servo gains. Where the two differ, a table has one column per family; each
+// family's builder walks its own line list and calls these pieces in its
+// order. The per-head tables of code 86, of family 6 and of families 15 and 16
+// follow the same scheme over groups and rows of their own (TModeGroupScheme).
 //
 // Records of a mode group g (all 4 bytes; a row adds its offset to every ID):
 //   UniD H1  g + 1000k and g + 1000k + 3, tail g + 12     UniD H2  the same + 4000
@@ -68,8 +67,7 @@ inline constexpr std::array<TModeGroupScheme::TGroup, 4> kVsd2And3Groups = {{
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, const TModeGroupScheme& scheme);
 
 // The UniD, BiD and Ccw tables: the column-head line and the lines of every row
-// and mode group for each table. The column count is taken as 8 at most, the
-// number of column heads.
+// and mode group for each table, over the lettered columns (LetteredColumns).
 void AppendModeGroupTables(const TAdjustBuilderFrame& frame, TTwoHeadFamily family);
 // The servo head line and the gains of 320 and 400 cps, Cw and Ccw.
 void AppendTwoHeadServoTable(const TAdjustBuilderFrame& frame);
