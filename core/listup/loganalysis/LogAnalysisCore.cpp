@@ -4,7 +4,6 @@
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "listup/DateText.h"
-#include "listup/loganalysis/LogCardExport.h"
 #include "mainform/LogAnalysisLayout.h"
 #include "param/ZufParamData.h"
 #include "report/PicsvData.h"
@@ -275,13 +274,4 @@ void TLogAnalysisCore::WriteCards(std::string& out, TLogExportFormat format) con
     for (const TLogCardDef& card : LogCardTable())
         if (card.Writer && (card.Card == FVU || Offers(card.Card)))
             card.Writer(*this, out, format);
-}
-
-void WriteObstacleDetectLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
-{
-    static const TLogCardBlock block{.Card = OBD,
-                                     .Counts = {{187, "LA_OdlCntLabel"}},
-                                     .Letters = {LeftColumn(1), LeftColumn(2, TLogWidth::Display), RightColumn(3),
-                                                 RightColumn(4), LeftColumn(5)}};
-    WriteLogCardBlock(page, block, out, format);
 }

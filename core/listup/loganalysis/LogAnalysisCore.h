@@ -141,5 +141,3 @@ private:
     std::function<TZUFParamData&(int n)> paramSet_;
 };
 
-// The obstacle-detection card's block.
-void WriteObstacleDetectLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);

@@ -2,6 +2,15 @@
 
 #include "listup/loganalysis/LogCardExport.h"
 
+void WriteObstacleDetectLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+{
+    static const TLogCardBlock block{.Card = OBD,
+                                     .Counts = {{187, "LA_OdlCntLabel"}},
+                                     .Letters = {LeftColumn(1), LeftColumn(2, TLogWidth::Display), RightColumn(3),
+                                                 RightColumn(4), LeftColumn(5)}};
+    WriteLogCardBlock(page, block, out, format);
+}
+
 void WriteScRecoveryLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
 {
     // The cartridge number is (A), right-aligned in four characters.

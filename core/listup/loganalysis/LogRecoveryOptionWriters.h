@@ -1,4 +1,5 @@
-// The export blocks of the smart-chip recovery, ink-type switching and option cards.
+// The export blocks of the obstacle-detection, smart-chip recovery, ink-type
+// switching and option cards.
 #pragma once
 
 #include "listup/loganalysis/LogCards.h"
@@ -7,6 +8,7 @@
 
 class TLogAnalysisCore;
 
+void WriteObstacleDetectLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
 // No count section; the rows stand in groups of three (one cartridge each).
 void WriteScRecoveryLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
 void WriteInkKindConversionLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);

@@ -2,6 +2,7 @@
 #include "listup/loganalysis/LogAnalysisCore.h"
 #include "listup/loganalysis/LogCardExport.h"
 #include "listup/loganalysis/LogFwInkChipWriters.h"
+#include "listup/loganalysis/LogRecoveryOptionWriters.h"
 #include "param/ZufParamData.h"
 #include "report/PicsvData.h"
 #include "settings/MemorySettingsStore.h"
