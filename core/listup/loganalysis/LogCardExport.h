@@ -5,7 +5,7 @@
 // from the four cell operations below.
 #pragma once
 
-#include "listup/loganalysis/LogCards.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 #include <string>
 #include <vector>

@@ -14,7 +14,6 @@
 #include "listup/loganalysis/ListUpSoakCleaningLog.h"
 #include "listup/loganalysis/ListUpUsedScSerialLog.h"
 #include "listup/loganalysis/ListUpWasteTankFullLog.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
 #include "listup/loganalysis/LogFwInkChipWriters.h"
 #include "listup/loganalysis/LogHeadWriter.h"
 #include "listup/loganalysis/LogPrintWriter.h"

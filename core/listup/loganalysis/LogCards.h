@@ -8,34 +8,14 @@
 // page.Settings(), and fills page.Lists[card] (rows, and the captions or
 // Hidden flags of the columns it changes) and page.CountLabels; dates come
 // from page.LogDateText/LogDateTimeText. The writers (LogCardExport.h) read
-// only what the page shows.
+// only what the page shows. They share only LogCardTypes.h with this table.
 #pragma once
 
-#include "listup/RecordView.h"
 #include "listup/loganalysis/LogCardList.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 #include <array>
-#include <string>
 #include <vector>
-
-class TLogAnalysisCore;
-
-enum LogCard { FVU, ICV, UCS, PUS, OBD, RCV, IKC, OPT, HDR, WTF, SKC, MBR, IED, PRT, LOG_CARDS };
-
-// The export format: the filter index of the save dialog.
-using TLogExportFormat = int;
-constexpr TLogExportFormat LOG_EXPORT_TEXT = 1;
-constexpr TLogExportFormat LOG_EXPORT_CSV = 2;
-
-// A builder lists its card from a record snapshot (set 2's, or set 4's for
-// the head-replacement card of a report with a temporary image; one snapshot
-// per set and list-up, shared by the cards) and returns 0, or 1 (record
-// missing), 2 (record unusable), 3 (no log entry); the usage card returns six
-// three-bit fields instead. It touches its list only after its checks.
-using TLogCardBuilder = int (*)(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
-                                bool fromReport);
-// A writer appends its card's block to out (LF line ends).
-using TLogCardWriter = void (*)(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
 
 constexpr int LOG_SORTED_LISTS = 13;
 
@@ -64,8 +44,3 @@ struct TLogCardDef {
 };
 
 const std::array<TLogCardDef, LOG_CARDS>& LogCardTable();
-// The message ID of a card's name.
-constexpr int LogCardNameId(int card)
-{
-    return 137 + card;
-}

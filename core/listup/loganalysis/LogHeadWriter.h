@@ -1,7 +1,7 @@
 // The export block of the head-replacement card.
 #pragma once
 
-#include "listup/loganalysis/LogCards.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The export block of the print card.
 #pragma once
 
-#include "listup/loganalysis/LogCards.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // switching and option cards.
 #pragma once
 
-#include "listup/loganalysis/LogCards.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // replacement and ink-expiration cards.
 #pragma once
 
-#include "listup/loganalysis/LogCards.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 #include <string>
 
