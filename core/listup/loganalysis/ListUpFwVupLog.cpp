@@ -2,7 +2,8 @@
 
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "models/MachineTypeRecord.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ std::string VersionText(const uint8_t* field)
 
 }  // namespace ListUpFwVupLogLocal
 
-int ListUpFwVupLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
+int ListUpFwVupLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records, bool)
 {
     using ListUpFwVupLogLocal::kFwVupRecord;
     using ListUpFwVupLogLocal::kEntries;

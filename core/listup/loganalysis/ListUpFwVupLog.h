@@ -7,8 +7,8 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 record 480 missing; 2 neither 160 nor 200 bytes; 3 every entry unset.
-int ListUpFwVupLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpFwVupLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                    bool fromReport);

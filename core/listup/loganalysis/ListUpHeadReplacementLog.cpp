@@ -5,7 +5,8 @@
 #include "listup/DateText.h"
 #include "listup/FixedTexts.h"
 #include "listup/InkTables.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "listup/loganalysis/LogSlotRecords.h"
 #include "models/PrinterInfoRecord.h"
 #include "param/IntText.h"
@@ -58,7 +59,7 @@ uint64_t ReadBe64(const uint8_t* p)
     return (static_cast<uint64_t>(ReadBe32(p)) << 32) | ReadBe32(p + 4);
 }
 
-head_replacement_logdata Decode(const TLogAnalysisCore& page, const TBytes& r, bool newFormat)
+head_replacement_logdata Decode(const TLogCardFrame& page, const TBytes& r, bool newFormat)
 {
     head_replacement_logdata e;
     e.set = true;
@@ -222,7 +223,7 @@ int ProbeRecords(const TRecordView& records, int& count, size_t& size)
 
 }  // namespace ListUpHeadReplacementLogLocal
 
-int ListUpHeadReplacementLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool fromReport)
+int ListUpHeadReplacementLog(TLogCardFrame& page, const std::string&, const TRecordView& records, bool fromReport)
 {
     using ListUpHeadReplacementLogLocal::THeadCard;
     using ListUpHeadReplacementLogLocal::ProbeRecords;

@@ -11,10 +11,10 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 a record missing (record 700 when counting); 2 a record of
 // another size (when counting: not 104 or 128, or unlike the one before);
 // 3 no record holds an entry, or the model keeps none.
-int ListUpHeadReplacementLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpHeadReplacementLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                              bool fromReport);

@@ -3,7 +3,8 @@
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
 #include "listup/FixedTexts.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "listup/loganalysis/LogSlotRecords.h"
 #include "monitor/MonitorCodeTables.h"
 
@@ -28,7 +29,7 @@ struct ink_conversion_logdata {
     std::string date_text;
 };
 
-ink_conversion_logdata Decode(const TLogAnalysisCore& page, const TBytes& r)
+ink_conversion_logdata Decode(const TLogCardFrame& page, const TBytes& r)
 {
     ink_conversion_logdata e;
     e.switch_count = r[0];
@@ -70,7 +71,7 @@ std::string ColourText(const ink_conversion_logdata& e, const std::string& model
 
 }  // namespace ListUpInkConversionLogLocal
 
-int ListUpInkConversionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
+int ListUpInkConversionLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records, bool)
 {
     using ListUpInkConversionLogLocal::kFirstRecord;
     using ListUpInkConversionLogLocal::kSlots;

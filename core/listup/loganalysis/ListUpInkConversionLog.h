@@ -7,8 +7,8 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 a record missing; 2 a record not 8 bytes; 3 record 740 all zero.
-int ListUpInkConversionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpInkConversionLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                            bool fromReport);

@@ -3,7 +3,8 @@
 #include "common/BigEndian.h"
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "listup/loganalysis/LogSlotRecords.h"
 #include "monitor/MonitorCodeTables.h"
 
@@ -32,7 +33,7 @@ struct ink_expiration_date_logdata {
     uint32_t use_by_date = 0;
 };
 
-ink_expiration_date_logdata Decode(const TLogAnalysisCore& page, const uint8_t* p)
+ink_expiration_date_logdata Decode(const TLogCardFrame& page, const uint8_t* p)
 {
     TLogDateTime detected;
     UnpackLogDateTime(detected, ReadBe32(p));
@@ -88,7 +89,7 @@ std::vector<std::string> Cells(const ink_expiration_date_logdata& e, size_t rowN
 
 }  // namespace ListUpInkExpirationDateLogLocal
 
-int ListUpInkExpirationDateLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
+int ListUpInkExpirationDateLog(TLogCardFrame& page, const std::string&, const TRecordView& records, bool)
 {
     using ListUpInkExpirationDateLogLocal::kRecord;
     using ListUpInkExpirationDateLogLocal::kEntrySize;

@@ -8,9 +8,9 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 record 850 missing; 2 not a multiple of 24 bytes; 3 empty, or
 // its first byte 0 (nothing logged).
-int ListUpInkExpirationDateLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpInkExpirationDateLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                                bool fromReport);

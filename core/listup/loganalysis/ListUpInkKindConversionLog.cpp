@@ -2,7 +2,8 @@
 
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "listup/loganalysis/LogSlotRecords.h"
 #include "monitor/MonitorCodeTables.h"
 
@@ -45,7 +46,7 @@ std::string IklInkTypeText(uint8_t code, const std::string& modelName)
 
 }  // namespace ListUpInkKindConversionLogLocal
 
-int ListUpInkKindConversionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpInkKindConversionLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                                bool)
 {
     using ListUpInkKindConversionLogLocal::kFirstRecord;

@@ -4,7 +4,8 @@
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
 #include "listup/FixedTexts.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "listup/loganalysis/LogSlotRecords.h"
 #include "report/ReportText.h"
 
@@ -79,7 +80,7 @@ std::string VersionText(const TBytes& r, size_t at)
                                                      r.begin() + static_cast<std::ptrdiff_t>(at + kVersionSize))));
 }
 
-main_board_replacement_logdata Decode(const TLogAnalysisCore& page, const TBytes& r)
+main_board_replacement_logdata Decode(const TLogCardFrame& page, const TBytes& r)
 {
     main_board_replacement_logdata e;
     e.number = r[0];
@@ -103,7 +104,7 @@ std::string PatternText(uint8_t pattern)
 
 }  // namespace ListUpMainBoardReplacementLogLocal
 
-int ListUpMainBoardReplacementLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
+int ListUpMainBoardReplacementLog(TLogCardFrame& page, const std::string&, const TRecordView& records, bool)
 {
     using ListUpMainBoardReplacementLogLocal::kFirstRecord;
     using ListUpMainBoardReplacementLogLocal::kEntries;

@@ -9,8 +9,8 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 a record missing; 2 a record not 52 bytes; 3 record 60001 all zero.
-int ListUpMainBoardReplacementLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpMainBoardReplacementLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                                   bool fromReport);

@@ -3,7 +3,8 @@
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
 #include "listup/FixedTexts.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -42,7 +43,7 @@ std::string CauseText(uint8_t cause)
 
 }  // namespace ListUpObstacleDetectLogLocal
 
-int ListUpObstacleDetectLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
+int ListUpObstacleDetectLog(TLogCardFrame& page, const std::string&, const TRecordView& records, bool)
 {
     using ListUpObstacleDetectLogLocal::kObstacleRecord;
     using ListUpObstacleDetectLogLocal::kRecordSize;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 record 805 missing; 2 not 244 bytes; 3 ring index 0xFF (no event).
-int ListUpObstacleDetectLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpObstacleDetectLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                             bool fromReport);

@@ -2,7 +2,8 @@
 
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "listup/loganalysis/LogSlotRecords.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ std::array<std::string, 4> ActionCells(const option_logdata& e, const std::strin
 
 }  // namespace ListUpOptionLogLocal
 
-int ListUpOptionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
+int ListUpOptionLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records, bool)
 {
     using ListUpOptionLogLocal::kOptionRecord;
     using ListUpOptionLogLocal::kRecordSize;

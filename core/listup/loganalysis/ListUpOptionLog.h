@@ -7,8 +7,8 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 record 840 missing; 2 not 330 bytes; 3 first byte 0xFF (no entry).
-int ListUpOptionLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpOptionLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                     bool fromReport);

@@ -5,7 +5,8 @@
 #include "lang/MessageText.h"
 #include "listup/DateText.h"
 #include "listup/FixedTexts.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "listup/loganalysis/LogSlotRecords.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ std::string AccountText(const uint8_t* bytes)
     return text;
 }
 
-print_logdata Decode(const TLogAnalysisCore& page, const TBytes& r)
+print_logdata Decode(const TLogCardFrame& page, const TBytes& r)
 {
     const uint8_t* p = r.data();
     const auto dateTime = [&page](const uint8_t* d) {
@@ -206,7 +207,7 @@ std::vector<std::string> Cells(const print_logdata& e, int rowNumber, const std:
 
 }  // namespace ListUpPrintLogLocal
 
-int ListUpPrintLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
+int ListUpPrintLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records, bool)
 {
     using ListUpPrintLogLocal::kPositions;
     using ListUpPrintLogLocal::kFirstRecord;

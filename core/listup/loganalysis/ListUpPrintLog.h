@@ -8,9 +8,9 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 a record 470 to 479 missing; 2 not 144 bytes; 3 record 470
 // unset (no print history). Checked in record order, the first failure wins.
-int ListUpPrintLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpPrintLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                    bool fromReport);

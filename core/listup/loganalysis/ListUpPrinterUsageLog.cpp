@@ -2,7 +2,8 @@
 
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "listup/loganalysis/UsageLogReaders.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ private:
     std::map<TDayKey, std::vector<size_t>> entries_;
 };
 
-bool Shown(const TLogAnalysisCore& page, std::initializer_list<int> columns)
+bool Shown(const TLogCardFrame& page, std::initializer_list<int> columns)
 {
     return std::any_of(columns.begin(), columns.end(),
                        [&page](int c) { return !page.Lists[PUS].Columns[static_cast<size_t>(c)].Hidden; });
@@ -68,7 +69,7 @@ void SetRun(TLogCardRow& row, const usage_pair_entry& run)
 
 }  // namespace ListUpPrinterUsageLogLocal
 
-int ListUpPrinterUsageLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
+int ListUpPrinterUsageLog(TLogCardFrame& page, const std::string&, const TRecordView& records, bool)
 {
     using ListUpPrinterUsageLogLocal::Shown;
     using ListUpPrinterUsageLogLocal::kNotRun;

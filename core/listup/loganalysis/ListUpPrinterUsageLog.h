@@ -10,9 +10,9 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // The sum of the codes of the readers that ran (UsageLogRecords.h), 0 when
 // each of them decoded. When none did, the list stays as it was.
-int ListUpPrinterUsageLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpPrinterUsageLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                           bool fromReport);

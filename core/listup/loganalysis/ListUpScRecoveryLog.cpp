@@ -3,7 +3,8 @@
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
 #include "listup/FixedTexts.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "settings/ZufIniFile.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ struct sc_recovery_logdata {
 };
 
 // A date at p: year (2 bytes), month, day, hour, minute. Unset is 2020-01-01 00:00.
-std::string DateAt(const TLogAnalysisCore& page, const uint8_t* p, uint8_t& unset)
+std::string DateAt(const TLogCardFrame& page, const uint8_t* p, uint8_t& unset)
 {
     const int year = (p[0] << 8) | p[1];
     unset = year == 2020 && p[2] == 1 && p[3] == 1 && p[4] == 0 && p[5] == 0;
@@ -86,7 +87,7 @@ std::string CartridgeCaption(uint8_t supplyKind)
 
 }  // namespace ListUpScRecoveryLogLocal
 
-int ListUpScRecoveryLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records, bool)
+int ListUpScRecoveryLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records, bool)
 {
     using ListUpScRecoveryLogLocal::PresentPositions;
     using ListUpScRecoveryLogLocal::kFirstRecord;

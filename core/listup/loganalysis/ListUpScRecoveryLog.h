@@ -8,9 +8,9 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 a present slot's record missing; 2 not 48 bytes; 3 no present
 // slot, or every present slot's record begins unset.
-int ListUpScRecoveryLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpScRecoveryLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                         bool fromReport);

@@ -2,7 +2,8 @@
 
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +45,7 @@ std::tuple<int8_t, int8_t, int8_t> Key(const soak_cleaning_logdata& e)
 
 }  // namespace ListUpSoakCleaningLogLocal
 
-int ListUpSoakCleaningLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
+int ListUpSoakCleaningLog(TLogCardFrame& page, const std::string&, const TRecordView& records, bool)
 {
     using ListUpSoakCleaningLogLocal::kSoakCleaningRecord;
     using ListUpSoakCleaningLogLocal::kRecordSize;

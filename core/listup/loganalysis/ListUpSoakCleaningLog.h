@@ -8,8 +8,8 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 record 773 missing; 2 not 44 bytes; 3 the log is empty.
-int ListUpSoakCleaningLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpSoakCleaningLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                           bool fromReport);

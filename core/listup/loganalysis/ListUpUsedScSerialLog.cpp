@@ -2,7 +2,8 @@
 
 #include "common/ByteConv.h"
 #include "lang/MessageText.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 namespace ListUpUsedScSerialLogLocal {
 
@@ -11,7 +12,7 @@ constexpr size_t kEntrySize = 4;
 
 }  // namespace ListUpUsedScSerialLogLocal
 
-int ListUpUsedScSerialLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
+int ListUpUsedScSerialLog(TLogCardFrame& page, const std::string&, const TRecordView& records, bool)
 {
     using ListUpUsedScSerialLogLocal::kSerialRecord;
     using ListUpUsedScSerialLogLocal::kEntrySize;

@@ -6,8 +6,8 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 record 10520 missing; 2 neither 160 nor 400 bytes; 3 every byte 0xFF.
-int ListUpUsedScSerialLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpUsedScSerialLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                           bool fromReport);

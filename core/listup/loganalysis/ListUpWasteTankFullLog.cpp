@@ -1,7 +1,8 @@
 #include "listup/loganalysis/ListUpWasteTankFullLog.h"
 
 #include "lang/MessageText.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
+#include "listup/loganalysis/LogCardTypes.h"
 
 namespace ListUpWasteTankFullLogLocal {
 
@@ -11,7 +12,7 @@ constexpr size_t kEntrySize = 3;
 
 }  // namespace ListUpWasteTankFullLogLocal
 
-int ListUpWasteTankFullLog(TLogAnalysisCore& page, const std::string&, const TRecordView& records, bool)
+int ListUpWasteTankFullLog(TLogCardFrame& page, const std::string&, const TRecordView& records, bool)
 {
     using ListUpWasteTankFullLogLocal::kWasteTankRecord;
     using ListUpWasteTankFullLogLocal::kEntries;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // 0 listed; 1 record 733 missing; 2 not 15 bytes; 3 entry 0 unset (year byte 0).
-int ListUpWasteTankFullLog(TLogAnalysisCore& page, const std::string& modelName, const TRecordView& records,
+int ListUpWasteTankFullLog(TLogCardFrame& page, const std::string& modelName, const TRecordView& records,
                            bool fromReport);

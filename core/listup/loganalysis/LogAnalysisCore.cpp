@@ -1,16 +1,13 @@
 #include "listup/loganalysis/LogAnalysisCore.h"
 
-#include "functions/CalendarDate.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
-#include "listup/DateText.h"
 #include "mainform/LogAnalysisLayout.h"
 #include "param/ZufParamData.h"
 #include "report/PicsvData.h"
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace LogAnalysisCore {
@@ -33,26 +30,6 @@ struct TUsageField {
     int TextId;
 };
 constexpr TUsageField kUsageFields[] = {{0, 1471}, {3, 1473}, {9, 1474}, {15, 1475}, {12, 1476}, {6, 1472}};
-
-// Calls f with each code point of a UTF-8 text; a malformed byte counts as one unit.
-template <typename F>
-void ForEachCodePoint(const std::string& text, F f)
-{
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > text.size()) {
-            f(0xFFFDu);
-            ++i;
-            continue;
-        }
-        uint32_t cp = n == 1 ? c : c & (0x7F >> n);
-        for (size_t k = 1; k < n; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        f(cp);
-        i += n;
-    }
-}
 
 }  // namespace LogAnalysisCore
 
@@ -96,7 +73,7 @@ TLogAnalysisCore::TLogAnalysisCore(TZUFIniFile& settings, TZUFParamData& paramSe
 }
 
 TLogAnalysisCore::TLogAnalysisCore(TZUFIniFile& settings, std::function<TZUFParamData&(int n)> paramSet)
-    : settings_(settings), paramSet_(std::move(paramSet))
+    : TLogCardFrame(settings), paramSet_(std::move(paramSet))
 {
     for (const TLogCardDef& card : LogCardTable())
         Lists[card.Card].Columns.resize(static_cast<size_t>(card.Columns));
@@ -221,52 +198,6 @@ void TLogAnalysisCore::SortWasteTankByDate()
     const ListSortState& state = SortStates[static_cast<size_t>(LogCardTable()[WTF].SortSlot)];
     for (int click = 0; click < 3 && !(state.Column == kDateColumn && state.State == 0); ++click)
         ListViewColumnClick(WTF, kDateColumn);
-}
-
-bool TLogAnalysisCore::IsLogDate(int year, int month, int day)
-{
-    return IsCalendarDate(year, month, day, 1, 9999);
-}
-
-std::string TLogAnalysisCore::LogDateText(int year, int month, int day) const
-{
-    if (!IsLogDate(year, month, day)) {
-        char buf[48];
-        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", year, month, day);
-        return buf;
-    }
-    return NormalizeDateText(ShortDate(year, month, day));
-}
-
-std::string TLogAnalysisCore::LogDateTimeText(int year, int month, int day, int hour, int minute) const
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, " %02d:%02d", hour, minute);
-    return LogDateText(year, month, day) + buf;
-}
-
-std::string TLogAnalysisCore::LogDateTimeText(int year, int month, int day, int hour, int minute, int second) const
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, ":%02d", second);
-    return LogDateTimeText(year, month, day, hour, minute) + buf;
-}
-
-int TLogAnalysisCore::CountNarrowChars(const std::string& text)
-{
-    int narrow = 0;
-    LogAnalysisCore::ForEachCodePoint(text, [&](uint32_t cp) {
-        if ((cp >= 0x20 && cp <= 0x7F) || (cp >= 0xFF61 && cp <= 0xFF9F))
-            ++narrow;
-    });
-    return narrow;
-}
-
-int TLogAnalysisCore::TextLength(const std::string& text)
-{
-    int units = 0;
-    LogAnalysisCore::ForEachCodePoint(text, [&](uint32_t cp) { units += cp > 0xFFFF ? 2 : 1; });
-    return units;
 }
 
 void TLogAnalysisCore::WriteCards(std::string& out, TLogExportFormat format) const

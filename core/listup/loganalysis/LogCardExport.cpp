@@ -2,7 +2,7 @@
 
 #include "common/Cp932.h"
 #include "lang/MessageText.h"
-#include "listup/loganalysis/LogAnalysisCore.h"
+#include "listup/loganalysis/LogCardFrame.h"
 #include "pages/ParamCsv.h"
 
 #include <algorithm>
@@ -31,20 +31,20 @@ std::string CsvColumnCell(const TLogCardList& list, size_t row, const TLogLetter
     return CsvCell(cell);
 }
 
-std::string TitleLine(const TLogAnalysisCore& page, LogCard card)
+std::string TitleLine(const TLogCardFrame& page, LogCard card)
 {
     return GetMessageText(1) + page.LogListTitle + " - " + GetMessageText(LogCardNameId(card)) +
            GetMessageText(2) + "\n";
 }
 
-std::string CountOf(const TLogAnalysisCore& page, const char* label)
+std::string CountOf(const TLogCardFrame& page, const char* label)
 {
     const auto it = page.CountLabels.find(label);
     return it == page.CountLabels.end() ? std::string() : it->second;
 }
 
 // The count lines of the text report, their separators one under the other.
-void WriteTextCounts(const TLogAnalysisCore& page, const std::vector<TLogCountLine>& counts, std::string& out)
+void WriteTextCounts(const TLogCardFrame& page, const std::vector<TLogCountLine>& counts, std::string& out)
 {
     int titleWidth = 0;
     for (const TLogCountLine& line : counts)
@@ -67,13 +67,13 @@ int LogCellWidth(const std::string& cell, TLogWidth measure)
 {
     switch (measure) {
     case TLogWidth::Display:
-        return 2 * TLogAnalysisCore::TextLength(cell) - TLogAnalysisCore::CountNarrowChars(cell);
+        return 2 * TLogCardFrame::TextLength(cell) - TLogCardFrame::CountNarrowChars(cell);
     case TLogWidth::CodePage:
         return static_cast<int>(Cp932Width(cell));
     case TLogWidth::Length:
         break;
     }
-    return TLogAnalysisCore::TextLength(cell);
+    return TLogCardFrame::TextLength(cell);
 }
 
 void MeasureColumnCell(const TLogCardList& list, size_t row, const TLogLetterColumn& column, int& width)
@@ -100,7 +100,7 @@ void AppendDataCell(const TLogCardList& list, size_t row, const TLogLetterColumn
     rowText += " | " + (column.RightAligned ? blanks + cell : cell + blanks);
 }
 
-void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block, std::string& out,
+void WriteLogCardBlock(const TLogCardFrame& page, const TLogCardBlock& block, std::string& out,
                        TLogExportFormat format)
 {
     using LogCardExport::Blanks;
@@ -153,7 +153,7 @@ void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block,
         for (size_t r = 0; r < rows; ++r) {
             const std::string& number = list.Cell(r, 1);
             std::string line = (block.First.LeadingBlank ? " " : "") +
-                               Blanks(block.First.Width - TLogAnalysisCore::TextLength(number)) + number;
+                               Blanks(block.First.Width - TLogCardFrame::TextLength(number)) + number;
             for (size_t i : written)
                 AppendDataCell(list, r, block.Letters[i], line, widths[i]);
             out += line + "\n";

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 class TLogCardList;
 
 // How a column's width is counted: UTF-16 code units, display columns (a
@@ -84,5 +84,5 @@ void AppendHeaderCell(std::string& header, int width, char letter);
 void AppendDataCell(const TLogCardList& list, size_t row, const TLogLetterColumn& column, std::string& rowText,
                     int width);
 
-void WriteLogCardBlock(const TLogAnalysisCore& page, const TLogCardBlock& block, std::string& out,
+void WriteLogCardBlock(const TLogCardFrame& page, const TLogCardBlock& block, std::string& out,
                        TLogExportFormat format);

@@ -8,7 +8,8 @@
 // page.Settings(), and fills page.Lists[card] (rows, and the captions or
 // Hidden flags of the columns it changes) and page.CountLabels; dates come
 // from page.LogDateText/LogDateTimeText. The writers (LogCardExport.h) read
-// only what the page shows. They share only LogCardTypes.h with this table.
+// only what the page shows. Both run in the card frame (LogCardFrame.h) and
+// share only LogCardTypes.h with this table.
 #pragma once
 
 #include "listup/loganalysis/LogCardList.h"

@@ -1,7 +1,7 @@
 #include "listup/loganalysis/LogFwInkChipWriters.h"
 
-#include "listup/loganalysis/LogAnalysisCore.h"
 #include "listup/loganalysis/LogCardExport.h"
+#include "listup/loganalysis/LogCardFrame.h"
 #include "models/MachineTypeRecord.h"
 
 namespace LogFwInkChipWriters {
@@ -17,7 +17,7 @@ constexpr TLogLetterColumn Version(int subItem, bool trimmed)
 
 }  // namespace LogFwInkChipWriters
 
-void WriteFwVupLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteFwVupLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     using LogFwInkChipWriters::Version;
     const TMachineTypeRecord machines;
@@ -34,7 +34,7 @@ void WriteFwVupLog(const TLogAnalysisCore& page, std::string& out, TLogExportFor
     WriteLogCardBlock(page, block, out, format);
 }
 
-void WriteInkConversionLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteInkConversionLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     static const TLogCardBlock block{
         .Card = ICV,
@@ -47,7 +47,7 @@ void WriteInkConversionLog(const TLogAnalysisCore& page, std::string& out, TLogE
     WriteLogCardBlock(page, block, out, format);
 }
 
-void WriteUsedScSerialLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteUsedScSerialLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     static const TLogCardBlock block{.Card = UCS,
                                      .Counts = {{168, "LA_UcsCntLabel"}},

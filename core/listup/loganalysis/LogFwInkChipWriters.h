@@ -6,11 +6,11 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // Written first, right after the information block. The heater-controller
 // and blower columns are written when the model the serial number names
 // (ExportModelName) has a sub-controller or an RX210 board.
-void WriteFwVupLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
-void WriteInkConversionLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
-void WriteUsedScSerialLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteFwVupLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);
+void WriteInkConversionLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);
+void WriteUsedScSerialLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);

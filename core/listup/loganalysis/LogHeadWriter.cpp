@@ -27,7 +27,7 @@ TLogCardBlock HeadBlock()
 
 }  // namespace LogHeadWriter
 
-void WriteHeadReplacementLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteHeadReplacementLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     static const TLogCardBlock block = LogHeadWriter::HeadBlock();
     WriteLogCardBlock(page, block, out, format);

@@ -5,9 +5,9 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // Hidden columns (the model's layout, the nozzle rows the head lacks) are left
 // out and the letters move up; the consumption figures lose their thousands
 // separators in CSV.
-void WriteHeadReplacementLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteHeadReplacementLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);

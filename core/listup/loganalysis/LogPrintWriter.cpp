@@ -26,7 +26,7 @@ TLogCardBlock PrintBlock()
 
 }  // namespace LogPrintWriter
 
-void WritePrintLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WritePrintLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     static const TLogCardBlock block = LogPrintWriter::PrintBlock();
     WriteLogCardBlock(page, block, out, format);

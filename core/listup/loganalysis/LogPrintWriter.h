@@ -5,8 +5,8 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
 // Thirty-one columns lettered A to Z, then a to e; commas are removed from
 // every CSV cell but the running number.
-void WritePrintLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WritePrintLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);

@@ -2,7 +2,7 @@
 
 #include "listup/loganalysis/LogCardExport.h"
 
-void WriteObstacleDetectLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteObstacleDetectLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     static const TLogCardBlock block{.Card = OBD,
                                      .Counts = {{187, "LA_OdlCntLabel"}},
@@ -11,7 +11,7 @@ void WriteObstacleDetectLog(const TLogAnalysisCore& page, std::string& out, TLog
     WriteLogCardBlock(page, block, out, format);
 }
 
-void WriteScRecoveryLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteScRecoveryLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     // The cartridge number is (A), right-aligned in four characters.
     static const TLogCardBlock block{
@@ -22,7 +22,7 @@ void WriteScRecoveryLog(const TLogAnalysisCore& page, std::string& out, TLogExpo
     WriteLogCardBlock(page, block, out, format);
 }
 
-void WriteInkKindConversionLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteInkKindConversionLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     static const TLogCardBlock block{.Card = IKC,
                                      .Counts = {{200, "LA_IklCntLabel"}},
@@ -31,7 +31,7 @@ void WriteInkKindConversionLog(const TLogAnalysisCore& page, std::string& out, T
     WriteLogCardBlock(page, block, out, format);
 }
 
-void WriteOptionLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteOptionLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     constexpr TLogWidth D = TLogWidth::Display;
     static const TLogCardBlock block{

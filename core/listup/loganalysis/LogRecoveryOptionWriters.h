@@ -6,10 +6,10 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
-void WriteObstacleDetectLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteObstacleDetectLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);
 // No count section; the rows stand in groups of three (one cartridge each).
-void WriteScRecoveryLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
-void WriteInkKindConversionLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
-void WriteOptionLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteScRecoveryLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);
+void WriteInkKindConversionLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);
+void WriteOptionLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);

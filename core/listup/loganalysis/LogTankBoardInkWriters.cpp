@@ -2,7 +2,7 @@
 
 #include "listup/loganalysis/LogCardExport.h"
 
-void WriteWasteTankFullLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteWasteTankFullLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     static const TLogCardBlock block{.Card = WTF,
                                      .Counts = {{241, "LA_WtfCntLabel"}},
@@ -11,7 +11,7 @@ void WriteWasteTankFullLog(const TLogAnalysisCore& page, std::string& out, TLogE
     WriteLogCardBlock(page, block, out, format);
 }
 
-void WriteSoakCleaningLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteSoakCleaningLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     constexpr TLogWidth D = TLogWidth::Display;
     static const TLogCardBlock block{.Card = SKC,
@@ -21,7 +21,7 @@ void WriteSoakCleaningLog(const TLogAnalysisCore& page, std::string& out, TLogEx
     WriteLogCardBlock(page, block, out, format);
 }
 
-void WriteMainBoardReplacementLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteMainBoardReplacementLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     // The replacement number is (A).
     static const TLogCardBlock block{
@@ -34,7 +34,7 @@ void WriteMainBoardReplacementLog(const TLogAnalysisCore& page, std::string& out
     WriteLogCardBlock(page, block, out, format);
 }
 
-void WriteInkExpirationDateLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WriteInkExpirationDateLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     constexpr TLogWidth D = TLogWidth::Display;
     static const TLogCardBlock block{

@@ -6,10 +6,10 @@
 
 #include <string>
 
-class TLogAnalysisCore;
+class TLogCardFrame;
 
-void WriteWasteTankFullLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
-void WriteSoakCleaningLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteWasteTankFullLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);
+void WriteSoakCleaningLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);
 // Columns the model's layout hides are left out and the letters move up.
-void WriteMainBoardReplacementLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
-void WriteInkExpirationDateLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format);
+void WriteMainBoardReplacementLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);
+void WriteInkExpirationDateLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format);

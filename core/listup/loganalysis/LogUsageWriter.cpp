@@ -1,7 +1,7 @@
 #include "listup/loganalysis/LogUsageWriter.h"
 
-#include "listup/loganalysis/LogAnalysisCore.h"
 #include "listup/loganalysis/LogCardExport.h"
+#include "listup/loganalysis/LogCardFrame.h"
 #include "mainform/LogAnalysisLayout.h"
 
 #include <vector>
@@ -32,7 +32,7 @@ const std::vector<TUsageSubLog>& UsageSubLogs()
 
 }  // namespace LogUsageWriter
 
-void WritePrinterUsageLog(const TLogAnalysisCore& page, std::string& out, TLogExportFormat format)
+void WritePrinterUsageLog(const TLogCardFrame& page, std::string& out, TLogExportFormat format)
 {
     // The date and the power status are always written.
     TLogCardBlock block{.Card = PUS,
