@@ -9,8 +9,6 @@
 #include "settings/ZufIniFile.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <utility>
 
 namespace AdjustBuilderFrame {
@@ -35,16 +33,6 @@ const char* const kSpeedDirectionServoHeadLine = "      Spd Dir              gp 
 bool IsCodeOf(int code, std::span<const int> codes)
 {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-std::string FormatFixed(const char* format, ...)
-{
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return n < 0 ? std::string() : std::string(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
 }
 
 std::string ThousandthsMmText(int64_t thousandths)

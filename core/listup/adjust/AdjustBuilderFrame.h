@@ -126,9 +126,6 @@ std::vector<int> AdjustColumnIds(int baseId, int columns);
 // Whether code is one of a builder's model codes.
 bool IsCodeOf(int code, std::span<const int> codes);
 
-// printf into a std::string (the builders' fixed formats only).
-std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 // The servo table's head line and field widths (AppendServoTable).
 enum class TServoTableStyle { Standard, Narrow, SpeedDirection };
 

@@ -6,6 +6,7 @@
 // offset codes 6, 12 and 80 carry offset bytes in the UniD and BiD tables.
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/adjust/AdjustFamilies.h"
+#include "listup/adjust/AdjustRowFormat.h"
 #include "listup/adjust/AdjustTwoHeadScheme.h"
 
 #include <array>

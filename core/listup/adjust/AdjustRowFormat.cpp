@@ -1,10 +1,22 @@
 #include "listup/adjust/AdjustRowFormat.h"
 
 #include "common/BigEndian.h"
-#include "listup/adjust/AdjustBuilderFrame.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <iterator>
+#include <optional>
+
+std::string FormatFixed(const char* format, ...)
+{
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return n < 0 ? std::string() : std::string(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
+}
 
 namespace AdjustRowFormat {
 

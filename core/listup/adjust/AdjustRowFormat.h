@@ -19,6 +19,9 @@
 #include <cstdint>
 #include <string>
 
+// printf into a std::string (the row formatters' and the builders' fixed formats only).
+std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 int32_t UniDValue(int32_t v);
 int32_t BiDValue(int32_t v);
 float VoltValue(int32_t v);

@@ -1,5 +1,7 @@
 #include "listup/adjust/AdjustSeriesLines.h"
 
+#include "listup/adjust/AdjustRowFormat.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>

@@ -4,6 +4,8 @@
 // the BiD tables, the settings lines and the servo gains.
 #include "AdjustListFixture.h"
 
+#include "listup/adjust/AdjustRowFormat.h"
+
 namespace AdjustFamily1Test {
 
 const std::string kIndent23(23, ' ');
