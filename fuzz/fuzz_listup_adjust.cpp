@@ -8,6 +8,7 @@
 #include "ModelQuarter.h"
 #include "QuietPrompt.h"
 #include "RecordRun.h"
+#include "listup/adjust/AdjustDispatch.h"
 #include "listup/adjust/AdjustParamCore.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"

@@ -1,6 +1,7 @@
 // The adjustment builders of the model families and the default builder, each
 // a TAdjustBuilder (AdjustParamCore.h). A family's builder lives in its own
-// file.
+// file. The family table and the dispatch (AdjustDispatch.cpp) include this
+// header; the builders include only what lies below them, never the dispatch.
 #pragma once
 
 #include "listup/adjust/AdjustParamCore.h"

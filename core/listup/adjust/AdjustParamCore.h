@@ -8,7 +8,17 @@
 // with TAdjustBuilderFrame::Begin (AdjustBuilderFrame.h), which settles the
 // model numbers and the record snapshot, then add lines through the frame's
 // line kinds and the row formatters (AdjustRowFormat.h). Return true after
-// the last line, false when nothing was listed.
+// the last line, false when nothing was listed. Declare it in
+// AdjustFamilies.h and enter its model codes in the family table
+// (AdjustDispatch.cpp).
+//
+// The kit stands as a stack, each file including only those below it: the
+// line sink, value texts and row formatters (AdjustLineSink.h,
+// AdjustRowFormat.h); this page core, the type every builder is handed; the
+// frame and the line pieces that builders share (AdjustBuilderFrame.h,
+// AdjustTwoHeadScheme.h, AdjustSeriesLines.h, AdjustDefaultBuilder.h); the
+// builders (AdjustFamilies.h, a file each); the family table and the dispatch
+// (AdjustDispatch.h); the page's operations (AdjustPageOps.h).
 #pragma once
 
 #include "common/SystemTime.h"
@@ -76,15 +86,12 @@ private:
 using TAdjustBuilder = bool (*)(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize,
                                 int mode);
 
-// Picks the builder of the listed model's code (the family table, else the
-// default builder) and returns its result.
-bool ListUpByModelCode(TAdjustParamCore& page, int mode);
 // The builder of the data's series: the model-code dispatch for series 3 to 9,
 // 11, 12 and 15 to 19, the series builders for 20 to 23; false (nothing
-// listed) for any other series.
+// listed) for any other series. The page's listing step unless replaced; it
+// is defined with the family table at the top of the kit (AdjustDispatch.cpp),
+// which includes the builders, so that nothing here includes them.
 bool ListUpBySeries(TAdjustParamCore& page, int seriesCode, int mode);
-// The builder that ListUpByModelCode calls for a model code.
-TAdjustBuilder AdjustBuilderOf(int modelCode);
 
 // " >>> Default(<head type>)" when the head-rank text holds a factory-default
 // rank pattern; the empty text otherwise.

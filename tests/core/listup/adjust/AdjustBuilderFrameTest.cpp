@@ -1,6 +1,7 @@
 #include "AdjustListFixture.h"
 
 #include "listup/adjust/AdjustDefaultBuilder.h"
+#include "listup/adjust/AdjustDispatch.h"
 #include "listup/adjust/AdjustFamilies.h"
 #include "services/ServiceMessages.h"
 #include "support/MessageIds.h"

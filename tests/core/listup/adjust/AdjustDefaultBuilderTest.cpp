@@ -3,6 +3,7 @@
 // each group in full.
 #include "AdjustListFixture.h"
 
+#include "listup/adjust/AdjustDispatch.h"
 #include "listup/adjust/AdjustFamilies.h"
 
 #include <algorithm>

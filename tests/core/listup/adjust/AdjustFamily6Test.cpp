@@ -5,6 +5,7 @@
 #include "AdjustListFixture.h"
 
 #include "listup/RecordFetch.h"
+#include "listup/adjust/AdjustDispatch.h"
 
 #include <algorithm>
 #include <set>

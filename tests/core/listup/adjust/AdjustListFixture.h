@@ -5,6 +5,7 @@
 #pragma once
 
 #include "listup/adjust/AdjustBuilderFrame.h"
+#include "listup/adjust/AdjustDispatch.h"
 #include "listup/adjust/AdjustParamCore.h"
 
 #include "common/BigEndian.h"
