@@ -9,6 +9,7 @@
 #include "QuietPrompt.h"
 #include "RecordRun.h"
 #include "listup/setup/SetupBilingualLists.h"
+#include "listup/setup/SetupBuilderTable.h"
 #include "listup/setup/SetupInfoCore.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"

@@ -5,6 +5,7 @@
 // listings read, against the 50 ms target. With "--seed <file> <group>" it
 // writes the fuzz seed of one group instead.
 #include "SetupBenchRecords.h"
+#include "listup/setup/SetupBuilderTable.h"
 #include "listup/setup/SetupInfoCore.h"
 #include "models/PrinterInfoRecord.h"
 #include "settings/MemorySettingsStore.h"

@@ -8,9 +8,13 @@
 // out. The lines are rows of the shared life-line table (MenuLifeLines.h),
 // whose counters are read unsigned: no product wraps and no counter of 2^31
 // or more turns into a figure above 100.
+// The Printer Status menu of the two-head lists, which carries these motor
+// lines among the other life lines, is written here as well.
 #pragma once
 
+#include "listup/setup/BiMenuWriter.h"
 #include "listup/setup/SetupBuilderFrame.h"
+#include "listup/setup/SetupOptionLists.h"
 
 #include <cstdint>
 
@@ -31,3 +35,17 @@ void ListUpPfMotorLife(const TSetupBuilderFrame& frame);
 void ListUpPfMotorLifeWithLimit(const TSetupBuilderFrame& frame, uint64_t limit);
 void ListUpPfMotorLife66(const TSetupBuilderFrame& frame);
 void ListUpPgMotorLife(const TSetupBuilderFrame& frame);
+
+// The Printer Status menu of the two-head lists (families 15 and 16): the
+// ink, the life lines of both heads, the motors, pumps and lamps, the
+// wiping and cleaning counts, Job Status, Total Print Area and the ink
+// expiration; each list names what it has.
+struct TTwoHeadStatus {
+    uint64_t PfMotorLimit;
+    bool PgMotors;        // "PG Motor L" and "PG Motor R"
+    int CPumps;           // 2 or 3 of the counters of record 10093
+    bool DustCovers;      // the four counters of record 10706, when it is there
+    bool InkExpiration;   // "    [ 5] Ink expiration"
+    TBiText JobStatus;
+};
+void WriteTwoHeadPrinterStatus(const TBiMenuWriter& writer, const TTwoHeadStatus& status);

@@ -43,17 +43,3 @@ TLifeLine HeadLifeLine(int headCount);
 extern const TLifeLine WipingCleaningCountLines[2];
 // The value text of one line.
 std::string LifeLineValue(const TBiMenuWriter& writer, const TLifeLine& line);
-
-// The Printer Status menu of the two-head lists (families 15 and 16): the
-// ink, the life lines of both heads, the motors, pumps and lamps, the
-// wiping and cleaning counts, Job Status, Total Print Area and the ink
-// expiration; each list names what it has.
-struct TTwoHeadStatus {
-    uint64_t PfMotorLimit;
-    bool PgMotors;        // "PG Motor L" and "PG Motor R"
-    int CPumps;           // 2 or 3 of the counters of record 10093
-    bool DustCovers;      // the four counters of record 10706, when it is there
-    bool InkExpiration;   // "    [ 5] Ink expiration"
-    TBiText JobStatus;
-};
-void WriteTwoHeadPrinterStatus(const TBiMenuWriter& writer, const TTwoHeadStatus& status);

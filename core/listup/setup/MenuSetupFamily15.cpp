@@ -8,7 +8,7 @@
 #include "common/FixedPointText.h"
 #include "listup/setup/BiMenuLabels.h"
 #include "listup/setup/BiMenuWriter.h"
-#include "listup/setup/MenuLifeLines.h"
+#include "listup/setup/MaintenanceCounterLines.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupFigures.h"
 #include "listup/setup/SetupValueTexts.h"

@@ -3,6 +3,14 @@
 #pragma once
 
 #include "listup/setup/SetupInfoCore.h"
+#include "listup/setup/SetupLineSink.h"
+
+// A menu-setup builder: (page, model code, serial-record ID, serial-record
+// size, mode) -> true after its lines (unused arguments are ignored).
+using TMenuSetupBuilder = bool (*)(TSetupInfoCore& page, int modelCode, int serialRecordId, int serialRecordSize,
+                                   int mode);
+// A user-type builder as the dispatch calls it: the body of one user type.
+using TUserTypeBuilder = void (*)(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo);
 
 // Menu-setup builders (TMenuSetupBuilder).
 bool ListUpMenuFamily1(TSetupInfoCore& page, int modelCode, int serialRecordId, int serialRecordSize, int mode);

@@ -4,9 +4,15 @@
 // reads), the page's model name (the model the listed data's serial number
 // names), the two lists the page's memos show, and the rotary flags.
 //
+// The page sits below the builders, which include it; the builders' table
+// sits above them (SetupBuilderTable.h), and with it the constructor and the
+// listing steps below that walk the table (ListUpMenuSetup, ListUpUserType,
+// ListUpUserTypeTarget), in SetupBuilderTable.cpp.
+//
 // Writing a builder: take the arguments of TMenuSetupBuilder or
-// TUserTypeBuilder, open a TSetupBuilderFrame (SetupBuilderFrame.h) for the
-// record snapshot, firmware number and language, and add lines through it.
+// TUserTypeBuilder (SetupBuilders.h), open a TSetupBuilderFrame
+// (SetupBuilderFrame.h) for the record snapshot, firmware number and
+// language, and add lines through it.
 // Every frame of one listing reads the listing's one snapshot, looked up by
 // ID, so a builder may open a frame per user type at no cost.
 #pragma once
@@ -29,14 +35,6 @@ struct TListUpTargets;
 // The mode handed to a builder: how the listed data reached the page.
 constexpr int SETUP_MODE_RECEIVED = 11;
 constexpr int SETUP_MODE_OPENED = 12;
-
-// The header of a user-type block that the dispatch writes before the body.
-enum class TUserTypeHeader {
-    MediaType,    // "Media Type:%2d"
-    UserType,     // "User Type:%2d"
-    RotaryUserType,  // "User Type:%2d" followed by the rotary caption
-    MediaName,    // series 23: the media name of the user type
-};
 
 class TSetupInfoCore {
 public:
@@ -116,28 +114,3 @@ private:
     std::optional<TRecordView> listing_;
     int listingDepth_ = 0;
 };
-
-// A menu-setup builder: (page, model code, serial-record ID, serial-record
-// size, mode) -> true after its lines (unused arguments are ignored).
-using TMenuSetupBuilder = bool (*)(TSetupInfoCore& page, int modelCode, int serialRecordId, int serialRecordSize,
-                                   int mode);
-// A user-type builder as the dispatch calls it: the body of one user type.
-using TUserTypeBuilder = void (*)(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo);
-
-// The menu-setup builder of a model code (the family table, else the default).
-TMenuSetupBuilder MenuSetupBuilderOf(int modelCode);
-
-struct TUserTypeRow {
-    TUserTypeHeader Header;
-    TUserTypeBuilder Builder;
-};
-// The first row of the user-type table that matches the code and rotary flag.
-TUserTypeRow UserTypeRowOf(int modelCode, bool rotary);
-
-// The rule that frames a user-type header: 56 hyphens.
-extern const char* const kUserTypeRule;
-
-// The series dispatch of receive and open: the menu-setup dispatch for series
-// 3 to 9, 11, 12, 15 to 19 and 24, the series builders for 20 to 23; false
-// (nothing listed) for any other series.
-bool ListUpSetupBySeries(TSetupInfoCore& page, int seriesCode, int mode);

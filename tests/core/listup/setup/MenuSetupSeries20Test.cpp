@@ -1,5 +1,6 @@
 #include "SetupPageFixture.h"
 #include "listup/setup/MenuSetupSeries20.h"
+#include "listup/setup/SetupBuilderTable.h"
 #include "listup/setup/SetupBuilders.h"
 
 #include <gtest/gtest.h>

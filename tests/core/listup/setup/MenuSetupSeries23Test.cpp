@@ -1,5 +1,6 @@
 #include "SetupPageFixture.h"
 #include "common/Cp932.h"
+#include "listup/setup/SetupBuilderTable.h"
 #include "listup/setup/SetupBuilders.h"
 
 #include <gtest/gtest.h>

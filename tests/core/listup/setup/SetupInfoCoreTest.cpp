@@ -1,5 +1,6 @@
 #include "listup/setup/SetupBuilderFrame.h"
 #include "listup/setup/SetupBilingualLists.h"
+#include "listup/setup/SetupBuilderTable.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupInfoCore.h"
 #include "listup/setup/SetupPageOps.h"
