@@ -77,36 +77,37 @@ constexpr int kFamily30LongSlots[] = {40, 48, 88, 120, 152, 184};
 const TInkLimit kLimitFamily30Short{8000, false, 72, kFamily30ShortSlots, "     Max               8000ml"};
 const TInkLimit kLimitFamily30Long{24000, false, 200, kFamily30LongSlots, "     Max              24000ml"};
 
-const TInkLimit& Family30Limit(int, int firmware, const std::string&)
+// The limits take the frame, so that only those with a firmware gate read the firmware number.
+const TInkLimit& Family30Limit(const TSetupBuilderFrame& frame, int, const std::string&)
 {
-    return firmware >= 104 ? kLimitFamily30Long : kLimitFamily30Short;
+    return frame.FirmwareNumber() >= 104 ? kLimitFamily30Long : kLimitFamily30Short;
 }
 
-const TInkLimit& Family2Limit(int model, int firmware, const std::string&)
+const TInkLimit& Family2Limit(const TSetupBuilderFrame& frame, int model, const std::string&)
 {
-    return model == 2 || model == 50 || firmware >= 104 ? kLimit24000 : kLimit8000;
+    return model == 2 || model == 50 || frame.FirmwareNumber() >= 104 ? kLimit24000 : kLimit8000;
 }
 
-const TInkLimit& Family6Limit(int model, int firmware, const std::string& support)
+const TInkLimit& Family6Limit(const TSetupBuilderFrame& frame, int model, const std::string& support)
 {
     if (model == 80 || model == 82)
         return kLimitLitres;
     if (support == "3")
         return kLimit500000;
-    return (model == 37 || model == 38) && firmware <= 100 ? kLimit8000 : kLimit24000;
+    return (model == 37 || model == 38) && frame.FirmwareNumber() <= 100 ? kLimit8000 : kLimit24000;
 }
 
-const TInkLimit& Limit8000(int, int, const std::string&)
+const TInkLimit& Limit8000(const TSetupBuilderFrame&, int, const std::string&)
 {
     return kLimit8000;
 }
 
-const TInkLimit& Limit24000(int, int, const std::string&)
+const TInkLimit& Limit24000(const TSetupBuilderFrame&, int, const std::string&)
 {
     return kLimit24000;
 }
 
-const TInkLimit& Family64Limit(int model, int, const std::string& support)
+const TInkLimit& Family64Limit(const TSetupBuilderFrame&, int model, const std::string& support)
 {
     if (model == 81)
         return kLimitLitres;
@@ -115,12 +116,12 @@ const TInkLimit& Family64Limit(int model, int, const std::string& support)
     return support == "3" ? kLimit500000 : kLimit24000;
 }
 
-const TInkLimit& LimitWide24000(int, int, const std::string&)
+const TInkLimit& LimitWide24000(const TSetupBuilderFrame&, int, const std::string&)
 {
     return kLimitWide24000;
 }
 
-const TInkLimit& Family1Limit(int, int, const std::string& support)
+const TInkLimit& Family1Limit(const TSetupBuilderFrame&, int, const std::string& support)
 {
     return support == "3" ? kLimit100000 : kLimit24000;
 }
@@ -133,7 +134,7 @@ struct TInkStatusRow {
     std::initializer_list<const char*> Supports;
     // Record 10530 without data leaves the support text as the value (else nothing).
     bool SupportWithoutAmount;
-    const TInkLimit& (*LimitOf)(int model, int firmware, const std::string& support);
+    const TInkLimit& (*LimitOf)(const TSetupBuilderFrame& frame, int model, const std::string& support);
     const TInkLabels& Labels = kNarrowInk;
 };
 
@@ -594,7 +595,7 @@ void ListUpInkStatus(const TSetupBuilderFrame& frame, MenuSetupVariant variant, 
             return;
     }
 
-    const TInkLimit& limit = row->LimitOf(modelCode, frame.FirmwareNumber(), support);
+    const TInkLimit& limit = row->LimitOf(frame, modelCode, support);
     std::string value = row->SupportWithoutAmount ? support : std::string();
     if (!limit.MaxLine) {
         frame.AddSetupLine(row->Labels.SmartChip + value);
@@ -619,8 +620,10 @@ void ListUpNetworkItems(const TSetupBuilderFrame& frame, MenuSetupVariant varian
     const TNetworkRow* row = RowOf(kNetworkRows, variant, modelCode);
     if (!row)
         return;
+    // A row that is spaced always or never reads no firmware number.
     const bool spaced =
-        frame.FirmwareNumber() >= row->SpacedFromFirmware ||
+        row->SpacedFromFirmware == kAlways ||
+        (row->SpacedFromFirmware != kNever && frame.FirmwareNumber() >= row->SpacedFromFirmware) ||
         std::find(row->SpacedModels.begin(), row->SpacedModels.end(), modelCode) != row->SpacedModels.end();
     for (const TNetworkItem& item : row->Items) {
         uint32_t record = static_cast<uint32_t>(item.Record), size = 4;

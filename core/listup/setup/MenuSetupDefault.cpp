@@ -313,6 +313,8 @@ void TDefaultList::Line(const TDefaultLine& row) const
 bool ListUpMenuDefault(TSetupInfoCore& page, int modelCode, int, int, int)
 {
     const TSetupBuilderFrame frame(page);
+    // The firmware number is read before the first line, whichever of its gates the list reaches.
+    frame.FirmwareNumber();
     const TModelData* listed = page.ListedModel();
     const TAdjustModelNumbers numbers = listed ? AdjustModelNumbersOf(*listed) : TAdjustModelNumbers{};
     const MenuSetupDefault::TDefaultList list{frame, modelCode, numbers.HeadChannelCount, numbers.HeadCount};

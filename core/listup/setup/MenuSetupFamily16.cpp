@@ -223,6 +223,8 @@ bool ListUpMenuFamily16(TSetupInfoCore& page, int modelCode, int, int, int)
     const TSetupBuilderFrame frame(page);
     const TBiMenuWriter m(frame);
     page.RotaryFlag = 0;
+    // The firmware number is read before the first line, whichever of its gates the list reaches.
+    frame.FirmwareNumber();
     const auto colour = frame.ReadMenuNumber(10064, 4);
 
     frame.AddSetupLine(m.Text(kSubInformation));

@@ -9,7 +9,13 @@
 TSetupBuilderFrame::TSetupBuilderFrame(TSetupInfoCore& page)
     : page_(&page), records_(page.ListingRecords()), japanese_(IsJapaneseLanguage(page.Settings().Language))
 {
-    firmwareNumber_ = records_.ReadFirmwareNumber();
+}
+
+int TSetupBuilderFrame::FirmwareNumber() const
+{
+    if (!firmwareNumber_)
+        firmwareNumber_ = page_->ListingFirmwareNumber(records_);
+    return *firmwareNumber_;
 }
 
 std::optional<uint64_t> TSetupBuilderFrame::ReadMenuNumber(int id, int size) const

@@ -1,9 +1,9 @@
 // The frame every menu-setup and user-type builder runs in: the record
 // snapshot of parameter set 2 (the listing's, shared by every frame of it),
-// the main firmware number, the language choice, the page's count separator
-// and the steps that recur across builders. A missing record
-// (absent, or of another size) never stops a listing, and no conversion does:
-// every value has a defined text.
+// the main firmware number (read when a builder first asks), the language
+// choice, the page's count separator and the steps that recur across
+// builders. A missing record (absent, or of another size) never stops a
+// listing, and no conversion does: every value has a defined text.
 #pragma once
 
 #include "listup/RecordView.h"
@@ -37,8 +37,13 @@ public:
     TSetupInfoCore& Page() const { return *page_; }
     const TRecordView& Records() const { return records_; }
     bool Japanese() const { return japanese_; }
-    // 0 when record 400 is missing or holds no number, so every gate "N or more" stays closed.
-    int FirmwareNumber() const { return firmwareNumber_; }
+    // The main firmware number, read from record 400 at the first call, so a
+    // builder that never asks reads no record 400; the frames of one listing
+    // share the listing's one read (TSetupInfoCore::ListingFirmwareNumber),
+    // so a record whose text the conversion refuses shows its box once per
+    // listing. 0 when record 400 is missing or holds no number, so every gate
+    // "N or more" stays closed.
+    int FirmwareNumber() const;
 
     // The record's bytes as one unsigned big-endian number (up to 8 bytes);
     // none when the record is missing or longer.
@@ -87,5 +92,5 @@ private:
     TSetupInfoCore* page_;
     TRecordView records_;
     bool japanese_ = false;
-    int firmwareNumber_ = 0;
+    mutable std::optional<int> firmwareNumber_;
 };

@@ -12,13 +12,24 @@ TSetupInfoCore::TListing::TListing(TSetupInfoCore& page) : page_(page)
 
 TSetupInfoCore::TListing::~TListing()
 {
-    if (--page_.listingDepth_ == 0)
+    if (--page_.listingDepth_ == 0) {
         page_.listing_.reset();
+        page_.listingFirmwareNumber_.reset();
+    }
 }
 
 TRecordView TSetupInfoCore::ListingRecords() const
 {
     return listing_ ? *listing_ : Snapshot(paramSet2_.Records);
+}
+
+int TSetupInfoCore::ListingFirmwareNumber(const TRecordView& records)
+{
+    if (!listing_)
+        return records.ReadFirmwareNumber();
+    if (!listingFirmwareNumber_)
+        listingFirmwareNumber_ = listing_->ReadFirmwareNumber();
+    return *listingFirmwareNumber_;
 }
 
 const TModelData* TSetupInfoCore::ListedModel() const

@@ -14,7 +14,8 @@
 // (SetupBuilderFrame.h) for the record snapshot, firmware number and
 // language, and add lines through it.
 // Every frame of one listing reads the listing's one snapshot, looked up by
-// ID, so a builder may open a frame per user type at no cost.
+// ID, and its one firmware number, so a builder may open a frame per user
+// type at no cost (and a refused record 400 shows its box once).
 #pragma once
 
 #include "common/SystemTime.h"
@@ -89,6 +90,13 @@ public:
     };
     // The snapshot of the listing under way; outside a listing a new one.
     TRecordView ListingRecords() const;
+    // The main firmware number (record 400, TRecordView::ReadFirmwareNumber)
+    // for a frame over records. Within a listing it is read from the
+    // listing's snapshot at the first call and kept until the listing ends,
+    // so every frame of one listing shares one read of record 400 and a
+    // record whose text the conversion refuses shows its box once; outside a
+    // listing records are read at every call.
+    int ListingFirmwareNumber(const TRecordView& records);
 
     // The model whose numbers a listing uses: the current model, or for a
     // generic current model the model map's entry of ModelName; nullptr when
@@ -112,5 +120,6 @@ private:
     TZUFParamData& paramSet2_;
     uint8_t& rotaryUserTypeFlag_;
     std::optional<TRecordView> listing_;
+    std::optional<int> listingFirmwareNumber_;
     int listingDepth_ = 0;
 };

@@ -6,10 +6,13 @@
 #include "listup/setup/SetupPageOps.h"
 #include "SetupPageFixture.h"
 
+#include "common/ByteConv.h"
 #include "common/Cp932.h"
 #include "listup/DateText.h"
 #include "lang/MessageText.h"
 #include "mainform/ListUpTargets.h"
+#include "models/PrinterInfoRecord.h"
+#include "support/MessageIds.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +391,65 @@ TEST(SetupListing, OneSnapshotPerListingSharedByItsFrames)
     EXPECT_EQ(snapshots, 3);
     EXPECT_FALSE(ListUpSetupBySeries(f.page, 13, SETUP_MODE_RECEIVED));
     EXPECT_EQ(snapshots, 3);
+}
+
+TEST(SetupListing, RecordFourHundredIsReadOncePerListingByTheListsThatUseIt)
+{
+    const TMessageIds ids;
+    // "1.14", its end, then a byte: the text conversion refuses it with its box, and the
+    // firmware number reads 0, as for a missing record.
+    const TParamRecord refused{400, {'1', '.', '1', '4', 0, 'X'}};
+    struct TCase {
+        const char* model;
+        size_t boxes;
+    };
+    const TCase cases[] = {
+        // Neither the menu setup nor the user types of these read a firmware number.
+        {"LX-8319", 0}, {"CZ-8519CG", 0}, {"KX-8357DR", 0}, {"IWL-272HY", 0}, {"IWL-T563CG-F", 0},
+        {"IWL-7563CG-F4", 0}, {"GV-787R", 0},
+        // The menu setup reads it before its first line; so do the user types of some.
+        {"KX-7533BQ", 1}, {"KX-7531", 1}, {"KX-7552", 1}, {"KX-7526K", 1}, {"KX-7535HK", 1}, {"KX-533", 1},
+        {"KX-535HY", 1}, {"KX-7552HK", 1}, {"IWL-6974HY", 1}, {"IWL-7593HG", 1}, {"IWL-4763CG-F", 1},
+        {"KX-5812", 1},
+    };
+    const TPrinterInfoRecord models;
+    for (const TCase& c : cases) {
+        TLines lines[2];
+        for (const bool withRecord : {true, false}) {
+            TSetupFixture f;
+            f.ini.CurrentModel = f.ini.ModelMap.at(c.model);
+            f.page.ModelName = c.model;
+            f.page.CountSeparator = ",";
+            f.rotary = 1;
+            // The ink-status support record takes every ink block on to its limits.
+            f.set.Records = {Text(5, "QB3A000001", 12), {30500, {0}}, Number(440, 1, 4)};
+            if (withRecord)
+                f.set.Records.push_back(refused);
+            const int series = models.GetSeriesCode(c.model);
+            EXPECT_TRUE(ListUpSetupBySeries(f.page, series, SETUP_MODE_RECEIVED)) << c.model;
+            // Every user type is listed, each through frames of its own (series 23 lists none).
+            if (series != 23) {
+                EXPECT_GE(f.Headers().size(), f.ini.CurrentModel.MediaNameCount) << c.model;
+            }
+            EXPECT_EQ(f.prompt.Texts(), TLines(withRecord ? c.boxes : 0, TMessageIds::Text(MSG_MISC_NULLPOS_ERROR)))
+                << c.model;
+            lines[withRecord] = f.page.SetupMemo.Lines();
+            const TLines& userTypes = f.page.UserTypeMemo.Lines();
+            lines[withRecord].insert(lines[withRecord].end(), userTypes.begin(), userTypes.end());
+        }
+        EXPECT_EQ(lines[true], lines[false]) << c.model;
+    }
+    // The target list's change lists the user types alone: one box where their builder reads
+    // the firmware number, none where it does not.
+    for (const auto& [model, boxes] : {std::pair{"KX-7531", 1u}, {"KX-7552HK", 0u}, {"LX-8319", 0u}}) {
+        TSetupFixture f;
+        f.ini.CurrentModel = f.ini.ModelMap.at(model);
+        f.page.ModelName = model;
+        f.set.Records = {refused};
+        f.page.ListUpUserTypeTarget(GetListUpTargets(f.ini, models.GetSeriesCode(model), model, false), 0);
+        EXPECT_GT(f.Headers().size(), 1u) << model;
+        EXPECT_EQ(f.prompt.Texts().size(), boxes) << model;
+    }
 }
 
 // A number format of a chosen locale: its separator and grouping.
