@@ -4,6 +4,7 @@
 // many records of the image the listings read, against the 50 ms target.
 // With "--seed <file> <group>" it writes the fuzz seed of one group instead.
 #include "AdjustBenchRecords.h"
+#include "listup/adjust/AdjustDispatch.h"
 #include "listup/adjust/AdjustParamCore.h"
 #include "models/PrinterInfoRecord.h"
 #include "settings/MemorySettingsStore.h"

@@ -1,7 +1,7 @@
 #include "listup/adjust/AdjustBuilderFrame.h"
 
 #include "common/FixedPointText.h"
-#include "common/IntegerText.h"
+#include "listup/GenericModelCode.h"
 #include "listup/adjust/AdjustRowFormat.h"
 #include "models/PrinterInfoRecord.h"
 #include "param/ZufParamData.h"
@@ -12,12 +12,6 @@
 #include <utility>
 
 namespace AdjustBuilderFrame {
-
-int NumberOf(const std::string& text)
-{
-    int64_t value = 0;
-    return TryReadInteger(text, 32, value) ? static_cast<int>(value) : 0;
-}
 
 int64_t Magnitude(int64_t v)
 {
@@ -94,28 +88,7 @@ std::string SignedThousandthsMmText(int64_t thousandths)
     return (thousandths > 0 ? "+" : "") + ThousandthsMmText(thousandths);
 }
 
-int TAdjustModelNumbers::LetteredColumns() const
-{
-    return std::min(HeadChannelCount, static_cast<int>(kColumnLabels.size()));
-}
-
-TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
-{
-    using AdjustBuilderFrame::NumberOf;
-    TAdjustModelNumbers n;
-    n.ModelCode = model.ModelNumber;
-    n.SerialRecordId = NumberOf(model.SerialRecordId);
-    n.SerialRecordSize = NumberOf(model.SerialRecordSize);
-    n.HeadChannelCount = NumberOf(model.HeadChannelCount);
-    n.HeadCount = NumberOf(model.HeadCount);
-    n.HeadMask = NumberOf(model.HeadMask);
-    n.HeadRankId = NumberOf(model.HeadRankId);
-    n.HeadRankSize = NumberOf(model.HeadRankSize);
-    n.HeadKind = NumberOf(model.HeadKind);
-    return n;
-}
-
-TAdjustBuilderFrame::TAdjustBuilderFrame(TAdjustParamCore& page, const TAdjustModelNumbers& model)
+TAdjustBuilderFrame::TAdjustBuilderFrame(TAdjustListFrame& page, const TAdjustModelNumbers& model)
     : page_(&page), model_(model), records_(page.TakeSnapshot())
 {
 }
@@ -127,7 +100,7 @@ int TAdjustBuilderFrame::FirmwareNumber() const
     return *firmwareNumber_;
 }
 
-std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::Begin(TAdjustParamCore& page, int modelCode,
+std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::Begin(TAdjustListFrame& page, int modelCode,
                                                               int serialRecordId, int serialRecordSize)
 {
     if (serialRecordId == 0 || serialRecordSize == 0)
@@ -145,7 +118,7 @@ std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::Begin(TAdjustParamCore& 
     return TAdjustBuilderFrame(page, model);
 }
 
-std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::BeginListed(TAdjustParamCore& page)
+std::optional<TAdjustBuilderFrame> TAdjustBuilderFrame::BeginListed(TAdjustListFrame& page)
 {
     const TModelData* listed = page.ListedModel();
     if (!listed)

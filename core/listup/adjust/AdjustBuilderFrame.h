@@ -1,13 +1,15 @@
-// The frame every adjustment builder runs in: the listed model's numbers, the
-// record snapshot of parameter set 2, the main firmware number (read from
-// record 400 only by the builders that ask for it), and the line
-// kinds that recur across builders. Lines are 8-bit texts: a fixed label
-// (padded with blanks, ending in "= ") followed by value texts; each line is
-// added once complete. A missing record never stops a listing.
+// The frame every adjustment builder runs in, opened over the list frame it
+// is handed (AdjustListFrame.h): the listed model's numbers, the record
+// snapshot of parameter set 2, the main firmware number (read from record 400
+// only by the builders that ask for it), and the line kinds that recur across
+// builders. Lines are 8-bit texts: a fixed label (padded with blanks, ending
+// in "= ") followed by value texts; each line is added once complete. A
+// missing record never stops a listing.
 #pragma once
 
+#include "listup/AdjustModelNumbers.h"
 #include "listup/RecordView.h"
-#include "listup/adjust/AdjustParamCore.h"
+#include "listup/adjust/AdjustListFrame.h"
 
 #include <array>
 #include <cstdint>
@@ -16,25 +18,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-// The numbers of a model that the builders work with, read from TModelData
-// (decimal texts; a text that is not a number reads 0).
-struct TAdjustModelNumbers {
-    int ModelCode = 0;
-    int SerialRecordId = 0;
-    int SerialRecordSize = 0;
-    int HeadChannelCount = 0;  // the columns of the per-column tables
-    int HeadCount = 0;
-    int HeadMask = 0;        // bit i: head slot i has a head-rank record
-    int HeadRankId = 0;      // head slot i's rank record is this ID plus i
-    int HeadRankSize = 0;
-    int HeadKind = 0;
-
-    // The columns of the tables under the lettered column heads (kColumnLabels): the head
-    // channels, but never more than the eight heads the column-head line can show.
-    int LetteredColumns() const;
-};
-TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model);
 
 // Fixed texts shared by the builders.
 inline constexpr const char* kColumnHeadIndent = "                       ";  // 23 blanks
@@ -46,8 +29,6 @@ inline constexpr std::array<const char*, 14> kNumberedColumnLabels = {
     " [1]", " [2]", " [3]", " [4]",  " [5]",  " [6]", " [7]",
     " [8]", " [9]", " [10]", " [11]", " [12]", " [A]", " [B]"};
 inline constexpr std::array<const char*, 2> kVoltLayoutBHeads = {" [A]", " [B]"};
-inline constexpr std::array<const char*, 8> kColumnLabels = {" [A]", " [B]", " [C]", " [D]",
-                                                             " [E]", " [F]", " [G]", " [H]"};
 inline constexpr std::array<const char*, 8> kHeadRankLabels = {
     "Head Rank             = ", "Head Rank1            = ", "Head Rank2            = ", "Head Rank3            = ",
     "Head Rank4            = ", "Head Rank5            = ", "Head Rank6            = ", "Head Rank7            = "};
@@ -136,13 +117,13 @@ public:
     // numbers of the listed model (model code and serial record included, the
     // zero test not repeated), nothing when the map lacks it; then the record
     // snapshot of parameter set 2.
-    static std::optional<TAdjustBuilderFrame> Begin(TAdjustParamCore& page, int modelCode, int serialRecordId,
+    static std::optional<TAdjustBuilderFrame> Begin(TAdjustListFrame& page, int modelCode, int serialRecordId,
                                                     int serialRecordSize);
     // The start of the series builders, which take the page alone: the numbers of the listed
     // model (ListedModel), whatever its serial record; nothing when the map lacks it.
-    static std::optional<TAdjustBuilderFrame> BeginListed(TAdjustParamCore& page);
+    static std::optional<TAdjustBuilderFrame> BeginListed(TAdjustListFrame& page);
 
-    TAdjustParamCore& Page() const { return *page_; }
+    TAdjustListFrame& Page() const { return *page_; }
     const TAdjustModelNumbers& Model() const { return model_; }
     const TRecordView& Records() const { return records_; }
     // The main firmware number, read from record 400 at the first call (so a
@@ -258,9 +239,9 @@ public:
     std::string EccentricityText() const;
 
 private:
-    TAdjustBuilderFrame(TAdjustParamCore& page, const TAdjustModelNumbers& model);
+    TAdjustBuilderFrame(TAdjustListFrame& page, const TAdjustModelNumbers& model);
 
-    TAdjustParamCore* page_;
+    TAdjustListFrame* page_;
     TAdjustModelNumbers model_;
     TRecordView records_;
     mutable std::optional<int> firmwareNumber_;
@@ -269,7 +250,7 @@ private:
 // A family builder's body: the frame's start (TAdjustBuilderFrame::Begin), then list(frame);
 // false when the start lists nothing, else true.
 template <typename TList>
-bool ListUpInFrame(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, TList list)
+bool ListUpInFrame(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, TList list)
 {
     const std::optional<TAdjustBuilderFrame> frame =
         TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);

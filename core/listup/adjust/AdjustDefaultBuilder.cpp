@@ -26,7 +26,7 @@ TDefaultFrameValues DefaultFrameValues(const TAdjustBuilderFrame& frame)
     return values;
 }
 
-bool ListUpDefault(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpDefault(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     const std::optional<TAdjustBuilderFrame> frame =
         TAdjustBuilderFrame::Begin(page, modelCode, serialRecordId, serialRecordSize);

@@ -1,6 +1,6 @@
 #include "listup/adjust/AdjustDispatch.h"
 
-#include "listup/adjust/AdjustBuilderFrame.h"
+#include "listup/AdjustModelNumbers.h"
 #include "listup/adjust/AdjustFamilies.h"
 #include "settings/ModelData.h"
 
@@ -41,7 +41,7 @@ TAdjustBuilder AdjustBuilderOf(int modelCode)
     return ListUpDefault;
 }
 
-bool ListUpByModelCode(TAdjustParamCore& page, int mode)
+bool ListUpByModelCode(TAdjustListFrame& page, int mode)
 {
     const TModelData* listed = page.ListedModel();
     if (!listed)
@@ -51,7 +51,7 @@ bool ListUpByModelCode(TAdjustParamCore& page, int mode)
                                             mode);
 }
 
-bool ListUpBySeries(TAdjustParamCore& page, int seriesCode, int mode)
+bool ListUpBySeries(TAdjustListFrame& page, int seriesCode, int mode)
 {
     switch (seriesCode) {
     case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 11: case 12:

@@ -292,7 +292,7 @@ private:
 
 }  // namespace AdjustFamily1
 
-bool ListUpFamily1(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily1(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize, [](const TAdjustBuilderFrame& frame) {
         AdjustFamily1::TFamily1Listing(frame, AdjustFamily1::LayoutOf(frame.Model().ModelCode)).Run();

@@ -210,7 +210,7 @@ private:
 
 }  // namespace AdjustFamily13
 
-bool ListUpFamily13(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily13(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
                          [](const TAdjustBuilderFrame& frame) { AdjustFamily13::TFamily13Listing(frame).Run(); });

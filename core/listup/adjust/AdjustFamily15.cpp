@@ -111,7 +111,7 @@ private:
 
 }  // namespace AdjustFamily15
 
-bool ListUpFamily15(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily15(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
                          [](const TAdjustBuilderFrame& frame) { AdjustFamily15::TFamily15Listing(frame).Run(); });

@@ -93,7 +93,7 @@ private:
 
 }  // namespace AdjustFamily16
 
-bool ListUpFamily16(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily16(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
                          [](const TAdjustBuilderFrame& frame) { AdjustFamily16::TFamily16Listing(frame).Run(); });

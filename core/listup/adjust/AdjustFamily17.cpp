@@ -105,7 +105,7 @@ private:
 
 }  // namespace AdjustFamily17
 
-bool ListUpFamily17(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily17(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
                          [](const TAdjustBuilderFrame& frame) { AdjustFamily17::TFamily17Listing(frame).Run(); });

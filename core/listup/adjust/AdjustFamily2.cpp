@@ -156,7 +156,7 @@ private:
 
 }  // namespace AdjustFamily2
 
-bool ListUpFamily2(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily2(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
                          [](const TAdjustBuilderFrame& frame) { AdjustFamily2::TFamily2Listing(frame).Run(); });

@@ -161,7 +161,7 @@ private:
 
 }  // namespace AdjustFamily41
 
-bool ListUpFamily41(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily41(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
                          [](const TAdjustBuilderFrame& frame) { AdjustFamily41::TFamily41Listing(frame).Run(); });

@@ -134,7 +134,7 @@ private:
 
 }  // namespace AdjustFamily6
 
-bool ListUpFamily6(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily6(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
                          [](const TAdjustBuilderFrame& frame) { AdjustFamily6::TFamily6Listing(frame).Run(); });

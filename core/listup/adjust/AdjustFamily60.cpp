@@ -25,7 +25,7 @@ std::string PaperGapText(const TRecordView& records)
 
 }  // namespace AdjustFamily60
 
-bool ListUpFamily60(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily60(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize, [](const TAdjustBuilderFrame& frame) {
         frame.AppendVrGainLines();

@@ -131,7 +131,7 @@ private:
 
 }  // namespace AdjustFamily64
 
-bool ListUpFamily64(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily64(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
                          [](const TAdjustBuilderFrame& frame) { AdjustFamily64::TFamily64Listing(frame).Run(); });

@@ -6,7 +6,7 @@
 #include "listup/adjust/AdjustBuilderFrame.h"
 #include "listup/adjust/AdjustTwoHeadScheme.h"
 
-bool ListUpFamily68(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily68(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize, [](const TAdjustBuilderFrame& frame) {
         frame.AppendVrGainLines();

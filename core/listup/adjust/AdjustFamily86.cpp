@@ -23,7 +23,7 @@ const std::vector<TAdjustBuilderFrame::TServoSpeed> kServoSpeeds = {{320, 200}, 
 
 }  // namespace AdjustFamily86
 
-bool ListUpFamily86(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily86(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize, [](const TAdjustBuilderFrame& frame) {
         frame.AppendVrGainLines();

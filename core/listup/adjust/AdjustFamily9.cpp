@@ -162,7 +162,7 @@ private:
 
 }  // namespace AdjustFamily9
 
-bool ListUpFamily9(TAdjustParamCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpFamily9(TAdjustListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     return ListUpInFrame(page, modelCode, serialRecordId, serialRecordSize,
                          [](const TAdjustBuilderFrame& frame) { AdjustFamily9::TFamily9Listing(frame).Run(); });

@@ -1,6 +1,7 @@
 #include "listup/adjust/AdjustRowFormat.h"
 
 #include "common/BigEndian.h"
+#include "listup/HeadRankCode.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -16,6 +17,14 @@ std::string FormatFixed(const char* format, ...)
     const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     return n < 0 ? std::string() : std::string(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
+}
+
+std::string AppendDefaultHeadRankMark(const std::string& headRankText)
+{
+    std::string headName;
+    if (!GetHeadModelFromRankCode(headRankText, headName))
+        return std::string();
+    return " >>> Default(" + headName + ")";
 }
 
 namespace AdjustRowFormat {

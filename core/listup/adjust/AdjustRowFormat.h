@@ -22,6 +22,10 @@
 // printf into a std::string (the row formatters' and the builders' fixed formats only).
 std::string FormatFixed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// " >>> Default(<head type>)" when the head-rank text holds a factory-default
+// rank pattern; the empty text otherwise.
+std::string AppendDefaultHeadRankMark(const std::string& headRankText);
+
 int32_t UniDValue(int32_t v);
 int32_t BiDValue(int32_t v);
 float VoltValue(int32_t v);

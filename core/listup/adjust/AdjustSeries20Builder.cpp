@@ -19,7 +19,7 @@ constexpr TSeriesBiDGroup kBiDGroups[] = {
 
 }  // namespace AdjustSeries20Builder
 
-bool ListUpSeries20(TAdjustParamCore& page)
+bool ListUpSeries20(TAdjustListFrame& page)
 {
     const std::optional<TAdjustBuilderFrame> frame = TAdjustBuilderFrame::BeginListed(page);
     if (!frame)

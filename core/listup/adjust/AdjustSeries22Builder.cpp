@@ -2,6 +2,7 @@
 // 6 heads), after a check that the data belongs to the selected model.
 #include "listup/adjust/AdjustFamilies.h"
 
+#include "listup/GenericModelCode.h"
 #include "listup/adjust/AdjustRowFormat.h"
 #include "listup/adjust/AdjustSeriesLines.h"
 #include "models/MachineTypeRecord.h"
@@ -58,7 +59,7 @@ bool DataFitsSelectedModel(const TAdjustBuilderFrame& frame)
 
 }  // namespace AdjustSeries22Builder
 
-bool ListUpSeries22(TAdjustParamCore& page)
+bool ListUpSeries22(TAdjustListFrame& page)
 {
     using AdjustSeries22Builder::DataFitsSelectedModel;
     using AdjustSeries22Builder::kMaxColumns;

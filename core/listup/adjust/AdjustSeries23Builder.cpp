@@ -50,7 +50,7 @@ std::string AlignRowText(const TRecordView& records, int evenId)
 
 }  // namespace AdjustSeries23Builder
 
-bool ListUpSeries23(TAdjustParamCore& page, int)
+bool ListUpSeries23(TAdjustListFrame& page, int)
 {
     using AdjustSeries23Builder::TAlignRow;
     using AdjustSeries23Builder::kAlignRows;

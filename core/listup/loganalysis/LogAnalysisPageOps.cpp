@@ -2,7 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "lang/MessageText.h"
-#include "listup/adjust/AdjustParamCore.h"
+#include "listup/GenericModelCode.h"
 #include "models/MachineTypeRecord.h"
 #include "pages/ParamCsv.h"
 #include "report/PicsvData.h"

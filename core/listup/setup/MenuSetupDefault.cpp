@@ -3,7 +3,7 @@
 // the items "[ 2]" to "[27]" with their sub-lines, the life counters under
 // "[22]" and the sleep timer. Item numbers are fixed: an item a model lacks
 // leaves a gap. The lines a few model codes change are rows of one table.
-#include "listup/adjust/AdjustBuilderFrame.h"
+#include "listup/AdjustModelNumbers.h"
 #include "listup/setup/BiMenuWriter.h"
 #include "listup/setup/MenuLifeLines.h"
 #include "listup/setup/MenuSetupBlocks.h"
@@ -310,7 +310,7 @@ void TDefaultList::Line(const TDefaultLine& row) const
 
 }  // namespace MenuSetupDefault
 
-bool ListUpMenuDefault(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuDefault(TSetupListFrame& page, int modelCode, int, int, int)
 {
     const TSetupBuilderFrame frame(page);
     // The firmware number is read before the first line, whichever of its gates the list reaches.

@@ -189,7 +189,7 @@ constexpr uint64_t kSpittingStandbyType = 4;   // of the standby cleaning type
 
 class TFamily1List {
 public:
-    TFamily1List(TSetupInfoCore& page, int modelCode, int serialRecordId, int serialRecordSize)
+    TFamily1List(TSetupListFrame& page, int modelCode, int serialRecordId, int serialRecordSize)
         : Page(page), Frame(page), Writer(Frame, true), Model(modelCode), Firmware(Frame.FirmwareNumber())
     {
         const auto serial = Frame.Records().ReadText(serialRecordId, serialRecordSize);
@@ -218,7 +218,7 @@ private:
     void WriteSleepMode() const;
     void WriteRollPaper() const;
 
-    TSetupInfoCore& Page;
+    TSetupListFrame& Page;
     const TSetupBuilderFrame Frame;
     const TBiMenuWriter Writer;
     const int Model;
@@ -492,7 +492,7 @@ void TFamily1List::WriteRollPaper() const
 
 }  // namespace MenuSetupFamily1
 
-bool ListUpMenuFamily1(TSetupInfoCore& page, int modelCode, int serialRecordId, int serialRecordSize, int)
+bool ListUpMenuFamily1(TSetupListFrame& page, int modelCode, int serialRecordId, int serialRecordSize, int)
 {
     MenuSetupFamily1::TFamily1List list(page, modelCode, serialRecordId, serialRecordSize);
     return list.Write();

@@ -56,7 +56,7 @@ std::string OffOrMinutes(const TBiMenuWriter& m, int id)
     return std::to_string(*minutes) + m.Text({MinuteUnitJapanese, MinuteUnit});
 }
 
-void WriteSetupMenu(const TBiMenuWriter& m, TSetupInfoCore& page, int modelCode, bool rotary, bool layers)
+void WriteSetupMenu(const TBiMenuWriter& m, TSetupListFrame& page, int modelCode, bool rotary, bool layers)
 {
     const TSetupBuilderFrame& frame = m.Frame();
     m.Heading("[ 1] ", kSetup);
@@ -145,7 +145,7 @@ void WritePrinterStatus(const TBiMenuWriter& m, int modelCode, int headCount)
 
 }  // namespace MenuSetupFamily13
 
-bool ListUpMenuFamily13(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily13(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily13;
     const int headCount = ListedHeadCount(page);

@@ -38,7 +38,7 @@ constexpr int kSoakFirmware = 110;
 constexpr uint64_t kAutoCleaningOff = 3;
 constexpr int kPlugSlots = 6;
 
-void WriteSetupMenu(const TBiMenuWriter& m, TSetupInfoCore& page, int modelCode, bool layers)
+void WriteSetupMenu(const TBiMenuWriter& m, TSetupListFrame& page, int modelCode, bool layers)
 {
     const TSetupBuilderFrame& frame = m.Frame();
     m.Heading("[ 1] ", kSetup);
@@ -144,7 +144,7 @@ void WriteSystemInfo(const TBiMenuWriter& m)
 
 }  // namespace MenuSetupFamily15
 
-bool ListUpMenuFamily15(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily15(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily15;
     const TSetupBuilderFrame frame(page);

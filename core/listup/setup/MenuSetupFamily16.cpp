@@ -217,7 +217,7 @@ void WriteAgitationAndSleep(const TBiMenuWriter& m)
 
 }  // namespace MenuSetupFamily16
 
-bool ListUpMenuFamily16(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily16(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily16;
     const TSetupBuilderFrame frame(page);

@@ -31,7 +31,7 @@ std::string HeaterControlLine(const TSetupBuilderFrame& frame, const char* prefi
 
 }  // namespace MenuSetupFamily2
 
-bool ListUpMenuFamily2(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily2(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily2;
     const int headCount = ListedHeadCount(page);

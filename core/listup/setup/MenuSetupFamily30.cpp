@@ -111,7 +111,7 @@ void AddInkTypeLines(const TSetupBuilderFrame& frame, std::optional<uint64_t> in
 const TOptionList EarlyInkSetNames{MenuSetupFamily30::kEarlyInkSet};
 const TOptionList InkSetNames{MenuSetupFamily30::kInkSet};
 
-bool ListUpMenuFamily30(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily30(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily30;
     const TSetupBuilderFrame frame(page);

@@ -371,7 +371,7 @@ void WritePrinterInformation(const TBiMenuWriter& m)
 
 }  // namespace MenuSetupFamily4
 
-bool ListUpMenuFamily4(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily4(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily4;
     const TSetupBuilderFrame frame(page);

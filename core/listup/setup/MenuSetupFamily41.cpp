@@ -88,7 +88,7 @@ void AddMaintenanceList(const TSetupBuilderFrame& frame, int modelCode)
 
 }  // namespace MenuSetupFamily41
 
-bool ListUpMenuFamily41(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily41(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily41;
     const int headCount = ListedHeadCount(page);

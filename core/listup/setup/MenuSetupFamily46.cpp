@@ -30,7 +30,7 @@ void AddAutoCleaningLines46(const TSetupBuilderFrame& frame)
 
 }  // namespace MenuSetupFamily46
 
-bool ListUpMenuFamily46(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily46(TSetupListFrame& page, int modelCode, int, int, int)
 {
     const int headCount = ListedHeadCount(page);
     const TSetupBuilderFrame frame(page);

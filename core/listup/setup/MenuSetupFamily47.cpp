@@ -65,7 +65,7 @@ bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
 // machine type, the firmware number, the model's ink-slot count and the item
 // counter of the item lines.
 struct TFamily47Listing {
-    TFamily47Listing(TSetupInfoCore& page, int modelCode) : Frame(page), Model(modelCode)
+    TFamily47Listing(TSetupListFrame& page, int modelCode) : Frame(page), Model(modelCode)
     {
         int64_t slots = 0;
         if (const TModelData* listed = page.ListedModel())
@@ -114,7 +114,7 @@ void WriteHeadLines(TFamily47Listing& l)
     }
     const auto cleaning = l.Frame.ReadMenuNumber(30100, 1);
     l.Add("Cleaning Mode  : " + (cleaning ? GetOptionName(HeadCleaningModeNames, *cleaning) : std::string("unknown")));
-    TSetupInfoCore& page = l.Frame.Page();
+    TSetupListFrame& page = l.Frame.Page();
     page.RotaryFlag = 0;
     if (const auto rotary = l.Frame.ReadMenuNumber(30574, 1)) {
         l.Add("Rotary Mode    : " + GetOptionName(OffOnNames, *rotary));
@@ -128,7 +128,7 @@ void WriteHeadLines(TFamily47Listing& l)
 void WriteSetupSection(TFamily47Listing& l)
 {
     l.Add("[ 1] ", {"設定", "Setup"});
-    TSetupInfoCore& page = l.Frame.Page();
+    TSetupListFrame& page = l.Frame.Page();
     const bool rotary = l.Rotary();
     if (const auto userType = l.Frame.ReadMenuNumber(rotary ? 30584 : 30500, 1)) {
         const auto builder = rotary ? ListUpUserTypeFamily47Rotary : ListUpUserTypeFamily47;
@@ -831,7 +831,7 @@ void WriteOptions(const TFamily47Listing& l)
 
 }  // namespace MenuSetupFamily47
 
-bool ListUpMenuFamily47(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily47(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily47;
     TFamily47Listing listing(page, modelCode);

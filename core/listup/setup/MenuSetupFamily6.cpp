@@ -25,7 +25,7 @@ const char* const kWhiteNozzleSetting[] = {"Pattern 1", "Pattern 2", "Pattern 3"
 const TOptionList HeaterControlNames{MenuSetupFamily6::kHeaterControl};
 const TOptionList WhiteNozzleSettingNames{MenuSetupFamily6::kWhiteNozzleSetting};
 
-bool ListUpMenuFamily6(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily6(TSetupListFrame& page, int modelCode, int, int, int)
 {
     const TSetupBuilderFrame frame(page);
     const int fw = frame.FirmwareNumber();

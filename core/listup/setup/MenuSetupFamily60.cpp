@@ -103,7 +103,7 @@ void AddMaintenance(const TSetupBuilderFrame& frame, int modelCode)
 
 }  // namespace MenuSetupFamily60
 
-bool ListUpMenuFamily60(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily60(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily60;
     const TSetupBuilderFrame frame(page);

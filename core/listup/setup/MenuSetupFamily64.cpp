@@ -123,7 +123,7 @@ void AddPrinterState(const TSetupBuilderFrame& frame, const TBiMenuWriter& write
 
 }  // namespace MenuSetupFamily64
 
-bool ListUpMenuFamily64(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily64(TSetupListFrame& page, int modelCode, int, int, int)
 {
     using namespace MenuSetupFamily64;
     const TSetupBuilderFrame frame(page);

@@ -255,7 +255,7 @@ void WritePrinterStatus(const TBiMenuWriter& m)
 
 }  // namespace MenuSetupFamily9
 
-bool ListUpMenuFamily9(TSetupInfoCore& page, int modelCode, int, int, int)
+bool ListUpMenuFamily9(TSetupListFrame& page, int modelCode, int, int, int)
 {
     const TSetupBuilderFrame frame(page);
     const TBiMenuWriter m(frame);

@@ -1,6 +1,6 @@
 #include "listup/setup/MenuSetupRules.h"
 
-#include "listup/adjust/AdjustBuilderFrame.h"
+#include "listup/AdjustModelNumbers.h"
 #include "listup/setup/SetupItemTable.h"
 #include "listup/setup/SetupValueTexts.h"
 
@@ -34,7 +34,7 @@ void AddCleaningTypeLine(const TSetupBuilderFrame& frame, const char* label, int
 
 }  // namespace MenuSetupRules
 
-int ListedHeadCount(const TSetupInfoCore& page)
+int ListedHeadCount(const TSetupListFrame& page)
 {
     const TModelData* model = page.ListedModel();
     return model ? AdjustModelNumbersOf(*model).HeadChannelCount : 0;

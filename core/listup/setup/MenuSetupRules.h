@@ -17,7 +17,7 @@
 // channels (8 for the one-head models of families 2, 13, 41 and 46, whose
 // model table counts one head); 0 without a listed model, or when its text is
 // no number.
-int ListedHeadCount(const TSetupInfoCore& page);
+int ListedHeadCount(const TSetupListFrame& page);
 
 // The label and value size of setup item code; none when the table lacks it.
 struct TSetupItemLabel {

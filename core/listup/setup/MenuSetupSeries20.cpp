@@ -6,7 +6,8 @@
 #include "listup/setup/MenuSetupSeries20.h"
 
 #include "common/BigEndian.h"
-#include "listup/adjust/AdjustBuilderFrame.h"
+#include "listup/AdjustModelNumbers.h"
+#include "listup/adjust/AdjustBuilderFrame.h"  // kSeparatorLine, the rule of the adjustment lists
 #include "listup/setup/MenuSetupBlocks.h"
 #include "listup/setup/MenuSetupRules.h"
 #include "listup/setup/SetupBuilders.h"
@@ -308,7 +309,7 @@ uint8_t GetInterlaceIndexSeries20(uint8_t interlace, uint8_t variant)
     return 0;
 }
 
-bool ListUpMenuSeries20(TSetupInfoCore& page)
+bool ListUpMenuSeries20(TSetupListFrame& page)
 {
     using namespace MenuSetupSeries20;
     const TModelData* listed = page.ListedModel();

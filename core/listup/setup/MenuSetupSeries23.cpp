@@ -363,7 +363,7 @@ void WritePenTable(const TSetupBuilderFrame& frame)
 
 }  // namespace MenuSetupSeries23
 
-bool ListUpMenuSeries23(TSetupInfoCore& page, int)
+bool ListUpMenuSeries23(TSetupListFrame& page, int)
 {
     using namespace MenuSetupSeries23;
     // The user-type builder is handed the listed model's code (0 without one).

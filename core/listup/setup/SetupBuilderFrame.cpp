@@ -6,7 +6,7 @@
 #include "listup/setup/SetupItemTable.h"
 #include "settings/ZufIniFile.h"
 
-TSetupBuilderFrame::TSetupBuilderFrame(TSetupInfoCore& page)
+TSetupBuilderFrame::TSetupBuilderFrame(TSetupListFrame& page)
     : page_(&page), records_(page.ListingRecords()), japanese_(IsJapaneseLanguage(page.Settings().Language))
 {
 }

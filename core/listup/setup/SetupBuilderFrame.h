@@ -7,7 +7,7 @@
 #pragma once
 
 #include "listup/RecordView.h"
-#include "listup/setup/SetupInfoCore.h"
+#include "listup/setup/SetupListFrame.h"
 #include "listup/setup/SetupOptionLists.h"
 
 #include <cstdint>
@@ -32,14 +32,14 @@ bool IsRecordedRoll(uint64_t roll);
 class TSetupBuilderFrame {
 public:
     // Reads the listing's snapshot of parameter set 2 and the language of the settings.
-    explicit TSetupBuilderFrame(TSetupInfoCore& page);
+    explicit TSetupBuilderFrame(TSetupListFrame& page);
 
-    TSetupInfoCore& Page() const { return *page_; }
+    TSetupListFrame& Page() const { return *page_; }
     const TRecordView& Records() const { return records_; }
     bool Japanese() const { return japanese_; }
     // The main firmware number, read from record 400 at the first call, so a
     // builder that never asks reads no record 400; the frames of one listing
-    // share the listing's one read (TSetupInfoCore::ListingFirmwareNumber),
+    // share the listing's one read (TSetupListFrame::ListingFirmwareNumber),
     // so a record whose text the conversion refuses shows its box once per
     // listing. 0 when record 400 is missing or holds no number, so every gate
     // "N or more" stays closed.
@@ -89,7 +89,7 @@ public:
     bool ListCurrentUserType(const std::function<void(int userType, TSetupLineSink& memo)>& userTypeBuilder) const;
 
 private:
-    TSetupInfoCore* page_;
+    TSetupListFrame* page_;
     TRecordView records_;
     bool japanese_ = false;
     mutable std::optional<int> firmwareNumber_;

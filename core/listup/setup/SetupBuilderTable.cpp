@@ -1,27 +1,16 @@
 #include "listup/setup/SetupBuilderTable.h"
 
-#include "lang/MessageText.h"
-#include "listup/DateText.h"
-#include "listup/adjust/AdjustBuilderFrame.h"
-#include "listup/adjust/AdjustParamCore.h"
 #include "listup/setup/SetupBuilders.h"
-#include "listup/setup/SetupInfoCore.h"
 #include "listup/setup/SetupLineSink.h"
-#include "listup/setup/SetupOptionLists.h"
-#include "mainform/ListUpTargets.h"
-#include "param/ZufParamData.h"
-#include "settings/ZufIniFile.h"
+#include "listup/setup/SetupListFrame.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
-#include <string>
 
 const char* const kUserTypeRule = "--------------------------------------------------------";
+const TUserTypeRow kDefaultUserTypeRow{TUserTypeHeader::MediaType, ListUpUserTypeDefault};
 
 namespace SetupBuilderTable {
-
-constexpr int kRotaryCaptionId = 3;
 
 struct TMenuFamilyRow {
     TMenuSetupBuilder Builder;
@@ -47,12 +36,12 @@ const TMenuFamilyRow kMenuFamilies[] = {
 };
 
 // The two builders with an extra argument, as the dispatch calls them.
-void UserTypeFamily60List(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
+void UserTypeFamily60List(TSetupListFrame& page, int modelCode, int index, TSetupLineSink& memo)
 {
     ListUpUserTypeFamily60(page, modelCode, index, 1, memo);
 }
 
-void UserTypeFamily1List(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
+void UserTypeFamily1List(TSetupListFrame& page, int modelCode, int index, TSetupLineSink& memo)
 {
     ListUpUserTypeFamily1(page, 1, modelCode, index, memo);
 }
@@ -93,7 +82,6 @@ const TUserTypeFamilyRow kUserTypeFamilies[] = {
     {kRange, 0, {4, 5}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily4}},
     {kRange, 0, {103, 104}, TRotaryMatch::Any, {TUserTypeHeader::MediaName, ListUpUserTypeSeries23}},
 };
-const TUserTypeRow kDefaultUserTypeRow{TUserTypeHeader::MediaType, ListUpUserTypeDefault};
 
 bool Matches(const TUserTypeFamilyRow& row, int modelCode, bool rotary)
 {
@@ -106,20 +94,7 @@ bool Matches(const TUserTypeFamilyRow& row, int modelCode, bool rotary)
     return std::find(row.Codes.begin(), row.Codes.end(), modelCode) != row.Codes.end();
 }
 
-std::string NumberedHeader(const char* label, int number)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%2d", label, number);
-    return buf;
-}
-
 }  // namespace SetupBuilderTable
-
-TSetupInfoCore::TSetupInfoCore(TZUFIniFile& settings, TZUFParamData& paramSet2, uint8_t& rotaryUserTypeFlag)
-    : ListUp(ListUpSetupBySeries), CountSeparator(SystemCountSeparator()), settings_(settings), paramSet2_(paramSet2),
-      rotaryUserTypeFlag_(rotaryUserTypeFlag)
-{
-}
 
 TMenuSetupBuilder MenuSetupBuilderOf(int modelCode)
 {
@@ -134,101 +109,21 @@ TUserTypeRow UserTypeRowOf(int modelCode, bool rotary)
     for (const SetupBuilderTable::TUserTypeFamilyRow& row : SetupBuilderTable::kUserTypeFamilies)
         if (SetupBuilderTable::Matches(row, modelCode, rotary))
             return row.Row;
-    return SetupBuilderTable::kDefaultUserTypeRow;
+    return kDefaultUserTypeRow;
 }
 
-bool TSetupInfoCore::ListUpMenuSetup(int mode)
-{
-    const TListing listing(*this);
-    // A generic current model whose data names no known model lists with the
-    // default builder and no user types; the model map gains no entry.
-    const TModelData* listed = ListedModel();
-    TAdjustModelNumbers model;
-    model.ModelCode = settings_.CurrentModel.ModelNumber;
-    int userTypeCount = 0;
-    if (listed) {
-        model = AdjustModelNumbersOf(*listed);
-        userTypeCount = listed->MediaNameCount;
-    }
-    MenuSetupBuilderOf(model.ModelCode)(*this, model.ModelCode, model.SerialRecordId, model.SerialRecordSize, mode);
-    for (int i = 0; i < userTypeCount; ++i)
-        ListUpUserType(model.ModelCode, i, UserTypeMemo, false);
-    if (rotaryUserTypeFlag_ == 1)
-        for (int i = 0; i < userTypeCount; ++i)
-            ListUpUserType(model.ModelCode, i, UserTypeMemo, true);
-    return true;
-}
-
-void TSetupInfoCore::ListUpUserType(int modelCode, int index, TSetupLineSink& memo, bool rotary)
-{
-    using namespace SetupBuilderTable;
-    TUserTypeRow row = kDefaultUserTypeRow;
-    if (IsGenericModelCode(modelCode)) {
-        if (const TModelData* named = settings_.FindModel(ModelName)) {
-            modelCode = named->ModelNumber;
-            row = UserTypeRowOf(modelCode, rotary);
-        }
-    } else {
-        row = UserTypeRowOf(modelCode, rotary);
-    }
-
-    memo.Add(kUserTypeRule);
-    switch (row.Header) {
-    case TUserTypeHeader::MediaType:
-        memo.Add(NumberedHeader("Media Type:", index + 1));
-        break;
-    case TUserTypeHeader::UserType:
-        memo.Add(NumberedHeader("User Type:", index + 1));
-        break;
-    case TUserTypeHeader::RotaryUserType:
-        memo.Add(NumberedHeader("User Type:", index + 1) + GetMessageText(kRotaryCaptionId));
-        break;
-    case TUserTypeHeader::MediaName: {
-        memo.Add(std::string(PickText("種類：", "Media:", IsJapaneseLanguage(settings_.Language))) + Series23MediaName(settings_.Language, index));
-        break;
-    }
-    }
-    memo.Add(kUserTypeRule);
-    row.Builder(*this, modelCode, index, memo);
-    memo.Add("");
-}
-
-void TSetupInfoCore::ListUpUserTypeTarget(const TListUpTargets& targets, int k)
-{
-    const TListing listing(*this);
-    UserTypeMemo.Clear();
-    if (k < 0 || static_cast<size_t>(k) >= targets.Entries.size())
-        return;
-    const int modelCode = settings_.CurrentModel.ModelNumber;
-    // The entries after the first: one per user type, then (with rotary) one per rotary user type.
-    int normalCount = 0;
-    for (size_t i = 1; i < targets.Entries.size(); ++i)
-        if (!targets.Entries[i].Rotary)
-            ++normalCount;
-    if (k == 0) {
-        for (int i = 0; i < normalCount; ++i)
-            ListUpUserType(modelCode, i, UserTypeMemo, false);
-        if (rotaryUserTypeFlag_ == 1)
-            for (int i = 0; i < normalCount; ++i)
-                ListUpUserType(modelCode, i, UserTypeMemo, true);
-        return;
-    }
-    const bool rotary = targets.Entries[static_cast<size_t>(k)].Rotary;
-    ListUpUserType(modelCode, rotary ? k - 1 - normalCount : k - 1, UserTypeMemo, rotary);
-}
-
-bool ListUpSetupBySeries(TSetupInfoCore& page, int seriesCode, int mode)
+bool ListUpSetupBySeries(TSetupListFrame& page, int seriesCode, int mode)
 {
     switch (seriesCode) {
     case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 11: case 12:
     case 15: case 16: case 17: case 18: case 19: case 24:
         return page.ListUpMenuSetup(mode);
     case 20: case 21: case 22: {
-        const TSetupInfoCore::TListing listing(page);
+        const TSetupListFrame::TListing listing(page);
         return ListUpMenuSeries20(page);
     }
     case 23: {
-        const TSetupInfoCore::TListing listing(page);
+        const TSetupListFrame::TListing listing(page);
         return ListUpMenuSeries23(page, mode);
     }
     default:

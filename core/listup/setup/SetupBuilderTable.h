@@ -1,14 +1,13 @@
-// The top of the setup kit: the tables that pick a family's menu-setup and
-// user-type builders by model code, and the dispatch of a listing over them
-// (by series, the menu setup with every user type, one user-type block). The
-// page's own listing steps (TSetupInfoCore::ListUpMenuSetup, ListUpUserType
-// and ListUpUserTypeTarget) and its constructor, which sets the series
-// dispatch as the page's ListUp, are defined with these tables
-// (SetupBuilderTable.cpp); the builders below never include this header.
+// The setup kit's builders' tables: the tables that pick a family's
+// menu-setup and user-type builders by model code, and the series dispatch of
+// a listing over them. Above the builders, the one place that includes them
+// (SetupBuilders.h), and below the page core (SetupInfoCore.h), whose listing
+// steps walk these tables and whose listing step is the series dispatch
+// unless replaced; the builders below never include this header.
 #pragma once
 
 #include "listup/setup/SetupBuilders.h"
-#include "listup/setup/SetupInfoCore.h"
+#include "listup/setup/SetupListFrame.h"
 
 // The header of a user-type block that the dispatch writes before the body.
 enum class TUserTypeHeader {
@@ -34,4 +33,4 @@ extern const char* const kUserTypeRule;
 // The series dispatch of receive and open: the menu-setup dispatch for series
 // 3 to 9, 11, 12, 15 to 19 and 24, the series builders for 20 to 23; false
 // (nothing listed) for any other series.
-bool ListUpSetupBySeries(TSetupInfoCore& page, int seriesCode, int mode);
+bool ListUpSetupBySeries(TSetupListFrame& page, int seriesCode, int mode);

@@ -99,7 +99,7 @@ uint32_t GatesOf(const TSetupBuilderFrame& frame, int modelCode, int index)
 
 }  // namespace UserTypeDefault
 
-void ListUpUserTypeDefault(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
+void ListUpUserTypeDefault(TSetupListFrame& page, int modelCode, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeDefault;
     uint32_t recordId = 0;

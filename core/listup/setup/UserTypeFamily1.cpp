@@ -65,7 +65,7 @@ constexpr char kNoDryerSerial = 'C';
 
 }  // namespace UserTypeFamily1
 
-void ListUpUserTypeFamily1(TSetupInfoCore& page, int itemNumber, int modelCode, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily1(TSetupListFrame& page, int itemNumber, int modelCode, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeFamily1;
     const TSetupBuilderFrame frame(page);

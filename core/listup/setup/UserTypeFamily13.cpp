@@ -115,7 +115,7 @@ const TUserTypeLine kRotaryTail[] = {
 
 }  // namespace UserTypeFamily13
 
-void WriteNamedUserType(TSetupInfoCore& page, int nameBase, int index, TSetupLineSink& memo,
+void WriteNamedUserType(TSetupListFrame& page, int nameBase, int index, TSetupLineSink& memo,
                         const TUserTypePrepare& prepare, std::initializer_list<std::span<const TUserTypeLine>> parts)
 {
     const TSetupBuilderFrame frame(page);
@@ -128,7 +128,7 @@ void WriteNamedUserType(TSetupInfoCore& page, int nameBase, int index, TSetupLin
         writer.Write(part);
 }
 
-void ListUpUserTypeFamily13(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily13(TSetupListFrame& page, int modelCode, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeFamily13;
     const uint32_t open = modelCode == kHeightModel ? uint32_t{kHeightGate} : 0u;
@@ -137,7 +137,7 @@ void ListUpUserTypeFamily13(TSetupInfoCore& page, int modelCode, int index, TSet
         [open](const TSetupBuilderFrame&, TUserTypeLineWriter& writer) { writer.Open = open; }, {kLines});
 }
 
-void ListUpUserTypeFamily13Rotary(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily13Rotary(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeFamily13;
     WriteNamedUserType(

@@ -24,7 +24,7 @@ constexpr int kUserTypeNameSize = 11;
 // two-place style, after prepare has set the writer's gates (and its style
 // or unit where they differ).
 using TUserTypePrepare = std::function<void(const TSetupBuilderFrame& frame, TUserTypeLineWriter& writer)>;
-void WriteNamedUserType(TSetupInfoCore& page, int nameBase, int index, TSetupLineSink& memo,
+void WriteNamedUserType(TSetupListFrame& page, int nameBase, int index, TSetupLineSink& memo,
                         const TUserTypePrepare& prepare, std::initializer_list<std::span<const TUserTypeLine>> parts);
 
 // Print modes by value from 16: "High Quality" to "Build Up".

@@ -77,7 +77,7 @@ uint32_t Family15Gates(const TSetupBuilderFrame& frame, int index)
 
 }  // namespace UserTypeFamily15
 
-void ListUpUserTypeFamily15(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily15(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     WriteNamedUserType(page, kUserTypeNameBase, index, memo,
                        [index](const TSetupBuilderFrame& frame, TUserTypeLineWriter& writer) {

@@ -33,7 +33,7 @@ const TUserTypeLine kLines[] = {
 
 }  // namespace UserTypeFamily16
 
-void ListUpUserTypeFamily16(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily16(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     WriteNamedUserType(page, kUserTypeNameBase, index, memo, [](const TSetupBuilderFrame&, TUserTypeLineWriter&) {},
                        {UserTypeFamily16::kLines});

@@ -102,7 +102,7 @@ const TModelGates kFamily6Models[] = {
     {86, kFirstKind6 | kHeaters | kFanSeven, kThicknessAlways},
 };
 
-void ListFamily(TSetupInfoCore& page, std::span<const TModelGates> models, uint32_t others, int modelCode, int index,
+void ListFamily(TSetupListFrame& page, std::span<const TModelGates> models, uint32_t others, int modelCode, int index,
                 TSetupLineSink& memo)
 {
     const TSetupBuilderFrame frame(page);
@@ -117,13 +117,13 @@ void ListFamily(TSetupInfoCore& page, std::span<const TModelGates> models, uint3
 const TOptionList PrintModeTwentyNames{UserTypeFamily2::kPrintModes};
 const TOptionList VacuumFanSevenNames{UserTypeFamily2::kFanSevenNames};
 
-void ListUpUserTypeFamily2(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily2(TSetupListFrame& page, int modelCode, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeFamily2;
     ListFamily(page, kFamily2Models, kOtherKind2, modelCode, index, memo);
 }
 
-void ListUpUserTypeFamily6(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily6(TSetupListFrame& page, int modelCode, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeFamily2;
     ListFamily(page, kFamily6Models, kOtherKind6, modelCode, index, memo);

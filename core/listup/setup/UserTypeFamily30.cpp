@@ -61,7 +61,7 @@ const TUserTypeLine kLines[] = {
 
 }  // namespace UserTypeFamily30
 
-void ListUpUserTypeFamily30(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily30(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeFamily30;
     const TSetupBuilderFrame frame(page);

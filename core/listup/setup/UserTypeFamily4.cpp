@@ -83,7 +83,7 @@ const TUserTypeLine kLines[] = {
 
 }  // namespace UserTypeFamily4
 
-void ListUpUserTypeFamily4(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily4(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     WriteNamedUserType(
         page, kUserTypeNameBase, index, memo,

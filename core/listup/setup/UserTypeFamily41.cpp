@@ -69,7 +69,7 @@ std::span<const TUserTypeLine> Family41LeadLines()
     return UserTypeFamily41::kLeadLines;
 }
 
-void ListUpUserTypeFamily41(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily41(TSetupListFrame& page, int modelCode, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeFamily41;
     const TSetupBuilderFrame frame(page);

@@ -219,7 +219,7 @@ uint32_t RotaryHeightGates(const TSetupBuilderFrame& frame, int index)
     return kPitchFound | kDiameterFound | (shown ? uint32_t{kPitchShown} : 0u);
 }
 
-void ListUpUserTypeFamily47(TSetupInfoCore& page, int modelCode, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily47(TSetupListFrame& page, int modelCode, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeFamily47;
     const TSetupBuilderFrame frame(page);
@@ -246,7 +246,7 @@ void ListUpUserTypeFamily47(TSetupInfoCore& page, int modelCode, int index, TSet
     writer.Write(kLines);
 }
 
-void ListUpUserTypeFamily47Rotary(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily47Rotary(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);

@@ -41,7 +41,7 @@ const TUserTypeLine kLines[] = {
 
 }  // namespace UserTypeFamily60
 
-void ListUpUserTypeFamily60(TSetupInfoCore& page, int modelCode, int index, int listMode, TSetupLineSink& memo)
+void ListUpUserTypeFamily60(TSetupListFrame& page, int modelCode, int index, int listMode, TSetupLineSink& memo)
 {
     using namespace UserTypeFamily60;
     const TSetupBuilderFrame frame(page);

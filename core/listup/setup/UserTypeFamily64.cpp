@@ -35,7 +35,7 @@ const TUserTypeLine kLines[] = {
 
 }  // namespace UserTypeFamily64
 
-void ListUpUserTypeFamily64(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily64(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);

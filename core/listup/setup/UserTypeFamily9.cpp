@@ -93,7 +93,7 @@ const TUserTypeLine kLines[] = {
 
 }  // namespace UserTypeFamily9
 
-void ListUpUserTypeFamily9(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeFamily9(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);

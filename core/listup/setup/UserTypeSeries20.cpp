@@ -59,7 +59,7 @@ const TUserTypeLine kLines[] = {
 
 }  // namespace UserTypeSeries20
 
-void ListUpUserTypeSeries20(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeSeries20(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);

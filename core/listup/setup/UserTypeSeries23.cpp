@@ -99,7 +99,7 @@ int OffsetOf(const TSetupBuilderFrame& frame, int id, const std::array<int, N>& 
 
 }  // namespace UserTypeSeries23
 
-void ListUpUserTypeSeries23(TSetupInfoCore& page, int, int index, TSetupLineSink& memo)
+void ListUpUserTypeSeries23(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     using namespace UserTypeSeries23;
     const TSetupBuilderFrame frame(page);

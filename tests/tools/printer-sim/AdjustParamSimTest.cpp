@@ -3,6 +3,7 @@
 #include "ListPageSimFixture.h"
 
 #include "common/FileBytes.h"
+#include "listup/adjust/AdjustDispatch.h"
 #include "listup/adjust/AdjustPageOps.h"
 #include "mainform/FirmwareVersionText.h"
 #include "models/PrinterInfoRecord.h"

@@ -1,5 +1,6 @@
 #include "AdjustListFixture.h"
 
+#include "listup/GenericModelCode.h"
 #include "listup/adjust/AdjustDefaultBuilder.h"
 #include "listup/adjust/AdjustDispatch.h"
 #include "listup/adjust/AdjustFamilies.h"
