@@ -8,15 +8,19 @@
 #include "services/ServiceMessages.h"
 
 #include <functional>
+#include <list>
 
 namespace PrinterLinkSimTest {
 
 using TBytes = std::vector<uint8_t>;
 
-// A loopback port on which nothing answers.
+// A loopback port on which nothing answers. The socket stays bound for the
+// rest of the run, so that no other program on the machine can take the
+// port and answer on it.
 uint16_t DeadPort()
 {
-    TSimSocket s;
+    static std::list<TSimSocket> held;
+    TSimSocket& s = held.emplace_back();
     EXPECT_TRUE(s.Bind(0));
     return s.Port();
 }
