@@ -668,7 +668,8 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
 
         // ListUpMenuDefault: cleaning mode, the items, the auto cleaning,
         // smart chips, roll lengths, network, sleep timer, then the life
-        // counters (eight head slots of both banks, pumps, motors, counts).
+        // counters (the head slots of both banks, up to the eighteen pairs of
+        // six slots of six heads; pumps, motors, counts).
         {"ListUpMenuDefault", 30052, 1},
         {"ListUpMenuDefault", 30531, 1},
         {"ListUpMenuDefault", 30527, 1},
@@ -697,8 +698,8 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuDefault", 34500, 1},
         {"ListUpMenuDefault", 1004, 8, 8, 1000},
         {"ListUpMenuDefault", 1005, 8, 8, 1000},
-        {"ListUpMenuDefault", 11004, 8, 8, 1000},
-        {"ListUpMenuDefault", 11005, 8, 8, 1000},
+        {"ListUpMenuDefault", 11004, 8, 18, 1000},
+        {"ListUpMenuDefault", 11005, 8, 18, 1000},
         {"ListUpMenuDefault", 10044, 4, 2},
         {"ListUpMenuDefault", 10051, 4, 2},
         {"ListUpMenuDefault", 10023, 4},

@@ -31,6 +31,7 @@ TAdjustModelNumbers AdjustModelNumbersOf(const TModelData& model)
     n.SerialRecordSize = NumberOf(model.SerialRecordSize);
     n.HeadChannelCount = NumberOf(model.HeadChannelCount);
     n.HeadCount = NumberOf(model.HeadCount);
+    n.InkSlotCount = NumberOf(model.InkSlotCount);
     n.HeadMask = NumberOf(model.HeadMask);
     n.HeadRankId = NumberOf(model.HeadRankId);
     n.HeadRankSize = NumberOf(model.HeadRankSize);

@@ -18,6 +18,7 @@ struct TAdjustModelNumbers {
     int SerialRecordSize = 0;
     int HeadChannelCount = 0;  // the columns of the per-column tables
     int HeadCount = 0;
+    int InkSlotCount = 0;
     int HeadMask = 0;        // bit i: head slot i has a head-rank record
     int HeadRankId = 0;      // head slot i's rank record is this ID plus i
     int HeadRankSize = 0;

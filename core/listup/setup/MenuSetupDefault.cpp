@@ -317,7 +317,7 @@ bool ListUpMenuDefault(TSetupListFrame& page, int modelCode, int, int, int)
     frame.FirmwareNumber();
     const TModelData* listed = page.ListedModel();
     const TAdjustModelNumbers numbers = listed ? AdjustModelNumbersOf(*listed) : TAdjustModelNumbers{};
-    const MenuSetupDefault::TDefaultList list{frame, modelCode, numbers.HeadChannelCount, numbers.HeadCount};
+    const MenuSetupDefault::TDefaultList list{frame, modelCode, numbers.InkSlotCount, numbers.HeadCount};
 
     if (modelCode != 20 && modelCode != 62)
         frame.AddCleaningModeLine(30052);

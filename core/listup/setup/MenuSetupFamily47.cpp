@@ -11,12 +11,12 @@
 #include "listup/setup/SetupBuilders.h"
 
 #include "common/BigEndian.h"
+#include "listup/AdjustModelNumbers.h"
 #include "listup/setup/BiMenuLabels.h"
 #include "listup/setup/BiMenuWriter.h"
 #include "listup/setup/MaintenanceCounterLines.h"
 #include "listup/setup/MenuLifeLines.h"
 #include "listup/setup/MenuSetupBlocks.h"
-#include "common/IntegerText.h"
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilderFrame.h"
 #include "listup/setup/SetupFigures.h"
@@ -67,10 +67,8 @@ bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
 struct TFamily47Listing {
     TFamily47Listing(TSetupListFrame& page, int modelCode) : Frame(page), Model(modelCode)
     {
-        int64_t slots = 0;
         if (const TModelData* listed = page.ListedModel())
-            TryReadInteger(listed->InkSlotCount, 32, slots);
-        InkSlots = static_cast<int>(slots);
+            InkSlots = AdjustModelNumbersOf(*listed).InkSlotCount;
         if (IsOneOf(Model, {48, 51, 65, 66, 88}))
             MachineType = static_cast<uint32_t>(Frame.ReadMenuNumber(10064, 4).value_or(0));
         Version = Frame.FirmwareNumber();

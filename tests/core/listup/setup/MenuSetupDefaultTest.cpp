@@ -96,7 +96,8 @@ TEST(MenuSetupDefault, EmptySetOfCode20)
                               }}));
 }
 
-// Code 62 (eight slots of one head: four pairs of head counters) with every record.
+// Code 62 (four ink slots of one head: two pairs of head counters) with every record; the
+// four pairs written also serve the codes that read more.
 void FillCode62(TSetupFixture& f)
 {
     f.Edit({Text(400, "3.00", 6), Number(30052, 1, 1), Number(30500, 0, 1), Number(30531, 4, 1),
@@ -307,9 +308,9 @@ TEST(MenuSetupDefault, LifeCounters)
          "     CR Motor  :       -833% (Now : 42,949,673 / Total : 1,250,000)"},
         {"CR total missing", 18, {}, {482}, 3, "     CR Motor  :        85% (Now : 690,000 / Total : none)"},
         {"CR counter missing", 18, {}, {10023}, 3, "     CR Motor  :unknown"},
-        {"a head counter at 110 %", 18, {Number(13004, 180 * 6600000000ULL, 8)}, {}, 1,
+        {"a head counter at 110 %", 18, {Number(12004, 180 * 6600000000ULL, 8)}, {}, 1,
          "     Head      :       -10%"},
-        {"a head counter missing", 18, {}, {14005}, 1, "     Head      :unknown"},
+        {"a head counter missing", 18, {}, {12005}, 1, "     Head      :unknown"},
         {"wiping missing", 18, {}, {11001}, 7, "     Wiping    :unknown"},
     };
     for (const TLifeCase& c : cases) {
@@ -334,7 +335,7 @@ TEST(MenuSetupDefault, HeadBanksOfCodes25And26ByFirmware)
                                {26, "1.04", 11004, 11001}, {26, "1.05", 1004, 1001}};
     for (const TBankCase& c : cases) {
         TDefaultFixture f(c.code);
-        f.ini.CurrentModel.HeadChannelCount = "3";
+        f.ini.CurrentModel.InkSlotCount = "3";
         f.Edit({Text(400, c.version, 6), Number(30500, 0, 1), Number(c.firstHead, 0, 8),
                 Number(c.firstHead + 1001, 0, 8), Number(c.firstHead + 2000, 180 * 1200000000ULL, 8),
                 Number(c.wiping, 77, 4)},
@@ -347,9 +348,44 @@ TEST(MenuSetupDefault, HeadBanksOfCodes25And26ByFirmware)
 
     // No ink slots: nothing read, a whole life.
     TDefaultFixture none(18);
-    none.ini.CurrentModel.HeadChannelCount = "0";
+    none.ini.CurrentModel.InkSlotCount = "0";
     none.Set(Number(30500, 0, 1));
     EXPECT_EQ(none.Line("[22]: ", 1), "     Head      :       100%");
+}
+
+// The head counters follow the model's ink slots, not its head channels: on the real rows
+// below the two counts differ, and the counters between them are read or left alone.
+TEST(MenuSetupDefault, HeadCountersFollowTheInkSlots)
+{
+    struct TSlotCase {
+        std::string what;
+        int code;
+        int pairs;  // head-counter pairs written from 11004 on, all zero
+        std::vector<TParamRecord> set;
+        std::vector<uint16_t> dropped;
+        const char* text;
+    };
+    const TSlotCase cases[] = {
+        // Code 21: six slots of six heads on two head channels, eighteen pairs.
+        {"code 21: the eighteenth pair is read", 21, 18, {Number(28005, 180 * 1200000000ULL, 8)}, {},
+         "     Head      :        80%"},
+        {"code 21: a pair past the sixth missing", 21, 18, {}, {20004}, "     Head      :unknown"},
+        // Code 18: four slots of one head on eight head channels, two pairs.
+        {"code 18: two pairs are the whole set", 18, 2, {}, {}, "     Head      :       100%"},
+        {"code 18: a pair past the second is not read", 18, 4, {Number(13004, 180 * 6600000000ULL, 8)}, {},
+         "     Head      :       100%"},
+        // Code 25: one counter per slot, four of them.
+        {"code 25: the fourth slot's counter is the last", 25, 4, {Number(14005, 180 * 1200000000ULL, 8)}, {},
+         "     Head      :        80%"},
+    };
+    for (const TSlotCase& c : cases) {
+        TDefaultFixture f(c.code);
+        ASSERT_NE(f.ini.CurrentModel.InkSlotCount, f.ini.CurrentModel.HeadChannelCount) << c.what;
+        f.Set(Number(30500, 0, 1));
+        HeadCounters(f, 11004, c.pairs);
+        f.Edit(c.set, c.dropped);
+        EXPECT_EQ(f.Line("[22]: ", 1), c.text) << c.what;
+    }
 }
 
 TEST(MenuSetupDefault, ThroughTheDispatch)
