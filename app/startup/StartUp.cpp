@@ -7,8 +7,10 @@
 #include "net/UdpSock.h"
 #include "process/PosixProcessRunner.h"
 #include "process/SingleInstance.h"
+#include "settings/ZufIniFile.h"
 #include "startup/FontWarmUp.h"
 #include "startup/WykApplication.h"
+#include "ui/QtTranslation.h"
 #include "ui/QtUiDispatcher.h"
 #include "ui/QtUserPrompt.h"
 #include "ui/UiDispatcher.h"
@@ -47,11 +49,15 @@ int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& programFol
 
 int RunForms(QApplication& app)
 {
+    // Qt's own texts (the boxes' standard buttons, Qt's dialogs) in the
+    // language the main window has read from the settings, for every window.
+    TQtTranslation qtTexts;
     std::unique_ptr<TMainForm> main;
     std::unique_ptr<TVersionDlg> version;
     try {
         main = std::make_unique<TMainForm>();
         MainForm = main.get();
+        qtTexts.Install(main->IniFile()->Language);
         main->ShowVersionDialog = [&version, window = main.get()] {
             if (!version)
                 version = std::make_unique<TVersionDlg>(window);

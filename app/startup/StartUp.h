@@ -14,8 +14,9 @@ constexpr int StartUpFailed = -1;
 // programFolder and its two check reads. 0 to go on; -1 after the check's box.
 int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& programFolder);
 
-// Creates every form once, the main window first, shows the main window and
-// runs the event loop. 0 when the main window has closed; 1 when an exception
+// Creates every form once, the main window first, installs Qt's translation
+// of the main window's language, shows the main window and runs the event
+// loop. 0 when the main window has closed; 1 when an exception
 // escaped form creation or the loop (after the standard exception box).
 int RunForms(QApplication& app);
 
