@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -126,11 +127,18 @@ TEST(MessageTable, BuiltFileReadsBackEveryLanguageColumn)
     EXPECT_EQ(TCharSet::GetText(lines, 3, 2), "[ 001 ]");
 }
 
-TEST(MessageTable, RepositoryTablePassesItsChecks)
+// The text of the repository's table.
+std::string RepositoryTableText()
 {
     std::ifstream in(std::filesystem::path(WYK_SOURCE_DIR) / "resources/lang/messages.tsv", std::ios::binary);
-    ASSERT_TRUE(in);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(in);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(MessageTable, RepositoryTablePassesItsChecks)
+{
+    const std::string text = RepositoryTableText();
+    ASSERT_FALSE(text.empty());
     TMessageTable table;
     EXPECT_TRUE(table.Parse(text));
     const auto problems = table.Check();
@@ -139,6 +147,49 @@ TEST(MessageTable, RepositoryTablePassesItsChecks)
     for (const std::string& p : problems)
         all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;
+}
+
+// The numbers a text writes in digits, placeholders left out.
+std::vector<std::string> WrittenNumbers(const std::string& text)
+{
+    std::vector<std::string> numbers;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%') {
+            while (i + 1 < text.size() && !std::isalpha(static_cast<unsigned char>(text[i + 1])))
+                ++i;  // flags and width of the placeholder
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            continue;
+        size_t end = i;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        numbers.push_back(text.substr(i, end - i));
+        i = end - 1;
+    }
+    return numbers;
+}
+
+// A log card's count unit follows the number of entries listed: a log that
+// keeps at most N entries reads " of N" in English, and every language names
+// the same N; a log without a bound names none in any language.
+TEST(MessageTable, CountUnitsNameTheSameBoundInEveryLanguage)
+{
+    TMessageTable table;
+    ASSERT_TRUE(table.Parse(RepositoryTableText()));
+    size_t units = 0;
+    for (const TMessageTable::TRow& row : table.Rows()) {
+        const std::string& key = row.key;
+        if (key.size() < 12 || key.compare(key.size() - 12, 12, "CNT_UNIT_CAP") != 0)
+            continue;
+        ++units;
+        const std::vector<std::string> english = WrittenNumbers(table.Text(key, 0));
+        for (size_t language = 1; language < TMessageTable::Languages.size(); ++language)
+            EXPECT_EQ(WrittenNumbers(table.Text(key, language)), english)
+                << key << " in " << TMessageTable::Languages[language] << ": \"" << table.Text(key, language)
+                << "\" where English reads \"" << table.Text(key, 0) << "\"";
+    }
+    EXPECT_GT(units, 0u);
 }
 
 }  // namespace MessageTableTest
