@@ -7,6 +7,7 @@
 #include "common/ClickLabel.h"
 #include "common/FileDlgInfo.h"
 #include "listup/setup/SetupPageOps.h"
+#include "mainform/MenuEntryLabel.h"
 #include "common/Panel.h"
 #include "common/PixmapOnShow.h"
 #include "common/ShellIcons.h"
@@ -423,7 +424,7 @@ void TMainForm::BuildSideMenu(QWidget* parent)
         face->setGeometry(0, top, 280, MenuEntryHeight);
         auto* selBar = new TPanel(base + "SelPanel", face, HeaderColour);
         selBar->setGeometry(0, 0, 4, MenuEntryHeight);
-        auto* label = new TClickLabel(base + "Label", face);
+        auto* label = new TMenuEntryLabel(base + "Label", face);
         label->setGeometry(4, 0, 276, MenuEntryHeight);
         label->setText("  " + base);
         SetFontColour(label, QColor(0xEE, 0xEE, 0xEE));

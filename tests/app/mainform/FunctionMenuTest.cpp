@@ -10,21 +10,31 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace FunctionMenuTest {
 
 struct TShownForm {
-    TShownForm()
+    explicit TShownForm(const std::string& language = {})
     {
         GuiTestApp();
+        if (!language.empty()) {
+            TZUFIniFile ini(store);  // stored when it goes
+            ini.Language = language;
+        }
         form = std::make_unique<TMainForm>(nullptr, &store);
         form->show();
         QApplication::processEvents();
@@ -259,6 +269,135 @@ TEST(FunctionMenu, PageLayoutsFollowTheModel)
     EXPECT_EQ(f.W<QLabel>("HeaterSysLabel")->text(), QString::fromUtf8("UVランプ"));
     EXPECT_EQ(f.W("MN_Menu_SmtChipPanel")->y(), f.W("MN_Menu_InkSysPanel")->y() + f.W("MN_Menu_InkSysPanel")->height());
     EXPECT_EQ(f.W<QComboBox>("UT_ListUpTgtComboBox")->count(), 16);
+}
+
+// A paint device that keeps where text is drawn on it: each run of text
+// (a script's stretch in one font) with the point its pen starts from.
+class TTextRuns : public QPaintDevice {
+public:
+    struct TRun {
+        QPointF Pen;
+        QString Text;
+        QFont Font;
+    };
+
+    explicit TTextRuns(const QWidget* like) : like_(like) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const std::vector<TRun>& Runs() const { return engine_.Runs; }
+
+protected:
+    // The widget's own measures, so fonts take the same sizes as on screen.
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return like_->width();
+        case PdmHeight: return like_->height();
+        case PdmWidthMM: return like_->widthMM();
+        case PdmHeightMM: return like_->heightMM();
+        case PdmNumColors: return like_->colorCount();
+        case PdmDepth: return like_->depth();
+        case PdmDpiX: return like_->logicalDpiX();
+        case PdmDpiY: return like_->logicalDpiY();
+        case PdmPhysicalDpiX: return like_->physicalDpiX();
+        case PdmPhysicalDpiY: return like_->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class TEngine : public QPaintEngine {
+    public:
+        TEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                transform_ = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            Runs.push_back({transform_.map(p), item.text(), item.font()});
+        }
+        std::vector<TRun> Runs;
+
+    private:
+        QTransform transform_;
+    };
+
+    const QWidget* like_;
+    mutable TEngine engine_;
+};
+
+// Where a label draws the first letter of its text that is not a blank, in
+// the coordinates of `in`: the pen of the first run of text holding a letter,
+// moved on by the blanks before the letter in that run (laid out as the run
+// is, in its font: blanks take the font of the letter after them).
+qreal FirstLetterX(QLabel* label, const QWidget* in)
+{
+    TTextRuns device(label);
+    label->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (const TTextRuns::TRun& run : device.Runs()) {
+        qsizetype blanks = 0;
+        while (blanks < run.Text.size() && run.Text[blanks].isSpace())
+            ++blanks;
+        if (blanks == run.Text.size())
+            continue;
+        QTextLayout layout(run.Text, run.Font, &device);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        return label->mapTo(in, QPoint()).x() + run.Pen.x() + line.cursorToX(static_cast<int>(blanks));
+    }
+    ADD_FAILURE() << label->objectName().toStdString() << " draws no letter";
+    return -1;
+}
+
+TEST(FunctionMenu, EveryEntryCaptionStartsAtTheSameXInEveryLanguage)
+{
+    // Every caption of every model's menu, by where its first letter stands.
+    std::map<qreal, std::set<std::string>> starts;
+    // Where a plain label in an entry's place draws an English caption after
+    // the three blanks, as the English menu has always drawn its entries.
+    qreal english = -1;
+    for (const char* language : {"English", "Japanese", "Korean", "Chinese"}) {
+        TShownForm f(language);
+        QWidget* menu = f.W("MainMenu_BasePanel");
+        for (const TModelDefineRow& row : ModelDefineTable()) {
+            f.form->SelectModel(row.modelName);
+            for (const TMenuEntryLayout& e : f.form->MenuLayout().Entries) {
+                if (!e.Offered)
+                    continue;
+                auto* label = f.W<QLabel>(QString::fromLatin1(e.Def->Base) + "Label");
+                ASSERT_NE(label, nullptr) << e.Def->Base;
+                // The caption keeps its blanks.
+                EXPECT_TRUE(label->text().startsWith("   ")) << label->text().toStdString();
+                starts[FirstLetterX(label, menu)].insert(std::string(language) + ": " + label->text().toStdString());
+                if (english < 0) {
+                    QLabel plain("   Exit", label->parentWidget());
+                    plain.setFont(label->font());
+                    plain.setGeometry(label->geometry());
+                    english = FirstLetterX(&plain, menu);
+                }
+            }
+        }
+    }
+    std::string listing;
+    for (const auto& [x, captions] : starts) {
+        listing += "x " + std::to_string(x) + ":\n";
+        for (const std::string& caption : captions)
+            listing += "  " + caption + "\n";
+    }
+    ASSERT_EQ(starts.size(), 1u) << listing;
+    EXPECT_EQ(starts.begin()->first, english);
 }
 
 }  // namespace FunctionMenuTest
