@@ -1,7 +1,7 @@
 // The parameter image the list-up benchmarks list, built from a table of the
-// records the builders read, at their real sizes, over a filler of 4-byte
-// records, so that every look-up meets a set of real size. A builder adds its
-// records to its benchmark's table (one row per record, or per run of
+// records the builders read, at their real sizes (ListUpRecords.h), over a
+// filler of 4-byte records, so that every look-up meets a set of real size. A
+// builder adds its records to its table (one row per record, or per run of
 // records); its fuzz seed is an image of its rows, written by the benchmark:
 //
 //     bench_listup_setup --seed fuzz/corpus/fuzz_listup_setup/family47 family47
@@ -10,6 +10,7 @@
 #pragma once
 
 #include "BenchMedian.h"
+#include "ListUpRecords.h"
 #include "lang/MessageKeyTable.h"
 #include "lang/MessageText.h"
 #include "listup/RecordView.h"
@@ -28,28 +29,16 @@
 #include <string>
 #include <vector>
 
-// A record size that is the listed model's head-rank record size.
-constexpr int kHeadRankSize = -1;
-
-struct TBenchRecord {
-    const char* Group;   // who reads it ("frame", "family47", "FVU", ...); a seed takes one group's rows
-    int Id;
-    int Size;            // bytes, or kHeadRankSize
-    int Count = 1;       // the records Id, Id + Step, ... (per head, per user type, per column)
-    int Step = 1;
-    const char* Text = nullptr;  // the data's text, zero-filled to Size; else seeded bytes
-};
-
 // The records of the table (only those of one group and the frame's when group is given) for
 // a model whose head-rank records have headRankSize bytes, with the filler:
 // every ID from 1 to fillerTo that the table does not name, 4 bytes. IDs and
 // data are the same in every run.
-inline TParamRecordList BenchRecords(const std::vector<TBenchRecord>& table, int headRankSize, int fillerTo = 40000,
+inline TParamRecordList BenchRecords(const std::vector<TListUpRecord>& table, int headRankSize, int fillerTo = 40000,
                                      const char* group = nullptr)
 {
     std::map<int, std::vector<uint8_t>> records;
     std::mt19937 rng(2024);
-    for (const TBenchRecord& row : table) {
+    for (const TListUpRecord& row : table) {
         if (group && std::strcmp(row.Group, group) != 0 && std::strcmp(row.Group, "frame") != 0)
             continue;
         const int size = row.Size == kHeadRankSize ? headRankSize : row.Size;
@@ -128,7 +117,7 @@ void BenchModel(Core& page, TBenchReads& reads, TBenchTimes& times, const std::s
 // "--seed <file> <group>": writes an image of the group's rows and the
 // frame's (a parameter image the fuzz targets parse) and returns true; false
 // when not asked.
-inline bool WriteBenchSeed(int argc, char** argv, const std::vector<TBenchRecord>& table, int& exitCode)
+inline bool WriteBenchSeed(int argc, char** argv, const std::vector<TListUpRecord>& table, int& exitCode)
 {
     if (argc < 2 || std::strcmp(argv[1], "--seed") != 0)
         return false;
@@ -139,7 +128,7 @@ inline bool WriteBenchSeed(int argc, char** argv, const std::vector<TBenchRecord
     }
     const char* group = argv[3];
     if (std::none_of(table.begin(), table.end(),
-                     [group](const TBenchRecord& row) { return std::strcmp(row.Group, group) == 0; })) {
+                     [group](const TListUpRecord& row) { return std::strcmp(row.Group, group) == 0; })) {
         std::fprintf(stderr, "no rows of group %s\n", group);
         return true;
     }

@@ -1,14 +1,14 @@
-// Lists the adjustment parameters of the benchmark image (AdjustBenchRecords)
+// Lists the adjustment parameters of the benchmark image (AdjustListUpRecords)
 // for every model of the model table through the series dispatch, many
 // times; prints the median time of one listing, the slowest model, and how
 // many records of the image the listings read, against the 50 ms target.
 // With "--seed <file> <group>" it writes the fuzz seed of one group instead.
-#include "AdjustBenchRecords.h"
 #include "listup/adjust/AdjustDispatch.h"
 #include "listup/adjust/AdjustParamCore.h"
 #include "models/PrinterInfoRecord.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
+#include "../BenchImage.h"
 #include "../SilentPrompt.h"
 
 #include <cstdlib>
@@ -16,7 +16,7 @@
 int main(int argc, char** argv)
 {
     int exitCode = 0;
-    if (WriteBenchSeed(argc, argv, AdjustBenchRecords(), exitCode))
+    if (WriteBenchSeed(argc, argv, AdjustListUpRecords(), exitCode))
         return exitCode;
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     TSilentPrompt prompt;
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
             continue;
         const int headRankSize = std::atoi(model->HeadRankSize.c_str());
         if (!images.count(headRankSize))
-            images[headRankSize] = BenchRecords(AdjustBenchRecords(), headRankSize);
+            images[headRankSize] = BenchRecords(AdjustListUpRecords(), headRankSize);
         set.Records = images[headRankSize];
         imageRecords = set.Records.size();
         settings.CurrentModel = *model;

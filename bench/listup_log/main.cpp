@@ -4,11 +4,11 @@
 // times; prints the median time of one list-up, the slowest model, and how
 // many records of the image the list-ups read, against the 50 ms target.
 // With "--seed <file> <group>" it writes the fuzz seed of one group instead.
-#include "LogBenchRecords.h"
 #include "listup/loganalysis/LogAnalysisCore.h"
 #include "report/PicsvData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
+#include "../BenchImage.h"
 #include "../SilentPrompt.h"
 
 #include <cstdlib>
@@ -16,7 +16,7 @@
 int main(int argc, char** argv)
 {
     int exitCode = 0;
-    if (WriteBenchSeed(argc, argv, LogBenchRecords(), exitCode))
+    if (WriteBenchSeed(argc, argv, LogListUpRecords(), exitCode))
         return exitCode;
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     TSilentPrompt prompt;
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     TZUFIniFile settings(store);
 
     TZUFParamData set2, set4;
-    set2.Records = BenchRecords(LogBenchRecords(), 24);
+    set2.Records = BenchRecords(LogListUpRecords(), 24);
     set4.Records = set2.Records;
     picsv_data_struct report;
     report.tmpprm.image.assign(16, 0x5A);

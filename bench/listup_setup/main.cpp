@@ -1,15 +1,15 @@
 // Lists the setup information (menu setup and every user type, rotary ones
-// too) of the benchmark image (SetupBenchRecords) for every model of the
+// too) of the benchmark image (SetupListUpRecords) for every model of the
 // model table through the series dispatch, many times; prints the median time
 // of one listing, the slowest model, and how many records of the image the
 // listings read, against the 50 ms target. With "--seed <file> <group>" it
 // writes the fuzz seed of one group instead.
-#include "SetupBenchRecords.h"
 #include "listup/setup/SetupBuilderTable.h"
 #include "listup/setup/SetupInfoCore.h"
 #include "models/PrinterInfoRecord.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
+#include "../BenchImage.h"
 #include "../SilentPrompt.h"
 
 #include <cstdlib>
@@ -17,7 +17,7 @@
 int main(int argc, char** argv)
 {
     int exitCode = 0;
-    if (WriteBenchSeed(argc, argv, SetupBenchRecords(), exitCode))
+    if (WriteBenchSeed(argc, argv, SetupListUpRecords(), exitCode))
         return exitCode;
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     TSilentPrompt prompt;
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     const TPrinterInfoRecord models;
 
     TZUFParamData set;
-    set.Records = BenchRecords(SetupBenchRecords(), 24);
+    set.Records = BenchRecords(SetupListUpRecords(), 24);
     uint8_t rotary = 1;
     TSetupInfoCore page(settings, set, rotary);
     TBenchTimes times;

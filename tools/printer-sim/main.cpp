@@ -1,13 +1,16 @@
 // printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]
 //             [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N] [--printer yes]
 //             [--install-ms MS]
+// printer-sim --sample MODEL --root DIR
 // Serves and accepts the files of DIR over TFTP on 127.0.0.1 the way the
 // printer answers, until it is stopped. --printer yes makes DIR one printer
 // (single records from its param.prm, the write session with its byte sum,
 // firmware installs that keep Ope.mod busy for --install-ms, default 3000,
-// negative for ever).
+// negative for ever). --sample fills DIR, new or empty, with one printer of
+// MODEL (SamplePrinter.h) and exits; exit status 2 when it cannot.
 #include "FwPrinterBehaviour.h"
 #include "PrinterSim.h"
+#include "SamplePrinter.h"
 
 #include <csignal>
 #include <cstdio>
@@ -29,7 +32,8 @@ int Usage()
 {
     std::cerr << "usage: printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]\n"
                  "                   [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N]\n"
-                 "                   [--printer yes] [--install-ms MS]\n";
+                 "                   [--printer yes] [--install-ms MS]\n"
+                 "       printer-sim --sample MODEL --root DIR\n";
     return 2;
 }
 
@@ -47,7 +51,7 @@ bool SplitPair(const std::string& arg, std::string& key, std::string& value)
 
 int main(int argc, char** argv)
 {
-    std::string root;
+    std::string root, sample;
     long port = -1;
     TSimScript script;
     bool printer = false;
@@ -62,6 +66,8 @@ int main(int argc, char** argv)
             std::string key, value;
             if (opt == "--root")
                 root = arg;
+            else if (opt == "--sample")
+                sample = arg;
             else if (opt == "--port")
                 port = std::stol(arg);
             else if (opt == "--refuse" && SplitPair(arg, key, value))
@@ -89,6 +95,17 @@ int main(int argc, char** argv)
         }
     } catch (const std::exception&) {
         return Usage();
+    }
+    if (!sample.empty()) {
+        if (root.empty() || port >= 0)
+            return Usage();
+        std::string error;
+        if (WriteSamplePrinter(sample, root, error) != 0) {
+            std::cerr << "printer-sim: " << error << "\n";
+            return 2;
+        }
+        std::cout << "printer-sim: a " << sample << " printer in " << root << "\n";
+        return 0;
     }
     if (root.empty() || port < 0 || port > 65535)
         return Usage();

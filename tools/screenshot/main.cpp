@@ -6,10 +6,11 @@
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
 // PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg,
 // InkSysMonitorDlg, OqInkSysMonitorDlg or SensorMonitorDlg, which is shown on
-// a few made-up status reports of the model; SthInkSysMonitorDlg with
-// IWL-7593CG-FV; --click then clicks one of its buttons or check boxes, such
-// as the smart-chip monitor's WdSwitchCheckBox for its analysis mode; without
-// --dialog it clicks a button of the page). --page shows a tab
+// a few of the sample printer's status reports (SampleStatusReport.h);
+// SthInkSysMonitorDlg with IWL-7593CG-FV; --click then clicks one of its
+// buttons or check boxes, such as the smart-chip monitor's WdSwitchCheckBox
+// for its analysis mode; without --dialog it clicks a button of the page).
+// --page shows a tab
 // page by its code (DWE, ELR, PNR, MON, ...), selecting its tabs as a click
 // does, and --open opens a file into it first, as a fixture to look at (for
 // example tools/screenshot/fixtures/waveform.wfd on the DWE page); given more
@@ -20,13 +21,15 @@
 // that text in the page's combo box that holds it (a log card on the
 // log-analysis page, after --open). Run it with
 // QT_QPA_PLATFORM=offscreen where there is no display.
+#include "SampleStatusReport.h"
+
 #include "common/FileBytes.h"
 #include "functions/FunctionContext.h"
 #include "mainform/MainForm.h"
 #include "mainform/MainLiveMonitors.h"
 #include "mainform/ServiceFunctionMenu.h"
 #include "mainform/TabNavigation.h"
-#include "monitor/SysRptBinaryData.h"
+#include "monitor/SysRptDecoder.h"
 #include "monitors/LiveMonitorDlg.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "startup/WykStyle.h"
@@ -51,80 +54,16 @@
 
 namespace {
 
-// A status report whose readings move a little with the step.
-void FillDemoRecord(sysrpt_binary_data& r, int step)
-{
-    for (size_t i = 0; i < r.head_temperature.size(); ++i) {
-        r.head_temperature[i] = uint8_t(30 + (step + int(i)) % 8);
-        r.head_unit_temperature[i] = uint8_t(32 + (step + int(i)) % 6);
-        r.head_unit_set_temperature[i] = 35;
-        r.head_unit_temperature_ad[i] = uint16_t(1800 + step);
-        r.head_unit_voltage[i] = 24;
-    }
-    for (auto& zone : r.heater_controller.zone_readings)
-        for (size_t n = 0; n < zone.temperature.size(); ++n)
-            zone.temperature[n] = uint16_t(38 + n * 3 + step % 4);
-    r.airknife_temperature = {uint16_t(170 + step % 10), uint16_t(175 + step % 7)};
-    r.uv_led_temperature = 40 + step % 5;
-    // Smart chips: every slot read, the third one short of ink.
-    for (size_t slot = 1; slot < r.chip_info.size(); ++slot) {
-        chip_info_record& chip = r.chip_info[slot];
-        chip = {};
-        chip.chip_read_flag = 1;
-        chip.ink_color_code = int32_t(slot % 6 + 1);
-        chip.ink_type_code = 6;
-        chip.ink_kind_code = 24;
-        chip.ink_capacity = 220000000;
-        chip.ink_consumption = uint32_t(12000000 * slot + 100000 * step);
-        chip.company_code = 1;
-        chip.chip_serial_number = int32_t(100200 + slot);
-        chip.insertion_count = 2;
-        chip.ink_empty_flag = slot == 3 ? 1 : 0;
-        chip.ink_credit = int32_t(90000 - 1000 * slot - step);
-        const size_t k = slot - 1;
-        r.err_status[k] = slot == 3 ? 54 : 0;
-        r.extended_ink_kind[k] = 'A';
-        r.vrb_psc_date[k] = (1 << 28) | (2024 << 16) | (5 << 8) | 14;
-        r.chip_dates[k].words[7] = (2024 << 20) | (5 << 16) | (14 << 11);
-        r.chip_dates[k].words[1] = (2026 << 20) | (5 << 16) | (13 << 11);
-        r.chip_usage[k] = {};
-        r.chip_usage[k].fca_capacity = 300;
-        r.chip_usage[k].consumption_stage_marks = {'O', 'R', 0, 0, 0};
-        r.chip_usage[k].state_flag = 0xFF;
-        r.chip_usage[k].state_code = {0xFF, 0xFF, 0xFF};
-    }
-    // Ink units and sensors.
-    for (size_t n = 0; n < r.sub_tank_low_flag.size(); ++n) {
-        const int32_t on = (step + int(n)) % 3 == 0 ? 1 : 0;
-        r.sub_tank_low_flag[n] = 1;
-        r.sub_tank_high_flag[n] = on;
-        r.valve_closed_flag[n] = (int(n) + step) % 4 == 0 ? 0 : 1;
-        r.ink_pump_flag[n] = on;
-        r.cartridge_flag[n] = n == 5 ? 0 : 1;
-        r.ink_near_end_flag[n] = n == 2 ? 1 : 0;
-        r.chip_info[n + 1].chip_read_flag = n == 3 ? 0 : 1;
-    }
-    r.sc_card_error_slots = 0x4;
-    r.ink_set_code = 0x6008;
-    r.subtank_temperature[0] = uint8_t(30 + step % 3);
-    r.set_subtank_temperature[0] = 32;
-    r.subtank_temperature_ad[0] = uint16_t(1900 + step);
-    r.negative_pressure[0] = int8_t(-25 - step % 3);
-    r.set_negative_pressure[0] = -25;
-    r.maintenance_cover_r_open_flag = 1;
-    r.pf_origin_sensor_flag = -1;
-}
-
 // Shows a live monitor as the launcher would, after some ticks.
 void ShowLiveMonitor(TMainForm& form, TLiveMonitorDlg& monitor)
 {
     TPrinterMonitoringDlg& launcher = form.ServiceMenu().PrinterMonitoringDialog();
     launcher.MonitorModelName = form.IniFile()->CurrentModelName;
     form.ServiceMenu().Functions().MonitoringSourceFlag = 1;
-    FillDemoRecord(launcher.MonitoringData(), 0);
+    DecodeSysRpt(launcher.MonitoringData(), SampleStatusReport(0));
     monitor.ShowOrRaise(QString());
     for (int step = 1; step < 40; ++step) {
-        FillDemoRecord(launcher.MonitoringData(), step);
+        DecodeSysRpt(launcher.MonitoringData(), SampleStatusReport(step));
         monitor.Timer1Timer();
     }
 }

@@ -29,7 +29,7 @@
 #include "services/ServiceHost.h"
 #include "settings/ModelData.h"
 #include "settings/ZufIniFile.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 #include "wizard/BoardRepWizardDlg.h"
 
 #include "common/Panel.h"

@@ -10,7 +10,7 @@
 #include "report/TolvLinkage.h"
 #include "services/ServiceContext.h"
 #include "support/ReportFixture.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 #include "support/TestBytes.h"
 
 #include <QAbstractButton>

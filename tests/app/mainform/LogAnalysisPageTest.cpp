@@ -6,7 +6,7 @@
 
 #include "listup/loganalysis/LogAnalysisPageOps.h"
 #include "pages/LogAnalysisTabPage.h"
-#include "support/LogCardRecords.h"
+#include "LogCardRecords.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

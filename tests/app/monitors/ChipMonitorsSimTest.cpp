@@ -11,7 +11,7 @@
 #include "monitors/InkCreditMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "monitors/AkLRTmpDiffLoggingDlg.h"
 #include "monitors/HeaterTmpShiftLoggingDlg.h"
 #include "settings/ZufIniFile.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
 

@@ -7,7 +7,7 @@
 #include "mainform/MainLiveMonitors.h"
 #include "monitors/InkSysMonitorDlg.h"
 #include "monitors/SthInkSysMonitorDlg.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 
 #include <QPushButton>
 

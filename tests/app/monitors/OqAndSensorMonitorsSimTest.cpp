@@ -6,7 +6,7 @@
 #include "mainform/MainLiveMonitors.h"
 #include "monitors/OqInkSysMonitorDlg.h"
 #include "monitors/SensorMonitorDlg.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 
 #include <QLineEdit>
 #include <QPushButton>

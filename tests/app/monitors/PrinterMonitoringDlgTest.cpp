@@ -10,7 +10,7 @@
 #include "settings/ZufIniFile.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 
 #include <QAction>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "common/Panel.h"
 #include "monitor/MonitorMessages.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 
 namespace PrinterMonitoringSimTest {
 

@@ -20,7 +20,7 @@
 #include "monitors/UvTmpShiftMonitorDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>

@@ -15,7 +15,7 @@
 #include "support/InfoFileFixture.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 #include "support/TempDir.h"
 #include "support/TestBytes.h"
 #include "ui/UserPrompt.h"

@@ -2,7 +2,7 @@
 
 #include "monitor/MonitorCodeTables.h"
 #include "monitor/SysRptDecoder.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 
 #include <gtest/gtest.h>
 

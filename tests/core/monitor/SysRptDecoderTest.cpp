@@ -1,6 +1,6 @@
 #include "monitor/SysRptDecoder.h"
 
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 #include "support/TestBytes.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
-#include "support/SysRptBuilder.h"
+#include "SysRptBuilder.h"
 
 #include <gtest/gtest.h>
 

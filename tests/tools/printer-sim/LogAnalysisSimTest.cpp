@@ -15,9 +15,9 @@
 #include "report/TolvLinkage.h"
 #include "services/ServiceMessages.h"
 #include "support/ErrorLogFiles.h"
-#include "support/LogCardRecords.h"
+#include "LogCardRecords.h"
 #include "support/ReportFixture.h"
-#include "support/UsageLogBytes.h"
+#include "UsageLogBytes.h"
 
 namespace LogAnalysisSimTest {
 

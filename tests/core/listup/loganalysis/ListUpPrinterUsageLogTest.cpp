@@ -1,6 +1,6 @@
 #include "LogCardPage.h"
 
-#include "support/UsageLogBytes.h"
+#include "UsageLogBytes.h"
 
 namespace ListUpPrinterUsageLogTest {
 

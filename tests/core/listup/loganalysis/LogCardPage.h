@@ -9,7 +9,7 @@
 #include "report/PicsvData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
-#include "support/LogCardRecords.h"
+#include "LogCardRecords.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 

@@ -1,7 +1,7 @@
 // The printer usage card's five daily log readers. Dates were worked out with
 // Python's datetime (an independent calendar).
 #include "listup/loganalysis/UsageLogReaders.h"
-#include "support/UsageLogBytes.h"
+#include "UsageLogBytes.h"
 
 #include <gtest/gtest.h>
 

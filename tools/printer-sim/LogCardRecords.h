@@ -1,5 +1,6 @@
-// Log records of the log-analysis cards for tests: a record as the printer
-// leaves it before anything is logged, and single entries written into it.
+// Log records of the log-analysis cards, for the sample printer's log table
+// (LogListUpRecords.cpp) and tests: a record as the printer leaves it before
+// anything is logged, and single entries written into it.
 #pragma once
 
 #include "param/ParamRecord.h"

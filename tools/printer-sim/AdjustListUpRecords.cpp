@@ -1,12 +1,60 @@
 // The records the adjustment builders read, at their real sizes: one row per
 // record (or per run of records, Count of them Step apart), grouped by the
 // builder that reads them. A builder adds its rows under its own heading; its
-// fuzz seed is made from them (../BenchImage.h).
-#include "AdjustBenchRecords.h"
+// fuzz seed and the sample printer's records are made from them
+// (ListUpRecords.h).
+#include "ListUpRecords.h"
 
-const std::vector<TBenchRecord>& AdjustBenchRecords()
+#include "common/BigEndian.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The sample printer's values where small numbers are not what a printer holds.
+
+// A head's rank code, head k's last two digits its number.
+std::vector<uint8_t> HeadRank(int, int k, size_t size)
 {
-    static const std::vector<TBenchRecord> table = {
+    const std::string code = "078784B49403E5B5DTUUVXWTTVTUVXWTUWWTNL" + std::to_string(10 + k);
+    std::vector<uint8_t> data(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(std::min(size, code.size())));
+    data.resize(size, 0);
+    return data;
+}
+
+// Head voltages in tenths of a volt, 20.5 V to 23.9 V, in every 4-byte field.
+std::vector<uint8_t> TenthVolts(int id, int, size_t size)
+{
+    std::vector<uint8_t> data(size, 0);
+    for (size_t at = 0; at + 4 <= size; at += 4)
+        WriteBe32(data.data() + at, 205 + static_cast<uint32_t>(id * 7 + id / 1000 * 3) % 35);
+    return data;
+}
+
+// Head voltages in volts, 22 V to 25 V (2 bytes).
+std::vector<uint8_t> WholeVolts(int, int k, size_t)
+{
+    return {0, static_cast<uint8_t>(22 + k % 4)};
+}
+
+// Head temperatures, 35 to 39 (degrees in the unit of record 30051).
+std::vector<uint8_t> HeadTemperature(int, int k, size_t)
+{
+    return {static_cast<uint8_t>(35 + k % 5)};
+}
+
+// Record 30051, the temperature unit: Celsius.
+std::vector<uint8_t> Celsius(int, int, size_t)
+{
+    return {0};
+}
+
+}  // namespace
+
+const std::vector<TListUpRecord>& AdjustListUpRecords()
+{
+    static const std::vector<TListUpRecord> table = {
         // The frame and its line kinds: serial number, main firmware, speed
         // records, VR and gain, maintenance unit, eccentricity, head ranks.
         {"frame", 5, 12, 1, 1, "XQ7C123456"},
@@ -17,7 +65,7 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
         {"frame", 86, 4},
         {"frame", 159, 4},
         {"frame", 289, 8},
-        {"frame", 10, kHeadRankSize, 8},
+        {"frame", 10, kHeadRankSize, 8, 1, nullptr, HeadRank},
 
         // ListUpDefault: machine type, PG, VR and gain; margins, cap sequence, CR motor; servo
         // gains (wc 4 bytes, gp, gi, glpf and scale 2 bytes) of the bases 200 to 230 and 272,
@@ -40,10 +88,10 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
         {"ListUpDefault", 274, 2, 2, 6},
         {"ListUpDefault", 276, 2, 2, 6},
         {"ListUpDefault", 277, 2, 2, 6},
-        {"ListUpDefault", 1500, 4, 16},
-        {"ListUpDefault", 2500, 4, 16},
-        {"ListUpDefault", 3500, 4, 16},
-        {"ListUpDefault", 4500, 4, 16},
+        {"ListUpDefault", 1500, 4, 16, 1, nullptr, TenthVolts},
+        {"ListUpDefault", 2500, 4, 16, 1, nullptr, TenthVolts},
+        {"ListUpDefault", 3500, 4, 16, 1, nullptr, TenthVolts},
+        {"ListUpDefault", 4500, 4, 16, 1, nullptr, TenthVolts},
         {"ListUpDefault", 1000, 4, 146},
         {"ListUpDefault", 2000, 4, 146},
         {"ListUpDefault", 3000, 4, 146},
@@ -534,12 +582,12 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
         {"ListUpFamily86", 2124, 1, 3},
 
         // ListUpSeries20: the temperature unit.
-        {"ListUpSeries20", 30051, 1},
+        {"ListUpSeries20", 30051, 1, 1, 1, nullptr, Celsius},
         // Head voltages and temperatures, BiD groups (2 bytes, per head 500 apart), UniD head pairs,
         // lengths, switches, servo groups (wc 4 bytes, gp to scale 2 bytes), print settings. Series
         // 22 reads these too.
-        {"ListUpSeries20", 10, 2, 6},
-        {"ListUpSeries20", 37, 1, 7},
+        {"ListUpSeries20", 10, 2, 6, 1, nullptr, WholeVolts},
+        {"ListUpSeries20", 37, 1, 7, 1, nullptr, HeadTemperature},
         {"ListUpSeries20", 505, 2, 6, 500}, {"ListUpSeries20", 506, 2, 6, 500}, {"ListUpSeries20", 507, 2, 6, 500},
         {"ListUpSeries20", 508, 2, 6, 500}, {"ListUpSeries20", 509, 2, 6, 500}, {"ListUpSeries20", 555, 2, 6, 500},
         {"ListUpSeries20", 556, 2, 6, 500}, {"ListUpSeries20", 557, 2, 6, 500}, {"ListUpSeries20", 558, 2, 6, 500},
@@ -560,9 +608,9 @@ const std::vector<TBenchRecord>& AdjustBenchRecords()
 
         // ListUpSeries22: besides the records of series 20, the heads 7 to 12 of the voltages and
         // temperatures, the right-pass BiD groups and the head pitches.
-        {"ListUpSeries22", 30051, 1},
-        {"ListUpSeries22", 16, 2, 6},
-        {"ListUpSeries22", 44, 1, 6},
+        {"ListUpSeries22", 30051, 1, 1, 1, nullptr, Celsius},
+        {"ListUpSeries22", 16, 2, 6, 1, nullptr, WholeVolts},
+        {"ListUpSeries22", 44, 1, 6, 1, nullptr, HeadTemperature},
         {"ListUpSeries22", 525, 2, 6, 500}, {"ListUpSeries22", 526, 2, 6, 500}, {"ListUpSeries22", 527, 2, 6, 500},
         {"ListUpSeries22", 528, 2, 6, 500}, {"ListUpSeries22", 529, 2, 6, 500}, {"ListUpSeries22", 575, 2, 6, 500},
         {"ListUpSeries22", 576, 2, 6, 500}, {"ListUpSeries22", 577, 2, 6, 500}, {"ListUpSeries22", 578, 2, 6, 500},

@@ -1,6 +1,7 @@
-// Records of the printer usage card's daily logs for tests: the header
-// (year - 2000, month, day, ring index, wrap flag) and the ring, the rest of
-// the record as the printer initialises it.
+// Records of the printer usage card's daily logs, for the sample printer's log
+// table (LogListUpRecords.cpp) and tests: the header (year - 2000, month, day,
+// ring index, wrap flag) and the ring, the rest of the record as the printer
+// initialises it.
 #pragma once
 
 #include <array>

@@ -1,19 +1,27 @@
-// Builds status reports for tests: named fields of the monitoring record are
-// written at their report offsets, big-endian. A field is named by its place
-// in SysRptLayout(), e.g. Set(SysRptLayout().chip_info[1].ink_capacity, 200).
+// Builds status reports as the printer sends them, for the simulator's sample
+// printer and for tests: named fields of the monitoring record are written at
+// their report offsets, big-endian. A field is named by its place in
+// SysRptLayout(), e.g. Set(SysRptLayout().chip_info[1].ink_capacity, 200).
 #pragma once
 
+#include "common/BigEndian.h"
 #include "monitor/SysRptBinaryData.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 // A record that only serves to name the places of fields.
-const sysrpt_binary_data& SysRptLayout();
+inline const sysrpt_binary_data& SysRptLayout()
+{
+    static const sysrpt_binary_data layout{};
+    return layout;
+}
 
 // The report offset of a field of SysRptLayout().
 template <typename T>
@@ -50,8 +58,20 @@ public:
     }
 
     // The value, big-endian, in count bytes at a report offset.
-    TSysRptBuilder& Put(size_t offset, uint64_t value, size_t count);
-    TSysRptBuilder& PutBytes(size_t offset, const std::vector<uint8_t>& bytes);
+    TSysRptBuilder& Put(size_t offset, uint64_t value, size_t count)
+    {
+        if (count > 8 || offset > bytes_.size() || bytes_.size() - offset < count)
+            throw std::out_of_range("status report field out of range");
+        WriteBigEndian(bytes_.data() + offset, value, count);
+        return *this;
+    }
+    TSysRptBuilder& PutBytes(size_t offset, const std::vector<uint8_t>& bytes)
+    {
+        if (offset > bytes_.size() || bytes_.size() - offset < bytes.size())
+            throw std::out_of_range("status report bytes out of range");
+        std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
+        return *this;
+    }
 
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
 

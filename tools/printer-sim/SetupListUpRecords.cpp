@@ -1,12 +1,63 @@
 // The records the menu-setup and user-type builders read, at their real
 // sizes: one row per record (or per run of records, Count of them Step
 // apart), grouped by the builder that reads them. A builder adds its rows
-// under its own heading; its fuzz seed is made from them (../BenchImage.h).
-#include "SetupBenchRecords.h"
+// under its own heading; its fuzz seed and the sample printer's records
+// are made from them (ListUpRecords.h).
+#include "ListUpRecords.h"
 
-const std::vector<TBenchRecord>& SetupBenchRecords()
+#include <string>
+
+namespace {
+
+// The sample printer's names of the user types, the rotary ones and the media:
+// "User 1", "Rotary 1", "Media 1", ...
+std::vector<uint8_t> Name(const std::string& stem, int k, size_t size)
 {
-    static const std::vector<TBenchRecord> table = {
+    std::string text = stem + std::to_string(k + 1);
+    text.resize(size, '\0');
+    return {text.begin(), text.end()};
+}
+
+std::vector<uint8_t> UserTypeName(int, int k, size_t size)
+{
+    return Name("User ", k, size);
+}
+
+std::vector<uint8_t> RotaryName(int, int k, size_t size)
+{
+    return Name("Rotary ", k, size);
+}
+
+// The printer's address, subnet mask and gateway (records k = 0, 1, 2).
+std::vector<uint8_t> NetworkAddress(int, int k, size_t)
+{
+    const std::vector<uint8_t> addresses[] = {{192, 168, 1, 200}, {255, 255, 255, 0}, {192, 168, 1, 1}};
+    return addresses[k % 3];
+}
+
+// A temperature unit: Celsius.
+std::vector<uint8_t> Celsius(int, int, size_t)
+{
+    return {0};
+}
+
+// Print modes whose codes start at First (the families' lists of three modes).
+template <int First>
+std::vector<uint8_t> PrintModeFrom(int, int k, size_t)
+{
+    return {static_cast<uint8_t>(First + k % 3)};
+}
+
+std::vector<uint8_t> MediaName(int, int k, size_t size)
+{
+    return Name(size > 7 ? "Media " : "Media", k, size);
+}
+
+}  // namespace
+
+const std::vector<TListUpRecord>& SetupListUpRecords()
+{
+    static const std::vector<TListUpRecord> table = {
         // The frame and the dispatch: serial number, main firmware, the
         // current user type (normal and rotary), the rotary tests, the user
         // types' names and the temperature units.
@@ -16,9 +67,9 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"frame", 30584, 1},
         {"frame", 30574, 1},
         {"frame", 10703, 1},
-        {"frame", 31000, 11, 30},
-        {"frame", 35001, 1},
-        {"frame", 30051, 1},
+        {"frame", 31000, 11, 30, 1, nullptr, UserTypeName},
+        {"frame", 35001, 1, 1, 1, nullptr, Celsius},
+        {"frame", 30051, 1, 1, 1, nullptr, Celsius},
 
         // ListUpMenuFamily1: display and initial settings, total print, head
         // height; the menu items (spitting, media, output mode with its
@@ -58,7 +109,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily1", 30579, 2},
         {"ListUpMenuFamily1", 30526, 1},
         {"ListUpMenuFamily1", 30525, 1},
-        {"ListUpMenuFamily1", 30522, 4, 3},
+        {"ListUpMenuFamily1", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily1", 30527, 1},
         {"ListUpMenuFamily1", 30528, 1},
         {"ListUpMenuFamily1", 30540, 1},
@@ -120,7 +171,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily2", 30515, 2, 2},
         {"ListUpMenuFamily2", 30517, 1, 2},
         {"ListUpMenuFamily2", 30519, 4, 3},
-        {"ListUpMenuFamily2", 30522, 4, 3},
+        {"ListUpMenuFamily2", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily2", 30525, 1},
         {"ListUpMenuFamily2", 30527, 1},
         {"ListUpMenuFamily2", 30529, 1, 4},
@@ -191,7 +242,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily4", 30512, 2, 2},
         {"ListUpMenuFamily4", 30550, 1},
         {"ListUpMenuFamily4", 35000, 1, 5},
-        {"ListUpMenuFamily4", 30522, 4, 3},
+        {"ListUpMenuFamily4", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily4", 30586, 1},
         {"ListUpMenuFamily4", 30518, 1, 1, 1, "\x02"},
         {"ListUpMenuFamily4", 30519, 4, 3},
@@ -258,7 +309,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily9", 30539, 4},
         {"ListUpMenuFamily9", 30540, 1},
         {"ListUpMenuFamily9", 35000, 1, 5},
-        {"ListUpMenuFamily9", 30522, 4, 3},
+        {"ListUpMenuFamily9", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily9", 85, 8},
         {"ListUpMenuFamily9", 440, 4},
         {"ListUpMenuFamily9", 10530, 72},
@@ -298,7 +349,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily13", 30539, 1},
         {"ListUpMenuFamily13", 35000, 1},
         {"ListUpMenuFamily13", 35002, 1, 3},
-        {"ListUpMenuFamily13", 30522, 4, 3},
+        {"ListUpMenuFamily13", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily13", 30572, 1, 2},
         {"ListUpMenuFamily13", 440, 4},
         {"ListUpMenuFamily13", 10530, 72},
@@ -344,7 +395,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily15", 30611, 1},
         {"ListUpMenuFamily15", 35000, 1},
         {"ListUpMenuFamily15", 35002, 1, 3},
-        {"ListUpMenuFamily15", 30522, 4, 3},
+        {"ListUpMenuFamily15", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily15", 31200, 2},
         {"ListUpMenuFamily15", 31150, 2},
         {"ListUpMenuFamily15", 31250, 2},
@@ -412,7 +463,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily16", 30527, 1},
         {"ListUpMenuFamily16", 35000, 1},
         {"ListUpMenuFamily16", 35002, 1, 3},
-        {"ListUpMenuFamily16", 30522, 4, 3},
+        {"ListUpMenuFamily16", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily16", 85, 8},
         {"ListUpMenuFamily16", 440, 4},
         {"ListUpMenuFamily16", 10530, 72},
@@ -467,7 +518,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily30", 10024, 8},
         {"ListUpMenuFamily30", 11001, 4},
         {"ListUpMenuFamily30", 11003, 4},
-        {"ListUpMenuFamily30", 30517, 4, 3},
+        {"ListUpMenuFamily30", 30517, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily30", 30050, 1, 2},
         {"ListUpMenuFamily30", 33500, 1, 5},
         {"ListUpMenuFamily30", 34500, 1},
@@ -519,7 +570,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily47", 30517, 1},
         {"ListUpMenuFamily47", 30518, 1, 1, 1, "\x02"},
         {"ListUpMenuFamily47", 30519, 4, 3},
-        {"ListUpMenuFamily47", 30522, 4, 3},
+        {"ListUpMenuFamily47", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily47", 30526, 1, 1, 1, "\x09"},
         {"ListUpMenuFamily47", 30527, 1},
         {"ListUpMenuFamily47", 30530, 1},
@@ -613,7 +664,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily60", 30602, 1},
         {"ListUpMenuFamily60", 35000, 1},
         {"ListUpMenuFamily60", 35002, 1},
-        {"ListUpMenuFamily60", 30522, 4, 3},
+        {"ListUpMenuFamily60", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily60", 35004, 1},
         {"ListUpMenuFamily60", 85, 8},
 
@@ -655,7 +706,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuFamily64", 34000, 1},
         {"ListUpMenuFamily64", 35000, 1, 3},
         {"ListUpMenuFamily64", 30527, 1},
-        {"ListUpMenuFamily64", 30522, 4, 3},
+        {"ListUpMenuFamily64", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuFamily64", 440, 4},
         {"ListUpMenuFamily64", 10530, 72},
         {"ListUpMenuFamily64", 19000, 64, 4},
@@ -694,7 +745,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuDefault", 10530, 72},
         {"ListUpMenuDefault", 30516, 1},
         {"ListUpMenuDefault", 33000, 4, 3},
-        {"ListUpMenuDefault", 30517, 4, 3},
+        {"ListUpMenuDefault", 30517, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuDefault", 34500, 1},
         {"ListUpMenuDefault", 1004, 8, 8, 1000},
         {"ListUpMenuDefault", 1005, 8, 8, 1000},
@@ -775,7 +826,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpMenuSeries23", 43304, 2},
         {"ListUpMenuSeries23", 43400, 4, 1, 1, "\x42\xC7\xE6\x66"},
         {"ListUpMenuSeries23", 43401, 1, 2},
-        {"ListUpMenuSeries23", 30522, 4, 3},
+        {"ListUpMenuSeries23", 30522, 4, 3, 1, nullptr, NetworkAddress},
         {"ListUpMenuSeries23", 43500, 2},
         {"ListUpMenuSeries23", 43600, 1, 3},
         {"ListUpMenuSeries23", 43603, 4},
@@ -790,7 +841,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
 
         // ListUpUserTypeSeries20: sixteen user types; the media cut, the
         // ink-dry timer's code (2) and mode, the timers, settings and heaters.
-        {"ListUpUserTypeSeries20", 37000, 7, 16},
+        {"ListUpUserTypeSeries20", 37000, 7, 16, 1, nullptr, MediaName},
         {"ListUpUserTypeSeries20", 36811, 1},
         {"ListUpUserTypeSeries20", 36000, 1, 1, 1, "\x02"},
         {"ListUpUserTypeSeries20", 36042, 1},
@@ -870,7 +921,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         // ListUpUserTypeFamily47: print mode and effect, adjustments, fan,
         // thickness, PG offset, media check, size, locations, origin, detailed
         // set, low speed, side margin, edges, height, obstacle, media end.
-        {"ListUpUserTypeFamily47", 31050, 1, 30},
+        {"ListUpUserTypeFamily47", 31050, 1, 30, 1, nullptr, PrintModeFrom<100>},
         {"ListUpUserTypeFamily47", 31100, 1, 30},
         {"ListUpUserTypeFamily47", 31150, 2, 30},
         {"ListUpUserTypeFamily47", 31200, 2, 30},
@@ -897,7 +948,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpUserTypeFamily47", 32700, 1, 30},
 
         // ListUpUserTypeFamily47Rotary: the ten rotary user types at base + 10.
-        {"ListUpUserTypeFamily47Rotary", 31010, 11, 10},
+        {"ListUpUserTypeFamily47Rotary", 31010, 11, 10, 1, nullptr, RotaryName},
         {"ListUpUserTypeFamily47Rotary", 31260, 2, 10},
         {"ListUpUserTypeFamily47Rotary", 31710, 4, 10},
         {"ListUpUserTypeFamily47Rotary", 31860, 4, 10},
@@ -911,7 +962,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpUserTypeFamily47Rotary", 32310, 1, 10},
         {"ListUpUserTypeFamily47Rotary", 32460, 2, 10},
         {"ListUpUserTypeFamily47Rotary", 32610, 1, 10},
-        {"ListUpUserTypeFamily47Rotary", 32660, 1, 10},
+        {"ListUpUserTypeFamily47Rotary", 32660, 1, 10, 1, nullptr, PrintModeFrom<200>},
 
         // ListUpUserTypeFamily60: family 41's first records, then thickness
         // and its adjustment, media initial, width, pass wait, rigid or roll,
@@ -969,7 +1020,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpUserTypeFamily13", 32700, 1, 30},
 
         // ListUpUserTypeFamily13Rotary: the ten rotary user types at base + 10.
-        {"ListUpUserTypeFamily13Rotary", 31010, 11, 10},
+        {"ListUpUserTypeFamily13Rotary", 31010, 11, 10, 1, nullptr, RotaryName},
         {"ListUpUserTypeFamily13Rotary", 31260, 2, 10},
         {"ListUpUserTypeFamily13Rotary", 31710, 4, 10},
         {"ListUpUserTypeFamily13Rotary", 31860, 4, 10},
@@ -980,7 +1031,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         {"ListUpUserTypeFamily13Rotary", 32310, 1, 10},
         {"ListUpUserTypeFamily13Rotary", 32460, 2, 10},
         {"ListUpUserTypeFamily13Rotary", 32610, 1, 10},
-        {"ListUpUserTypeFamily13Rotary", 32660, 1, 10},
+        {"ListUpUserTypeFamily13Rotary", 32660, 1, 10, 1, nullptr, PrintModeFrom<200>},
 
         // ListUpUserTypeFamily15: print mode and effect, PG offset, size,
         // origin, detailed set, low speed, height, obstacle detection and the
@@ -1023,7 +1074,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
 
         // ListUpUserTypeFamily9: print mode and effect, adjustments, heater, fan,
         // thickness, media check, width, origin, side margin, cut position and cutter.
-        {"ListUpUserTypeFamily9", 31050, 1, 30},
+        {"ListUpUserTypeFamily9", 31050, 1, 30, 1, nullptr, PrintModeFrom<16>},
         {"ListUpUserTypeFamily9", 31100, 1, 30},
         {"ListUpUserTypeFamily9", 31150, 2, 30},
         {"ListUpUserTypeFamily9", 31200, 2, 30},
@@ -1046,7 +1097,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
 
         // ListUpUserTypeFamily4: adjustments, the three heaters, fan, print mode,
         // effect and thickness.
-        {"ListUpUserTypeFamily4", 31050, 1, 30},
+        {"ListUpUserTypeFamily4", 31050, 1, 30, 1, nullptr, PrintModeFrom<16>},
         {"ListUpUserTypeFamily4", 31100, 1, 30},
         {"ListUpUserTypeFamily4", 31150, 2, 30},
         {"ListUpUserTypeFamily4", 31200, 2, 30},
@@ -1080,7 +1131,7 @@ const std::vector<TBenchRecord>& SetupBenchRecords()
         // adjustments of the print-mode groups, heaters, stand-by heat, air knife,
         // fan and the thickness with its adjustment (31000 to 31100 are the
         // frame's names here).
-        {"ListUpUserTypeDefault", 31950, 11, 30},
+        {"ListUpUserTypeDefault", 31950, 11, 30, 1, nullptr, MediaName},
         {"ListUpUserTypeDefault", 31700, 1, 30},
         {"ListUpUserTypeDefault", 31500, 2, 30},
         {"ListUpUserTypeDefault", 31550, 2, 30},

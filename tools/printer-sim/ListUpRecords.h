@@ -1,0 +1,35 @@
+// The records the list-up builders read, at their real sizes: one table each
+// for the adjustment, setup and log-analysis builders, one row per record (or
+// per run of records), grouped by the builder that reads them. The list-up
+// benchmarks build their images and fuzz seeds from them (bench/BenchImage.h),
+// and the simulator's sample printer its parameter image (SamplePrinter.h). A
+// builder adds its rows under its own heading in its table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A record size that is the listed model's head-rank record size.
+constexpr int kHeadRankSize = -1;
+
+// What the sample printer holds in a row's record id, the row's record k (from
+// 0), of size bytes.
+using TSampleFill = std::vector<uint8_t> (*)(int id, int k, size_t size);
+
+struct TListUpRecord {
+    const char* Group;   // who reads it ("frame", "family47", "FVU", ...); a seed takes one group's rows
+    int Id;
+    int Size;            // bytes, or kHeadRankSize
+    int Count = 1;       // the records Id, Id + Step, ... (per head, per user type, per column)
+    int Step = 1;
+    const char* Text = nullptr;  // the data's text, zero-filled to Size; else seeded bytes (small numbers in the sample)
+    // The sample printer's data where neither the text nor small numbers are what a
+    // printer holds (dates and entries of a log, names, voltages); the benchmarks do
+    // not read it (SampleRecords.h).
+    TSampleFill Sample = nullptr;
+};
+
+const std::vector<TListUpRecord>& AdjustListUpRecords();
+const std::vector<TListUpRecord>& SetupListUpRecords();
+const std::vector<TListUpRecord>& LogListUpRecords();

@@ -1,0 +1,306 @@
+#include "SamplePrinter.h"
+
+#include "SampleRecords.h"
+#include "SampleStatusReport.h"
+#include "SysRptBuilder.h"
+
+#include "common/BigEndian.h"
+#include "common/FileBytes.h"
+#include "listup/InkTables.h"
+#include "listup/ValueFormat.h"
+#include "listup/adjust/AdjustDispatch.h"
+#include "listup/adjust/AdjustParamCore.h"
+#include "listup/setup/SetupBuilderTable.h"
+#include "listup/setup/SetupInfoCore.h"
+#include "listup/setup/SetupPageOps.h"
+#include "models/MachineTypeRecord.h"
+#include "models/PrinterInfoRecord.h"
+#include "param/ZufParamData.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ZufIniFile.h"
+#include "ui/UserPrompt.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+
+namespace SamplePrinter {
+
+// The listings that choose the records answer their boxes silently.
+class TQuietPrompt final : public TUserPrompt {
+public:
+    TQuietPrompt() : previous_(SetUserPrompt(this)) {}
+    ~TQuietPrompt() override { SetUserPrompt(previous_); }
+    TQuietPrompt(const TQuietPrompt&) = delete;
+    TQuietPrompt& operator=(const TQuietPrompt&) = delete;
+    int MessageBox(const TMessageBoxRequest& request) override { return SafeDefaultAnswer(request.flags); }
+    bool FileDialog(const TFileDialogRequest&, std::string&) override { return false; }
+
+private:
+    TUserPrompt* previous_;
+};
+
+// The firmware versions: the main firmware of the tables' record 400, the sub-controllers'.
+constexpr const char* kMainVersion = "1.14";
+constexpr const char* kSubVersion = "1.05";
+constexpr const char* kSecondSubVersion = "1.02";
+
+std::vector<uint8_t> Text(const std::string& text, size_t size)
+{
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    bytes.resize(size, 0);
+    return bytes;
+}
+
+// The serial number: the model's tag, destination "A" after a three-letter
+// tag, six digits.
+std::string SerialNumber(const std::string& tag)
+{
+    return tag + (tag.size() == 3 ? "A" : "") + "123456";
+}
+
+// inst.iq: main version at 0, the sub-controller's at 8 ("-" for none), the
+// second sub-controller's at 16 in the long form of the models with two.
+std::vector<uint8_t> InstIq(uint32_t sub1, uint32_t sub2)
+{
+    std::vector<uint8_t> file(sub1 && sub2 ? 32 : 24, 0);
+    const auto put = [&file](size_t at, const std::string& text) { std::copy(text.begin(), text.end(), file.begin() + at); };
+    put(0, kMainVersion);
+    put(8, sub1 || sub2 ? kSubVersion : "-");
+    if (sub1 && sub2)
+        put(16, kSecondSubVersion);
+    return file;
+}
+
+// The status report with the firmware versions in it (none for the
+// sub-controller of a model without one).
+std::vector<uint8_t> StatusReport(bool subController)
+{
+    TSysRptBuilder report(SampleStatusReport(0));
+    report.SetBytes(SysRptLayout().main_firmware_version, Text(kMainVersion, 8));
+    const std::vector<uint8_t> sub = subController ? Text(kSubVersion, 8) : std::vector<uint8_t>(8, 0xFF);
+    report.SetBytes(SysRptLayout().second_firmware_version, sub);
+    report.SetBytes(SysRptLayout().second_firmware_version_block3, sub);
+    return report.Bytes();
+}
+
+// The colour configuration named after the model's ink-slot count ("8C"), else the table's first.
+uint32_t ColorConfigCode(const std::string& model, const std::string& inkSlots)
+{
+    const auto table = ColorConfigTableFor(model);
+    const auto named = std::find_if(table.begin(), table.end(),
+                                    [&inkSlots](const TColorConfigRow& row) { return row.name == inkSlots + "C"; });
+    return named != table.end() ? named->code : table.empty() ? 0 : table.front().code;
+}
+
+// The serial number and the model code, and the records the list pages'
+// information panel reads for the model (operating time, FPGA and DIGA
+// versions, colour and ink, print area).
+void HoldPanelRecords(TSampleRecords& records, const std::string& model, const TModelData& data,
+                      const std::string& serial)
+{
+    records.Hold(static_cast<uint16_t>(std::atoi(data.SerialRecordId.c_str())),
+                 Text(serial, static_cast<size_t>(std::atoi(data.SerialRecordSize.c_str()))));
+    const TMachineTypeRecord machines;
+    const int codeRecord = std::atoi(data.ModelCodeRecordId.c_str());
+    if (codeRecord != 0) {
+        const uint32_t board = machines.GetBoardGroup(machines.GetModuleIdByName(model));
+        records.Hold(static_cast<uint16_t>(codeRecord), Be32Bytes((board << 16) | machines.GetModelCodeByName(model)));
+    }
+    std::vector<uint8_t> hours;
+    for (uint32_t minutes : {52380u, 8450u, 1320u}) {
+        const std::vector<uint8_t> word = Be32Bytes(minutes);
+        hours.insert(hours.end(), word.begin(), word.end());
+    }
+    const auto inks = InkList(data.InkTableNo);
+    const uint8_t ink = inks.empty() ? 255 : inks.front().code;
+    records.Offer(REC_OPERATING_TIME, hours);
+    records.Offer(REC_FPGA_VERSION, {0x00, 0x67});
+    records.Offer(REC_DIGA_VERSION, {0x15});
+    records.Offer(REC_TOTAL_PRINT_AREA, Be32Bytes(1234567));
+    records.Offer(REC_COLOR_CODE_BQ, {0});
+    records.Offer(REC_COLOR_CONFIG, Be32Bytes(ColorConfigCode(model, data.InkSlotCount)));
+    records.Offer(REC_INK_TYPE, {ink});
+    records.Offer(REC_INK_TYPE_KX7512, {0, 0, 0, ink});
+    const TRecordFetch fetch = records.Fetch();
+    FormatOperatingTime(fetch);
+    FormatFpgaVersion(fetch);
+    FormatDigaVersion(fetch);
+    FormatTotalPrintArea(fetch);
+    FormatColorType(fetch, model);
+    FormatInkType(fetch, model);
+}
+
+// The first model code that a builder of the dispatch lists: a family's group
+// in the record tables is named after it ("ListUpFamily41" holds the records
+// of the codes 41, 46, 69 and 72).
+template <typename Builder>
+int FamilyCode(Builder builderOf, int code)
+{
+    int first = 0;
+    while (first < code && builderOf(first) != builderOf(code))
+        ++first;
+    return first;
+}
+
+// The groups of the record tables that the model's adjustment and setup
+// builders read, the adjustment's first.
+std::vector<std::string> ModelGroups(int series, int code)
+{
+    std::vector<std::string> groups;
+    if (series == 20 || series == 21)
+        groups = {"ListUpSeries20", "ListUpMenuSeries20"};
+    else if (series == 22)
+        groups = {"ListUpSeries22", "ListUpSeries20", "ListUpMenuSeries20"};
+    else if (series == 23)
+        groups = {"ListUpSeries23", "ListUpMenuSeries23"};
+    else {
+        groups.push_back(AdjustBuilderOf(code) == ListUpDefault
+                             ? "ListUpDefault"
+                             : "ListUpFamily" + std::to_string(FamilyCode(AdjustBuilderOf, code)));
+        groups.push_back(MenuSetupBuilderOf(code) == ListUpMenuDefault
+                             ? "ListUpMenuDefault"
+                             : "ListUpMenuFamily" + std::to_string(FamilyCode(MenuSetupBuilderOf, code)));
+    }
+    const auto userTypes = [](int c, bool rotary) { return UserTypeRowOf(c, rotary).Builder; };
+    const TUserTypeBuilder normal = userTypes(code, false);
+    const std::string family =
+        normal == ListUpUserTypeDefault    ? "ListUpUserTypeDefault"
+        : normal == ListUpUserTypeSeries20 ? "ListUpUserTypeSeries20"
+        : normal == ListUpUserTypeSeries23 ? "ListUpUserTypeSeries23"
+                                           : "ListUpUserTypeFamily" +
+                                                 std::to_string(FamilyCode([&](int c) { return userTypes(c, false); }, code));
+    groups.push_back(family);
+    if (userTypes(code, true) != normal)
+        groups.push_back(family + "Rotary");
+    return groups;
+}
+
+// Runs the model's adjustment and setup listings over the records, so that
+// they hold what the builders read at the sizes they read.
+void ListModel(TSampleRecords& records, TZUFIniFile& settings, const std::string& model)
+{
+    const TQuietPrompt quiet;
+    const int series = TPrinterInfoRecord().GetSeriesCode(model);
+    TZUFParamData set;
+    TAdjustParamCore adjust(settings, set);
+    adjust.Snapshot = records.Snapshot();
+    adjust.ModelName = model;
+    ListUpBySeries(adjust, series, ADJUST_MODE_RECEIVED);
+
+    // The rotary user types are listed when the printer holds the rotary record.
+    set.Records = records.Records();
+    uint8_t rotary = 0;
+    TSetupInfoCore setup(settings, set, rotary);
+    rotary = SetupRotaryFlag(setup, model, false);
+    setup.Snapshot = records.Snapshot();
+    setup.ModelName = model;
+    ListUpSetupBySeries(setup, series, SETUP_MODE_RECEIVED);
+}
+
+// The panel frame: the model's name and "READY" in the LCD, the first lamp lit, the cursor off.
+std::vector<uint8_t> PanelFrame(const std::string& model)
+{
+    std::vector<uint8_t> frame(128, 0);
+    std::string lcd = (model + "      ").substr(0, 14) + "READY ";
+    std::copy(lcd.begin(), lcd.begin() + 20, frame.begin() + 16);
+    for (size_t led = 0; led < 6; ++led)
+        frame[112 + led] = led == 0 ? 0 : 1;
+    frame[120] = 1;
+    frame[122] = 1;
+    return frame;
+}
+
+}  // namespace SamplePrinter
+
+std::vector<std::string> SampleModelNames()
+{
+    std::vector<std::string> names;
+    for (const TModelDefineRow& row : ModelDefineTable())
+        if (TMachineTypeRecord().GetModuleIdByName(row.modelName) != 0)
+            names.push_back(row.modelName);
+    return names;
+}
+
+bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& files)
+{
+    using namespace SamplePrinter;
+    files.clear();
+    const TMachineTypeRecord machines;
+    const uint32_t moduleId = machines.GetModuleIdByName(model);
+    TMemorySettingsStore store;
+    TZUFIniFile settings(store);
+    const TModelData* data = FindModelDefine(model) && moduleId != 0 ? settings.FindModel(model) : nullptr;
+    if (!data)
+        return false;
+    settings.CurrentModelName = model;
+    settings.CurrentModel = *data;
+
+    TSampleRecords records(std::atoi(data->HeadRankSize.c_str()),
+                           ModelGroups(TPrinterInfoRecord().GetSeriesCode(model), data->ModelNumber));
+    const std::string serial = SerialNumber(machines.GetSerialTagByName(model));
+    HoldPanelRecords(records, model, *data, serial);
+    ListModel(records, settings, model);
+    TZUFParamData set;
+    TParamRecordList list = records.Records();
+    size_t size = 1024;
+    for (const TParamRecord& r : list)
+        size += r.Data.size() + 4;
+    set.InitHeader(static_cast<uint32_t>(size), {"", data->OsMagic, data->InitMark, data->SystemName});
+    set.Records = std::move(list);
+    if (!set.BuildImage())
+        return false;
+
+    uint32_t sub1 = 0, sub2 = 0;
+    machines.GetSubCtrlModuleIds(model, sub1, sub2);
+    std::vector<uint8_t> board = Be32Bytes(moduleId);
+    board.insert(board.end(), {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A, 0x00, 0, 0, 0, 0, 0});
+    files = {
+        {"OrvikModuleId", Be32Bytes(moduleId)},
+        {"BoardDependent", board},
+        {"Ope.mod", {'P', 'R'}},
+        {"inst.iq", InstIq(sub1, sub2)},
+        {"param.prm", set.Image},
+        {"Sys.rpt", StatusReport(sub1 || sub2)},
+        {"PnlDt", PanelFrame(model)},
+    };
+    return true;
+}
+
+int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
+                       const TSampleFileWriter& write)
+{
+    std::vector<TSampleFile> files;
+    if (!SamplePrinterFiles(model, files)) {
+        error = "no model \"" + model + "\" in the model table; one of:";
+        for (const std::string& name : SampleModelNames())
+            error += " " + name;
+        return 2;
+    }
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(folder, ec);
+    if (existed && !std::filesystem::is_directory(folder, ec)) {
+        error = folder.string() + " is not a folder";
+        return 2;
+    }
+    if (existed && !std::filesystem::is_empty(folder, ec)) {
+        error = folder.string() + (ec ? " cannot be read: " + ec.message() : " is not empty: empty it or name a new folder");
+        return 2;
+    }
+    if (!existed && !std::filesystem::create_directories(folder, ec)) {
+        error = "cannot make " + folder.string() + ": " + ec.message();
+        return 2;
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        ec.clear();
+        if (write(folder / files[i].Name, files[i].Bytes, &ec) == TWriteResult::Written)
+            continue;
+        error = "cannot write " + (folder / files[i].Name).string() + ": " + ec.message();
+        for (size_t k = 0; k < i; ++k)
+            std::filesystem::remove(folder / files[k].Name, ec);
+        if (!existed)
+            std::filesystem::remove(folder, ec);
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,53 @@
+// One printer of a model for the simulator to serve, for trying the tool
+// without a printer:
+//
+//     printer-sim --sample KX-4712 --root DIR
+//     printer-sim --root DIR --port 69 --printer yes
+//
+// The folder holds what the tool reads from a printer of that model when it
+// links and finds the model, receives on the parameter, adjustment, setup and
+// log-analysis pages, shows the monitoring and panel information and runs the
+// diagnosis-mode monitors:
+//   OrvikModuleId, BoardDependent  the main board of the model's first machine-type row
+//   Ope.mod                        "PR": ready to print
+//   inst.iq                        main firmware 1.14, the sub-controllers' versions
+//   param.prm                      the serial number (the model's serial tag), the model
+//                                  code, the information panels' records, and every record
+//                                  the model's adjustment, setup and log builders read
+//                                  (ListUpRecords.h, SampleRecords.h)
+//   Sys.rpt                        a status report of steady readings (SampleStatusReport.h)
+//   PnlDt                          a panel frame: the model's name and "READY", one lamp lit
+#pragma once
+
+#include "common/FileBytes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+struct TSampleFile {
+    std::string Name;
+    std::vector<uint8_t> Bytes;
+};
+
+// The models a sample can be made of: the model-definition table's, without
+// the placeholders "unknown" and "disconnect", which no printer reports.
+std::vector<std::string> SampleModelNames();
+
+// The files of one printer of the model; false (files empty) for a name that
+// SampleModelNames does not hold.
+bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& files);
+
+// How the files are written: whole, through a temporary name (FileBytes.h).
+using TSampleFileWriter =
+    std::function<TWriteResult(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::error_code* error)>;
+
+// Writes one printer of the model into folder, which is made when missing.
+// 0 written; 2 with the reason in error when the model is unknown, the folder
+// holds anything already, or a file cannot be written: then none of the
+// files is left, nor the folder when this made it.
+int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
+                       const TSampleFileWriter& write = WriteFileBytes);

@@ -1,0 +1,63 @@
+// The parameter records of the sample printer (SamplePrinter.h): the rows of
+// the list-up record tables (ListUpRecords.h) as a printer of one model holds
+// them, with values such a printer holds. A table names some IDs more than
+// once, for different builders and at different sizes; the printer holds each
+// as the model's builders read it. So the model's listings run over
+// Snapshot(), and the first reading of an ID takes a record of the size it
+// asks for (of any size when it asks for none): one offered for it first, then
+// a row of the model's own groups, in their order, then of the frames, then of
+// any group; among rows of one group the last. IDs no listing reads take the
+// rows of the frames and of the log table.
+#pragma once
+
+#include "ListUpRecords.h"
+
+#include "listup/RecordView.h"
+#include "param/ParamRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class TSampleRecords {
+public:
+    // headRankSize: the model's head-rank record size; groups: the groups of
+    // the model's builders.
+    TSampleRecords(int headRankSize, std::vector<std::string> groups);
+
+    // A record the printer holds whatever a listing reads (serial number, model code, ...).
+    void Hold(uint16_t id, std::vector<uint8_t> data);
+    // A record the printer holds when a reading asks for it at its size, before any row.
+    void Offer(uint16_t id, std::vector<uint8_t> data);
+    // The readings, as a fetch and as a listing's snapshot (which does not read
+    // the set it is handed).
+    TRecordFetch Fetch();
+    TRecordSnapshot Snapshot();
+    // The records held and read, then those of the frames and the log table
+    // that no listing read, in ID order.
+    TParamRecordList Records() const;
+
+    // The data of record k of a row: its sample, else its text zero-filled to
+    // its size, else small numbers, as a printer that is set up holds them;
+    // steps: numbers of an alignment, which the lines show in fortieths.
+    static std::vector<uint8_t> SampleData(const TListUpRecord& row, int k, size_t size, bool steps);
+
+private:
+    // A reading: the main window's fetch results (0 found, 1 no such ID, 2 another size).
+    int Read(uint16_t id, size_t size, TBytes& out);
+    enum class TTable { Adjust, Setup, Log };
+    void AddRows(const std::vector<TListUpRecord>& rows, TTable table);
+
+    struct TRow {
+        int Rank;  // the row's preference: offered, its group's place among the model's, the frames, any
+        std::vector<uint8_t> Data;
+    };
+
+    int headRankSize_;
+    std::vector<std::string> groups_;
+    std::map<uint16_t, std::vector<TRow>> rows_;                  // every row's data by ID, in table order
+    std::map<uint16_t, std::vector<uint8_t>> fill_;               // the frames' and log rows by ID
+    std::map<uint16_t, std::vector<uint8_t>> taken_;              // held and read
+};
