@@ -25,8 +25,8 @@ struct TListUpRecord {
     int Step = 1;
     const char* Text = nullptr;  // the data's text, zero-filled to Size; else seeded bytes (small numbers in the sample)
     // The sample printer's data where neither the text nor small numbers are what a
-    // printer holds (dates and entries of a log, names, voltages); the benchmarks do
-    // not read it (SampleRecords.h).
+    // printer holds (dates and entries of a log, names, voltages, settings in their
+    // units, counters of wearing parts); the benchmarks do not read it (SampleRecords.h).
     TSampleFill Sample = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The simulator's sample printer (printer-sim --sample): the link finds every
 // model of it, a model of each builder family lists on the three list pages
-// with no box, and bad input is refused with nothing left behind.
+// with no box and no setup line that reads "unknown", and bad input is
+// refused with nothing left behind.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
@@ -37,10 +38,10 @@ TEST_F(SamplePrinterSim, TheLinkFindsEveryModel)
     }
 }
 
-TEST_F(SamplePrinterSim, AModelOfEachBuilderFamilyListsOnTheListPagesWithNoBox)
+// The first model of each adjustment, menu-setup and user-type builder (the
+// series builders by their series).
+std::vector<std::string> FirstModelOfEachBuilderFamily()
 {
-    // The first model of each adjustment, menu-setup and user-type builder
-    // (the series builders by their series).
     const TPrinterInfoRecord models;
     std::set<std::pair<int, const void*>> seen;
     std::vector<std::string> chosen;
@@ -60,10 +61,31 @@ TEST_F(SamplePrinterSim, AModelOfEachBuilderFamilyListsOnTheListPagesWithNoBox)
         if (added)
             chosen.push_back(model);
     }
+    return chosen;
+}
+
+TEST_F(SamplePrinterSim, AModelOfEachBuilderFamilyListsOnTheListPagesWithNoBox)
+{
+    const std::vector<std::string> chosen = FirstModelOfEachBuilderFamily();
     EXPECT_GT(chosen.size(), 20u);
     for (const std::string& model : chosen) {
         Make(model);
         ExpectTheListPagesList(model);
+    }
+}
+
+TEST_F(SamplePrinterSim, NoSetupLineOfAModelOfEachBuilderFamilyReadsUnknown)
+{
+    // The sample holds every record the setup builders read, at the size they
+    // read, and each option code inside its list: no line falls back to
+    // "unknown" (a missing record, a code past the list's names).
+    for (const std::string& model : FirstModelOfEachBuilderFamily()) {
+        if (!Offers(model, "SIR"))
+            continue;
+        Make(model);
+        ASSERT_EQ(Link(), model);
+        for (const std::string& line : ReceiveSetup().Lines)
+            EXPECT_EQ(line.find("unknown"), std::string::npos) << model << ": " << line;
     }
 }
 
