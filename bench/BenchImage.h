@@ -45,10 +45,8 @@ inline TParamRecordList BenchRecords(const std::vector<TListUpRecord>& table, in
         if (size <= 0)
             continue;
         for (int k = 0; k < row.Count; ++k) {
-            std::vector<uint8_t> data(static_cast<size_t>(size));
-            if (row.Text)
-                std::copy_n(row.Text, std::min(std::strlen(row.Text), data.size()), data.begin());
-            else
+            std::vector<uint8_t> data = ZeroFilledText(row.Text ? row.Text : "", static_cast<size_t>(size));
+            if (!row.Text)
                 for (uint8_t& b : data)
                     b = static_cast<uint8_t>(rng());
             records[row.Id + k * row.Step] = std::move(data);

@@ -17,10 +17,7 @@ namespace {
 // A head's rank code, head k's last two digits its number.
 std::vector<uint8_t> HeadRank(int, int k, size_t size)
 {
-    const std::string code = "078784B49403E5B5DTUUVXWTTVTUVXWTUWWTNL" + std::to_string(10 + k);
-    std::vector<uint8_t> data(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(std::min(size, code.size())));
-    data.resize(size, 0);
-    return data;
+    return ZeroFilledText("078784B49403E5B5DTUUVXWTTVTUVXWTUWWTNL" + std::to_string(10 + k), size);
 }
 
 // Head voltages in tenths of a volt, 20.5 V to 23.9 V, in every 4-byte field.
@@ -42,12 +39,6 @@ std::vector<uint8_t> WholeVolts(int, int k, size_t)
 std::vector<uint8_t> HeadTemperature(int, int k, size_t)
 {
     return {static_cast<uint8_t>(35 + k % 5)};
-}
-
-// Record 30051, the temperature unit: Celsius.
-std::vector<uint8_t> Celsius(int, int, size_t)
-{
-    return {0};
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 // builder adds its rows under its own heading in its table.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A record size that is the listed model's head-rank record size.
@@ -16,6 +18,20 @@ constexpr int kHeadRankSize = -1;
 // What the sample printer holds in a row's record id, the row's record k (from
 // 0), of size bytes.
 using TSampleFill = std::vector<uint8_t> (*)(int id, int k, size_t size);
+
+// A text as a record of size bytes: cut to size, or zero-filled to it.
+inline std::vector<uint8_t> ZeroFilledText(const std::string& text, size_t size)
+{
+    std::vector<uint8_t> data(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(size, text.size())));
+    data.resize(size, 0);
+    return data;
+}
+
+// A temperature-unit record (30051, 35001) of the sample printer: Celsius.
+inline std::vector<uint8_t> Celsius(int, int, size_t)
+{
+    return {0};
+}
 
 struct TListUpRecord {
     const char* Group;   // who reads it ("frame", "family47", "FVU", ...); a seed takes one group's rows

@@ -45,13 +45,6 @@ constexpr const char* kMainVersion = "1.14";
 constexpr const char* kSubVersion = "1.05";
 constexpr const char* kSecondSubVersion = "1.02";
 
-std::vector<uint8_t> Text(const std::string& text, size_t size)
-{
-    std::vector<uint8_t> bytes(text.begin(), text.end());
-    bytes.resize(size, 0);
-    return bytes;
-}
-
 // The serial number: the model's tag, destination "A" after a three-letter
 // tag, six digits.
 std::string SerialNumber(const std::string& tag)
@@ -77,8 +70,8 @@ std::vector<uint8_t> InstIq(uint32_t sub1, uint32_t sub2)
 std::vector<uint8_t> StatusReport(bool subController)
 {
     TSysRptBuilder report(SampleStatusReport(0));
-    report.SetBytes(SysRptLayout().main_firmware_version, Text(kMainVersion, 8));
-    const std::vector<uint8_t> sub = subController ? Text(kSubVersion, 8) : std::vector<uint8_t>(8, 0xFF);
+    report.SetBytes(SysRptLayout().main_firmware_version, ZeroFilledText(kMainVersion, 8));
+    const std::vector<uint8_t> sub = subController ? ZeroFilledText(kSubVersion, 8) : std::vector<uint8_t>(8, 0xFF);
     report.SetBytes(SysRptLayout().second_firmware_version, sub);
     report.SetBytes(SysRptLayout().second_firmware_version_block3, sub);
     return report.Bytes();
@@ -100,7 +93,7 @@ void HoldPanelRecords(TSampleRecords& records, const std::string& model, const T
                       const std::string& serial)
 {
     records.Hold(static_cast<uint16_t>(std::atoi(data.SerialRecordId.c_str())),
-                 Text(serial, static_cast<size_t>(std::atoi(data.SerialRecordSize.c_str()))));
+                 ZeroFilledText(serial, static_cast<size_t>(std::atoi(data.SerialRecordSize.c_str()))));
     const TMachineTypeRecord machines;
     const int codeRecord = std::atoi(data.ModelCodeRecordId.c_str());
     if (codeRecord != 0) {

@@ -47,11 +47,9 @@ std::vector<uint8_t> TSampleRecords::SampleData(const TListUpRecord& row, int k,
         data.resize(size, 0);
         return data;
     }
+    if (row.Text)
+        return ZeroFilledText(row.Text, size);
     std::vector<uint8_t> data(size, 0);
-    if (row.Text) {
-        std::copy_n(row.Text, std::min(std::strlen(row.Text), size), data.begin());
-        return data;
-    }
     // Single bytes 0 or 1 (an option's first or second choice), wider numbers
     // 0 to 3, or with steps 0 to 160 (2 bytes) and 320 (4 and 8 bytes) in steps
     // of 40 (the alignment lines show fortieths); the same in every run.

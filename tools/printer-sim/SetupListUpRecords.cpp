@@ -16,9 +16,7 @@ namespace {
 // "User 1", "Rotary 1", "Media 1", ...
 std::vector<uint8_t> Name(const std::string& stem, int k, size_t size)
 {
-    std::string text = stem + std::to_string(k + 1);
-    text.resize(size, '\0');
-    return {text.begin(), text.end()};
+    return ZeroFilledText(stem + std::to_string(k + 1), size);
 }
 
 std::vector<uint8_t> UserTypeName(int, int k, size_t size)
@@ -136,7 +134,6 @@ std::vector<uint8_t> WithRotary(int id, int k, size_t size)
 // 192.168.1.1), and the mask and gateway alone.
 constexpr TSampleFill NetworkAddress = Cycle<0xC0A801C8, 0xFFFFFF00, 0xC0A80101>;
 constexpr TSampleFill MaskAndGateway = Cycle<0xFFFFFF00, 0xC0A80101>;
-constexpr TSampleFill Celsius = Cycle<0>;  // a temperature unit
 // Print modes whose codes start at First (the families' lists of three modes).
 template <uint64_t First>
 constexpr TSampleFill PrintModeFrom = Cycle<First, First + 1, First + 2>;
