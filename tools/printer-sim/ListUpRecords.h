@@ -15,9 +15,19 @@
 // A record size that is the listed model's head-rank record size.
 constexpr int kHeadRankSize = -1;
 
-// What the sample printer holds in a row's record id, the row's record k (from
-// 0), of size bytes.
-using TSampleFill = std::vector<uint8_t> (*)(int id, int k, size_t size);
+// What the sample printer's values depend on: the facts of its model that the
+// builders name values by (its code, head count, ink slots and ink).
+struct TSampleModel {
+    int ModelCode = 0;
+    int HeadCount = 1;
+    int InkSlots = 4;
+    uint8_t InkCode = 0;   // the first ink of the model's ink list
+    int HeadRankSize = 0;  // kHeadRankSize's size
+};
+
+// What the sample printer of a model holds in a row's record id, the row's
+// record k (from 0), of size bytes.
+using TSampleFill = std::vector<uint8_t> (*)(const TSampleModel& model, int id, int k, size_t size);
 
 // A text as a record of size bytes: cut to size, or zero-filled to it.
 inline std::vector<uint8_t> ZeroFilledText(const std::string& text, size_t size)
@@ -28,7 +38,7 @@ inline std::vector<uint8_t> ZeroFilledText(const std::string& text, size_t size)
 }
 
 // A temperature-unit record (30051, 35001) of the sample printer: Celsius.
-inline std::vector<uint8_t> Celsius(int, int, size_t)
+inline std::vector<uint8_t> Celsius(const TSampleModel&, int, int, size_t)
 {
     return {0};
 }

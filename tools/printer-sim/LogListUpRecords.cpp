@@ -39,7 +39,7 @@ const char* MaintenanceText()
 
 // Three updates to main firmware 1.14 (the sub-controller's and the blower's
 // 1.05 where the entry has them).
-TLogBytes FwUpdates(int, int, size_t size)
+TLogBytes FwUpdates(const TSampleModel&, int, int, size_t size)
 {
     const size_t entry = size / 10;
     TLogBytes record = UnsetFwVupRecord(entry);
@@ -54,17 +54,37 @@ TLogBytes FwUpdates(int, int, size_t size)
     return record;
 }
 
-// Switching logs (ink and ink kind): the first three slots, an ink change of
-// colours 1 to 3, then empty slots.
-TLogBytes InkSwitch(int, int k, size_t)
+// Ink kinds by code that both the kinds' names and the products of the models
+// that log ink products name: EcoSolvent (GV27RQ7), EcoSolventWash (GV27RR),
+// ZOJ (KX-ZORE7).
+constexpr uint8_t kEcoSolvent = 5;
+constexpr uint8_t kEcoSolventWash = 6;
+constexpr uint8_t kZoj = 7;
+
+// The ink-kind switching log: the printer went from eco-solvent ink through
+// its washing liquid to ZOJ ink, then empty slots.
+TLogBytes InkKindSwitch(const TSampleModel&, int, int k, size_t)
 {
-    return k < 3 ? SwitchRecord(static_cast<uint8_t>(k + 1), 24, static_cast<uint8_t>(0x80 | (k + 1)), 24, 2,
-                                static_cast<uint8_t>(5 + k), 9, 40)
+    const uint8_t kinds[] = {kEcoSolvent, kEcoSolventWash, kZoj};
+    return k < 2 ? SwitchRecord(static_cast<uint8_t>(k + 1), kinds[k], kinds[k + 1], 24, 2, static_cast<uint8_t>(5 + k),
+                                9, 40)
+                 : TLogBytes(8, 0);
+}
+
+// The ink switching log, after the switch to ZOJ ink: an ink change to the
+// model's colour set (the colours of its ink slots), a head cleaning from the
+// service mode, another ink change, then empty slots.
+TLogBytes InkSwitch(const TSampleModel& model, int, int k, size_t)
+{
+    const int colours = std::clamp(model.InkSlots - 3, 1, 5);  // 1: 4-colour, 5: 8-colour
+    const int inkChange = 0x80;
+    const uint8_t operation = static_cast<uint8_t>((k == 1 ? 0 : inkChange) | colours);
+    return k < 3 ? SwitchRecord(static_cast<uint8_t>(k + 1), kZoj, operation, 24, 2, static_cast<uint8_t>(7 + k), 9, 40)
                  : TLogBytes(8, 0);
 }
 
 // The used smart chips: the twelve of the status report's slots, then free entries.
-TLogBytes UsedChips(int, int, size_t size)
+TLogBytes UsedChips(const TSampleModel&, int, int, size_t size)
 {
     TLogBytes record(size, 0xFF);
     for (uint32_t i = 0; i < 12; ++i)
@@ -75,7 +95,7 @@ TLogBytes UsedChips(int, int, size_t size)
 // The usage logs: power, head temperature and the daily counts up to 2024-03-10 (ring index 9, full).
 constexpr TUsageHeader kUsageDay = {24, 3, 10, 9, 1};
 
-TLogBytes PowerLog(int, int, size_t)
+TLogBytes PowerLog(const TSampleModel&, int, int, size_t)
 {
     std::vector<int> statuses;
     for (int s = 0; s < 40; ++s)
@@ -83,24 +103,24 @@ TLogBytes PowerLog(int, int, size_t)
     return PowerRecord(kUsageDay, statuses);
 }
 
-TLogBytes MaintenanceLog(int, int, size_t)
+TLogBytes MaintenanceLog(const TSampleModel&, int, int, size_t)
 {
     const std::string text = MaintenanceText();
     return TLogBytes(text.begin(), text.end());
 }
 
-TLogBytes HeadTempLog(int, int, size_t)
+TLogBytes HeadTempLog(const TSampleModel&, int, int, size_t)
 {
     return HeadTempRecord(kUsageDay, {3, 17}, {5, 21, 40});
 }
 
-TLogBytes DailyCounts(int, int, size_t)
+TLogBytes DailyCounts(const TSampleModel&, int, int, size_t)
 {
     return CountRecord({24, 3, 10, 4, 1}, {3, 5, 2, 8, 4, 6, 1, 7, 3, 5});
 }
 
 // Two obstacle detections, the others free.
-TLogBytes Obstacles(int, int, size_t)
+TLogBytes Obstacles(const TSampleModel&, int, int, size_t)
 {
     TLogBytes record = FreeObstacleRecord(1);
     SetObstacleSlot(record, 0, {24, 2, 14, 10, 22, 3, (5 << 4) | (1 << 3) | 1, 0});
@@ -109,7 +129,7 @@ TLogBytes Obstacles(int, int, size_t)
 }
 
 // The third slot's chip: one error (54) and its recovery.
-TLogBytes ChipRecoveries(int, int k, size_t)
+TLogBytes ChipRecoveries(const TSampleModel&, int, int k, size_t)
 {
     TLogBytes record = UnsetRecoveryRecord();
     if (k == 2)
@@ -118,7 +138,7 @@ TLogBytes ChipRecoveries(int, int k, size_t)
 }
 
 // Power on, a print and an option change.
-TLogBytes Options(int, int, size_t)
+TLogBytes Options(const TSampleModel&, int, int, size_t)
 {
     TLogBytes record = UnsetOptionRecord();
     SetOptionEntry(record, 0, OptionEntry(24, 1, 15, 8, 30, 1, {1}));
@@ -127,16 +147,20 @@ TLogBytes Options(int, int, size_t)
     return record;
 }
 
-// Two head replacements (head 1 on 2023-11-08, head 2 on 2024-02-21), the rest of the ring unset.
-TLogBytes HeadReplacements(int, int k, size_t size)
+// Two head replacements (head 1 on 2023-11-08, then head 2 on 2024-02-21, or
+// head 1 again on a model of one head), the rest of the ring unset: the
+// model's ink, a colour configuration of its ink slots ("4C").
+TLogBytes HeadReplacements(const TSampleModel& model, int, int k, size_t size)
 {
     TLogBytes record(size, 0xFF);
     record[1] = 0;
     if (k >= 2)
         return record;
     const std::string rank = k == 0 ? "078784B49403E5B5DTUUVXVTTUTTVXWTTWWTNL0H" : "078784B49403E5B5DTTUVXVUTUTTVXWTUWWTNL1J";
-    const TLogBytes head = {static_cast<uint8_t>(k), static_cast<uint8_t>(k + 1), static_cast<uint8_t>(k + 1), 1, 40, 1};
-    std::copy(head.begin(), head.end(), record.begin());
+    const uint8_t head = static_cast<uint8_t>(std::min(k, model.HeadCount - 1));
+    const uint8_t colours = static_cast<uint8_t>(model.InkSlots);
+    const TLogBytes entry = {head, static_cast<uint8_t>(k + 1), colours, model.InkCode, 40, 1};
+    std::copy(entry.begin(), entry.end(), record.begin());
     std::fill(record.begin() + 6, record.begin() + 46, 0);
     std::copy(rank.begin(), rank.end(), record.begin() + 6);
     const TLogBytes date = k == 0 ? TLogBytes{0x07, 0xE7, 11, 8, 14, 5} : TLogBytes{0x07, 0xE8, 2, 21, 10, 40};
@@ -150,7 +174,7 @@ TLogBytes HeadReplacements(int, int k, size_t size)
 }
 
 // Waste-ink tank full on 2024-01-20 and 2024-03-02.
-TLogBytes WasteTankFull(int, int, size_t size)
+TLogBytes WasteTankFull(const TSampleModel&, int, int, size_t size)
 {
     TLogBytes record(size, 0);
     const TLogBytes entries = {24, 1, 20, 24, 3, 2};
@@ -159,7 +183,7 @@ TLogBytes WasteTankFull(int, int, size_t size)
 }
 
 // Two soak cleanings in 2024.
-TLogBytes SoakCleanings(int, int, size_t)
+TLogBytes SoakCleanings(const TSampleModel&, int, int, size_t)
 {
     TLogBytes record = UnsetSoakCleaningRecord(24, 1);
     SetSoakCleaningSlot(record, 0, 2, 10, 1, 6);
@@ -168,7 +192,7 @@ TLogBytes SoakCleanings(int, int, size_t)
 }
 
 // One main board replacement, from the failed board's data.
-TLogBytes BoardReplacements(int, int k, size_t)
+TLogBytes BoardReplacements(const TSampleModel&, int, int k, size_t)
 {
     if (k != 0)
         return TLogBytes(52, 0);
@@ -185,7 +209,7 @@ TLogBytes BoardReplacements(int, int k, size_t)
 }
 
 // Two expiry warnings of slot 3's ink (capacity 220 ml).
-TLogBytes InkExpiries(int, int, size_t size)
+TLogBytes InkExpiries(const TSampleModel&, int, int, size_t size)
 {
     TLogBytes record(size, 0);
     for (uint32_t e = 0; e < 2 && 24 * (e + 1) <= size; ++e) {
@@ -203,8 +227,9 @@ TLogBytes InkExpiries(int, int, size_t size)
     return record;
 }
 
-// Four print jobs of 2024-03-08, the rest of the ring unset.
-TLogBytes PrintJobs(int, int k, size_t size)
+// Four print jobs of 2024-03-08, with ink of the model's ink slots, the rest
+// of the ring unset.
+TLogBytes PrintJobs(const TSampleModel& model, int, int k, size_t size)
 {
     TLogBytes record(size, 0);
     if (k >= 4) {
@@ -225,7 +250,7 @@ TLogBytes PrintJobs(int, int k, size_t size)
     WriteBe16(record.data() + 66, 20);
     const TLogBytes settings = {8, 2, 2, 2, 2, 11, 0, 0, 0, 0, 0, 30};
     std::copy(settings.begin(), settings.end(), record.begin() + 68);
-    for (size_t ink = 0; ink < 8; ++ink)
+    for (size_t ink = 0; ink < 8 && ink < static_cast<size_t>(model.InkSlots); ++ink)
         WriteBe32(record.data() + 80 + 4 * ink, 15000000 + 1100000 * static_cast<uint32_t>(ink) + 400000 * job);
     std::fill(record.begin() + 112, record.end(), ' ');
     std::copy_n("engineer01", 10, record.begin() + 112);
@@ -269,7 +294,7 @@ const std::vector<TListUpRecord>& LogListUpRecords()
         {"ListUpScRecoveryLog", 820, 48, 8, 1, nullptr, ChipRecoveries},
 
         // ListUpInkKindConversionLog
-        {"ListUpInkKindConversionLog", 790, 8, 10, 1, nullptr, InkSwitch},
+        {"ListUpInkKindConversionLog", 790, 8, 10, 1, nullptr, InkKindSwitch},
 
         // ListUpOptionLog: thirty entries of 11 bytes.
         {"ListUpOptionLog", 840, 330, 1, 1, nullptr, Options},

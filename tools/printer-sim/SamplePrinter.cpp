@@ -77,20 +77,41 @@ std::vector<uint8_t> StatusReport(bool subController)
     return report.Bytes();
 }
 
-// The colour configuration named after the model's ink-slot count ("8C"), else the table's first.
-uint32_t ColorConfigCode(const std::string& model, const std::string& inkSlots)
+// The facts of the model that the sample's values follow (ListUpRecords.h):
+// its ink is the first of its ink list (255, unset, for a model without one).
+TSampleModel SampleModelOf(const TModelData& data)
+{
+    TSampleModel model;
+    model.ModelCode = data.ModelNumber;
+    model.HeadCount = std::max(1, std::atoi(data.HeadCount.c_str()));
+    model.InkSlots = std::atoi(data.InkSlotCount.c_str());
+    const auto inks = InkList(data.InkTableNo);
+    model.InkCode = inks.empty() ? 255 : inks.front().code;
+    model.HeadRankSize = std::atoi(data.HeadRankSize.c_str());
+    return model;
+}
+
+// The colour configuration named after the model's ink-slot count ("8C"), else
+// the table's first: of the codes of that name a colour set's (its number in
+// the top byte, the colour count in the low byte: 0x01000004), which the
+// adjustment's colour sets name too, before the others.
+uint32_t ColorConfigCode(const std::string& model, int inkSlots)
 {
     const auto table = ColorConfigTableFor(model);
-    const auto named = std::find_if(table.begin(), table.end(),
-                                    [&inkSlots](const TColorConfigRow& row) { return row.name == inkSlots + "C"; });
-    return named != table.end() ? named->code : table.empty() ? 0 : table.front().code;
+    const std::string name = std::to_string(inkSlots) + "C";
+    const auto named = [&name](const TColorConfigRow& row) { return row.name == name; };
+    const auto set = std::find_if(table.begin(), table.end(), [&](const TColorConfigRow& row) {
+        return named(row) && (row.code >> 24) != 0 && (row.code & 0xFF) == static_cast<uint32_t>(inkSlots);
+    });
+    const auto first = std::find_if(table.begin(), table.end(), named);
+    return set != table.end() ? set->code : first != table.end() ? first->code : table.empty() ? 0 : table.front().code;
 }
 
 // The serial number and the model code, and the records the list pages'
 // information panel reads for the model (operating time, FPGA and DIGA
 // versions, colour and ink, print area).
 void HoldPanelRecords(TSampleRecords& records, const std::string& model, const TModelData& data,
-                      const std::string& serial)
+                      const TSampleModel& facts, const std::string& serial)
 {
     records.Hold(static_cast<uint16_t>(std::atoi(data.SerialRecordId.c_str())),
                  ZeroFilledText(serial, static_cast<size_t>(std::atoi(data.SerialRecordSize.c_str()))));
@@ -105,14 +126,13 @@ void HoldPanelRecords(TSampleRecords& records, const std::string& model, const T
         const std::vector<uint8_t> word = Be32Bytes(minutes);
         hours.insert(hours.end(), word.begin(), word.end());
     }
-    const auto inks = InkList(data.InkTableNo);
-    const uint8_t ink = inks.empty() ? 255 : inks.front().code;
+    const uint8_t ink = facts.InkCode;
     records.Offer(REC_OPERATING_TIME, hours);
     records.Offer(REC_FPGA_VERSION, {0x00, 0x67});
     records.Offer(REC_DIGA_VERSION, {0x15});
     records.Offer(REC_TOTAL_PRINT_AREA, Be32Bytes(1234567));
     records.Offer(REC_COLOR_CODE_BQ, {0});
-    records.Offer(REC_COLOR_CONFIG, Be32Bytes(ColorConfigCode(model, data.InkSlotCount)));
+    records.Offer(REC_COLOR_CONFIG, Be32Bytes(ColorConfigCode(model, facts.InkSlots)));
     records.Offer(REC_INK_TYPE, {ink});
     records.Offer(REC_INK_TYPE_KX7512, {0, 0, 0, ink});
     const TRecordFetch fetch = records.Fetch();
@@ -229,10 +249,10 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
     settings.CurrentModelName = model;
     settings.CurrentModel = *data;
 
-    TSampleRecords records(std::atoi(data->HeadRankSize.c_str()),
-                           ModelGroups(TPrinterInfoRecord().GetSeriesCode(model), data->ModelNumber));
+    const TSampleModel facts = SampleModelOf(*data);
+    TSampleRecords records(facts, ModelGroups(TPrinterInfoRecord().GetSeriesCode(model), data->ModelNumber));
     const std::string serial = SerialNumber(machines.GetSerialTagByName(model));
-    HoldPanelRecords(records, model, *data, serial);
+    HoldPanelRecords(records, model, *data, facts, serial);
     ListModel(records, settings, model);
     TZUFParamData set;
     TParamRecordList list = records.Records();

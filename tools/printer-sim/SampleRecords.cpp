@@ -7,18 +7,19 @@
 #include <string>
 #include <utility>
 
-TSampleRecords::TSampleRecords(int headRankSize, std::vector<std::string> groups)
-    : headRankSize_(headRankSize), groups_(std::move(groups))
+TSampleRecords::TSampleRecords(const TSampleModel& model, std::vector<std::string> groups)
+    : model_(model), groups_(std::move(groups))
 {
     AddRows(AdjustListUpRecords(), TTable::Adjust);
     AddRows(SetupListUpRecords(), TTable::Setup);
     AddRows(LogListUpRecords(), TTable::Log);
+    AddRows(SecondSizeRecords(), TTable::SecondSize);
 }
 
 void TSampleRecords::AddRows(const std::vector<TListUpRecord>& rows, TTable table)
 {
     for (const TListUpRecord& row : rows) {
-        const int size = row.Size == kHeadRankSize ? headRankSize_ : row.Size;
+        const int size = row.Size == kHeadRankSize ? model_.HeadRankSize : row.Size;
         if (size <= 0)
             continue;
         const bool frame = std::strcmp(row.Group, "frame") == 0;
@@ -32,7 +33,7 @@ void TSampleRecords::AddRows(const std::vector<TListUpRecord>& rows, TTable tabl
                 continue;
             // The runs of the adjustment table are the alignment values of the columns and modes.
             const bool steps = table == TTable::Adjust && row.Count > 4;
-            std::vector<uint8_t> data = SampleData(row, k, static_cast<size_t>(size), steps);
+            std::vector<uint8_t> data = SampleData(model_, row, k, static_cast<size_t>(size), steps);
             if (table == TTable::Log || frame)
                 fill_[static_cast<uint16_t>(id)] = data;
             rows_[static_cast<uint16_t>(id)].push_back({rank, std::move(data)});
@@ -40,10 +41,11 @@ void TSampleRecords::AddRows(const std::vector<TListUpRecord>& rows, TTable tabl
     }
 }
 
-std::vector<uint8_t> TSampleRecords::SampleData(const TListUpRecord& row, int k, size_t size, bool steps)
+std::vector<uint8_t> TSampleRecords::SampleData(const TSampleModel& model, const TListUpRecord& row, int k, size_t size,
+                                                bool steps)
 {
     if (row.Sample) {
-        std::vector<uint8_t> data = row.Sample(row.Id + k * row.Step, k, size);
+        std::vector<uint8_t> data = row.Sample(model, row.Id + k * row.Step, k, size);
         data.resize(size, 0);
         return data;
     }

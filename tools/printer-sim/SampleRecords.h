@@ -7,7 +7,10 @@
 // asks for (of any size when it asks for none): one offered for it first, then
 // a row of the model's own groups, in their order, then of the frames, then of
 // any group; among rows of one group the last. IDs no listing reads take the
-// rows of the frames and of the log table.
+// rows of the frames and of the log table. Besides the tables' rows, the
+// printer holds the few records that a builder reads at a second size, which
+// the benchmarks' images (one record per ID) leave at the tables' first
+// (SecondSizeRecords).
 #pragma once
 
 #include "ListUpRecords.h"
@@ -21,11 +24,15 @@
 #include <string>
 #include <vector>
 
+// The rows of the records that a model's builders read at a second size: the
+// sample printer's own table (SecondSizeRecords.cpp), grouped as the tables'.
+const std::vector<TListUpRecord>& SecondSizeRecords();
+
 class TSampleRecords {
 public:
-    // headRankSize: the model's head-rank record size; groups: the groups of
-    // the model's builders.
-    TSampleRecords(int headRankSize, std::vector<std::string> groups);
+    // model: the facts of the model whose values the rows take; groups: the
+    // groups of the model's builders.
+    TSampleRecords(const TSampleModel& model, std::vector<std::string> groups);
 
     // A record the printer holds whatever a listing reads (serial number, model code, ...).
     void Hold(uint16_t id, std::vector<uint8_t> data);
@@ -39,15 +46,17 @@ public:
     // that no listing read, in ID order.
     TParamRecordList Records() const;
 
-    // The data of record k of a row: its sample, else its text zero-filled to
-    // its size, else small numbers, as a printer that is set up holds them;
-    // steps: numbers of an alignment, which the lines show in fortieths.
-    static std::vector<uint8_t> SampleData(const TListUpRecord& row, int k, size_t size, bool steps);
+    // The data of record k of a row for the model: its sample, else its text
+    // zero-filled to its size, else small numbers, as a printer that is set up
+    // holds them; steps: numbers of an alignment, which the lines show in
+    // fortieths.
+    static std::vector<uint8_t> SampleData(const TSampleModel& model, const TListUpRecord& row, int k, size_t size,
+                                           bool steps);
 
 private:
     // A reading: the main window's fetch results (0 found, 1 no such ID, 2 another size).
     int Read(uint16_t id, size_t size, TBytes& out);
-    enum class TTable { Adjust, Setup, Log };
+    enum class TTable { Adjust, Setup, Log, SecondSize };
     void AddRows(const std::vector<TListUpRecord>& rows, TTable table);
 
     struct TRow {
@@ -55,7 +64,7 @@ private:
         std::vector<uint8_t> Data;
     };
 
-    int headRankSize_;
+    TSampleModel model_;
     std::vector<std::string> groups_;
     std::map<uint16_t, std::vector<TRow>> rows_;                  // every row's data by ID, in table order
     std::map<uint16_t, std::vector<uint8_t>> fill_;               // the frames' and log rows by ID

@@ -4,8 +4,7 @@
 // under its own heading; its fuzz seed and the sample printer's records
 // are made from them (ListUpRecords.h).
 #include "ListUpRecords.h"
-
-#include "common/BigEndian.h"
+#include "SampleFills.h"
 
 #include <algorithm>
 #include <string>
@@ -19,56 +18,24 @@ std::vector<uint8_t> Name(const std::string& stem, int k, size_t size)
     return ZeroFilledText(stem + std::to_string(k + 1), size);
 }
 
-std::vector<uint8_t> UserTypeName(int, int k, size_t size)
+std::vector<uint8_t> UserTypeName(const TSampleModel&, int, int k, size_t size)
 {
     return Name("User ", k, size);
 }
 
-std::vector<uint8_t> RotaryName(int, int k, size_t size)
+std::vector<uint8_t> RotaryName(const TSampleModel&, int, int k, size_t size)
 {
     return Name("Rotary ", k, size);
 }
 
-std::vector<uint8_t> MediaName(int, int k, size_t size)
+std::vector<uint8_t> MediaName(const TSampleModel&, int, int k, size_t size)
 {
     return Name(size > 7 ? "Media " : "Media", k, size);
 }
 
-// The sample printer's settings and counters where small numbers are not what
-// a printer that is set up holds, by kind, each in the unit and scale its
-// builders read (whole degrees Celsius, millimetres, tenths of a second, a
-// counter against the life the builder measures it by). Numbers are
-// big-endian in fields of a width (0: the whole record, up to 8 bytes).
-
-// The record of size bytes with value(field) in each field of width bytes.
-template <typename TValue>
-std::vector<uint8_t> Fields(size_t size, size_t width, TValue value)
-{
-    if (width == 0)
-        width = std::min<size_t>(size, 8);
-    std::vector<uint8_t> data(size, 0);
-    for (size_t at = 0, field = 0; at + width <= size; at += width, ++field)
-        WriteBigEndian(data.data() + at, value(field), width);
-    return data;
-}
-
-// Record k of a row holds the k-th of the values, the first again after the
-// last: an option's code, or a setting in its record's unit.
-template <uint64_t... Values>
-std::vector<uint8_t> Cycle(int, int k, size_t size)
-{
-    static constexpr uint64_t values[] = {Values...};
-    return Fields(size, 0, [k](size_t) { return values[static_cast<size_t>(k) % sizeof...(Values)]; });
-}
-
-// Every record of a row holds the values in its fields of Width bytes, one
-// after another (the ink capacities of the colours).
-template <size_t Width, uint64_t... Values>
-std::vector<uint8_t> Each(int, int, size_t size)
-{
-    static constexpr uint64_t values[] = {Values...};
-    return Fields(size, Width, [](size_t field) { return values[field % sizeof...(Values)]; });
-}
+// The sample printer's settings and counters (SampleFills.h) of the menu
+// setup and the user types: a counter against the life the builder measures
+// it by, a count, an ink amount.
 
 // A number from 0 below range that differs from record to record and field to
 // field, so that counters do not read as round figures.
@@ -87,7 +54,7 @@ constexpr uint64_t kUsedPercent[] = {12, 25, 8, 32, 18, 36, 5, 22};
 // lives (a record that another family reads by another life: the families
 // with no row of their own for it read the last group's).
 template <size_t Width, uint64_t... Lives>
-std::vector<uint8_t> Worn(int id, int k, size_t size)
+std::vector<uint8_t> Worn(const TSampleModel&, int id, int k, size_t size)
 {
     static constexpr uint64_t lives[] = {Lives...};
     const uint64_t life = lives[static_cast<size_t>(k) % sizeof...(Lives)];
@@ -99,14 +66,14 @@ std::vector<uint8_t> Worn(int id, int k, size_t size)
 
 // A motor's total count, over the motors it has had: 1.4 lives.
 template <uint64_t Life>
-std::vector<uint8_t> Total(int id, int, size_t size)
+std::vector<uint8_t> Total(const TSampleModel&, int id, int, size_t size)
 {
     return Fields(size, 0, [id](size_t) { return Life / 100 * 140 + Spread(id, 0, Life / 100); });
 }
 
 // Counts of wipings, cleanings and the like, 300 to 2,999, in fields of Width bytes.
 template <size_t Width>
-std::vector<uint8_t> Counted(int id, int, size_t size)
+std::vector<uint8_t> Counted(const TSampleModel&, int id, int, size_t size)
 {
     return Fields(size, Width, [id](size_t field) { return 300 + Spread(id, field, 2700); });
 }
@@ -114,7 +81,7 @@ std::vector<uint8_t> Counted(int id, int, size_t size)
 // The smart chips' amounts: Millilitres in every 8-byte field, counted in
 // millionths of a millilitre.
 template <uint64_t Millilitres>
-std::vector<uint8_t> SmartChipInk(int id, int, size_t size)
+std::vector<uint8_t> SmartChipInk(const TSampleModel&, int id, int, size_t size)
 {
     return Fields(size, 8, [id](size_t field) { return Millilitres * 1000000 + Spread(id, field, 1000000); });
 }
@@ -124,9 +91,9 @@ std::vector<uint8_t> SmartChipInk(int id, int, size_t size)
 // records 10 to 19 of such a run hold the rotary kind, the others the user
 // types' kind.
 template <TSampleFill UserTypes, TSampleFill Rotary>
-std::vector<uint8_t> WithRotary(int id, int k, size_t size)
+std::vector<uint8_t> WithRotary(const TSampleModel& model, int id, int k, size_t size)
 {
-    return k >= 10 && k < 20 ? Rotary(id, k - 10, size) : UserTypes(id, k, size);
+    return k >= 10 && k < 20 ? Rotary(model, id, k - 10, size) : UserTypes(model, id, k, size);
 }
 
 // The kinds. In a run, record k is user type k + 1, roll k + 1 or head k + 1.
@@ -144,7 +111,6 @@ constexpr TSampleFill IdleHeater = Cycle<30, 0, 35>;
 constexpr TSampleFill MediaWidth = Cycle<1620, 1371, 1067>;      // millimetres
 constexpr TSampleFill SheetLength = Cycle<1000, 2000, 1500>;     // millimetres
 constexpr TSampleFill SideMargin = Cycle<5, 10, 15>;             // millimetres
-constexpr TSampleFill Thickness = Cycle<200, 150, 250>;          // micrometres
 constexpr TSampleFill RigidThickness = Cycle<30, 300, 50>;       // hundredths of a millimetre
 constexpr TSampleFill MediaHeight = Cycle<30, 50, 20>;           // tenths of a millimetre
 constexpr TSampleFill RollLengths = Cycle<50000, 30000, 45000>;  // millimetres
@@ -179,8 +145,17 @@ constexpr TSampleFill Head400 = Worn<8, 400ull * 6000000000>;
 constexpr TSampleFill Counts = Counted<4>;
 // The plug slots: each byte the used part of 201.
 constexpr TSampleFill PlugSlots = Worn<1, 201>;
+// The user types' record 31600 + i: the air-knife heater of model codes 25 and
+// 26 (in degrees, 0 off), the micro adjustment in hundredths of a percent of
+// the others.
+std::vector<uint8_t> AirKnifeOrMicroAdjust(const TSampleModel& model, int id, int k, size_t size)
+{
+    const bool airKnife = model.ModelCode == 25 || model.ModelCode == 26;
+    return airKnife ? Cycle<45, 0, 50>(model, id, k, size) : Cycle<0, 3, 1, 2>(model, id, k, size);
+}
+// The media stiffness of series 23, whose codes start at 10 ("Soft", "Normal").
+constexpr TSampleFill Stiffness23 = Cycle<10, 11>;
 // The series-21 ink of the five colours after black, in picolitres.
-constexpr uint64_t kPicolitres = 1000000000;  // in a millilitre
 constexpr TSampleFill SeriesInk = Cycle<320 * kPicolitres, 185 * kPicolitres, 410 * kPicolitres, 260 * kPicolitres,
                                         150 * kPicolitres>;
 
@@ -868,8 +843,8 @@ const std::vector<TListUpRecord>& SetupListUpRecords()
         {"ListUpMenuDefault", 30524, 1},
         {"ListUpMenuDefault", 30532, 1},
         {"ListUpMenuDefault", 30534, 1},
-        {"ListUpMenuDefault", 30533, 2},
-        {"ListUpMenuDefault", 30535, 2},
+        {"ListUpMenuDefault", 30533, 2, 1, 1, nullptr, Cycle<3>},  // media preheats
+        {"ListUpMenuDefault", 30535, 2, 1, 1, nullptr, Cycle<30>},  // heater preheat, seconds
         {"ListUpMenuDefault", 30536, 2},
         {"ListUpMenuDefault", 54, 4},
         {"ListUpMenuDefault", 34004, 1},
@@ -899,7 +874,9 @@ const std::vector<TListUpRecord>& SetupListUpRecords()
         // ListUpMenuSeries20: origin, current user type, the print modes'
         // records (print modes 0 to 7), command, layout, function, roll set,
         // interface, network, file and utility settings, ink amounts (record
-        // 400 is the frame's firmware text here), motor and head lives.
+        // 400 is the frame's firmware text here; the black ink of series 21 at 8
+        // bytes the sample printer holds besides: SecondSizeRecords.cpp), motor
+        // and head lives.
         {"ListUpMenuSeries20", 36907, 4, 2, 1, nullptr, Cycle<10, 5>},  // origin, millimetres
         {"ListUpMenuSeries20", 32000, 1},
         {"ListUpMenuSeries20", 36000, 1, 1, 1, "\x01"},
@@ -1101,7 +1078,9 @@ const std::vector<TListUpRecord>& SetupListUpRecords()
 
         // ListUpUserTypeFamily60: family 41's first records, then thickness
         // and its adjustment, media initial, width, pass wait, rigid or roll,
-        // low speed, edges and the added Y layer (colours: record 10064).
+        // low speed, edges and the added Y layer (colours: record 10064). Model
+        // codes 68 and 71 read the thickness at 2 bytes, which the sample
+        // printer holds besides: SecondSizeRecords.cpp.
         {"ListUpUserTypeFamily60", 31050, 1, 30},
         {"ListUpUserTypeFamily60", 31100, 1, 30},
         {"ListUpUserTypeFamily60", 31150, 2, 30, 1, nullptr, PatternLength},
@@ -1254,7 +1233,7 @@ const std::vector<TListUpRecord>& SetupListUpRecords()
         {"ListUpUserTypeSeries23", 40600, 1, 100},
         {"ListUpUserTypeSeries23", 31100, 1, 10},
         {"ListUpUserTypeSeries23", 41400, 9, 230, 1, nullptr, Each<1, 0, 100, 90, 90, 100>},  // K, C, M, Y in percent
-        {"ListUpUserTypeSeries23", 31450, 1, 10},
+        {"ListUpUserTypeSeries23", 31450, 1, 10, 1, nullptr, Stiffness23},
         {"ListUpUserTypeSeries23", 41800, 2, 230, 1, nullptr, InkDrySeconds},
         {"ListUpUserTypeSeries23", 40000, 1, 10},
         {"ListUpUserTypeSeries23", 40020, 1, 10},
@@ -1265,12 +1244,13 @@ const std::vector<TListUpRecord>& SetupListUpRecords()
         // ListUpUserTypeDefault: name, print mode, adjustments, the micro
         // adjustments of the print-mode groups, heaters, stand-by heat, air knife,
         // fan and the thickness with its adjustment (31000 to 31100 are the
-        // frame's names here).
+        // frame's names here; model code 24 reads the adjustment at 1 byte, which
+        // the sample printer holds besides: SecondSizeRecords.cpp).
         {"ListUpUserTypeDefault", 31950, 11, 30, 1, nullptr, MediaName},
         {"ListUpUserTypeDefault", 31700, 1, 30},
         {"ListUpUserTypeDefault", 31500, 2, 30, 1, nullptr, PatternLength},
         {"ListUpUserTypeDefault", 31550, 2, 30, 1, nullptr, MeasuredLength},
-        {"ListUpUserTypeDefault", 31600, 2, 30},
+        {"ListUpUserTypeDefault", 31600, 2, 30, 1, nullptr, AirKnifeOrMicroAdjust},
         {"ListUpUserTypeDefault", 32000, 2, 30},
         {"ListUpUserTypeDefault", 32050, 2, 30},
         {"ListUpUserTypeDefault", 32100, 2, 30},

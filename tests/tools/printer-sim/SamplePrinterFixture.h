@@ -27,6 +27,17 @@ struct TSampleReceive {
     std::map<int, size_t> CardRows;  // log analysis: the rows of each card the model offers
 };
 
+// Whether the model offers the page of a parameter tab ("APR", "SIR", "LGA").
+inline bool SampleModelOffers(const std::string& model, const char* code)
+{
+    TTabFlags flags{};
+    const TModelDefineRow* row = FindModelDefine(model);
+    for (const TTabDef& tab : ParamTabDefs)
+        if (std::string(tab.Code) == code)
+            return row && TGuiControlRecord().GetTabFlags(row->modelNumber, flags) == 0 && flags[tab.Flag] == 1;
+    return false;
+}
+
 class SamplePrinterFixture : public ServiceFixture {
 protected:
     // The printer the steps talk to: the fixture's simulator unless another port is given.
@@ -84,16 +95,7 @@ protected:
         });
     }
 
-    // Whether the model offers the page of a parameter tab ("APR", "SIR", "LGA").
-    static bool Offers(const std::string& model, const char* code)
-    {
-        TTabFlags flags{};
-        const TModelDefineRow* row = FindModelDefine(model);
-        for (const TTabDef& tab : ParamTabDefs)
-            if (std::string(tab.Code) == code)
-                return row && TGuiControlRecord().GetTabFlags(row->modelNumber, flags) == 0 && flags[tab.Flag] == 1;
-        return false;
-    }
+    static bool Offers(const std::string& model, const char* code) { return SampleModelOffers(model, code); }
 
     // The link finds the model, and each of the three list pages that the model
     // offers lists lines with no box but its start question and its closing

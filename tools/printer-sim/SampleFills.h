@@ -1,0 +1,52 @@
+// The sample functions (ListUpRecords.h) that the record tables share: the
+// sample printer's settings and counters where small numbers are not what a
+// printer that is set up holds, each in the unit and scale its builders read.
+// Numbers are big-endian in fields of a width (0: the whole record, up to 8
+// bytes).
+#pragma once
+
+#include "ListUpRecords.h"
+
+#include "common/BigEndian.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The record of size bytes with value(field) in each field of width bytes.
+template <typename TValue>
+std::vector<uint8_t> Fields(size_t size, size_t width, TValue value)
+{
+    if (width == 0)
+        width = std::min<size_t>(size, 8);
+    std::vector<uint8_t> data(size, 0);
+    for (size_t at = 0, field = 0; at + width <= size; at += width, ++field)
+        WriteBigEndian(data.data() + at, value(field), width);
+    return data;
+}
+
+// Record k of a row holds the k-th of the values, the first again after the
+// last: an option's code, or a setting in its record's unit.
+template <uint64_t... Values>
+std::vector<uint8_t> Cycle(const TSampleModel&, int, int k, size_t size)
+{
+    static constexpr uint64_t values[] = {Values...};
+    return Fields(size, 0, [k](size_t) { return values[static_cast<size_t>(k) % sizeof...(Values)]; });
+}
+
+// Every record of a row holds the values in its fields of Width bytes, one
+// after another (the ink capacities of the colours, the words of a
+// calibration).
+template <size_t Width, uint64_t... Values>
+std::vector<uint8_t> Each(const TSampleModel&, int, int, size_t size)
+{
+    static constexpr uint64_t values[] = {Values...};
+    return Fields(size, Width, [](size_t field) { return values[field % sizeof...(Values)]; });
+}
+
+// The media thickness in micrometres.
+constexpr TSampleFill Thickness = Cycle<200, 150, 250>;
+
+// Ink amounts in picolitres: so many in a millilitre.
+constexpr uint64_t kPicolitres = 1000000000;
