@@ -217,3 +217,21 @@ void GetInkSlotLayout(int modelCode, int inkSetCode, int inkTypeCode, const std:
         }
     }
 }
+
+std::vector<int32_t> GetInkSetCodes(int modelCode)
+{
+    using namespace MonitorCodeTables;
+    // The group GetInkSlotLayout reads for the model: the first that holds it.
+    const TLayoutGroup* group = nullptr;
+    for (const TLayoutGroup* ruled : {&kGroup37, &kGroup47, &kGroup51})
+        if (!group && InGroup(*ruled, modelCode))
+            group = ruled;
+    for (const TLayoutGroup& listed : kLayoutGroups)
+        if (!group && InGroup(listed, modelCode))
+            group = &listed;
+    std::vector<int32_t> codes;
+    if (group)
+        for (const TLayoutRow& row : group->rows)
+            codes.push_back(row.inkSet);
+    return codes;
+}

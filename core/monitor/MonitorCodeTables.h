@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A row of a name table; a row with code 0 ends the table.
 struct code_name_data {
@@ -49,6 +50,9 @@ const slot_color_data& HeadColorTable(int code);
 // fourth character; a shorter serial counts as not "D").
 void GetInkSlotLayout(int modelCode, int inkSetCode, int inkTypeCode, const std::string& serial,
                       std::string& layout);
+// The ink-set codes whose layouts the tables name for a model, in table order;
+// none for a model without layouts.
+std::vector<int32_t> GetInkSetCodes(int modelCode);
 
 // The three state-code bytes of a smart chip whose lock is disabled.
 extern const std::array<uint8_t, 3> kChipLockDisabledPattern;

@@ -1,5 +1,7 @@
 #include "PrinterBehaviour.h"
 
+#include "StatusReportMotion.h"
+
 #include "common/BigEndian.h"
 #include "common/FileBytes.h"
 #include "param/ZufParamData.h"
@@ -151,8 +153,11 @@ bool TPrinterBehaviour::Read(const std::string& name, std::vector<uint8_t>& byte
         bytes.resize(options_.verdictBytes, 0);
         return true;
     }
-    if (ReadFolderFile(name, bytes))
+    if (ReadFolderFile(name, bytes)) {
+        if (name == "Sys.rpt" && options_.moveStatusReport)
+            bytes = MovedStatusReport(bytes, statusReads_++);
         return true;
+    }
     uint16_t id = 0;
     std::vector<uint8_t> data;
     if (options_.servePidFiles && PidFileId(name, id) && RecordFromParams(id, data)) {

@@ -6,7 +6,8 @@
 // param.prm, single records written back into param.prm) and keeps the write
 // session: reading SA_Key opens it with a zero byte sum, every param.prm
 // received meanwhile is added to the sum, SB_Key brings the tool's sum and
-// SC_Key answers 0 when both agree, 1 when not.
+// SC_Key answers 0 when both agree, 1 when not. It can serve Sys.rpt as a
+// working printer does, moving from read to read.
 #pragma once
 
 #include "SimBehaviour.h"
@@ -24,6 +25,9 @@ struct TPrinterOptions {
     bool miscountSum = false;
     // Bytes of the SC_Key answer (the verdict is 4 bytes, zero-padded or cut).
     size_t verdictBytes = 4;
+    // true: the folder's Sys.rpt is the report of the first read, and every
+    // later read serves it moved by the reads since (StatusReportMotion.h).
+    bool moveStatusReport = false;
 };
 
 class TPrinterBehaviour final : public TSimBehaviour {
@@ -62,4 +66,5 @@ private:
     uint32_t printerSum_ = 0;
     uint32_t toolSum_ = 0;
     int verdicts_ = 0;
+    int statusReads_ = 0;
 };

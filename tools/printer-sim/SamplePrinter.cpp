@@ -1,8 +1,8 @@
 #include "SamplePrinter.h"
 
+#include "SampleFirmware.h"
+#include "SamplePrinterReport.h"
 #include "SampleRecords.h"
-#include "SampleStatusReport.h"
-#include "SysRptBuilder.h"
 
 #include "common/BigEndian.h"
 #include "common/FileBytes.h"
@@ -40,41 +40,11 @@ private:
     TUserPrompt* previous_;
 };
 
-// The firmware versions: the main firmware of the tables' record 400, the sub-controllers'.
-constexpr const char* kMainVersion = "1.14";
-constexpr const char* kSubVersion = "1.05";
-constexpr const char* kSecondSubVersion = "1.02";
-
 // The serial number: the model's tag, destination "A" after a three-letter
 // tag, six digits.
 std::string SerialNumber(const std::string& tag)
 {
     return tag + (tag.size() == 3 ? "A" : "") + "123456";
-}
-
-// inst.iq: main version at 0, the sub-controller's at 8 ("-" for none), the
-// second sub-controller's at 16 in the long form of the models with two.
-std::vector<uint8_t> InstIq(uint32_t sub1, uint32_t sub2)
-{
-    std::vector<uint8_t> file(sub1 && sub2 ? 32 : 24, 0);
-    const auto put = [&file](size_t at, const std::string& text) { std::copy(text.begin(), text.end(), file.begin() + at); };
-    put(0, kMainVersion);
-    put(8, sub1 || sub2 ? kSubVersion : "-");
-    if (sub1 && sub2)
-        put(16, kSecondSubVersion);
-    return file;
-}
-
-// The status report with the firmware versions in it (none for the
-// sub-controller of a model without one).
-std::vector<uint8_t> StatusReport(bool subController)
-{
-    TSysRptBuilder report(SampleStatusReport(0));
-    report.SetBytes(SysRptLayout().main_firmware_version, ZeroFilledText(kMainVersion, 8));
-    const std::vector<uint8_t> sub = subController ? ZeroFilledText(kSubVersion, 8) : std::vector<uint8_t>(8, 0xFF);
-    report.SetBytes(SysRptLayout().second_firmware_version, sub);
-    report.SetBytes(SysRptLayout().second_firmware_version_block3, sub);
-    return report.Bytes();
 }
 
 // The facts of the model that the sample's values follow (ListUpRecords.h):
@@ -264,17 +234,16 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
     if (!set.BuildImage())
         return false;
 
-    uint32_t sub1 = 0, sub2 = 0;
-    machines.GetSubCtrlModuleIds(model, sub1, sub2);
+    const TSampleFirmware firmware = SampleFirmwareOf(model);
     std::vector<uint8_t> board = Be32Bytes(moduleId);
     board.insert(board.end(), {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A, 0x00, 0, 0, 0, 0, 0});
     files = {
         {"OrvikModuleId", Be32Bytes(moduleId)},
         {"BoardDependent", board},
         {"Ope.mod", {'P', 'R'}},
-        {"inst.iq", InstIq(sub1, sub2)},
+        {"inst.iq", InstIqFile(firmware)},
         {"param.prm", set.Image},
-        {"Sys.rpt", StatusReport(sub1 || sub2)},
+        {"Sys.rpt", SamplePrinterReport(*data, TRecordView(set.Records), serial, firmware)},
         {"PnlDt", PanelFrame(model)},
     };
     return true;

@@ -10,12 +10,14 @@
 // diagnosis-mode monitors:
 //   OrvikModuleId, BoardDependent  the main board of the model's first machine-type row
 //   Ope.mod                        "PR": ready to print
-//   inst.iq                        main firmware 1.14, the sub-controllers' versions
+//   inst.iq                        main firmware 1.14 and the second firmware the tool
+//                                  shows for the model (SampleFirmware.h)
 //   param.prm                      the serial number (the model's serial tag), the model
 //                                  code, the information panels' records, and every record
 //                                  the model's adjustment, setup and log builders read
 //                                  (ListUpRecords.h, SampleRecords.h)
-//   Sys.rpt                        a status report of steady readings (SampleStatusReport.h)
+//   Sys.rpt                        the status report of the first read (SamplePrinterReport.h),
+//                                  which the printer moves from read to read (StatusReportMotion.h)
 //   PnlDt                          a panel frame: the model's name and "READY", one lamp lit
 #pragma once
 

@@ -50,6 +50,21 @@ public:
     {
         return Set(field.at(index), value);
     }
+    // An integer field's value as the report holds it; the element index of an array field.
+    template <typename T>
+        requires std::is_integral_v<T>
+    uint64_t Get(const T& field) const
+    {
+        const size_t offset = SysRptOffset(field);
+        if (offset > bytes_.size() || bytes_.size() - offset < sizeof(T))
+            throw std::out_of_range("status report field out of range");
+        return ReadBigEndian(bytes_.data() + offset, sizeof(T));
+    }
+    template <typename T, size_t N>
+    uint64_t Get(const std::array<T, N>& field, size_t index) const
+    {
+        return Get(field.at(index));
+    }
     // Bytes as they stand from the start of a field.
     template <typename T>
     TSysRptBuilder& SetBytes(const T& field, const std::vector<uint8_t>& bytes)

@@ -6,8 +6,10 @@
 // printer answers, until it is stopped. --printer yes makes DIR one printer
 // (single records from its param.prm, the write session with its byte sum,
 // firmware installs that keep Ope.mod busy for --install-ms, default 3000,
-// negative for ever). --sample fills DIR, new or empty, with one printer of
-// MODEL (SamplePrinter.h) and exits; exit status 2 when it cannot.
+// negative for ever, and a Sys.rpt that moves from read to read: readings
+// drifting by a degree or two, ink consumption rising). --sample fills DIR,
+// new or empty, with one printer of MODEL (SamplePrinter.h) and exits; exit
+// status 2 when it cannot.
 #include "FwPrinterBehaviour.h"
 #include "PrinterSim.h"
 #include "SamplePrinter.h"
@@ -113,8 +115,12 @@ int main(int argc, char** argv)
     TPrinterSim sim(root, static_cast<uint16_t>(port));
     TFwPrinterBehaviour behaviour(root);
     behaviour.SetInstallOptions(install);
-    if (printer)
+    if (printer) {
+        TPrinterOptions options;
+        options.moveStatusReport = true;
+        behaviour.SetOptions(options);
         sim.SetBehaviour(&behaviour);
+    }
     sim.SetScript(script);
     if (!sim.Start()) {
         std::cerr << "printer-sim: cannot listen on 127.0.0.1:" << port << "\n";

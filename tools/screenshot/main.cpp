@@ -6,7 +6,9 @@
 // the named dialog (ConfigDlg, LoggingSetupDlg, SerialTagListDlg,
 // PrinterModelListDlg, or a live monitor such as HdTmpShiftMonitorDlg,
 // InkSysMonitorDlg, OqInkSysMonitorDlg or SensorMonitorDlg, which is shown on
-// a few of the sample printer's status reports (SampleStatusReport.h);
+// the status reports of the first reads of the model's sample printer
+// (SamplePrinterReport.h, StatusReportMotion.h; SampleStatusReport.h for a
+// model that has none);
 // SthInkSysMonitorDlg with IWL-7593CG-FV; --click then clicks one of its
 // buttons or check boxes, such as the smart-chip monitor's WdSwitchCheckBox
 // for its analysis mode; without --dialog it clicks a button of the page).
@@ -21,7 +23,9 @@
 // that text in the page's combo box that holds it (a log card on the
 // log-analysis page, after --open). Run it with
 // QT_QPA_PLATFORM=offscreen where there is no display.
+#include "SamplePrinter.h"
 #include "SampleStatusReport.h"
+#include "StatusReportMotion.h"
 
 #include "common/FileBytes.h"
 #include "functions/FunctionContext.h"
@@ -54,16 +58,28 @@
 
 namespace {
 
+// The status report of the first read of the model's sample printer.
+std::vector<uint8_t> FirstStatusReport(const std::string& model)
+{
+    std::vector<TSampleFile> files;
+    if (SamplePrinterFiles(model, files))
+        for (const TSampleFile& file : files)
+            if (file.Name == "Sys.rpt")
+                return file.Bytes;
+    return SampleStatusReport();
+}
+
 // Shows a live monitor as the launcher would, after some ticks.
 void ShowLiveMonitor(TMainForm& form, TLiveMonitorDlg& monitor)
 {
     TPrinterMonitoringDlg& launcher = form.ServiceMenu().PrinterMonitoringDialog();
     launcher.MonitorModelName = form.IniFile()->CurrentModelName;
     form.ServiceMenu().Functions().MonitoringSourceFlag = 1;
-    DecodeSysRpt(launcher.MonitoringData(), SampleStatusReport(0));
+    const std::vector<uint8_t> first = FirstStatusReport(launcher.MonitorModelName);
+    DecodeSysRpt(launcher.MonitoringData(), first);
     monitor.ShowOrRaise(QString());
     for (int step = 1; step < 40; ++step) {
-        DecodeSysRpt(launcher.MonitoringData(), SampleStatusReport(step));
+        DecodeSysRpt(launcher.MonitoringData(), MovedStatusReport(first, step));
         monitor.Timer1Timer();
     }
 }

@@ -1,9 +1,11 @@
 // The tool's steps against a sample printer (SamplePrinter.h) on loopback, as
-// far as they run without a window: the link with "unknown" selected, which
-// finds the model, then a receive on the adjustment, setup and log-analysis
-// pages, each with what it listed and the boxes it showed.
+// far as they run without a window: the printer made in the fixture's folder,
+// the link with "unknown" selected, which finds the model, then a receive on
+// the adjustment, setup and log-analysis pages, each with what it listed and
+// the boxes it showed.
 #pragma once
 
+#include "SamplePrinter.h"
 #include "ServiceFixture.h"
 
 #include "functions/FunctionMessages.h"
@@ -40,6 +42,16 @@ inline bool SampleModelOffers(const std::string& model, const char* code)
 
 class SamplePrinterFixture : public ServiceFixture {
 protected:
+    // The fixture's folder holds one printer of the model.
+    void Make(const std::string& model)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            std::filesystem::remove_all(entry.path());
+        std::string error;
+        ASSERT_EQ(WriteSamplePrinter(model, dir.Path(), error), 0) << error;
+    }
+
+
     // The printer the steps talk to: the fixture's simulator unless another port is given.
     void UsePort(uint16_t port) { port_ = port; }
 

@@ -15,17 +15,7 @@
 
 namespace SamplePrinterSimTest {
 
-class SamplePrinterSim : public SamplePrinterFixture {
-protected:
-    // The fixture's folder holds one printer of the model.
-    void Make(const std::string& model)
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-            std::filesystem::remove_all(entry.path());
-        std::string error;
-        ASSERT_EQ(WriteSamplePrinter(model, dir.Path(), error), 0) << error;
-    }
-};
+class SamplePrinterSim : public SamplePrinterFixture {};
 
 TEST_F(SamplePrinterSim, TheLinkFindsEveryModel)
 {
