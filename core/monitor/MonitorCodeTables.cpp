@@ -172,6 +172,19 @@ const char* RowLayout(const TLayoutGroup& group, int inkSetCode)
     return kNoSlots;
 }
 
+// The group whose layouts a model reads: the three with rules of their own
+// first, then the first listed group that holds it; none for other models.
+const TLayoutGroup* LayoutGroupOf(int modelCode)
+{
+    for (const TLayoutGroup* ruled : {&kGroup37, &kGroup47, &kGroup51})
+        if (InGroup(*ruled, modelCode))
+            return ruled;
+    for (const TLayoutGroup& listed : kLayoutGroups)
+        if (InGroup(listed, modelCode))
+            return &listed;
+    return nullptr;
+}
+
 }  // namespace MonitorCodeTables
 
 void GetHeadTypeName(int code, std::string& name) { MonitorCodeTables::LookUpName(MonitorCodeTables::kHeadTypes, code, name); }
@@ -196,41 +209,26 @@ void GetInkSlotLayout(int modelCode, int inkSetCode, int inkTypeCode, const std:
                       std::string& layout)
 {
     using namespace MonitorCodeTables;
-    if (InGroup(kGroup37, modelCode)) {
+    const TLayoutGroup* group = LayoutGroupOf(modelCode);
+    if (!group)
+        return;
+    if (group == &kGroup37)
         layout = inkSetCode == 2 ? (inkTypeCode == 9 ? "3827114E0000" : "3625F14A0000") : RowLayout(kGroup37, inkSetCode);
-        return;
-    }
-    if (InGroup(kGroup47, modelCode)) {
+    else if (group == &kGroup47)
         layout = inkSetCode == 0x8 ? (modelCode == 47 ? kNoSlots : "1234AD560000") : RowLayout(kGroup47, inkSetCode);
-        return;
-    }
-    if (InGroup(kGroup51, modelCode)) {
+    else if (group == &kGroup51) {
         layout = RowLayout(kGroup51, inkSetCode);
         if (serial.size() >= 4 && serial[3] == 'D')
             layout = inkSetCode == 0x9010007 ? "123456990000" : "123499560000";
-        return;
-    }
-    for (const TLayoutGroup& group : kLayoutGroups) {
-        if (InGroup(group, modelCode)) {
-            layout = RowLayout(group, inkSetCode);
-            return;
-        }
-    }
+    } else
+        layout = RowLayout(*group, inkSetCode);
 }
 
 std::vector<int32_t> GetInkSetCodes(int modelCode)
 {
     using namespace MonitorCodeTables;
-    // The group GetInkSlotLayout reads for the model: the first that holds it.
-    const TLayoutGroup* group = nullptr;
-    for (const TLayoutGroup* ruled : {&kGroup37, &kGroup47, &kGroup51})
-        if (!group && InGroup(*ruled, modelCode))
-            group = ruled;
-    for (const TLayoutGroup& listed : kLayoutGroups)
-        if (!group && InGroup(listed, modelCode))
-            group = &listed;
     std::vector<int32_t> codes;
-    if (group)
+    if (const TLayoutGroup* group = LayoutGroupOf(modelCode))
         for (const TLayoutRow& row : group->rows)
             codes.push_back(row.inkSet);
     return codes;
