@@ -1,7 +1,8 @@
 #include "dialogs/MemberServiceDlg.h"
 
 #include "common/SecretText.h"
-#include "lang/FormatText.h"
+#include "common/TextTable.h"
+#include "lang/MessageText.h"
 #include "report/HttpFunction.h"
 #include "settings/MemberPassword.h"
 #include "settings/ZufIniFile.h"
@@ -14,14 +15,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace MemberServiceDlg {
 
-// The dialog's texts. The language file has no entries for this dialog, so
-// its texts are fixed.
-const char* const DialogTitle = "Member service";
-const char* const TooLongText = "The %s is too long (at most 255 bytes).";
-const char* const KeptForRunText =
-    "No keyring answered. The password is kept only until the program ends; enter it again after the next start.";
+enum : int {
+    kTitle = 725,
+    kTooLongHost = 1240,
+    kTooLongLoginId = 1241,
+    kTooLongPassword = 1242,
+    kPasswordForRunOnly = 1243,
+};
+
+// The title (also of the dialog's boxes), the three captions and the buttons.
+const std::vector<TTextRow> kMemberServiceDlgTexts = {
+    {"", kTitle, FontNone},
+    {"HostLabel", 726, FontCharset},
+    {"LoginIdLabel", 727, FontCharset},
+    {"PasswordLabel", 728, FontCharset},
+    {"OkButton", 729, 3},
+    {"CancelButton", 730, 3},
+};
 
 QLineEdit* NamedEdit(const char* name, QWidget* parent)
 {
@@ -31,9 +43,9 @@ QLineEdit* NamedEdit(const char* name, QWidget* parent)
     return edit;
 }
 
-QLabel* NamedLabel(const char* name, const char* text, QWidget* parent)
+QLabel* NamedLabel(const char* name, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     return label;
 }
@@ -47,26 +59,26 @@ void WipeEdit(QLineEdit* edit)
     WipeMemory(text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
 }
 
-}  // namespace
+}  // namespace MemberServiceDlg
 
 TMemberServiceDlg::TMemberServiceDlg(TDialogOwner* owner, TZUFIniFile& settings, TMemberPassword& password)
     : TWykDialog("MemberServiceDlg", owner, true), settings_(settings), password_(password)
 {
-    setWindowTitle(DialogTitle);
+    using MemberServiceDlg::NamedEdit, MemberServiceDlg::NamedLabel;
     auto* form = new QFormLayout;
     HostEdit = NamedEdit("HostEdit", this);
     LoginIdEdit = NamedEdit("LoginIdEdit", this);
     PasswordEdit = NamedEdit("PasswordEdit", this);
     PasswordEdit->setEchoMode(QLineEdit::Password);
-    form->addRow(NamedLabel("HostLabel", "Server host name", this), HostEdit);
-    form->addRow(NamedLabel("LoginIdLabel", "Login ID", this), LoginIdEdit);
-    form->addRow(NamedLabel("PasswordLabel", "Password", this), PasswordEdit);
+    form->addRow(NamedLabel("HostLabel", this), HostEdit);
+    form->addRow(NamedLabel("LoginIdLabel", this), LoginIdEdit);
+    form->addRow(NamedLabel("PasswordLabel", this), PasswordEdit);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    auto* ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     ok->setObjectName("OkButton");
     ok->setDefault(true);
-    auto* cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    auto* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     cancel->setObjectName("CancelButton");
     connect(ok, &QPushButton::clicked, this, [this] { OkButtonClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -76,6 +88,8 @@ TMemberServiceDlg::TMemberServiceDlg(TDialogOwner* owner, TZUFIniFile& settings,
     v->addWidget(buttons);
     setMinimumWidth(420);
 }
+
+void TMemberServiceDlg::SetTexts() { ApplyTextRows(this, MemberServiceDlg::kMemberServiceDlgTexts); }
 
 void TMemberServiceDlg::showEvent(QShowEvent* event)
 {
@@ -88,12 +102,14 @@ void TMemberServiceDlg::showEvent(QShowEvent* event)
 
 void TMemberServiceDlg::hideEvent(QHideEvent* event)
 {
-    WipeEdit(PasswordEdit);
+    MemberServiceDlg::WipeEdit(PasswordEdit);
     TWykDialog::hideEvent(event);
 }
 
 void TMemberServiceDlg::OkButtonClick()
 {
+    using MemberServiceDlg::kPasswordForRunOnly, MemberServiceDlg::kTitle, MemberServiceDlg::kTooLongHost,
+          MemberServiceDlg::kTooLongLoginId, MemberServiceDlg::kTooLongPassword;
     const std::string host = HostEdit->text().trimmed().toStdString();
     const std::string loginId = LoginIdEdit->text().trimmed().toStdString();
     QByteArray passwordBytes = PasswordEdit->text().toUtf8();
@@ -101,17 +117,18 @@ void TMemberServiceDlg::OkButtonClick()
     WipeMemory(passwordBytes.data(), static_cast<size_t>(passwordBytes.size()));
     const struct {
         const std::string& text;
-        const char* what;
-    } fields[] = {{host, "server host name"}, {loginId, "login ID"}, {password.Text(), "password"}};
+        int tooLong;
+    } fields[] = {{host, kTooLongHost}, {loginId, kTooLongLoginId}, {password.Text(), kTooLongPassword}};
+    const std::string title = GetMessageText(kTitle);
     for (const auto& f : fields) {
         if (f.text.size() >= HTTP_TEXT_BUFFER) {
-            ShowMessageBox(FormatText(TooLongText, {std::string(f.what)}), DialogTitle, MB_OK | MB_ICONWARNING);
+            ShowMessageBox(GetMessageText(f.tooLong), title, MB_OK | MB_ICONWARNING);
             return;
         }
     }
     settings_.ServiceHost = host;
     settings_.MemberLoginId = loginId;
     if (!password_.Set(password.Text()))
-        ShowMessageBox(KeptForRunText, DialogTitle, MB_OK | MB_ICONWARNING);
+        ShowMessageBox(GetMessageText(kPasswordForRunOnly), title, MB_OK | MB_ICONWARNING);
     accept();
 }

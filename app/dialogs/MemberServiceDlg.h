@@ -24,6 +24,8 @@ public:
     void OkButtonClick();
 
 protected:
+    // Title, captions and buttons in the chosen language.
+    void SetTexts() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

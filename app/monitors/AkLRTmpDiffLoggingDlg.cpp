@@ -3,6 +3,7 @@
 #include "common/Panel.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorHost.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/TrendChart.h"
 #include "settings/ZufIniFile.h"
@@ -35,17 +36,20 @@ QLabel* Caption(const char* name, const char* text, QWidget* parent, QRect geome
     return label;
 }
 
+// A reading's edit, as wide as the room between its caption and the next:
+// three digits show in its 12-pixel font, a longer reading whole in a
+// smaller one (never cut to a length).
 QLineEdit* ReadingEdit(const char* name, QWidget* parent, int left)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setGeometry(left, 4, 25, 21);
+    edit->setGeometry(left - 3, 4, 31, 21);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
-    edit->setMaxLength(3);
     QFont font = edit->font();
     font.setPixelSize(12);
     edit->setFont(font);
+    KeepValueTextWhole(edit);
     return edit;
 }
 
@@ -183,7 +187,7 @@ void TAkLRTmpDiffLoggingDlg::RunStarted()
 {
     judge_.Reset();
     ClearLamps();
-    CntLabel->setText(QString("0 / %1plot").arg(kAirknifeDiffPlots));
+    ShowValueText(CntLabel, QString("0 / %1plot").arg(kAirknifeDiffPlots));
     RunCycle().SetOwnLog({[this] { return LogPath(); },
                           [this] {
                               const TTempLoggingCycle& cycle = Cycle();

@@ -3,6 +3,7 @@
 #include "common/TextTable.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitor/TempMonitorRules.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/TempChartPanel.h"
 #include "monitors/TrendChart.h"
 
@@ -67,7 +68,7 @@ void TAkTmpShiftMonitorDlg::ShowAirknifeTemperatures(const sysrpt_binary_data& r
     for (size_t i = 0; i < kKnives; ++i) {
         const uint16_t reading = record.airknife_temperature[i];
         AirknifeTempHistory[i].Push(reading);
-        TempValueLabels[i]->setText(QString::fromStdString(AirknifeTempText(reading)));
+        ShowValueText(TempValueLabels[i], QString::fromStdString(AirknifeTempText(reading)));
     }
     for (size_t i = 0; i < kKnives; ++i)
         TempCharts[i]->Plot(0, std::vector<double>(AirknifeTempHistory[i].begin(), AirknifeTempHistory[i].end()));

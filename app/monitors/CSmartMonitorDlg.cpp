@@ -8,6 +8,7 @@
 #include "monitor/SlotColumnLayout.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorHost.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/MonitorLabel.h"
 #include "monitors/OriginGuide.h"
@@ -111,7 +112,7 @@ std::string ShortDate(int year, int month, int day)
 
 void Apply(QLabel* label, const TChipText& text, bool opaque)
 {
-    label->setText(QString::fromStdString(text.Text));
+    ShowValueText(label, QString::fromStdString(text.Text));
     SetFontColour(label, BgrColour(text.Font));
     if (opaque)
         SetBackgroundColour(label, BgrColour(text.Back));
@@ -355,7 +356,7 @@ void TCSmartMonitorDlg::ShowSlots(int modelNumber, const sysrpt_binary_data& rec
                 CSmartMonitorDlg::Apply(rows[size_t(r)], view.Rows[size_t(r)], r != ChipColor);
         SetBackgroundColour(ColorErrLabels[i], BgrColour(view[ChipColorErr].Back));
         ColorShapes[i]->SetColour(BgrColour(view.ColorMark));
-        ErrStatusLabels[i]->setText(QString::fromStdString(view.ErrStatusText));
+        ShowValueText(ErrStatusLabels[i], QString::fromStdString(view.ErrStatusText));
         ErrStatusShapes[i]->SetColour(BgrColour(view.ErrStatusLamp));
         RcvStatusShapes[i]->SetColour(BgrColour(view.SlotLamp));
     }

@@ -4,6 +4,7 @@
 #include "monitor/SysRptBinaryData.h"
 #include "monitor/TempMonitorRules.h"
 #include "monitors/LiveMonitorHost.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/TempChartPanel.h"
 #include "monitors/TrendChart.h"
 #include "settings/ZufIniFile.h"
@@ -76,7 +77,7 @@ void THdTmpShiftMonitorDlg::ShowHeadTemperatures(const sysrpt_binary_data& recor
     const auto& temps = unitTemps ? record.head_unit_temperature : record.head_temperature;
     for (size_t i = 0; i < kHeads; ++i) {
         HeadTempHistory[i].Push(temps[i]);
-        TempValueLabels[i]->setText(QString::fromStdString(HeadTempText(temps[i])));
+        ShowValueText(TempValueLabels[i], QString::fromStdString(HeadTempText(temps[i])));
     }
     for (size_t i = 0; i < kHeads; ++i)
         TempCharts[i]->Plot(0, std::vector<double>(HeadTempHistory[i].begin(), HeadTempHistory[i].end()));

@@ -6,6 +6,7 @@
 #include "monitor/MonitorMenu.h"
 #include "monitor/StateMonitorRules.h"
 #include "monitor/SysRptBinaryData.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/OriginGuide.h"
 #include "settings/ModelData.h"
@@ -31,20 +32,22 @@ const std::vector<TTextRow> kHdVoltTempMonitorDlgTexts = {
     {"CancelBtn", 988, 3},
 };
 
-// Row titles and the value edits of each row: name suffix, top, back colour.
+// Row titles and the value edits of each row: name suffix, place in the head's
+// column, back colour. The AD values take up to five digits and their edits
+// the column's width inside its frame; the others hold three.
 const struct {
     const char* title;
     const char* text;
     const char* suffix;
-    int top;
+    QRect box;
     QColor back;
 } kRows[THdVoltTempMonitorDlg::ValueKinds] = {
-    {"HdVoltLabel", "ヘッド電圧[V]：", "_HdVolt_Edit", 70, QColor(0xE5, 0xE5, 0xE5)},
-    {"SetHdTempCLabel", "設定ヘッド温度[C]：", "_SetHdTemp_C_Edit", 100, QColor(0xAC, 0xD6, 0xFF)},
-    {"SetHdTempFLabel", "設定ヘッド温度[F]：", "_SetHdTemp_F_Edit", 130, QColor(0xAC, 0xD6, 0xFF)},
-    {"HdTempCLabel", "ヘッド温度[C]：", "_HdTemp_C_Edit", 160, QColor(0xE5, 0xE5, 0xE5)},
-    {"HdTempFLabel", "ヘッド温度[F]：", "_HdTemp_F_Edit", 190, QColor(0xE5, 0xE5, 0xE5)},
-    {"HdTempADLabel", "ヘッド温度[AD]：", "_HdTemp_Ad_Edit", 220, QColor(0xE5, 0xE5, 0xE5)},
+    {"HdVoltLabel", "ヘッド電圧[V]：", "_HdVolt_Edit", {5, 70, 30, 20}, QColor(0xE5, 0xE5, 0xE5)},
+    {"SetHdTempCLabel", "設定ヘッド温度[C]：", "_SetHdTemp_C_Edit", {5, 100, 30, 20}, QColor(0xAC, 0xD6, 0xFF)},
+    {"SetHdTempFLabel", "設定ヘッド温度[F]：", "_SetHdTemp_F_Edit", {5, 130, 30, 20}, QColor(0xAC, 0xD6, 0xFF)},
+    {"HdTempCLabel", "ヘッド温度[C]：", "_HdTemp_C_Edit", {5, 160, 30, 20}, QColor(0xE5, 0xE5, 0xE5)},
+    {"HdTempFLabel", "ヘッド温度[F]：", "_HdTemp_F_Edit", {5, 190, 30, 20}, QColor(0xE5, 0xE5, 0xE5)},
+    {"HdTempADLabel", "ヘッド温度[AD]：", "_HdTemp_Ad_Edit", {1, 220, 38, 20}, QColor(0xE5, 0xE5, 0xE5)},
 };
 
 
@@ -71,7 +74,7 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
     // column on the row of the colour labels.
     guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), QString::fromUtf8("原点方向"));
     for (const auto& row : kRows)
-        TitleLabel(row.title, QString::fromUtf8(row.text), this, {10, row.top + 10, 130, 20});
+        TitleLabel(row.title, QString::fromUtf8(row.text), this, {10, row.box.top() + 10, 130, 20});
     for (int i = 0; i < kHeads; ++i) {
         const QString n = QString::number(i + 1);
         auto* column = new TPanel("Unit" + n + "Panel", this);
@@ -97,18 +100,8 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
         bevel->setFrameShape(QFrame::HLine);
         bevel->setGeometry(3, 55, 34, 5);
         for (int k = 0; k < ValueKinds; ++k) {
-            auto* edit = new QLineEdit(column);
-            edit->setObjectName("H" + n + kRows[k].suffix);
-            edit->setReadOnly(true);
-            edit->setFrame(false);
-            edit->setFocusPolicy(Qt::NoFocus);
-            edit->setFont(MonitorFont(13));
-            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            edit->setGeometry(5, kRows[k].top, 30, 20);
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, kRows[k].back);
-            palette.setColor(QPalette::Text, QColor(0x30, 0x30, 0x30));
-            edit->setPalette(palette);
+            QLineEdit* edit = MonitorValueEdit("H" + n + kRows[k].suffix, column, kRows[k].box);
+            PaintValueEdit(edit, kRows[k].back);
             ValueEdits[size_t(k)][size_t(i)] = edit;
         }
     }

@@ -5,6 +5,7 @@
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/HeaterGroupBox.h"
 #include "monitors/LiveMonitorHost.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/TrendChart.h"
 #include "ui/UserPrompt.h"
@@ -177,8 +178,8 @@ void THeaterTmpShiftMonitorDlg::ShowHeaterTemperatures(const sysrpt_binary_data&
         const auto& readings = record.heater_controller.zone_readings[zone].temperature;
         for (size_t n = 0; n < kHeaterThermistors; ++n) {
             History(g)[n].Push(readings[n]);
-            static_cast<QLabel*>(TmstControls[size_t(g)][ValLabel][n])
-                ->setText(QString::fromStdString(HeaterTempText(readings[n])));
+            ShowValueText(static_cast<QLabel*>(TmstControls[size_t(g)][ValLabel][n]),
+                          QString::fromStdString(HeaterTempText(readings[n])));
         }
     }
     for (int g = 0; g < kHeaterGroups; ++g)

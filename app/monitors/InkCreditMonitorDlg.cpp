@@ -7,6 +7,7 @@
 #include "monitor/MonitorMenu.h"
 #include "monitor/SlotColumnLayout.h"
 #include "monitor/SysRptBinaryData.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/MonitorLabel.h"
 #include "monitors/OriginGuide.h"
@@ -109,6 +110,6 @@ void TInkCreditMonitorDlg::ResetAndLayout()
 void TInkCreditMonitorDlg::ShowCredits(const sysrpt_binary_data& record)
 {
     for (size_t i = 0; i < CreditLabels.size(); ++i)
-        CreditLabels[i]->setText(
-            QString::fromStdString(InkCreditText(static_cast<uint32_t>(record.chip_info[i + 1].ink_credit))));
+        ShowValueText(CreditLabels[i],
+                      QString::fromStdString(InkCreditText(static_cast<uint32_t>(record.chip_info[i + 1].ink_credit))));
 }

@@ -6,6 +6,7 @@
 #include "monitor/MonitorMenu.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorHost.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/OriginGuide.h"
 #include "settings/ModelData.h"
@@ -313,8 +314,8 @@ void TInkSysMonitorBase::PaintRecord(int number, const sysrpt_binary_data& recor
         CardShapes[k]->SetColour(RgbColour(u.Card));
     }
     for (size_t h = 0; h < 4; ++h) {
-        HdTempCLabels[h]->setText(QString::fromStdString(view.HeadC[h]));
-        HdTempFLabels[h]->setText(QString::fromStdString(view.HeadF[h]));
+        ShowValueText(HdTempCLabels[h], QString::fromStdString(view.HeadC[h]));
+        ShowValueText(HdTempFLabels[h], QString::fromStdString(view.HeadF[h]));
     }
     ShowSubTankRow(view.SubTankRow);
     ValveLabel->setVisible(view.ValveRow);

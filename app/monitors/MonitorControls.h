@@ -20,8 +20,18 @@ TPanel* MonitorShape(const QString& name, QWidget* parent, const QRect& at, cons
 // A centred label of a font, transparent over what lies below it.
 QLabel* MonitorCentredLabel(const QString& name, QWidget* parent, const QRect& at, int pixels, bool bold,
                             const char* family);
-// A read-only value box without frame or tab stop, with right-aligned 13-pixel text.
+// A read-only value box without frame or tab stop, with right-aligned 13-pixel
+// text that it keeps whole (KeepValueTextWhole).
 QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& at);
+// Value boxes and value labels show every reading whole, never a part of it:
+// a text that the control's own font holds in the room the control gives it
+// shows as it always did; a longer one first takes a box's margins beside
+// the text, then the largest smaller size of the font that holds it. The own
+// font is the one the control was given (not one a fit chose).
+// A box keeps the text it is given whole from now on, at every change of it.
+void KeepValueTextWhole(QLineEdit* box);
+// A value label's text, kept whole.
+void ShowValueText(QLabel* label, const QString& text);
 // A value box's back and text colours.
 void PaintValueEdit(QLineEdit* edit, const QColor& back, const QColor& text = QColor(0x30, 0x30, 0x30));
 

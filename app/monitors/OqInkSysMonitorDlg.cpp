@@ -55,11 +55,14 @@ const QColor kSetBack(0xAC, 0xD6, 0xFF);
 const QColor kActualBack(0xE5, 0xE5, 0xE5);
 const QColor kPen(0xA0, 0xA0, 0xA0);
 constexpr int kEditWidth = 30;
+// The A/D value takes up to five digits: its edit reaches further left, its
+// right edge under the others'.
+constexpr int kAdEditWidth = 44;
 constexpr int kClientHeight = 510;
 
-QLineEdit* ValueEdit(const char* name, QWidget* panel, int top, const QColor& back)
+QLineEdit* ValueEdit(const char* name, QWidget* panel, int top, const QColor& back, int width = kEditWidth)
 {
-    QLineEdit* edit = MonitorValueEdit(name, panel, {280, top, kEditWidth, 20});
+    QLineEdit* edit = MonitorValueEdit(name, panel, {280 + kEditWidth - width, top, width, 20});
     PaintValueEdit(edit, back);
     return edit;
 }
@@ -105,7 +108,7 @@ TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorD
     SetStTemp_FEdit = ValueEdit("SetStTemp_FEdit", StTempPanel, 40, kSetBack);
     StTemp_CEdit = ValueEdit("StTemp_CEdit", StTempPanel, 70, kActualBack);
     StTemp_FEdit = ValueEdit("StTemp_FEdit", StTempPanel, 100, kActualBack);
-    StTemp_ADEdit = ValueEdit("StTemp_ADEdit", StTempPanel, 130, kActualBack);
+    StTemp_ADEdit = ValueEdit("StTemp_ADEdit", StTempPanel, 130, kActualBack, OqInkSysMonitorDlg::kAdEditWidth);
     NegPressPanel = new TPanel("NegPressPanel", this);
     NegPressPanel->setGeometry(150, 390, 590, 70);
     MonitorShape("NegPressFrameShape", NegPressPanel, {0, 0, 590, 70}, QColor(0x80, 0x80, 0x80));
@@ -136,7 +139,9 @@ void TOqInkSysMonitorDlg::ResetAndLayout()
         panel->resize(layout.PanelWidth, panel->height());
         for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (qobject_cast<QLineEdit*>(child))
-                child->move(CentredLeft(layout.PanelWidth, OqInkSysMonitorDlg::kEditWidth), child->y());
+                child->move(CentredLeft(layout.PanelWidth, OqInkSysMonitorDlg::kEditWidth) +
+                                OqInkSysMonitorDlg::kEditWidth - child->width(),
+                            child->y());
             else
                 child->resize(layout.PanelWidth, child->height());
         }

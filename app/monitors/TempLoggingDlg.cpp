@@ -5,6 +5,7 @@
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "monitor/SysRptBinaryData.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/TrendChart.h"
 #include "ui/UserPrompt.h"
 
@@ -161,10 +162,10 @@ void TTempLoggingDlg::PrepareLogging()
     if (!cycle_.Logging()) {
         for (TTrendChart* chart : ChartsInUse())
             chart->SetBottomMax(plan.PlotCount - 1);
-        CntLabel->setText(QString("0 / %1plot").arg(plan.PlotCount));
+        ShowValueText(CntLabel, QString("0 / %1plot").arg(plan.PlotCount));
     }
-    TimeLabel->setText(DurationText(plan));
-    ItvlLabel->setText(QString("%1sec").arg(plan.Interval));
+    ShowValueText(TimeLabel, DurationText(plan));
+    ShowValueText(ItvlLabel, QString("%1sec").arg(plan.Interval));
 }
 
 void TTempLoggingDlg::ResetAndLayout()
@@ -175,7 +176,7 @@ void TTempLoggingDlg::ResetAndLayout()
     const int clientHeight = ShowLayout();
     SetClientSize(TempLoggingDlg::kClientWidth, clientHeight + MenuHeight());
     PrepareLogging();
-    DateLabel->setText("-");
+    ShowValueText(DateLabel, "-");
     SetIdleControls();
 }
 
@@ -222,7 +223,7 @@ void TTempLoggingDlg::StartButtonClick()
     LoggingSetupMenu->setEnabled(false);
     StartButton->setEnabled(false);
     StopButton->setEnabled(true);
-    DateLabel->setText(QString::fromStdString(cycle_.StartDateText()));
+    ShowValueText(DateLabel, QString::fromStdString(cycle_.StartDateText()));
     RunStarted();
 }
 
@@ -250,7 +251,7 @@ void TTempLoggingDlg::EndRun()
 
 void TTempLoggingDlg::ShowCounter()
 {
-    CntLabel->setText(QString("%1 / %2plot").arg(cycle_.PlotCounter()).arg(cycle_.PlotCount()));
+    ShowValueText(CntLabel, QString("%1 / %2plot").arg(cycle_.PlotCounter()).arg(cycle_.PlotCount()));
 }
 
 void TTempLoggingDlg::Display(const sysrpt_binary_data& record)

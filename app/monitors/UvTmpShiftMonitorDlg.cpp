@@ -3,6 +3,7 @@
 #include "common/TextTable.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitor/TempMonitorRules.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/TempChartPanel.h"
 #include "monitors/TrendChart.h"
 
@@ -59,7 +60,7 @@ void TUvTmpShiftMonitorDlg::ShowUvTemperature(const sysrpt_binary_data& record)
 {
     const int32_t reading = record.uv_led_temperature;
     UvTempHistory.Push(reading);
-    UV_Temp_ValLabel->setText(QString::fromStdString(UvTempText(reading)));
+    ShowValueText(UV_Temp_ValLabel, QString::fromStdString(UvTempText(reading)));
     std::vector<double> values;
     values.reserve(kMonitorHistoryLength);
     for (int32_t entry : UvTempHistory)

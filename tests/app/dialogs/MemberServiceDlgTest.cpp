@@ -1,17 +1,21 @@
 #include "support/GuiTestApp.h"
 
+#include "common/TextTable.h"
 #include "dialogs/MemberServiceDlg.h"
 #include "mainform/MainForm.h"
 #include "settings/MemberPassword.h"
 #include "settings/MemorySecretStore.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
+#include "support/LanguageTexts.h"
 #include "support/ScriptedPrompt.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,11 +23,12 @@
 namespace MemberServiceDlgTest {
 
 struct TDialogFixture {
-    TDialogFixture()
+    explicit TDialogFixture(const std::string& language = "English") : texts(language)
     {
         GuiTestApp();
         ini = std::make_unique<TZUFIniFile>(store);
     }
+    TLanguageTexts texts;
     TMemorySettingsStore store;
     TScriptedPrompt prompt;
     std::unique_ptr<TZUFIniFile> ini;
@@ -90,6 +95,46 @@ TEST(MemberServiceDlg, WithoutAKeyringThePasswordIsKeptForTheRunAndTheUserIsTold
     EXPECT_EQ(f.password.Get().Text(), "run-pw");
     f.ini.reset();
     EXPECT_FALSE(f.store.HoldsText("run-pw"));
+}
+
+// The title, the captions, the buttons and the boxes are the chosen
+// language's; the buttons read as the other dialogs' OK and Cancel do.
+TEST(MemberServiceDlg, TextsFollowTheLanguage)
+{
+    const struct {
+        const char* language;
+        const char* title;
+        const char* host;
+        const char* loginId;
+        const char* password;
+        const char* tooLong;
+    } cases[] = {
+        {"English", "Member service", "Server host name", "Login ID", "Password",
+         "The server host name is too long (at most 255 bytes)."},
+        {"Japanese", "会員サービス", "サーバーのホスト名", "ログインID", "パスワード",
+         "サーバーのホスト名が長すぎます（最大255バイト）。"},
+        {"Korean", "회원 서비스", "서버 호스트 이름", "로그인 ID", "비밀번호",
+         "서버 호스트 이름이 너무 깁니다(최대 255바이트)."},
+        {"Chinese", "会员服务", "服务器主机名", "登录 ID", "密码", "服务器主机名过长（最多 255 字节）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TDialogFixture f(c.language);
+        TMemberServiceDlg dlg(nullptr, *f.ini, f.password);
+        dlg.show();
+        EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dlg.findChild<QLabel*>("HostLabel")->text(), QString::fromUtf8(c.host));
+        EXPECT_EQ(dlg.findChild<QLabel*>("LoginIdLabel")->text(), QString::fromUtf8(c.loginId));
+        EXPECT_EQ(dlg.findChild<QLabel*>("PasswordLabel")->text(), QString::fromUtf8(c.password));
+        EXPECT_EQ(dlg.findChild<QPushButton*>("OkButton")->text(), MessageQText(736));      // the version dialog's OK
+        EXPECT_EQ(dlg.findChild<QPushButton*>("CancelButton")->text(), MessageQText(724));  // the Option dialog's Cancel
+
+        dlg.HostEdit->setText(QString(128, QChar(0x00E9)));  // 256 bytes as UTF-8
+        dlg.OkButtonClick();
+        ASSERT_EQ(f.prompt.Boxes().size(), 1u);
+        EXPECT_EQ(f.prompt.Texts()[0], c.tooLong);
+        EXPECT_EQ(f.prompt.Boxes()[0].caption, c.title);
+    }
 }
 
 TEST(MemberServiceDlg, SetupMenuEntryOpensTheDialog)

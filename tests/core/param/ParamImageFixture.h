@@ -2,11 +2,8 @@
 // the writer under test.
 #pragma once
 
-#include "lang/CharSet.h"
-#include "lang/MessageText.h"
 #include "param/ZufParamData.h"
-
-#include <filesystem>
+#include "support/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,36 +12,8 @@
 
 namespace paramtest {
 
-// Loads the built English language file for its lifetime, so that box texts
-// tell the messages apart. Without the file (core-only builds) every text is
-// the same marker and the comparisons still hold.
-class TEnglishTexts {
-public:
-    TEnglishTexts()
-    {
-        const std::filesystem::path file = std::filesystem::path(WYK_BIN_DIR) / "resource.rcm";
-        if (!std::filesystem::exists(file))
-            return;
-        TCharSet lang("English", file);
-        if (!lang.Loaded()) {
-            ADD_FAILURE() << "English texts not loaded from " << file;
-            return;
-        }
-        LoadMessageGlobals(lang);
-        loaded_ = true;
-    }
-    ~TEnglishTexts()
-    {
-        if (loaded_)
-            FreeMessageList();
-    }
-    TEnglishTexts(const TEnglishTexts&) = delete;
-    TEnglishTexts& operator=(const TEnglishTexts&) = delete;
-    bool Loaded() const { return loaded_; }
-
-private:
-    bool loaded_ = false;
-};
+// The built English texts while it lives.
+using TEnglishTexts = TLanguageTexts;
 
 using Bytes = std::vector<uint8_t>;
 

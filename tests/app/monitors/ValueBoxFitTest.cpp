@@ -1,0 +1,436 @@
+// Every value box and value label of every live monitor and logging dialog
+// shows the widest value of its field whole, in every language: each model
+// of the table opens the monitors its launcher offers, on records whose
+// fields hold their widest values as the monitors write them (five-digit
+// 16-bit readings, ten-digit 32-bit AD values and chip numbers, the signed
+// extremes of the UV lamp and the negative pressures, 64-bit chip amounts,
+// the longest dates and names), in the smart-chip monitor's plain and
+// analysis modes, and every text the window then shows must be whole in its
+// picture: as wide as the text drawn alone in the control's font, and not
+// cut off by a parent. The air-knife difference logging dialog shows its
+// readings in a run; the logging dialogs' detail strips are given their
+// widest counts, dates, durations and intervals.
+#include "support/DrawnOver.h"
+#include "support/GuiTestApp.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+#include "common/SystemTime.h"
+#include "listup/DateText.h"
+#include "mainform/MainForm.h"
+#include "mainform/MainLiveMonitors.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "models/PrinterInfoRecord.h"
+#include "monitor/MonitorMenu.h"
+#include "monitor/SysRptBinaryData.h"
+#include "monitors/LiveMonitorDlg.h"
+#include "monitors/PrinterMonitoringDlg.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/ModelData.h"
+#include "settings/ZufIniFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ValueBoxFitTest {
+
+const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
+
+// The form of each kind of monitor and logging dialog.
+const std::map<TMonitorDialog, const char*> kForms = {
+    {TMonitorDialog::InkSys, "InkSysMonitorDlg"},
+    {TMonitorDialog::CSmart, "CSmartMonitorDlg"},
+    {TMonitorDialog::Heater, "HeaterMonitorDlg"},
+    {TMonitorDialog::HeaterTmpShift, "HeaterTmpShiftMonitorDlg"},
+    {TMonitorDialog::HeaterTmpShiftLogging, "HeaterTmpShiftLoggingDlg"},
+    {TMonitorDialog::OqInkSys, "OqInkSysMonitorDlg"},
+    {TMonitorDialog::SthInkSys, "SthInkSysMonitorDlg"},
+    {TMonitorDialog::InkCredit, "InkCreditMonitorDlg"},
+    {TMonitorDialog::HdTmpShift, "HdTmpShiftMonitorDlg"},
+    {TMonitorDialog::HdVoltTemp, "HdVoltTempMonitorDlg"},
+    {TMonitorDialog::AkTmpShift, "AkTmpShiftMonitorDlg"},
+    {TMonitorDialog::HdTmpShiftLogging1, "HdTmpShiftLogging1Dlg"},
+    {TMonitorDialog::HdTmpShiftLogging2, "HdTmpShiftLogging2Dlg"},
+    {TMonitorDialog::AkTmpShiftLogging, "AkTmpShiftLoggingDlg"},
+    {TMonitorDialog::AkLRTmpDiffLogging, "AkLRTmpDiffLoggingDlg"},
+    {TMonitorDialog::UvTmpShift, "UvTmpShiftMonitorDlg"},
+    {TMonitorDialog::UvTmpShiftLogging, "UvTmpShiftLoggingDlg"},
+    {TMonitorDialog::Sensor, "SensorMonitorDlg"},
+};
+
+constexpr int32_t kWidest32 = -2;  // 0xFFFFFFFE: "4294967294", the largest value short of "none"
+constexpr uint16_t kWidest16 = 0xFFFE;
+constexpr uint8_t kWidest8 = 0xFE;
+
+// A production or expiry date word of a chip, and a write-date word.
+int32_t ChipDate(int year, int month, int day) { return int32_t((year << 20) | (month << 16) | (day << 11)); }
+int32_t WriteDate(int type, int year, int month, int day)
+{
+    return int32_t((type << 28) | (year << 16) | (month << 8) | day);
+}
+
+// The fields of every monitor at their widest.
+sysrpt_binary_data WidestNumbers()
+{
+    sysrpt_binary_data r{};
+    for (size_t i = 0; i < 16; ++i) {
+        r.head_temperature[i] = kWidest8;
+        r.head_unit_voltage[i] = kWidest8;
+        r.head_unit_set_temperature[i] = kWidest8;
+        r.head_unit_temperature[i] = kWidest8;
+        r.head_unit_temperature_ad[i] = kWidest16;
+        r.subtank_temperature[i] = kWidest8;
+        r.set_subtank_temperature[i] = kWidest8;
+        r.subtank_temperature_ad[i] = kWidest16;
+        r.negative_pressure[i] = INT8_MIN;
+        r.set_negative_pressure[i] = INT8_MIN;
+    }
+    // A Celsius value of 65534 is 52457 in 16-bit Fahrenheit: five digits too.
+    for (heater_zone_readings& zone : r.heater_controller.zone_readings) {
+        zone.temperature.fill(kWidest16);
+        zone.temperature_ad.fill(kWidest16);
+    }
+    for (heater_zone_settings& zone : r.heater_controller.zone_settings)
+        zone = {kWidest16, kWidest16, kWidest16, kWidest16, kWidest16};
+    r.heater_controller.warm_up_complete_flag = 1;
+    r.heater_controller.printing_flag = 1;
+    r.airknife_temperature = {kWidest16, kWidest16};
+    r.airknife_temperature_ad = {kWidest32, kWidest32};
+    r.set_airknife_temperature = {kWidest16, kWidest16};
+    r.set_airknife_temperature_ad = {kWidest32, kWidest32};
+    r.uv_led_temperature = INT32_MIN;
+    // The longest control and error states of the blower.
+    r.blower_status = (4 << 16) | (1 << 8) | 0x0F;
+    for (size_t k = 0; k < 12; ++k) {
+        chip_info_record& chip = r.chip_info[k + 1];
+        chip.chip_read_flag = 1;
+        // Codes no table names show as numbers, ten digits of them.
+        chip.ink_color_code = kWidest32;
+        chip.ink_type_code = kWidest32;
+        chip.ink_kind_code = kWidest32;
+        chip.company_code = kWidest32;
+        chip.ink_capacity = 0xFFFFFFFE;
+        chip.ink_consumption = 0xFFFFFFFE;
+        chip.chip_serial_number = kWidest32;
+        chip.insertion_count = kWidest32;
+        chip.ink_empty_flag = kWidest32;
+        chip.chip_format_code = INT32_MIN;
+        chip.ink_credit = kWidest32;
+        r.extended_ink_kind[k] = k % 2 ? 'W' : kWidest8;
+        r.err_status[k] = kWidest32;
+        r.vrb_psc_date[k] = WriteDate(1, 2028, int(k) + 1, 28);
+        r.chip_usage[k] = {kWidest16, {'O', 'R', 'V', 'I', 'K'}, {1, 2, 3}, 1};
+    }
+    return r;
+}
+
+// Chips with dates: the wide amounts at their widest, every month's date in
+// production, and the expiry rows' other texts in turn (and the other way
+// round when swapped).
+sysrpt_binary_data DatedChips(bool swapped)
+{
+    sysrpt_binary_data r = WidestNumbers();
+    for (size_t k = 0; k < 12; ++k) {
+        chip_info_record& chip = r.chip_info[k + 1];
+        chip.ink_type_code = 6;
+        chip.ink_capacity = 50000000;  // the amounts come from the wide words
+        r.ink_volume[k] = {~uint64_t{1}, ~uint64_t{1}};
+        const int32_t others[] = {-1, INT32_MIN, ChipDate(2028, 13, 28), ChipDate(2028, 2, 30)};
+        const int32_t date = ChipDate(2028, int(k) + 1, 28);
+        r.chip_dates[k].words[swapped ? 1 : 7] = date;
+        r.chip_dates[k].words[swapped ? 7 : 1] = others[k % 4];
+        r.vrb_psc_date[k] = WriteDate(int(k % 3), 2028, k % 2 ? 13 : int(k) + 1, 28);
+        r.err_status[k] = int32_t(k) + 1;
+    }
+    return r;
+}
+
+// The air-knife difference at its widest, with the other knife's reading.
+sysrpt_binary_data WidestDifference()
+{
+    sysrpt_binary_data r = WidestNumbers();
+    r.airknife_temperature = {0, kWidest16};
+    return r;
+}
+
+// A picture of what a control draws over its parent.
+QImage Picture(QWidget* w)
+{
+    QImage picture(w->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    w->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    return picture;
+}
+
+// A hidden sibling of a control that draws as it does (font, colours,
+// frame, margins), with another text and width, left-aligned.
+std::unique_ptr<QWidget> Probe(QWidget* w, const QString& text, int width)
+{
+    std::unique_ptr<QWidget> probe;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        auto* box = new QLineEdit(w->parentWidget());
+        box->setFrame(edit->hasFrame());
+        box->setReadOnly(edit->isReadOnly());
+        box->setTextMargins(edit->textMargins());
+        box->setText(text);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        probe.reset(box);
+    } else {
+        auto* label = new QLabel(text, w->parentWidget());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        probe.reset(label);
+    }
+    probe->setFont(w->font());
+    probe->setPalette(w->palette());
+    probe->setAutoFillBackground(w->autoFillBackground());
+    probe->resize(width, w->height());
+    return probe;
+}
+
+// The columns where the picture of a text differs from the picture of the
+// same control without it: the text's ink.
+std::pair<int, int> InkColumns(const QImage& withText, const QImage& without)
+{
+    int left = withText.width(), right = -1;
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x) {
+            const QRgb p = withText.pixel(x, y), q = without.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            if (d > 32) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return {left, right};
+}
+
+// Why the control does not show its text whole, or "" when it does: its
+// picture holds less ink than the same text given room (a pixel may go to
+// antialiasing), or a parent cuts the ink off.
+std::string Cut(QWidget* w, const QString& text)
+{
+    const auto [left, right] = InkColumns(Picture(w), Picture(Probe(w, QString(), w->width()).get()));
+    const int room = QFontMetrics(w->font()).horizontalAdvance(text) + 40;
+    const auto [textLeft, textRight] = InkColumns(Picture(Probe(w, text, room).get()),
+                                                  Picture(Probe(w, QString(), room).get()));
+    if (textRight < textLeft)
+        return {};  // nothing to see: blanks
+    if (right < left || right - left < textRight - textLeft - 1)
+        return QString("shows %1 of its %2 px").arg(right < left ? 0 : right - left + 1).arg(textRight - textLeft + 1)
+            .toStdString();
+    const QRect ink(left, 0, right - left + 1, w->height());
+    const QRect part = ShownPart(w, ink);
+    if (part.left() > ink.left() || part.right() < ink.right())
+        return QString("shows %1 of its %2 px inside its parents").arg(part.width()).arg(ink.width()).toStdString();
+    return {};
+}
+
+// Collects the cuts of a window, once per form, control and text.
+class TValueFit {
+public:
+    // Every line edit and label the window shows, with the text it holds.
+    void Window(QWidget* window, const std::string& context)
+    {
+        QApplication::processEvents();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || ShownPart(w, w->rect()).isEmpty())
+                continue;
+            QString text;
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                // A box written in its background colour shows nothing on purpose.
+                if (edit->palette().color(QPalette::Text) == edit->palette().color(QPalette::Base))
+                    continue;
+                text = edit->displayText();
+                // A text as long as the box's limit may have been cut to it.
+                if (edit->text().size() >= edit->maxLength())
+                    Report(window, w, text, "fills the box's limit of characters", context);
+            } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                if (!label->pixmap().isNull() || Qt::mightBeRichText(label->text()) || label->wordWrap())
+                    continue;
+                text = label->text();
+            } else {
+                continue;
+            }
+            Check(window, w, text, context);
+        }
+    }
+    // One label given each text in turn.
+    void LabelTexts(QWidget* window, QLabel* label, const QStringList& texts, const std::string& context)
+    {
+        ASSERT_NE(label, nullptr) << context;
+        for (const QString& text : texts) {
+            label->setText(text);
+            QApplication::processEvents();
+            Check(window, label, text, context);
+        }
+    }
+
+    std::set<std::string> cuts;
+
+private:
+    void Check(QWidget* window, QWidget* w, const QString& text, const std::string& context)
+    {
+        if (!text.trimmed().isEmpty())
+            Report(window, w, text, Cut(w, text), context);
+    }
+    void Report(QWidget* window, QWidget* w, const QString& text, const std::string& why, const std::string& context)
+    {
+        const std::string key = window->objectName().toStdString() + ": " + ControlName(w).toStdString() + " \"" +
+                                text.toStdString() + "\"";
+        if (!why.empty() && seen_.insert(key).second)
+            cuts.insert(key + " " + why + " (" + context + ")");
+    }
+    std::set<std::string> seen_;
+};
+
+// The main window in a language, its monitors made, the launcher's record
+// read by the monitors.
+struct TMonitorsInLanguage {
+    explicit TMonitorsInLanguage(const std::string& language)
+    {
+        GuiTestApp();
+        {
+            TZUFIniFile ini(store);  // stored when it goes
+            ini.Language = language;
+        }
+        form = std::make_unique<TMainForm>(nullptr, &store);
+        form->show();
+        QApplication::processEvents();
+        form->ServiceMenu().LiveMonitors().MakeAll();
+        form->ServiceMenu().Functions().MonitoringSourceFlag = 1;
+        TZUFIniFile& ini = *form->IniFile();
+        ini.ATLFldPass = ini.HTLFldPass = ini.UTLFldPass = ini.HtTLFldPath = logs.Path().string();
+    }
+
+    TPrinterMonitoringDlg& Launcher() { return form->ServiceMenu().PrinterMonitoringDialog(); }
+    TLiveMonitorDlg* Form(TMonitorDialog kind) { return form->findChild<TLiveMonitorDlg*>(kForms.at(kind)); }
+
+    TScriptedPrompt prompt;
+    TTempDir logs;
+    TMemorySettingsStore store;
+    std::unique_ptr<TMainForm> form;
+};
+
+// The dialogs the launcher offers for a model.
+std::vector<TMonitorDialog> OfferedDialogs(const TModelData& model)
+{
+    std::vector<TMonitorDialog> dialogs;
+    const int series = DecimalOrZero(model.SeriesCode);
+    const TMonitorMenuLayout menu = ComputeMonitorMenu(&model, series);
+    for (size_t i = 0; i < kMonitorMenu.size(); ++i) {
+        TMonitorDialog dialog{};
+        if (menu.Visible[i] && MonitorDialogForTag(kMonitorMenu[i].Tag, series, model.ModelNumber,
+                                                   DecimalOrZero(model.HeadCount), dialog))
+            dialogs.push_back(dialog);
+    }
+    return dialogs;
+}
+
+bool IsLogging(TMonitorDialog kind) { return !IsTimedMonitor(kind); }
+
+// The widest texts of a logging dialog's detail strip: the count of a run of
+// 24 hours at 3 seconds, every month's start date, the durations and the
+// intervals.
+void DetailStrip(TValueFit& fit, TLiveMonitorDlg* dlg, const std::string& context)
+{
+    QStringList dates;
+    for (int month = 1; month <= 12; ++month) {
+        TSystemTime time{};
+        time.year = 2028;
+        time.month = uint16_t(month);
+        time.day = 28;
+        time.hour = 23;
+        time.minute = 58;
+        dates << QString::fromStdString(FormatDateTimeText(time));
+    }
+    fit.LabelTexts(dlg, dlg->findChild<QLabel*>("CntLabel"), {"28800 / 28800plot", "0 / 28800plot"}, context);
+    fit.LabelTexts(dlg, dlg->findChild<QLabel*>("DateLabel"), dates, context);
+    fit.LabelTexts(dlg, dlg->findChild<QLabel*>("TimeLabel"), {"24h", "3min"}, context);
+    fit.LabelTexts(dlg, dlg->findChild<QLabel*>("ItvlLabel"), {"60sec", "10sec"}, context);
+}
+
+class ValueBoxFit : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ValueBoxFit, EveryValueBoxShowsTheWidestValueOfItsFieldWhole)
+{
+    TMonitorsInLanguage run(GetParam());
+    const std::vector<std::pair<const char*, sysrpt_binary_data>> records = {
+        {"widest numbers", WidestNumbers()},
+        {"dated chips", DatedChips(false)},
+        {"dated chips swapped", DatedChips(true)},
+        {"widest difference", WidestDifference()},
+    };
+    TValueFit fit;
+    std::set<TMonitorDialog> opened;
+    // A form laid out as before (the same controls shown at the same places)
+    // is not looked at again.
+    std::set<std::pair<std::string, std::vector<int>>> layouts;
+    for (const TModelDefineRow& row : ModelDefineTable()) {
+        if (row.modelNumber == kModelNumberDisconnect)
+            continue;
+        const std::string model = row.modelName;
+        run.form->SelectModel(model);
+        run.Launcher().MonitorModelName = model;
+        const TModelData* data = run.form->IniFile()->FindModel(model);
+        ASSERT_NE(data, nullptr) << model;
+        for (TMonitorDialog kind : OfferedDialogs(*data)) {
+            TLiveMonitorDlg* dlg = run.Form(kind);
+            ASSERT_NE(dlg, nullptr) << kForms.at(kind);
+            opened.insert(kind);
+            run.Launcher().MonitoringData() = records.front().second;
+            dlg->ShowOrRaise(QString());
+            QApplication::processEvents();
+            std::vector<int> layout = {dlg->width(), dlg->height()};
+            for (QWidget* w : dlg->findChildren<QWidget*>())
+                if (w->isVisibleTo(dlg)) {
+                    const QRect at(w->mapTo(dlg, QPoint(0, 0)), w->size());
+                    layout.insert(layout.end(), {at.x(), at.y(), at.width(), at.height()});
+                }
+            if (!layouts.insert({kForms.at(kind), layout}).second) {
+                dlg->close();
+                continue;
+            }
+            const std::string context = std::string(GetParam()) + ", " + model;
+            if (IsLogging(kind))
+                DetailStrip(fit, dlg, context);
+            if (kind == TMonitorDialog::AkLRTmpDiffLogging) {
+                run.prompt.QueueAnswer(IDOK);  // start logging
+                dlg->findChild<QPushButton*>("StartButton")->click();
+                EXPECT_FALSE(dlg->findChild<QPushButton*>("StartButton")->isEnabled()) << context;
+            }
+            auto* analysis = dlg->findChild<QCheckBox*>("WdSwitchCheckBox");
+            for (const auto& [name, record] : records) {
+                run.Launcher().MonitoringData() = record;
+                for (bool on : analysis ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
+                    if (analysis && analysis->isChecked() != on)
+                        analysis->click();
+                    dlg->Timer1Timer();
+                    fit.Window(dlg, context + ", " + name + (on ? ", analysis mode" : ""));
+                }
+            }
+            dlg->close();
+        }
+    }
+    for (const std::string& cut : fit.cuts)
+        ADD_FAILURE() << cut;
+    // Every kind of monitor and logging dialog was looked at.
+    EXPECT_EQ(opened.size(), kForms.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ValueBoxFit, ::testing::ValuesIn(kLanguages));
+
+}  // namespace ValueBoxFitTest
