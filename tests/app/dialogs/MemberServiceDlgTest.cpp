@@ -137,6 +137,31 @@ TEST(MemberServiceDlg, TextsFollowTheLanguage)
     }
 }
 
+// The Setup menu names the dialog by its title in the chosen language.
+TEST(MemberServiceDlg, SetupMenuEntryReadsInTheLanguage)
+{
+    GuiTestApp();
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "Member service..."},
+        {"Japanese", "会員サービス..."},
+        {"Korean", "회원 서비스..."},
+        {"Chinese", "会员服务..."},
+    };
+    for (const auto& [language, caption] : cases) {
+        SCOPED_TRACE(language);
+        TMemorySettingsStore store;
+        {
+            TZUFIniFile ini(store);
+            ini.Language = language;
+        }
+        TScriptedPrompt prompt;
+        TMainForm form(nullptr, &store);
+        auto* entry = form.findChild<QAction*>("MemberService1");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text(), QString::fromUtf8(caption));
+    }
+}
+
 TEST(MemberServiceDlg, SetupMenuEntryOpensTheDialog)
 {
     GuiTestApp();
