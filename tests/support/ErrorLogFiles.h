@@ -8,7 +8,7 @@
 #include "param/ZufParamData.h"
 #include "report/RdiPackage.h"
 #include "report/TolvLinkage.h"
-#include "support/ErrorLogBuilder.h"
+#include "ErrorLogBuilder.h"
 #include "support/ReportFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "SamplePrinter.h"
 
 #include "SampleFirmware.h"
+#include "SampleFunctionFiles.h"
 #include "SamplePrinterReport.h"
 #include "SampleRecords.h"
 
@@ -226,6 +227,7 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
     ListModel(records, settings, model);
     TZUFParamData set;
     TParamRecordList list = records.Records();
+    AddFunctionRecords(*data, list);
     size_t size = 1024;
     for (const TParamRecord& r : list)
         size += r.Data.size() + 4;
@@ -246,6 +248,7 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
         {"Sys.rpt", SamplePrinterReport(*data, TRecordView(set.Records), serial, firmware)},
         {"PnlDt", PanelFrame(model)},
     };
+    AddFunctionFiles(model, *data, serial, firmware.Main, files);
     return true;
 }
 

@@ -6,8 +6,9 @@
 //
 // The folder holds what the tool reads from a printer of that model when it
 // links and finds the model, receives on the parameter, adjustment, setup and
-// log-analysis pages, shows the monitoring and panel information and runs the
-// diagnosis-mode monitors:
+// log-analysis pages, shows the monitoring and panel information, runs the
+// diagnosis-mode monitors and the other pages and side-menu functions the
+// tool offers for the model:
 //   OrvikModuleId, BoardDependent  the main board of the model's first machine-type row
 //   Ope.mod                        "PR": ready to print
 //   inst.iq                        main firmware 1.14 and the second firmware the tool
@@ -19,6 +20,9 @@
 //   Sys.rpt                        the status report of the first read (SamplePrinterReport.h),
 //                                  which the printer moves from read to read (StatusReportMotion.h)
 //   PnlDt                          a panel frame: the model's name and "READY", one lamp lit
+//   errlog.hst, speed.rpl, ...     the error history, the speed ripple and the files and
+//                                  records of the other pages and functions
+//                                  (SampleFunctionFiles.h)
 #pragma once
 
 #include "common/FileBytes.h"

@@ -7,7 +7,7 @@
 #include "mainform/ServiceFunctionMenu.h"
 #include "models/ListUpModel.h"
 #include "pages/ErrorLogTabPage.h"
-#include "support/ErrorLogBuilder.h"
+#include "ErrorLogBuilder.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
-#include "support/ErrorLogBuilder.h"
+#include "ErrorLogBuilder.h"
 #include "support/FakePrinterAccess.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"

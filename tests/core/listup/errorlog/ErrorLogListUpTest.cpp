@@ -1,6 +1,6 @@
 #include "listup/errorlog/ErrorLogListUp.h"
 
-#include "support/ErrorLogBuilder.h"
+#include "ErrorLogBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// Error-log images (errlog.hst) for tests: the header, then format-1 codes or
-// format-2 entries, with or without the end mark.
+// Error-log images (errlog.hst) for the sample printer and the tests: the
+// header, then format-1 codes or format-2 entries, with or without the end mark.
 #pragma once
 
 #include <cstdint>
