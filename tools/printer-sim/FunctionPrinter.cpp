@@ -28,6 +28,13 @@ int TFunctionPrinter::RebootRequests() const
     return rebootRequests_;
 }
 
+void TFunctionPrinter::SwitchOffAndOn(const std::string& mode)
+{
+    std::lock_guard lock(mutex_);
+    restarting_ = false;
+    heldMode_ = mode;
+}
+
 std::string TFunctionPrinter::Refusal(const std::string& name, bool write)
 {
     {
@@ -40,6 +47,7 @@ std::string TFunctionPrinter::Refusal(const std::string& name, bool write)
 
 bool TFunctionPrinter::Read(const std::string& name, std::vector<uint8_t>& bytes)
 {
+    std::string held;
     {
         std::lock_guard lock(mutex_);
         if (const std::string mode = RestartMode(name); !mode.empty()) {
@@ -62,11 +70,22 @@ bool TFunctionPrinter::Read(const std::string& name, std::vector<uint8_t>& bytes
                     --readsUntilBm_;
             } else {
                 restarting_ = false;
-                printer_.Written("Ope.mod", std::vector<uint8_t>(restartMode_.begin(), restartMode_.end()));
+                if (options_.restartModeInFolder) {
+                    heldMode_.clear();
+                    printer_.Written("Ope.mod", std::vector<uint8_t>(restartMode_.begin(), restartMode_.end()));
+                } else {
+                    heldMode_ = restartMode_;
+                }
             }
         }
+        if (name == "Ope.mod")
+            held = heldMode_;
     }
-    return printer_.Read(name, bytes);
+    const bool found = printer_.Read(name, bytes);
+    if (held.empty())
+        return found;
+    bytes.assign(held.begin(), held.end());
+    return true;
 }
 
 void TFunctionPrinter::Written(const std::string& name, const std::vector<uint8_t>& bytes)

@@ -1,18 +1,21 @@
 // printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]
 //             [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N] [--printer yes]
-//             [--install-ms MS]
+//             [--install-ms MS] [--mode BM|DG|MT|PR]
 // printer-sim --sample MODEL --root DIR
 // Serves and accepts the files of DIR over TFTP on 127.0.0.1 the way the
 // printer answers, until it is stopped. --printer yes makes DIR one printer
-// (single records from its param.prm, the write session with its byte sum,
-// firmware installs that keep Ope.mod busy for --install-ms, default 3000,
-// negative for ever, and a Sys.rpt that moves from read to read: readings
-// drifting by a degree or two, ink consumption rising). --sample fills DIR,
-// new or empty, with one printer of MODEL (SamplePrinter.h) and exits; exit
-// status 2 when it cannot.
-#include "FwPrinterBehaviour.h"
+// (WorkingPrinter.h: single records from its param.prm, the write session
+// with its byte sum, firmware installs that keep Ope.mod busy for
+// --install-ms, default 3000, negative for ever, a Sys.rpt that moves from
+// read to read: readings drifting by a degree or two, ink consumption rising,
+// and the restarts into boot, self-diagnosis and maintenance mode, which last
+// until the simulator is stopped); with --mode the printer starts in that mode
+// in place of its folder's Ope.mod (BM: restarted in boot mode at the printer).
+// --sample fills DIR, new or empty, with one printer of MODEL (SamplePrinter.h)
+// and exits; exit status 2 when it cannot.
 #include "PrinterSim.h"
 #include "SamplePrinter.h"
+#include "WorkingPrinter.h"
 
 #include <csignal>
 #include <cstdio>
@@ -34,7 +37,7 @@ int Usage()
 {
     std::cerr << "usage: printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]\n"
                  "                   [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N]\n"
-                 "                   [--printer yes] [--install-ms MS]\n"
+                 "                   [--printer yes] [--install-ms MS] [--mode BM|DG|MT|PR]\n"
                  "       printer-sim --sample MODEL --root DIR\n";
     return 2;
 }
@@ -53,7 +56,7 @@ bool SplitPair(const std::string& arg, std::string& key, std::string& value)
 
 int main(int argc, char** argv)
 {
-    std::string root, sample;
+    std::string root, sample, mode;
     long port = -1;
     TSimScript script;
     bool printer = false;
@@ -90,6 +93,8 @@ int main(int argc, char** argv)
                 printer = arg == "yes";
             else if (opt == "--install-ms")
                 install.installMs = std::stoi(arg);
+            else if (opt == "--mode" && (arg == "BM" || arg == "DG" || arg == "MT" || arg == "PR"))
+                mode = arg;
             else if (opt == "--seed")
                 script.faults.seed = static_cast<unsigned>(std::stoul(arg));
             else
@@ -99,7 +104,7 @@ int main(int argc, char** argv)
         return Usage();
     }
     if (!sample.empty()) {
-        if (root.empty() || port >= 0)
+        if (root.empty() || port >= 0 || !mode.empty())
             return Usage();
         std::string error;
         if (WriteSamplePrinter(sample, root, error) != 0) {
@@ -109,18 +114,14 @@ int main(int argc, char** argv)
         std::cout << "printer-sim: a " << sample << " printer in " << root << "\n";
         return 0;
     }
-    if (root.empty() || port < 0 || port > 65535)
+    if (root.empty() || port < 0 || port > 65535 || (!mode.empty() && !printer))
         return Usage();
 
     TPrinterSim sim(root, static_cast<uint16_t>(port));
-    TFwPrinterBehaviour behaviour(root);
-    behaviour.SetInstallOptions(install);
-    if (printer) {
-        TPrinterOptions options;
-        options.moveStatusReport = true;
-        behaviour.SetOptions(options);
+    TWorkingPrinter behaviour(root, install);
+    behaviour.SwitchOffAndOn(mode);
+    if (printer)
         sim.SetBehaviour(&behaviour);
-    }
     sim.SetScript(script);
     if (!sim.Start()) {
         std::cerr << "printer-sim: cannot listen on 127.0.0.1:" << port << "\n";

@@ -7,15 +7,18 @@
 // function it offers runs, its questions answered to go on, its dialogs
 // driven and its file dialogs given a folder of the walk: each ends on its
 // closing notice with no error or warning box, the Functions menu's
-// printer-information backup and Exit's too. The functions that need what no
-// sample gives end where the README says: the firmware installs at the
-// choice of the image file, the switch to boot mode where the simulator does
-// not restart the printer; those that need a serial cable, a new board or the
-// service server are not walked.
+// printer-information backup and Exit's too. The functions that need the
+// printer in boot mode run after the side menu's switch to boot mode (where
+// the menu has none, the printer is restarted in boot mode at the printer),
+// and the printer is switched off and on after them; the panel emulator
+// restarts it from boot mode in self-diagnosis mode. The functions that need
+// what no sample gives end where the README says: the firmware installs at
+// the choice of the image file; those that need a serial cable, a new board
+// or the service server are not walked.
 #include "support/SimMainWindow.h"
 
-#include "FwPrinterBehaviour.h"
 #include "SamplePrinter.h"
+#include "WorkingPrinter.h"
 
 #include "dialogs/HdRnkEntryDlg.h"
 #include "dialogs/HeadRankDigitSelDlg.h"
@@ -29,6 +32,8 @@
 #include "models/MachineTypeRecord.h"
 #include "models/PrinterInfoRecord.h"
 #include "pages/TabPage.h"
+#include "panel/PanelEmulatorDlg.h"
+#include "panel/PanelStart.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -229,6 +234,8 @@ struct TSampleWalk : TSimMainWindow {
         // test does not serve (the README's test runs it): a function that
         // offers it afterwards is answered, and nothing links.
         form->StartPrinterLink = nullptr;
+        // The switch to boot mode polls the printer without its pauses.
+        form->ServiceMenu().Functions().Sleep = [](int) {};
         Layout = BuildFunctionMenuLayout(*form->IniFile());
         DriveDialogs();
     }
@@ -289,9 +296,26 @@ struct TSampleWalk : TSimMainWindow {
             button->click();
         return walk.Take(base);
     }
-    // The printer switched into boot mode ("BM") and back ("PR") as its panel
-    // would, as the README tells it for the sample.
-    void Mode(const char* mode) { Put("Ope.mod", {static_cast<uint8_t>(mode[0]), static_cast<uint8_t>(mode[1])}); }
+    // The printer switched into boot mode by the side menu's switch, which
+    // ends on its notice that the printer is in boot mode; where the menu
+    // offers none, restarted in boot mode at the printer (--mode BM).
+    void SwitchToBootMode()
+    {
+        if (EntryOffered("BmModeChange"))
+            ExpectSwitched(Run("BmModeChange"));
+        else
+            printerYes.SwitchOffAndOn("BM");
+    }
+    static void ExpectSwitched(const TStep& step)
+    {
+        SCOPED_TRACE(step.Name + ":" + step.Texts());
+        ASSERT_FALSE(step.Boxes.empty());
+        EXPECT_EQ(step.Boxes.back().text, TMessageIds::Text(MSGBOX_BMMODESW_FIN));
+        for (const TMessageBoxRequest& box : step.Boxes) {
+            const unsigned icon = box.flags & MB_ICONMASK;
+            EXPECT_TRUE(icon != MB_ICONERROR && icon != MB_ICONWARNING) << box.text;
+        }
+    }
     int Reads(const std::string& name) { return sim.Requests(name); }
     bool WalkFolderHolds(const std::string& extension) const
     {
@@ -345,9 +369,14 @@ struct TSampleWalk : TSimMainWindow {
                 }
             dlg.EntryButton->click();
         });
-        // The panel mirrored in the printer's mode, a key pressed, ended.
+        // The printer restarted in self-diagnosis mode with an English panel
+        // (without the restart's pauses), the panel mirrored, a key pressed, ended.
         dialogs.On("PanelEmulatorDlg", [this](QWidget* w) {
-            w->findChild<QAction*>("Menu_BM_None")->trigger();
+            auto& dlg = static_cast<TPanelEmulatorDlg&>(*w);
+            dlg.RestartWait = [](int) {};
+            w->findChild<QAction*>("Menu_BM_DG_Eng")->trigger();
+            EXPECT_TRUE(dlg.EmuRunning());
+            EXPECT_EQ(Reads("ReBoot.Dg"), 1);
             const QString first = QString::fromStdString(Model.substr(0, 1));
             EXPECT_TRUE(WaitProcessingEvents([&] { return w->findChild<QLabel*>("Lcd_Label1")->text() == first; }));
             const auto keys = [this] {
@@ -361,7 +390,7 @@ struct TSampleWalk : TSimMainWindow {
     }
 
     const std::string Model;
-    TFwPrinterBehaviour printerYes{dir.Path()};
+    TWorkingPrinter printerYes{dir.Path()};
     TTempDir backup, out;
     TWalkPrompt walk{out.Path()};
     TDialogDriver dialogs{[this] { return form->TransferComm().TransferIdle.load() == 1; }};
@@ -439,7 +468,8 @@ TEST_P(SamplePrinterWalk, EveryPageAndFunctionTheModelOffersAnswersOnItsSample)
 
     // The side-menu functions, in the menu's order; the ones that need the
     // printer in board-manager mode (the motor/LED controller's install too)
-    // with the printer switched, as the README tells it for the sample.
+    // and the panel emulator after the switch to it, and the printer switched
+    // off and on after them, as the README tells it for the sample.
     std::set<std::string> boardManager = {"SubconIstl", "SerialEntry", "HRankEntry", "PrmSend", "NvramClear"};
     if (FindLedCtrlInstallKind(TMachineTypeRecord().GetRx210ModuleId(GetParam())))
         boardManager.insert("Rx210Istl");
@@ -451,29 +481,28 @@ TEST_P(SamplePrinterWalk, EveryPageAndFunctionTheModelOffersAnswersOnItsSample)
         const std::string base = entry.Def->Base;
         if (!entry.Offered || notWalked.count(base))
             continue;
-        const bool bm = boardManager.count(base) != 0;
+        const bool bm = boardManager.count(base) != 0 || base == "PanelEmu";
         if (bm)
-            w.Mode("BM");
+            w.SwitchToBootMode();
         if (base == "DateTimeEntry")
             w.walk.YesNoCancel = IDNO;  // the PC's time
         if (base == "FirmIstl" || base == "SubconIstl" || base == "Rx210Istl") {
             ExpectEndsAtTheFileChoice(w.Run(base));
         } else if (base == "BmModeChange") {
-            // The simulator does not restart a printer.
-            const TStep step = w.Run(base);
-            ASSERT_FALSE(step.Boxes.empty());
-            EXPECT_EQ(step.Boxes.back().text, TMessageIds::Text(MSGBOX_BMMODESW_FWNONSPT));
+            // The printer restarts in boot mode.
+            TSampleWalk::ExpectSwitched(w.Run(base));
+            w.printerYes.SwitchOffAndOn();
         } else if (base == "PanelEmu") {
-            // Mirrored in the printer's mode (the dialog's act), after the
-            // warning that no mode was chosen.
+            // Restarted in self-diagnosis mode (the dialog's act): its notice.
             const TStep step = w.Run(base);
-            for (const TMessageBoxRequest& box : step.Boxes)
-                EXPECT_NE(box.flags & MB_ICONMASK, unsigned(MB_ICONERROR)) << box.text;
+            ExpectAnswered(step);
+            ASSERT_FALSE(step.Boxes.empty());
+            EXPECT_EQ(step.Boxes.back().text, TMessageIds::Text(MSGBOX_PANELEMU_FIN_DG));
         } else {
             ExpectAnswered(w.Run(base));
         }
         if (bm)
-            w.Mode("PR");
+            w.printerYes.SwitchOffAndOn();
     }
     const std::vector<std::string> served = w.dialogs.Served();
     EXPECT_EQ(std::count(served.begin(), served.end(), "RtcSetDateEntryDlg"), 0);
@@ -487,13 +516,14 @@ TEST_P(SamplePrinterWalk, EveryPageAndFunctionTheModelOffersAnswersOnItsSample)
     }
 
     if (w.EntryOffered("NvramClear")) {
-        w.Mode("BM");
+        w.SwitchToBootMode();
         ExpectAnswered(w.Run("NvramClear"));
-        // The printer set up again.
+        // The printer set up again, and switched on.
         fs::remove_all(w.dir.Path());
         fs::create_directory(w.dir.Path());
         std::string error;
         ASSERT_EQ(WriteSamplePrinter(GetParam(), w.dir.Path(), error), 0) << error;
+        w.printerYes.SwitchOffAndOn();
     }
 
     // The exit, with its backup of the printer information: the window closes.

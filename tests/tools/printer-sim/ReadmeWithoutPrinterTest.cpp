@@ -1,8 +1,14 @@
 // The README's section "Without a printer", run as far as it runs without a
 // window: its commands, read from the README, make the sample printer and
 // serve it (on a free port in place of port 69, without sudo); then the link
-// the section asks for finds the model and the three list pages list lines.
+// the section asks for finds the model and the three list pages list lines,
+// and the served printer restarts in boot mode and in self-diagnosis mode and
+// is back in its normal mode when it is served again.
 #include "SamplePrinterFixture.h"
+
+#include "functions/ServiceFunctions.h"
+#include "panel/PanelStart.h"
+#include "services/FirmwareVersions.h"
 
 #include <QProcess>
 
@@ -69,7 +75,39 @@ QStringList Runnable(std::vector<std::string> command, const std::string& folder
     return args;
 }
 
-class ReadmeWithoutPrinter : public SamplePrinterFixture {};
+// The first command run: the sample made.
+void MakeSample(QStringList make)
+{
+    QProcess sample;
+    sample.start(make.takeFirst(), make);
+    ASSERT_TRUE(sample.waitForFinished(60000));
+    ASSERT_EQ(sample.exitCode(), 0) << sample.readAllStandardError().toStdString();
+}
+
+// The second command running: the port of its ready line, 0 when it did not start.
+uint16_t Serve(QProcess& sim, QStringList serve)
+{
+    serve[serve.indexOf("69")] = "0";
+    sim.start(serve.takeFirst(), serve);
+    if (!sim.waitForStarted(30000))
+        return 0;
+    const QByteArray ready = "printer-sim listening on 127.0.0.1:";
+    while (!sim.canReadLine() && sim.waitForReadyRead(30000)) {
+    }
+    const QByteArray line = sim.readLine();
+    EXPECT_TRUE(line.startsWith(ready)) << line.toStdString();
+    return line.startsWith(ready) ? static_cast<uint16_t>(line.mid(ready.size()).trimmed().toUInt()) : 0;
+}
+
+class ReadmeWithoutPrinter : public SamplePrinterFixture {
+protected:
+    // The operating mode the printer answers ("" when it does not).
+    std::string Mode()
+    {
+        std::string mode;
+        return GetOpeMode(ctx, mode) == 0 ? mode : std::string();
+    }
+};
 
 TEST_F(ReadmeWithoutPrinter, TheSectionsCommandsServeAPrinterThatListsOnTheThreePages)
 {
@@ -90,24 +128,11 @@ TEST_F(ReadmeWithoutPrinter, TheSectionsCommandsServeAPrinterThatListsOnTheThree
 
     TTempDir home;
     const std::string into = (home / "printer").string();
-    QStringList make = Runnable(commands[0], folder, into);
-    QProcess sample;
-    sample.start(make.takeFirst(), make);
-    ASSERT_TRUE(sample.waitForFinished(60000));
-    ASSERT_EQ(sample.exitCode(), 0) << sample.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(MakeSample(Runnable(commands[0], folder, into)));
 
     // Port 0: the simulator takes a free port and names it in its ready line.
-    QStringList serve = Runnable(commands[1], folder, into);
-    serve[serve.indexOf("69")] = "0";
     QProcess sim;
-    sim.start(serve.takeFirst(), serve);
-    ASSERT_TRUE(sim.waitForStarted(30000));
-    const QByteArray ready = "printer-sim listening on 127.0.0.1:";
-    while (!sim.canReadLine() && sim.waitForReadyRead(30000)) {
-    }
-    const QByteArray line = sim.readLine();
-    ASSERT_TRUE(line.startsWith(ready)) << line.toStdString();
-    const uint16_t port = static_cast<uint16_t>(line.mid(ready.size()).trimmed().toUInt());
+    const uint16_t port = Serve(sim, Runnable(commands[1], folder, into));
     ASSERT_NE(port, 0);
 
     UsePort(port);
@@ -116,6 +141,67 @@ TEST_F(ReadmeWithoutPrinter, TheSectionsCommandsServeAPrinterThatListsOnTheThree
     sim.terminate();
     ASSERT_TRUE(sim.waitForFinished(30000));
     EXPECT_EQ(sim.exitCode(), 0);
+}
+
+TEST_F(ReadmeWithoutPrinter, TheServedPrinterRestartsInBootModeAndIsNormalWhenServedAgain)
+{
+    const std::string section = Section("Without a printer");
+    const std::vector<std::vector<std::string>> commands = Commands(section);
+    ASSERT_EQ(commands.size(), 3u);
+    const std::string model = After(commands[0], "--sample");
+    const std::string folder = After(commands[0], "--root");
+    // The README's way into boot mode where the side menu has no switch.
+    ASSERT_NE(section.find("`--mode BM`"), std::string::npos);
+
+    TTempDir home;
+    const std::string into = (home / "printer").string();
+    ASSERT_NO_FATAL_FAILURE(MakeSample(Runnable(commands[0], folder, into)));
+
+    const QStringList serve = Runnable(commands[1], folder, into);
+    paramSet2.IniFile = &settings;
+    TZUFParamData paramSet3{&settings, nullptr};
+    TFunctionContext fctx{ctx, paramSet3, nullptr};
+    fctx.Sleep = [](int) {};
+    {
+        QProcess sim;
+        const uint16_t port = Serve(sim, serve);
+        ASSERT_NE(port, 0);
+        UsePort(port);
+        ASSERT_EQ(Link(), model);
+        EXPECT_EQ(Mode(), "PR");
+
+        // The side menu's switch to boot mode: the printer restarts in it.
+        prompt.Clear();
+        prompt.QueueAnswer(IDOK);
+        SwitchToBoardManagerMode(fctx);
+        EXPECT_EQ(Texts().back(), Id(MSGBOX_BMMODESW_FIN));
+        EXPECT_EQ(Mode(), "BM");
+
+        // From boot mode the panel emulator restarts it in self-diagnosis mode.
+        TPanelStart start(fctx);
+        start.Wait = [](int) {};
+        prompt.Clear();
+        EXPECT_EQ(start.StartInMode(DiagnosisMode(), kPanelEnglish), 0);
+        EXPECT_TRUE(Texts().empty());
+        EXPECT_EQ(Mode(), "DG");
+
+        sim.terminate();
+        ASSERT_TRUE(sim.waitForFinished(30000));
+    }
+    // Served again, as a printer switched off and on: its normal mode, or
+    // boot mode when it is started in it.
+    for (const char* mode : {"PR", "BM"}) {
+        QStringList again = serve;
+        if (std::string(mode) == "BM")
+            again << "--mode" << "BM";
+        QProcess sim;
+        const uint16_t port = Serve(sim, again);
+        ASSERT_NE(port, 0) << mode;
+        target.SetPort(port);
+        EXPECT_EQ(Mode(), mode);
+        sim.terminate();
+        ASSERT_TRUE(sim.waitForFinished(30000));
+    }
 }
 
 }  // namespace ReadmeWithoutPrinterTest
