@@ -9,16 +9,15 @@
 #include "common/BigEndian.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
 // The sample printer's values where small numbers are not what a printer holds.
 
-// A head's rank code, head k's last two digits its number.
-std::vector<uint8_t> HeadRank(const TSampleModel&, int, int k, size_t size)
+// Head slot k's rank code, of the model's rank code type.
+std::vector<uint8_t> HeadRank(const TSampleModel& model, int, int k, size_t size)
 {
-    return ZeroFilledText("078784B49403E5B5DTUUVXWTTVTUVXWTUWWTNL" + std::to_string(10 + k), size);
+    return ZeroFilledText(SampleRankCode(model, k), size);
 }
 
 // Head voltages in tenths of a volt, 20.5 V to 23.9 V, in every 4-byte field.

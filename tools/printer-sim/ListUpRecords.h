@@ -16,13 +16,15 @@
 constexpr int kHeadRankSize = -1;
 
 // What the sample printer's values depend on: the facts of its model that the
-// builders name values by (its code, head count, ink slots and ink).
+// builders name values by (its code, head count, ink slots and ink) and the
+// head ranks' size and rank code type.
 struct TSampleModel {
     int ModelCode = 0;
     int HeadCount = 1;
     int InkSlots = 4;
     uint8_t InkCode = 0;   // the first ink of the model's ink list
     int HeadRankSize = 0;  // kHeadRankSize's size
+    int RankCodeType = 0;  // the model's head type, whose rank code check its head ranks pass
 };
 
 // What the sample printer of a model holds in a row's record id, the row's

@@ -6,6 +6,7 @@
 #include "ListUpRecords.h"
 
 #include "LogCardRecords.h"
+#include "SampleFills.h"
 #include "UsageLogBytes.h"
 
 #include "common/BigEndian.h"
@@ -149,17 +150,19 @@ TLogBytes Options(const TSampleModel&, int, int, size_t)
 
 // Two head replacements (head 1 on 2023-11-08, then head 2 on 2024-02-21, or
 // head 1 again on a model of one head), the rest of the ring unset: the
-// model's ink, a colour configuration of its ink slots ("4C").
+// model's ink, a colour configuration of its ink slots ("4C"), and the rank
+// code of the head taken out, of the model's rank code type, with its digits.
 TLogBytes HeadReplacements(const TSampleModel& model, int, int k, size_t size)
 {
     TLogBytes record(size, 0xFF);
     record[1] = 0;
     if (k >= 2)
         return record;
-    const std::string rank = k == 0 ? "078784B49403E5B5DTUUVXVTTUTTVXWTTWWTNL0H" : "078784B49403E5B5DTTUVXVUTUTTVXWTUWWTNL1J";
+    const std::string rank = SampleRankCode(model, 8 + k);  // none of the eight slots' codes
     const uint8_t head = static_cast<uint8_t>(std::min(k, model.HeadCount - 1));
     const uint8_t colours = static_cast<uint8_t>(model.InkSlots);
-    const TLogBytes entry = {head, static_cast<uint8_t>(k + 1), colours, model.InkCode, 40, 1};
+    const uint8_t digits = static_cast<uint8_t>(rank.size());
+    const TLogBytes entry = {head, static_cast<uint8_t>(k + 1), colours, model.InkCode, digits, 1};
     std::copy(entry.begin(), entry.end(), record.begin());
     std::fill(record.begin() + 6, record.begin() + 46, 0);
     std::copy(rank.begin(), rank.end(), record.begin() + 6);

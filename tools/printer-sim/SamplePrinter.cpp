@@ -49,7 +49,8 @@ std::string SerialNumber(const std::string& tag)
 }
 
 // The facts of the model that the sample's values follow (ListUpRecords.h):
-// its ink is the first of its ink list (255, unset, for a model without one).
+// its ink is the first of its ink list (255, unset, for a model without one),
+// its rank code type its head type.
 TSampleModel SampleModelOf(const TModelData& data)
 {
     TSampleModel model;
@@ -59,6 +60,7 @@ TSampleModel SampleModelOf(const TModelData& data)
     const auto inks = InkList(data.InkTableNo);
     model.InkCode = inks.empty() ? 255 : inks.front().code;
     model.HeadRankSize = std::atoi(data.HeadRankSize.c_str());
+    model.RankCodeType = std::atoi(data.HeadKind.c_str());
     return model;
 }
 

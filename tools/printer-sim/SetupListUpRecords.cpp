@@ -153,6 +153,14 @@ std::vector<uint8_t> AirKnifeOrMicroAdjust(const TSampleModel& model, int id, in
     const bool airKnife = model.ModelCode == 25 || model.ModelCode == 26;
     return airKnife ? Cycle<45, 0, 50>(model, id, k, size) : Cycle<0, 3, 1, 2>(model, id, k, size);
 }
+// The rotary mode of model family 47 (record 30574): on with the rotary unit
+// of model code 66, off on the family's other models, which have none (their
+// user media names at 31950 + i lie where a rotary user type's location
+// would, 31960 + i).
+std::vector<uint8_t> RotaryMode(const TSampleModel& model, int id, int k, size_t size)
+{
+    return model.ModelCode == 66 ? Cycle<1>(model, id, k, size) : Cycle<0>(model, id, k, size);
+}
 // The media stiffness of series 23, whose codes start at 10 ("Soft", "Normal").
 constexpr TSampleFill Stiffness23 = Cycle<10, 11>;
 // The series-21 ink of the five colours after black, in picolitres.
@@ -171,7 +179,7 @@ const std::vector<TListUpRecord>& SetupListUpRecords()
         {"frame", 400, 6, 1, 1, "1.14"},
         {"frame", 30500, 1},
         {"frame", 30584, 1},
-        {"frame", 30574, 1},
+        {"frame", 30574, 1, 1, 1, nullptr, RotaryMode},
         {"frame", 10703, 1},
         {"frame", 31000, 11, 30, 1, nullptr, UserTypeName},
         {"frame", 35001, 1, 1, 1, nullptr, Celsius},

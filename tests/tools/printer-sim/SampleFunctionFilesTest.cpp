@@ -4,18 +4,25 @@
 // model's table names, the speed-ripple block of a model with the page passes
 // its checks and names a printer of the model, every waveform the editor can
 // fetch is the one its name asks for, and the sub boards report IDs their
-// installs accept.
+// installs accept; every head rank it holds passes the rank code check of the
+// model's type, and the media-name editor reads whole names.
 #include "SamplePrinter.h"
 
 #include "common/BigEndian.h"
+#include "common/ByteConv.h"
 #include "firmware/FwCtrlInstallKind.h"
+#include "headrank/RankCodeCheck.h"
+#include "listup/HeadRankCode.h"
 #include "listup/ListUpTable.h"
 #include "listup/errorlog/ErrorLogListUp.h"
 #include "listup/errorlog/ErrorNameTables.h"
+#include "medianame/MediaNameRules.h"
 #include "models/GuiControlRecord.h"
 #include "models/MachineTypeRecord.h"
 #include "models/PrinterInfoRecord.h"
+#include "param/ZufParamData.h"
 #include "param/ZufRippleData.h"
+#include "settings/ModelData.h"
 #include "support/ScriptedPrompt.h"
 #include "wave/DischargeWaveFormEditCore.h"
 #include "wave/WaveEditing.h"
@@ -24,6 +31,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace SampleFunctionFilesTest {
 
@@ -35,6 +43,20 @@ std::map<std::string, std::vector<uint8_t>> FilesOf(const std::string& model)
     for (TSampleFile& f : files)
         byName[f.Name] = std::move(f.Bytes);
     return byName;
+}
+
+// The records of the model's sample parameter image, by ID.
+std::map<uint16_t, std::vector<uint8_t>> ParamRecordsOf(const std::string& model)
+{
+    const TModelData data = TModelData::FromRow(*FindModelDefine(model));
+    TZUFParamData set;
+    set.Image = FilesOf(model)["param.prm"];
+    set.ImageSize = static_cast<uint32_t>(set.Image.size());
+    EXPECT_TRUE(set.Parse({model, data.OsMagic, data.InitMark, data.SystemName}));
+    std::map<uint16_t, std::vector<uint8_t>> records;
+    for (const TParamRecord& record : set.Records)
+        records.emplace(record.ID, record.Data);
+    return records;
 }
 
 TEST(SampleFunctionFiles, EveryModelsSampleHoldsWhatItsPagesAndFunctionsRead)
@@ -113,6 +135,115 @@ TEST(SampleFunctionFiles, EveryModelsSampleHoldsWhatItsPagesAndFunctionsRead)
             EXPECT_EQ(ReadBe32(files.at("OrvikMModuleId").data()), subBoard);
         }
     }
+    EXPECT_TRUE(prompt.Boxes().empty()) << prompt.Texts().front();
+}
+
+// Every head rank the sample holds, in the rank records of the head slots and
+// in the head-replacement log (the code of the head taken out, from byte 6 of
+// a 128-byte entry, cut to the digits of byte 4 by the log card), passes the
+// rank code check of the model's rank code type at the length of the model's
+// rank records, as the registration asks of a code; and none is a head's
+// factory-default code. The models with the head-rank entry hold the rank
+// record of every head slot it writes.
+TEST(SampleFunctionFiles, EveryHeadRankPassesTheRankCodeCheckOfTheModelsType)
+{
+    constexpr int kHeadRankEntry = 17;
+    constexpr uint16_t kFirstLogEntry = 700;
+    constexpr int kLogEntries = 20;
+    TScriptedPrompt prompt;  // a code that is no text would show its box here
+    for (const std::string& model : SampleModelNames()) {
+        SCOPED_TRACE(model);
+        const TModelDefineRow& row = *FindModelDefine(model);
+        TFunctionFlags functions{};
+        TGuiControlRecord().GetFunctionFlags(row.modelNumber, functions);
+        const bool entry = functions[kHeadRankEntry] == 1;
+        const int type = row.headType;
+        const size_t size = row.headRankSize;
+        const auto records = ParamRecordsOf(model);
+        std::vector<std::string> ranks;
+        for (int slot = 0; slot < 8; ++slot) {
+            // Series 20 to 22, which have no head-rank entry, keep the heads'
+            // voltages (2 bytes) in the first of these records.
+            const auto record = records.find(static_cast<uint16_t>(row.firstHeadRankRecordId + slot));
+            if (record == records.end() || record->second.size() != size) {
+                EXPECT_FALSE(entry && slot < row.headSlotCount) << "no rank record of head slot " << slot;
+                continue;
+            }
+            std::string rank;
+            ASSERT_TRUE(BytesToText(rank, record->second));
+            EXPECT_EQ(rank.size(), size) << rank;
+            ranks.push_back(rank);
+        }
+        size_t logged = 0;
+        for (int i = 0; i < kLogEntries; ++i) {
+            // An entry the printer has not written starts with 0xFF.
+            const auto record = records.find(static_cast<uint16_t>(kFirstLogEntry + i));
+            if (record == records.end() || record->second.size() != 128 || record->second[0] == 0xFF)
+                continue;
+            const std::vector<uint8_t>& replaced = record->second;
+            const auto end = std::find(replaced.begin() + 6, replaced.begin() + 46, uint8_t{0});
+            const std::string rank(replaced.begin() + 6, end);
+            EXPECT_EQ(rank.size(), replaced[4]) << rank;
+            ranks.push_back(rank);
+            ++logged;
+        }
+        EXPECT_GT(logged, 0u);
+        for (const std::string& rank : ranks) {
+            int checkedType = 0;
+            EXPECT_TRUE(CheckRankCode(rank, type, checkedType)) << rank << ": rank code type " << type;
+            std::string headType;
+            EXPECT_FALSE(GetHeadModelFromRankCode(rank, headType)) << rank << ": " << headType;
+        }
+    }
+    EXPECT_TRUE(prompt.Boxes().empty()) << prompt.Texts().front();
+}
+
+// The media-name editor reads whole names on every model that offers it: the
+// names of the bank it reads (the rotary one where the model reads the flag
+// and the printer selects it) are records of the group's length and the end
+// byte, so that every field takes a name as long as the group's default
+// names, and the 16-name models' language is set.
+TEST(SampleFunctionFiles, TheMediaNameEditorReadsWholeNames)
+{
+    constexpr int kMediaNameEdit = 2;
+    // Where the setup list reads the names' records as the user types' set
+    // location Y (4 bytes), which the sample holds as the list reads it.
+    const std::set<std::string> namesAtLocations = {"KX-235HY", "KX-535HY"};
+    TScriptedPrompt prompt;  // a name that is no text would show its box here
+    size_t editors = 0;
+    for (const std::string& model : SampleModelNames()) {
+        SCOPED_TRACE(model);
+        const TModelDefineRow& row = *FindModelDefine(model);
+        TFunctionFlags functions{};
+        TGuiControlRecord().GetFunctionFlags(row.modelNumber, functions);
+        const TMediaNameGroup* group = FindMediaNameGroup(row.mediaNameCount);
+        if (functions[kMediaNameEdit] != 1 || !group || row.mediaRecordNumber == 0 || namesAtLocations.count(model))
+            continue;
+        ++editors;
+        const auto records = ParamRecordsOf(model);
+        const auto firstByte = [&records](uint16_t id) {
+            const auto record = records.find(id);
+            return record == records.end() || record->second.empty() ? -1 : int{record->second[0]};
+        };
+        if (row.mediaNameCount == 16) {
+            EXPECT_GT(firstByte(kLanguageFlagRecord), 0);
+        }
+        uint8_t rotary = 0;
+        if (ReadsRotaryFlag(row.mediaNameCount, row.modelNumber)) {
+            ASSERT_GE(firstByte(kRotaryFlagRecord), 0);
+            rotary = static_cast<uint8_t>(firstByte(kRotaryFlagRecord));
+        }
+        const uint16_t first = FirstNameRecordId(row.mediaRecordNumber, rotary);
+        for (int i = 0; i < group->NameCount; ++i) {
+            const auto record = records.find(static_cast<uint16_t>(first + i));
+            ASSERT_NE(record, records.end()) << "name " << i + 1;
+            EXPECT_EQ(record->second.size(), static_cast<size_t>(group->DesignLength) + 1) << "name " << i + 1;
+            std::string name;
+            EXPECT_TRUE(RecordDataToName(record->second, name));
+            EXPECT_FALSE(name.empty()) << "name " << i + 1;
+        }
+    }
+    EXPECT_GT(editors, 0u);
     EXPECT_TRUE(prompt.Boxes().empty()) << prompt.Texts().front();
 }
 
