@@ -9,7 +9,6 @@
 #include "firmware/FwCtrlInstallKind.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "medianame/MediaNameRules.h"
-#include "models/GuiControlRecord.h"
 #include "models/MachineTypeRecord.h"
 
 #include <algorithm>
@@ -17,11 +16,17 @@
 
 namespace SampleFunctionFiles {
 
-// Entries of the availability tables that decide a file: tabs, side-menu functions.
-constexpr int kRippleTab = 26;
-constexpr int kWaveTab = 28;
-constexpr int kMediaNameEdit = 2;
-constexpr int kMaintenanceBundle = 28;
+// Whether the model shows the page tab, or offers the side-menu entry.
+bool Shows(const TFunctionMenuLayout& layout, const char* tab)
+{
+    const TTabLayout* t = layout.PageTab(tab);
+    return t && t->Shown;
+}
+bool Offers(const TFunctionMenuLayout& layout, const char* entry)
+{
+    const TMenuEntryLayout* e = layout.Entry(entry);
+    return e && e->Offered;
+}
 
 std::vector<uint8_t> Text(const std::string& text)
 {
@@ -47,20 +52,15 @@ std::vector<TSampleFile> MaintenancePieces(const std::string& serial)
 
 }  // namespace SampleFunctionFiles
 
-void AddFunctionFiles(const std::string& model, const TModelData& data, const std::string& serial,
+void AddFunctionFiles(const TFunctionMenuLayout& layout, const TModelData& data, const std::string& serial,
                       const std::string& firmware, std::vector<TSampleFile>& files)
 {
     using namespace SampleFunctionFiles;
-    TTabFlags tabs{};
-    TFunctionFlags functions{};
-    const TGuiControlRecord availability;
-    availability.GetTabFlags(static_cast<uint8_t>(data.ModelNumber), tabs);
-    availability.GetFunctionFlags(static_cast<uint8_t>(data.ModelNumber), functions);
-
+    const std::string& model = layout.ModelName;
     files.push_back({"errlog.hst", SampleErrorLog(model)});
-    if (tabs[kRippleTab] == 1)
+    if (Shows(layout, "RPL"))
         files.push_back({"speed.rpl", SampleSpeedRipple(model, serial, firmware)});
-    if (tabs[kWaveTab] == 1)
+    if (Shows(layout, "DWE"))
         for (TSampleFile& wave : SampleWaveforms(std::atoi(data.HeadCount.c_str())))
             files.push_back(std::move(wave));
 
@@ -68,7 +68,7 @@ void AddFunctionFiles(const std::string& model, const TModelData& data, const st
     const TMachineTypeRecord machines;
     uint32_t sub1 = 0, sub2 = 0;
     machines.GetSubCtrlModuleIds(model, sub1, sub2);
-    const bool family = IsFamilyModelNumber(data.ModelNumber);
+    const bool family = layout.FamilyHandlers;
     if (!family && (sub1 || sub2))
         files.push_back({"OrvikHModuleId", Be32Bytes(sub1 ? sub1 : sub2)});
     const uint32_t subBoard = machines.GetRx210ModuleId(model);
@@ -77,14 +77,15 @@ void AddFunctionFiles(const std::string& model, const TModelData& data, const st
     else if (FindLedCtrlInstallKind(subBoard))
         files.push_back({"OrvikMModuleId", Be32Bytes(subBoard)});
 
-    if (family || functions[kMaintenanceBundle] == 1)
+    const bool bundle = Offers(layout, "GetJbGlpm");
+    if (family || bundle)
         files.push_back({"serialnum", ZeroFilledText(serial, 16)});
-    if (functions[kMaintenanceBundle] == 1)
+    if (bundle)
         for (TSampleFile& piece : MaintenancePieces(serial))
             files.push_back(std::move(piece));
 }
 
-void AddFunctionRecords(const TModelData& data, TParamRecordList& records)
+void AddFunctionRecords(const TFunctionMenuLayout& layout, const TModelData& data, TParamRecordList& records)
 {
     const auto held = [&records](uint16_t id) {
         return std::find_if(records.begin(), records.end(), [id](const TParamRecord& r) { return r.ID == id; });
@@ -93,10 +94,8 @@ void AddFunctionRecords(const TModelData& data, TParamRecordList& records)
         if (held(id) == records.end())
             records.push_back({id, std::move(bytes)});
     };
-    TFunctionFlags functions{};
-    TGuiControlRecord().GetFunctionFlags(static_cast<uint8_t>(data.ModelNumber), functions);
     const TMediaNameGroup* group = FindMediaNameGroup(data.MediaNameCount);
-    if (functions[SampleFunctionFiles::kMediaNameEdit] == 1 && group && data.MediaRecordNumber != 0) {
+    if (SampleFunctionFiles::Offers(layout, "MediaTypeEdit") && group && data.MediaRecordNumber != 0) {
         // The names' language is set; the rotary bank where the printer keeps it selected.
         if (data.MediaNameCount == 16)
             add(kLanguageFlagRecord, {1});

@@ -24,15 +24,17 @@
 
 #include "SamplePrinter.h"
 
+#include "mainform/FunctionMenuLayout.h"
 #include "param/ParamRecord.h"
 #include "settings/ModelData.h"
 
 #include <string>
 #include <vector>
 
-// Adds the files of the pages and functions to the printer's files.
-void AddFunctionFiles(const std::string& model, const TModelData& data, const std::string& serial,
+// Adds the files of the pages and functions that the model's layout (its tabs
+// and side menu) offers to the printer's files.
+void AddFunctionFiles(const TFunctionMenuLayout& layout, const TModelData& data, const std::string& serial,
                       const std::string& firmware, std::vector<TSampleFile>& files);
 
 // Adds the records of the functions that the records lack, in ID order.
-void AddFunctionRecords(const TModelData& data, TParamRecordList& records);
+void AddFunctionRecords(const TFunctionMenuLayout& layout, const TModelData& data, TParamRecordList& records);

@@ -229,7 +229,8 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
     ListModel(records, settings, model);
     TZUFParamData set;
     TParamRecordList list = records.Records();
-    AddFunctionRecords(*data, list);
+    const TFunctionMenuLayout layout = BuildFunctionMenuLayout(settings);
+    AddFunctionRecords(layout, *data, list);
     size_t size = 1024;
     for (const TParamRecord& r : list)
         size += r.Data.size() + 4;
@@ -250,8 +251,18 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
         {"Sys.rpt", SamplePrinterReport(*data, TRecordView(set.Records), serial, firmware)},
         {"PnlDt", PanelFrame(model)},
     };
-    AddFunctionFiles(model, *data, serial, firmware.Main, files);
+    AddFunctionFiles(layout, *data, serial, firmware.Main, files);
     return true;
+}
+
+std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::string& name)
+{
+    std::vector<TSampleFile> files;
+    SamplePrinterFiles(model, files);
+    for (TSampleFile& file : files)
+        if (file.Name == name)
+            return std::move(file.Bytes);
+    return {};
 }
 
 int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,

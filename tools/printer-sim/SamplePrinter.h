@@ -47,6 +47,10 @@ std::vector<std::string> SampleModelNames();
 // SampleModelNames does not hold.
 bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& files);
 
+// One file of the sample printer of the model by its name; empty for a model
+// that SampleModelNames does not hold or a file its printer has not.
+std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::string& name);
+
 // How the files are written: whole, through a temporary name (FileBytes.h).
 using TSampleFileWriter =
     std::function<TWriteResult(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::error_code* error)>;

@@ -8,21 +8,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace {
 
-// Offsets of the block (TZUFRippleData).
-constexpr size_t kSumAt = 4;
-constexpr size_t kFirmwareAt = 8;
-constexpr size_t kModelAt = 16;
-constexpr size_t kSerialAt = 32;
-constexpr size_t kServoAt = 52;
-constexpr size_t kServoSize = 12;
-constexpr size_t kMeasurementAt = 100;
-constexpr size_t kResultAt = 128;
-constexpr size_t kResultSize = 4032;
-constexpr size_t kValuesAt = 32;
+// Offsets of the block: its decoded form keeps the file's layout.
+using TBlock = TZUFRippleData::TBlock;
+using TResult = TZUFRippleData::TResult;
+constexpr size_t kSumAt = offsetof(TBlock, BlockSum);
+constexpr size_t kFirmwareAt = offsetof(TBlock, FwVersion);
+constexpr size_t kModelAt = offsetof(TBlock, PrinterModel);
+constexpr size_t kSerialAt = offsetof(TBlock, SerialNo);
+constexpr size_t kServoAt = offsetof(TBlock, Servo);
+constexpr size_t kServoSize = sizeof(TZUFRippleData::TServoGroup);
+constexpr size_t kMeasurementAt = offsetof(TBlock, MEASUREMENT_POINT);
+constexpr size_t kResultAt = offsetof(TBlock, Result);
+constexpr size_t kResultSize = sizeof(TResult);
+constexpr size_t kValuesAt = offsetof(TResult, MEASURED_VALUE);
 
 // The carriage's set speed in encoder counts per sampling period.
 constexpr int kSetSpeed = 5000;

@@ -61,12 +61,8 @@ namespace {
 // The status report of the first read of the model's sample printer.
 std::vector<uint8_t> FirstStatusReport(const std::string& model)
 {
-    std::vector<TSampleFile> files;
-    if (SamplePrinterFiles(model, files))
-        for (const TSampleFile& file : files)
-            if (file.Name == "Sys.rpt")
-                return file.Bytes;
-    return SampleStatusReport();
+    std::vector<uint8_t> report = SamplePrinterFile(model, "Sys.rpt");
+    return report.empty() ? SampleStatusReport() : report;
 }
 
 // Shows a live monitor as the launcher would, after some ticks.

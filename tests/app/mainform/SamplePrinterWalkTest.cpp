@@ -248,11 +248,10 @@ struct TSampleWalk : TSimMainWindow {
 
     bool PageOffered(const std::string& code) const
     {
-        for (const auto* row : {&Layout.PageTabs, &Layout.ParamTabs})
-            for (const TTabLayout& tab : *row)
-                if (tab.Shown && tab.Def->Code == code)
-                    return true;
-        return false;
+        const TTabLayout* tab = Layout.PageTab(code);
+        if (!tab)
+            tab = Layout.ParamTab(code);
+        return tab && tab->Shown;
     }
     bool EntryOffered(const std::string& base) const
     {

@@ -50,7 +50,7 @@ std::map<uint16_t, std::vector<uint8_t>> ParamRecordsOf(const std::string& model
 {
     const TModelData data = TModelData::FromRow(*FindModelDefine(model));
     TZUFParamData set;
-    set.Image = FilesOf(model)["param.prm"];
+    set.Image = SamplePrinterFile(model, "param.prm");
     set.ImageSize = static_cast<uint32_t>(set.Image.size());
     EXPECT_TRUE(set.Parse({model, data.OsMagic, data.InitMark, data.SystemName}));
     std::map<uint16_t, std::vector<uint8_t>> records;

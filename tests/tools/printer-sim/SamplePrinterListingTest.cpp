@@ -44,21 +44,18 @@ struct TSampleListing {
 TSampleListing ListSample(const std::string& model)
 {
     TSampleListing listing;
-    std::vector<TSampleFile> files;
     TMemorySettingsStore store;
     TZUFIniFile settings(store);
     const TModelData* data = settings.FindModel(model);
-    if (!SamplePrinterFiles(model, files) || !data) {
+    TZUFParamData set;
+    set.Image = SamplePrinterFile(model, "param.prm");
+    if (set.Image.empty() || !data) {
         ADD_FAILURE() << model << ": no sample";
         return listing;
     }
     listing.Model = *data;
     settings.CurrentModelName = model;
     settings.CurrentModel = *data;
-    TZUFParamData set;
-    for (const TSampleFile& file : files)
-        if (file.Name == "param.prm")
-            set.Image = file.Bytes;
     set.ImageSize = static_cast<uint32_t>(set.Image.size());
     if (!set.Parse({model, data->OsMagic, data->InitMark, data->SystemName})) {
         ADD_FAILURE() << model << ": the sample's param.prm does not parse";

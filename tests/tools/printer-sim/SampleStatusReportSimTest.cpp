@@ -35,13 +35,9 @@ TRecord Decoded(const std::vector<uint8_t>& report)
 
 std::vector<uint8_t> SampleFile(const std::string& model, const std::string& name)
 {
-    std::vector<TSampleFile> files;
-    EXPECT_TRUE(SamplePrinterFiles(model, files)) << model;
-    for (const TSampleFile& file : files)
-        if (file.Name == name)
-            return file.Bytes;
-    ADD_FAILURE() << model << " has no " << name;
-    return {};
+    std::vector<uint8_t> bytes = SamplePrinterFile(model, name);
+    EXPECT_FALSE(bytes.empty()) << model << " has no " << name;
+    return bytes;
 }
 
 int Series(const std::string& model)
