@@ -1,58 +1,92 @@
 #include "SampleHeaterSettings.h"
 
+#include "listup/setup/MenuSetupSeries20.h"
 #include "listup/setup/SetupBuilderTable.h"
+#include "listup/setup/SetupItemTable.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
-constexpr size_t kZones = 4;
+using V = TUserTypeValue;
+
 constexpr uint16_t kStandbyCelsius = 30;
 constexpr uint16_t kStandbyMinutes = 30;
-constexpr TSampleHeaterZones kFirstUserType = {{{35, 30, 30}, {40, 30, 30}, {0, 0, 0}, {50, 30, 30}}};
+// The menu setup's "Standby Heating" in minutes, on the models whose menu has one.
+constexpr int kStandbyHeatingRecord = 30510;
+constexpr int kStandbyHeatingSize = 2;
 
-// The records of one zone: IDs of the first user type (0: none), read at the
-// current user type's place.
-struct THeaterZoneRecords {
-    uint16_t Print = 0;
-    uint16_t Standby = 0;
-    uint16_t Timeout = 0;
+// A record of a user-type line: user type i's is Base + i.
+struct TSetting {
+    int Base = 0;  // 0: none
+    int Size = 0;
+    bool Signed = false;
 };
 
-// The heater records of the models whose user types the builder of one model code lists.
-struct THeaterRecords {
-    int FamilyCode;
-    uint16_t CurrentUserType;  // the record of the current user type's index (1 byte)
-    int Size;                  // bytes of each user type's record
-    bool Signed;               // 1-byte records hold signed numbers
-    uint16_t MenuTimeout;      // the stand-by heating time of the menu (2 bytes), 0 for none
-    std::array<THeaterZoneRecords, kZones> Zones;
+struct TZoneSettings {
+    TSetting Print, Standby, Timeout;
 };
 
-// The series-20 printers have no pre-heater, the others name their third heater
-// "Dryer" or "After", the family of code 64 its two "Upper" and "Lower", and
-// the families of codes 9 and 47 keep one heater.
-const THeaterRecords kHeaterRecords[] = {
-    {0, 30500, 2, false, 0, {{{31000, 0, 31300}, {31050, 0, 31300}, {}, {31100, 0, 31300}}}},
-    {1, 30500, 2, false, 30510, {{{31300}, {31350}, {}, {31400}}}},
-    {2, 30500, 2, false, 30510, {{{31300}, {31350}, {}, {31400}}}},
-    {4, 30500, 2, false, 30510, {{{31300}, {31350}, {}, {31400}}}},
-    {6, 30500, 2, false, 30510, {{{31300}, {31350}, {}, {31400}}}},
-    {64, 30500, 2, false, 30510, {{{31300}, {31350}, {}, {}}}},
-    {9, 30500, 2, false, 30510, {{{}, {31350}, {}, {}}}},
-    {47, 30500, 2, false, 30510, {{{}, {31350}, {}, {}}}},
-    {41, 30500, 2, false, 30510, {}},
-    {90, 32000, 1, true, 0, {{{}, {32650, 32825, 32875}, {}, {32700, 32800, 32850}}}},
-};
-
-const THeaterRecords* HeaterRecordsOf(int modelCode)
+// The zone of the report that a line's English label names (pre, platen,
+// after), -1 for none (the air knife, a line of no heater).
+int ZoneOf(const char* label)
 {
-    const TUserTypeBuilder builder = UserTypeRowOf(modelCode, false).Builder;
-    const auto row = std::find_if(std::begin(kHeaterRecords), std::end(kHeaterRecords), [builder](const THeaterRecords& r) {
-        return UserTypeRowOf(r.FamilyCode, false).Builder == builder;
-    });
-    return row != std::end(kHeaterRecords) ? &*row : nullptr;
+    const std::string_view text = label ? label : "";
+    const auto has = [&text](std::string_view word) { return text.find(word) != std::string_view::npos; };
+    if (has("AirKnife"))
+        return -1;
+    if (has("Pre") || has("Upper"))
+        return 0;
+    if (has("After") || has("Dryer") || has("Drier"))
+        return 3;
+    if (has("Platen") || has("Pla.") || has("Lower") || has("Heater"))
+        return 1;
+    return -1;
+}
+
+// The heater records that the model's user-type lines name, by zone.
+std::array<TZoneSettings, 4> HeaterRecordsOf(int modelCode)
+{
+    std::array<TZoneSettings, 4> zones{};
+    const TUserTypeRow row = UserTypeRowOf(modelCode, false);
+    if (!row.Tables)
+        return zones;
+    std::optional<TSetting> everyZone;
+    for (const std::span<const TUserTypeLine> table : row.Tables())
+        for (const TUserTypeLine& line : table) {
+            if (line.Base <= 0 || line.RecordOf)
+                continue;
+            const int zone = ZoneOf(line.Label);
+            const TSetting setting{line.Base, line.Size, line.Value == V::SignedHeater || line.Value == V::Minutes};
+            if ((line.Value == V::Heater || line.Value == V::SignedHeater) && zone >= 0) {
+                TZoneSettings& z = zones[static_cast<size_t>(zone)];
+                (z.Print.Base == 0 ? z.Print : z.Standby) = setting;
+            } else if (line.Value == V::Minutes && zone >= 0) {
+                zones[static_cast<size_t>(zone)].Timeout = setting;
+            } else if (line.Value == V::Number && std::string_view(line.Tail) == "min") {
+                everyZone = setting;
+            }
+        }
+    for (TZoneSettings& z : zones)
+        if (z.Timeout.Base == 0 && everyZone)
+            z.Timeout = *everyZone;
+    return zones;
+}
+
+// The record of the current user type: setup item 0's, on series 20 to 22
+// the one their menu lists.
+TSetting CurrentUserTypeRecord(int modelCode)
+{
+    if (UserTypeRowOf(modelCode, false).Builder == ListUpUserTypeSeries20)
+        return {kSeries20UserTypeRecord, 1};
+    uint32_t id = 0, size = 0;
+    std::string label;
+    if (!GetSetupItem(0, id, size, label))
+        return {};
+    return {static_cast<int>(id), static_cast<int>(size)};
 }
 
 std::optional<uint16_t> ReadValue(const TRecordView& records, int id, int size, bool isSigned)
@@ -63,8 +97,9 @@ std::optional<uint16_t> ReadValue(const TRecordView& records, int id, int size, 
     int64_t value = 0;
     for (uint8_t b : bytes)
         value = (value << 8) | b;
-    if (isSigned && size == 1)
-        value = static_cast<int8_t>(value);  // a negative setting reads as off
+    const int bits = 8 * size;
+    if (isSigned && bits < 64 && (value >> (bits - 1)) != 0)
+        value -= int64_t{1} << bits;  // a negative setting reads as off
     return static_cast<uint16_t>(std::max<int64_t>(value, 0));
 }
 
@@ -72,31 +107,30 @@ std::optional<uint16_t> ReadValue(const TRecordView& records, int id, int size, 
 
 TSampleHeaterZones SampleHeaterSettings(int modelCode, const TRecordView& records)
 {
-    const THeaterRecords* table = HeaterRecordsOf(modelCode);
-    if (!table)
-        return kFirstUserType;
-    const int userType = ReadValue(records, table->CurrentUserType, 1, false).value_or(0);
-    const auto at = [&](uint16_t base) {
-        return ReadValue(records, base == 0 ? 0 : base + userType, table->Size, table->Signed);
+    const std::array<TZoneSettings, 4> settings = HeaterRecordsOf(modelCode);
+    const TSetting current = CurrentUserTypeRecord(modelCode);
+    const int userType = ReadValue(records, current.Base, current.Size, false).value_or(0);
+    const auto at = [&](const TSetting& s) {
+        return ReadValue(records, s.Base == 0 ? 0 : s.Base + userType, s.Size, s.Signed);
     };
-    const auto menuTimeout = ReadValue(records, table->MenuTimeout, 2, false);
+    const auto menuTimeout = ReadValue(records, kStandbyHeatingRecord, kStandbyHeatingSize, false);
 
     TSampleHeaterZones zones{};
     bool anyHeater = false;
-    for (size_t z = 0; z < kZones; ++z) {
-        const THeaterZoneRecords& r = table->Zones[z];
-        const auto print = at(r.Print);
+    for (size_t z = 0; z < zones.size(); ++z) {
+        const TZoneSettings& s = settings[z];
+        const auto print = at(s.Print);
         if (!print)
             continue;
         anyHeater = true;
         TSampleHeaterZone& zone = zones[z];
         zone.Print = *print;
-        zone.Standby = at(r.Standby).value_or(std::min(*print, kStandbyCelsius));
-        zone.Timeout = (r.Timeout ? at(r.Timeout) : menuTimeout).value_or(kStandbyMinutes);
+        zone.Standby = at(s.Standby).value_or(std::min(*print, kStandbyCelsius));
+        zone.Timeout = (s.Timeout.Base ? at(s.Timeout) : menuTimeout).value_or(kStandbyMinutes);
     }
     if (anyHeater)
         return zones;
-    TSampleHeaterZones first = kFirstUserType;
+    TSampleHeaterZones first = kSampleFirstUserTypeHeaters;
     for (TSampleHeaterZone& zone : first)
         if (zone.Print != 0 && menuTimeout)
             zone.Timeout = *menuTimeout;

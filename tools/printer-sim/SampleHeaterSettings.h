@@ -1,17 +1,23 @@
 // The set points of the media heaters in the status report of the sample
 // printer (SamplePrinter.h), as a printer of the model is set up: the
 // printing temperature, the stand-by temperature and the stand-by time-out of
-// each heater zone come from the setup records its own setup listing shows
-// (the current user type's heaters and stand-by heat, the menu's stand-by
-// heating time, the idle heat and time-outs of the PROM printers), read from
-// the sample's records.
+// each heater zone come from the records that the model's user-type lines
+// name (UserTypeTables.h), read at the current user type's place in the
+// sample's records:
+// - a heater line (V::Heater, V::SignedHeater) holds the printing
+//   temperature of the zone its label names (pre, platen, after; not the air
+//   knife), a second heater line of the zone its stand-by temperature;
+// - a line of minutes naming a zone holds that zone's stand-by time-out, the
+//   user type's stand-by heat time (a number of "min") every zone's;
+// - a zone without one waits the menu setup's stand-by heating time, where
+//   the model's records hold it.
 //
 // A zone for which the model's records hold no heater is off (0 C), unless
 // the model's setup holds no heater temperature at all: then its heaters are
-// set as the sample's first user type is (pre 35, platen 40, after 50 C).
-// A heater without a stand-by temperature of its own stands by at 30 C (or
-// at its printing temperature when that is lower), and one without a time-out
-// record waits 30 min.
+// set as the sample's first user type is (kSampleFirstUserTypeHeaters). A
+// heater without a stand-by temperature of its own stands by at 30 C (or at
+// its printing temperature when that is lower), and one without a time-out
+// waits 30 min.
 #pragma once
 
 #include "listup/RecordView.h"
@@ -27,5 +33,10 @@ struct TSampleHeaterZone {
 
 // Zones in the report's order: pre, platen, the third zone (always off), after.
 using TSampleHeaterZones = std::array<TSampleHeaterZone, 4>;
+
+// The heaters of the sample's first user type: pre 35, platen 40, after 50 C,
+// each standing by at 30 C after 30 min.
+inline constexpr TSampleHeaterZones kSampleFirstUserTypeHeaters = {
+    {{35, 30, 30}, {40, 30, 30}, {0, 0, 0}, {50, 30, 30}}};
 
 TSampleHeaterZones SampleHeaterSettings(int modelCode, const TRecordView& records);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t kNoLayoutInkSet = 0x6008;
-constexpr int kAmbientCelsius = 24;
 
 int ShownSlots(const TSlotLayout& codes)
 {
@@ -66,29 +65,12 @@ std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordV
                                          const TSampleFirmware& firmware)
 {
     const sysrpt_binary_data& r = SysRptLayout();
-    TSysRptBuilder report(SampleStatusReport());
+    TSysRptBuilder report(SampleStatusReport(SampleHeaterSettings(model.ModelNumber, records)));
     report.SetBytes(r.main_firmware_version, ZeroFilledText(firmware.Main, 8));
     const std::vector<uint8_t> second =
         firmware.Shown().empty() ? std::vector<uint8_t>(8, 0xFF) : ZeroFilledText(firmware.Shown(), 8);
     report.SetBytes(r.second_firmware_version, second);
     report.SetBytes(r.second_firmware_version_block3, second);
-
-    const TSampleHeaterZones zones = SampleHeaterSettings(model.ModelNumber, records);
-    for (size_t z = 0; z < zones.size(); ++z) {
-        const TSampleHeaterZone& heater = zones[z];
-        const heater_zone_settings& set = r.heater_controller.zone_settings[z];
-        report.Set(set.set_print_temperature, heater.Print);
-        report.Set(set.set_print_temperature_ad, heater.Print ? ThermistorAd(heater.Print) : 0);
-        report.Set(set.set_standby_temperature, heater.Standby);
-        report.Set(set.set_standby_temperature_ad, heater.Standby ? ThermistorAd(heater.Standby) : 0);
-        report.Set(set.standby_timeout, heater.Timeout);
-        const heater_zone_readings& zone = r.heater_controller.zone_readings[z];
-        for (size_t n = 0; n < zone.temperature.size(); ++n) {
-            const int celsius = heater.Print ? heater.Print : kAmbientCelsius + int(n % 2);
-            report.Set(zone.temperature, n, celsius);
-            report.Set(zone.temperature_ad, n, ThermistorAd(celsius));
-        }
-    }
 
     const int32_t inkSet = InkSetCode(model, serial);
     report.Set(r.ink_set_code, static_cast<uint32_t>(inkSet));

@@ -10,10 +10,11 @@ constexpr uint32_t kCapacity = 220000000;  // nanolitres
 constexpr int kHeadCelsius = 35;
 constexpr int kSubTankCelsius = 32;
 constexpr int kAirKnifeCelsius = 175;
+constexpr int kAmbientCelsius = 24;
 
 }  // namespace
 
-std::vector<uint8_t> SampleStatusReport()
+std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters)
 {
     const sysrpt_binary_data& r = SysRptLayout();
     TSysRptBuilder report;
@@ -26,21 +27,20 @@ std::vector<uint8_t> SampleStatusReport()
         report.Set(r.head_unit_set_temperature_ad, i, ThermistorAd(kHeadCelsius));
         report.Set(r.head_unit_voltage, i, 24);
     }
-    // The heaters at the sample's first user type (SamplePrinterReport.h sets the model's).
-    const uint16_t heaters[] = {35, 40, 0, 50};
-    for (size_t z = 0; z < r.heater_controller.zone_readings.size(); ++z) {
+    for (size_t z = 0; z < heaters.size(); ++z) {
+        const TSampleHeaterZone& heater = heaters[z];
         const heater_zone_readings& zone = r.heater_controller.zone_readings[z];
         for (size_t n = 0; n < zone.temperature.size(); ++n) {
-            const int celsius = heaters[z] == 0 ? 24 + int(n % 2) : heaters[z];
+            const int celsius = heater.Print ? heater.Print : kAmbientCelsius + int(n % 2);
             report.Set(zone.temperature, n, celsius);
             report.Set(zone.temperature_ad, n, ThermistorAd(celsius));
         }
         const heater_zone_settings& set = r.heater_controller.zone_settings[z];
-        report.Set(set.set_print_temperature, heaters[z]);
-        report.Set(set.set_print_temperature_ad, heaters[z] ? ThermistorAd(heaters[z]) : 0);
-        report.Set(set.set_standby_temperature, heaters[z] ? 30 : 0);
-        report.Set(set.set_standby_temperature_ad, heaters[z] ? ThermistorAd(30) : 0);
-        report.Set(set.standby_timeout, heaters[z] ? 30 : 0);
+        report.Set(set.set_print_temperature, heater.Print);
+        report.Set(set.set_print_temperature_ad, heater.Print ? ThermistorAd(heater.Print) : 0);
+        report.Set(set.set_standby_temperature, heater.Standby);
+        report.Set(set.set_standby_temperature_ad, heater.Standby ? ThermistorAd(heater.Standby) : 0);
+        report.Set(set.standby_timeout, heater.Timeout);
     }
     report.Set(r.heater_controller.warm_up_complete_flag, 1);
     report.Set(r.heater_controller.printing_flag, 1);

@@ -2,20 +2,23 @@
 
 #include "common/BigEndian.h"
 #include "wave/WaveEditing.h"
+#include "wave/WaveTexts.h"
 #include "wave/WaveformData.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 // Heads, nozzle rows and wave types of the editor's lists.
-constexpr int kEditorHeads = 4;
-constexpr int kNozzleRows = 2;
-constexpr int kWaveTypes = 7;
+constexpr int kEditorHeads = static_cast<int>(kWaveHeadItems.size());
+constexpr int kNozzleRows = static_cast<int>(kWaveNozzleItems.size());
+constexpr int kWaveTypes = static_cast<int>(kWaveTypeItems.size());
 
 // The pulse's level by wave type, in hundredths of a volt: print start and
 // end preparation, two printing waveforms, two micro-vibrations, flushing.
-constexpr uint32_t kLevels[kWaveTypes] = {1800, 1800, 2400, 2200, 800, 700, 2800};
+constexpr uint32_t kLevels[] = {1800, 1800, 2400, 2200, 800, 700, 2800};
+static_assert(std::size(kLevels) == kWaveTypeItems.size(), "a level for each wave type of the editor");
 constexpr uint32_t kBias = 500;
 
 // One waveform's image: the header, then each state's flags, end time and voltage.

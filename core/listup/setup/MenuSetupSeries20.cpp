@@ -322,7 +322,7 @@ bool ListUpMenuSeries20(TSetupListFrame& page)
         return false;
 
     WriteLines(frame, kOriginLines);
-    if (const auto userType = frame.ReadMenuNumber(32000, 1))
+    if (const auto userType = frame.ReadMenuNumber(kSeries20UserTypeRecord, 1))
         ListUpUserTypeSeries20(page, model.ModelCode, static_cast<int>(*userType), page.SetupMemo);
     WritePrintMode(frame);
     WriteLines(frame, kCommandLines);

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The record of the current user type (1 byte), which the list shows first.
+constexpr int kSeries20UserTypeRecord = 32000;
+
 // The print-condition name index of a resolution code and a dot-layout code
 // (0 "180x180" to 27 "2880x2880"); every pair of codes has one.
 uint8_t GetConditionIndexSeries20(uint8_t resolution, uint8_t layout);

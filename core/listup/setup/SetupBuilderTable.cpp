@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 const char* const kUserTypeRule = "--------------------------------------------------------";
-const TUserTypeRow kDefaultUserTypeRow{TUserTypeHeader::MediaType, ListUpUserTypeDefault};
+const TUserTypeRow kDefaultUserTypeRow{TUserTypeHeader::MediaType, ListUpUserTypeDefault, UserTypeDefaultTables};
 
 namespace SetupBuilderTable {
 
@@ -60,26 +60,26 @@ constexpr int kRange = -1;
 // UserTypeFamilyTable: tried in order, the first matching row applies; every
 // other code takes the default row.
 const TUserTypeFamilyRow kUserTypeFamilies[] = {
-    {90, 99, {}, TRotaryMatch::Any, {TUserTypeHeader::MediaType, ListUpUserTypeSeries20}},
-    {kRange, 0, {30, 31}, TRotaryMatch::Any, {TUserTypeHeader::MediaType, ListUpUserTypeFamily30}},
+    {90, 99, {}, TRotaryMatch::Any, {TUserTypeHeader::MediaType, ListUpUserTypeSeries20, UserTypeSeries20Tables}},
+    {kRange, 0, {30, 31}, TRotaryMatch::Any, {TUserTypeHeader::MediaType, ListUpUserTypeFamily30, UserTypeFamily30Tables}},
     {kRange, 0, {2, 32, 33, 40, 43, 50, 54, 55, 56, 57, 67}, TRotaryMatch::Any,
-     {TUserTypeHeader::UserType, ListUpUserTypeFamily2}},
+     {TUserTypeHeader::UserType, ListUpUserTypeFamily2, UserTypeFamily2Tables}},
     {kRange, 0, {6, 12, 37, 38, 42, 44, 45, 49, 52, 58, 59, 63, 80, 82, 83, 84, 86}, TRotaryMatch::Any,
-     {TUserTypeHeader::UserType, ListUpUserTypeFamily6}},
-    {kRange, 0, {41, 46, 69, 72}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily41}},
+     {TUserTypeHeader::UserType, ListUpUserTypeFamily6, UserTypeFamily2Tables}},
+    {kRange, 0, {41, 46, 69, 72}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily41, UserTypeFamily41Tables}},
     {kRange, 0, {47, 48, 51, 53, 65, 66, 88}, TRotaryMatch::NormalOnly,
-     {TUserTypeHeader::UserType, ListUpUserTypeFamily47}},
+     {TUserTypeHeader::UserType, ListUpUserTypeFamily47, UserTypeFamily47Tables}},
     {kRange, 0, {47, 48, 51, 53, 65, 66, 88}, TRotaryMatch::RotaryOnly,
-     {TUserTypeHeader::RotaryUserType, ListUpUserTypeFamily47Rotary}},
-    {kRange, 0, {60, 68, 70, 71}, TRotaryMatch::Any, {TUserTypeHeader::UserType, UserTypeFamily60List}},
-    {kRange, 0, {64, 81, 85}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily64}},
-    {kRange, 0, {13, 14}, TRotaryMatch::NormalOnly, {TUserTypeHeader::UserType, ListUpUserTypeFamily13}},
-    {kRange, 0, {13, 14}, TRotaryMatch::RotaryOnly, {TUserTypeHeader::RotaryUserType, ListUpUserTypeFamily13Rotary}},
-    {kRange, 0, {15}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily15}},
-    {kRange, 0, {16}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily16}},
-    {kRange, 0, {1, 3, 7, 8, 10, 11, 17, 87, 89}, TRotaryMatch::Any, {TUserTypeHeader::UserType, UserTypeFamily1List}},
-    {kRange, 0, {9}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily9}},
-    {kRange, 0, {4, 5}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily4}},
+     {TUserTypeHeader::RotaryUserType, ListUpUserTypeFamily47Rotary, UserTypeFamily47RotaryTables}},
+    {kRange, 0, {60, 68, 70, 71}, TRotaryMatch::Any, {TUserTypeHeader::UserType, UserTypeFamily60List, UserTypeFamily60Tables}},
+    {kRange, 0, {64, 81, 85}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily64, UserTypeFamily64Tables}},
+    {kRange, 0, {13, 14}, TRotaryMatch::NormalOnly, {TUserTypeHeader::UserType, ListUpUserTypeFamily13, UserTypeFamily13Tables}},
+    {kRange, 0, {13, 14}, TRotaryMatch::RotaryOnly, {TUserTypeHeader::RotaryUserType, ListUpUserTypeFamily13Rotary, UserTypeFamily13RotaryTables}},
+    {kRange, 0, {15}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily15, UserTypeFamily15Tables}},
+    {kRange, 0, {16}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily16, UserTypeFamily16Tables}},
+    {kRange, 0, {1, 3, 7, 8, 10, 11, 17, 87, 89}, TRotaryMatch::Any, {TUserTypeHeader::UserType, UserTypeFamily1List, UserTypeFamily1Tables}},
+    {kRange, 0, {9}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily9, UserTypeFamily9Tables}},
+    {kRange, 0, {4, 5}, TRotaryMatch::Any, {TUserTypeHeader::UserType, ListUpUserTypeFamily4, UserTypeFamily4Tables}},
     {kRange, 0, {103, 104}, TRotaryMatch::Any, {TUserTypeHeader::MediaName, ListUpUserTypeSeries23}},
 };
 

@@ -8,6 +8,7 @@
 
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupListFrame.h"
+#include "listup/setup/UserTypeTables.h"
 
 // The header of a user-type block that the dispatch writes before the body.
 enum class TUserTypeHeader {
@@ -23,6 +24,8 @@ TMenuSetupBuilder MenuSetupBuilderOf(int modelCode);
 struct TUserTypeRow {
     TUserTypeHeader Header;
     TUserTypeBuilder Builder;
+    // The builder's tables of lines (UserTypeTables.h); nullptr for none.
+    TUserTypeTables (*Tables)() = nullptr;
 };
 // The first row of the user-type table that matches the code and rotary flag.
 TUserTypeRow UserTypeRowOf(int modelCode, bool rotary);

@@ -7,6 +7,7 @@
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupItemTable.h"
 #include "listup/setup/UserTypeLineWriter.h"
+#include "listup/setup/UserTypeTables.h"
 
 #include <string>
 
@@ -117,4 +118,9 @@ void ListUpUserTypeDefault(TSetupListFrame& page, int modelCode, int index, TSet
     name.Label = nameLabel.c_str();
     writer.Write(std::span(&name, 1));
     writer.Write(std::span(kLines).subspan(1));
+}
+
+TUserTypeTables UserTypeDefaultTables()
+{
+    return {UserTypeDefault::kLines};
 }

@@ -7,6 +7,7 @@
 #include "listup/setup/UserTypeFamily13.h"
 #include "listup/setup/UserTypeFamily2.h"
 #include "listup/setup/UserTypeLineWriter.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily1 {
 
@@ -79,4 +80,9 @@ void ListUpUserTypeFamily1(TSetupListFrame& page, int itemNumber, int modelCode,
     }
     writer.StartAt(0, itemNumber);
     writer.Write(kLines);
+}
+
+TUserTypeTables UserTypeFamily1Tables()
+{
+    return {UserTypeFamily1::kLines};
 }

@@ -8,6 +8,7 @@
 
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeFamily47.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily13 {
 
@@ -146,4 +147,15 @@ void ListUpUserTypeFamily13Rotary(TSetupListFrame& page, int, int index, TSetupL
             writer.Open = RotaryHeightGates(frame, index);
         },
         {kRotaryLead, RotaryHeightLines(), kRotaryTail});
+}
+
+TUserTypeTables UserTypeFamily13Tables()
+{
+    return {UserTypeFamily13::kLines};
+}
+
+TUserTypeTables UserTypeFamily13RotaryTables()
+{
+    using namespace UserTypeFamily13;
+    return {kRotaryLead, RotaryHeightLines(), kRotaryTail};
 }

@@ -5,6 +5,7 @@
 // a line is left out.
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeFamily13.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily15 {
 
@@ -84,4 +85,9 @@ void ListUpUserTypeFamily15(TSetupListFrame& page, int, int index, TSetupLineSin
                            writer.Open = UserTypeFamily15::Family15Gates(frame, index);
                        },
                        {UserTypeFamily15::kLines});
+}
+
+TUserTypeTables UserTypeFamily15Tables()
+{
+    return {UserTypeFamily15::kLines};
 }

@@ -3,6 +3,7 @@
 // thickness; every model code gets the same fifteen lines.
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeFamily13.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily16 {
 
@@ -37,4 +38,9 @@ void ListUpUserTypeFamily16(TSetupListFrame& page, int, int index, TSetupLineSin
 {
     WriteNamedUserType(page, kUserTypeNameBase, index, memo, [](const TSetupBuilderFrame&, TUserTypeLineWriter&) {},
                        {UserTypeFamily16::kLines});
+}
+
+TUserTypeTables UserTypeFamily16Tables()
+{
+    return {UserTypeFamily16::kLines};
 }

@@ -6,6 +6,7 @@
 
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeLineWriter.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily2 {
 
@@ -127,4 +128,9 @@ void ListUpUserTypeFamily6(TSetupListFrame& page, int modelCode, int index, TSet
 {
     using namespace UserTypeFamily2;
     ListFamily(page, kFamily6Models, kOtherKind6, modelCode, index, memo);
+}
+
+TUserTypeTables UserTypeFamily2Tables()
+{
+    return {UserTypeFamily2::kLines};
 }

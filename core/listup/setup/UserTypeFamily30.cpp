@@ -5,6 +5,7 @@
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/SetupItemTable.h"
 #include "listup/setup/UserTypeLineWriter.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily30 {
 
@@ -79,4 +80,9 @@ void ListUpUserTypeFamily30(TSetupListFrame& page, int, int index, TSetupLineSin
     const TUserTypeLine name[] = {{0, mediaTypeLabel.c_str(), V::Text, 31950, 11}};
     writer.Write(name);
     writer.Write(kLines);
+}
+
+TUserTypeTables UserTypeFamily30Tables()
+{
+    return {UserTypeFamily30::kLines};
 }

@@ -9,6 +9,7 @@
 #include "listup/setup/UserTypeFamily13.h"
 #include "listup/setup/UserTypeFamily2.h"
 #include "listup/setup/UserTypeLineWriter.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily4 {
 
@@ -92,4 +93,9 @@ void ListUpUserTypeFamily4(TSetupListFrame& page, int, int index, TSetupLineSink
             writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeFamily4::kUnitRecord);
         },
         {UserTypeFamily4::kLines});
+}
+
+TUserTypeTables UserTypeFamily4Tables()
+{
+    return {UserTypeFamily4::kLines};
 }

@@ -6,6 +6,7 @@
 #include "listup/setup/UserTypeFamily41.h"
 
 #include "listup/setup/SetupBuilders.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily41 {
 
@@ -84,4 +85,9 @@ void ListUpUserTypeFamily41(TSetupListFrame& page, int modelCode, int index, TSe
     }
     writer.Write(kLeadLines);
     writer.Write(kLines);
+}
+
+TUserTypeTables UserTypeFamily41Tables()
+{
+    return {UserTypeFamily41::kLeadLines, UserTypeFamily41::kLines};
 }

@@ -12,6 +12,7 @@
 #include "listup/setup/SetupBilingualLists.h"
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeBiLabels.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily47 {
 
@@ -255,4 +256,15 @@ void ListUpUserTypeFamily47Rotary(TSetupListFrame& page, int, int index, TSetupL
     writer.Write(UserTypeFamily47::kRotaryLead);
     writer.Write(UserTypeFamily47::kRotaryHeightLines);
     writer.Write(UserTypeFamily47::kRotaryTail);
+}
+
+TUserTypeTables UserTypeFamily47Tables()
+{
+    return {UserTypeFamily47::kLines};
+}
+
+TUserTypeTables UserTypeFamily47RotaryTables()
+{
+    using namespace UserTypeFamily47;
+    return {kRotaryLead, kRotaryHeightLines, kRotaryTail};
 }

@@ -6,6 +6,7 @@
 // block ends with the two user-type commands.
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeFamily41.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily60 {
 
@@ -57,4 +58,9 @@ void ListUpUserTypeFamily60(TSetupListFrame& page, int modelCode, int index, int
         writer.Open |= kCommands;
     writer.Write(Family41LeadLines());
     writer.Write(kLines);
+}
+
+TUserTypeTables UserTypeFamily60Tables()
+{
+    return {Family41LeadLines(), UserTypeFamily60::kLines};
 }

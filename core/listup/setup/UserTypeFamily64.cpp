@@ -5,6 +5,7 @@
 #include "listup/setup/UserTypeFamily13.h"
 #include "listup/setup/UserTypeFamily2.h"
 #include "listup/setup/UserTypeLineWriter.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily64 {
 
@@ -41,4 +42,9 @@ void ListUpUserTypeFamily64(TSetupListFrame& page, int, int index, TSetupLineSin
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeFamily64::kUnitRecord);
     writer.Write(UserTypeFamily64::kLines);
+}
+
+TUserTypeTables UserTypeFamily64Tables()
+{
+    return {UserTypeFamily64::kLines};
 }

@@ -7,6 +7,7 @@
 #include "listup/setup/UserTypeBiLabels.h"
 #include "listup/setup/UserTypeFamily47.h"
 #include "listup/setup/UserTypeLineWriter.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeFamily9 {
 
@@ -100,4 +101,9 @@ void ListUpUserTypeFamily9(TSetupListFrame& page, int, int index, TSetupLineSink
     writer.Style = TUserTypeStyle::BilingualTwoPlace;
     writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeFamily9::kUnitRecord);
     writer.Write(UserTypeFamily9::kLines);
+}
+
+TUserTypeTables UserTypeFamily9Tables()
+{
+    return {UserTypeFamily9::kLines};
 }

@@ -3,6 +3,7 @@
 // and their idle settings. Option values are signed bytes.
 #include "listup/setup/SetupBuilders.h"
 #include "listup/setup/UserTypeLineWriter.h"
+#include "listup/setup/UserTypeTables.h"
 
 namespace UserTypeSeries20 {
 
@@ -65,4 +66,9 @@ void ListUpUserTypeSeries20(TSetupListFrame& page, int, int index, TSetupLineSin
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeSeries20::kUnitRecord);
     writer.Write(UserTypeSeries20::kLines);
+}
+
+TUserTypeTables UserTypeSeries20Tables()
+{
+    return {UserTypeSeries20::kLines};
 }
