@@ -49,7 +49,9 @@ public:
     TPrinterSim(const TPrinterSim&) = delete;
     TPrinterSim& operator=(const TPrinterSim&) = delete;
 
+    // false when the port cannot be listened on, with the system's reason in ListenError.
     bool Start();
+    std::error_code ListenError() const { return listen_.BindError(); }
     void Stop();
     uint16_t Port() const { return port_; }
     const std::filesystem::path& Root() const { return root_; }

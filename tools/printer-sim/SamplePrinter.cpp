@@ -22,7 +22,9 @@
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <system_error>
 
 namespace SamplePrinter {
@@ -184,6 +186,65 @@ void ListModel(TSampleRecords& records, TZUFIniFile& settings, const std::string
     ListUpSetupBySeries(setup, series, SETUP_MODE_RECEIVED);
 }
 
+// The models of the refusal of an unknown name: one series a line, in series
+// order, its models in table order; a series that does not fit in
+// kListColumns goes on in the next line under its first model.
+constexpr size_t kListColumns = 100;
+
+std::string ModelList()
+{
+    std::map<int, std::vector<std::string>> bySeries;
+    const TPrinterInfoRecord info;
+    for (const std::string& name : SampleModelNames())
+        bySeries[info.GetSeriesCode(name)].push_back(name);
+    std::string text;
+    for (const auto& [series, names] : bySeries) {
+        char head[16];
+        std::snprintf(head, sizeof head, "  series %2d:", series);
+        std::string line = head;
+        const size_t indent = line.size();
+        for (const std::string& name : names) {
+            if (line.size() > indent && line.size() + 1 + name.size() > kListColumns) {
+                text += line + "\n";
+                line.assign(indent, ' ');
+            }
+            line += " " + name;
+        }
+        text += line + "\n";
+    }
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
+// The levels of folder that do not exist yet, deepest first: those that
+// making it makes. A name that is a link, even one to nothing, exists; the
+// levels "." and ".." name other levels and are left out.
+std::vector<std::filesystem::path> MissingLevels(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> levels;
+    fs::path level = folder.has_filename() ? folder : folder.parent_path();
+    std::error_code ec;
+    while (!level.empty() && !fs::exists(fs::symlink_status(level, ec))) {
+        if (level.filename() != "." && level.filename() != "..")
+            levels.push_back(level);
+        if (level == level.parent_path())
+            break;
+        level = level.parent_path();
+    }
+    return levels;
+}
+
+// Takes back the levels that were made, deepest first; a level that holds
+// anything stays.
+void RemoveLevels(const std::vector<std::filesystem::path>& levels)
+{
+    std::error_code ec;
+    for (const std::filesystem::path& level : levels)
+        std::filesystem::remove(level, ec);
+}
+
 // The panel frame: the model's name and "READY" in the LCD, the first lamp lit, the cursor off.
 std::vector<uint8_t> PanelFrame(const std::string& model)
 {
@@ -265,39 +326,58 @@ std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::stri
     return {};
 }
 
+std::string EscapedText(const std::string& text)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        } else if (c == '\\') {
+            shown += "\\\\";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
                        const TSampleFileWriter& write)
 {
+    using namespace SamplePrinter;
     std::vector<TSampleFile> files;
     if (!SamplePrinterFiles(model, files)) {
-        error = "no model \"" + model + "\" in the model table; one of:";
-        for (const std::string& name : SampleModelNames())
-            error += " " + name;
+        error = "no model \"" + EscapedText(model) + "\" in the model table; one of:\n" + ModelList();
         return 2;
     }
+    const std::string shown = EscapedText(folder.string());
     std::error_code ec;
     const bool existed = std::filesystem::exists(folder, ec);
     if (existed && !std::filesystem::is_directory(folder, ec)) {
-        error = folder.string() + " is not a folder";
+        error = shown + " is not a folder";
         return 2;
     }
     if (existed && !std::filesystem::is_empty(folder, ec)) {
-        error = folder.string() + (ec ? " cannot be read: " + ec.message() : " is not empty: empty it or name a new folder");
+        error = shown + (ec ? " cannot be read: " + ec.message() : " is not empty: empty it or name a new folder");
         return 2;
     }
+    const std::vector<std::filesystem::path> made = existed ? std::vector<std::filesystem::path>() : MissingLevels(folder);
     if (!existed && !std::filesystem::create_directories(folder, ec)) {
-        error = "cannot make " + folder.string() + ": " + ec.message();
+        error = "cannot make " + shown + ": " + ec.message();
+        RemoveLevels(made);
         return 2;
     }
     for (size_t i = 0; i < files.size(); ++i) {
         ec.clear();
         if (write(folder / files[i].Name, files[i].Bytes, &ec) == TWriteResult::Written)
             continue;
-        error = "cannot write " + (folder / files[i].Name).string() + ": " + ec.message();
+        error = "cannot write " + EscapedText((folder / files[i].Name).string()) + ": " + ec.message();
         for (size_t k = 0; k < i; ++k)
             std::filesystem::remove(folder / files[k].Name, ec);
-        if (!existed)
-            std::filesystem::remove(folder, ec);
+        RemoveLevels(made);
         return 2;
     }
     return 0;

@@ -55,9 +55,16 @@ std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::stri
 using TSampleFileWriter =
     std::function<TWriteResult(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::error_code* error)>;
 
+// A text the user gave as the simulator's messages show it: every byte
+// below 0x20, 0x7F and the backslash escaped as the shell's $'...' reads them
+// back ("\x1b", "\x7f", "\\"), so that no control byte reaches the terminal.
+std::string EscapedText(const std::string& text);
+
 // Writes one printer of the model into folder, which is made when missing.
-// 0 written; 2 with the reason in error when the model is unknown, the folder
-// holds anything already, or a file cannot be written: then none of the
-// files is left, nor the folder when this made it.
+// 0 written; 2 with the reason in error when the model is unknown (the
+// reason then lists the models one series a line, no line over 100
+// columns), the folder holds anything already, or a file cannot be written:
+// then none of the files is left, nor any level of the folder that this
+// made. The model and the folder show in error as EscapedText.
 int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
                        const TSampleFileWriter& write = WriteFileBytes);

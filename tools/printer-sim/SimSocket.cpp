@@ -15,14 +15,18 @@ TSimSocket::~TSimSocket()
 bool TSimSocket::Bind(uint16_t port)
 {
     Close();
+    bindError_.clear();
     fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd_ < 0)
+    if (fd_ < 0) {
+        bindError_ = std::error_code(errno, std::generic_category());
         return false;
+    }
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_port = htons(port);
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::bind(fd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
+        bindError_ = std::error_code(errno, std::generic_category());
         Close();
         return false;
     }

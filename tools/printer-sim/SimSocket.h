@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <system_error>
 #include <vector>
 
 struct TSimPeer {
@@ -18,8 +19,10 @@ public:
     TSimSocket(const TSimSocket&) = delete;
     TSimSocket& operator=(const TSimSocket&) = delete;
 
-    // Binds to 127.0.0.1 and the port (0: any free one).
+    // Binds to 127.0.0.1 and the port (0: any free one); false with the
+    // system's reason in BindError.
     bool Bind(uint16_t port);
+    std::error_code BindError() const { return bindError_; }
     void Close();
     uint16_t Port() const;
     int Fd() const { return fd_; }
@@ -29,4 +32,5 @@ public:
 
 private:
     int fd_ = -1;
+    std::error_code bindError_;
 };

@@ -12,7 +12,9 @@
 // until the simulator is stopped); with --mode the printer starts in that mode
 // in place of its folder's Ope.mod (BM: restarted in boot mode at the printer).
 // --sample fills DIR, new or empty, with one printer of MODEL (SamplePrinter.h)
-// and exits; exit status 2 when it cannot.
+// and exits; exit status 2 when it cannot. A port that cannot be listened on
+// gives exit status 1 with the system's reason, and for a port that only
+// root may listen on, what lets the simulator listen there.
 #include "PrinterSim.h"
 #include "SamplePrinter.h"
 #include "WorkingPrinter.h"
@@ -20,8 +22,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -40,6 +44,28 @@ int Usage()
                  "                   [--printer yes] [--install-ms MS] [--mode BM|DG|MT|PR]\n"
                  "       printer-sim --sample MODEL --root DIR\n";
     return 2;
+}
+
+// The first port that every user may listen on (ports below it need root).
+long UnprivilegedPortStart()
+{
+    std::ifstream in("/proc/sys/net/ipv4/ip_unprivileged_port_start");
+    long start = 1024;
+    in >> start;
+    return in ? start : 1024;
+}
+
+// Why the port cannot be listened on, and for a port only root may take what
+// lets the simulator take it.
+void TellListenFailure(long port, const std::error_code& reason)
+{
+    std::cerr << "printer-sim: cannot listen on 127.0.0.1:" << port << ": " << reason.message() << "\n";
+    const long start = UnprivilegedPortStart();
+    if (reason == std::errc::permission_denied && port < start)
+        std::cerr << "printer-sim: a port below " << start << " needs root; or let every user listen on port " << port
+                  << " until the next restart:\n"
+                     "printer-sim:     sudo sysctl net.ipv4.ip_unprivileged_port_start="
+                  << port << "\n";
 }
 
 bool SplitPair(const std::string& arg, std::string& key, std::string& value)
@@ -111,7 +137,7 @@ int main(int argc, char** argv)
             std::cerr << "printer-sim: " << error << "\n";
             return 2;
         }
-        std::cout << "printer-sim: a " << sample << " printer in " << root << "\n";
+        std::cout << "printer-sim: a " << sample << " printer in " << EscapedText(root) << "\n";
         return 0;
     }
     if (root.empty() || port < 0 || port > 65535 || (!mode.empty() && !printer))
@@ -124,7 +150,7 @@ int main(int argc, char** argv)
         sim.SetBehaviour(&behaviour);
     sim.SetScript(script);
     if (!sim.Start()) {
-        std::cerr << "printer-sim: cannot listen on 127.0.0.1:" << port << "\n";
+        TellListenFailure(port, sim.ListenError());
         return 1;
     }
     std::signal(SIGINT, OnSignal);

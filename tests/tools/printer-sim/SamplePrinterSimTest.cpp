@@ -11,7 +11,9 @@
 
 #include <QProcess>
 
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace SamplePrinterSimTest {
 
@@ -109,7 +111,8 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
     EXPECT_EQ(ReadBytes(root / "file"), std::vector<uint8_t>{1});
 
     // A file that cannot be written: the files written before it are taken
-    // back, and the folder that was made for them; a folder that was there stays.
+    // back, and the folder that was made for them, every level of it; a
+    // folder that was there stays.
     int writes = 0;
     const TSampleFileWriter failThird = [&writes](const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                                                   std::error_code* ec) {
@@ -120,16 +123,22 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
         return WriteFileBytes(path, bytes, ec);
     };
     std::filesystem::create_directory(root / "empty");
-    for (const std::filesystem::path& folder : {root / "made", root / "empty"}) {
+    std::filesystem::create_directory(root / "kept");
+    for (const std::filesystem::path& folder :
+         {root / "made", root / "empty", root / "n" / "a" / "b", root / "kept" / "a" / "b" / ""}) {
         writes = 0;
         std::string error;
         EXPECT_EQ(WriteSamplePrinter("KX-4712", folder, error, failThird), 2);
         EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+        EXPECT_NE(error.find(std::make_error_code(std::errc::no_space_on_device).message()), std::string::npos) << error;
         EXPECT_EQ(writes, 3);
     }
     EXPECT_FALSE(std::filesystem::exists(root / "made"));
+    EXPECT_FALSE(std::filesystem::exists(root / "n"));
     ASSERT_TRUE(std::filesystem::is_directory(root / "empty"));
     EXPECT_TRUE(std::filesystem::is_empty(root / "empty"));
+    ASSERT_TRUE(std::filesystem::is_directory(root / "kept"));
+    EXPECT_TRUE(std::filesystem::is_empty(root / "kept"));
 
     // The same refusals from the command line: exit status 2 and the reason.
     QProcess sim;
@@ -139,6 +148,45 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
     EXPECT_EQ(sim.exitCode(), 2);
     EXPECT_TRUE(sim.readAllStandardError().contains("no model \"KX-0000\""));
     EXPECT_FALSE(std::filesystem::exists(root / "new"));
+}
+
+TEST(SamplePrinterWrite, TheRefusalOfAnUnknownModelNamesEveryModelOneSeriesALine)
+{
+    TTempDir root;
+    std::string error;
+    ASSERT_EQ(WriteSamplePrinter("KX-0000", root / "new", error), 2);
+    std::istringstream lines(error);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line, "no model \"KX-0000\" in the model table; one of:");
+    // "  series  6: KX-4712 ...", its models going on under the first in
+    // lines of their own where they do not fit in 100 columns.
+    const std::string continued(std::string("  series  6:").size(), ' ');
+    std::map<std::string, int> seriesOf;
+    int series = -1;
+    int lastSeries = -1;
+    while (std::getline(lines, line)) {
+        EXPECT_LE(line.size(), 100u) << line;
+        std::istringstream words(line);
+        if (line.rfind("  series ", 0) == 0) {
+            std::string word;
+            words >> word >> series;
+            words.ignore(1);
+            EXPECT_GT(series, lastSeries) << line;
+            lastSeries = series;
+        } else {
+            EXPECT_EQ(line.rfind(continued, 0), 0u) << line;
+            EXPECT_NE(series, -1) << line;
+        }
+        for (std::string name; words >> name;)
+            EXPECT_TRUE(seriesOf.emplace(name, series).second) << name << " named twice";
+    }
+    const TPrinterInfoRecord models;
+    for (const std::string& model : SampleModelNames()) {
+        ASSERT_EQ(seriesOf.count(model), 1u) << model;
+        EXPECT_EQ(seriesOf[model], models.GetSeriesCode(model)) << model;
+    }
+    EXPECT_EQ(seriesOf.size(), SampleModelNames().size());
 }
 
 }  // namespace SamplePrinterSimTest
