@@ -6,7 +6,8 @@
 
 namespace {
 
-// "SOFTWARE\ORVIK\WYK\InitInfo" becomes the section "SOFTWARE/ORVIK/WYK/InitInfo".
+// "SOFTWARE\ORVIK\WYK\InitInfo" becomes the group "SOFTWARE/ORVIK/WYK/InitInfo" (in the
+// file the section [SOFTWARE] and keys "ORVIK\WYK\InitInfo\<name>").
 QString Section(const std::string& key)
 {
     return QString::fromStdString(key).replace('\\', '/');

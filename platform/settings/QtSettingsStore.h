@@ -1,6 +1,8 @@
 // The settings store over QSettings: an INI file under the user's config folder
-// (~/.config/wykdesk/wykdesk.ini), one section per key path, keeping the key
-// paths and value names of the settings unchanged. QSettings writes the file
+// (~/.config/wykdesk/wykdesk.ini), keeping the key paths and value names of the
+// settings unchanged: the file holds the section [SOFTWARE], the paths' first
+// part, whose keys are the rest of the path and the name
+// ("ORVIK\WYK\InitInfo\IpAddress"). QSettings writes the file
 // whole through a temporary file when Flush is called. Whether the file can be
 // written is asked once per pass of writes (up to each Flush), not per value:
 // each asking opens the file.

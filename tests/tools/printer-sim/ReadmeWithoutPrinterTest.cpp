@@ -3,15 +3,22 @@
 // serve it (on a free port in place of port 69, without sudo); then the link
 // the section asks for finds the model and the three list pages list lines,
 // and the served printer restarts in boot mode and in self-diagnosis mode and
-// is back in its normal mode when it is served again.
+// is back in its normal mode when it is served again. The boxes it names
+// read as the tool shows them, and the way it gives to a printer of another
+// model (Ctrl+C, the first two commands with that model and a new folder,
+// the link again) links that printer, whose pages are those the section says.
 #include "SamplePrinterFixture.h"
 
+#include "config/ConfigOkCheck.h"
 #include "functions/ServiceFunctions.h"
+#include "mainform/FunctionMenuLayout.h"
 #include "panel/PanelStart.h"
 #include "services/FirmwareVersions.h"
+#include "support/LanguageTexts.h"
 
 #include <QProcess>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -99,8 +106,52 @@ uint16_t Serve(QProcess& sim, QStringList serve)
     return line.startsWith(ready) ? static_cast<uint16_t>(line.mid(ready.size()).trimmed().toUInt()) : 0;
 }
 
+// The text between the first open and the next close after it, "" when there is none.
+std::string Between(const std::string& text, const std::string& open, const std::string& close)
+{
+    const size_t start = text.find(open);
+    if (start == std::string::npos)
+        return {};
+    const size_t end = text.find(close, start + open.size());
+    return end == std::string::npos ? std::string() : text.substr(start + open.size(), end - start - open.size());
+}
+
+// The section quotes a box as it reads: each of its paragraphs, and where it
+// names the box by its title that too, in double quotes (the section's lines
+// joined, so that a quote may break).
+void ExpectQuoted(const std::string& section, const TMessageBoxRequest& box, bool titled)
+{
+    std::string joined = section;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    std::vector<std::string> texts;
+    if (titled)
+        texts.push_back(box.caption);
+    for (size_t at = 0; at <= box.text.size();) {
+        const size_t end = std::min(box.text.find("\n\n", at), box.text.size());
+        texts.push_back(box.text.substr(at, end - at));
+        at = end + 2;
+    }
+    for (const std::string& text : texts)
+        EXPECT_NE(joined.find("\"" + text + "\""), std::string::npos) << "the section does not quote \"" << text << "\"";
+}
+
 class ReadmeWithoutPrinter : public SamplePrinterFixture {
 protected:
+    // The section and its three commands: the model and the folder of the first.
+    struct TReadme {
+        std::string Text, Model, Folder;
+        std::vector<std::vector<std::string>> Commands;
+    };
+    void ReadSection()
+    {
+        readme.Text = Section("Without a printer");
+        readme.Commands = Commands(readme.Text);
+        ASSERT_EQ(readme.Commands.size(), 3u);
+        readme.Model = After(readme.Commands[0], "--sample");
+        readme.Folder = After(readme.Commands[0], "--root");
+    }
+    TReadme readme;
+
     // The operating mode the printer answers ("" when it does not).
     std::string Mode()
     {
@@ -201,6 +252,123 @@ TEST_F(ReadmeWithoutPrinter, TheServedPrinterRestartsInBootModeAndIsNormalWhenSe
         EXPECT_EQ(Mode(), mode);
         sim.terminate();
         ASSERT_TRUE(sim.waitForFinished(30000));
+    }
+}
+
+TEST_F(ReadmeWithoutPrinter, TheBoxesTheSectionNamesReadAsTheToolShowsThem)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string& section = readme.Text;
+    const std::string& model = readme.Model;
+    const TLanguageTexts english;
+    ASSERT_TRUE(english.Loaded());
+
+    // Option's OK with the new address asks before it links (the tab area
+    // shows from the first start); with the address as it was it asks
+    // nothing and starts no link.
+    prompt.Clear();
+    prompt.QueueAnswer(IDYES);
+    EXPECT_TRUE(AskAutoModelSelect(true));
+    TConfigOkInput same;
+    same.Octets = {"127", "0", "0", "1"};
+    same.PreviousIpAddress = "127.0.0.1";
+    same.ModelBoxText = same.ShownModel = model;
+    same.ModelEntries = {model};
+    const TConfigOkDecision unchanged = CheckConfigOk(same);
+    EXPECT_TRUE(unchanged.Accepted);
+    EXPECT_FALSE(unchanged.AddressChanged);
+    std::vector<TMessageBoxRequest> boxes = prompt.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+
+    // The link's notice and a page's start question.
+    Make(model);
+    ASSERT_EQ(Link(), model);
+    const std::vector<TMessageBoxRequest> linked = prompt.Boxes();
+    ASSERT_EQ(linked.size(), 1u);
+    boxes.push_back(linked[0]);
+    const TSampleReceive adjustments = ReceiveAdjustments();
+    ASSERT_FALSE(adjustments.Boxes.empty());
+    boxes.push_back(adjustments.Boxes[0]);
+    for (const TMessageBoxRequest& box : boxes) {
+        SCOPED_TRACE(box.text);
+        ExpectQuoted(section, box, &box != &boxes.back());
+    }
+}
+
+TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSectionsWay)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string& section = readme.Text;
+    const std::vector<std::vector<std::string>>& commands = readme.Commands;
+    const std::string& model = readme.Model;
+    const std::string& folder = readme.Folder;
+    // "`--sample OTHER --root FOLDER` in the first and `--root FOLDER` in the second".
+    std::istringstream example(Between(section, "`--sample ", "`"));
+    std::string other, option, otherFolder;
+    example >> other >> option >> otherFolder;
+    ASSERT_TRUE(FindModelDefine(other)) << other;
+    ASSERT_EQ(option, "--root");
+    ASSERT_NE(otherFolder, folder);
+    EXPECT_NE(section.find("`--root " + otherFolder + "`"), std::string::npos);
+
+    TTempDir home;
+    const std::string into = (home / "printer").string();
+    const std::string intoOther = (home / "other").string();
+    ASSERT_NO_FATAL_FAILURE(MakeSample(Runnable(commands[0], folder, into)));
+    QProcess sim;
+    uint16_t port = Serve(sim, Runnable(commands[1], folder, into));
+    ASSERT_NE(port, 0);
+    UsePort(port);
+    ASSERT_EQ(Link(), model);
+
+    // Ctrl+C ends the simulator as it should end.
+    ASSERT_EQ(::kill(static_cast<pid_t>(sim.processId()), SIGINT), 0);
+    ASSERT_TRUE(sim.waitForFinished(30000));
+    EXPECT_EQ(sim.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(sim.exitCode(), 0);
+
+    // The first two commands with the other model and folder, then the link
+    // of Setup > Model: the other printer, whose list pages list.
+    std::vector<std::string> make = commands[0];
+    std::vector<std::string> serve = commands[1];
+    *(std::find(make.begin(), make.end(), "--sample") + 1) = other;
+    for (std::vector<std::string>* command : {&make, &serve})
+        *(std::find(command->begin(), command->end(), "--root") + 1) = otherFolder;
+    ASSERT_NO_FATAL_FAILURE(MakeSample(Runnable(make, otherFolder, intoOther)));
+    QProcess otherSim;
+    port = Serve(otherSim, Runnable(serve, otherFolder, intoOther));
+    ASSERT_NE(port, 0);
+    UsePort(port);
+    ExpectTheListPagesList(other);
+    otherSim.terminate();
+    ASSERT_TRUE(otherSim.waitForFinished(30000));
+
+    // The pages and the side-menu entry the section names: the steps' model
+    // shows them, the two others it names lack those it says.
+    struct TShown {
+        const char* Model;
+        std::vector<std::string> Absent;
+    };
+    const TShown models[] = {
+        {"OQ-8368ZR", {"LGA", "MON", "PNR"}},
+        {"GV-787T", {"SIR", "APR", "DiagnosticMode"}},
+    };
+    const auto shown = [this](const std::string& name, const std::string& what) {
+        Select(name);
+        const TFunctionMenuLayout layout = BuildFunctionMenuLayout(settings);
+        if (const TTabLayout* tab = layout.PageTab(what))
+            return tab->Shown;
+        if (const TTabLayout* tab = layout.ParamTab(what))
+            return tab->Shown;
+        const TMenuEntryLayout* entry = layout.Entry(what);
+        return entry && entry->Offered;
+    };
+    for (const TShown& m : models) {
+        EXPECT_NE(section.find(m.Model), std::string::npos) << m.Model;
+        for (const std::string& what : m.Absent) {
+            EXPECT_TRUE(shown(model, what)) << model << " " << what;
+            EXPECT_FALSE(shown(m.Model, what)) << m.Model << " " << what;
+        }
     }
 }
 
