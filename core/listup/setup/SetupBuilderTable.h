@@ -29,6 +29,8 @@ struct TUserTypeRow {
 };
 // The first row of the user-type table that matches the code and rotary flag.
 TUserTypeRow UserTypeRowOf(int modelCode, bool rotary);
+// The row of the codes of no family: the default builder under "Media Type".
+extern const TUserTypeRow kDefaultUserTypeRow;
 
 // The rule that frames a user-type header: 56 hyphens.
 extern const char* const kUserTypeRule;
