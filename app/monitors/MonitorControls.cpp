@@ -4,87 +4,217 @@
 #include "monitor/MonitorCodeTables.h"
 #include "monitors/MonitorFont.h"
 
+#include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace MonitorControls {
 
-// The properties that keep a value control's own font while a smaller one
-// shows, and the font the fit gave it.
-constexpr const char* kOwnFont = "ValueFont";
-constexpr const char* kFittedFont = "FittedValueFont";
-// A line edit keeps this much room on each side of its text, inside its
-// contents and text margins (value boxes have no text margins of their own).
+// The smallest size a value is drawn in: a text that this size does not hold
+// shows its start, elided, and its whole value as the control's tooltip.
+constexpr int kFloorPixels = 7;
+// A line edit keeps this much room on each side of its line, inside its
+// contents and text margins; no style metric gives it.
 constexpr int kLineEditMargin = 2;
 
-// The control's own font: the one it has, unless that is the font an
-// earlier fit gave it.
-QFont OwnFont(QWidget* w)
+// A font's height in pixels, also for a font sized in points.
+int Pixels(const QFont& f)
 {
-    const QVariant own = w->property(kOwnFont), fitted = w->property(kFittedFont);
-    if (own.isValid() && fitted.isValid() && fitted.value<QFont>() == w->font())
-        return own.value<QFont>();
-    w->setProperty(kOwnFont, w->font());
-    return w->font();
+    return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
 }
 
 // The font in which the text fits the room (fits: the text's width in a
 // font against the room), the own font or smaller, by a pixel or half a
-// point at a time; the smallest size when none holds it.
-QFont FittingFont(const QFont& own, const std::function<bool(const QFont&)>& fits)
+// point at a time, down to the floor (or the own font when that is smaller
+// still); nothing when none holds it. floor: the smallest font tried.
+std::optional<QFont> FittingFont(const QFont& own, const std::function<bool(const QFont&)>& fits, QFont& floor)
 {
+    const int least = std::min(kFloorPixels, Pixels(own));
     QFont font = own;
-    const bool pixels = own.pixelSize() > 0;
     for (;;) {
+        floor = font;
         if (fits(font))
             return font;
-        if (pixels ? font.pixelSize() <= 1 : font.pointSizeF() <= 1)
-            return font;
-        if (pixels)
-            font.setPixelSize(font.pixelSize() - 1);
-        else
-            font.setPointSizeF(std::max(1.0, font.pointSizeF() - 0.5));
+        QFont smaller = font;
+        if (font.pixelSize() > 0)
+            smaller.setPixelSize(font.pixelSize() - 1);
+        else if (font.pointSizeF() > 0.5)
+            smaller.setPointSizeF(font.pointSizeF() - 0.5);
+        if (smaller == font || Pixels(smaller) < least)
+            return std::nullopt;
+        font = smaller;
     }
 }
 
-// Gives the control the font a fit chose, and remembers it as chosen.
-void SetFittedFont(QWidget* w, const QFont& font)
+// The start of the text with an ellipsis, as much of it as fits.
+QString Elided(const QString& text, const QFont& font, const std::function<bool(const QFont&, const QString&)>& fits)
 {
-    if (w->font() != font)
-        w->setFont(font);
-    w->setProperty(kFittedFont, w->font());
+    const QFontMetrics metrics(font);
+    for (int width = metrics.horizontalAdvance(text); width > 0; --width) {
+        const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+        if (fits(font, elided))
+            return elided;
+    }
+    return {};
 }
 
-// Fits the box's text: its own font and margins where they hold it.
-void FitValueText(QLineEdit* box)
-{
-    const QFont own = OwnFont(box);
-    const QString text = box->text();
-    // The room of the line as the box lays its text out: its contents less
-    // the frame and its own margins on each side; the text takes its width,
-    // rounded, and a pixel for the cursor. A text too wide for it takes the
-    // margins too (negative text margins hand them to the line), then a
-    // smaller font.
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->rect();
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    const int contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width();
-    const auto fitsIn = [&text](int room) {
-        return [&text, room](const QFont& f) {
-            return text.isEmpty() || int(std::lround(QFontMetricsF(f).horizontalAdvance(text))) + 1 <= room;
-        };
+// What a value control keeps to show its value again when its room or font
+// changes: its own font and text margins (those it was given, not those a
+// fit gave it), the whole value, and what the last fit chose. Made at the
+// control's first value, as its child; it watches the control's resizing
+// and font changes.
+class TValueFit : public QObject {
+public:
+    static TValueFit* Of(QWidget* control)
+    {
+        for (QObject* child : control->children())
+            if (auto* fit = dynamic_cast<TValueFit*>(child))
+                return fit;
+        return new TValueFit(control);
+    }
+
+    // A label's new value.
+    void Show(const QString& text)
+    {
+        whole_ = text;
+        Fit();
+    }
+    // A box's text changed: its new value, unless the fit wrote it.
+    void TextChanged(const QString& text)
+    {
+        if (fitting_)
+            return;
+        whole_ = text;
+        Fit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The fit's own font change is not a new font.
+        if (watched == control_ && !fitting_ &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+            Fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    explicit TValueFit(QWidget* control) : QObject(control), control_(control)
+    {
+        control->installEventFilter(this);
+    }
+
+    void Fit()
+    {
+        // A font or margins other than the fit's are the control's own now.
+        if (!fitted_ || control_->font() != fittedFont_)
+            ownFont_ = control_->font();
+        auto* box = qobject_cast<QLineEdit*>(control_);
+        if (box && (!fitted_ || box->textMargins() != fittedMargins_))
+            ownMargins_ = box->textMargins();
+        fitting_ = true;
+        const TShown shown = box ? FitBox(box) : FitLabel(static_cast<QLabel*>(control_));
+        if (control_->font() != shown.Font)
+            control_->setFont(shown.Font);
+        if (box) {
+            if (box->textMargins() != shown.Margins)
+                box->setTextMargins(shown.Margins);
+            if (box->text() != shown.Text)
+                box->setText(shown.Text);
+            fittedMargins_ = box->textMargins();
+        } else if (auto* label = static_cast<QLabel*>(control_); label->text() != shown.Text) {
+            label->setText(shown.Text);
+        }
+        // The whole value as the tooltip while it is elided, and only then.
+        if (shown.Text != whole_) {
+            control_->setToolTip(whole_);
+            tipSet_ = true;
+        } else if (tipSet_) {
+            control_->setToolTip({});
+            tipSet_ = false;
+        }
+        fittedFont_ = control_->font();
+        fitted_ = true;
+        fitting_ = false;
+    }
+
+    struct TShown {
+        QString Text;
+        QFont Font;
+        QMargins Margins;
     };
-    const bool withMargins = fitsIn(contents - 2 * kLineEditMargin)(own);
-    box->setTextMargins(withMargins ? QMargins() : QMargins(-kLineEditMargin, 0, -kLineEditMargin, 0));
-    SetFittedFont(box, withMargins ? own : FittingFont(own, fitsIn(contents)));
-}
+
+    // The label's value in its own font, else the largest smaller size of it
+    // that holds the value in the label's room, else elided at the floor.
+    TShown FitLabel(const QLabel* label) const
+    {
+        int room = label->contentsRect().width() - 2 * label->margin();
+        if (label->indent() > 0)
+            room -= label->indent();
+        const auto fits = [room](const QFont& f, const QString& text) {
+            return text.isEmpty() || std::ceil(QFontMetricsF(f).horizontalAdvance(text)) <= room;
+        };
+        QFont floor;
+        if (const std::optional<QFont> font = FittingFont(ownFont_, [&](const QFont& f) { return fits(f, whole_); },
+                                                          floor))
+            return {whole_, *font, {}};
+        return {Elided(whole_, floor, fits), floor, {}};
+    }
+
+    // The box's value in its own font and margins where they hold it; a
+    // longer value first takes the margins beside the line (negative text
+    // margins hand them to it), then the largest smaller size of the font
+    // that holds it, else it shows elided at the floor.
+    TShown FitBox(const QLineEdit* box) const
+    {
+        // The room of the line as the box lays its text out: its contents as
+        // the style gives them, less the text margins and the line's own
+        // margins; the text takes its width, rounded, and the cursor's.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        if (box->isReadOnly())
+            option.state |= QStyle::State_ReadOnly;
+        option.features = QStyleOptionFrame::None;
+        const int contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width();
+        const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, box);
+        const auto fitsIn = [cursor](int room) {
+            return [cursor, room](const QFont& f, const QString& text) {
+                return text.isEmpty() || int(std::lround(QFontMetricsF(f).horizontalAdvance(text))) + cursor <= room;
+            };
+        };
+        const int own = contents - ownMargins_.left() - ownMargins_.right();
+        if (fitsIn(own - 2 * kLineEditMargin)(ownFont_, whole_))
+            return {whole_, ownFont_, ownMargins_};
+        const QMargins wider = ownMargins_ - QMargins(kLineEditMargin, 0, kLineEditMargin, 0);
+        const auto fits = fitsIn(own);
+        QFont floor;
+        if (const std::optional<QFont> font = FittingFont(ownFont_, [&](const QFont& f) { return fits(f, whole_); },
+                                                          floor))
+            return {whole_, *font, wider};
+        return {Elided(whole_, floor, fits), floor, wider};
+    }
+
+    QWidget* control_;
+    QString whole_;
+    QFont ownFont_, fittedFont_;
+    QMargins ownMargins_, fittedMargins_;
+    bool fitted_ = false;
+    bool fitting_ = false;
+    bool tipSet_ = false;
+};
 
 }  // namespace MonitorControls
 
@@ -137,21 +267,15 @@ QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& a
 
 void KeepValueTextWhole(QLineEdit* box)
 {
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] { MonitorControls::FitValueText(box); });
+    MonitorControls::TValueFit* fit = MonitorControls::TValueFit::Of(box);
+    QObject::connect(box, &QLineEdit::textChanged, fit, [fit](const QString& text) { fit->TextChanged(text); });
+    if (!box->text().isEmpty())
+        fit->TextChanged(box->text());
 }
 
 void ShowValueText(QLabel* label, const QString& text)
 {
-    const QFont own = MonitorControls::OwnFont(label);
-    label->setText(text);
-    const int margin = label->margin();
-    int room = label->contentsRect().width() - 2 * margin;
-    if (label->indent() > 0)
-        room -= label->indent();
-    const QFont font = MonitorControls::FittingFont(own, [&](const QFont& f) {
-        return text.isEmpty() || std::ceil(QFontMetricsF(f).horizontalAdvance(text)) <= room;
-    });
-    MonitorControls::SetFittedFont(label, font);
+    MonitorControls::TValueFit::Of(label)->Show(text);
 }
 
 void PaintValueEdit(QLineEdit* edit, const QColor& back, const QColor& text)

@@ -26,8 +26,12 @@ QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& a
 // Value boxes and value labels show every reading whole, never a part of it:
 // a text that the control's own font holds in the room the control gives it
 // shows as it always did; a longer one first takes a box's margins beside
-// the text, then the largest smaller size of the font that holds it. The own
-// font is the one the control was given (not one a fit chose).
+// the text, then the largest smaller size of the font that holds it, down to
+// 7 pixels. A text that 7 pixels do not hold shows its start with "…" and
+// the whole value as the control's tooltip (cleared when a value fits
+// again). The own font and margins are those the control was given (not
+// those a fit chose); the fit runs again when the control is resized or
+// given another font.
 // A box keeps the text it is given whole from now on, at every change of it.
 void KeepValueTextWhole(QLineEdit* box);
 // A value label's text, kept whole.

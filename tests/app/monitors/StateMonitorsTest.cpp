@@ -53,7 +53,11 @@ TEST(StateMonitors, HeaterMonitorBoxesLampsAndBlower)
     EXPECT_EQ(Back(dlg, "Pre_Prt_F_Edit"), kNoData);
     EXPECT_EQ(Back(dlg, "Pre_Stb_Edit"), QColor(0xAC, 0xD6, 0xFF));
     EXPECT_EQ(Text(dlg, "Akf1_Heater_Ad_Edit"), "");
-    EXPECT_EQ(Text(dlg, "Akf2_Heater_Ad_Edit"), "4294967294");
+    // Ten digits are more than the box holds at the smallest size: it shows
+    // their start, and the whole value as its tooltip.
+    EXPECT_EQ(dlg.findChild<QLineEdit*>("Akf2_Heater_Ad_Edit")->toolTip(), "4294967294");
+    EXPECT_TRUE(Text(dlg, "Akf2_Heater_Ad_Edit").startsWith("42")) << Text(dlg, "Akf2_Heater_Ad_Edit").toStdString();
+    EXPECT_TRUE(Text(dlg, "Akf2_Heater_Ad_Edit").endsWith(QChar(0x2026)));
     EXPECT_EQ(dlg.Heat_Cmp_Shape->Colour(), QColor(0x00, 0xFF, 0x00));
     EXPECT_EQ(dlg.Prt_Act_Shape->Colour(), kNoData);
     EXPECT_EQ(dlg.Blw_Fw_Cnt_StsLabel->text(), QString::fromUtf8("ウォームアップ完了(4)"));

@@ -7,10 +7,12 @@
 // the longest dates and names), in the smart-chip monitor's plain and
 // analysis modes, and every text the window then shows must be whole in its
 // picture: as wide as the text drawn alone in the control's font, and not
-// cut off by a parent. The air-knife difference logging dialog shows its
+// cut off by a parent, in a font of at least 7 pixels (a value that 7 pixels
+// do not hold shows its start with "…" and its whole text as the control's
+// tooltip). The air-knife difference logging dialog shows its
 // readings in a run; the logging dialogs' detail strips are given their
 // widest counts, dates, durations and intervals.
-#include "support/DrawnOver.h"
+#include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -31,6 +33,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +73,10 @@ const std::map<TMonitorDialog, const char*> kForms = {
     {TMonitorDialog::UvTmpShiftLogging, "UvTmpShiftLoggingDlg"},
     {TMonitorDialog::Sensor, "SensorMonitorDlg"},
 };
+
+// The smallest size a value is drawn in, and the mark of a value cut to it.
+constexpr int kFloorPixels = 7;
+const QChar kEllipsis(0x2026);
 
 constexpr int32_t kWidest32 = -2;  // 0xFFFFFFFE: "4294967294", the largest value short of "none"
 constexpr uint16_t kWidest16 = 0xFFFE;
@@ -166,77 +173,11 @@ sysrpt_binary_data WidestDifference()
     return r;
 }
 
-// A picture of what a control draws over its parent.
-QImage Picture(QWidget* w)
-{
-    QImage picture(w->size(), QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    w->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
-    return picture;
-}
-
-// A hidden sibling of a control that draws as it does (font, colours,
-// frame, margins), with another text and width, left-aligned.
-std::unique_ptr<QWidget> Probe(QWidget* w, const QString& text, int width)
-{
-    std::unique_ptr<QWidget> probe;
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        auto* box = new QLineEdit(w->parentWidget());
-        box->setFrame(edit->hasFrame());
-        box->setReadOnly(edit->isReadOnly());
-        box->setTextMargins(edit->textMargins());
-        box->setText(text);
-        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        probe.reset(box);
-    } else {
-        auto* label = new QLabel(text, w->parentWidget());
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        probe.reset(label);
-    }
-    probe->setFont(w->font());
-    probe->setPalette(w->palette());
-    probe->setAutoFillBackground(w->autoFillBackground());
-    probe->resize(width, w->height());
-    return probe;
-}
-
-// The columns where the picture of a text differs from the picture of the
-// same control without it: the text's ink.
-std::pair<int, int> InkColumns(const QImage& withText, const QImage& without)
-{
-    int left = withText.width(), right = -1;
-    for (int y = 0; y < withText.height(); ++y)
-        for (int x = 0; x < withText.width(); ++x) {
-            const QRgb p = withText.pixel(x, y), q = without.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            if (d > 32) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    return {left, right};
-}
-
-// Why the control does not show its text whole, or "" when it does: its
-// picture holds less ink than the same text given room (a pixel may go to
-// antialiasing), or a parent cuts the ink off.
+// Why the control does not show its text whole, or "" when it does (a pixel
+// may go to antialiasing).
 std::string Cut(QWidget* w, const QString& text)
 {
-    const auto [left, right] = InkColumns(Picture(w), Picture(Probe(w, QString(), w->width()).get()));
-    const int room = QFontMetrics(w->font()).horizontalAdvance(text) + 40;
-    const auto [textLeft, textRight] = InkColumns(Picture(Probe(w, text, room).get()),
-                                                  Picture(Probe(w, QString(), room).get()));
-    if (textRight < textLeft)
-        return {};  // nothing to see: blanks
-    if (right < left || right - left < textRight - textLeft - 1)
-        return QString("shows %1 of its %2 px").arg(right < left ? 0 : right - left + 1).arg(textRight - textLeft + 1)
-            .toStdString();
-    const QRect ink(left, 0, right - left + 1, w->height());
-    const QRect part = ShownPart(w, ink);
-    if (part.left() > ink.left() || part.right() < ink.right())
-        return QString("shows %1 of its %2 px inside its parents").arg(part.width()).arg(ink.width()).toStdString();
-    return {};
+    return InkCut(w, text, 1);
 }
 
 // Collects the cuts of a window, once per form, control and text.
@@ -282,10 +223,21 @@ public:
     std::set<std::string> cuts;
 
 private:
+    // Whole in the font the fit chose, which is never below the floor; a
+    // value that the floor does not hold shows its start elided, and its
+    // whole text as the control's tooltip.
     void Check(QWidget* window, QWidget* w, const QString& text, const std::string& context)
     {
-        if (!text.trimmed().isEmpty())
-            Report(window, w, text, Cut(w, text), context);
+        if (text.trimmed().isEmpty())
+            return;
+        if (const int pixels = QFontInfo(w->font()).pixelSize(); pixels < kFloorPixels)
+            Report(window, w, text, QString("is drawn at %1 px").arg(pixels).toStdString(), context);
+        if (text.endsWith(kEllipsis)) {
+            const QString whole = w->toolTip();
+            if (whole.size() < text.size() || !whole.startsWith(text.chopped(1)))
+                Report(window, w, text, "is elided without its whole value as its tooltip", context);
+        }
+        Report(window, w, text, Cut(w, text), context);
     }
     void Report(QWidget* window, QWidget* w, const QString& text, const std::string& why, const std::string& context)
     {

@@ -1,0 +1,137 @@
+// The fit of the monitors' value boxes and value labels itself: a value the
+// control's own font holds keeps that font (and a box its margins), a longer
+// one takes a smaller font, never below 7 pixels, and one that 7 pixels do
+// not hold shows its start with "…" and its whole text as the tooltip; the
+// fit runs again when the control is resized or given another font, and a
+// short value after a long one gets the own font, margins and an empty
+// tooltip back. Each shown text must be whole in the control's picture.
+#include "support/DrawnInk.h"
+#include "support/GuiTestApp.h"
+
+#include "monitors/MonitorControls.h"
+#include "monitors/MonitorFont.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ValueTextFitTest {
+
+constexpr int kOwnPixels = 13;  // the value controls' font
+constexpr int kFloorPixels = 7;
+const QChar kEllipsis(0x2026);
+
+enum class TShows { OwnFont, SmallerFont, Elided };
+
+struct TFitCase {
+    const char* Name;
+    bool Box;                        // a value box, else a value label
+    int Width;                       // the control's width when its values come
+    QMargins Margins;                // a box's own text margins
+    std::vector<const char*> Texts;  // the values in turn; the last one is judged
+    int ResizedTo;                   // the width after the values (0: not resized)
+    int FontPixels;                  // the own font given after the values (0: none)
+    TShows Shows;
+    bool OwnMargins = true;          // a box shows in its own font with its own margins
+};
+
+const TFitCase kCases[] = {
+    // Four digits take the margins beside the line, in the own font.
+    {"a four-digit A/D value in a box of 34 px", true, 34, {}, {"1939"}, 0, 0, TShows::OwnFont, false},
+    {"a three-digit reading in a box of 30 px", true, 30, {}, {"105"}, 0, 0, TShows::OwnFont},
+    {"five digits in a box of 30 px", true, 30, {}, {"65534"}, 0, 0, TShows::SmallerFont},
+    {"a long value, then a short one", true, 30, {}, {"65534", "25"}, 0, 0, TShows::OwnFont},
+    {"the box's own margins kept", true, 44, {3, 0, 3, 0}, {"65534", "1939"}, 0, 0, TShows::OwnFont},
+    {"a ten-digit value in a box of 30 px", true, 30, {}, {"4294967294"}, 0, 0, TShows::Elided},
+    {"an elided value, then a short one", true, 30, {}, {"4294967294", "25"}, 0, 0, TShows::OwnFont},
+    {"a box widened after its value", true, 30, {}, {"4294967294"}, 90, 0, TShows::OwnFont},
+    {"the smallest 32-bit value in a label of 40 px", false, 40, {}, {"-2147483648"}, 0, 0, TShows::Elided},
+    {"a label widened after its value", false, 40, {}, {"-2147483648"}, 200, 0, TShows::OwnFont},
+    {"a label narrowed after its value", false, 200, {}, {"-2147483648"}, 60, 0, TShows::SmallerFont},
+    {"a label given a larger font after its value", false, 40, {}, {"123"}, 0, 26, TShows::SmallerFont},
+    {"a label given a smaller font after a long value", false, 40, {}, {"65534"}, 0, 9, TShows::OwnFont},
+};
+
+class ValueTextFit : public ::testing::TestWithParam<TFitCase> {};
+
+TEST_P(ValueTextFit, ShowsTheValueWholeOrElidedWithItsWholeTextAsTooltip)
+{
+    GuiTestApp();
+    const TFitCase& c = GetParam();
+    QWidget window;
+    window.resize(300, 60);
+    window.show();
+    QWidget* control = nullptr;
+    QLineEdit* box = nullptr;
+    QLabel* label = nullptr;
+    if (c.Box) {
+        box = MonitorValueEdit("ValueEdit", &window, {10, 10, c.Width, 20});
+        box->setTextMargins(c.Margins);
+        control = box;
+    } else {
+        label = new QLabel(&window);
+        label->setFont(MonitorFont(kOwnPixels));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(10, 10, c.Width, 20);
+        control = label;
+    }
+    control->show();
+    for (const char* text : c.Texts) {
+        if (box)
+            box->setText(text);
+        else
+            ShowValueText(label, text);
+    }
+    if (c.ResizedTo > 0)
+        control->resize(c.ResizedTo, control->height());
+    const int own = c.FontPixels > 0 ? c.FontPixels : kOwnPixels;
+    if (c.FontPixels > 0)
+        control->setFont(MonitorFont(c.FontPixels));
+
+    const QString whole = c.Texts.back();
+    const QString shown = box ? box->text() : label->text();
+    const int pixels = QFontInfo(control->font()).pixelSize();
+    EXPECT_GE(pixels, kFloorPixels);
+    switch (c.Shows) {
+    case TShows::OwnFont:
+        EXPECT_EQ(pixels, own);
+        EXPECT_EQ(shown, whole);
+        EXPECT_TRUE(control->toolTip().isEmpty()) << control->toolTip().toStdString();
+        if (box && c.OwnMargins) {
+            EXPECT_EQ(box->textMargins(), c.Margins);
+        }
+        break;
+    case TShows::SmallerFont:
+        EXPECT_LT(pixels, own);
+        EXPECT_EQ(shown, whole);
+        EXPECT_TRUE(control->toolTip().isEmpty()) << control->toolTip().toStdString();
+        break;
+    case TShows::Elided:
+        EXPECT_EQ(pixels, kFloorPixels);
+        EXPECT_TRUE(shown.endsWith(kEllipsis)) << shown.toStdString();
+        EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_GT(shown.size(), 1) << "no digit of the value shows";
+        EXPECT_EQ(control->toolTip(), whole);
+        break;
+    }
+    // What it shows, it shows whole (a pixel may go to antialiasing).
+    EXPECT_EQ(InkCut(control, shown, 1), "") << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFit, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<TFitCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.Name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+
+}  // namespace ValueTextFitTest

@@ -1,0 +1,118 @@
+// Whether a control shows its text whole, judged by the ink it draws: the
+// columns its picture inks against the picture of the same text drawn by a
+// hidden copy of the control (font, colours, frame, margins) with room to
+// spare, and the part of that ink the control's parents show.
+#pragma once
+
+#include "support/DrawnOver.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+
+// A picture of what a control draws over its parent.
+inline QImage ControlPicture(QWidget* w)
+{
+    QImage picture(w->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    w->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    return picture;
+}
+
+// A hidden sibling of a control that draws as it does (font, colours,
+// frame, margins), with another text and width, left-aligned.
+inline std::unique_ptr<QWidget> DrawingProbe(QWidget* w, const QString& text, int width)
+{
+    std::unique_ptr<QWidget> probe;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        auto* box = new QLineEdit(w->parentWidget());
+        box->setFrame(edit->hasFrame());
+        box->setReadOnly(edit->isReadOnly());
+        box->setTextMargins(edit->textMargins());
+        box->setText(text);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        probe.reset(box);
+    } else {
+        auto* label = new QLabel(text, w->parentWidget());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        probe.reset(label);
+    }
+    probe->setFont(w->font());
+    probe->setPalette(w->palette());
+    probe->setAutoFillBackground(w->autoFillBackground());
+    probe->resize(width, w->height());
+    return probe;
+}
+
+// The columns where the picture of a text differs from the picture of the
+// same control without it: the text's ink (left > right: none).
+inline std::pair<int, int> InkColumns(const QImage& withText, const QImage& without)
+{
+    int left = withText.width(), right = -1;
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x) {
+            const QRgb p = withText.pixel(x, y), q = without.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            if (d > 32) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return {left, right};
+}
+
+// The ink columns of the text as the control would draw it with room to spare.
+inline std::pair<int, int> TextInkColumns(QWidget* w, const QString& text)
+{
+    const int room = QFontMetrics(w->font()).horizontalAdvance(text) + 40;
+    return InkColumns(ControlPicture(DrawingProbe(w, text, room).get()),
+                      ControlPicture(DrawingProbe(w, QString(), room).get()));
+}
+
+// What a control draws of a text: the columns of its ink (Ink, in the
+// control's coordinates; empty when it draws none) and how many columns the
+// text inks when it has room to spare (Whole; 0 for blanks).
+struct TDrawnText {
+    QRect Ink;
+    int Whole = 0;
+};
+
+inline TDrawnText DrawnText(QWidget* w, const QString& text)
+{
+    const auto [left, right] = InkColumns(ControlPicture(w), ControlPicture(DrawingProbe(w, QString(), w->width()).get()));
+    const auto [textLeft, textRight] = TextInkColumns(w, text);
+    TDrawnText drawn;
+    if (right >= left)
+        drawn.Ink = QRect(left, 0, right - left + 1, w->height());
+    drawn.Whole = textRight >= textLeft ? textRight - textLeft + 1 : 0;
+    return drawn;
+}
+
+// Why the control does not show what it drew of its text whole, or "" when
+// it does: it drew less ink than the text given room (slack: the pixels that
+// may go to antialiasing at the cut), or a parent cuts the ink off.
+inline std::string InkCut(const QWidget* w, const TDrawnText& drawn, int slack)
+{
+    if (drawn.Whole == 0)
+        return {};  // nothing to see: blanks
+    if (drawn.Ink.isEmpty() || drawn.Ink.width() < drawn.Whole - slack)
+        return QString("shows %1 of its %2 px").arg(drawn.Ink.width()).arg(drawn.Whole).toStdString();
+    const QRect part = ShownPart(w, drawn.Ink);
+    if (part.left() > drawn.Ink.left() || part.right() < drawn.Ink.right())
+        return QString("shows %1 of its %2 px inside its parents").arg(part.width()).arg(drawn.Ink.width()).toStdString();
+    return {};
+}
+
+inline std::string InkCut(QWidget* w, const QString& text, int slack)
+{
+    return InkCut(w, DrawnText(w, text), slack);
+}
