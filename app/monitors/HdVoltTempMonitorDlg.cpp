@@ -33,8 +33,9 @@ const std::vector<TTextRow> kHdVoltTempMonitorDlgTexts = {
 };
 
 // Row titles and the value edits of each row: name suffix, place in the head's
-// column, back colour. The AD values take up to five digits and their edits
-// the column's width inside its frame; the others hold three.
+// column, back colour. The AD values take up to five digits: their edits
+// reach left to the column's frame, their right edge under the others', so
+// that the digits of a column end at one x.
 const struct {
     const char* title;
     const char* text;
@@ -47,7 +48,7 @@ const struct {
     {"SetHdTempFLabel", "設定ヘッド温度[F]：", "_SetHdTemp_F_Edit", {5, 130, 30, 20}, QColor(0xAC, 0xD6, 0xFF)},
     {"HdTempCLabel", "ヘッド温度[C]：", "_HdTemp_C_Edit", {5, 160, 30, 20}, QColor(0xE5, 0xE5, 0xE5)},
     {"HdTempFLabel", "ヘッド温度[F]：", "_HdTemp_F_Edit", {5, 190, 30, 20}, QColor(0xE5, 0xE5, 0xE5)},
-    {"HdTempADLabel", "ヘッド温度[AD]：", "_HdTemp_Ad_Edit", {1, 220, 38, 20}, QColor(0xE5, 0xE5, 0xE5)},
+    {"HdTempADLabel", "ヘッド温度[AD]：", "_HdTemp_Ad_Edit", {1, 220, 34, 20}, QColor(0xE5, 0xE5, 0xE5)},
 };
 
 

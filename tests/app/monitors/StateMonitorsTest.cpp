@@ -168,6 +168,31 @@ TEST(StateMonitors, HeaterMonitorSnapshotShowsThePageRecordOnce)
     EXPECT_FALSE(dlg.isVisible());
 }
 
+// The A/D row's boxes end where the boxes above them end, inside the head
+// column's frame, and hold a four-digit reading in the form's font, so that
+// the numbers of a column end together.
+TEST(StateMonitors, HeadVoltageMonitorAdBoxesEndUnderTheRowsAbove)
+{
+    TFakeMonitorHost host;
+    THdVoltTempMonitorDlg dlg(host);
+    host.TableModel("IWL-4763CG-F");
+    using K = THdVoltTempMonitorDlg;
+    for (size_t i = 0; i < K::kHeads; ++i)
+        host.live->head_unit_temperature_ad[i] = 1939;
+    dlg.show();
+    for (size_t i = 0; i < K::kHeads; ++i) {
+        QLineEdit* ad = dlg.ValueEdits[K::HdTempAd][i];
+        const QWidget* column = ad->parentWidget();
+        for (int k = 0; k < K::HdTempAd; ++k)
+            EXPECT_EQ(ad->geometry().right(), dlg.ValueEdits[size_t(k)][i]->geometry().right()) << i << " " << k;
+        EXPECT_GE(ad->x(), 1) << i;  // clear of the column's frame
+        EXPECT_LE(ad->geometry().right(), column->width() - 2) << i;
+        EXPECT_EQ(ad->text(), "1939") << i;
+        EXPECT_EQ(ad->font().pixelSize(), 13) << i;
+    }
+    dlg.close();
+}
+
 TEST(StateMonitors, HeadVoltageMonitorColumnsColoursAndValues)
 {
     TFakeMonitorHost host;
