@@ -1,7 +1,7 @@
 #include "mainform/GuiControl.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -10,6 +10,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <span>
 
 namespace {
 
@@ -53,8 +57,26 @@ const TInfoItem kRippleItems[] = {
     {"FirmVer", "Firmware Ver.", 1, 268},
 };
 const char* const kVariableCells[] = {"FilePath", "ActTag", "FirmVer", "OpeTime"};
-const char* const kRowGroups[3][3] = {
+// The cells below the path, row by row in their columns.
+using TRowGroup = std::array<const char*, 3>;
+const TRowGroup kRowGroups[] = {
     {"CreDate", "AppVer", "ActTag"}, {"Serial", "FpgaDigaVer", "FirmVer"}, {"ColorType", "TotalPrint", "OpeTime"}};
+const TRowGroup kRippleRowGroups[] = {{"Serial", "FirmVer", nullptr}};
+
+bool IsRipple(const QString& prefix) { return prefix == "SR_"; }
+std::span<const TInfoItem> Items(const QString& prefix)
+{
+    return IsRipple(prefix) ? std::span<const TInfoItem>(kRippleItems) : std::span<const TInfoItem>(kItems);
+}
+std::span<const TRowGroup> RowGroups(const QString& prefix)
+{
+    return IsRipple(prefix) ? std::span<const TRowGroup>(kRippleRowGroups) : std::span<const TRowGroup>(kRowGroups);
+}
+bool IsVariableCell(const char* item)
+{
+    return std::any_of(std::begin(kVariableCells), std::end(kVariableCells),
+                       [item](const char* cell) { return std::strcmp(cell, item) == 0; });
+}
 
 // The font of the value labels, in which the measuring label sizes texts:
 // the platform's face of that family, semibold, whatever the label's parent
@@ -118,17 +140,17 @@ QWidget* TGuiControl::Find(const QString& name) const
 void TGuiControl::ClearInfoPanel(QWidget* panel) const
 {
     const QString p = Prefix(panel, "InfoPanel");
-    for (const TInfoItem& item : kItems)
+    for (const TInfoItem& item : Items(p))
         if (auto* l = qobject_cast<QLabel*>(Find(p + item.Name + "Label")))
             l->clear();
     if (QWidget* f = Find(p + "FilePathPanel"))
         f->resize(kPathWidth, f->height());
-    for (const TInfoItem& item : kItems)
+    for (const TInfoItem& item : Items(p))
         if (QWidget* c = Find(p + item.Name + "Panel"); c && item.Row > 0)
             c->setGeometry(item.Left, c->y(), kColumnWidth, c->height());
     // The narrower rows need no scroll bar any more: the panel that shows
     // takes their height at once (a collapsed one stays collapsed).
-    if (p != "SR_") {
+    if (!IsRipple(p)) {
         FitInfoBody(p);
         FitShownPanel(panel, false);
     }
@@ -142,7 +164,7 @@ void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
         return;
     const int h = path->height();
     path->setVisible(!received);
-    if (p == "SR_") {
+    if (IsRipple(p)) {
         // The speed-ripple panel: one row of serial number and firmware,
         // below the path when there is one.
         panel->setFixedHeight(received ? kRippleDesignedHeight - h : kRippleDesignedHeight + kScrollBarHeight);
@@ -168,13 +190,15 @@ void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
 
 int TGuiControl::ValueCellWidth(const QWidget* cell, const QString& text) const
 {
-    // The width of the window's auto-sizing measuring label when there is
-    // one, else the text's in the value font.
-    if (auto* gauge = qobject_cast<QLabel*>(Find("TS_InfoItemDummyLabel"))) {
+    // In the value labels' font: the window's measuring label's when there
+    // is one, else the cell's. The text takes its advance or, where a
+    // glyph's ink reaches past it, its ink, to the whole pixel: its last
+    // pixel column lies inside the value label.
+    auto* gauge = qobject_cast<QLabel*>(Find("TS_InfoItemDummyLabel"));
+    if (gauge)
         gauge->setText(text);
-        return gauge->sizeHint().width() + kValueInset;
-    }
-    return QFontMetrics(ValueFont(cell->font())).boundingRect(text).width() + kValueInset;
+    const QFontMetricsF metrics(gauge ? gauge->font() : ValueFont(cell->font()));
+    return int(std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right()))) + kValueInset;
 }
 
 void TGuiControl::FitInfoValuePanel(QWidget* cell, const QString& text) const
@@ -186,18 +210,30 @@ void TGuiControl::FitInfoValuePanel(QWidget* cell, const QString& text) const
 void TGuiControl::FitInfoColumns(const QString& p) const
 {
     int left = 0;
-    for (int column = 0; column < 3; ++column) {
+    for (size_t column = 0; column < 3; ++column) {
         int width = kColumnWidth;
-        for (const auto& row : kRowGroups) {
+        for (const TRowGroup& row : RowGroups(p)) {
+            if (!row[column] || IsVariableCell(row[column]))
+                continue;
             auto* value = qobject_cast<QLabel*>(Find(p + row[column] + "Label"));
-            if (QWidget* cell = Find(p + row[column] + "Panel"); cell && value && column < 2)
+            if (QWidget* cell = Find(p + row[column] + "Panel"); cell && value)
                 width = std::max(width, ValueCellWidth(cell, value->text()) + kColumnGap);
         }
-        for (const auto& row : kRowGroups)
-            if (QWidget* cell = Find(p + row[column] + "Panel"))
-                cell->setGeometry(left, cell->y(), column < 2 ? width : cell->width(), cell->height());
+        // A cell that is sized to its value keeps its width.
+        for (const TRowGroup& row : RowGroups(p))
+            if (QWidget* cell = row[column] ? Find(p + row[column] + "Panel") : nullptr)
+                cell->setGeometry(left, cell->y(), IsVariableCell(row[column]) ? cell->width() : width,
+                                  cell->height());
         left += width;
     }
+}
+
+void TGuiControl::ArrangeInfoCells(QWidget* panel) const
+{
+    const QString p = Prefix(panel, "InfoPanel");
+    FitInfoColumns(p);
+    FitInfoBody(p);
+    FitShownPanel(panel, false);
 }
 
 void TGuiControl::ExpandInfoPanel(QWidget* panel) const
@@ -253,7 +289,7 @@ int TGuiControl::FitInfoBody(const QString& p) const
     if (!panel || !path)
         return 0;
     int rows = path->isVisibleTo(panel) ? 4 : 3;
-    if (p == "SR_")
+    if (IsRipple(p))
         rows -= 2;
     // The rows' extent, so that the body scrolls sideways when they are wider.
     if (QWidget* content = Find(p + "InfoBodyContent")) {
@@ -304,7 +340,7 @@ void TGuiControl::InfoCloseImageClick(QWidget* image) const
 
 QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
 {
-    const bool ripple = p == "SR_";
+    const bool ripple = IsRipple(p);
     auto* panel = new QFrame(sheet);
     panel->setObjectName(p + "InfoPanel");
     panel->setFixedHeight(ripple ? kRippleDesignedHeight : kDesignedHeight);
@@ -337,18 +373,16 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     content->setObjectName(p + "InfoBodyContent");
-    const TInfoItem* first = ripple ? std::begin(kRippleItems) : std::begin(kItems);
-    const TInfoItem* last = ripple ? std::end(kRippleItems) : std::end(kItems);
-    for (const TInfoItem* item = first; item != last; ++item) {
-        const QString name = QString::fromLatin1(item->Name);
+    for (const TInfoItem& item : Items(p)) {
+        const QString name = QString::fromLatin1(item.Name);
         auto* cell = new QWidget(content);
         cell->setObjectName(p + name + "Panel");
-        cell->setGeometry(item->Left, item->Row * kRowHeight, name == "FilePath" ? kPathWidth : kColumnWidth,
+        cell->setGeometry(item.Left, item.Row * kRowHeight, name == "FilePath" ? kPathWidth : kColumnWidth,
                           kRowHeight);
         auto* h = new QHBoxLayout(cell);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(0);
-        auto* t = Label(p + "T_" + name + "Label", cell, item->Title);
+        auto* t = Label(p + "T_" + name + "Label", cell, item.Title);
         t->setFixedWidth(kTitleWidth);
         auto* c = Label(p + "TC_" + name + "Label", cell, ":");
         c->setFixedWidth(kColonWidth);

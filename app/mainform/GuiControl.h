@@ -28,6 +28,12 @@ public:
     // designed width, aligns the right edges of the variable cells, lays the
     // panel out and shows it expanded.
     void ExpandInfoPanel(QWidget* panel) const;
+    // The panel's cells placed for their values: the first columns each as
+    // wide as their widest value needs, the columns after them moved along,
+    // the cells sized to their values kept; the body then holds the rows and
+    // a panel that shows open takes their height. The speed-ripple page lays
+    // its panel out so (it is not expanded).
+    void ArrangeInfoCells(QWidget* panel) const;
     // Sets the expanded height for the shown rows (+18 with a scroll bar).
     void LayoutInfoPanel(QWidget* panel) const;
     void InfoOpenImageClick(QWidget* image) const;
@@ -46,9 +52,10 @@ private:
     QWidget* Find(const QString& name) const;
     // The width of a value cell that shows the text whole.
     int ValueCellWidth(const QWidget* cell, const QString& text) const;
-    // The first two columns each as wide as their widest value needs, with
-    // some air before the next column's titles (at least the designed
-    // width); the columns to their right move along.
+    // Each column as wide as the widest value of its cells needs, with some
+    // air before the next column's titles (at least the designed width); the
+    // columns to its right move along. The cells sized to their values (the
+    // path, action tag, firmware and operation time) keep their widths.
     void FitInfoColumns(const QString& prefix) const;
     static QString Prefix(const QWidget* w, const QString& marker);
     // Sizes the body's content to the rows it shows; returns their number.

@@ -108,6 +108,11 @@ void TSpeedRippleInfoTabPage::FitInfo(const char* item)
         gui.FitInfoValuePanel(Find<QWidget>(QString(item) + "Panel"), label->text());
 }
 
+void TSpeedRippleInfoTabPage::ArrangeInfo()
+{
+    TGuiControl(sheet_).ArrangeInfoCells(Find<QWidget>("SR_InfoPanel"));
+}
+
 void TSpeedRippleInfoTabPage::MarkTitles(bool hasData)
 {
     const QColor colour = hasData ? ripple_.ModelColour() : SpeedRippleInfoTabPage::kNoDataColour;
@@ -192,6 +197,7 @@ void TSpeedRippleInfoTabPage::Recv()
     // The sub version is not shown ("unknown").
     ShowBlock(serial, modelName, GetFirmwareVersionText(seriesCode, mainVersion, {}));
     SetInfo("SR_FilePathLabel", "-");
+    ArrangeInfo();
     ListUp(language, rippleData_);
     MarkTitles(true);
     msgText_ = GetMessageText(MSGBOX_RIPPLE_RECV_FIN);
@@ -241,6 +247,7 @@ void TSpeedRippleInfoTabPage::Open(const std::string& path)
     if (auto* l = Find<QLabel>("SR_FilePathLabel"))
         l->setText(QString::fromStdString(path));
     FitInfo("SR_FilePath");
+    ArrangeInfo();
     ListUp(language, rippleData_);
     MarkTitles(true);
     msgText_ = GetMessageText(MSGBOX_LIST_UP_FIN);

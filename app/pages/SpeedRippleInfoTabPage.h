@@ -40,6 +40,8 @@ private:
     int Box(unsigned flags);
     void SetInfo(const char* label, const std::string& text);
     void FitInfo(const char* item);
+    // The information panel's cells placed for the values it shows.
+    void ArrangeInfo();
     void ShowBlock(const std::string& serial, const std::string& modelName, const std::string& firmware);
     void MarkTitles(bool hasData);
 
