@@ -194,9 +194,7 @@ int TGuiControl::ValueCellWidth(const QWidget* cell, const QString& text) const
     // is one, else the cell's. The text takes its advance or, where a
     // glyph's ink reaches past it, its ink, to the whole pixel: its last
     // pixel column lies inside the value label.
-    auto* gauge = qobject_cast<QLabel*>(Find("TS_InfoItemDummyLabel"));
-    if (gauge)
-        gauge->setText(text);
+    const auto* gauge = qobject_cast<const QLabel*>(Find("TS_InfoItemDummyLabel"));
     const QFontMetricsF metrics(gauge ? gauge->font() : ValueFont(cell->font()));
     return int(std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right()))) + kValueInset;
 }
