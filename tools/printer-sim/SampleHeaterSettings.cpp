@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -30,20 +29,21 @@ struct TZoneSettings {
     TSetting Print, Standby, Timeout;
 };
 
-// The zone of the report that a line's English label names (pre, platen,
-// after), -1 for none (the air knife, a line of no heater).
-int ZoneOf(const char* label)
+// The report's zone of a line's heater (pre, platen, after), -1 for none.
+int ReportZoneOf(THeaterZone zone)
 {
-    const std::string_view text = label ? label : "";
-    const auto has = [&text](std::string_view word) { return text.find(word) != std::string_view::npos; };
-    if (has("AirKnife"))
-        return -1;
-    if (has("Pre") || has("Upper"))
+    switch (zone) {
+    case THeaterZone::Pre:
         return 0;
-    if (has("After") || has("Dryer") || has("Drier"))
-        return 3;
-    if (has("Platen") || has("Pla.") || has("Lower") || has("Heater"))
+    case THeaterZone::Platen:
         return 1;
+    case THeaterZone::After:
+        return 3;
+    case THeaterZone::None:
+    case THeaterZone::AirKnife:
+    case THeaterZone::Every:
+        break;
+    }
     return -1;
 }
 
@@ -51,25 +51,20 @@ int ZoneOf(const char* label)
 std::array<TZoneSettings, 4> HeaterRecordsOf(int modelCode)
 {
     std::array<TZoneSettings, 4> zones{};
-    const TUserTypeRow row = UserTypeRowOf(modelCode, false);
-    if (!row.Tables)
-        return zones;
     std::optional<TSetting> everyZone;
-    for (const std::span<const TUserTypeLine> table : row.Tables())
-        for (const TUserTypeLine& line : table) {
-            if (line.Base <= 0 || line.RecordOf)
-                continue;
-            const int zone = ZoneOf(line.Label);
-            const TSetting setting{line.Base, line.Size, line.Value == V::SignedHeater || line.Value == V::Minutes};
-            if ((line.Value == V::Heater || line.Value == V::SignedHeater) && zone >= 0) {
-                TZoneSettings& z = zones[static_cast<size_t>(zone)];
-                (z.Print.Base == 0 ? z.Print : z.Standby) = setting;
-            } else if (line.Value == V::Minutes && zone >= 0) {
-                zones[static_cast<size_t>(zone)].Timeout = setting;
-            } else if (line.Value == V::Number && std::string_view(line.Tail) == "min") {
-                everyZone = setting;
-            }
-        }
+    for (const TUserTypeLine* line : SampleHeaterLines(modelCode)) {
+        const TSetting setting{line->Base, line->Size, line->Value == V::SignedHeater || line->Value == V::Minutes};
+        const int zone = ReportZoneOf(line->Zone);
+        if (line->Zone == THeaterZone::Every)
+            everyZone = setting;
+        if (zone < 0)
+            continue;
+        TZoneSettings& z = zones[static_cast<size_t>(zone)];
+        if (line->Value == V::Heater || line->Value == V::SignedHeater)
+            (z.Print.Base == 0 ? z.Print : z.Standby) = setting;
+        else
+            z.Timeout = setting;
+    }
     for (TZoneSettings& z : zones)
         if (z.Timeout.Base == 0 && everyZone)
             z.Timeout = *everyZone;
@@ -104,6 +99,20 @@ std::optional<uint16_t> ReadValue(const TRecordView& records, int id, int size, 
 }
 
 }  // namespace
+
+std::vector<const TUserTypeLine*> SampleHeaterLines(int modelCode)
+{
+    std::vector<const TUserTypeLine*> lines;
+    const TUserTypeRow row = UserTypeRowOf(modelCode, false);
+    if (!row.Tables)
+        return lines;
+    for (const std::span<const TUserTypeLine> table : row.Tables())
+        for (const TUserTypeLine& line : table)
+            if (line.Base > 0 && !line.RecordOf && line.Zone != THeaterZone::None &&
+                line.Zone != THeaterZone::AirKnife)
+                lines.push_back(&line);
+    return lines;
+}
 
 TSampleHeaterZones SampleHeaterSettings(int modelCode, const TRecordView& records)
 {

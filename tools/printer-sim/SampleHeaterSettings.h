@@ -3,12 +3,13 @@
 // printing temperature, the stand-by temperature and the stand-by time-out of
 // each heater zone come from the records that the model's user-type lines
 // name (UserTypeTables.h), read at the current user type's place in the
-// sample's records:
-// - a heater line (V::Heater, V::SignedHeater) holds the printing
-//   temperature of the zone its label names (pre, platen, after; not the air
-//   knife), a second heater line of the zone its stand-by temperature;
-// - a line of minutes naming a zone holds that zone's stand-by time-out, the
-//   user type's stand-by heat time (a number of "min") every zone's;
+// sample's records, each line setting the zone its table gives it
+// (TUserTypeLine::Zone):
+// - a heater line (V::Heater, V::SignedHeater) of a zone (pre, platen,
+//   after; not the air knife) holds its printing temperature, a second heater
+//   line of the zone its stand-by temperature;
+// - any other line of a zone holds that zone's stand-by time-out, a line of
+//   every zone (the user type's stand-by heat time) every zone's;
 // - a zone without one waits the menu setup's stand-by heating time, where
 //   the model's records hold it.
 //
@@ -21,9 +22,11 @@
 #pragma once
 
 #include "listup/RecordView.h"
+#include "listup/setup/UserTypeLineWriter.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 struct TSampleHeaterZone {
     uint16_t Print = 0;    // degrees Celsius, 0 off
@@ -40,3 +43,10 @@ inline constexpr TSampleHeaterZones kSampleFirstUserTypeHeaters = {
     {{35, 30, 30}, {40, 30, 30}, {0, 0, 0}, {50, 30, 30}}};
 
 TSampleHeaterZones SampleHeaterSettings(int modelCode, const TRecordView& records);
+
+// The lines of the model's user-type tables whose records set the report's
+// heaters: those of a zone (pre, platen, after) or of every zone, in the
+// tables' order and whatever gates the builder opens for the model. A line
+// the builder leaves out finds no record in the sample, whose records are
+// those its listings read.
+std::vector<const TUserTypeLine*> SampleHeaterLines(int modelCode);

@@ -21,12 +21,14 @@
 #include "listup/setup/SetupLineSink.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 class TZUFIniFile;
 class TZUFParamData;
 struct TModelData;
+struct TUserTypeLine;
 
 // The mode handed to a builder: how the listed data reached the page.
 constexpr int SETUP_MODE_RECEIVED = 11;
@@ -55,6 +57,10 @@ public:
 
     // How a listing takes its snapshot of parameter set 2.
     TRecordSnapshot Snapshot = TakeRecordSnapshot;
+    // Told of every line of a user-type builder's tables (UserTypeTables.h)
+    // as its writer writes it, with the user type's index, for a reader that
+    // follows which lines a listing wrote; empty: no one is told.
+    std::function<void(const TUserTypeLine& line, int index)> UserTypeLineWritten;
     // One listing: while the outermost one lives, every builder frame reads
     // the one snapshot it took when it opened. The series dispatch, the
     // menu-setup dispatch and the target list's change each open one.

@@ -49,9 +49,9 @@ enum : uint32_t {
     kThickTenths = 1u << 6,  // 24: the thickness adjustment in tenths
 };
 
-// The first line's label is setup item 0's (SetupItemTable.h): the builder puts it in.
+// The name line's label is "[ 1]: " and setup item 0's label (SetupItemTable.h), also inside the menu-setup list.
 const TUserTypeLine kLines[] = {
-    {.Level = kPlainLine, .Label = "[ 1]: ", .Value = V::Text, .Base = 31950, .Size = 11},
+    {.Level = kPlainLine, .Label = "[ 1]: ", .Value = V::Text, .Base = 31950, .Size = 11, .WithItemLabel = true},
     {.Level = 1, .Label = "Print Mode   = ", .Value = V::Option, .Base = kPrintModeBase, .Size = 1,
      .List = kPrintModes},
     {.Level = 1, .Label = "PF Length      "},
@@ -65,12 +65,16 @@ const TUserTypeLine kLines[] = {
      .RecordOf = MicroPulseRecord},
     {.Level = 1, .Label = "Vacuum Fan   = ", .Value = V::Option, .Base = 31350, .Size = 1, .List = kVacuumFans,
      .Gate = kFanOnly},
-    {.Level = 1, .Label = "PreHeater    = ", .Value = V::Heater, .Base = 31000, .Size = 2, .Gate = kHeaters},
-    {.Level = 1, .Label = "PlatenHeater = ", .Value = V::Heater, .Base = 31050, .Size = 2, .Gate = kHeaters},
-    {.Level = 1, .Label = "AfterHeater  = ", .Value = V::Heater, .Base = 31100, .Size = 2, .Gate = kHeaters},
+    {.Level = 1, .Label = "PreHeater    = ", .Value = V::Heater, .Base = 31000, .Size = 2, .Gate = kHeaters,
+     .Zone = THeaterZone::Pre},
+    {.Level = 1, .Label = "PlatenHeater = ", .Value = V::Heater, .Base = 31050, .Size = 2, .Gate = kHeaters,
+     .Zone = THeaterZone::Platen},
+    {.Level = 1, .Label = "AfterHeater  = ", .Value = V::Heater, .Base = 31100, .Size = 2, .Gate = kHeaters,
+     .Zone = THeaterZone::After},
     {.Level = 1, .Label = "Standby Heat = ", .Value = V::Number, .Base = 31300, .Size = 2, .Gate = kHeaters,
-     .Tail = "min"},
-    {.Level = 1, .Label = "AirKnifeHeat.= ", .Value = V::Heater, .Base = 31600, .Size = 2, .Gate = kAirKnife},
+     .Tail = "min", .Zone = THeaterZone::Every},
+    {.Level = 1, .Label = "AirKnifeHeat.= ", .Value = V::Heater, .Base = 31600, .Size = 2, .Gate = kAirKnife,
+     .Zone = THeaterZone::AirKnife},
     {.Level = 1, .Label = "Vacuum Fan   = ", .Value = V::Option, .Base = 31350, .Size = 1, .List = kVacuumFans,
      .Gate = kHeaters},
     {.Level = 1, .Label = "Thick Adjust = ", .Value = V::ThicknessSum, .Base = kThicknessBase, .Size = 4,
@@ -80,6 +84,8 @@ const TUserTypeLine kLines[] = {
     {.Level = 1, .Label = "Thick Adjust = ", .Value = V::Tenths, .Base = kAdjustmentBase, .Size = 1,
      .Gate = kThickTenths, .Unit = "mm"},
 };
+
+const std::span<const TUserTypeLine> kTables[] = {kLines};
 
 uint32_t GatesOf(const TSetupBuilderFrame& frame, int modelCode, int index)
 {
@@ -112,15 +118,11 @@ void ListUpUserTypeDefault(TSetupListFrame& page, int modelCode, int index, TSet
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);
     writer.Open = GatesOf(frame, modelCode, index);
-    // The name line's label is "[ 1]: " and the item's label, also inside the menu-setup list.
-    TUserTypeLine name = kLines[0];
-    const std::string nameLabel = std::string(name.Label) + label;
-    name.Label = nameLabel.c_str();
-    writer.Write(std::span(&name, 1));
-    writer.Write(std::span(kLines).subspan(1));
+    writer.ItemLabel = label;
+    writer.Write(UserTypeDefaultTables());
 }
 
 TUserTypeTables UserTypeDefaultTables()
 {
-    return {UserTypeDefault::kLines};
+    return UserTypeDefault::kTables;
 }

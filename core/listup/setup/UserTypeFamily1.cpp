@@ -45,12 +45,17 @@ const TUserTypeLine kLines[] = {
     {2, "Confirm Print"},
     {2, "Micro Print"},
     {2, "Micro Change   = ", V::MicroPercent, 31250, 2},
-    {1, "PreHeater    = ", V::Heater, 31300, 2, {}, kHeaters},
-    {1, "PlatenHeater = ", V::Heater, 31350, 2, {}, kHeaters},
-    {1, "Dryer        = ", V::Heater, 31400, 2, {}, kDryer},
+    {.Level = 1, .Label = "PreHeater    = ", .Value = V::Heater, .Base = 31300, .Size = 2, .Gate = kHeaters,
+     .Zone = THeaterZone::Pre},
+    {.Level = 1, .Label = "PlatenHeater = ", .Value = V::Heater, .Base = 31350, .Size = 2, .Gate = kHeaters,
+     .Zone = THeaterZone::Platen},
+    {.Level = 1, .Label = "Dryer        = ", .Value = V::Heater, .Base = 31400, .Size = 2, .Gate = kDryer,
+     .Zone = THeaterZone::After},
     {1, "Vacuum Fan   = ", V::Option, 31450, 1, VacuumFanSevenNames},
     {1, "Thickness    = ", V::Micrometres, 31500, 2},
 };
+
+const std::span<const TUserTypeLine> kTables[] = {kLines};
 
 const TModelGates kModels[] = {
     {1, kEffectA | kHeaters | kDryer, kThicknessNever},  {3, kEffectA | kHeaters | kDryer, kThicknessNever},
@@ -79,10 +84,10 @@ void ListUpUserTypeFamily1(TSetupListFrame& page, int itemNumber, int modelCode,
             writer.Open |= kDryer;
     }
     writer.StartAt(0, itemNumber);
-    writer.Write(kLines);
+    writer.Write(UserTypeFamily1Tables());
 }
 
 TUserTypeTables UserTypeFamily1Tables()
 {
-    return {UserTypeFamily1::kLines};
+    return UserTypeFamily1::kTables;
 }

@@ -89,6 +89,8 @@ const TUserTypeLine kLines[] = {
     Heading(1, Initialization),
 };
 
+const std::span<const TUserTypeLine> kTables[] = {kLines};
+
 // The rotary block: its lead, the height section of family 47, its tail.
 const TUserTypeLine kRotaryLead[] = {
     Bi(RotaryUserType, {.Level = 0, .Label = nullptr, .Value = V::Text, .Base = kRotaryNameBase,
@@ -114,10 +116,12 @@ const TUserTypeLine kRotaryTail[] = {
     Heading(1, Initialization),
 };
 
+const std::span<const TUserTypeLine> kRotaryTables[] = {kRotaryLead, RotaryHeightLines(), kRotaryTail};
+
 }  // namespace UserTypeFamily13
 
 void WriteNamedUserType(TSetupListFrame& page, int nameBase, int index, TSetupLineSink& memo,
-                        const TUserTypePrepare& prepare, std::initializer_list<std::span<const TUserTypeLine>> parts)
+                        const TUserTypePrepare& prepare, TUserTypeTables tables)
 {
     const TSetupBuilderFrame frame(page);
     if (!frame.Records().Has(nameBase + index, kUserTypeNameSize))
@@ -125,8 +129,7 @@ void WriteNamedUserType(TSetupListFrame& page, int nameBase, int index, TSetupLi
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Style = TUserTypeStyle::BilingualTwoPlace;
     prepare(frame, writer);
-    for (const std::span<const TUserTypeLine> part : parts)
-        writer.Write(part);
+    writer.Write(tables);
 }
 
 void ListUpUserTypeFamily13(TSetupListFrame& page, int modelCode, int index, TSetupLineSink& memo)
@@ -135,7 +138,8 @@ void ListUpUserTypeFamily13(TSetupListFrame& page, int modelCode, int index, TSe
     const uint32_t open = modelCode == kHeightModel ? uint32_t{kHeightGate} : 0u;
     WriteNamedUserType(
         page, kUserTypeNameBase, index, memo,
-        [open](const TSetupBuilderFrame&, TUserTypeLineWriter& writer) { writer.Open = open; }, {kLines});
+        [open](const TSetupBuilderFrame&, TUserTypeLineWriter& writer) { writer.Open = open; },
+        UserTypeFamily13Tables());
 }
 
 void ListUpUserTypeFamily13Rotary(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
@@ -146,16 +150,15 @@ void ListUpUserTypeFamily13Rotary(TSetupListFrame& page, int, int index, TSetupL
         [index](const TSetupBuilderFrame& frame, TUserTypeLineWriter& writer) {
             writer.Open = RotaryHeightGates(frame, index);
         },
-        {kRotaryLead, RotaryHeightLines(), kRotaryTail});
+        UserTypeFamily13RotaryTables());
 }
 
 TUserTypeTables UserTypeFamily13Tables()
 {
-    return {UserTypeFamily13::kLines};
+    return UserTypeFamily13::kTables;
 }
 
 TUserTypeTables UserTypeFamily13RotaryTables()
 {
-    using namespace UserTypeFamily13;
-    return {kRotaryLead, RotaryHeightLines(), kRotaryTail};
+    return UserTypeFamily13::kRotaryTables;
 }

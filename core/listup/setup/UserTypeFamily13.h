@@ -13,19 +13,18 @@
 #include "listup/setup/UserTypeLineWriter.h"
 
 #include <functional>
-#include <initializer_list>
 #include <span>
 
 // The name record of user type i is kUserTypeNameBase + i (11 bytes).
 constexpr int kUserTypeNameBase = 31000;
 constexpr int kUserTypeNameSize = 11;
-// Writes the parts of user type index's block when its name record
+// Writes the tables of user type index's block when its name record
 // (nameBase + index, 11 bytes) is there, nothing without it: in the
 // two-place style, after prepare has set the writer's gates (and its style
 // or unit where they differ).
 using TUserTypePrepare = std::function<void(const TSetupBuilderFrame& frame, TUserTypeLineWriter& writer)>;
 void WriteNamedUserType(TSetupListFrame& page, int nameBase, int index, TSetupLineSink& memo,
-                        const TUserTypePrepare& prepare, std::initializer_list<std::span<const TUserTypeLine>> parts);
+                        const TUserTypePrepare& prepare, TUserTypeTables tables);
 
 // Print modes by value from 16: "High Quality" to "Build Up".
 constexpr int kPrintMode16First = 16;

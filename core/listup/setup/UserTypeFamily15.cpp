@@ -62,6 +62,8 @@ const TUserTypeLine kLines[] = {
     Heading(1, Initialization),
 };
 
+const std::span<const TUserTypeLine> kTables[] = {kLines};
+
 // The gates of user type index by the firmware and its height mode.
 uint32_t Family15Gates(const TSetupBuilderFrame& frame, int index)
 {
@@ -84,10 +86,10 @@ void ListUpUserTypeFamily15(TSetupListFrame& page, int, int index, TSetupLineSin
                        [index](const TSetupBuilderFrame& frame, TUserTypeLineWriter& writer) {
                            writer.Open = UserTypeFamily15::Family15Gates(frame, index);
                        },
-                       {UserTypeFamily15::kLines});
+                       UserTypeFamily15Tables());
 }
 
 TUserTypeTables UserTypeFamily15Tables()
 {
-    return {UserTypeFamily15::kLines};
+    return UserTypeFamily15::kTables;
 }

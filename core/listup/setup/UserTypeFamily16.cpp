@@ -32,15 +32,17 @@ const TUserTypeLine kLines[] = {
     Heading(1, Initialization),
 };
 
+const std::span<const TUserTypeLine> kTables[] = {kLines};
+
 }  // namespace UserTypeFamily16
 
 void ListUpUserTypeFamily16(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
 {
     WriteNamedUserType(page, kUserTypeNameBase, index, memo, [](const TSetupBuilderFrame&, TUserTypeLineWriter&) {},
-                       {UserTypeFamily16::kLines});
+                       UserTypeFamily16Tables());
 }
 
 TUserTypeTables UserTypeFamily16Tables()
 {
-    return {UserTypeFamily16::kLines};
+    return UserTypeFamily16::kTables;
 }

@@ -53,14 +53,19 @@ const TUserTypeLine kLines[] = {
     {2, "Micro Adj.Print", V::None, 0, 0, {}, kAdjustLabels},
     {2, "Micro Change   = ", V::MicroPercent, 31250, 2, {}, kPrintLabels},
     {2, "Micro Adjust   = ", V::MicroPercent, 31250, 2, {}, kAdjustLabels},
-    {1, "PreHeater    = ", V::Heater, 31300, 2, {}, kHeaters},
-    {1, "PlatenHeater = ", V::Heater, 31350, 2, {}, kHeaters},
-    {1, "Dryer        = ", V::Heater, 31400, 2, {}, kHeaters},
+    {.Level = 1, .Label = "PreHeater    = ", .Value = V::Heater, .Base = 31300, .Size = 2, .Gate = kHeaters,
+     .Zone = THeaterZone::Pre},
+    {.Level = 1, .Label = "PlatenHeater = ", .Value = V::Heater, .Base = 31350, .Size = 2, .Gate = kHeaters,
+     .Zone = THeaterZone::Platen},
+    {.Level = 1, .Label = "Dryer        = ", .Value = V::Heater, .Base = 31400, .Size = 2, .Gate = kHeaters,
+     .Zone = THeaterZone::After},
     {1, "Vacuum Fan   = ", V::Option, 31450, 1, kFanSevenNames, kFanSeven},
     {1, "Vacuum Fan   = ", V::Option, 31450, 1, kFanMiddleNames, kFanMiddle},
     {1, "Vacuum Fan   = ", V::Option, 31450, 1, kFanLowNames, kFanLow},
     {1, "Thickness    = ", V::Micrometres, 31500, 2, {}, kThickness},
 };
+
+const std::span<const TUserTypeLine> kTables[] = {kLines};
 
 constexpr uint32_t kFirstKind2 = kPrintLabels | kEffects10List;
 constexpr uint32_t kOtherKind2 = kAdjustLabels | kEffects7List;
@@ -110,7 +115,7 @@ void ListFamily(TSetupListFrame& page, std::span<const TModelGates> models, uint
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Open = ModelGatesOf(models, modelCode, frame.FirmwareNumber(), kThickness, others);
     writer.Fahrenheit = IsFahrenheitUnit(frame, kUnitRecord);
-    writer.Write(kLines);
+    writer.Write(UserTypeFamily2Tables());
 }
 
 }  // namespace UserTypeFamily2
@@ -132,5 +137,5 @@ void ListUpUserTypeFamily6(TSetupListFrame& page, int modelCode, int index, TSet
 
 TUserTypeTables UserTypeFamily2Tables()
 {
-    return {UserTypeFamily2::kLines};
+    return UserTypeFamily2::kTables;
 }

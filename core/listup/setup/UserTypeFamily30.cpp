@@ -45,8 +45,9 @@ int MicroAdjustRecord(const TSetupBuilderFrame& frame, int index)
     return base + index;
 }
 
-// After the media name (its label is setup item 0's).
+// The media name is labelled as setup item 0 (SetupItemTable.h).
 const TUserTypeLine kLines[] = {
+    {.Level = 0, .Label = "", .Value = V::Text, .Base = 31950, .Size = 11, .WithItemLabel = true},
     {1, "Print Mode   = ", V::Option, 31700, 1, kPrintModes},
     {1, "Adjust Print", V::None, 0, 0, {}, kNewerLayout},
     {1, "PF Length      "},
@@ -60,6 +61,8 @@ const TUserTypeLine kLines[] = {
     {1, "HeadSelect   = ", V::Option, 31800, 1, kHeadSelect, kHeadSelectLine},
 };
 
+const std::span<const TUserTypeLine> kTables[] = {kLines};
+
 }  // namespace UserTypeFamily30
 
 void ListUpUserTypeFamily30(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
@@ -71,18 +74,17 @@ void ListUpUserTypeFamily30(TSetupListFrame& page, int, int index, TSetupLineSin
     if (!GetSetupItem(0, recordId, size, mediaTypeLabel))
         return;
     TUserTypeLineWriter writer(frame, index, memo);
+    writer.ItemLabel = mediaTypeLabel;
     if (frame.FirmwareNumber() >= kNewerFirmware) {
         writer.Open |= kNewerLayout;
         const auto heads = frame.ReadMenuNumber(kHeadSelectRecord, 1);
         if (heads && (*heads == 2 || *heads == 3))
             writer.Open |= kHeadSelectLine;
     }
-    const TUserTypeLine name[] = {{0, mediaTypeLabel.c_str(), V::Text, 31950, 11}};
-    writer.Write(name);
-    writer.Write(kLines);
+    writer.Write(UserTypeFamily30Tables());
 }
 
 TUserTypeTables UserTypeFamily30Tables()
 {
-    return {UserTypeFamily30::kLines};
+    return UserTypeFamily30::kTables;
 }

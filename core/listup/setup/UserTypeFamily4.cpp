@@ -45,10 +45,10 @@ constexpr int kPrintModeFirst = 16;
 constexpr int kUnitRecord = 35001;
 
 // A heater line; its off text is the language's.
-TUserTypeLine HeaterLine(TBiLabel label, int base)
+TUserTypeLine HeaterLine(TBiLabel label, int base, THeaterZone zone)
 {
     return Bi(label, {.Level = kContinuationLine, .Label = nullptr, .Value = V::Heater, .Base = base, .Size = 2,
-                      .List = OffOnBiNames.English, .JapaneseList = OffOnBiNames.Japanese});
+                      .List = OffOnBiNames.English, .JapaneseList = OffOnBiNames.Japanese, .Zone = zone});
 }
 
 // Levels: 0 the name, 1 the main items, 2 their sub-items, 3 theirs.
@@ -67,9 +67,9 @@ const TUserTypeLine kLines[] = {
     Heading(3, kConfirmPrint),
     EmptyLine,
     Heading(1, kHeater),
-    HeaterLine(kPreheater, 31300),
-    HeaterLine(kPlatenHeater, 31350),
-    HeaterLine(kDryer, 31400),
+    HeaterLine(kPreheater, 31300, THeaterZone::Pre),
+    HeaterLine(kPlatenHeater, 31350, THeaterZone::Platen),
+    HeaterLine(kDryer, 31400, THeaterZone::After),
     EmptyLine,
     Bi(kVacuumFan, {.Level = 1, .Label = nullptr, .Value = V::Option, .Base = 31450, .Size = 1, .List = VacuumFanSevenNames,
                     .JapaneseList = kVacuumFansJa}),
@@ -82,6 +82,8 @@ const TUserTypeLine kLines[] = {
     Heading(1, kCopyMediaType),
 };
 
+const std::span<const TUserTypeLine> kTables[] = {kLines};
+
 }  // namespace UserTypeFamily4
 
 void ListUpUserTypeFamily4(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
@@ -92,10 +94,10 @@ void ListUpUserTypeFamily4(TSetupListFrame& page, int, int index, TSetupLineSink
             writer.Style = TUserTypeStyle::Flush;
             writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeFamily4::kUnitRecord);
         },
-        {UserTypeFamily4::kLines});
+        UserTypeFamily4Tables());
 }
 
 TUserTypeTables UserTypeFamily4Tables()
 {
-    return {UserTypeFamily4::kLines};
+    return UserTypeFamily4::kTables;
 }

@@ -60,6 +60,8 @@ const TUserTypeLine kLines[] = {
     {0, "Initial", V::None, 0, 0, {}, kInitialOnly},
 };
 
+const std::span<const TUserTypeLine> kTables[] = {kLeadLines, kLines};
+
 }  // namespace UserTypeFamily41
 
 const TOptionList RigidRollNames{UserTypeFamily41::kRigidRoll};
@@ -83,11 +85,10 @@ void ListUpUserTypeFamily41(TSetupListFrame& page, int modelCode, int index, TSe
     } else {
         writer.Open |= kInitialOnly;
     }
-    writer.Write(kLeadLines);
-    writer.Write(kLines);
+    writer.Write(UserTypeFamily41Tables());
 }
 
 TUserTypeTables UserTypeFamily41Tables()
 {
-    return {UserTypeFamily41::kLeadLines, UserTypeFamily41::kLines};
+    return UserTypeFamily41::kTables;
 }

@@ -132,8 +132,11 @@ const TUserTypeLine kLines[] = {
                          .List = kObstacleDetects, .Gate = kModel66, .JapaneseList = kObstacleDetectsJa}),
     Heading(1, UserCopy, kBody),
     Heading(1, Initialization, kBody),
-    Bi(Heater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2, .Gate = kGroup47}),
+    Bi(Heater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2, .Gate = kGroup47,
+                .Zone = THeaterZone::Platen}),
 };
+
+const std::span<const TUserTypeLine> kTables[] = {kLines};
 
 // The height section of a rotary block: the diameter line needs the roller
 // pitch and the height, the roller-pitch line a diameter from 60.0 to 80.0 mm.
@@ -190,6 +193,8 @@ const TUserTypeLine kRotaryTail[] = {
     Heading(1, Initialization),
 };
 
+const std::span<const TUserTypeLine> kRotaryTables[] = {kRotaryLead, kRotaryHeightLines, kRotaryTail};
+
 }  // namespace UserTypeFamily47
 
 const TBilingualList PrintMode100BiNames{UserTypeFamily47::kPrintModesJa, UserTypeFamily47::kPrintModes};
@@ -244,7 +249,7 @@ void ListUpUserTypeFamily47(TSetupListFrame& page, int modelCode, int index, TSe
     default:
         break;
     }
-    writer.Write(kLines);
+    writer.Write(UserTypeFamily47Tables());
 }
 
 void ListUpUserTypeFamily47Rotary(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
@@ -253,18 +258,15 @@ void ListUpUserTypeFamily47Rotary(TSetupListFrame& page, int, int index, TSetupL
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Style = TUserTypeStyle::Bilingual;
     writer.Open = RotaryHeightGates(frame, index);
-    writer.Write(UserTypeFamily47::kRotaryLead);
-    writer.Write(UserTypeFamily47::kRotaryHeightLines);
-    writer.Write(UserTypeFamily47::kRotaryTail);
+    writer.Write(UserTypeFamily47RotaryTables());
 }
 
 TUserTypeTables UserTypeFamily47Tables()
 {
-    return {UserTypeFamily47::kLines};
+    return UserTypeFamily47::kTables;
 }
 
 TUserTypeTables UserTypeFamily47RotaryTables()
 {
-    using namespace UserTypeFamily47;
-    return {kRotaryLead, kRotaryHeightLines, kRotaryTail};
+    return UserTypeFamily47::kRotaryTables;
 }

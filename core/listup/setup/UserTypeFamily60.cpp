@@ -40,6 +40,8 @@ const TUserTypeLine kLines[] = {
     {kPlainLine, ""},
 };
 
+const std::span<const TUserTypeLine> kTables[] = {Family41LeadLines(), kLines};
+
 }  // namespace UserTypeFamily60
 
 void ListUpUserTypeFamily60(TSetupListFrame& page, int modelCode, int index, int listMode, TSetupLineSink& memo)
@@ -56,11 +58,10 @@ void ListUpUserTypeFamily60(TSetupListFrame& page, int modelCode, int index, int
     }
     if (listMode == 0)
         writer.Open |= kCommands;
-    writer.Write(Family41LeadLines());
-    writer.Write(kLines);
+    writer.Write(UserTypeFamily60Tables());
 }
 
 TUserTypeTables UserTypeFamily60Tables()
 {
-    return {Family41LeadLines(), UserTypeFamily60::kLines};
+    return UserTypeFamily60::kTables;
 }

@@ -27,12 +27,15 @@ const TUserTypeLine kLines[] = {
     {2, "Confirm Adj.Print"},
     {2, "Micro Adj.Print"},
     {2, "Micro Adjust   = ", V::MicroPercent, 31250, 2},
-    {1, "Heater(Upper)= ", V::Heater, 31300, 2},
-    {1, "Heater(Lower)= ", V::Heater, 31350, 2},
+    {.Level = 1, .Label = "Heater(Upper)= ", .Value = V::Heater, .Base = 31300, .Size = 2, .Zone = THeaterZone::Pre},
+    {.Level = 1, .Label = "Heater(Lower)= ", .Value = V::Heater, .Base = 31350, .Size = 2,
+     .Zone = THeaterZone::Platen},
     {1, "Vacuum Fan   = ", V::Option, 31450, 1, kVacuumFans},
     {1, "Thickness    = ", V::Micrometres, 31500, 2},
     {1, "User Copy"},
 };
+
+const std::span<const TUserTypeLine> kTables[] = {kLines};
 
 }  // namespace UserTypeFamily64
 
@@ -41,10 +44,10 @@ void ListUpUserTypeFamily64(TSetupListFrame& page, int, int index, TSetupLineSin
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeFamily64::kUnitRecord);
-    writer.Write(UserTypeFamily64::kLines);
+    writer.Write(UserTypeFamily64Tables());
 }
 
 TUserTypeTables UserTypeFamily64Tables()
 {
-    return {UserTypeFamily64::kLines};
+    return UserTypeFamily64::kTables;
 }

@@ -77,7 +77,8 @@ const TUserTypeLine kLines[] = {
     EmptyLine,
     Heading(1, UserCopy),
     Heading(1, Initialization),
-    Bi(Heater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2}),
+    Bi(Heater, {.Level = 1, .Label = nullptr, .Value = V::Heater, .Base = 31350, .Size = 2,
+                .Zone = THeaterZone::Platen}),
     Heading(1, kAdjustCutPosition),
     Heading(2, Print),
     Bi(kAdjust, {.Level = 2, .Label = nullptr, .Value = V::CutAdjust, .Base = 32450, .Size = 2,
@@ -92,6 +93,8 @@ const TUserTypeLine kLines[] = {
                        .List = OffOnBiNames.English, .JapaneseList = OffOnBiNames.Japanese}),
 };
 
+const std::span<const TUserTypeLine> kTables[] = {kLines};
+
 }  // namespace UserTypeFamily9
 
 void ListUpUserTypeFamily9(TSetupListFrame& page, int, int index, TSetupLineSink& memo)
@@ -100,10 +103,10 @@ void ListUpUserTypeFamily9(TSetupListFrame& page, int, int index, TSetupLineSink
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Style = TUserTypeStyle::BilingualTwoPlace;
     writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeFamily9::kUnitRecord);
-    writer.Write(UserTypeFamily9::kLines);
+    writer.Write(UserTypeFamily9Tables());
 }
 
 TUserTypeTables UserTypeFamily9Tables()
 {
-    return {UserTypeFamily9::kLines};
+    return UserTypeFamily9::kTables;
 }

@@ -55,34 +55,41 @@ TUserTypeLineWriter::TUserTypeLineWriter(const TSetupBuilderFrame& frame, int in
 {
 }
 
-void TUserTypeLineWriter::Write(std::span<const TUserTypeLine> lines)
+void TUserTypeLineWriter::Write(TUserTypeTables tables)
+{
+    for (const std::span<const TUserTypeLine> table : tables)
+        for (const TUserTypeLine& line : table)
+            if ((line.Gate & ~Open) == 0)
+                WriteLine(line);
+}
+
+void TUserTypeLineWriter::WriteLine(const TUserTypeLine& line)
 {
     using namespace UserTypeLineWriter;
-    for (const TUserTypeLine& line : lines) {
-        if ((line.Gate & ~Open) != 0)
-            continue;
-        std::string prefix;
-        if (line.Level >= 0 && line.Level < kUserTypeLevels) {
-            const int number = next_[static_cast<size_t>(line.Level)]++;
-            for (size_t below = static_cast<size_t>(line.Level) + 1; below < next_.size(); ++below)
-                next_[below] = 1;
-            const int indent = (Style == TUserTypeStyle::Flush ? 0 : static_cast<int>(kBlockIndent)) + 4 * line.Level;
-            if (Style == TUserTypeStyle::Colon)
-                prefix = ItemPrefix(number, 5 * line.Level, TItemForm::Colon);
-            else if (Style == TUserTypeStyle::BilingualTwoPlace || Style == TUserTypeStyle::Flush)
-                prefix = ItemPrefix(number, indent, TItemForm::Plain);
-            else
-                prefix = std::string(static_cast<size_t>(indent), ' ') + "[ " + std::to_string(number) + "] ";
-        } else if (line.Level == kContinuationLine) {
-            prefix.assign(Style == TUserTypeStyle::Flush ? kFlushContinuationIndent : kContinuationIndent, ' ');
-        }
-        memo_.Add(prefix + LabelOf(line) + ValueText(line) + line.Tail);
+    std::string prefix;
+    if (line.Level >= 0 && line.Level < kUserTypeLevels) {
+        const int number = next_[static_cast<size_t>(line.Level)]++;
+        for (size_t below = static_cast<size_t>(line.Level) + 1; below < next_.size(); ++below)
+            next_[below] = 1;
+        const int indent = (Style == TUserTypeStyle::Flush ? 0 : static_cast<int>(kBlockIndent)) + 4 * line.Level;
+        if (Style == TUserTypeStyle::Colon)
+            prefix = ItemPrefix(number, 5 * line.Level, TItemForm::Colon);
+        else if (Style == TUserTypeStyle::BilingualTwoPlace || Style == TUserTypeStyle::Flush)
+            prefix = ItemPrefix(number, indent, TItemForm::Plain);
+        else
+            prefix = std::string(static_cast<size_t>(indent), ' ') + "[ " + std::to_string(number) + "] ";
+    } else if (line.Level == kContinuationLine) {
+        prefix.assign(Style == TUserTypeStyle::Flush ? kFlushContinuationIndent : kContinuationIndent, ' ');
     }
+    memo_.Add(prefix + LabelOf(line) + ValueText(line) + line.Tail);
+    if (const auto& written = frame_.Page().UserTypeLineWritten)
+        written(line, index_);
 }
 
 std::string TUserTypeLineWriter::LabelOf(const TUserTypeLine& line) const
 {
-    return line.JapaneseLabel && frame_.Japanese() ? line.JapaneseLabel : line.Label;
+    const std::string label = line.JapaneseLabel && frame_.Japanese() ? line.JapaneseLabel : line.Label;
+    return line.WithItemLabel ? label + ItemLabel : label;
 }
 
 std::string TUserTypeLineWriter::NameOf(const TUserTypeLine& line, uint64_t value, bool second) const

@@ -101,6 +101,19 @@ constexpr int kPlainLine = -1;
 constexpr int kContinuationLine = -2;
 constexpr int kUserTypeLevels = 4;
 
+// The heater whose setting a line shows, by the zones of the printer's status
+// report, given where the line is defined so that a reader of the records
+// (the sample printer's report) takes it whatever the label says. Every line
+// of a heater's temperature or time names its heater; any other line none.
+enum class THeaterZone : uint8_t {
+    None,      // a line of no heater
+    Pre,       // the pre-heater
+    Platen,    // the platen heater
+    After,     // the after-heater (dryer)
+    AirKnife,  // the air-knife heater, which heats no zone of the report
+    Every,     // a setting of every zone: the user type's stand-by heat time
+};
+
 // What only the line kinds that read more than one record use (PrintModeEffect,
 // InitialAdjust, ModeAndEffect, LocationXY, OriginXY, HeightDetail,
 // RotaryDiameter, WidthAndLength, TenthsPair, CutAdjust, ThicknessSum and
@@ -136,7 +149,14 @@ struct TUserTypeLine {
     const char* Tail = "";   // written after the value
     const char* Unit = "";   // Number, Tenths, Hundredths: written after a value that is there
     const char* Missing = nullptr;  // the text of a missing record (nullptr: nothing)
+    THeaterZone Zone = THeaterZone::None;
+    // The writer's ItemLabel follows the label (the name line of a block
+    // whose name is labelled as setup item 0, SetupItemTable.h).
+    bool WithItemLabel = false;
 };
+
+// A builder's tables of lines in the order it writes them (UserTypeTables.h).
+using TUserTypeTables = std::span<const std::span<const TUserTypeLine>>;
 
 // A label in both languages; the Japanese one puts its "＝" in the display
 // column of the English "=" and is two columns wider.
@@ -165,16 +185,19 @@ public:
     uint32_t Open = 0;        // the open gates
     bool Fahrenheit = false;  // the unit of the heater lines
     TUserTypeStyle Style = TUserTypeStyle::Colon;
+    std::string ItemLabel;    // what follows the label of a line WithItemLabel
 
-    // Writes the lines whose gates are open, numbering on from the lines
-    // written before.
-    void Write(std::span<const TUserTypeLine> lines);
+    // Writes the lines of the tables whose gates are open, in order,
+    // numbering on from the lines written before; the page frame's
+    // UserTypeLineWritten is told of each (SetupListFrame.h).
+    void Write(TUserTypeTables tables);
     // The number the next line of the level takes.
     void StartAt(int level, int number) { next_.at(static_cast<size_t>(level)) = number; }
     // The text of one line's value.
     std::string ValueText(const TUserTypeLine& line) const;
 
 private:
+    void WriteLine(const TUserTypeLine& line);
     std::string LabelOf(const TUserTypeLine& line) const;
     // The name of value in the line's list (or its second list), in the block's language.
     std::string NameOf(const TUserTypeLine& line, uint64_t value, bool second = false) const;

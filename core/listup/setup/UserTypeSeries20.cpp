@@ -46,17 +46,25 @@ const TUserTypeLine kLines[] = {
     {kPlainLine, " HeadHeight  = ", V::SignedOption, 32500, 1, kHeadHeight},
     {kPlainLine, " Stiffness   = ", V::SignedOption, 32550, 1, kStiffness},
     {kPlainLine, " LeverPress  = ", V::SignedOption, 32950, 1, kLeverPress},
-    {kPlainLine, " PlatenHeater= ", V::SignedHeater, 32650, 1},
-    {kPlainLine, " Drier       = ", V::SignedHeater, 32700, 1},
+    {.Level = kPlainLine, .Label = " PlatenHeater= ", .Value = V::SignedHeater, .Base = 32650, .Size = 1,
+     .Zone = THeaterZone::Platen},
+    {.Level = kPlainLine, .Label = " Drier       = ", .Value = V::SignedHeater, .Base = 32700, .Size = 1,
+     .Zone = THeaterZone::After},
     {kPlainLine, " Prev. Stick = ", V::SignedOption, 32750, 1, OffOnNames},
     {kPlainLine, " Dist.Adj    = ", V::SinglePercent, 32450, 4},
     {kPlainLine, " Idle Heat"},
-    {kPlainLine, "  Pla. Heater= ", V::SignedHeater, 32825, 1},
-    {kPlainLine, "  Drier      = ", V::SignedHeater, 32800, 1},
+    {.Level = kPlainLine, .Label = "  Pla. Heater= ", .Value = V::SignedHeater, .Base = 32825, .Size = 1,
+     .Zone = THeaterZone::Platen},
+    {.Level = kPlainLine, .Label = "  Drier      = ", .Value = V::SignedHeater, .Base = 32800, .Size = 1,
+     .Zone = THeaterZone::After},
     {kPlainLine, " Idle Timeout"},
-    {kPlainLine, "  Pla. Heater= ", V::Minutes, 32875, 1},
-    {kPlainLine, "  Drier      = ", V::Minutes, 32850, 1},
+    {.Level = kPlainLine, .Label = "  Pla. Heater= ", .Value = V::Minutes, .Base = 32875, .Size = 1,
+     .Zone = THeaterZone::Platen},
+    {.Level = kPlainLine, .Label = "  Drier      = ", .Value = V::Minutes, .Base = 32850, .Size = 1,
+     .Zone = THeaterZone::After},
 };
+
+const std::span<const TUserTypeLine> kTables[] = {kLines};
 
 }  // namespace UserTypeSeries20
 
@@ -65,10 +73,10 @@ void ListUpUserTypeSeries20(TSetupListFrame& page, int, int index, TSetupLineSin
     const TSetupBuilderFrame frame(page);
     TUserTypeLineWriter writer(frame, index, memo);
     writer.Fahrenheit = IsFahrenheitUnit(frame, UserTypeSeries20::kUnitRecord);
-    writer.Write(UserTypeSeries20::kLines);
+    writer.Write(UserTypeSeries20Tables());
 }
 
 TUserTypeTables UserTypeSeries20Tables()
 {
-    return {UserTypeSeries20::kLines};
+    return UserTypeSeries20::kTables;
 }

@@ -1,19 +1,16 @@
 // The tables of lines (UserTypeLineWriter.h) that each user-type builder
-// writes a user type with, for readers of a block's records that do not list
-// it; the builder table hands them out with the builder (SetupBuilderTable.h).
+// writes a user type from: each builder hands its writer the very list that
+// its function here returns, so a reader of a block's records that does not
+// list it (the sample printer's heater settings) reads the lines the
+// listing writes; the builder table hands them out with the builder
+// (SetupBuilderTable.h).
 #pragma once
 
 #include "listup/setup/UserTypeLineWriter.h"
 
-#include <span>
-#include <vector>
-
 // A builder's tables in the order it writes them, each whole, whatever gates
-// a model opens. A line the builder makes as it writes (the name line of
-// family 30) is not in them; the series-23 block writes lines of its own kind
-// and has none.
-using TUserTypeTables = std::vector<std::span<const TUserTypeLine>>;
-
+// a model opens (a line behind a gate is written only where the builder opens
+// it). The series-23 block writes lines of its own kind and has none.
 TUserTypeTables UserTypeSeries20Tables();
 TUserTypeTables UserTypeFamily30Tables();
 TUserTypeTables UserTypeFamily2Tables();  // families 2 and 6
