@@ -1,5 +1,6 @@
 // Whole files as byte vectors: read at once, written through a temporary file
-// beside the target (WriteFileAtomic).
+// beside the target (WriteFileAtomic), or written as a new file that replaces
+// nothing (WriteNewFileBytes).
 #pragma once
 
 #include "common/AtomicFile.h"
@@ -12,6 +13,12 @@
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes);
 TWriteResult WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                             std::error_code* error = nullptr);
+// Writes a file that must not exist yet: it is made exclusively (a name that
+// holds anything, even a link to nothing, is left as it is and refused with
+// "File exists") and written whole; one that cannot be written whole is
+// removed again. error, when given, receives the system's reason.
+TWriteResult WriteNewFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                               std::error_code* error = nullptr);
 // Copies a whole file to target through a temporary file beside it; true only
 // when the copy is in place and of the source's size.
 bool CopyFileBytes(const std::filesystem::path& source, const std::filesystem::path& target);

@@ -2,6 +2,7 @@
 
 #include "SampleFirmware.h"
 #include "SampleFunctionFiles.h"
+#include "SampleFolder.h"
 #include "SamplePrinterReport.h"
 #include "SampleRecords.h"
 
@@ -188,8 +189,9 @@ void ListModel(TSampleRecords& records, TZUFIniFile& settings, const std::string
 
 // The models of the refusal of an unknown name: one series a line, in series
 // order, its models in table order; a series that does not fit in
-// kListColumns goes on in the next line under its first model.
-constexpr size_t kListColumns = 100;
+// kListColumns, so that an 80-column terminal breaks no line, goes on in the
+// next line under its first model.
+constexpr size_t kListColumns = 79;
 
 std::string ModelList()
 {
@@ -217,32 +219,29 @@ std::string ModelList()
     return text;
 }
 
-// The levels of folder that do not exist yet, deepest first: those that
-// making it makes. A name that is a link, even one to nothing, exists; the
-// levels "." and ".." name other levels and are left out.
-std::vector<std::filesystem::path> MissingLevels(const std::filesystem::path& folder)
+// The length of the UTF-8 character at pos, 0 where the bytes there are none:
+// a byte that starts none, a missing or stray continuation byte, an overlong
+// form, a surrogate, a code past U+10FFFF.
+size_t Utf8CharLength(const std::string& text, size_t pos)
 {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> levels;
-    fs::path level = folder.has_filename() ? folder : folder.parent_path();
-    std::error_code ec;
-    while (!level.empty() && !fs::exists(fs::symlink_status(level, ec))) {
-        if (level.filename() != "." && level.filename() != "..")
-            levels.push_back(level);
-        if (level == level.parent_path())
-            break;
-        level = level.parent_path();
+    const auto byte = [&text](size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(pos);
+    if (lead < 0x80)
+        return 1;
+    const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    if (length == 0 || pos + length > text.size())
+        return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(pos + i) & 0x3F);
     }
-    return levels;
-}
-
-// Takes back the levels that were made, deepest first; a level that holds
-// anything stays.
-void RemoveLevels(const std::vector<std::filesystem::path>& levels)
-{
-    std::error_code ec;
-    for (const std::filesystem::path& level : levels)
-        std::filesystem::remove(level, ec);
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    return code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? 0 : length;
 }
 
 // The panel frame: the model's name and "READY" in the LCD, the first lamp lit, the cursor off.
@@ -328,18 +327,24 @@ std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::stri
 
 std::string EscapedText(const std::string& text)
 {
+    using SamplePrinter::Utf8CharLength;
     std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            shown += escaped;
-        } else if (c == '\\') {
-            shown += "\\\\";
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t length = Utf8CharLength(text, pos);
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        const bool c1 = length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[pos + 1]) < 0xA0;
+        if (length == 0 || c1 || byte < 0x20 || byte == 0x7F) {
+            for (size_t i = pos; i < pos + std::max<size_t>(length, 1); ++i) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(text[i]));
+                shown += escaped;
+            }
         } else {
-            shown += c;
+            if (byte == '\\' || byte == '"')
+                shown += '\\';
+            shown.append(text, pos, length);
         }
+        pos += std::max<size_t>(length, 1);
     }
     return shown;
 }
@@ -353,32 +358,20 @@ int WriteSamplePrinter(const std::string& model, const std::filesystem::path& fo
         error = "no model \"" + EscapedText(model) + "\" in the model table; one of:\n" + ModelList();
         return 2;
     }
-    const std::string shown = EscapedText(folder.string());
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(folder, ec);
-    if (existed && !std::filesystem::is_directory(folder, ec)) {
-        error = shown + " is not a folder";
+    TSampleFolder made;
+    if (!made.Make(folder, EscapedText(folder.string()), error))
         return 2;
+    for (const TSampleFile& file : files) {
+        const std::filesystem::path path = folder / file.Name;
+        std::error_code ec;
+        if (write(path, file.Bytes, &ec) != TWriteResult::Written) {
+            const std::error_code reason = ec ? ec : std::make_error_code(std::errc::io_error);
+            error = "cannot write " + EscapedText(path.string()) + ": " + reason.message();
+            made.TakeBack();
+            return 2;
+        }
+        made.Written(file.Name);
     }
-    if (existed && !std::filesystem::is_empty(folder, ec)) {
-        error = shown + (ec ? " cannot be read: " + ec.message() : " is not empty: empty it or name a new folder");
-        return 2;
-    }
-    const std::vector<std::filesystem::path> made = existed ? std::vector<std::filesystem::path>() : MissingLevels(folder);
-    if (!existed && !std::filesystem::create_directories(folder, ec)) {
-        error = "cannot make " + shown + ": " + ec.message();
-        RemoveLevels(made);
-        return 2;
-    }
-    for (size_t i = 0; i < files.size(); ++i) {
-        ec.clear();
-        if (write(folder / files[i].Name, files[i].Bytes, &ec) == TWriteResult::Written)
-            continue;
-        error = "cannot write " + EscapedText((folder / files[i].Name).string()) + ": " + ec.message();
-        for (size_t k = 0; k < i; ++k)
-            std::filesystem::remove(folder / files[k].Name, ec);
-        RemoveLevels(made);
-        return 2;
-    }
+    made.Finish();
     return 0;
 }

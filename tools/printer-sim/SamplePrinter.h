@@ -51,20 +51,27 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
 // that SampleModelNames does not hold or a file its printer has not.
 std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::string& name);
 
-// How the files are written: whole, through a temporary name (FileBytes.h).
+// How the files are written: as new files, whole, none in place of a file
+// that is there (FileBytes.h).
 using TSampleFileWriter =
     std::function<TWriteResult(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::error_code* error)>;
 
-// A text the user gave as the simulator's messages show it: every byte
-// below 0x20, 0x7F and the backslash escaped as the shell's $'...' reads them
-// back ("\x1b", "\x7f", "\\"), so that no control byte reaches the terminal.
+// A text the user gave as the simulator's messages show it: the bytes a
+// terminal may act on escaped as the shell's $'...' reads them back
+// ("\x1b", "\xc2\x9b"), so that none reaches the terminal: every byte below
+// 0x20, 0x7F, the C1 controls U+0080 to U+009F (C2 80 to C2 9F) and every
+// byte that is not part of valid UTF-8 (a lone 0x9B among them); the backslash
+// and the double quote take a backslash ("\\", "\""). Other UTF-8 text, a
+// Japanese name, stays as it is.
 std::string EscapedText(const std::string& text);
 
-// Writes one printer of the model into folder, which is made when missing.
-// 0 written; 2 with the reason in error when the model is unknown (the
-// reason then lists the models one series a line, no line over 100
-// columns), the folder holds anything already, or a file cannot be written:
-// then none of the files is left, nor any level of the folder that this
-// made. The model and the folder show in error as EscapedText.
+// Writes one printer of the model into folder, which is made when missing
+// (SampleFolder.h: however the path names it, the folder it leads to is new
+// or empty). 0 written; 2 with the reason in error when the model is unknown
+// (the reason then lists the models one series a line, no line over 79
+// columns), the folder is not a folder or holds anything already, it cannot
+// be made, or a file cannot be written: then none of the files is left, nor
+// any level of the folder that this made, and a folder that was there stays.
+// The model and the folder show in error as EscapedText.
 int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
-                       const TSampleFileWriter& write = WriteFileBytes);
+                       const TSampleFileWriter& write = WriteNewFileBytes);

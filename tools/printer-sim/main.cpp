@@ -12,19 +12,29 @@
 // until the simulator is stopped); with --mode the printer starts in that mode
 // in place of its folder's Ope.mod (BM: restarted in boot mode at the printer).
 // --sample fills DIR, new or empty, with one printer of MODEL (SamplePrinter.h)
-// and exits; exit status 2 when it cannot. A port that cannot be listened on
-// gives exit status 1 with the system's reason, and for a port that only
-// root may listen on, what lets the simulator listen there.
+// and exits; exit status 2 when it cannot. A DIR to serve that is no folder
+// (a typo) gives exit status 2 and the way to make one. A port that cannot be
+// listened on gives exit status 1 with the system's reason, and for a port
+// below the first that every user may listen on, what lets the simulator
+// listen there. What the user gave shows as EscapedText.
 #include "PrinterSim.h"
 #include "SamplePrinter.h"
 #include "WorkingPrinter.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -55,17 +65,72 @@ long UnprivilegedPortStart()
     return in ? start : 1024;
 }
 
-// Why the port cannot be listened on, and for a port only root may take what
-// lets the simulator take it.
-void TellListenFailure(long port, const std::error_code& reason)
+// The path of this program's file as the system found it, as a shell word.
+std::string ProgramWord(const char* argv0)
+{
+    std::error_code ec;
+    std::string path = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    if (ec || path.empty())
+        path = argv0;
+    const bool plain = std::all_of(path.begin(), path.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("/._+-,:@%=").find(c) != std::string_view::npos;
+    });
+    if (plain)
+        return path;
+    std::string word = "$'";
+    for (const char c : EscapedText(path))
+        word += c == '\'' ? std::string("\\'") : std::string(1, c);
+    return word + "'";
+}
+
+// Why the port cannot be listened on, and for a port below the first that
+// every user may take, what lets the simulator take it: the capability for
+// this program alone first (a build writes a new file, which has it not),
+// then the first port every user may take moved down to this one, which
+// opens every port from this one up to it, not this one alone. Root is
+// refused such a port only without the capability (in a container that
+// drops it).
+void TellListenFailure(long port, const std::error_code& reason, const char* argv0)
 {
     std::cerr << "printer-sim: cannot listen on 127.0.0.1:" << port << ": " << reason.message() << "\n";
     const long start = UnprivilegedPortStart();
-    if (reason == std::errc::permission_denied && port < start)
-        std::cerr << "printer-sim: a port below " << start << " needs root; or let every user listen on port " << port
-                  << " until the next restart:\n"
-                     "printer-sim:     sudo sysctl net.ipv4.ip_unprivileged_port_start="
-                  << port << "\n";
+    if (reason != std::errc::permission_denied || port >= start)
+        return;
+    const std::string opens = "printer-sim: or let every user listen on every port from " + std::to_string(port) +
+                              " to " + std::to_string(start - 1) + " until the next restart:\n";
+    if (::geteuid() == 0) {
+        std::cerr << "printer-sim: a port below " << start
+                  << " needs the capability cap_net_bind_service, which this\n"
+                     "printer-sim: process lacks (a container may drop it): start it with the capability,\n"
+                  << opens << "printer-sim:     sysctl net.ipv4.ip_unprivileged_port_start=" << port << "\n";
+        return;
+    }
+    std::cerr << "printer-sim: a port below " << start
+              << " needs root or the capability cap_net_bind_service.\n"
+                 "printer-sim: Give it to this program alone (again after each build, which drops it):\n"
+                 "printer-sim:     sudo setcap cap_net_bind_service=+ep "
+              << ProgramWord(argv0) << "\n"
+              << opens << "printer-sim:     sudo sysctl net.ipv4.ip_unprivileged_port_start=" << port << "\n";
+}
+
+// Whether root names a folder to serve; false with the reason told.
+bool TellServedFolder(const std::string& root)
+{
+    struct stat folder {};
+    const std::string shown = EscapedText(root);
+    const bool found = ::stat(root.c_str(), &folder) == 0;
+    if (found && S_ISDIR(folder.st_mode))
+        return true;
+    if (found)
+        std::cerr << "printer-sim: " << shown << " is not a folder\n";
+    else if (errno == ENOENT || errno == ENOTDIR)
+        std::cerr << "printer-sim: no folder " << shown << " to serve; --sample makes one, with a printer of a model:\n"
+                  << "printer-sim:     printer-sim --sample MODEL --root " << shown << "\n";
+    else
+        std::cerr << "printer-sim: cannot open " << shown << ": "
+                  << std::error_code(errno, std::generic_category()).message() << "\n";
+    return false;
 }
 
 bool SplitPair(const std::string& arg, std::string& key, std::string& value)
@@ -137,11 +202,13 @@ int main(int argc, char** argv)
             std::cerr << "printer-sim: " << error << "\n";
             return 2;
         }
-        std::cout << "printer-sim: a " << sample << " printer in " << EscapedText(root) << "\n";
+        std::cout << "printer-sim: a " << EscapedText(sample) << " printer in " << EscapedText(root) << "\n";
         return 0;
     }
     if (root.empty() || port < 0 || port > 65535 || (!mode.empty() && !printer))
         return Usage();
+    if (!TellServedFolder(root))
+        return 2;
 
     TPrinterSim sim(root, static_cast<uint16_t>(port));
     TWorkingPrinter behaviour(root, install);
@@ -150,7 +217,7 @@ int main(int argc, char** argv)
         sim.SetBehaviour(&behaviour);
     sim.SetScript(script);
     if (!sim.Start()) {
-        TellListenFailure(port, sim.ListenError());
+        TellListenFailure(port, sim.ListenError(), argv[0]);
         return 1;
     }
     std::signal(SIGINT, OnSignal);

@@ -1,10 +1,15 @@
-// The refusals of the printer-sim command as a user meets them: a full disk
-// under a nested new folder, control bytes in the model's name, a port only
-// root may listen on and a port in use. Each gives its words and its exit
-// status, shows no control byte of what it was given, and leaves nothing
-// behind. What the machine needs for a case (a private mount or network
-// namespace, a file-size limit, a capability dropped) is found as the test
-// runs, as root or not.
+// The refusals of the printer-sim command as a user meets them, one test a
+// case: a full disk under a nested new folder, a folder that holds a printer
+// named through a new level and "..", control bytes (C1 controls, bytes that
+// are not UTF-8, a double quote) in the model's name and in the folder's, a
+// folder to serve that is not there, a port only root may listen on (as a
+// user, and as root without the capability) and a port in use. Each gives its
+// words and its exit status, shows no byte a terminal acts on of what it was
+// given, and leaves nothing behind; the line of a sample made shows the folder
+// so too. What the machine needs for a case (a private mount or network
+// namespace, a file-size limit, a capability dropped, a user other than root)
+// is found as the test runs, as root or not; a case the machine cannot set up
+// is skipped with its reason.
 #include "SamplePrinter.h"
 #include "SimSocket.h"
 
@@ -12,11 +17,13 @@
 #include "support/TestBytes.h"
 
 #include <QProcess>
+#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <charconv>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -59,6 +66,7 @@ struct TRunner {
     std::string Reason;
     long PortStart = 0;
     std::string Why;
+    std::string Fault;  // what the machine answered that makes no sense
 };
 
 // A disk that fills: a small tmpfs on the folder in a private mount
@@ -74,129 +82,317 @@ TRunner FullDisk(const fs::path& folder)
                                        QStringList{"unshare", "--mount"}}) {
         const QStringList prefix = unshare + QStringList{"sh", "-c", script.arg(mount), "sh", dir};
         if (Runs(prefix + QStringList{"true"}))
-            return {prefix, std::make_error_code(std::errc::no_space_on_device).message(), 0, {}};
+            return {prefix, std::make_error_code(std::errc::no_space_on_device).message(), 0, {}, {}};
     }
     const QStringList prefix = {"prlimit", "--fsize=8192", "sh", "-c", script.arg("trap '' XFSZ;"), "sh", dir};
     if (Runs(prefix + QStringList{"true"}))
-        return {prefix, std::make_error_code(std::errc::file_too_large).message(), 0, {}};
-    return {{}, {}, 0, "neither a private mount namespace nor prlimit runs here"};
+        return {prefix, std::make_error_code(std::errc::file_too_large).message(), 0, {}, {}};
+    return {{}, {}, 0, "neither a private mount namespace nor prlimit runs here", {}};
 }
 
-long PortStartOf(const QStringList& prefix)
+// The first port every user may listen on where the command line's prefix
+// runs; -1 where it does not run, and -1 with fault set where its answer is
+// no number.
+long PortStartOf(const QStringList& prefix, std::string& fault)
 {
     const TRun run = RunCommand(prefix + QStringList{"cat", "/proc/sys/net/ipv4/ip_unprivileged_port_start"});
-    return run.ExitCode == 0 ? std::stol(run.Out) : 1024;
+    if (run.ExitCode != 0)
+        return -1;
+    const std::string text = QString::fromStdString(run.Out).trimmed().toStdString();
+    long start = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), start);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || start < 0) {
+        fault = "the first port every user may listen on reads \"" + run.Out + "\" under \"" +
+                prefix.join(' ').toStdString() + "\"";
+        return -1;
+    }
+    return start;
 }
 
-// A user who may not listen on port 69: a user other than root where port
-// 69 is below the first port every user may take; root without the
-// capability that lets it take such a port; else the same in a network
-// namespace of one's own, whose ports below 1024 only root may take.
-TRunner WithoutPort69()
+const QStringList kDropBindCapability = {"setpriv", "--inh-caps=-net_bind_service", "--bounding-set=-net_bind_service"};
+
+// Root that may not listen on port 69: root without the capability that lets
+// it take a port below the first that every user may take, where port 69 is
+// below it; else the same in a network namespace of one's own (of a user
+// namespace of one's own, as root or not), whose ports below 1024 only such
+// a root may take.
+TRunner RootWithoutPort69()
 {
-    const QStringList drop = {"setpriv", "--inh-caps=-net_bind_service", "--bounding-set=-net_bind_service"};
-    const QStringList here = ::geteuid() == 0 ? drop : QStringList{};
-    if (PortStartOf(here) > 69 && (here.isEmpty() || Runs(here + QStringList{"true"})))
-        return {here, {}, PortStartOf(here), {}};
-    const QStringList own = QStringList{"unshare", "--user", "--map-root-user", "--net"} + drop;
-    if (Runs(own + QStringList{"true"}) && PortStartOf(own) > 69)
-        return {own, {}, PortStartOf(own), {}};
-    return {{}, {}, 0, "every user may listen on port 69 here and no network namespace may be made"};
+    std::string fault;
+    const QStringList own = QStringList{"unshare", "--user", "--map-root-user", "--net"} + kDropBindCapability;
+    const QList<QStringList> prefixes =
+        ::geteuid() == 0 ? QList<QStringList>{kDropBindCapability, own} : QList<QStringList>{own};
+    for (const QStringList& prefix : prefixes)
+        if (const long start = PortStartOf(prefix, fault); start > 69 || !fault.empty())
+            return {prefix, {}, start, {}, fault};
+    return {{}, {}, 0, "every user may listen on port 69 here and no network namespace may be made", {}};
 }
 
-// The names and bytes of every file under folder.
+// A user other than root that may not listen on port 69: this user, or as
+// root the user nobody, where port 69 is below the first port every user may
+// take.
+TRunner UserWithoutPort69()
+{
+    const QStringList user =
+        ::geteuid() == 0 ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} : QStringList{};
+    std::string fault;
+    const long start = PortStartOf(user, fault);
+    if (start > 69 || !fault.empty())
+        return {user, {}, start, {}, fault};
+    const char* why = start < 0 ? "no user but root may run a command here" : "every user may listen on port 69 here";
+    return {{}, {}, 0, why, {}};
+}
+
+// The arguments as printf reads them (octal escapes, "\\233"), for the bytes
+// that a QString does not carry: a byte that is not UTF-8.
+TRunner PrintfArgs()
+{
+    const QString script =
+        "p=$0; for a; do v=$(printf \"x$a\"); set -- \"$@\" \"${v#x}\"; shift; done; exec \"$p\" \"$@\"";
+    return {{"sh", "-c", script}, {}, 0, {}, {}};
+}
+
+// The names and bytes of every file under folder, "." standing for the
+// folder itself.
 std::map<std::string, std::vector<uint8_t>> Contents(const fs::path& folder)
 {
     std::map<std::string, std::vector<uint8_t>> files;
-    if (fs::exists(folder))
+    if (fs::exists(fs::symlink_status(folder)))
+        files["."] = {};
+    if (fs::is_directory(folder))
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
             files[fs::relative(entry.path(), folder).string()] = entry.is_regular_file() ? ReadBytes(entry.path())
                                                                                          : std::vector<uint8_t>{};
     return files;
 }
 
-// No byte of the text is a control byte but the line ends.
+// No byte of the text is one a terminal acts on but the line ends: the text
+// is valid UTF-8 (it reads back as it was) without a C0 or C1 control or DEL.
 bool NoControlBytes(const std::string& text)
 {
-    return std::none_of(text.begin(), text.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b < 0x20 && b != '\n') || b == 0x7F;
-    });
+    const QString read = QString::fromUtf8(text);
+    return read.toStdString() == text && std::none_of(read.begin(), read.end(), [](QChar c) {
+               return (c.unicode() < 0x20 && c != u'\n') || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+           });
 }
 
-struct TCase {
-    const char* What;
-    std::function<TRunner()> Runner;
-    QStringList Args;
-    int ExitCode;
-    std::vector<std::string> Words;
-    std::vector<std::string> NotWords;
-    // What is left where the case could leave something, before and after.
-    std::function<std::map<std::string, std::vector<uint8_t>>()> Left;
+// Where the cases run: a folder of their own with a disk to fill, a printer
+// made, a port in use; the folder open to every user, for the case run as
+// another user.
+struct TPlace {
+    TTempDir Root;
+    fs::path Disk = Root / "disk";
+    fs::path Printer = Root / "printer";
+    TSimSocket Taken;
+    QString Path(const fs::path& path) const { return QString::fromStdString(path.string()); }
+    QString InUse() const { return QString::number(Taken.Port()); }
 };
 
-TEST(PrinterSimRefusal, EachRefusalSaysWhyWithItsStatusAndLeavesNothing)
+struct TCase {
+    const char* Name;
+    const char* What;
+    std::function<TRunner(const TPlace&)> Runner;
+    std::function<QStringList(const TPlace&)> Args;
+    int ExitCode;
+    // What the run writes to its error output, in this order.
+    std::function<std::vector<std::string>(const TPlace&, const TRunner&)> Words;
+    std::vector<std::string> NotWords;
+    // What is left where the case could leave something, before and after.
+    std::function<std::map<std::string, std::vector<uint8_t>>(const TPlace&)> Left;
+};
+
+std::ostream& operator<<(std::ostream& out, const TCase& c)
+{
+    return out << c.What;
+}
+
+TRunner None(const TPlace&)
+{
+    return {};
+}
+
+std::map<std::string, std::vector<uint8_t>> PrinterLeft(const TPlace& p)
+{
+    return Contents(p.Printer);
+}
+
+std::map<std::string, std::vector<uint8_t>> NothingNew(const TPlace& p)
+{
+    return Contents(p.Root / "new");
+}
+
+std::string Message(std::errc code)
+{
+    return std::make_error_code(code).message();
+}
+
+// The hint's line that opens ports to every user, below the first port every user may listen on.
+std::string EveryPortFrom69(const TRunner& r)
+{
+    return "printer-sim: or let every user listen on every port from 69 to " + std::to_string(r.PortStart - 1) +
+           " until the next restart:\n";
+}
+
+const TCase kCases[] = {
+    {"AFullDiskUnderANestedNewFolder", "a full disk under a nested new folder",
+     [](const TPlace& p) { return FullDisk(p.Disk); },
+     [](const TPlace& p) { return QStringList{"--sample", "KX-4712", "--root", p.Path(p.Disk / "n" / "a" / "b")}; }, 2,
+     [](const TPlace& p, const TRunner& r) {
+         return std::vector<std::string>{"printer-sim: cannot write " + (p.Disk / "n" / "a" / "b").string() + "/",
+                                         ": " + r.Reason + "\n"};
+     },
+     {}, nullptr},
+    {"APrinterNamedThroughANewLevelAndDotDot", "a folder that holds a printer, named through a new level and ..",
+     None, [](const TPlace& p) { return QStringList{"--sample", "KX-4712", "--root", p.Path(p.Printer / "y" / "..")}; },
+     2,
+     [](const TPlace& p, const TRunner&) {
+         return std::vector<std::string>{"printer-sim: " + (p.Printer / "y" / "..").string() +
+                                         " is not empty: empty it or name a new folder\n"};
+     },
+     {}, PrinterLeft},
+    {"ControlBytesInTheModelsName", "control bytes in the model's name", None,
+     [](const TPlace& p) {
+         return QStringList{"--sample", QString::fromLatin1("KX-\x1b[31m\a\r\x7f\\"), "--root", p.Path(p.Root / "new")};
+     },
+     2,
+     [](const TPlace&, const TRunner&) {
+         return std::vector<std::string>{
+             "printer-sim: no model \"KX-\\x1b[31m\\x07\\x0d\\x7f\\\\\" in the model table"};
+     },
+     {}, NothingNew},
+    {"C1ControlsBytesNotUtf8AndAQuoteInTheModelsName",
+     "C1 controls, bytes that are not UTF-8 and a double quote in the model's name",
+     [](const TPlace&) { return PrintfArgs(); },
+     [](const TPlace& p) {
+         const QString model = QString::fromUtf8("KX-\\233[31m\\302\\233]0;t\\302\\234\\377\\300\\257\\302\\240\"日本");
+         return QStringList{"--sample", model, "--root", p.Path(p.Root / "new")};
+     },
+     2,
+     [](const TPlace&, const TRunner&) {
+         return std::vector<std::string>{
+             "printer-sim: no model \"KX-\\x9b[31m\\xc2\\x9b]0;t\\xc2\\x9c\\xff\\xc0\\xaf\xc2\xa0\\\"日本\" "
+             "in the model table"};
+     },
+     {}, NothingNew},
+    {"C1ControlsBytesNotUtf8AndAQuoteInTheFoldersName",
+     "C1 controls, bytes that are not UTF-8 and a double quote in the folder's name",
+     [](const TPlace&) { return PrintfArgs(); },
+     [](const TPlace& p) {
+         return QStringList{"--sample", "KX-4712", "--root",
+                            p.Path(p.Printer / "param.prm") + QString::fromUtf8("/\\302\\233[2J\\377\"日本")};
+     },
+     2,
+     [](const TPlace& p, const TRunner&) {
+         const std::string shown = (p.Printer / "param.prm").string() + "/\\xc2\\x9b[2J\\xff\\\"日本";
+         return std::vector<std::string>{"printer-sim: cannot make " + shown + ": " +
+                                         Message(std::errc::not_a_directory) + "\n"};
+     },
+     {}, PrinterLeft},
+    {"AFolderToServeThatIsNotThere", "a folder to serve that is not there", None,
+     [](const TPlace& p) {
+         return QStringList{"--root", p.Path(p.Root / "new"), "--port", "0", "--printer", "yes"};
+     },
+     2,
+     [](const TPlace& p, const TRunner&) {
+         const std::string folder = (p.Root / "new").string();
+         return std::vector<std::string>{"printer-sim: no folder " + folder + " to serve; --sample makes one",
+                                         "printer-sim --sample MODEL --root " + folder + "\n"};
+     },
+     {}, NothingNew},
+    {"APortOnlyRootMayListenOnAsAUser", "a port only root may listen on, as a user",
+     [](const TPlace&) { return UserWithoutPort69(); },
+     [](const TPlace& p) { return QStringList{"--root", p.Path(p.Printer), "--port", "69", "--printer", "yes"}; }, 1,
+     [](const TPlace&, const TRunner& r) {
+         return std::vector<std::string>{
+             "printer-sim: cannot listen on 127.0.0.1:69: " + Message(std::errc::permission_denied) + "\n",
+             "printer-sim: a port below " + std::to_string(r.PortStart) +
+                 " needs root or the capability cap_net_bind_service",
+             "printer-sim:     sudo setcap cap_net_bind_service=+ep " +
+                 fs::canonical(kSim.toStdString()).string() + "\n",
+             EveryPortFrom69(r), "printer-sim:     sudo sysctl net.ipv4.ip_unprivileged_port_start=69\n"};
+     },
+     {}, PrinterLeft},
+    {"APortOnlyRootMayListenOnAsRootWithoutTheCapability",
+     "a port only root may listen on, as root without the capability",
+     [](const TPlace&) { return RootWithoutPort69(); },
+     [](const TPlace& p) { return QStringList{"--root", p.Path(p.Printer), "--port", "69", "--printer", "yes"}; }, 1,
+     [](const TPlace&, const TRunner& r) {
+         return std::vector<std::string>{
+             "printer-sim: cannot listen on 127.0.0.1:69: " + Message(std::errc::permission_denied) + "\n",
+             "printer-sim: a port below " + std::to_string(r.PortStart) +
+                 " needs the capability cap_net_bind_service",
+             EveryPortFrom69(r), "printer-sim:     sysctl net.ipv4.ip_unprivileged_port_start=69\n"};
+     },
+     {"needs root", "setcap"}, PrinterLeft},
+    {"APortInUse", "a port in use", None,
+     [](const TPlace& p) {
+         return QStringList{"--root", p.Path(p.Printer), "--port", p.InUse(), "--printer", "yes"};
+     },
+     1,
+     [](const TPlace& p, const TRunner&) {
+         return std::vector<std::string>{"printer-sim: cannot listen on 127.0.0.1:" + p.InUse().toStdString() + ": " +
+                                         Message(std::errc::address_in_use) + "\n"};
+     },
+     {"needs root", "sysctl", "setcap", "cap_net_bind_service"}, PrinterLeft},
+};
+
+class PrinterSimRefusal : public testing::TestWithParam<TCase> {
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(place.Disk);
+        std::string error;
+        ASSERT_EQ(WriteSamplePrinter("KX-4712", place.Printer, error), 0) << error;
+        ASSERT_TRUE(place.Taken.Bind(0));
+        fs::permissions(place.Root.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec);
+    }
+
+    TPlace place;
+};
+
+TEST_P(PrinterSimRefusal, SaysWhyWithItsStatusAndLeavesNothing)
+{
+    const TCase& c = GetParam();
+    const TRunner runner = c.Runner(place);
+    ASSERT_EQ(runner.Fault, "");
+    if (!runner.Why.empty())
+        GTEST_SKIP() << "cannot be tried on this machine: " << runner.Why;
+    const auto before = c.Left ? c.Left(place) : std::map<std::string, std::vector<uint8_t>>{};
+    const TRun run = RunCommand(runner.Prefix + QStringList{kSim} + c.Args(place));
+    EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Err;
+    size_t at = 0;
+    for (const std::string& w : c.Words(place, runner)) {
+        const size_t found = run.Err.find(w, at);
+        EXPECT_NE(found, std::string::npos) << "no \"" << w << "\" after the words before it in:\n" << run.Err;
+        at = found == std::string::npos ? at : found + w.size();
+    }
+    for (const std::string& w : c.NotWords)
+        EXPECT_EQ(run.Err.find(w), std::string::npos) << w;
+    EXPECT_TRUE(NoControlBytes(run.Err)) << run.Err;
+    // The full disk's runner lists what is left on the disk after the run.
+    EXPECT_EQ(run.Out, "");
+    if (c.Left) {
+        EXPECT_EQ(c.Left(place), before);
+    }
+    EXPECT_TRUE(fs::is_empty(place.Disk));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, PrinterSimRefusal, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
+
+// The line of a sample made shows the folder as the refusals show it.
+TEST(PrinterSimSample, TheLineOfASampleMadeShowsNoControlByteOfTheFolder)
 {
     TTempDir root;
-    const fs::path disk = root / "disk";
-    fs::create_directory(disk);
-    const fs::path printer = root / "printer";
-    std::string error;
-    ASSERT_EQ(WriteSamplePrinter("KX-4712", printer, error), 0) << error;
-    TSimSocket taken;
-    ASSERT_TRUE(taken.Bind(0));
-    const QString inUse = QString::number(taken.Port());
-    const QString printerDir = QString::fromStdString(printer.string());
-    const auto none = [] { return TRunner{}; };
-    const auto printerLeft = [&] { return Contents(printer); };
-    const auto nothingNew = [&] { return Contents(root / "new"); };
-    const std::string nested = (disk / "n" / "a" / "b").string() + "/";
-
-    const TCase cases[] = {
-        {"a full disk under a nested new folder", [&] { return FullDisk(disk); },
-         {"--sample", "KX-4712", "--root", QString::fromStdString((disk / "n" / "a" / "b").string())}, 2,
-         {"printer-sim: cannot write " + nested}, {}, nullptr},
-        {"control bytes in the model's name", none,
-         {"--sample", QString::fromLatin1("KX-\x1b[31m\a\r\x7f\\"), "--root", QString::fromStdString((root / "new").string())},
-         2, {"printer-sim: no model \"KX-\\x1b[31m\\x07\\x0d\\x7f\\\\\" in the model table"}, {}, nothingNew},
-        {"a port only root may listen on", WithoutPort69, {"--root", printerDir, "--port", "69", "--printer", "yes"}, 1,
-         {"printer-sim: cannot listen on 127.0.0.1:69: " + std::make_error_code(std::errc::permission_denied).message() +
-              "\n",
-          "needs root; or let every user listen on port 69 until the next restart:\n",
-          "    sudo sysctl net.ipv4.ip_unprivileged_port_start=69\n"},
-         {}, printerLeft},
-        {"a port in use", none, {"--root", printerDir, "--port", inUse, "--printer", "yes"}, 1,
-         {"printer-sim: cannot listen on 127.0.0.1:" + inUse.toStdString() + ": " +
-          std::make_error_code(std::errc::address_in_use).message() + "\n"},
-         {"needs root", "sysctl"}, printerLeft},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        const TRunner runner = c.Runner();
-        if (!runner.Why.empty()) {
-            ADD_FAILURE() << "cannot be tried on this machine: " << runner.Why;
-            continue;
-        }
-        const auto before = c.Left ? c.Left() : std::map<std::string, std::vector<uint8_t>>{};
-        const TRun run = RunCommand(runner.Prefix + QStringList{kSim} + c.Args);
-        EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Err;
-        std::vector<std::string> words = c.Words;
-        if (!runner.Reason.empty())
-            words.push_back(": " + runner.Reason + "\n");
-        if (runner.PortStart != 0)
-            words.push_back("printer-sim: a port below " + std::to_string(runner.PortStart) + " needs root");
-        for (const std::string& w : words)
-            EXPECT_NE(run.Err.find(w), std::string::npos) << "no \"" << w << "\" in:\n" << run.Err;
-        for (const std::string& w : c.NotWords)
-            EXPECT_EQ(run.Err.find(w), std::string::npos) << w;
-        EXPECT_TRUE(NoControlBytes(run.Err)) << run.Err;
-        // The full disk's runner lists what is left on the disk after the run.
-        EXPECT_EQ(run.Out, "");
-        if (c.Left) {
-            EXPECT_EQ(c.Left(), before);
-        }
-    }
-    EXPECT_TRUE(fs::is_empty(disk));
+    const std::string folder = (root / "new").string();
+    const QString given = QString::fromStdString(folder) + QString::fromUtf8("\\302\\233[2J\\033\\377\"日本");
+    const TRun run = RunCommand(PrintfArgs().Prefix + QStringList{kSim, "--sample", "KX-4712", "--root", given});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "printer-sim: a KX-4712 printer in " + folder + "\\xc2\\x9b[2J\\x1b\\xff\\\"日本\n");
+    EXPECT_TRUE(NoControlBytes(run.Out)) << run.Out;
+    const fs::path made = folder + "\xc2\x9b[2J\x1b\xff\"日本";
+    EXPECT_EQ(ReadBytes(made / "Ope.mod"), (std::vector<uint8_t>{'P', 'R'}));
 }
 
 }  // namespace PrinterSimRefusalTest

@@ -1,7 +1,10 @@
 // The simulator's sample printer (printer-sim --sample): the link finds every
 // model of it, a model of each builder family lists on the three list pages
-// with no box and no setup line that reads "unknown", and bad input is
-// refused with nothing left behind.
+// with no box and no setup line that reads "unknown", bad input is refused
+// with nothing left behind, a folder named through "..", "." and links gets
+// the sample with no other level left, the refusals show the model's name
+// with every byte a terminal acts on escaped, and runs at once on one new
+// folder leave one whole sample.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
@@ -11,6 +14,11 @@
 
 #include <QProcess>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <map>
 #include <set>
 #include <sstream>
@@ -87,6 +95,7 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
     WriteBytes(root / "file", {1});
     std::filesystem::create_directory(root / "used");
     WriteBytes(root / "used" / "param.prm", {2});
+    std::filesystem::create_directory_symlink(root / "used", root / "link");
     struct TCase {
         const char* what;
         std::string model;
@@ -97,6 +106,12 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
         {"unknown model", "KX-0000", root / "new", "no model \"KX-0000\""},
         {"placeholder of no printer", "unknown", root / "new", "no model \"unknown\""},
         {"folder that holds a printer", "KX-4712", root / "used", "is not empty"},
+        {"folder that holds a printer, named through a new level and ..", "KX-4712", root / "used" / "y" / "..",
+         "is not empty"},
+        {"folder that holds a printer, named through a link, a new level and ..", "KX-4712",
+         root / "link" / "y" / "..", "is not empty"},
+        {"folder that holds a printer, named through . and a link", "KX-4712", root / "." / "link" / ".",
+         "is not empty"},
         {"a file in place of the folder", "KX-4712", root / "file", "is not a folder"},
         {"folder that cannot be made", "KX-4712", root / "file" / "sub", "cannot make"},
     };
@@ -120,20 +135,21 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
             *ec = std::make_error_code(std::errc::no_space_on_device);
             return TWriteResult::WriteFailed;
         }
-        return WriteFileBytes(path, bytes, ec);
+        return WriteNewFileBytes(path, bytes, ec);
     };
     std::filesystem::create_directory(root / "empty");
     std::filesystem::create_directory(root / "kept");
-    for (const std::filesystem::path& folder :
-         {root / "made", root / "empty", root / "n" / "a" / "b", root / "kept" / "a" / "b" / ""}) {
+    for (const std::filesystem::path& folder : {root / "made", root / "empty", root / "n" / "a" / "b",
+                                                root / "kept" / "a" / "b" / "", root / "x" / ".." / "empty"}) {
         writes = 0;
         std::string error;
         EXPECT_EQ(WriteSamplePrinter("KX-4712", folder, error, failThird), 2);
-        EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+        EXPECT_NE(error.find("cannot write " + folder.string()), std::string::npos) << error;
         EXPECT_NE(error.find(std::make_error_code(std::errc::no_space_on_device).message()), std::string::npos) << error;
-        EXPECT_EQ(writes, 3);
+        EXPECT_EQ(writes, 3) << folder;
     }
     EXPECT_FALSE(std::filesystem::exists(root / "made"));
+    EXPECT_FALSE(std::filesystem::exists(root / "x"));
     EXPECT_FALSE(std::filesystem::exists(root / "n"));
     ASSERT_TRUE(std::filesystem::is_directory(root / "empty"));
     EXPECT_TRUE(std::filesystem::is_empty(root / "empty"));
@@ -160,13 +176,14 @@ TEST(SamplePrinterWrite, TheRefusalOfAnUnknownModelNamesEveryModelOneSeriesALine
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(line, "no model \"KX-0000\" in the model table; one of:");
     // "  series  6: KX-4712 ...", its models going on under the first in
-    // lines of their own where they do not fit in 100 columns.
+    // lines of their own where they do not fit in 79 columns (an 80-column
+    // terminal breaks no line, and so no name).
     const std::string continued(std::string("  series  6:").size(), ' ');
     std::map<std::string, int> seriesOf;
     int series = -1;
     int lastSeries = -1;
     while (std::getline(lines, line)) {
-        EXPECT_LE(line.size(), 100u) << line;
+        EXPECT_LE(line.size(), 79u) << line;
         std::istringstream words(line);
         if (line.rfind("  series ", 0) == 0) {
             std::string word;
@@ -187,6 +204,118 @@ TEST(SamplePrinterWrite, TheRefusalOfAnUnknownModelNamesEveryModelOneSeriesALine
         EXPECT_EQ(seriesOf[model], models.GetSeriesCode(model)) << model;
     }
     EXPECT_EQ(seriesOf.size(), SampleModelNames().size());
+}
+
+// The names of the folder's entries and the bytes of its files.
+std::map<std::string, std::vector<uint8_t>> FolderFiles(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] =
+            entry.is_regular_file() ? ReadBytes(entry.path()) : std::vector<uint8_t>{};
+    return files;
+}
+
+std::map<std::string, std::vector<uint8_t>> SampleOf(const std::string& model)
+{
+    std::vector<TSampleFile> files;
+    EXPECT_TRUE(SamplePrinterFiles(model, files));
+    std::map<std::string, std::vector<uint8_t>> named;
+    for (const TSampleFile& file : files)
+        named[file.Name] = file.Bytes;
+    return named;
+}
+
+TEST(SamplePrinterWrite, AFolderNamedThroughDotsAndLinksGetsTheSampleAndNoOtherLevelIsLeft)
+{
+    TTempDir root;
+    std::filesystem::create_directory(root / "empty");
+    std::filesystem::create_directory(root / "target");
+    std::filesystem::create_directory_symlink(root / "target", root / "link");
+    struct TCase {
+        std::filesystem::path Given;
+        std::filesystem::path Folder;  // where the sample is
+    };
+    const TCase cases[] = {
+        {root / "x" / ".." / "empty", root / "empty"},  // an empty folder that was there
+        {root / "a" / "b" / "..", root / "a"},
+        {root / "link" / "n" / "." / "m", root / "target" / "n" / "m"},
+        {root / "link" / "p" / ".." / "q" / "", root / "target" / "q"},
+    };
+    const auto sample = SampleOf("KX-4712");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Given);
+        std::string error;
+        ASSERT_EQ(WriteSamplePrinter("KX-4712", c.Given, error), 0) << error;
+        EXPECT_EQ(FolderFiles(c.Folder), sample);
+    }
+    // Beside the samples, none of the levels the names passed through.
+    using TFiles = std::map<std::string, std::vector<uint8_t>>;
+    EXPECT_EQ(FolderFiles(root.Path()), (TFiles{{"a", {}}, {"empty", {}}, {"link", {}}, {"target", {}}}));
+    EXPECT_EQ(FolderFiles(root / "target"), (TFiles{{"n", {}}, {"q", {}}}));
+    EXPECT_EQ(FolderFiles(root / "target" / "n"), (TFiles{{"m", {}}}));
+}
+
+TEST(SamplePrinterWrite, TheRefusalShowsTheModelsNameWithEveryByteATerminalActsOnEscaped)
+{
+    TTempDir root;
+    struct TCase {
+        std::string Given, Shown;
+    };
+    const TCase cases[] = {
+        {"KX-\x1b[31m\a\r\x7f", "KX-\\x1b[31m\\x07\\x0d\\x7f"},          // C0 controls and DEL
+        {"\x9b" "31m\x9d" "0;t\x80\x9f", "\\x9b31m\\x9d0;t\\x80\\x9f"},  // C1 controls as bytes
+        {"\xc2\x9b" "31m\xc2\x80\xc2\x9f", "\\xc2\\x9b31m\\xc2\\x80\\xc2\\x9f"},  // and as UTF-8
+        {"\xc2\xa0\xc3\xa9", "\xc2\xa0\xc3\xa9"},                          // the characters after them
+        {"\xff\xfe\xc0\xaf\xe0\x80\xaf", "\\xff\\xfe\\xc0\\xaf\\xe0\\x80\\xaf"},  // no UTF-8, overlong forms
+        {"\xed\xa0\x80\xf4\x90\x80\x80", "\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80"},  // a surrogate, past U+10FFFF
+        {"\xe6\x97x\xe6", "\\xe6\\x97x\\xe6"},                              // a character cut short
+        {"日本語\xf0\x9f\x96\xa8", "日本語\xf0\x9f\x96\xa8"},                  // other UTF-8 as it is
+        {"a\"b\\c", "a\\\"b\\\\c"},                                           // a double quote, a backslash
+    };
+    for (const TCase& c : cases) {
+        std::string error;
+        EXPECT_EQ(WriteSamplePrinter(c.Given, root / "new", error), 2);
+        EXPECT_EQ(error.substr(0, error.find('\n')), "no model \"" + c.Shown + "\" in the model table; one of:")
+            << c.Shown;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "new"));
+}
+
+// Two runs of the command on one new folder (neither of its last two levels
+// there), started at once a few times: one makes the sample and the other
+// refuses, and the folder holds one whole sample.
+TEST(SamplePrinterWrite, TwoRunsAtOnceOnOneNewFolderLeaveOneWholeSample)
+{
+    const auto sample = SampleOf("KX-4712");
+    TTempDir root;
+    // Each run waits for its line of the pipe before it starts; the test
+    // holds the pipe open, so that a run that comes late finds its line.
+    const std::filesystem::path start = root / "start";
+    ASSERT_EQ(::mkfifo(start.c_str(), 0600), 0);
+    const int lines = ::open(start.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(lines, 0);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const std::filesystem::path folder = root / std::to_string(attempt) / "r" / "s";
+        std::filesystem::create_directory(root / std::to_string(attempt));
+        std::array<QProcess, 2> runs;
+        for (QProcess& run : runs) {
+            run.start("sh", {"-c", "read go < \"$0\" && exec \"$@\"", QString::fromStdString(start.string()),
+                             QString(WYK_BIN_DIR) + "/printer-sim", "--sample", "KX-4712", "--root",
+                             QString::fromStdString(folder.string())});
+            ASSERT_TRUE(run.waitForStarted(30000));
+        }
+        ASSERT_EQ(::write(lines, "\n\n", 2), 2);
+        std::multiset<int> exits;
+        for (QProcess& run : runs) {
+            ASSERT_TRUE(run.waitForFinished(60000));
+            exits.insert(run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1);
+        }
+        EXPECT_EQ(exits, (std::multiset<int>{0, 2})) << "try " << attempt;
+        ASSERT_TRUE(std::filesystem::is_directory(folder)) << "try " << attempt;
+        EXPECT_EQ(FolderFiles(folder), sample) << "try " << attempt;
+    }
+    ::close(lines);
 }
 
 }  // namespace SamplePrinterSimTest
