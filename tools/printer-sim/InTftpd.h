@@ -1,6 +1,7 @@
 // Debian's TFTP server (tftpd-hpa) as a test peer: started in the foreground
 // on a free loopback port, serving and accepting the files of a folder, and
-// stopped with the object.
+// stopped with the object. It listens on loopback alone, also where loopback
+// is the machine's only interface.
 #pragma once
 
 #include <cstdint>
@@ -29,3 +30,7 @@ private:
 
 // A free UDP port on 127.0.0.1 (free when asked).
 uint16_t FreeLoopbackPort();
+
+// Whether an interface of the machine has an IPv4 address outside 127.0.0.0/8
+// (true when the interfaces cannot be read).
+bool HasNonLoopbackIpv4();

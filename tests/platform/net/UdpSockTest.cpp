@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace UdpSockTest {
 
@@ -66,6 +70,40 @@ TEST_F(UdpSockTest, MissingFileIsRefused)
     EXPECT_EQ(transfer.TransferFile(false, "absent.bin", 530, 22), TR_REFUSED);
     EXPECT_FALSE(ctx.PrinterErrorText.empty());
     EXPECT_EQ(ctx.Buffer(TJobBuffer::Transfer), (std::vector<uint8_t>{9}));
+}
+
+// The local IPv4 addresses (host order) of the sockets a /proc/net/udp table
+// lists as bound to the port.
+std::vector<uint32_t> BoundTo(const char* table, uint16_t port)
+{
+    std::vector<uint32_t> addresses;
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // the heading
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string slot, local;
+        fields >> slot >> local;
+        const size_t colon = local.rfind(':');
+        if (colon == std::string::npos || std::stoul(local.substr(colon + 1), nullptr, 16) != port)
+            continue;
+        addresses.push_back(colon == 8 ? ntohl(static_cast<uint32_t>(std::stoul(local.substr(0, 8), nullptr, 16)))
+                                       : ~0u);
+    }
+    return addresses;
+}
+
+// No one beyond the machine reaches the server: it listens on 127.0.0.1, or
+// where loopback is the only IPv4 interface on the IPv4 wildcard, and on no
+// IPv6 address.
+TEST_F(UdpSockTest, TheServerListensOnLoopbackAlone)
+{
+    const std::vector<uint32_t> bound = BoundTo("/proc/net/udp", server.Port());
+    ASSERT_FALSE(bound.empty());
+    for (uint32_t address : bound)
+        EXPECT_TRUE(address == INADDR_LOOPBACK || (address == INADDR_ANY && !HasNonLoopbackIpv4()))
+            << std::hex << address;
+    EXPECT_TRUE(BoundTo("/proc/net/udp6", server.Port()).empty());
 }
 
 TEST(UdpSockResolveTest, DottedNamesAndFailures)
