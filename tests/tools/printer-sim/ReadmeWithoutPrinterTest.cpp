@@ -1,25 +1,32 @@
 // The README's section "Without a printer", run as far as it runs without a
-// window: its commands, read from the README, make the sample printer and
+// window (and Setup > Model in the tool's window, offscreen): its commands, read from the README, make the sample printer and
 // serve it (on a free port in place of port 69, without sudo); then the link
 // the section asks for finds the model and the three list pages list lines,
 // and the served printer restarts in boot mode and in self-diagnosis mode and
 // is back in its normal mode when it is served again. The boxes it names
 // read as the tool shows them, and the way it gives to a printer of another
 // model (Ctrl+C, the first two commands with that model and a new folder,
-// the link again) links that printer, whose pages are those the section says.
+// then Setup > Model in the tool's window) links that printer, whose pages
+// are those the section says.
 #include "SamplePrinterFixture.h"
 
 #include "config/ConfigOkCheck.h"
+#include "dialogs/PrinterLinkDlg.h"
 #include "functions/ServiceFunctions.h"
 #include "mainform/FunctionMenuLayout.h"
+#include "mainform/MainForm.h"
 #include "panel/PanelStart.h"
 #include "services/FirmwareVersions.h"
+#include "support/GuiTestApp.h"
 #include "support/LanguageTexts.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QProcess>
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace ReadmeWithoutPrinterTest {
@@ -339,7 +346,46 @@ TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSection
     port = Serve(otherSim, Runnable(serve, otherFolder, intoOther));
     ASSERT_NE(port, 0);
     UsePort(port);
-    ExpectTheListPagesList(other);
+
+    // Setup > Model of the tool's window, which shows the first model: its
+    // box reads as the section quotes it and is answered OK; then its printer
+    // link runs from the message loop, as in the tool, over the context the
+    // pages then receive with.
+    GuiTestApp();
+    TMemorySettingsStore windowStore;
+    TLanTarget windowTarget;
+    windowTarget.Set("127.0.0.1", port);
+    TMainForm window(nullptr, &windowStore);
+    window.TransferComm().Target = &windowTarget;
+    TPrinterLinkDlg linkDialog(ctx);
+    linkDialog.Link().StandardPort = linkDialog.Link().AlternatePort = port;
+    window.StartPrinterLink = [&] { linkDialog.Start(); };
+    window.show();
+    window.SelectModel(model);
+    auto* setupModel = window.findChild<QAction*>("AutoModelSelect");
+    ASSERT_NE(setupModel, nullptr);
+    ASSERT_TRUE(setupModel->isVisible());
+    const auto* setupMenu = qobject_cast<const QMenu*>(setupModel->parent());
+    ASSERT_NE(setupMenu, nullptr);
+    EXPECT_EQ((setupMenu->title() + " > " + setupModel->text()).toStdString(), "Setup > Model");
+    // The pages' checks read the boxes by their message IDs from here on.
+    std::optional<TMessageIds> idTexts;
+    const auto setupModelLink = [&] {
+        prompt.Clear();
+        host.selected.clear();
+        prompt.QueueAnswer(IDOK);
+        setupModel->trigger();
+        const std::vector<TMessageBoxRequest> asked = prompt.Boxes();
+        EXPECT_EQ(asked.size(), 1u);
+        for (const TMessageBoxRequest& box : asked)
+            ExpectQuoted(section, box, true);
+        prompt.Clear();
+        idTexts.emplace();
+        EXPECT_TRUE(WaitProcessingEvents([&] { return !linkDialog.LinkTimer().isActive(); }));
+        target.SetPort(port);
+        return host.selected.empty() ? std::string() : host.selected.back();
+    };
+    ExpectTheListPagesList(other, setupModelLink);
     otherSim.terminate();
     ASSERT_TRUE(otherSim.waitForFinished(30000));
 

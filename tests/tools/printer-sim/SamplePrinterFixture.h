@@ -17,6 +17,7 @@
 #include "services/PrinterLink.h"
 #include "services/ServiceMessages.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,11 +114,14 @@ protected:
     // offers lists lines with no box but its start question and its closing
     // notice: every log card the model offers lists entries (but the
     // head-replacement card of a model that keeps no ring of them), and the
-    // information panel shows the printer's serial number and records.
-    void ExpectTheListPagesList(const std::string& model)
+    // information panel shows the printer's serial number and records. The
+    // link is the fixture's (Link) unless another is given, which links over
+    // the fixture's context, leaves in the prompt only the boxes of the link
+    // itself and returns the model it selected.
+    void ExpectTheListPagesList(const std::string& model, const std::function<std::string()>& link = {})
     {
         SCOPED_TRACE(model);
-        ASSERT_EQ(Link(), model);
+        ASSERT_EQ(link ? link() : Link(), model);
         EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_AUTOPM_SEL_FIN)});
         const std::string serial = ctx.PrinterSerial + " (" + model + ")";
         const auto panel = [&](const TSampleReceive& r) {
