@@ -1,13 +1,14 @@
-// The README's section "Without a printer", run as far as it runs without a
-// window (and Setup > Model in the tool's window, offscreen): its commands, read from the README, make the sample printer and
-// serve it (on a free port in place of port 69, without sudo); then the link
-// the section asks for finds the model and the three list pages list lines,
-// and the served printer restarts in boot mode and in self-diagnosis mode and
-// is back in its normal mode when it is served again. The boxes it names
-// read as the tool shows them, and the way it gives to a printer of another
-// model (Ctrl+C, the first two commands with that model and a new folder,
-// then Setup > Model in the tool's window) links that printer, whose pages
-// are those the section says.
+// The README's section "Without a printer", run with the tool's window
+// offscreen where a step needs it: its commands, read from the README, make
+// the sample printer and serve it (on a free port in place of port 69,
+// without sudo); then the link the section asks for finds the model and the
+// three list pages list lines, and the served printer restarts in boot mode
+// and in self-diagnosis mode and is back in its normal mode when it is served
+// again. The boxes it names read as the tool shows them, and the way it gives
+// to a printer of another model (Ctrl+C, the first two commands with that
+// model and a new folder, then Setup > Model in the window) links that
+// printer, whose pages are those the section says; what it quotes of the
+// window (boxes, panel values, column headers) reads as the window shows it.
 #include "SamplePrinterFixture.h"
 
 #include "config/ConfigOkCheck.h"
@@ -17,12 +18,19 @@
 #include "mainform/MainForm.h"
 #include "panel/PanelStart.h"
 #include "services/FirmwareVersions.h"
+#include "pages/TabPage.h"
 #include "support/GuiTestApp.h"
 #include "support/LanguageTexts.h"
+#include "support/SimMainWindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTreeWidget>
 
 #include <csignal>
 #include <fstream>
@@ -415,6 +423,74 @@ TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSection
             EXPECT_TRUE(shown(model, what)) << model << " " << what;
             EXPECT_FALSE(shown(m.Model, what)) << m.Model << " " << what;
         }
+    }
+}
+
+// What the section quotes of the tool's window: the question of Exit with a
+// printer linked, the box of a change of language, the information panel of
+// Error History received from the printer of the model it names, and the
+// header of the description column of both parameter lists in each language.
+TEST_F(ReadmeWithoutPrinter, TheWindowShowsWhatTheSectionQuotes)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string& section = readme.Text;
+    std::string joined = section;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    const auto quoted = [&joined](const std::string& text) { return joined.find(text) != std::string::npos; };
+    {
+        const std::string model = "CZ-8519CG";
+        EXPECT_TRUE(quoted("a " + model + " printer"));
+        TSimMainWindow w("unknown", "English");
+        std::string error;
+        ASSERT_EQ(WriteSamplePrinter(model, w.dir.Path(), error), 0) << error;
+        TPrinterLinkDlg& link = *w.form->PrinterLinkDialog();
+        link.Link().StandardPort = link.Link().AlternatePort = w.sim.Port();
+        w.form->StartPrinterLink();
+        ASSERT_TRUE(WaitProcessingEvents([&] { return !link.LinkTimer().isActive(); }));
+        ASSERT_EQ(w.form->IniFile()->CurrentModelName, model);
+        w.target.SetPort(w.sim.Port());
+
+        // Error History received: its panel's serial number and action tag.
+        w.form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(w.form->findChild<QWidget*>("TabSheet_ELR"));
+        QAbstractButton* receive = nullptr;
+        for (const TTabPage::TCommandButton& b : w.form->Page("ELR")->CommandButtons())
+            if (b.Operation == TPageOperation::Recv)
+                receive = b.Button;
+        ASSERT_TRUE(receive && receive->isEnabled());
+        w.prompt.Clear();
+        w.prompt.QueueAnswer(IDOK);
+        receive->click();
+        ASSERT_EQ(w.prompt.Boxes().size(), 2u);
+        EXPECT_EQ(w.prompt.Boxes()[1].flags & MB_ICONMASK, unsigned(MB_ICONINFORMATION)) << w.prompt.Boxes()[1].text;
+        const std::string serial = w.form->findChild<QLabel*>("EL_SerialLabel")->text().toStdString();
+        EXPECT_TRUE(quoted("\"" + serial + "\"")) << serial;
+        const std::string tag = w.form->findChild<QLabel*>("EL_ActTagLabel")->text().toStdString();
+        EXPECT_TRUE(quoted("\"WYK Action Tag : " + tag + "\"")) << tag;
+
+        // Exit with the printer linked, and a change of language: both cancelled.
+        w.prompt.Clear();
+        w.prompt.QueueAnswer(IDCANCEL);
+        w.prompt.QueueAnswer(IDCANCEL);
+        w.form->findChild<QPushButton*>("ExitButton")->click();
+        w.form->findChild<QAction*>("SetJap")->trigger();
+        const std::vector<TMessageBoxRequest> boxes = w.prompt.Boxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        ExpectQuoted(section, boxes[0], false);
+        ExpectQuoted(section, boxes[1], true);
+        EXPECT_TRUE(w.form->isVisible());
+    }
+    // The description column: Parameter edit's in the window's language,
+    // Parameter compare's the same in every language.
+    for (const std::string language : {"English", "Japanese", "Korean", "Chinese"}) {
+        SCOPED_TRACE(language);
+        TSimMainWindow w("KX-4712", language);
+        const auto* edit = w.form->findChild<QTreeView*>("PE_ListView");
+        const auto* compare = w.form->findChild<QTreeWidget*>("PC_ListView1");
+        ASSERT_TRUE(edit && compare);
+        const std::string editHeader = edit->model()->headerData(2, Qt::Horizontal).toString().toStdString();
+        EXPECT_TRUE(quoted("\"" + editHeader + "\" in " + language)) << editHeader;
+        const std::string compareHeader = compare->headerItem()->text(2).toStdString();
+        EXPECT_TRUE(quoted("the \"" + compareHeader + "\" column of the Parameter compare lists")) << compareHeader;
     }
 }
 
