@@ -6,11 +6,15 @@
 
 #include <QEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +27,10 @@ namespace MonitorControls {
 // shows its start, elided, and its whole value as the control's tooltip.
 constexpr int kFloorPixels = 7;
 // A line edit keeps this much room on each side of its line, inside its
-// contents and text margins; no style metric gives it.
+// contents and text margins, and this much above or below a line aligned to
+// its top or bottom; no style metric gives them.
 constexpr int kLineEditMargin = 2;
+constexpr int kLineEditVerticalMargin = 1;
 
 // A font's height in pixels, also for a font sized in points.
 int Pixels(const QFont& f)
@@ -55,55 +61,154 @@ std::optional<QFont> FittingFont(const QFont& own, const std::function<bool(cons
     }
 }
 
-// The start of the text with an ellipsis, as much of it as fits.
-QString Elided(const QString& text, const QFont& font, const std::function<bool(const QFont&, const QString&)>& fits)
+// The frame of a box as the box itself describes it to its style.
+QStyleOptionFrame BoxOption(const QLineEdit* box)
 {
-    const QFontMetrics metrics(font);
-    for (int width = metrics.horizontalAdvance(text); width > 0; --width) {
-        const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
-        if (fits(font, elided))
-            return elided;
-    }
-    return {};
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    return option;
 }
 
-// What a value control keeps to show its value again when its room or font
-// changes: its own font and text margins (those it was given, not those a
-// fit gave it), the whole value, and what the last fit chose. Made at the
-// control's first value, as its child; it watches the control's resizing
-// and font changes.
+// The frame of a label as the label itself describes it to its style.
+QStyleOptionFrame LabelFrameOption(const QLabel* label)
+{
+    QStyleOptionFrame option;
+    option.initFrom(label);
+    option.frameShape = label->frameShape();
+    option.rect = label->frameRect();
+    switch (label->frameShape()) {
+    case QFrame::Box:
+    case QFrame::HLine:
+    case QFrame::VLine:
+    case QFrame::StyledPanel:
+    case QFrame::Panel:
+        option.lineWidth = label->lineWidth();
+        option.midLineWidth = label->midLineWidth();
+        break;
+    default:
+        option.lineWidth = label->frameWidth();
+        break;
+    }
+    if (label->frameShadow() == QFrame::Sunken)
+        option.state |= QStyle::State_Sunken;
+    else if (label->frameShadow() == QFrame::Raised)
+        option.state |= QStyle::State_Raised;
+    return option;
+}
+
+// Where a label lays its text out: its contents less its margin, and its
+// indent (or, framed without one, half an x of its font) on the aligned side.
+QRect LabelTextRect(const QLabel* label, const QString& text)
+{
+    const int margin = label->margin();
+    QRect r = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const Qt::Alignment align =
+        QStyle::visualAlignment(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth())
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+    if (indent > 0) {
+        if (align & Qt::AlignLeft)
+            r.setLeft(r.left() + indent);
+        if (align & Qt::AlignRight)
+            r.setRight(r.right() - indent);
+        if (align & Qt::AlignTop)
+            r.setTop(r.top() + indent);
+        if (align & Qt::AlignBottom)
+            r.setBottom(r.bottom() - indent);
+    }
+    return r;
+}
+
+// What a value control draws: its value in its own font (and a box in its
+// own margins), else in what the fit chose.
+struct TShown {
+    QString Text;
+    QFont Font;
+    QMargins Margins;
+    bool Own = true;  // as the control draws it itself
+};
+
+// A value control's value, kept as the control's text, drawn whole: the
+// control draws it itself where its own font (and a box's own margins) hold
+// it; else this draws it, where the control would, in the margins and the
+// font the fit chose for it, or its start elided at the floor, with the
+// whole value as the control's tooltip. Nothing of the control (text, font,
+// margins) is changed, so that what reads the control reads its value, the
+// value changes once, and a label's size hint stays its value's. Made at the
+// control's first value, as its child; it refits when the control is
+// resized, restyled or given another font, and at each paint.
 class TValueFit : public QObject {
 public:
     static TValueFit* Of(QWidget* control)
     {
+        if (TValueFit* fit = Find(control))
+            return fit;
+        return new TValueFit(control);
+    }
+    static TValueFit* Find(const QWidget* control)
+    {
         for (QObject* child : control->children())
             if (auto* fit = dynamic_cast<TValueFit*>(child))
                 return fit;
-        return new TValueFit(control);
+        return nullptr;
     }
 
-    // A label's new value.
-    void Show(const QString& text)
-    {
-        whole_ = text;
-        Fit();
-    }
-    // A box's text changed: its new value, unless the fit wrote it.
-    void TextChanged(const QString& text)
+    // The value changed (or the room or font): fit it again.
+    const TShown& Fit()
     {
         if (fitting_)
-            return;
-        whole_ = text;
-        Fit();
+            return shown_;  // the polish of the fit itself
+        fitting_ = true;
+        // Measured in the font the control is drawn in, that of its style
+        // sheet too.
+        control_->ensurePolished();
+        auto* box = qobject_cast<QLineEdit*>(control_);
+        shown_ = box ? FitBox(box) : FitLabel(static_cast<QLabel*>(control_));
+        // The whole value as the tooltip while it is elided, and only then.
+        const QString whole = Text();
+        if (shown_.Text != whole) {
+            if (control_->toolTip() != whole)
+                control_->setToolTip(whole);
+            tipSet_ = true;
+        } else if (tipSet_) {
+            control_->setToolTip({});
+            tipSet_ = false;
+        }
+        fitting_ = false;
+        return shown_;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The fit's own font change is not a new font.
-        if (watched == control_ && !fitting_ &&
-            (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
-            Fit();
+        if (watched == control_) {
+            switch (event->type()) {
+            case QEvent::Resize:
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+                Fit();
+                break;
+            case QEvent::Paint:
+                if (!Fit().Own) {
+                    if (auto* box = qobject_cast<QLineEdit*>(control_))
+                        PaintBox(box);
+                    else
+                        PaintLabel(static_cast<QLabel*>(control_));
+                    return true;
+                }
+                break;
+            default:
+                break;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -113,61 +218,27 @@ private:
         control->installEventFilter(this);
     }
 
-    void Fit()
+    QString Text() const
     {
-        // A font or margins other than the fit's are the control's own now.
-        if (!fitted_ || control_->font() != fittedFont_)
-            ownFont_ = control_->font();
-        auto* box = qobject_cast<QLineEdit*>(control_);
-        if (box && (!fitted_ || box->textMargins() != fittedMargins_))
-            ownMargins_ = box->textMargins();
-        fitting_ = true;
-        const TShown shown = box ? FitBox(box) : FitLabel(static_cast<QLabel*>(control_));
-        if (control_->font() != shown.Font)
-            control_->setFont(shown.Font);
-        if (box) {
-            if (box->textMargins() != shown.Margins)
-                box->setTextMargins(shown.Margins);
-            if (box->text() != shown.Text)
-                box->setText(shown.Text);
-            fittedMargins_ = box->textMargins();
-        } else if (auto* label = static_cast<QLabel*>(control_); label->text() != shown.Text) {
-            label->setText(shown.Text);
-        }
-        // The whole value as the tooltip while it is elided, and only then.
-        if (shown.Text != whole_) {
-            control_->setToolTip(whole_);
-            tipSet_ = true;
-        } else if (tipSet_) {
-            control_->setToolTip({});
-            tipSet_ = false;
-        }
-        fittedFont_ = control_->font();
-        fitted_ = true;
-        fitting_ = false;
+        if (auto* box = qobject_cast<QLineEdit*>(control_))
+            return box->displayText();
+        return static_cast<QLabel*>(control_)->text();
     }
-
-    struct TShown {
-        QString Text;
-        QFont Font;
-        QMargins Margins;
-    };
 
     // The label's value in its own font, else the largest smaller size of it
     // that holds the value in the label's room, else elided at the floor.
     TShown FitLabel(const QLabel* label) const
     {
-        int room = label->contentsRect().width() - 2 * label->margin();
-        if (label->indent() > 0)
-            room -= label->indent();
-        const auto fits = [room](const QFont& f, const QString& text) {
-            return text.isEmpty() || std::ceil(QFontMetricsF(f).horizontalAdvance(text)) <= room;
+        const QString whole = label->text();
+        const QFont own = label->font();
+        const int room = LabelTextRect(label, whole).width();
+        const auto fits = [&](const QFont& f) {
+            return whole.isEmpty() || std::ceil(QFontMetricsF(f).horizontalAdvance(whole)) <= room;
         };
         QFont floor;
-        if (const std::optional<QFont> font = FittingFont(ownFont_, [&](const QFont& f) { return fits(f, whole_); },
-                                                          floor))
-            return {whole_, *font, {}};
-        return {Elided(whole_, floor, fits), floor, {}};
+        if (const std::optional<QFont> font = FittingFont(own, fits, floor))
+            return {whole, *font, {}, *font == own};
+        return {QFontMetricsF(floor).elidedText(whole, Qt::ElideRight, room), floor, {}, false};
     }
 
     // The box's value in its own font and margins where they hold it; a
@@ -176,42 +247,102 @@ private:
     // that holds it, else it shows elided at the floor.
     TShown FitBox(const QLineEdit* box) const
     {
+        const QString whole = box->displayText();
+        const QFont own = box->font();
+        const QMargins ownMargins = box->textMargins();
         // The room of the line as the box lays its text out: its contents as
         // the style gives them, less the text margins and the line's own
         // margins; the text takes its width, rounded, and the cursor's.
-        QStyleOptionFrame option;
-        option.initFrom(box);
-        option.rect = box->rect();
-        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-        option.midLineWidth = 0;
-        option.state |= QStyle::State_Sunken;
-        if (box->isReadOnly())
-            option.state |= QStyle::State_ReadOnly;
-        option.features = QStyleOptionFrame::None;
+        const QStyleOptionFrame option = BoxOption(box);
         const int contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width();
         const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, box);
-        const auto fitsIn = [cursor](int room) {
-            return [cursor, room](const QFont& f, const QString& text) {
-                return text.isEmpty() || int(std::lround(QFontMetricsF(f).horizontalAdvance(text))) + cursor <= room;
+        const int line = contents - ownMargins.left() - ownMargins.right();
+        const auto fitsIn = [&](int room) {
+            return [&, room](const QFont& f) {
+                return whole.isEmpty() || int(std::lround(QFontMetricsF(f).horizontalAdvance(whole))) + cursor <= room;
             };
         };
-        const int own = contents - ownMargins_.left() - ownMargins_.right();
-        if (fitsIn(own - 2 * kLineEditMargin)(ownFont_, whole_))
-            return {whole_, ownFont_, ownMargins_};
-        const QMargins wider = ownMargins_ - QMargins(kLineEditMargin, 0, kLineEditMargin, 0);
-        const auto fits = fitsIn(own);
+        if (fitsIn(line - 2 * kLineEditMargin)(own))
+            return {whole, own, ownMargins, true};
+        const QMargins wider = ownMargins - QMargins(kLineEditMargin, 0, kLineEditMargin, 0);
         QFont floor;
-        if (const std::optional<QFont> font = FittingFont(ownFont_, [&](const QFont& f) { return fits(f, whole_); },
-                                                          floor))
-            return {whole_, *font, wider};
-        return {Elided(whole_, floor, fits), floor, wider};
+        if (const std::optional<QFont> font = FittingFont(own, fitsIn(line), floor))
+            return {whole, *font, wider, false};
+        // The longest start whose width, rounded, leaves the cursor its room.
+        const qreal width = line - cursor + 0.5 - 1.0 / 64;
+        return {QFontMetricsF(floor).elidedText(whole, Qt::ElideRight, width), floor, wider, false};
+    }
+
+    // The box as it draws itself (its panel through its style, then its
+    // line), with the shown text, font and margins.
+    void PaintBox(QLineEdit* box) const
+    {
+        QPainter painter(box);
+        const QStyleOptionFrame option = BoxOption(box);
+        box->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, box);
+        const QRect r =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(shown_.Margins);
+        painter.setClipRect(r);
+
+        QTextLayout layout(shown_.Text, shown_.Font);
+        QTextOption textOption;
+        textOption.setTextDirection(box->layoutDirection());
+        textOption.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        const QTextLine textLine = layout.createLine();
+        layout.endLayout();
+
+        const QFontMetrics metrics(shown_.Font);
+        const int height = std::max(metrics.boundingRect(shown_.Text).height(), metrics.height());
+        const Qt::Alignment align = QStyle::visualAlignment(box->layoutDirection(), box->alignment());
+        int top = r.y() + (r.height() - height + 1) / 2;
+        if (align & Qt::AlignBottom)
+            top = r.y() + r.height() - height - kLineEditVerticalMargin;
+        else if (align & Qt::AlignTop)
+            top = r.y() + kLineEditVerticalMargin;
+        const QRect lineRect(r.x() + kLineEditMargin, top, r.width() - 2 * kLineEditMargin, height);
+
+        // Scrolled as a box scrolls its line, its cursor at the end.
+        const int used = qRound(textLine.naturalTextWidth()) + 1;
+        const int cursorX = qRound(textLine.cursorToX(int(shown_.Text.size())));
+        int scroll = 0;
+        if (used <= lineRect.width()) {
+            if (align & Qt::AlignRight)
+                scroll = used - lineRect.width() + 1;
+            else if (align & Qt::AlignHCenter)
+                scroll = (used - lineRect.width()) / 2;
+        } else if (cursorX >= lineRect.width()) {
+            scroll = cursorX - lineRect.width() + 1;
+        }
+        const QPoint at = lineRect.topLeft() - QPoint(scroll, qRound(textLine.ascent()) - metrics.ascent());
+        painter.setPen(box->palette().text().color());
+        layout.draw(&painter, at, {}, r);
+    }
+
+    // The label as it draws plain text (its frame, then the text in its
+    // text rect), with the shown text and font.
+    void PaintLabel(QLabel* label) const
+    {
+        QPainter painter(label);
+        if (label->frameShape() != QFrame::NoFrame) {
+            const QStyleOptionFrame frame = LabelFrameOption(label);
+            label->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, label);
+        }
+        const QString whole = label->text();
+        const bool rightToLeft = whole.isRightToLeft();
+        const int flags =
+            int(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label->alignment())) |
+            (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        QStyleOption option;
+        option.initFrom(label);
+        painter.setFont(shown_.Font);
+        label->style()->drawItemText(&painter, LabelTextRect(label, whole), flags, option.palette,
+                                     label->isEnabled(), shown_.Text, label->foregroundRole());
     }
 
     QWidget* control_;
-    QString whole_;
-    QFont ownFont_, fittedFont_;
-    QMargins ownMargins_, fittedMargins_;
-    bool fitted_ = false;
+    TShown shown_;
     bool fitting_ = false;
     bool tipSet_ = false;
 };
@@ -268,14 +399,28 @@ QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& a
 void KeepValueTextWhole(QLineEdit* box)
 {
     MonitorControls::TValueFit* fit = MonitorControls::TValueFit::Of(box);
-    QObject::connect(box, &QLineEdit::textChanged, fit, [fit](const QString& text) { fit->TextChanged(text); });
-    if (!box->text().isEmpty())
-        fit->TextChanged(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, fit, [fit] { fit->Fit(); });
+    fit->Fit();
 }
 
 void ShowValueText(QLabel* label, const QString& text)
 {
-    MonitorControls::TValueFit::Of(label)->Show(text);
+    label->setText(text);
+    MonitorControls::TValueFit::Of(label)->Fit();
+}
+
+TShownValue ShownValue(QWidget* control)
+{
+    if (MonitorControls::TValueFit* fit = MonitorControls::TValueFit::Find(control)) {
+        const MonitorControls::TShown& shown = fit->Fit();
+        return {shown.Text, shown.Font};
+    }
+    control->ensurePolished();
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        return {box->displayText(), box->font()};
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return {label->text(), label->font()};
+    return {{}, control->font()};
 }
 
 void PaintValueEdit(QLineEdit* edit, const QColor& back, const QColor& text)

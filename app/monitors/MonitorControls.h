@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -29,13 +30,21 @@ QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& a
 // the text, then the largest smaller size of the font that holds it, down to
 // 7 pixels. A text that 7 pixels do not hold shows its start with "…" and
 // the whole value as the control's tooltip (cleared when a value fits
-// again). The own font and margins are those the control was given (not
-// those a fit chose); the fit runs again when the control is resized or
-// given another font.
+// again). The fit is drawn only: the control keeps its value as its text,
+// and its own font and margins (those its caller or its style sheet gave
+// it), in which the value is measured; the fit runs again when the control
+// is resized, restyled or given another font.
 // A box keeps the text it is given whole from now on, at every change of it.
 void KeepValueTextWhole(QLineEdit* box);
 // A value label's text, kept whole.
 void ShowValueText(QLabel* label, const QString& text);
+// What a value box or value label draws of its value: the value or its
+// start with "…", and the font it is drawn in.
+struct TShownValue {
+    QString Text;
+    QFont Font;
+};
+TShownValue ShownValue(QWidget* control);
 // A value box's back and text colours.
 void PaintValueEdit(QLineEdit* edit, const QColor& back, const QColor& text = QColor(0x30, 0x30, 0x30));
 

@@ -28,8 +28,9 @@ inline QImage ControlPicture(QWidget* w)
 }
 
 // A hidden sibling of a control that draws as it does (font, colours,
-// frame, margins), with another text and width, left-aligned.
-inline std::unique_ptr<QWidget> DrawingProbe(QWidget* w, const QString& text, int width)
+// frame, margins), with another text and width, left-aligned; in another
+// font where the control draws its text in one.
+inline std::unique_ptr<QWidget> DrawingProbe(QWidget* w, const QString& text, int width, const QFont& font)
 {
     std::unique_ptr<QWidget> probe;
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -45,11 +46,16 @@ inline std::unique_ptr<QWidget> DrawingProbe(QWidget* w, const QString& text, in
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         probe.reset(label);
     }
-    probe->setFont(w->font());
+    probe->setFont(font);
     probe->setPalette(w->palette());
     probe->setAutoFillBackground(w->autoFillBackground());
     probe->resize(width, w->height());
     return probe;
+}
+
+inline std::unique_ptr<QWidget> DrawingProbe(QWidget* w, const QString& text, int width)
+{
+    return DrawingProbe(w, text, width, w->font());
 }
 
 // The columns where the picture of a text differs from the picture of the
@@ -70,12 +76,18 @@ inline std::pair<int, int> InkColumns(const QImage& withText, const QImage& with
     return {left, right};
 }
 
-// The ink columns of the text as the control would draw it with room to spare.
+// The ink columns of the text as the control would draw it in a font with
+// room to spare.
+inline std::pair<int, int> TextInkColumns(QWidget* w, const QString& text, const QFont& font)
+{
+    const int room = QFontMetrics(font).horizontalAdvance(text) + 40;
+    return InkColumns(ControlPicture(DrawingProbe(w, text, room, font).get()),
+                      ControlPicture(DrawingProbe(w, QString(), room, font).get()));
+}
+
 inline std::pair<int, int> TextInkColumns(QWidget* w, const QString& text)
 {
-    const int room = QFontMetrics(w->font()).horizontalAdvance(text) + 40;
-    return InkColumns(ControlPicture(DrawingProbe(w, text, room).get()),
-                      ControlPicture(DrawingProbe(w, QString(), room).get()));
+    return TextInkColumns(w, text, w->font());
 }
 
 // What a control draws of a text: the columns of its ink (Ink, in the
@@ -86,15 +98,20 @@ struct TDrawnText {
     int Whole = 0;
 };
 
-inline TDrawnText DrawnText(QWidget* w, const QString& text)
+inline TDrawnText DrawnText(QWidget* w, const QString& text, const QFont& font)
 {
     const auto [left, right] = InkColumns(ControlPicture(w), ControlPicture(DrawingProbe(w, QString(), w->width()).get()));
-    const auto [textLeft, textRight] = TextInkColumns(w, text);
+    const auto [textLeft, textRight] = TextInkColumns(w, text, font);
     TDrawnText drawn;
     if (right >= left)
         drawn.Ink = QRect(left, 0, right - left + 1, w->height());
     drawn.Whole = textRight >= textLeft ? textRight - textLeft + 1 : 0;
     return drawn;
+}
+
+inline TDrawnText DrawnText(QWidget* w, const QString& text)
+{
+    return DrawnText(w, text, w->font());
 }
 
 // Why the control does not show what it drew of its text whole, or "" when
@@ -115,4 +132,10 @@ inline std::string InkCut(const QWidget* w, const TDrawnText& drawn, int slack)
 inline std::string InkCut(QWidget* w, const QString& text, int slack)
 {
     return InkCut(w, DrawnText(w, text), slack);
+}
+
+// The same for a text the control draws in a font of its own choosing.
+inline std::string InkCut(QWidget* w, const QString& text, const QFont& font, int slack)
+{
+    return InkCut(w, DrawnText(w, text, font), slack);
 }

@@ -7,6 +7,7 @@
 #include "common/Panel.h"
 #include "monitors/CSmartMonitorDlg.h"
 #include "monitors/InkCreditMonitorDlg.h"
+#include "monitors/MonitorControls.h"
 #include "ui/ClipboardText.h"
 
 #include <QCheckBox>
@@ -204,6 +205,29 @@ TEST(ChipMonitors, ConsumptionClickCopiesWhatItShows)
     EXPECT_EQ(ClipboardText(), "123456789");
     QTest::mouseClick(dlg.CnsmLabels[4], Qt::LeftButton);
     EXPECT_EQ(ClipboardText(), "-");
+    dlg.close();
+}
+
+// A consumption longer than its label holds shows its start, elided; a
+// click copies the whole value all the same.
+TEST(ChipMonitors, ConsumptionClickCopiesTheWholeValueOfAnElidedOne)
+{
+    TFakeMonitorHost host;
+    host.TableModel("KX-7515");
+    ReadSlot(*host.live, 2);
+    host.live->chip_info[3].ink_capacity = 50000000;  // the amounts come from the wide words
+    host.live->ink_volume[2].consumption_nl = ~uint64_t{1};
+    TCSmartMonitorDlg dlg(host);
+    dlg.show();
+    dlg.WdSwitchCheckBox->click();
+    const QString whole = "18446744073709551614";
+    TClickLabel* consumption = dlg.CnsmLabels[2];
+    consumption->resize(60, consumption->height());
+    ASSERT_TRUE(ShownValue(consumption).Text.endsWith(QChar(0x2026))) << ShownValue(consumption).Text.toStdString();
+    EXPECT_EQ(consumption->toolTip(), whole);
+    EXPECT_EQ(consumption->text(), whole);
+    QTest::mouseClick(consumption, Qt::LeftButton);
+    EXPECT_EQ(ClipboardText(), whole);
     dlg.close();
 }
 

@@ -6,6 +6,7 @@
 #include "common/Panel.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
+#include "monitors/MonitorControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -54,10 +55,12 @@ TEST(StateMonitors, HeaterMonitorBoxesLampsAndBlower)
     EXPECT_EQ(Back(dlg, "Pre_Stb_Edit"), QColor(0xAC, 0xD6, 0xFF));
     EXPECT_EQ(Text(dlg, "Akf1_Heater_Ad_Edit"), "");
     // Ten digits are more than the box holds at the smallest size: it shows
-    // their start, and the whole value as its tooltip.
-    EXPECT_EQ(dlg.findChild<QLineEdit*>("Akf2_Heater_Ad_Edit")->toolTip(), "4294967294");
-    EXPECT_TRUE(Text(dlg, "Akf2_Heater_Ad_Edit").startsWith("42")) << Text(dlg, "Akf2_Heater_Ad_Edit").toStdString();
-    EXPECT_TRUE(Text(dlg, "Akf2_Heater_Ad_Edit").endsWith(QChar(0x2026)));
+    // their start, and the whole value as its tooltip; its text is the value.
+    auto* akf2 = dlg.findChild<QLineEdit*>("Akf2_Heater_Ad_Edit");
+    EXPECT_EQ(akf2->toolTip(), "4294967294");
+    EXPECT_EQ(akf2->text(), "4294967294");
+    EXPECT_TRUE(ShownValue(akf2).Text.startsWith("42")) << ShownValue(akf2).Text.toStdString();
+    EXPECT_TRUE(ShownValue(akf2).Text.endsWith(QChar(0x2026)));
     EXPECT_EQ(dlg.Heat_Cmp_Shape->Colour(), QColor(0x00, 0xFF, 0x00));
     EXPECT_EQ(dlg.Prt_Act_Shape->Colour(), kNoData);
     EXPECT_EQ(dlg.Blw_Fw_Cnt_StsLabel->text(), QString::fromUtf8("ウォームアップ完了(4)"));

@@ -26,6 +26,7 @@
 #include "monitor/MonitorMenu.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorDlg.h"
+#include "monitors/MonitorControls.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ModelData.h"
@@ -173,13 +174,6 @@ sysrpt_binary_data WidestDifference()
     return r;
 }
 
-// Why the control does not show its text whole, or "" when it does (a pixel
-// may go to antialiasing).
-std::string Cut(QWidget* w, const QString& text)
-{
-    return InkCut(w, text, 1);
-}
-
 // Collects the cuts of a window, once per form, control and text.
 class TValueFit {
 public:
@@ -190,23 +184,20 @@ public:
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || ShownPart(w, w->rect()).isEmpty())
                 continue;
-            QString text;
             if (auto* edit = qobject_cast<QLineEdit*>(w)) {
                 // A box written in its background colour shows nothing on purpose.
                 if (edit->palette().color(QPalette::Text) == edit->palette().color(QPalette::Base))
                     continue;
-                text = edit->displayText();
                 // A text as long as the box's limit may have been cut to it.
                 if (edit->text().size() >= edit->maxLength())
-                    Report(window, w, text, "fills the box's limit of characters", context);
+                    Report(window, w, edit->displayText(), "fills the box's limit of characters", context);
             } else if (auto* label = qobject_cast<QLabel*>(w)) {
                 if (!label->pixmap().isNull() || Qt::mightBeRichText(label->text()) || label->wordWrap())
                     continue;
-                text = label->text();
             } else {
                 continue;
             }
-            Check(window, w, text, context);
+            Check(window, w, context);
         }
     }
     // One label given each text in turn.
@@ -216,28 +207,30 @@ public:
         for (const QString& text : texts) {
             label->setText(text);
             QApplication::processEvents();
-            Check(window, label, text, context);
+            Check(window, label, context);
         }
     }
 
     std::set<std::string> cuts;
 
 private:
-    // Whole in the font the fit chose, which is never below the floor; a
-    // value that the floor does not hold shows its start elided, and its
-    // whole text as the control's tooltip.
-    void Check(QWidget* window, QWidget* w, const QString& text, const std::string& context)
+    // What the control draws of its text, whole in the font the fit chose,
+    // which is never below the floor; a value that the floor does not hold
+    // shows its start elided, and its whole text as the control's tooltip.
+    void Check(QWidget* window, QWidget* w, const std::string& context)
     {
+        const TShownValue shown = ShownValue(w);
+        const QString& text = shown.Text;
         if (text.trimmed().isEmpty())
             return;
-        if (const int pixels = QFontInfo(w->font()).pixelSize(); pixels < kFloorPixels)
+        if (const int pixels = QFontInfo(shown.Font).pixelSize(); pixels < kFloorPixels)
             Report(window, w, text, QString("is drawn at %1 px").arg(pixels).toStdString(), context);
         if (text.endsWith(kEllipsis)) {
             const QString whole = w->toolTip();
             if (whole.size() < text.size() || !whole.startsWith(text.chopped(1)))
                 Report(window, w, text, "is elided without its whole value as its tooltip", context);
         }
-        Report(window, w, text, Cut(w, text), context);
+        Report(window, w, text, InkCut(w, text, shown.Font, 1), context);
     }
     void Report(QWidget* window, QWidget* w, const QString& text, const std::string& why, const std::string& context)
     {

@@ -4,16 +4,23 @@
 // not hold shows its start with "…" and its whole text as the tooltip; the
 // fit runs again when the control is resized or given another font, and a
 // short value after a long one gets the own font, margins and an empty
-// tooltip back. Each shown text must be whole in the control's picture.
+// tooltip back. Each shown text must be whole in the control's picture,
+// drawn as the control itself draws that text in that font and margins; the
+// control's text stays its value, changed once per value, in a font from
+// its style sheet too. A label in a layout keeps its value's size, so that
+// it shows the value whole again when the layout has room for it.
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
 
 #include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +47,8 @@ struct TFitCase {
     int FontPixels;                  // the own font given after the values (0: none)
     TShows Shows;
     bool OwnMargins = true;          // a box shows in its own font with its own margins
+    const char* Sheet = "";          // the control's style sheet
+    int OwnPixels = kOwnPixels;      // the font the control is given (its sheet's may override it)
 };
 
 const TFitCase kCases[] = {
@@ -57,7 +66,28 @@ const TFitCase kCases[] = {
     {"a label narrowed after its value", false, 200, {}, {"-2147483648"}, 60, 0, TShows::SmallerFont},
     {"a label given a larger font after its value", false, 40, {}, {"123"}, 0, 26, TShows::SmallerFont},
     {"a label given a smaller font after a long value", false, 40, {}, {"65534"}, 0, 9, TShows::OwnFont},
+    // The font of a style sheet is the one measured, and a smaller one drawn.
+    {"five digits in a box of 30 px whose sheet gives 13 px", true, 30, {}, {"65534"}, 0, 0, TShows::SmallerFont,
+     true, "font-size: 13px", 9},
+    {"a long value in a label whose sheet gives 13 px", false, 40, {}, {"65534"}, 0, 0, TShows::SmallerFont, true,
+     "font-size: 13px", 9},
+    {"a short value in a label whose sheet gives 13 px", false, 40, {}, {"123"}, 0, 0, TShows::OwnFont, true,
+     "font-size: 13px", 9},
 };
+
+// The picture a control of the same kind draws of a text in a font (and a
+// box in margins) set on it.
+QImage DrawnAs(QWidget* control, const QString& text, const QFont& font, const QMargins& margins)
+{
+    const std::unique_ptr<QWidget> same = DrawingProbe(control, text, control->width(), font);
+    if (auto* box = qobject_cast<QLineEdit*>(same.get())) {
+        box->setAlignment(static_cast<QLineEdit*>(control)->alignment());
+        box->setTextMargins(margins);
+    } else {
+        static_cast<QLabel*>(same.get())->setAlignment(static_cast<QLabel*>(control)->alignment());
+    }
+    return ControlPicture(same.get());
+}
 
 class ValueTextFit : public ::testing::TestWithParam<TFitCase> {};
 
@@ -77,12 +107,16 @@ TEST_P(ValueTextFit, ShowsTheValueWholeOrElidedWithItsWholeTextAsTooltip)
         control = box;
     } else {
         label = new QLabel(&window);
-        label->setFont(MonitorFont(kOwnPixels));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(10, 10, c.Width, 20);
         control = label;
     }
+    control->setFont(MonitorFont(c.OwnPixels));
+    control->setStyleSheet(c.Sheet);
     control->show();
+    std::unique_ptr<QSignalSpy> changes;
+    if (box)
+        changes = std::make_unique<QSignalSpy>(box, &QLineEdit::textChanged);
     for (const char* text : c.Texts) {
         if (box)
             box->setText(text);
@@ -95,9 +129,18 @@ TEST_P(ValueTextFit, ShowsTheValueWholeOrElidedWithItsWholeTextAsTooltip)
     if (c.FontPixels > 0)
         control->setFont(MonitorFont(c.FontPixels));
 
+    // The control holds the value; what it shows is the fit's.
     const QString whole = c.Texts.back();
-    const QString shown = box ? box->text() : label->text();
-    const int pixels = QFontInfo(control->font()).pixelSize();
+    EXPECT_EQ(box ? box->text() : label->text(), whole);
+    if (changes) {
+        // Once per value, the fit adds none.
+        ASSERT_EQ(changes->size(), qsizetype(c.Texts.size()));
+        for (size_t i = 0; i < c.Texts.size(); ++i)
+            EXPECT_EQ(changes->at(qsizetype(i)).at(0).toString(), c.Texts[i]) << i;
+    }
+    const TShownValue drawn = ShownValue(control);
+    const QString shown = drawn.Text;
+    const int pixels = QFontInfo(drawn.Font).pixelSize();
     EXPECT_GE(pixels, kFloorPixels);
     switch (c.Shows) {
     case TShows::OwnFont:
@@ -121,8 +164,47 @@ TEST_P(ValueTextFit, ShowsTheValueWholeOrElidedWithItsWholeTextAsTooltip)
         EXPECT_EQ(control->toolTip(), whole);
         break;
     }
-    // What it shows, it shows whole (a pixel may go to antialiasing).
-    EXPECT_EQ(InkCut(control, shown, 1), "") << shown.toStdString();
+    // What it shows, it shows whole (a pixel may go to antialiasing), and
+    // as the control draws that text in that font (a box in its own margins
+    // or those beside its line).
+    EXPECT_EQ(InkCut(control, shown, drawn.Font, 1), "") << shown.toStdString();
+    const bool ownMargins = c.Shows == TShows::OwnFont && c.OwnMargins;
+    const QMargins margins = ownMargins ? c.Margins : c.Margins - QMargins(2, 0, 2, 0);
+    EXPECT_EQ(ControlPicture(control), DrawnAs(control, shown, drawn.Font, margins)) << shown.toStdString();
+}
+
+// A value label in a layout asks for its value's room, also after its value
+// was elided in less, and shows the value whole again once it has the room.
+TEST(ValueTextFitInLayout, ALabelKeepsItsValuesSizeAndShowsItWholeAgainWithRoom)
+{
+    GuiTestApp();
+    QWidget window;
+    window.resize(300, 60);
+    auto* row = new QWidget(&window);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(row);
+    label->setFont(MonitorFont(kOwnPixels));
+    layout->addWidget(label);
+    layout->addStretch(1);
+    window.show();
+    const QString value = "-2147483648";
+    QLabel plain(value);
+    plain.setFont(label->font());
+
+    row->setGeometry(0, 0, 30, 20);  // less room than the value's
+    ShowValueText(label, value);
+    QApplication::processEvents();
+    EXPECT_TRUE(ShownValue(label).Text.endsWith(kEllipsis)) << ShownValue(label).Text.toStdString();
+    EXPECT_EQ(label->sizeHint(), plain.sizeHint());
+
+    row->setGeometry(0, 0, 280, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(label->width(), plain.sizeHint().width());
+    EXPECT_EQ(ShownValue(label).Text, value);
+    EXPECT_EQ(QFontInfo(ShownValue(label).Font).pixelSize(), kOwnPixels);
+    EXPECT_TRUE(label->toolTip().isEmpty()) << label->toolTip().toStdString();
+    EXPECT_EQ(InkCut(label, value, 1), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFit, ::testing::ValuesIn(kCases),
