@@ -33,22 +33,26 @@ const std::vector<TTextRow> kHdVoltTempMonitorDlgTexts = {
 };
 
 // Row titles and the value edits of each row: name suffix, place in the head's
-// column, back colour. The AD values take up to five digits: their edits
-// reach left to the column's frame, their right edge under the others', so
-// that the digits of a column end at one x.
+// column, back colour, font size. The AD values take four digits, up to five:
+// their edits reach left to the column's frame, their right edge under the
+// others', and their digits are of the form's 11 pixels, which hold four
+// digits in the box's own margins, so that the digits of a column end at one
+// x and keep their room from the frame (a five-digit value takes the fit's
+// smaller size).
 const struct {
     const char* title;
     const char* text;
     const char* suffix;
     QRect box;
     QColor back;
+    int pixels;
 } kRows[THdVoltTempMonitorDlg::ValueKinds] = {
-    {"HdVoltLabel", "ヘッド電圧[V]：", "_HdVolt_Edit", {5, 70, 30, 20}, QColor(0xE5, 0xE5, 0xE5)},
-    {"SetHdTempCLabel", "設定ヘッド温度[C]：", "_SetHdTemp_C_Edit", {5, 100, 30, 20}, QColor(0xAC, 0xD6, 0xFF)},
-    {"SetHdTempFLabel", "設定ヘッド温度[F]：", "_SetHdTemp_F_Edit", {5, 130, 30, 20}, QColor(0xAC, 0xD6, 0xFF)},
-    {"HdTempCLabel", "ヘッド温度[C]：", "_HdTemp_C_Edit", {5, 160, 30, 20}, QColor(0xE5, 0xE5, 0xE5)},
-    {"HdTempFLabel", "ヘッド温度[F]：", "_HdTemp_F_Edit", {5, 190, 30, 20}, QColor(0xE5, 0xE5, 0xE5)},
-    {"HdTempADLabel", "ヘッド温度[AD]：", "_HdTemp_Ad_Edit", {1, 220, 34, 20}, QColor(0xE5, 0xE5, 0xE5)},
+    {"HdVoltLabel", "ヘッド電圧[V]：", "_HdVolt_Edit", {5, 70, 30, 20}, QColor(0xE5, 0xE5, 0xE5), 13},
+    {"SetHdTempCLabel", "設定ヘッド温度[C]：", "_SetHdTemp_C_Edit", {5, 100, 30, 20}, QColor(0xAC, 0xD6, 0xFF), 13},
+    {"SetHdTempFLabel", "設定ヘッド温度[F]：", "_SetHdTemp_F_Edit", {5, 130, 30, 20}, QColor(0xAC, 0xD6, 0xFF), 13},
+    {"HdTempCLabel", "ヘッド温度[C]：", "_HdTemp_C_Edit", {5, 160, 30, 20}, QColor(0xE5, 0xE5, 0xE5), 13},
+    {"HdTempFLabel", "ヘッド温度[F]：", "_HdTemp_F_Edit", {5, 190, 30, 20}, QColor(0xE5, 0xE5, 0xE5), 13},
+    {"HdTempADLabel", "ヘッド温度[AD]：", "_HdTemp_Ad_Edit", {1, 220, 34, 20}, QColor(0xE5, 0xE5, 0xE5), 11},
 };
 
 
@@ -101,7 +105,7 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
         bevel->setFrameShape(QFrame::HLine);
         bevel->setGeometry(3, 55, 34, 5);
         for (int k = 0; k < ValueKinds; ++k) {
-            QLineEdit* edit = MonitorValueEdit("H" + n + kRows[k].suffix, column, kRows[k].box);
+            QLineEdit* edit = MonitorValueEdit("H" + n + kRows[k].suffix, column, kRows[k].box, kRows[k].pixels);
             PaintValueEdit(edit, kRows[k].back);
             ValueEdits[size_t(k)][size_t(i)] = edit;
         }

@@ -382,14 +382,14 @@ QLabel* MonitorCentredLabel(const QString& name, QWidget* parent, const QRect& a
     return label;
 }
 
-QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& at)
+QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& at, int pixels)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setReadOnly(true);
     edit->setFrame(false);
     edit->setFocusPolicy(Qt::NoFocus);
-    edit->setFont(MonitorFont(13));
+    edit->setFont(MonitorFont(pixels));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setGeometry(at);
     KeepValueTextWhole(edit);

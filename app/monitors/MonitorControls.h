@@ -21,9 +21,9 @@ TPanel* MonitorShape(const QString& name, QWidget* parent, const QRect& at, cons
 // A centred label of a font, transparent over what lies below it.
 QLabel* MonitorCentredLabel(const QString& name, QWidget* parent, const QRect& at, int pixels, bool bold,
                             const char* family);
-// A read-only value box without frame or tab stop, with right-aligned 13-pixel
-// text that it keeps whole (KeepValueTextWhole).
-QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& at);
+// A read-only value box without frame or tab stop, with right-aligned text
+// of 13 pixels (or those given) that it keeps whole (KeepValueTextWhole).
+QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& at, int pixels = 13);
 // Value boxes and value labels show every reading whole, never a part of it:
 // a text that the control's own font holds in the room the control gives it
 // shows as it always did; a longer one first takes a box's margins beside

@@ -2,18 +2,27 @@
 // temperature monitor on a fake host: boxes and marks, lamps, blower cells,
 // the arranged window, the heater-data warning and the snapshot.
 #include "app/monitors/FakeMonitorHost.h"
+#include "app/monitors/OfferedMonitors.h"
+#include "support/DrawnInk.h"
+#include "support/LanguageTexts.h"
 
 #include "common/Panel.h"
 #include "monitors/HdVoltTempMonitorDlg.h"
 #include "monitors/HeaterMonitorDlg.h"
 #include "monitors/MonitorControls.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace StateMonitorsTest {
 
@@ -173,27 +182,70 @@ TEST(StateMonitors, HeaterMonitorSnapshotShowsThePageRecordOnce)
 
 // The A/D row's boxes end where the boxes above them end, inside the head
 // column's frame, and hold a four-digit reading in the form's font, so that
-// the numbers of a column end together.
+// the numbers of a column end together: in the picture, the digits of every
+// head's reading end where the numbers above them end (as those end among
+// themselves) and keep 2 px from the column's frame line, on every model
+// with the monitor, in the four languages.
 TEST(StateMonitors, HeadVoltageMonitorAdBoxesEndUnderTheRowsAbove)
 {
-    TFakeMonitorHost host;
-    THdVoltTempMonitorDlg dlg(host);
-    host.TableModel("IWL-4763CG-F");
     using K = THdVoltTempMonitorDlg;
-    for (size_t i = 0; i < K::kHeads; ++i)
-        host.live->head_unit_temperature_ad[i] = 1939;
-    dlg.show();
-    for (size_t i = 0; i < K::kHeads; ++i) {
-        QLineEdit* ad = dlg.ValueEdits[K::HdTempAd][i];
-        const QWidget* column = ad->parentWidget();
-        for (int k = 0; k < K::HdTempAd; ++k)
-            EXPECT_EQ(ad->geometry().right(), dlg.ValueEdits[size_t(k)][i]->geometry().right()) << i << " " << k;
-        EXPECT_GE(ad->x(), 1) << i;  // clear of the column's frame
-        EXPECT_LE(ad->geometry().right(), column->width() - 2) << i;
-        EXPECT_EQ(ad->text(), "1939") << i;
-        EXPECT_EQ(ad->font().pixelSize(), 13) << i;
+    // Four-digit readings led and ended by every digit.
+    const uint16_t readings[K::kHeads] = {1023, 2520, 3456, 4444, 5678, 6610, 7089, 8888, 9999, 2460, 1939, 4096};
+    std::vector<std::string> models = {"IWL-4763CG-F", "OQ-8368ZR", "LX-8319"};
+    for (const TModelDefineRow& row : ModelDefineTable()) {
+        const std::vector<TMonitorDialog> offered = OfferedDialogs(TModelData::FromRow(row));
+        if (std::find(offered.begin(), offered.end(), TMonitorDialog::HdVoltTemp) != offered.end() &&
+            std::find(models.begin(), models.end(), row.modelName) == models.end())
+            models.push_back(row.modelName);
     }
-    dlg.close();
+    for (const std::string& model : models)
+        for (const char* language : {"English", "Japanese", "Korean", "Chinese"}) {
+            const TLanguageTexts texts(language);
+            TFakeMonitorHost host;
+            THdVoltTempMonitorDlg dlg(host);
+            host.TableModel(model);
+            for (size_t i = 0; i < K::kHeads; ++i) {
+                host.live->head_unit_voltage[i] = 24;
+                host.live->head_unit_set_temperature[i] = 35;
+                host.live->head_unit_temperature[i] = uint8_t(30 + i);
+                host.live->head_unit_temperature_ad[i] = readings[i];
+            }
+            dlg.show();
+            QApplication::processEvents();
+            for (size_t i = 0; i < K::kHeads; ++i) {
+                const std::string context = model + ", " + language + ", head " + std::to_string(i + 1);
+                QLineEdit* ad = dlg.ValueEdits[K::HdTempAd][i];
+                const QWidget* column = ad->parentWidget();
+                for (int k = 0; k < K::HdTempAd; ++k)
+                    EXPECT_EQ(ad->geometry().right(), dlg.ValueEdits[size_t(k)][i]->geometry().right())
+                        << context << " " << k;
+                EXPECT_GE(ad->x(), 1) << context;  // clear of the column's frame
+                EXPECT_LE(ad->geometry().right(), column->width() - 2) << context;
+                EXPECT_EQ(ad->text(), QString::number(readings[i])) << context;
+                EXPECT_EQ(ad->font().pixelSize(), 11) << context;
+                if (column->geometry().right() >= dlg.width())
+                    continue;  // a head the model lacks, outside the window
+                // Drawn in the box's own font, not one the fit made smaller.
+                const TShownValue shown = ShownValue(ad);
+                EXPECT_EQ(shown.Text, ad->text()) << context;
+                EXPECT_EQ(QFontInfo(shown.Font).pixelSize(), 11) << context;
+                const QRect digits = DrawnText(ad, shown.Text, shown.Font).Ink.translated(ad->pos());
+                ASSERT_FALSE(digits.isEmpty()) << context;
+                int aboveLeast = column->width(), aboveMost = -1;
+                for (int k = 0; k < K::HdTempAd; ++k) {
+                    QLineEdit* box = dlg.ValueEdits[size_t(k)][i];
+                    const int end = DrawnText(box, box->text()).Ink.translated(box->pos()).right();
+                    aboveLeast = std::min(aboveLeast, end);
+                    aboveMost = std::max(aboveMost, end);
+                }
+                EXPECT_GE(digits.right(), aboveLeast) << context;
+                EXPECT_LE(digits.right(), aboveMost) << context;
+                const auto* back = column->findChild<TPanel*>("U" + QString::number(i + 1) + "_Back_Shape");
+                ASSERT_NE(back, nullptr) << context;
+                EXPECT_GE(digits.left() - (back->x() + back->frameWidth()), 2) << context << ": room from the frame";
+            }
+            dlg.close();
+        }
 }
 
 TEST(StateMonitors, HeadVoltageMonitorColumnsColoursAndValues)

@@ -12,6 +12,7 @@
 // tooltip). The air-knife difference logging dialog shows its
 // readings in a run; the logging dialogs' detail strips are given their
 // widest counts, dates, durations and intervals.
+#include "app/monitors/OfferedMonitors.h"
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
 #include "support/ScriptedPrompt.h"
@@ -269,21 +270,6 @@ struct TMonitorsInLanguage {
     TMemorySettingsStore store;
     std::unique_ptr<TMainForm> form;
 };
-
-// The dialogs the launcher offers for a model.
-std::vector<TMonitorDialog> OfferedDialogs(const TModelData& model)
-{
-    std::vector<TMonitorDialog> dialogs;
-    const int series = DecimalOrZero(model.SeriesCode);
-    const TMonitorMenuLayout menu = ComputeMonitorMenu(&model, series);
-    for (size_t i = 0; i < kMonitorMenu.size(); ++i) {
-        TMonitorDialog dialog{};
-        if (menu.Visible[i] && MonitorDialogForTag(kMonitorMenu[i].Tag, series, model.ModelNumber,
-                                                   DecimalOrZero(model.HeadCount), dialog))
-            dialogs.push_back(dialog);
-    }
-    return dialogs;
-}
 
 bool IsLogging(TMonitorDialog kind) { return !IsTimedMonitor(kind); }
 
