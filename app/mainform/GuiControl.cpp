@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -30,7 +31,11 @@ constexpr int kTitleWidth = 114;
 constexpr int kColonWidth = 5;
 constexpr int kValueIndent = 8;
 constexpr int kValueInset = kTitleWidth + kColonWidth + kValueIndent;  // 127, before a value's text
-constexpr int kColumnGap = 16;  // after the longest value of a widened column, before the next title
+constexpr int kColumnGap = 16;  // after the longest value of a column, before the next column's titles
+constexpr int kLeastColumnGap = 8;  // the same where the last column moves left to end inside the body
+// The width a cell sized to its value holds for it (its cell may be wider,
+// to the right edge it shares with the others).
+const char* const kValueWidth = "InfoValueWidth";
 
 struct TInfoItem {
     const char* Name;
@@ -78,15 +83,40 @@ bool IsVariableCell(const char* item)
                        [item](const char* cell) { return std::strcmp(cell, item) == 0; });
 }
 
-// The font of the value labels, in which the measuring label sizes texts:
-// the platform's face of that family, semibold, whatever the label's parent
-// uses.
+// The font of the value labels: the platform's face of that family,
+// semibold, whatever the label's parent uses.
 QFont ValueFont(QFont f)
 {
     f.setFamily("Yu Gothic UI Semibold");
     f.setPixelSize(11);
     f.setWeight(QFont::DemiBold);
     return f;
+}
+
+// The value label of a value cell (P + item + "Label" in P + item + "Panel").
+const QLabel* ValueLabelOf(const QWidget* cell)
+{
+    QString name = cell->objectName();
+    name.chop(int(std::strlen("Panel")));
+    return cell->findChild<const QLabel*>(name + "Label", Qt::FindDirectChildrenOnly);
+}
+
+// The width of a value cell that shows the text whole, measured in the font
+// its value label draws in: the text's advance or, where a glyph's ink
+// reaches past it, its ink, to the whole pixel, so that its last pixel column
+// lies inside the value label.
+int ValueCellWidth(const QWidget* cell, const QString& text)
+{
+    const QLabel* value = ValueLabelOf(cell);
+    const QFontMetricsF metrics(value ? value->font() : cell->font());
+    return int(std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right()))) + kValueInset;
+}
+
+// The width a cell sized to its value was fitted to (its own width before any).
+int FittedWidth(const QWidget* cell)
+{
+    const QVariant fitted = cell->property(kValueWidth);
+    return fitted.isValid() ? fitted.toInt() : cell->width();
 }
 
 QLabel* Label(const QString& name, QWidget* parent, const QString& text)
@@ -97,7 +127,8 @@ QLabel* Label(const QString& name, QWidget* parent, const QString& text)
 }
 
 // What a panel does by itself: its open and close pictures open and close it,
-// and while it is open it lays itself out again whenever its body is resized.
+// and while it is open it lays itself out again whenever its body is resized
+// or shown.
 class TInfoPanelEvents : public QObject {
 public:
     TInfoPanelEvents(QWidget* panel, QWidget* sheet) : QObject(panel), panel_(panel), gui_(sheet) {}
@@ -111,7 +142,11 @@ protected:
                 gui_.InfoOpenImageClick(static_cast<QWidget*>(watched));
             else if (name.endsWith("Info_CloseImage"))
                 gui_.InfoCloseImageClick(static_cast<QWidget*>(watched));
-        } else if (event->type() == QEvent::Resize && name.endsWith("InfoBasePanel")) {
+        } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+                   name.endsWith("InfoBasePanel") && static_cast<QWidget*>(watched)->isVisible()) {
+            // A body being shown gets its pending resize before it is
+            // visible: a height set then would never reach its layout, so
+            // it is laid out once it shows.
             const QString p = name.left(name.size() - QString("InfoBasePanel").size());
             if (auto* open = panel_->findChild<QWidget*>(p + "Info_OpenImage"); open && open->isHidden())
                 gui_.LayoutInfoPanel(panel_);
@@ -143,11 +178,13 @@ void TGuiControl::ClearInfoPanel(QWidget* panel) const
     for (const TInfoItem& item : Items(p))
         if (auto* l = qobject_cast<QLabel*>(Find(p + item.Name + "Label")))
             l->clear();
-    if (QWidget* f = Find(p + "FilePathPanel"))
-        f->resize(kPathWidth, f->height());
     for (const TInfoItem& item : Items(p))
-        if (QWidget* c = Find(p + item.Name + "Panel"); c && item.Row > 0)
-            c->setGeometry(item.Left, c->y(), kColumnWidth, c->height());
+        if (QWidget* c = Find(p + item.Name + "Panel")) {
+            const int width = item.Row == 0 ? kPathWidth : kColumnWidth;
+            c->setGeometry(item.Left, c->y(), width, c->height());
+            if (IsVariableCell(item.Name))
+                c->setProperty(kValueWidth, width);
+        }
     // The narrower rows need no scroll bar any more: the panel that shows
     // takes their height at once (a collapsed one stays collapsed).
     if (!IsRipple(p)) {
@@ -188,48 +225,129 @@ void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
     }
 }
 
-int TGuiControl::ValueCellWidth(const QWidget* cell, const QString& text) const
-{
-    // In the value labels' font: the window's measuring label's when there
-    // is one, else the cell's. The text takes its advance or, where a
-    // glyph's ink reaches past it, its ink, to the whole pixel: its last
-    // pixel column lies inside the value label.
-    const auto* gauge = qobject_cast<const QLabel*>(Find("TS_InfoItemDummyLabel"));
-    const QFontMetricsF metrics(gauge ? gauge->font() : ValueFont(cell->font()));
-    return int(std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right()))) + kValueInset;
-}
-
 void TGuiControl::FitInfoValuePanel(QWidget* cell, const QString& text) const
 {
-    if (cell)
-        cell->resize(ValueCellWidth(cell, text), cell->height());
+    if (!cell)
+        return;
+    const int width = ValueCellWidth(cell, text);
+    cell->setProperty(kValueWidth, width);
+    cell->resize(width, cell->height());
 }
 
-void TGuiControl::FitInfoColumns(const QString& p) const
+void TGuiControl::SetInfoValue(QWidget* panel, const QString& item, const QString& text) const
 {
-    int left = 0;
-    for (size_t column = 0; column < 3; ++column) {
-        int width = kColumnWidth;
-        for (const TRowGroup& row : RowGroups(p)) {
-            if (!row[column] || IsVariableCell(row[column]))
+    const QString p = Prefix(panel, "InfoPanel");
+    auto* value = qobject_cast<QLabel*>(Find(p + item + "Label"));
+    if (!value)
+        return;
+    value->setText(text);
+    if (IsVariableCell(item.toLatin1().constData()))
+        FitInfoValuePanel(Find(p + item + "Panel"), text);
+}
+
+void TGuiControl::PlaceInfoCells(const QString& p) const
+{
+    QWidget* path = Find(p + "FilePathPanel");
+    QWidget* base = Find(p + "InfoBasePanel");
+    if (!path || !base)
+        return;
+    const std::span<const TRowGroup> groups = RowGroups(p);
+    const size_t last = IsRipple(p) ? 1 : 2;  // the column of the cells sized to their values
+    // Each cell and the width its value needs: a cell sized to its value
+    // the width it was fitted to, another its value's.
+    struct TCell {
+        QWidget* Cell = nullptr;
+        int Need = 0;
+    };
+    std::vector<std::array<TCell, 3>> rows;
+    for (const TRowGroup& group : groups) {
+        std::array<TCell, 3>& row = rows.emplace_back();
+        for (size_t column = 0; column <= last; ++column) {
+            QWidget* cell = group[column] ? Find(p + group[column] + "Panel") : nullptr;
+            if (!cell)
                 continue;
-            auto* value = qobject_cast<QLabel*>(Find(p + row[column] + "Label"));
-            if (QWidget* cell = Find(p + row[column] + "Panel"); cell && value)
-                width = std::max(width, ValueCellWidth(cell, value->text()) + kColumnGap);
+            const QLabel* value = ValueLabelOf(cell);
+            const int need = IsVariableCell(group[column]) ? FittedWidth(cell)
+                                                           : ValueCellWidth(cell, value ? value->text() : QString());
+            row[column] = {cell, need};
         }
-        // A cell that is sized to its value keeps its width.
-        for (const TRowGroup& row : RowGroups(p))
-            if (QWidget* cell = row[column] ? Find(p + row[column] + "Panel") : nullptr)
-                cell->setGeometry(left, cell->y(), IsVariableCell(row[column]) ? cell->width() : width,
-                                  cell->height());
-        left += width;
+    }
+    // The widest value of each column before the last.
+    std::array<int, 3> widestOf{};
+    for (size_t column = 0; column < last; ++column)
+        for (const auto& row : rows)
+            if (row[column].Cell)
+                widestOf[column] = std::max(widestOf[column], row[column].Need);
+    // The designed places, a column widened to its widest value and some air
+    // moving the ones after it along; and the least places, each column right
+    // after its neighbour's widest value and the least air.
+    std::array<int, 3> designed{}, least{}, left{};
+    for (size_t column = 0; column < last; ++column) {
+        designed[column + 1] = designed[column] + std::max(kColumnWidth, widestOf[column] + kColumnGap);
+        least[column + 1] = least[column] + widestOf[column] + kLeastColumnGap;
+    }
+    // The body's width while it is on the screen; a body not shown keeps the
+    // designed places until it shows.
+    const int loss = 2 * base->property("BorderWidth").toInt() + 2 * kBodyMargin;
+    const int body = base->isVisible() ? base->width() - loss : INT_MAX;
+    // The last column moves left, as far as needed and as its neighbours'
+    // values allow, so that its values end inside the body; a value that the
+    // rows cannot hold there takes a line of its own under its row, from the
+    // left (unless even the body's width would not hold it).
+    std::vector<bool> ownLine(rows.size(), false);
+    for (;;) {
+        int widest = 0;
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (rows[r][last].Cell && !ownLine[r])
+                widest = std::max(widest, rows[r][last].Need);
+        left[last] = body == INT_MAX ? designed[last] : std::min(designed[last], std::max(least[last], body - widest));
+        // The columns before it follow only as far as they must, keeping
+        // their full air where they can.
+        for (size_t column = last - 1; column > 0; --column)
+            left[column] = std::max(least[column],
+                                    std::min(designed[column], left[column + 1] - widestOf[column] - kColumnGap));
+        int wrap = -1;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const TCell& c = rows[r][last];
+            if (c.Cell && !ownLine[r] && left[last] + c.Need > body && c.Need <= body &&
+                (wrap < 0 || c.Need > rows[size_t(wrap)][last].Need))
+                wrap = int(r);
+        }
+        if (wrap < 0)
+            break;
+        ownLine[size_t(wrap)] = true;
+    }
+    // The rows from the top, below the path when it shows.
+    const int h = path->height();
+    int line = path->isHidden() ? 0 : 1;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t column = 0; column <= last; ++column) {
+            const TCell& c = rows[r][column];
+            if (!c.Cell)
+                continue;
+            const bool own = column == last && ownLine[r];
+            const int width = column == last ? c.Need : left[column + 1] - left[column];
+            c.Cell->setGeometry(own ? 0 : left[column], (own ? line + 1 : line) * h, width, h);
+        }
+        line += ownLine[r] ? 2 : 1;
+    }
+    path->setGeometry(0, 0, FittedWidth(path), h);
+    if (!IsRipple(p)) {
+        // The cells sized to their values end at one right edge.
+        int right = 0;
+        for (const char* item : kVariableCells)
+            if (QWidget* c = Find(p + item + "Panel"); c && !c->isHidden())
+                right = std::max(right, c->x() + c->width());
+        for (const char* item : kVariableCells)
+            if (QWidget* c = Find(p + item + "Panel"); c && !c->isHidden())
+                c->resize(right - c->x(), c->height());
     }
 }
 
 void TGuiControl::ArrangeInfoCells(QWidget* panel) const
 {
     const QString p = Prefix(panel, "InfoPanel");
-    FitInfoColumns(p);
+    PlaceInfoCells(p);
     FitInfoBody(p);
     FitShownPanel(panel, false);
 }
@@ -237,14 +355,7 @@ void TGuiControl::ArrangeInfoCells(QWidget* panel) const
 void TGuiControl::ExpandInfoPanel(QWidget* panel) const
 {
     const QString p = Prefix(panel, "InfoPanel");
-    FitInfoColumns(p);
-    int right = 0;
-    for (const char* cell : kVariableCells)
-        if (QWidget* c = Find(p + cell + "Panel"))
-            right = std::max(right, c->x() + c->width());
-    for (const char* cell : kVariableCells)
-        if (QWidget* c = Find(p + cell + "Panel"))
-            c->resize(right - c->x(), c->height());
+    // The cells are placed and their right edges aligned as the panel is laid out.
     LayoutInfoPanel(panel);
     if (QWidget* open = Find(p + "Info_OpenImage"))
         open->hide();
@@ -264,12 +375,14 @@ void TGuiControl::LayoutInfoPanel(QWidget* panel) const
     // again: that inner pass finds the same height and leaves it.
     if (panel->property("InfoLayoutRunning").toBool())
         return;
+    PlaceInfoCells(p);
     const int border = base->property("BorderWidth").toInt();
     const int loss = 2 * border + 2 * kBodyMargin;
-    const int rows = FitInfoBody(p);
-    int height = rows * path->height() + title->height() + 2 * border;
-    if (base->width() - loss < path->width()) {
-        // The scroll bar below the rows, as high as the style draws it.
+    const QSize rows = FitInfoBody(p);
+    int height = rows.height() + title->height() + 2 * border;
+    if (base->width() - loss < rows.width()) {
+        // The rows are wider than the body, which shows its scroll bar below
+        // them, as high as the style draws it.
         int bar = kScrollBarHeight;
         if (auto* scroll = qobject_cast<QScrollArea*>(Find(p + "InfoBodyScrollBox")))
             bar = std::max(bar, scroll->horizontalScrollBar()->sizeHint().height());
@@ -280,24 +393,19 @@ void TGuiControl::LayoutInfoPanel(QWidget* panel) const
     panel->setProperty("InfoLayoutRunning", false);
 }
 
-int TGuiControl::FitInfoBody(const QString& p) const
+QSize TGuiControl::FitInfoBody(const QString& p) const
 {
-    QWidget* panel = Find(p + "InfoPanel");
-    QWidget* path = Find(p + "FilePathPanel");
-    if (!panel || !path)
-        return 0;
-    int rows = path->isVisibleTo(panel) ? 4 : 3;
-    if (IsRipple(p))
-        rows -= 2;
-    // The rows' extent, so that the body scrolls sideways when they are wider.
-    if (QWidget* content = Find(p + "InfoBodyContent")) {
-        int right = 0;
-        for (QObject* o : content->children())
-            if (auto* c = qobject_cast<QWidget*>(o))
-                right = std::max(right, c->x() + c->width());
-        content->setFixedSize(right, rows * path->height());
-    }
-    return rows;
+    // The extent of the cells shown (rows of the cells' height), so that the
+    // body scrolls sideways when they are wider.
+    QWidget* content = Find(p + "InfoBodyContent");
+    if (!content)
+        return {};
+    QSize extent;
+    for (QObject* o : content->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isHidden())
+            extent = extent.expandedTo(QSize(c->x() + c->width(), c->y() + c->height()));
+    content->setFixedSize(extent);
+    return extent;
 }
 
 bool TGuiControl::FitShownPanel(QWidget* panel, bool collapsedToo) const
@@ -375,8 +483,10 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
         const QString name = QString::fromLatin1(item.Name);
         auto* cell = new QWidget(content);
         cell->setObjectName(p + name + "Panel");
-        cell->setGeometry(item.Left, item.Row * kRowHeight, name == "FilePath" ? kPathWidth : kColumnWidth,
-                          kRowHeight);
+        const int width = name == "FilePath" ? kPathWidth : kColumnWidth;
+        cell->setGeometry(item.Left, item.Row * kRowHeight, width, kRowHeight);
+        if (IsVariableCell(item.Name))
+            cell->setProperty(kValueWidth, width);
         auto* h = new QHBoxLayout(cell);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(0);
@@ -405,12 +515,4 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
     if (auto* layout = qobject_cast<QBoxLayout*>(sheet->layout()))
         layout->insertWidget(0, panel);
     return panel;
-}
-
-QLabel* TGuiControl::BuildMeasureLabel(QWidget* parent)
-{
-    auto* gauge = Label("TS_InfoItemDummyLabel", parent, {});
-    gauge->setFont(ValueFont(gauge->font()));
-    gauge->hide();
-    return gauge;
 }

@@ -3,9 +3,9 @@
 // "AP_", "LA_", "EL_", "PN_", "MN_", "SR_") and the item names.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 class TGuiControl {
@@ -22,19 +22,24 @@ public:
     // the panel takes their full height (on the screen, with its scroll bar
     // when the rows are wider than its body).
     void SetInfoPanelMode(QWidget* panel, bool received) const;
-    // Sizes one value cell to its text; the caller sets the value label.
+    // Sizes one value cell to its text, measured in the font of the cell's
+    // value label; the label itself is not set.
     void FitInfoValuePanel(QWidget* cell, const QString& text) const;
-    // Widens the first two columns to values that need more than their
-    // designed width, aligns the right edges of the variable cells, lays the
-    // panel out and shows it expanded.
+    // Sets the value of an item (the item's name: "FirmVer", "FilePath", ...)
+    // and, for a cell sized to its value (path, action tag, firmware,
+    // operation time), fits the cell to it. Every page sets its values so.
+    void SetInfoValue(QWidget* panel, const QString& item, const QString& text) const;
+    // Lays the panel out (its cells placed for their values, the right edges
+    // of the cells sized to their values aligned) and shows it expanded.
     void ExpandInfoPanel(QWidget* panel) const;
-    // The panel's cells placed for their values: the first columns each as
-    // wide as their widest value needs, the columns after them moved along,
-    // the cells sized to their values kept; the body then holds the rows and
-    // a panel that shows open takes their height. The speed-ripple page lays
-    // its panel out so (it is not expanded).
+    // The panel's cells placed for their values as the panel is laid out;
+    // the body then holds the rows and a panel that shows open takes their
+    // height. The speed-ripple page lays its panel out so (it is not
+    // expanded).
     void ArrangeInfoCells(QWidget* panel) const;
-    // Sets the expanded height for the shown rows (+18 with a scroll bar).
+    // Places the cells for their values and sets the expanded height for the
+    // rows shown (+18 when they are wider than the body, which then shows its
+    // scroll bar).
     void LayoutInfoPanel(QWidget* panel) const;
     void InfoOpenImageClick(QWidget* image) const;
     void InfoCloseImageClick(QWidget* image) const;
@@ -43,23 +48,25 @@ public:
     // (inserted first into the sheet's layout). The speed-ripple panel ("SR_")
     // has only the file path, serial number and firmware items. The panel
     // opens and closes from its own pictures and, while open, lays itself out
-    // again when its body is resized.
+    // again when its body is resized or shown.
     static QWidget* BuildInfoPanel(QWidget* sheet, const QString& prefix);
-    // The invisible label that measures value texts.
-    static QLabel* BuildMeasureLabel(QWidget* parent);
 
 private:
     QWidget* Find(const QString& name) const;
-    // The width of a value cell that shows the text whole.
-    int ValueCellWidth(const QWidget* cell, const QString& text) const;
-    // Each column as wide as the widest value of its cells needs, with some
-    // air before the next column's titles (at least the designed width); the
-    // columns to its right move along. The cells sized to their values (the
-    // path, action tag, firmware and operation time) keep their widths.
-    void FitInfoColumns(const QString& prefix) const;
+    // Places the cells below the path for their values. Each column takes its
+    // designed place, moved right as far as the widest value of the column
+    // before it needs with some air before the next titles. While the body is
+    // on the screen, the last column (the cells sized to their values) moves
+    // left as far as its values need to end inside the body and its
+    // neighbours' widest values allow, the columns before it following; a
+    // value still out of view there takes a line of its own under its row,
+    // from the left. The cells sized to their values keep the widths they
+    // were fitted to and, but on the speed-ripple page, end at one right
+    // edge, the path's when it is the widest.
+    void PlaceInfoCells(const QString& prefix) const;
     static QString Prefix(const QWidget* w, const QString& marker);
-    // Sizes the body's content to the rows it shows; returns their number.
-    int FitInfoBody(const QString& prefix) const;
+    // Sizes the body's content to the cells it shows; returns its size.
+    QSize FitInfoBody(const QString& prefix) const;
     // Lays out a panel whose body is on the screen (collapsedToo: also one
     // collapsed to its title, which then takes its full height); false when
     // the body is not shown.

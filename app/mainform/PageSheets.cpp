@@ -56,7 +56,6 @@ void ShowNewControls(QWidget* sheet)
 void TMainForm::BuildMenuPages()
 {
     guiControl_.SetForm(this);
-    TGuiControl::BuildMeasureLabel(this);
     // The parameter edit and compare pages come with the run objects; the
     // other pages are made when their sheet first shows (MakePage).
     pageHost_ = std::make_unique<TMainParamPageHost>(*this);

@@ -124,8 +124,7 @@ int TErrorLogTabPage::Box(unsigned flags)
 
 void TErrorLogTabPage::SetInfo(const char* item, const std::string& text)
 {
-    if (auto* label = Find<QLabel>(QString("EL_%1Label").arg(item)))
-        label->setText(Q(text));
+    TGuiControl(sheet_).SetInfoValue(Find<QWidget>("EL_InfoPanel"), item, Q(text));
 }
 
 void TErrorLogTabPage::SetTitleColour(const QColor& colour)
@@ -273,11 +272,7 @@ void TErrorLogTabPage::ShowInfo(const TListInfoTexts& info, const std::string& s
     SetInfo("ActTag", info.ActTag);
     SetInfo("FpgaDigaVer", info.FpgaDigaVer);
     SetInfo("FilePath", info.FilePath);
-    const TGuiControl gui(sheet_);
-    for (const char* item : {"FirmVer", "OpeTime", "ActTag", "FilePath"})
-        if (auto* label = Find<QLabel>(QString("EL_%1Label").arg(item)))
-            gui.FitInfoValuePanel(Find<QWidget>(QString("EL_%1Panel").arg(item)), label->text());
-    gui.ExpandInfoPanel(Find<QWidget>("EL_InfoPanel"));
+    TGuiControl(sheet_).ExpandInfoPanel(Find<QWidget>("EL_InfoPanel"));
 }
 
 bool TErrorLogTabPage::ListAndMark(const std::string& modelName, int version)

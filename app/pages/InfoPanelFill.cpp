@@ -11,27 +11,23 @@
 
 void FillInfoPanel(QWidget* sheet, const QString& prefix, const TInfoPanelRows& rows)
 {
+    QWidget* panel = sheet->findChild<QWidget*>(prefix + "InfoPanel");
+    if (!panel)
+        return;
     const TGuiControl gui(sheet);
     struct TRow {
         const char* Item;
         const std::string& Text;
-        bool Fit;
     };
     const TRow table[] = {
-        {"CreDate", rows.CreDate, false},        {"AppVer", rows.AppVer, false},
-        {"Serial", rows.Serial, false},          {"ColorType", rows.ColorType, false},
-        {"TotalPrint", rows.TotalPrint, false},  {"FirmVer", rows.FirmVer, true},
-        {"OpeTime", rows.OpeTime, true},         {"ActTag", rows.ActTag, true},
-        {"FpgaDigaVer", rows.FpgaDigaVer, false}, {"FilePath", rows.FilePath, true},
+        {"CreDate", rows.CreDate},     {"AppVer", rows.AppVer},         {"Serial", rows.Serial},
+        {"ColorType", rows.ColorType}, {"TotalPrint", rows.TotalPrint}, {"FirmVer", rows.FirmVer},
+        {"OpeTime", rows.OpeTime},     {"ActTag", rows.ActTag},         {"FpgaDigaVer", rows.FpgaDigaVer},
+        {"FilePath", rows.FilePath},
     };
-    for (const TRow& row : table) {
-        const QString text = QString::fromStdString(row.Text);
-        if (auto* label = sheet->findChild<QLabel*>(prefix + row.Item + "Label"))
-            label->setText(text);
-        if (row.Fit)
-            gui.FitInfoValuePanel(sheet->findChild<QWidget*>(prefix + row.Item + "Panel"), text);
-    }
-    gui.ExpandInfoPanel(sheet->findChild<QWidget*>(prefix + "InfoPanel"));
+    for (const TRow& row : table)
+        gui.SetInfoValue(panel, row.Item, QString::fromStdString(row.Text));
+    gui.ExpandInfoPanel(panel);
 }
 
 void ResetInfoPanel(QWidget* sheet, const QString& prefix, bool received)
@@ -53,14 +49,8 @@ void ShowListInfoPanel(QWidget* sheet, const QString& prefix, const TListInfoTex
     if (!listed)
         return;
     const TGuiControl gui(sheet);
-    for (const TListInfoRow& row : kListInfoRows) {
-        const QString name = QString::fromLatin1(row.Name);
-        const QString text = QString::fromStdString(info.*row.Value);
-        if (auto* value = sheet->findChild<QLabel*>(prefix + name + "Label"))
-            value->setText(text);
-        if (name == "FirmVer" || name == "OpeTime" || name == "ActTag" || name == "FilePath")
-            gui.FitInfoValuePanel(sheet->findChild<QWidget*>(prefix + name + "Panel"), text);
-    }
+    for (const TListInfoRow& row : kListInfoRows)
+        gui.SetInfoValue(panel, row.Name, QString::fromStdString(info.*row.Value));
     gui.ExpandInfoPanel(panel);
 }
 

@@ -343,19 +343,13 @@ void TParamRecordEditTabPage::SetInfoPanelMode(bool receivedLayout)
 
 void TParamRecordEditTabPage::ExpandInfoPanel()
 {
-    // The cells that change width take their texts' widths, then the panel
-    // widens to the longest of them.
-    const TGuiControl gui(sheet_);
-    for (const char* item : {"BP_FilePath", "BP_ActTag", "BP_FirmVer", "BP_OpeTime"})
-        if (auto* label = sheet_->findChild<QLabel*>(QString(item) + "Label"))
-            gui.FitInfoValuePanel(sheet_->findChild<QWidget*>(QString(item) + "Panel"), label->text());
-    gui.ExpandInfoPanel(sheet_->findChild<QWidget*>("BP_InfoPanel"));
+    TGuiControl(sheet_).ExpandInfoPanel(sheet_->findChild<QWidget*>("BP_InfoPanel"));
 }
 
-void TParamRecordEditTabPage::SetInfo(const char* label, const std::string& text)
+void TParamRecordEditTabPage::SetInfo(const char* item, const std::string& text)
 {
-    if (auto* l = sheet_->findChild<QLabel*>(label))
-        l->setText(ParamRecordEditTabPage::Q(text));
+    TGuiControl(sheet_).SetInfoValue(sheet_->findChild<QWidget*>("BP_InfoPanel"), item,
+                                     ParamRecordEditTabPage::Q(text));
 }
 
 void TParamRecordEditTabPage::MarkPage(bool hasData)
@@ -428,13 +422,13 @@ void TParamRecordEditTabPage::FillInfoValues(const std::string& modelName, const
                                              const std::string& subVersion)
 {
     const TRecordFetch fetch = RecordFetchOf(host_.ParamSet(1).Records);
-    SetInfo("BP_SerialLabel", FormatText("%s (%s)", {serial, modelName}));
-    SetInfo("BP_ColorTypeLabel",
+    SetInfo("Serial", FormatText("%s (%s)", {serial, modelName}));
+    SetInfo("ColorType",
             FormatText("%s / %s", {FormatColorType(fetch, modelName), FormatInkType(fetch, modelName)}));
-    SetInfo("BP_TotalPrintLabel", FormatTotalPrintArea(fetch));
-    SetInfo("BP_FirmVerLabel", GetFirmwareVersionText(seriesCode, mainVersion, subVersion));
-    SetInfo("BP_OpeTimeLabel", FormatOperatingTime(fetch));
-    SetInfo("BP_FpgaDigaVerLabel", FormatText("%s / %s", {FormatFpgaVersion(fetch), FormatDigaVersion(fetch)}));
+    SetInfo("TotalPrint", FormatTotalPrintArea(fetch));
+    SetInfo("FirmVer", GetFirmwareVersionText(seriesCode, mainVersion, subVersion));
+    SetInfo("OpeTime", FormatOperatingTime(fetch));
+    SetInfo("FpgaDigaVer", FormatText("%s / %s", {FormatFpgaVersion(fetch), FormatDigaVersion(fetch)}));
 }
 
 bool TParamRecordEditTabPage::ConfirmReplace(int textId)
@@ -522,11 +516,11 @@ void TParamRecordEditTabPage::Recv()
     ListParamRecords();
     SetParamFileActions(1);
     RecvTime = GetLocalSystemTime();
-    SetInfo("BP_CreDateLabel", FormatDateTimeText(RecvTime));
-    SetInfo("BP_AppVerLabel", FormatText("%s (WYK)", {GetAppFileVersion()}));
+    SetInfo("CreDate", FormatDateTimeText(RecvTime));
+    SetInfo("AppVer", FormatText("%s (WYK)", {GetAppFileVersion()}));
     FillInfoValues(modelName, serial, seriesCode, mainVersion, subVersion);
-    SetInfo("BP_ActTagLabel", "unsupported");
-    SetInfo("BP_FilePathLabel", "-");
+    SetInfo("ActTag", "unsupported");
+    SetInfo("FilePath", "-");
     ExpandInfoPanel();
     FileName = Msg(FILEDLG_DEFPRM_FILE_NAME);
     HasSaveFile = false;
@@ -638,14 +632,14 @@ void TParamRecordEditTabPage::Open(const std::string& path)
     list_->setFocus();
     SetParamFileActions(1);
     FileName = StripLeadingEntry(fileName, entries);
-    SetInfo("BP_CreDateLabel", "unsupported");
-    SetInfo("BP_AppVerLabel", "unsupported");
+    SetInfo("CreDate", "unsupported");
+    SetInfo("AppVer", "unsupported");
     FillInfoValues(identity.ModelName, identity.Serial, identity.SeriesCode, identity.MainVersion,
                    identity.SubVersion);
     TagText = "unsupported";
     TagSuffix.clear();
-    SetInfo("BP_ActTagLabel", TagText);
-    SetInfo("BP_FilePathLabel", path);
+    SetInfo("ActTag", TagText);
+    SetInfo("FilePath", path);
     ExpandInfoPanel();
     HasSaveFile = true;
     ParamFileOpened = true;

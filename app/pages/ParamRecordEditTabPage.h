@@ -102,7 +102,8 @@ private:
     int Box(unsigned flags);
     void SetInfoPanelMode(bool receivedLayout);
     void ExpandInfoPanel();
-    void SetInfo(const char* label, const std::string& text);
+    // The information panel's value of an item, its cell fitted to it.
+    void SetInfo(const char* item, const std::string& text);
     void MarkPage(bool hasData);
     void FillInfoValues(const std::string& modelName, const std::string& serial, uint16_t seriesCode,
                         const std::string& mainVersion, const std::string& subVersion);

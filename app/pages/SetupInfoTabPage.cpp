@@ -230,14 +230,8 @@ void TSetupInfoTabPage::ShowState()
         title->setText(QString::fromUtf8(ListDateTitle(core.ReceivedMode)));
     // After the one-step export the panel shows the lists' texts while the page stays cleared.
     for (const TListInfoRow& row : kListInfoRows)
-        if (auto* value = Find<QLabel>("SU_" + QString::fromLatin1(row.Name) + "Label"))
-            value->setText(QString::fromStdString(core.Info.*row.Value));
+        panel_.SetInfoValue(panel, row.Name, QString::fromStdString(core.Info.*row.Value));
     if (!core.Listed)
         return;
-    for (const char* name : {"FirmVer", "OpeTime", "ActTag", "FilePath"}) {
-        const QString row = QString::fromLatin1(name);
-        if (auto* value = Find<QLabel>("SU_" + row + "Label"))
-            panel_.FitInfoValuePanel(Find<QWidget>("SU_" + row + "Panel"), value->text());
-    }
     panel_.ExpandInfoPanel(panel);
 }

@@ -95,17 +95,9 @@ int TSpeedRippleInfoTabPage::Box(unsigned flags)
     return ShowMessageBox(msgText_, msgCaption_, flags);
 }
 
-void TSpeedRippleInfoTabPage::SetInfo(const char* label, const std::string& text)
+void TSpeedRippleInfoTabPage::SetInfo(const char* item, const QString& text)
 {
-    if (auto* l = Find<QLabel>(label))
-        l->setText(QString::fromStdString(text));
-}
-
-void TSpeedRippleInfoTabPage::FitInfo(const char* item)
-{
-    const TGuiControl gui(sheet_);
-    if (auto* label = Find<QLabel>(QString(item) + "Label"))
-        gui.FitInfoValuePanel(Find<QWidget>(QString(item) + "Panel"), label->text());
+    TGuiControl(sheet_).SetInfoValue(Find<QWidget>("SR_InfoPanel"), item, text);
 }
 
 void TSpeedRippleInfoTabPage::ArrangeInfo()
@@ -150,11 +142,9 @@ bool TSpeedRippleInfoTabPage::ListUp(const std::string& language, TZUFRippleData
 void TSpeedRippleInfoTabPage::ShowBlock(const std::string& serial, const std::string& modelName,
                                         const std::string& firmware)
 {
-    if (auto* l = Find<QLabel>("SR_SerialLabel"))
-        l->setText(SpeedRippleInfoTabPage::FromCp932(serial) + QString::fromStdString(" (" + modelName + ")"));
+    SetInfo("Serial", SpeedRippleInfoTabPage::FromCp932(serial) + QString::fromStdString(" (" + modelName + ")"));
     serialNumber_ = serial;
-    SetInfo("SR_FirmVerLabel", firmware);
-    FitInfo("SR_FirmVer");
+    SetInfo("FirmVer", QString::fromStdString(firmware));
 }
 
 void TSpeedRippleInfoTabPage::Recv()
@@ -196,7 +186,7 @@ void TSpeedRippleInfoTabPage::Recv()
     ToolButton("SR_SaveButton")->setEnabled(true);
     // The sub version is not shown ("unknown").
     ShowBlock(serial, modelName, GetFirmwareVersionText(seriesCode, mainVersion, {}));
-    SetInfo("SR_FilePathLabel", "-");
+    SetInfo("FilePath", "-");
     ArrangeInfo();
     ListUp(language, rippleData_);
     MarkTitles(true);
@@ -244,9 +234,7 @@ void TSpeedRippleInfoTabPage::Open(const std::string& path)
     rippleData_ = std::move(opened);
     ToolButton("SR_SaveButton")->setEnabled(true);
     ShowBlock(serial, modelName, GetFirmwareVersionText(seriesCode, firmware, {}));
-    if (auto* l = Find<QLabel>("SR_FilePathLabel"))
-        l->setText(QString::fromStdString(path));
-    FitInfo("SR_FilePath");
+    SetInfo("FilePath", QString::fromStdString(path));
     ArrangeInfo();
     ListUp(language, rippleData_);
     MarkTitles(true);

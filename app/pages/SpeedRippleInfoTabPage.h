@@ -38,8 +38,8 @@ public:
 
 private:
     int Box(unsigned flags);
-    void SetInfo(const char* label, const std::string& text);
-    void FitInfo(const char* item);
+    // The information panel's value of an item, its cell fitted to it.
+    void SetInfo(const char* item, const QString& text);
     // The information panel's cells placed for the values it shows.
     void ArrangeInfo();
     void ShowBlock(const std::string& serial, const std::string& modelName, const std::string& firmware);
