@@ -173,3 +173,21 @@ std::optional<char32_t> Cp932SingleByteChar(uint8_t byte)
         return char32_t(0xFF61 + (byte - 0xA1));
     return std::nullopt;
 }
+
+size_t Utf8CharLength(std::string_view text, size_t pos)
+{
+    const auto byte = [text](size_t at) { return static_cast<unsigned char>(text[at]); };
+    const size_t length = Utf8SequenceLength(byte(pos));
+    if (length == 0 || pos + length > text.size())
+        return 0;
+    if (length == 1)
+        return 1;
+    char32_t code = byte(pos) & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(pos + i) & 0x3F);
+    }
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    return code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? 0 : length;
+}

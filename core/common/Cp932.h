@@ -35,3 +35,8 @@ size_t Cp932Width(std::string_view utf8);
 // bytes of double-byte characters (0x81 to 0x9F, 0xE0 to 0xFC) and the bytes
 // the code page leaves undefined (0x80, 0xA0, 0xFD to 0xFF) give none.
 std::optional<char32_t> Cp932SingleByteChar(uint8_t byte);
+
+// The length of the whole UTF-8 character at pos, 0 where the bytes there
+// make none: a byte that starts none, a missing or stray continuation byte,
+// an overlong form, a surrogate, a code past U+10FFFF.
+size_t Utf8CharLength(std::string_view text, size_t pos);

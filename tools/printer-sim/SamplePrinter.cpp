@@ -7,6 +7,7 @@
 #include "SampleRecords.h"
 
 #include "common/BigEndian.h"
+#include "common/Cp932.h"
 #include "common/FileBytes.h"
 #include "listup/InkTables.h"
 #include "listup/ValueFormat.h"
@@ -219,31 +220,6 @@ std::string ModelList()
     return text;
 }
 
-// The length of the UTF-8 character at pos, 0 where the bytes there are none:
-// a byte that starts none, a missing or stray continuation byte, an overlong
-// form, a surrogate, a code past U+10FFFF.
-size_t Utf8CharLength(const std::string& text, size_t pos)
-{
-    const auto byte = [&text](size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(pos);
-    if (lead < 0x80)
-        return 1;
-    const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                          : lead >= 0xE0 && lead <= 0xEF ? 3
-                          : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                         : 0;
-    if (length == 0 || pos + length > text.size())
-        return 0;
-    char32_t code = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80)
-            return 0;
-        code = code << 6 | (byte(pos + i) & 0x3F);
-    }
-    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    return code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? 0 : length;
-}
-
 // The panel frame: the model's name and "READY" in the LCD, the first lamp lit, the cursor off.
 std::vector<uint8_t> PanelFrame(const std::string& model)
 {
@@ -327,7 +303,6 @@ std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::stri
 
 std::string EscapedText(const std::string& text)
 {
-    using SamplePrinter::Utf8CharLength;
     std::string shown;
     for (size_t pos = 0; pos < text.size();) {
         const size_t length = Utf8CharLength(text, pos);
