@@ -36,8 +36,14 @@ TWriteResult WriteFileBytes(const std::filesystem::path& path, const std::vector
 TWriteResult WriteNewFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                                std::error_code* error)
 {
+    return WriteNewFileBytesAt(AT_FDCWD, path.string(), bytes, error);
+}
+
+TWriteResult WriteNewFileBytesAt(int folder, const std::string& name, const std::vector<uint8_t>& bytes,
+                                 std::error_code* error, int* held)
+{
     const auto reason = [] { return std::error_code(errno, std::generic_category()); };
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (error)
             *error = reason();
@@ -53,14 +59,29 @@ TWriteResult WriteNewFileBytes(const std::filesystem::path& path, const std::vec
     }
     struct stat made {};
     const bool known = ::fstat(fd, &made) == 0;
+    // A second descriptor keeps the file's identity its own through the
+    // close, which tells of a write that could not be completed, and through
+    // its removal after a failure; the caller may keep it.
+    const int pin = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const int pinReason = errno;
     if (::close(fd) != 0 && !failure && errno != EINTR)
         failure = reason();
-    if (!failure)
+    if (!failure && held && pin < 0)
+        failure = std::error_code(pinReason, std::generic_category());
+    if (!failure) {
+        if (held)
+            *held = pin;
+        else if (pin >= 0)
+            ::close(pin);
         return TWriteResult::Written;
+    }
     // The file this made, not one that took its name since.
     struct stat now {};
-    if (known && ::lstat(path.c_str(), &now) == 0 && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
-        ::unlink(path.c_str());
+    if (known && ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == made.st_dev &&
+        now.st_ino == made.st_ino)
+        ::unlinkat(folder, name.c_str(), 0);
+    if (pin >= 0)
+        ::close(pin);
     if (error)
         *error = failure;
     return TWriteResult::WriteFailed;
