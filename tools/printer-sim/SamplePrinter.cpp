@@ -325,7 +325,7 @@ std::string EscapedText(const std::string& text)
 }
 
 int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
-                       const TSampleFileWriter& write)
+                       const TSampleFileWriter& write, std::filesystem::path* resolved)
 {
     using namespace SamplePrinter;
     std::vector<TSampleFile> files;
@@ -334,19 +334,19 @@ int WriteSamplePrinter(const std::string& model, const std::filesystem::path& fo
         return 2;
     }
     TSampleFolder made;
-    if (!made.Make(folder, EscapedText(folder.string()), error))
+    const auto show = [](const std::filesystem::path& path) { return EscapedText(path.string()); };
+    if (!made.Make(folder, show, error))
         return 2;
     for (const TSampleFile& file : files) {
-        const std::filesystem::path path = folder / file.Name;
-        std::error_code ec;
-        if (write(path, file.Bytes, &ec) != TWriteResult::Written) {
-            const std::error_code reason = ec ? ec : std::make_error_code(std::errc::io_error);
-            error = "cannot write " + EscapedText(path.string()) + ": " + reason.message();
+        std::error_code reason;
+        if (!made.Write(file.Name, file.Bytes, write, reason)) {
+            error = "cannot write " + show(folder / file.Name) + ": " + reason.message();
             made.TakeBack();
             return 2;
         }
-        made.Written(file.Name);
     }
     made.Finish();
+    if (resolved)
+        *resolved = made.Resolved();
     return 0;
 }

@@ -25,13 +25,11 @@
 //                                  (SampleFunctionFiles.h)
 #pragma once
 
-#include "common/FileBytes.h"
+#include "SampleFolder.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 struct TSampleFile {
@@ -51,11 +49,6 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
 // that SampleModelNames does not hold or a file its printer has not.
 std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::string& name);
 
-// How the files are written: as new files, whole, none in place of a file
-// that is there (FileBytes.h).
-using TSampleFileWriter =
-    std::function<TWriteResult(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::error_code* error)>;
-
 // A text the user gave as the simulator's messages show it: the bytes a
 // terminal may act on escaped as the shell's $'...' reads them back
 // ("\x1b", "\xc2\x9b"), so that none reaches the terminal: every byte below
@@ -67,11 +60,15 @@ std::string EscapedText(const std::string& text);
 
 // Writes one printer of the model into folder, which is made when missing
 // (SampleFolder.h: however the path names it, the folder it leads to is new
-// or empty). 0 written; 2 with the reason in error when the model is unknown
-// (the reason then lists the models one series a line, no line over 79
-// columns), the folder is not a folder or holds anything already, it cannot
-// be made, or a file cannot be written: then none of the files is left, nor
-// any level of the folder that this made, and a folder that was there stays.
-// The model and the folder show in error as EscapedText.
+// or empty, and the files go into the folder that was checked, each made by
+// write). 0 written, with the folder as the system resolved it in resolved
+// when given; 2 with the reason in error when the model is unknown (the
+// reason then lists the models one series a line, no line over 79 columns),
+// the folder is not a folder, a link to a missing one, or holds anything
+// already, it cannot be made, or a file cannot be written: then none of the
+// files is left, nor any level of the folder that this made, and a folder
+// that was there stays. The model and the folder show in error as
+// EscapedText.
 int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
-                       const TSampleFileWriter& write = WriteNewFileBytes);
+                       const TSampleFileWriter& write = WriteNewFileBytesAt,
+                       std::filesystem::path* resolved = nullptr);

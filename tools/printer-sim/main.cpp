@@ -11,12 +11,15 @@
 // and the restarts into boot, self-diagnosis and maintenance mode, which last
 // until the simulator is stopped); with --mode the printer starts in that mode
 // in place of its folder's Ope.mod (BM: restarted in boot mode at the printer).
-// --sample fills DIR, new or empty, with one printer of MODEL (SamplePrinter.h)
-// and exits; exit status 2 when it cannot. A DIR to serve that is no folder
+// --sample fills DIR, new or empty, with one printer of MODEL (SamplePrinter.h),
+// names the folder as the system resolved DIR (the one to serve) and exits;
+// exit status 2 when it cannot. A DIR to serve that is no folder
 // (a typo) gives exit status 2 and the way to make one. A port that cannot be
 // listened on gives exit status 1 with the system's reason, and for a port
 // below the first that every user may listen on, what lets the simulator
-// listen there. What the user gave shows as EscapedText.
+// listen there. An option it does not know (a misspelt one), one without its
+// value and a value it cannot take are named before the usage, with exit
+// status 2. What the user gave shows as EscapedText.
 #include "PrinterSim.h"
 #include "SamplePrinter.h"
 #include "WorkingPrinter.h"
@@ -133,6 +136,11 @@ bool TellServedFolder(const std::string& root)
     return false;
 }
 
+// The options; each takes a value.
+const char* const kOptions[] = {"--root",   "--sample",    "--port",    "--refuse", "--busy",
+                                "--silent", "--delay",     "--drop",    "--duplicate",
+                                "--reorder", "--printer", "--install-ms", "--mode", "--seed"};
+
 bool SplitPair(const std::string& arg, std::string& key, std::string& value)
 {
     const size_t eq = arg.find('=');
@@ -153,24 +161,35 @@ int main(int argc, char** argv)
     bool printer = false;
     TFwInstallOptions install;
     install.installMs = 3000;
-    try {
-        for (int i = 1; i < argc; ++i) {
-            const std::string opt = argv[i];
-            if (i + 1 >= argc)
-                return Usage();
-            const std::string arg = argv[++i];
-            std::string key, value;
+    // An option the simulator does not know, one without its value and one
+    // whose value it cannot take are named before the usage.
+    const auto refuse = [](const std::string& why) {
+        std::cerr << "printer-sim: " << why << "\n";
+        return Usage();
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string opt = argv[i];
+        if (std::find(std::begin(kOptions), std::end(kOptions), opt) == std::end(kOptions))
+            return refuse("unknown option " + EscapedText(opt));
+        if (i + 1 >= argc)
+            return refuse(opt + " needs a value");
+        const std::string arg = argv[++i];
+        std::string key, value;
+        bool taken = true;
+        try {
             if (opt == "--root")
                 root = arg;
             else if (opt == "--sample")
                 sample = arg;
             else if (opt == "--port")
                 port = std::stol(arg);
-            else if (opt == "--refuse" && SplitPair(arg, key, value))
-                script.refuse[key] = value;
-            else if (opt == "--busy" && SplitPair(arg, key, value))
-                script.busy[key] = std::stoi(value);
-            else if (opt == "--silent")
+            else if (opt == "--refuse" || opt == "--busy") {
+                taken = SplitPair(arg, key, value);
+                if (taken && opt == "--refuse")
+                    script.refuse[key] = value;
+                else if (taken)
+                    script.busy[key] = std::stoi(value);
+            } else if (opt == "--silent")
                 script.silent[arg] = true;
             else if (opt == "--delay")
                 script.delayMs = std::stoi(arg);
@@ -184,25 +203,29 @@ int main(int argc, char** argv)
                 printer = arg == "yes";
             else if (opt == "--install-ms")
                 install.installMs = std::stoi(arg);
-            else if (opt == "--mode" && (arg == "BM" || arg == "DG" || arg == "MT" || arg == "PR"))
-                mode = arg;
-            else if (opt == "--seed")
+            else if (opt == "--mode") {
+                taken = arg == "BM" || arg == "DG" || arg == "MT" || arg == "PR";
+                mode = taken ? arg : mode;
+            } else if (opt == "--seed")
                 script.faults.seed = static_cast<unsigned>(std::stoul(arg));
-            else
-                return Usage();
+        } catch (const std::exception&) {
+            taken = false;
         }
-    } catch (const std::exception&) {
-        return Usage();
+        if (!taken)
+            return refuse(opt + " cannot take " + EscapedText(arg));
     }
     if (!sample.empty()) {
         if (root.empty() || port >= 0 || !mode.empty())
             return Usage();
         std::string error;
-        if (WriteSamplePrinter(sample, root, error) != 0) {
+        std::filesystem::path made;
+        if (WriteSamplePrinter(sample, root, error, WriteNewFileBytesAt, &made) != 0) {
             std::cerr << "printer-sim: " << error << "\n";
             return 2;
         }
-        std::cout << "printer-sim: a " << EscapedText(sample) << " printer in " << EscapedText(root) << "\n";
+        // The folder as the system resolved it, the one to serve.
+        std::cout << "printer-sim: a printer of model " << EscapedText(sample) << " in " << EscapedText(made.string())
+                  << "\n";
         return 0;
     }
     if (root.empty() || port < 0 || port > 65535 || (!mode.empty() && !printer))

@@ -2,14 +2,15 @@
 // case: a full disk under a nested new folder, a folder that holds a printer
 // named through a new level and "..", control bytes (C1 controls, bytes that
 // are not UTF-8, a double quote) in the model's name and in the folder's, a
-// folder to serve that is not there, a port only root may listen on (as a
-// user, and as root without the capability) and a port in use. Each gives its
-// words and its exit status, shows no byte a terminal acts on of what it was
-// given, and leaves nothing behind; the line of a sample made shows the folder
-// so too. What the machine needs for a case (a private mount or network
-// namespace, a file-size limit, a capability dropped, a user other than root)
-// is found as the test runs, as root or not; a case the machine cannot set up
-// is skipped with its reason.
+// misspelt option, an option without its value, a folder to serve that is
+// not there, a port only root may listen on (as a user, and as root without
+// the capability) and a port in use. Each gives its words and its exit
+// status, shows no byte a terminal acts on of what it was given, and leaves
+// nothing behind; the line of a sample made shows the folder so too, and
+// names the folder to serve. What the machine needs for a case (a private
+// mount or network namespace, a file-size limit, a capability dropped, a
+// user other than root) is found as the test runs, as root or not; a case the
+// machine cannot set up is skipped with its reason.
 #include "SamplePrinter.h"
 #include "SimSocket.h"
 
@@ -288,6 +289,18 @@ const TCase kCases[] = {
                                          Message(std::errc::not_a_directory) + "\n"};
      },
      {}, PrinterLeft},
+    {"AMisspeltOption", "a misspelt option", None,
+     [](const TPlace& p) { return QStringList{"--sampel", "KX-4712", "--root", p.Path(p.Root / "new")}; }, 2,
+     [](const TPlace&, const TRunner&) {
+         return std::vector<std::string>{"printer-sim: unknown option --sampel\n", "usage: printer-sim"};
+     },
+     {}, NothingNew},
+    {"AnOptionWithoutItsValue", "an option without its value", None,
+     [](const TPlace&) { return QStringList{"--sample", "KX-4712", "--root"}; }, 2,
+     [](const TPlace&, const TRunner&) {
+         return std::vector<std::string>{"printer-sim: --root needs a value\n", "usage: printer-sim"};
+     },
+     {}, NothingNew},
     {"AFolderToServeThatIsNotThere", "a folder to serve that is not there", None,
      [](const TPlace& p) {
          return QStringList{"--root", p.Path(p.Root / "new"), "--port", "0", "--printer", "yes"};
@@ -389,10 +402,34 @@ TEST(PrinterSimSample, TheLineOfASampleMadeShowsNoControlByteOfTheFolder)
     const QString given = QString::fromStdString(folder) + QString::fromUtf8("\\302\\233[2J\\033\\377\"日本");
     const TRun run = RunCommand(PrintfArgs().Prefix + QStringList{kSim, "--sample", "KX-4712", "--root", given});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_EQ(run.Out, "printer-sim: a KX-4712 printer in " + folder + "\\xc2\\x9b[2J\\x1b\\xff\\\"日本\n");
+    EXPECT_EQ(run.Out, "printer-sim: a printer of model KX-4712 in " + folder + "\\xc2\\x9b[2J\\x1b\\xff\\\"日本\n");
     EXPECT_TRUE(NoControlBytes(run.Out)) << run.Out;
     const fs::path made = folder + "\xc2\x9b[2J\x1b\xff\"日本";
     EXPECT_EQ(ReadBytes(made / "Ope.mod"), (std::vector<uint8_t>{'P', 'R'}));
+}
+
+// The line of a sample made names the folder as the system resolved the
+// path, the one to serve: "x" of "x/../E" is gone, and the folder the line
+// names serves.
+TEST(PrinterSimSample, TheLineOfASampleMadeNamesTheFolderToServe)
+{
+    TTempDir root;
+    fs::create_directory(root / "E");
+    const fs::path given = root / "x" / ".." / "E";
+    const TRun run = RunCommand({kSim, "--sample", "IWL-7565DG", "--root", QString::fromStdString(given.string())});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string folder = fs::canonical(root / "E").string();
+    EXPECT_EQ(run.Out, "printer-sim: a printer of model IWL-7565DG in " + folder + "\n");
+    EXPECT_FALSE(fs::exists(root / "x"));
+
+    QProcess serve;
+    serve.start(kSim, {"--root", QString::fromStdString(folder), "--port", "0", "--printer", "yes"});
+    ASSERT_TRUE(serve.waitForStarted(30000));
+    while (!serve.canReadLine() && serve.waitForReadyRead(30000)) {
+    }
+    EXPECT_TRUE(serve.readLine().startsWith("printer-sim listening on 127.0.0.1:")) << serve.readAllStandardError().toStdString();
+    serve.terminate();
+    EXPECT_TRUE(serve.waitForFinished(30000));
 }
 
 }  // namespace PrinterSimRefusalTest

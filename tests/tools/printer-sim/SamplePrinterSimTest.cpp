@@ -2,9 +2,11 @@
 // model of it, a model of each builder family lists on the three list pages
 // with no box and no setup line that reads "unknown", bad input is refused
 // with nothing left behind, a folder named through "..", "." and links gets
-// the sample with no other level left, the refusals show the model's name
-// with every byte a terminal acts on escaped, and runs at once on one new
-// folder leave one whole sample.
+// the sample with no other level left (an empty one named through a level
+// the run makes too), a path that changes during the run sends no file
+// elsewhere and a failure then takes back only the run's own files, the
+// refusals show the model's name with every byte a terminal acts on escaped,
+// and runs at once on one new folder leave one whole sample.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
@@ -114,13 +116,19 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
          "is not empty"},
         {"a file in place of the folder", "KX-4712", root / "file", "is not a folder"},
         {"folder that cannot be made", "KX-4712", root / "file" / "sub", "cannot make"},
+        {"a link to a missing folder", "KX-4712", root / "dangling",
+         (root / "dangling").string() + " is a link to a missing folder"},
+        {"a level that is a link to a missing folder", "KX-4712", root / "dangling" / "sub",
+         (root / "dangling").string() + " is a link to a missing folder"},
     };
+    std::filesystem::create_directory_symlink(root / "missing", root / "dangling");
     for (const TCase& c : cases) {
         std::string error;
         EXPECT_EQ(WriteSamplePrinter(c.model, c.folder, error), 2) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
     EXPECT_FALSE(std::filesystem::exists(root / "new"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(root / "missing")));
     EXPECT_EQ(ReadBytes(root / "used" / "param.prm"), std::vector<uint8_t>{2});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "used"), {}), 1);
     EXPECT_EQ(ReadBytes(root / "file"), std::vector<uint8_t>{1});
@@ -129,13 +137,13 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
     // back, and the folder that was made for them, every level of it; a
     // folder that was there stays.
     int writes = 0;
-    const TSampleFileWriter failThird = [&writes](const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-                                                  std::error_code* ec) {
+    const TSampleFileWriter failThird = [&writes](int at, const std::string& name, const std::vector<uint8_t>& bytes,
+                                                  std::error_code* ec, int* held) {
         if (++writes == 3) {
             *ec = std::make_error_code(std::errc::no_space_on_device);
             return TWriteResult::WriteFailed;
         }
-        return WriteNewFileBytes(path, bytes, ec);
+        return WriteNewFileBytesAt(at, name, bytes, ec, held);
     };
     std::filesystem::create_directory(root / "empty");
     std::filesystem::create_directory(root / "kept");
@@ -254,6 +262,109 @@ TEST(SamplePrinterWrite, AFolderNamedThroughDotsAndLinksGetsTheSampleAndNoOtherL
     EXPECT_EQ(FolderFiles(root.Path()), (TFiles{{"a", {}}, {"empty", {}}, {"link", {}}, {"target", {}}}));
     EXPECT_EQ(FolderFiles(root / "target"), (TFiles{{"n", {}}, {"q", {}}}));
     EXPECT_EQ(FolderFiles(root / "target" / "n"), (TFiles{{"m", {}}}));
+}
+
+// A folder that holds nothing but the levels this run makes on its way to
+// it ("y" of "T/y/..") is empty: it gets the sample, and those levels go.
+TEST(SamplePrinterWrite, AnEmptyFolderNamedThroughALevelTheRunMakesGetsTheSample)
+{
+    TTempDir root;
+    for (const char* folder : {"T", "E", "U"})
+        std::filesystem::create_directory(root / folder);
+    std::filesystem::create_directory(root / "L");
+    std::filesystem::create_directory_symlink(root / "E", root / "L" / "empty-link");
+    struct TCase {
+        std::filesystem::path Given;
+        std::filesystem::path Folder;  // where the sample is
+    };
+    const TCase cases[] = {
+        {root / "T" / "y" / "..", root / "T"},
+        {root / "L" / "empty-link" / "x" / "..", root / "E"},
+        {root / "U" / "a" / "b" / ".." / "..", root / "U"},
+    };
+    const auto sample = SampleOf("KX-4712");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Given);
+        std::string error;
+        std::filesystem::path resolved;
+        ASSERT_EQ(WriteSamplePrinter("KX-4712", c.Given, error, WriteNewFileBytesAt, &resolved), 0) << error;
+        EXPECT_EQ(FolderFiles(c.Folder), sample);
+        EXPECT_EQ(resolved, std::filesystem::canonical(c.Folder));
+    }
+    using TFiles = std::map<std::string, std::vector<uint8_t>>;
+    EXPECT_EQ(FolderFiles(root / "L"), (TFiles{{"empty-link", {}}}));
+}
+
+// A level of the path that changes between the check and the writes (a link
+// pointed elsewhere, a folder renamed) sends no file elsewhere: each file is
+// made in the folder that was checked, and a take-back after a failure
+// removes only what this run made there.
+TEST(SamplePrinterWrite, APathThatChangesDuringTheRunSendsNoFileElsewhereAndTakesBackOnlyItsOwn)
+{
+    namespace fs = std::filesystem;
+    using TFiles = std::map<std::string, std::vector<uint8_t>>;
+    const TFiles sample = SampleOf("KX-4712");
+    const TFiles mine = {{"mine.txt", {'m'}}};
+    const auto repoint = [](const fs::path& root) {
+        fs::remove(root / "link");
+        fs::create_directory_symlink(root / "B", root / "link");
+    };
+    const auto otherProgramsFile = [](const fs::path& root) {
+        fs::remove(root / "A" / "OrvikModuleId");
+        WriteBytes(root / "A" / "OrvikModuleId", {0xEE});
+    };
+    struct TCase {
+        const char* What;
+        fs::path Given;  // under the root: A empty, B with the user's mine.txt, link to A, P
+        int ChangeAt;    // the change comes before this write (1: the first)
+        std::function<void(const fs::path& root)> Change;
+        int FailsAt;  // the write that fails with a full disk, 0: none
+        fs::path Folder;
+        TFiles Left;  // what the folder holds at the end
+    };
+    const TCase cases[] = {
+        {"a link pointed elsewhere", "link", 1, repoint, 0, "A", sample},
+        {"a level renamed", fs::path("P") / "Q", 1, [](const fs::path& root) { fs::rename(root / "P", root / "P2"); },
+         0, fs::path("P2") / "Q", sample},
+        {"a link pointed elsewhere, then a full disk", "link", 1, repoint, 3, "A", {}},
+        {"a link pointed elsewhere and another program's file in the folder", "link", 1,
+         [&](const fs::path& root) {
+             repoint(root);
+             WriteBytes(root / "A" / "OrvikModuleId", {0xEE});
+         },
+         0, "A", {{"OrvikModuleId", {0xEE}}}},
+        {"a file of this run replaced by another program's, then a full disk", "link", 3, otherProgramsFile, 3, "A",
+         {{"OrvikModuleId", {0xEE}}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TTempDir root;
+        fs::create_directory(root / "A");
+        fs::create_directory(root / "B");
+        fs::create_directory(root / "P");
+        WriteBytes(root / "B" / "mine.txt", {'m'});
+        fs::create_directory_symlink(root / "A", root / "link");
+        int writes = 0;
+        const TSampleFileWriter write = [&](int at, const std::string& name, const std::vector<uint8_t>& bytes,
+                                            std::error_code* ec, int* held) {
+            if (++writes == c.ChangeAt)
+                c.Change(root.Path());
+            if (writes == c.FailsAt) {
+                *ec = std::make_error_code(std::errc::no_space_on_device);
+                return TWriteResult::WriteFailed;
+            }
+            return WriteNewFileBytesAt(at, name, bytes, ec, held);
+        };
+        std::string error;
+        fs::path resolved;
+        const int status = WriteSamplePrinter("KX-4712", root / c.Given, error, write, &resolved);
+        EXPECT_EQ(status, c.Left == sample ? 0 : 2) << error;
+        EXPECT_EQ(FolderFiles(root / c.Folder), c.Left);
+        EXPECT_EQ(FolderFiles(root / "B"), mine);
+        if (status == 0) {
+            EXPECT_EQ(resolved, fs::canonical(root / c.Folder));
+        }
+    }
 }
 
 TEST(SamplePrinterWrite, TheRefusalShowsTheModelsNameWithEveryByteATerminalActsOnEscaped)
