@@ -18,11 +18,17 @@
 #include "mainform/MainForm.h"
 #include "panel/PanelStart.h"
 #include "services/FirmwareVersions.h"
+#include "mainform/TabNavigation.h"
+#include "models/MachineTypeRecord.h"
+#include "pages/AdjustParamTabPage.h"
+#include "pages/LogAnalysisTabPage.h"
+#include "pages/SetupInfoTabPage.h"
 #include "pages/TabPage.h"
 #include "support/GuiTestApp.h"
 #include "support/LanguageTexts.h"
 #include "support/SimMainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -356,19 +362,24 @@ TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSection
     UsePort(port);
 
     // Setup > Model of the tool's window, which shows the first model: its
-    // box reads as the section quotes it and is answered OK; then its printer
-    // link runs from the message loop, as in the tool, over the context the
-    // pages then receive with.
+    // box reads as the section quotes it and is answered OK; then the link the
+    // window starts itself runs from the message loop, as in the tool, and the
+    // window's header and its own list pages show the other printer.
     GuiTestApp();
     TMemorySettingsStore windowStore;
     TLanTarget windowTarget;
     windowTarget.Set("127.0.0.1", port);
     TMainForm window(nullptr, &windowStore);
-    window.TransferComm().Target = &windowTarget;
-    TPrinterLinkDlg linkDialog(ctx);
+    TTransferContext& comm = window.TransferComm();
+    comm.Target = &windowTarget;
+    comm.ReceiveWaitMs = 400;
+    comm.JobStartWaitMs = 0;
+    comm.SendEndWaitMs = 0;
+    window.Transfer().Pause = [](int) {};
+    TPrinterLinkDlg& linkDialog = *window.PrinterLinkDialog();
     linkDialog.Link().StandardPort = linkDialog.Link().AlternatePort = port;
-    window.StartPrinterLink = [&] { linkDialog.Start(); };
     window.show();
+    window.MakePages();
     window.SelectModel(model);
     auto* setupModel = window.findChild<QAction*>("AutoModelSelect");
     ASSERT_NE(setupModel, nullptr);
@@ -376,11 +387,12 @@ TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSection
     const auto* setupMenu = qobject_cast<const QMenu*>(setupModel->parent());
     ASSERT_NE(setupMenu, nullptr);
     EXPECT_EQ((setupMenu->title() + " > " + setupModel->text()).toStdString(), "Setup > Model");
+    const auto header = [&window](const char* name) { return window.findChild<QLabel*>(name)->text().toStdString(); };
     // The pages' checks read the boxes by their message IDs from here on.
     std::optional<TMessageIds> idTexts;
-    const auto setupModelLink = [&] {
+    TListSteps steps;
+    steps.Link = [&] {
         prompt.Clear();
-        host.selected.clear();
         prompt.QueueAnswer(IDOK);
         setupModel->trigger();
         const std::vector<TMessageBoxRequest> asked = prompt.Boxes();
@@ -390,10 +402,38 @@ TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSection
         prompt.Clear();
         idTexts.emplace();
         EXPECT_TRUE(WaitProcessingEvents([&] { return !linkDialog.LinkTimer().isActive(); }));
-        target.SetPort(port);
-        return host.selected.empty() ? std::string() : host.selected.back();
+        // The header: the other printer's serial number, of its model's tag,
+        // and its firmware.
+        const std::string tag = TMachineTypeRecord().GetSerialTagByName(other);
+        EXPECT_EQ(header("Main_SerialLabel").rfind(tag, 0), 0u) << header("Main_SerialLabel");
+        EXPECT_EQ(header("Main_FwVerLabel"), "1.14");
+        return window.IniFile()->CurrentModelName;
     };
-    ExpectTheListPagesList(other, setupModelLink);
+    steps.Serial = [&] { return header("Main_SerialLabel"); };
+    // A list page of the window, its tab chosen and its receive button clicked.
+    const auto receive = [&](const char* code, auto take) {
+        window.Navigation().SelectTab(TTabNavigation::ParamRow, code);
+        return Receive(
+            [&] {
+                QAbstractButton* button = nullptr;
+                for (const TTabPage::TCommandButton& b : window.Page(code)->CommandButtons())
+                    if (b.Operation == TPageOperation::Recv && b.Button->isEnabled())
+                        button = b.Button;
+                ASSERT_NE(button, nullptr) << code;
+                button->click();
+            },
+            [&] { return take(window.Page(code)); });
+    };
+    steps.Adjustments = [&] {
+        return receive("APR", [](TTabPage* page) { return Listed(static_cast<TAdjustParamTabPage*>(page)->Core()); });
+    };
+    steps.Setup = [&] {
+        return receive("SIR", [](TTabPage* page) { return Listed(static_cast<TSetupInfoTabPage*>(page)->Core()); });
+    };
+    steps.Logs = [&] {
+        return receive("LGA", [](TTabPage* page) { return Listed(static_cast<TLogAnalysisTabPage*>(page)->Core()); });
+    };
+    ExpectTheListPagesList(other, steps);
     otherSim.terminate();
     ASSERT_TRUE(otherSim.waitForFinished(30000));
 

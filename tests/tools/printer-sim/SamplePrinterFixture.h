@@ -72,7 +72,7 @@ protected:
     TSampleReceive ReceiveAdjustments()
     {
         TAdjustParamCore page(settings, paramSet2);
-        return Receive([&] { AdjustRecv(page, ctx); }, [&] { return TSampleReceive{{}, page.Memo.Lines(), page.Info, {}}; });
+        return Receive([&] { AdjustRecv(page, ctx); }, [&] { return Listed(page); });
     }
 
     // The menu setup, then every user type.
@@ -80,11 +80,7 @@ protected:
     {
         uint8_t rotary = 0;
         TSetupInfoCore page(settings, paramSet2, rotary);
-        return Receive([&] { SetupRecv(page, ctx); }, [&] {
-            TSampleReceive r{{}, page.SetupMemo.Lines(), page.Info, {}};
-            r.Lines.insert(r.Lines.end(), page.UserTypeMemo.Lines().begin(), page.UserTypeMemo.Lines().end());
-            return r;
-        });
+        return Receive([&] { SetupRecv(page, ctx); }, [&] { return Listed(page); });
     }
 
     // One line per row of every card, the card's number first.
@@ -92,38 +88,57 @@ protected:
     {
         TZUFParamData paramSet4;
         TLogAnalysisCore page(settings, paramSet2, paramSet4);
-        return Receive([&] { LogAnalysisRecv(page, ctx); }, [&] {
-            TSampleReceive r{{}, {}, page.Info, {}};
-            for (int card = 0; card < LOG_CARDS; ++card) {
-                if (page.Offers(card))
-                    r.CardRows[card] = page.Lists[static_cast<size_t>(card)].Rows.size();
-                for (const TLogCardRow& row : page.Lists[static_cast<size_t>(card)].Rows) {
-                    std::string line = std::to_string(card) + ":";
-                    for (const std::string& cell : row.SubItems)
-                        line += " " + cell;
-                    r.Lines.push_back(line);
-                }
+        return Receive([&] { LogAnalysisRecv(page, ctx); }, [&] { return Listed(page); });
+    }
+
+    // What each page listed, as the receives above take it.
+    static TSampleReceive Listed(const TAdjustParamCore& page) { return {{}, page.Memo.Lines(), page.Info, {}}; }
+    static TSampleReceive Listed(const TSetupInfoCore& page)
+    {
+        TSampleReceive r{{}, page.SetupMemo.Lines(), page.Info, {}};
+        r.Lines.insert(r.Lines.end(), page.UserTypeMemo.Lines().begin(), page.UserTypeMemo.Lines().end());
+        return r;
+    }
+    static TSampleReceive Listed(const TLogAnalysisCore& page)
+    {
+        TSampleReceive r{{}, {}, page.Info, {}};
+        for (int card = 0; card < LOG_CARDS; ++card) {
+            if (page.Offers(card))
+                r.CardRows[card] = page.Lists[static_cast<size_t>(card)].Rows.size();
+            for (const TLogCardRow& row : page.Lists[static_cast<size_t>(card)].Rows) {
+                std::string line = std::to_string(card) + ":";
+                for (const std::string& cell : row.SubItems)
+                    line += " " + cell;
+                r.Lines.push_back(line);
             }
-            return r;
-        });
+        }
+        return r;
     }
 
     static bool Offers(const std::string& model, const char* code) { return SampleModelOffers(model, code); }
+
+    // The steps of ExpectTheListPagesList: the link, which leaves in the
+    // prompt only the boxes of the link itself and returns the model it
+    // selected, the serial number of the printer it linked, and the receive of
+    // each list page. A step not given is the fixture's, over its context
+    // (Link, ReceiveAdjustments, ReceiveSetup, ReceiveLogs).
+    struct TListSteps {
+        std::function<std::string()> Link;
+        std::function<std::string()> Serial;
+        std::function<TSampleReceive()> Adjustments, Setup, Logs;
+    };
 
     // The link finds the model, and each of the three list pages that the model
     // offers lists lines with no box but its start question and its closing
     // notice: every log card the model offers lists entries (but the
     // head-replacement card of a model that keeps no ring of them), and the
-    // information panel shows the printer's serial number and records. The
-    // link is the fixture's (Link) unless another is given, which links over
-    // the fixture's context, leaves in the prompt only the boxes of the link
-    // itself and returns the model it selected.
-    void ExpectTheListPagesList(const std::string& model, const std::function<std::string()>& link = {})
+    // information panel shows the printer's serial number and records.
+    void ExpectTheListPagesList(const std::string& model, const TListSteps& steps = {})
     {
         SCOPED_TRACE(model);
-        ASSERT_EQ(link ? link() : Link(), model);
+        ASSERT_EQ(steps.Link ? steps.Link() : Link(), model);
         EXPECT_EQ(Texts(), std::vector<std::string>{Id(MSGBOX_AUTOPM_SEL_FIN)});
-        const std::string serial = ctx.PrinterSerial + " (" + model + ")";
+        const std::string serial = (steps.Serial ? steps.Serial() : ctx.PrinterSerial) + " (" + model + ")";
         const auto panel = [&](const TSampleReceive& r) {
             EXPECT_EQ(r.Info.Serial, serial);
             for (const std::string& text : {r.Info.FirmVer, r.Info.OpeTime, r.Info.TotalPrint, r.Info.FpgaDigaVer})
@@ -136,22 +151,23 @@ protected:
             return t;
         };
         if (Offers(model, "APR")) {
-            const TSampleReceive r = ReceiveAdjustments();
+            const TSampleReceive r = steps.Adjustments ? steps.Adjustments() : ReceiveAdjustments();
             EXPECT_EQ(texts(r), (std::vector<std::string>{Id(MSGBOX_SEQ_START_CONF), Id(MSGBOX_AJST_PARAM_DL_FIN)}));
             EXPECT_FALSE(r.Lines.empty());
             panel(r);
         }
         if (Offers(model, "SIR")) {
-            const TSampleReceive r = ReceiveSetup();
+            const TSampleReceive r = steps.Setup ? steps.Setup() : ReceiveSetup();
             EXPECT_EQ(texts(r), (std::vector<std::string>{Id(MSGBOX_SEQ_START_CONF), Id(MSGBOX_SETUP_INFO_DL_FIN)}));
             EXPECT_FALSE(r.Lines.empty());
             panel(r);
         }
         if (Offers(model, "LGA")) {
-            const TSampleReceive r = ReceiveLogs();
+            const TSampleReceive r = steps.Logs ? steps.Logs() : ReceiveLogs();
             ASSERT_EQ(r.Boxes.size(), 2u);
             EXPECT_EQ(r.Boxes[0].text, Id(MSGBOX_SEQ_START_CONF));
-            const bool ring = settings.CurrentModel.HistoryCount != 0;
+            const TModelData* data = settings.FindModel(model);
+            const bool ring = data && data->HistoryCount != 0;
             if (ring) {
                 EXPECT_EQ(r.Boxes[1].flags & MB_ICONMASK, unsigned(MB_ICONINFORMATION)) << r.Boxes[1].text;
             }
@@ -164,9 +180,8 @@ protected:
         }
     }
 
-private:
-    uint16_t Port() const { return port_ ? port_ : sim.Port(); }
-
+    // A receive run with its start question answered OK: what take reads of
+    // the page then, and the boxes shown.
     template <typename Run, typename Take>
     TSampleReceive Receive(Run run, Take take)
     {
@@ -177,6 +192,9 @@ private:
         r.Boxes = prompt.Boxes();
         return r;
     }
+
+private:
+    uint16_t Port() const { return port_ ? port_ : sim.Port(); }
 
     uint16_t port_ = 0;
 };
