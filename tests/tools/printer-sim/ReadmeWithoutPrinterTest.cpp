@@ -8,18 +8,23 @@
 // to a printer of another model (Ctrl+C, the first two commands with that
 // model and a new folder, then Setup > Model in the window) links that
 // printer, whose pages are those the section says; what it quotes of the
-// window (boxes, panel values, column headers) reads as the window shows it.
+// window (boxes, panel values, column headers) reads as the window shows it,
+// and what it says of the models it names (their pages, side-menu entries,
+// head-replacement colours and heater rows) holds for them.
 #include "SamplePrinterFixture.h"
 
 #include "config/ConfigOkCheck.h"
 #include "dialogs/PrinterLinkDlg.h"
 #include "functions/ServiceFunctions.h"
+#include "mainform/FirmwareVersionText.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "mainform/MainForm.h"
 #include "panel/PanelStart.h"
 #include "services/FirmwareVersions.h"
 #include "mainform/TabNavigation.h"
 #include "models/MachineTypeRecord.h"
+#include "monitor/StateMonitorRules.h"
+#include "monitor/TempMonitorRules.h"
 #include "pages/AdjustParamTabPage.h"
 #include "pages/LogAnalysisTabPage.h"
 #include "pages/SetupInfoTabPage.h"
@@ -38,6 +43,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <optional>
@@ -532,6 +538,100 @@ TEST_F(ReadmeWithoutPrinter, TheWindowShowsWhatTheSectionQuotes)
         const std::string compareHeader = compare->headerItem()->text(2).toStdString();
         EXPECT_TRUE(quoted("the \"" + compareHeader + "\" column of the Parameter compare lists")) << compareHeader;
     }
+}
+
+// The section's text with every run of white space one space, so that a
+// quote broken over lines of a list item reads as it stands.
+std::string Joined(const std::string& text)
+{
+    std::string joined;
+    for (const char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            joined += c;
+        else if (!joined.empty() && joined.back() != ' ')
+            joined += ' ';
+    return joined;
+}
+
+// What the section says of the models it names beside the steps' model: the
+// series-14 models' pages and side-menu entries and their panel's firmware
+// text, the colour of KX-4712's and MQ-3586's head replacements, and
+// IWL-7565DG's heater rows, which have no titles.
+TEST_F(ReadmeWithoutPrinter, TheModelsTheSectionNamesShowWhatItSaysOfThem)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string joined = Joined(readme.Text);
+    const auto quoted = [&joined](const std::string& text) { return joined.find(text) != std::string::npos; };
+    const TPrinterInfoRecord series;
+
+    // The series-14 models: Parameter edit alone, with no tab row (KZ-234Y
+    // no page at all), the side-menu entries their line quotes (those of
+    // all five, then those of the four KX models) and no "Diagnosis mode";
+    // the panel's firmware text of their series.
+    const size_t line = joined.find("- KX-212JB_100V, KX-212JB_200V, KX-216JB_100V and KX-216JB_200V show");
+    ASSERT_NE(line, std::string::npos);
+    const size_t kxOnly = joined.find("and the four KX models also", line);
+    const size_t none = joined.find("; none of them has \"Diagnosis mode\"", line);
+    ASSERT_TRUE(kxOnly != std::string::npos && none != std::string::npos && line < kxOnly && kxOnly < none);
+    const std::string allFive = joined.substr(line, kxOnly - line), fourKx = joined.substr(kxOnly, none - kxOnly);
+    for (const std::string model : {"KX-212JB_100V", "KX-212JB_200V", "KX-216JB_100V", "KX-216JB_200V", "KZ-234Y"}) {
+        SCOPED_TRACE(model);
+        EXPECT_NE(allFive.find(model), std::string::npos);
+        TSimMainWindow w(model, "English");
+        const TFunctionMenuLayout layout = BuildFunctionMenuLayout(*w.form->IniFile());
+        EXPECT_EQ(layout.TabArea, model != "KZ-234Y");
+        for (const std::vector<TTabLayout>* row : {&layout.PageTabs, &layout.ParamTabs})
+            for (const TTabLayout& tab : *row)
+                EXPECT_FALSE(tab.Shown) << tab.Def->Code;
+        EXPECT_EQ(w.form->findChild<QWidget*>("TabSheet_BPE")->isVisible(), model != "KZ-234Y");
+        for (const TMenuEntryLayout& entry : layout.Entries) {
+            const QString base = QString::fromLatin1(entry.Def->Base);
+            const std::string caption = w.form->findChild<QLabel*>(base + "Label")->text().trimmed().toStdString();
+            const std::string quote = "\"" + caption + "\"";
+            const bool named = allFive.find(quote) != std::string::npos ||
+                               (model != "KZ-234Y" && fourKx.find(quote) != std::string::npos);
+            EXPECT_EQ(named, entry.Offered) << caption;
+        }
+        EXPECT_FALSE(layout.Entry("DiagnosticMode")->Offered);
+        EXPECT_EQ(GetFirmwareVersionText(unsigned(series.GetSeriesCode(model)), "1.14", "2.00"), "unsupported");
+    }
+    EXPECT_TRUE(quoted("their series (14)"));
+
+    // The head-replacement card lists the colour "unknown".
+    for (const std::string model : {"KX-4712", "MQ-3586"}) {
+        SCOPED_TRACE(model);
+        Make(model);
+        ASSERT_EQ(Link(), model);
+        const TSampleReceive logs = ReceiveLogs();
+        const std::string card = std::to_string(HDR) + ":";
+        const auto unknown = std::find_if(logs.Lines.begin(), logs.Lines.end(), [&card](const std::string& line) {
+            return line.rfind(card, 0) == 0 && line.find(" unknown ") != std::string::npos;
+        });
+        EXPECT_NE(unknown, logs.Lines.end());
+    }
+    EXPECT_TRUE(quoted("KX-4712 and MQ-3586 among them"));
+
+    // IWL-7565DG's three heater rows and charts have no titles; the other
+    // models' read, from the top, as the section quotes them.
+    const auto heaters = [this](const std::string& model) {
+        const TMonitorModelNumbers n = MonitorModelNumbers(settings.FindModel(model));
+        const THeaterStateLayout rows = ArrangeHeaterStateLayout(n.SeriesCode, n.HeaterLayout, n.ModelNumber, 75);
+        std::vector<std::string> titles;
+        for (int r = 0; r < kStateRows; ++r) {
+            EXPECT_TRUE(rows.RowVisible[size_t(r)]) << model << " row " << r;
+            titles.push_back(QString::fromStdString(rows.RowTitles[size_t(r)]).remove(':').trimmed().toStdString());
+        }
+        const auto counts = HeaterThermistorCounts(n.HeaterLayout);
+        for (const std::string& caption : HeaterGroupCaptions(n.SeriesCode)) {
+            EXPECT_GT(counts[titles.size() % kHeaterGroups], 0) << model;
+            titles.push_back(QString::fromStdString(caption).trimmed().toStdString());
+        }
+        return titles;
+    };
+    EXPECT_EQ(heaters("IWL-7565DG"), std::vector<std::string>(6));
+    EXPECT_EQ(heaters("KX-4712"), (std::vector<std::string>{"Pre", "Pla", "After", "Pre", "Platen", "After"}));
+    EXPECT_TRUE(quoted("title \"Pre\", \"Pla\" (the chart's \"Platen\") and \"After\""));
+    EXPECT_TRUE(quoted("IWL-7565DG's heater rows have no titles"));
 }
 
 }  // namespace ReadmeWithoutPrinterTest
