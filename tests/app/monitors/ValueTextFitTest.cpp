@@ -26,6 +26,7 @@
 
 #include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,14 @@ const TFitCase kCases[] = {
     {"a short value in a label whose sheet gives 13 px", false, 40, {}, {"123"}, 0, 0, TShows::OwnFont, true,
      "font-size: 13px", 9},
 };
+
+// Test listings name the case as they name a text, where they showed the
+// case's bytes (its texts' addresses among them), so that each test's name
+// is the same in every build.
+void PrintTo(const TFitCase& c, std::ostream* out)
+{
+    *out << ::testing::PrintToString(c.Name);
+}
 
 // The picture a control of the same kind draws of a text in a font (and a
 // box in margins) set on it.
