@@ -78,13 +78,7 @@ TServiceFunctionMenu::TServiceFunctionMenu(TMainForm& main)
         else
             fwInstall_->InstallLedCtrlFw(filterMessageId);
     };
-    BoardRepWizard = [this] {
-        if (!wizard_) {
-            wizardHost_ = std::make_unique<TMainBoardRepWizardHost>(main_, *this);
-            wizard_ = std::make_unique<TBoardRepWizardDlg>(*wizardHost_);
-        }
-        wizard_->Run();
-    };
+    BoardRepWizard = [this] { WizardDialog().Run(); };
     // The install target of the model "unknown": the entry of the selection
     // dialog, -1 when it is left without OK or without a choice.
     SubBoardTargetDialog = [this]() -> int {
@@ -113,6 +107,16 @@ void TServiceFunctionMenu::MakeDialogs()
     serialEntryDlg_.Get();
     headRank_->DigitDialog();
     headRank_->EntryDialog();
+    WizardDialog();
+}
+
+TBoardRepWizardDlg& TServiceFunctionMenu::WizardDialog()
+{
+    if (!wizard_) {
+        wizardHost_ = std::make_unique<TMainBoardRepWizardHost>(main_, *this);
+        wizard_ = std::make_unique<TBoardRepWizardDlg>(*wizardHost_);
+    }
+    return *wizard_;
 }
 
 TServiceFunctionMenu::~TServiceFunctionMenu()

@@ -126,6 +126,8 @@ public:
 private:
     void BindMenu();
     std::string LabelText(const char* name) const;
+    // The board replacement wizard, made at its first showing.
+    TBoardRepWizardDlg& WizardDialog();
 
     TMainForm& main_;
     std::unique_ptr<TFunctionContext> functions_;

@@ -1,5 +1,5 @@
-// screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE [--open FILE]... [--frame FILE]
-//            [--choose ITEM]] [--click CONTROL] [--width W --height H] --out FILE.png
+// screenshot --model NAME [--language LANG] [--dialog NAME [--sheet PAGE]] [--page CODE [--open FILE]...
+//            [--frame FILE] [--choose ITEM]] [--click CONTROL] [--width W --height H] --out FILE.png
 //
 // Starts the main window on settings held in memory (the user's own settings
 // are not touched), selects the model, and saves a picture of the window or of
@@ -11,7 +11,9 @@
 // model that has none);
 // SthInkSysMonitorDlg with IWL-7593CG-FV; --click then clicks one of its
 // buttons or check boxes, such as the smart-chip monitor's WdSwitchCheckBox
-// for its analysis mode; without --dialog it clicks a button of the page).
+// for its analysis mode; without --dialog it clicks a button of the page;
+// --sheet shows the page of that name of the dialog's page stack, such as
+// the board replacement wizard's TabSheet_MainFwInstall).
 // --page shows a tab
 // page by its code (DWE, ELR, PNR, MON, ...), selecting its tabs as a click
 // does, and --open opens a file into it first, as a fixture to look at (for
@@ -47,6 +49,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPixmap>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -86,7 +89,7 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string model = "unknown", language = "English", dialog, page, frame, choose, click, out;
+    std::string model = "unknown", language = "English", dialog, sheetName, page, frame, choose, click, out;
     std::vector<std::string> opens;
     int width = 0, height = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -95,6 +98,7 @@ int main(int argc, char** argv)
         if (key == "--model") model = value;
         else if (key == "--language") language = value;
         else if (key == "--dialog") dialog = value;
+        else if (key == "--sheet") sheetName = value;
         else if (key == "--page") page = value;
         else if (key == "--open") opens.push_back(value);
         else if (key == "--out") out = value;
@@ -109,8 +113,8 @@ int main(int argc, char** argv)
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: screenshot --model NAME [--language LANG] [--dialog NAME] [--page CODE "
-                             "[--open FILE]...] --out FILE.png\n");
+        std::fprintf(stderr, "usage: screenshot --model NAME [--language LANG] [--dialog NAME [--sheet PAGE]] "
+                             "[--page CODE [--open FILE]...] --out FILE.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -197,6 +201,15 @@ int main(int argc, char** argv)
             ShowLiveMonitor(form, *monitor);
         else
             dlg->show();
+        if (!sheetName.empty()) {
+            auto* sheet = dlg->findChild<QWidget*>(QString::fromStdString(sheetName));
+            auto* stack = sheet ? qobject_cast<QStackedWidget*>(sheet->parentWidget()) : nullptr;
+            if (!stack) {
+                std::fprintf(stderr, "no page named %s in a page stack of %s\n", sheetName.c_str(), dialog.c_str());
+                return 1;
+            }
+            stack->setCurrentWidget(sheet);
+        }
         if (!click.empty()) {
             auto* button = dlg->findChild<QAbstractButton*>(QString::fromStdString(click));
             if (!button) {
