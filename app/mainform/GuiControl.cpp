@@ -225,15 +225,6 @@ void TGuiControl::SetInfoPanelMode(QWidget* panel, bool received) const
     }
 }
 
-void TGuiControl::FitInfoValuePanel(QWidget* cell, const QString& text) const
-{
-    if (!cell)
-        return;
-    const int width = ValueCellWidth(cell, text);
-    cell->setProperty(kValueWidth, width);
-    cell->resize(width, cell->height());
-}
-
 void TGuiControl::SetInfoValue(QWidget* panel, const QString& item, const QString& text) const
 {
     const QString p = Prefix(panel, "InfoPanel");
@@ -241,8 +232,14 @@ void TGuiControl::SetInfoValue(QWidget* panel, const QString& item, const QStrin
     if (!value)
         return;
     value->setText(text);
-    if (IsVariableCell(item.toLatin1().constData()))
-        FitInfoValuePanel(Find(p + item + "Panel"), text);
+    if (!IsVariableCell(item.toLatin1().constData()))
+        return;
+    // The cell sized to its value, measured in its value label's font.
+    if (QWidget* cell = Find(p + item + "Panel")) {
+        const int width = ValueCellWidth(cell, text);
+        cell->setProperty(kValueWidth, width);
+        cell->resize(width, cell->height());
+    }
 }
 
 void TGuiControl::PlaceInfoCells(const QString& p) const

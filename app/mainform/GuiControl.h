@@ -22,12 +22,10 @@ public:
     // the panel takes their full height (on the screen, with its scroll bar
     // when the rows are wider than its body).
     void SetInfoPanelMode(QWidget* panel, bool received) const;
-    // Sizes one value cell to its text, measured in the font of the cell's
-    // value label; the label itself is not set.
-    void FitInfoValuePanel(QWidget* cell, const QString& text) const;
     // Sets the value of an item (the item's name: "FirmVer", "FilePath", ...)
     // and, for a cell sized to its value (path, action tag, firmware,
-    // operation time), fits the cell to it. Every page sets its values so.
+    // operation time), sizes the cell to it, measured in the font of the
+    // cell's value label. Every page sets its values so, and only so.
     void SetInfoValue(QWidget* panel, const QString& item, const QString& text) const;
     // Lays the panel out (its cells placed for their values, the right edges
     // of the cells sized to their values aligned) and shows it expanded.

@@ -128,8 +128,7 @@ TEST(InfoPanel, ReceivedAndOpenedLayoutsWidenCollapseAndClear)
 
     // A long path widens its cell; the third column's cells end where it ends.
     const QString path = QString(200, 'x');
-    f.W<QLabel>("SU_FilePathLabel")->setText(path);
-    gui.FitInfoValuePanel(f.W("SU_FilePathPanel"), path);
+    gui.SetInfoValue(panel, "FilePath", path);
     const int right = f.W("SU_FilePathPanel")->width();
     EXPECT_GT(right, 804);
     gui.ExpandInfoPanel(panel);
