@@ -1,5 +1,6 @@
 #include "dialogs/MediaTypeEditDlg.h"
 
+#include "common/GroupTitleLabel.h"
 #include "common/NamedWidget.h"
 #include "common/TextTable.h"
 #include "dialogs/MediaTypeEditHost.h"
@@ -130,11 +131,8 @@ TMediaTypeEditDlg::TMediaTypeEditDlg(TMediaTypeEditHost& host, TDialogOwner* own
         const TMediaNameGroup& group = groups[g];
         const std::string boxName = "GroupBox" + std::to_string(g + 1);
         GroupBoxes[g] = Named<QGroupBox>(boxName.c_str(), BasePanel);
-        // The label takes the group's caption at every showing but is not
-        // shown: the group box's own title draws it, and the label would
-        // draw it a second time inside the frame.
-        GroupBoxLabels[g] = Named<QLabel>((boxName + "Label").c_str(), GroupBoxes[g]);
-        GroupBoxLabels[g]->hide();
+        // The label takes the group's caption at every showing, unshown.
+        GroupBoxLabels[g] = GroupTitleLabel(GroupBoxes[g]);
         auto* gv = new QVBoxLayout(GroupBoxes[g]);
         auto* grid = new QGridLayout;
         gv->addLayout(grid);

@@ -3,6 +3,7 @@
 #include "boardcheck/BoardSerial.h"
 #include "boardcheck/InspectionLog.h"
 #include "boardcheck/InspectionSteps.h"
+#include "common/GroupTitleLabel.h"
 #include "common/PcHelpers.h"
 #include "common/SystemTime.h"
 #include "common/TextTable.h"
@@ -111,7 +112,7 @@ void TMainBoardCheckTabPage::BuildSheet()
     auto* bsn = new QGroupBox(left);
     bsn->setObjectName("BC_BsnGroupBox");
     auto* bl = new QVBoxLayout(bsn);
-    bl->addWidget(SheetLabel("BC_BsnGroupBoxLabel", bsn));
+    GroupTitleLabel(bsn);
     auto* serial = new QLineEdit(bsn);
     serial->setObjectName("BC_BdSerialEdit");
     serial->setMaxLength(static_cast<int>(kBoardSerialMaxLength));
@@ -130,7 +131,7 @@ void TMainBoardCheckTabPage::BuildSheet()
     auto* ope = new QGroupBox(left);
     ope->setObjectName("BC_OpeGroupBox");
     auto* ol = new QVBoxLayout(ope);
-    ol->addWidget(SheetLabel("BC_OpeGroupBoxLabel", ope));
+    GroupTitleLabel(ope);
     for (int step = 1; step <= kInspectionStepCount; ++step) {
         if (step > 1)
             ol->addWidget(SheetLabel(Step("BC_Image%1", step - 1), ope, QString::fromUtf8("↓")), 0, Qt::AlignHCenter);
@@ -156,7 +157,7 @@ void TMainBoardCheckTabPage::BuildSheet()
     auto* opt = new QGroupBox(left);
     opt->setObjectName("BC_OptGroupBox");
     auto* pl = new QHBoxLayout(opt);
-    pl->addWidget(SheetLabel("BC_OptGroupBoxLabel", opt));
+    GroupTitleLabel(opt);
     auto* hold = new QCheckBox(opt);
     hold->setObjectName("BC_OpeHoldCheckBox");
     connect(hold, &QCheckBox::clicked, this, &TMainBoardCheckTabPage::BC_OpeHoldCheckBoxClick);
@@ -169,7 +170,7 @@ void TMainBoardCheckTabPage::BuildSheet()
     auto* hst = new QGroupBox(body);
     hst->setObjectName("BC_HstGroupBox");
     auto* hl = new QVBoxLayout(hst);
-    hl->addWidget(SheetLabel("BC_HstGroupBoxLabel", hst));
+    GroupTitleLabel(hst);
     auto* choice = new QHBoxLayout;
     choice->addWidget(SheetLabel("BC_HGB_ModelLabel", hst));
     auto* combo = new QComboBox(hst);

@@ -1,5 +1,6 @@
 #include "wizard/BoardRepWizardDlg.h"
 
+#include "common/GroupTitleLabel.h"
 #include "common/SerialEditFilter.h"
 #include "common/TextTable.h"
 #include "dialogs/WykDialog.h"
@@ -238,7 +239,7 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
         auto* box = new QGroupBox(page);
         box->setObjectName(ControlQName(def.Code, "GroupBox"));
         auto* boxLayout = new QVBoxLayout(box);
-        boxLayout->addWidget(NamedLabel(ControlQName(def.Code, "GroupBoxLabel"), box));
+        GroupTitleLabel(box);
         auto* path = new QLineEdit(box);
         path->setObjectName(def.PathEdit);
         path->setReadOnly(true);
