@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace MonitorControls {
 
@@ -136,15 +138,37 @@ struct TShown {
     bool Own = true;  // as the control draws it itself
 };
 
+// What a fit was measured for: the value and all of the control that places
+// it or gives it its room. A paint that finds the control changed in one of
+// them without an event of its own (a label's text set directly, a box's
+// text margins) measures again; any other paint only draws.
+struct TFitFor {
+    QString Text;
+    QRect Contents;
+    QFont Font;
+    QMargins TextMargins;  // a box's
+    int Alignment = 0;
+    bool Frame = false;  // a box's
+    int Margin = 0;      // a label's margin, indent and frame
+    int Indent = 0;
+    int FrameWidth = 0;
+    Qt::LayoutDirection Direction = Qt::LeftToRight;
+    const QStyle* Style = nullptr;
+    bool operator==(const TFitFor&) const = default;
+};
+
 // A value control's value, kept as the control's text, drawn whole: the
 // control draws it itself where its own font (and a box's own margins) hold
 // it; else this draws it, where the control would, in the margins and the
 // font the fit chose for it, or its start elided at the floor, with the
-// whole value as the control's tooltip. Nothing of the control (text, font,
-// margins) is changed, so that what reads the control reads its value, the
-// value changes once, and a label's size hint stays its value's. Made at the
-// control's first value, as its child; it refits when the control is
-// resized, restyled or given another font, and at each paint.
+// whole value as the control's tooltip, above the tooltip its caller gave
+// it (given back when the value fits again). Nothing of the control (text,
+// font, margins) is changed, so that what reads the control reads its
+// value, the value changes once, and a label's size hint stays its value's.
+// Made at the control's first value, as its child. The value is measured
+// when it changes and when the control is resized, restyled or given
+// another font; the fit keeps what it measured and laid out, and a paint
+// draws that.
 class TValueFit : public QObject {
 public:
     static TValueFit* Of(QWidget* control)
@@ -161,28 +185,16 @@ public:
         return nullptr;
     }
 
-    // The value changed (or the room or font): fit it again.
-    const TShown& Fit()
+    // The value changed: fit it again (and measure the room again where
+    // the control changed otherwise too).
+    const TShown& Fit() { return Refit(false); }
+
+    // What the control draws: the kept fit, or a new one where the control
+    // changed since.
+    const TShown& Shown()
     {
-        if (fitting_)
-            return shown_;  // the polish of the fit itself
-        fitting_ = true;
-        // Measured in the font the control is drawn in, that of its style
-        // sheet too.
-        control_->ensurePolished();
-        auto* box = qobject_cast<QLineEdit*>(control_);
-        shown_ = box ? FitBox(box) : FitLabel(static_cast<QLabel*>(control_));
-        // The whole value as the tooltip while it is elided, and only then.
-        const QString whole = Text();
-        if (shown_.Text != whole) {
-            if (control_->toolTip() != whole)
-                control_->setToolTip(whole);
-            tipSet_ = true;
-        } else if (tipSet_) {
-            control_->setToolTip({});
-            tipSet_ = false;
-        }
-        fitting_ = false;
+        if (!(FitFor() == fitFor_))
+            return Fit();
         return shown_;
     }
 
@@ -194,10 +206,18 @@ protected:
             case QEvent::Resize:
             case QEvent::FontChange:
             case QEvent::StyleChange:
-                Fit();
+                Refit(true);
+                break;
+            case QEvent::ToolTipChange:
+                // The caller's own tooltip, shown as the caller gave it or
+                // below the whole of an elided value.
+                if (!settingTip_) {
+                    callerTip_ = control_->toolTip();
+                    ShowTip();
+                }
                 break;
             case QEvent::Paint:
-                if (!Fit().Own) {
+                if (!Shown().Own) {
                     if (auto* box = qobject_cast<QLineEdit*>(control_))
                         PaintBox(box);
                     else
@@ -213,9 +233,49 @@ protected:
     }
 
 private:
-    explicit TValueFit(QWidget* control) : QObject(control), control_(control)
+    explicit TValueFit(QWidget* control) : QObject(control), control_(control), callerTip_(control->toolTip())
     {
         control->installEventFilter(this);
+    }
+
+    // Fits the value (room: the control was resized, restyled or given
+    // another font, so that its room is measured again too).
+    const TShown& Refit(bool room)
+    {
+        if (fitting_)
+            return shown_;  // the polish of the fit itself
+        fitting_ = true;
+        // Measured in the font the control is drawn in, that of its style
+        // sheet too.
+        control_->ensurePolished();
+        const TFitFor now = FitFor();
+        TFitFor sameValue = fitFor_;
+        sameValue.Text = now.Text;
+        auto* box = qobject_cast<QLineEdit*>(control_);
+        if (box && (room || !roomKnown_ || !(sameValue == now)))
+            MeasureRoom(box);
+        fitFor_ = now;
+        shown_ = box ? FitBox(box) : FitLabel(static_cast<QLabel*>(control_));
+        if (!shown_.Own) {
+            if (box)
+                LayOutBox(box);
+            else
+                LayOutLabel(static_cast<QLabel*>(control_));
+        }
+        ShowTip();
+        fitting_ = false;
+        return shown_;
+    }
+
+    // The room of the box's line as the box lays its text out: its contents
+    // as the style gives them (the text margins and the line's own margins
+    // come off them), and the cursor's width, which the text leaves free.
+    void MeasureRoom(const QLineEdit* box)
+    {
+        const QStyleOptionFrame option = BoxOption(box);
+        contents_ = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        cursor_ = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, box);
+        roomKnown_ = true;
     }
 
     QString Text() const
@@ -223,6 +283,49 @@ private:
         if (auto* box = qobject_cast<QLineEdit*>(control_))
             return box->displayText();
         return static_cast<QLabel*>(control_)->text();
+    }
+
+    TFitFor FitFor() const
+    {
+        TFitFor f;
+        f.Text = Text();
+        f.Contents = control_->contentsRect();
+        f.Font = control_->font();
+        f.Direction = control_->layoutDirection();
+        f.Style = control_->style();
+        if (auto* box = qobject_cast<QLineEdit*>(control_)) {
+            f.TextMargins = box->textMargins();
+            f.Alignment = int(box->alignment());
+            f.Frame = box->hasFrame();
+        } else {
+            auto* label = static_cast<QLabel*>(control_);
+            f.Alignment = int(label->alignment());
+            f.Margin = label->margin();
+            f.Indent = label->indent();
+            f.FrameWidth = label->frameWidth();
+        }
+        return f;
+    }
+
+    // The caller's tooltip, or while the value is elided its whole text with
+    // the caller's tooltip on the line below.
+    void ShowTip()
+    {
+        const QString whole = Text();
+        QString tip = callerTip_;
+        if (shown_.Text != whole) {
+            if (callerTip_.isEmpty())
+                tip = whole;
+            else if (Qt::mightBeRichText(callerTip_))
+                tip = whole.toHtmlEscaped() + "<br>" + callerTip_;
+            else
+                tip = whole + '\n' + callerTip_;
+        }
+        if (control_->toolTip() == tip)
+            return;
+        settingTip_ = true;
+        control_->setToolTip(tip);
+        settingTip_ = false;
     }
 
     // The label's value in its own font, else the largest smaller size of it
@@ -250,16 +353,13 @@ private:
         const QString whole = box->displayText();
         const QFont own = box->font();
         const QMargins ownMargins = box->textMargins();
-        // The room of the line as the box lays its text out: its contents as
-        // the style gives them, less the text margins and the line's own
-        // margins; the text takes its width, rounded, and the cursor's.
-        const QStyleOptionFrame option = BoxOption(box);
-        const int contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width();
-        const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, box);
-        const int line = contents - ownMargins.left() - ownMargins.right();
+        // The room of the line: the box's contents less its text margins and
+        // the line's own margins; the text takes its width, rounded, and the
+        // cursor's.
+        const int line = contents_.width() - ownMargins.left() - ownMargins.right();
         const auto fitsIn = [&](int room) {
             return [&, room](const QFont& f) {
-                return whole.isEmpty() || int(std::lround(QFontMetricsF(f).horizontalAdvance(whole))) + cursor <= room;
+                return whole.isEmpty() || int(std::lround(QFontMetricsF(f).horizontalAdvance(whole))) + cursor_ <= room;
             };
         };
         if (fitsIn(line - 2 * kLineEditMargin)(own))
@@ -269,41 +369,37 @@ private:
         if (const std::optional<QFont> font = FittingFont(own, fitsIn(line), floor))
             return {whole, *font, wider, false};
         // The longest start whose width, rounded, leaves the cursor its room.
-        const qreal width = line - cursor + 0.5 - 1.0 / 64;
+        const qreal width = line - cursor_ + 0.5 - 1.0 / 64;
         return {QFontMetricsF(floor).elidedText(whole, Qt::ElideRight, width), floor, wider, false};
     }
 
-    // The box as it draws itself (its panel through its style, then its
-    // line), with the shown text, font and margins.
-    void PaintBox(QLineEdit* box) const
+    // Lays the shown text out as the box lays out its line, and places it
+    // where the box draws it: inside its contents and the shown margins,
+    // aligned, scrolled as a box scrolls its line with its cursor at the end.
+    void LayOutBox(const QLineEdit* box)
     {
-        QPainter painter(box);
-        const QStyleOptionFrame option = BoxOption(box);
-        box->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, box);
-        const QRect r =
-            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(shown_.Margins);
-        painter.setClipRect(r);
+        clip_ = contents_.marginsRemoved(shown_.Margins);
 
-        QTextLayout layout(shown_.Text, shown_.Font);
+        layout_ = std::make_unique<QTextLayout>(shown_.Text, shown_.Font);
+        layout_->setCacheEnabled(true);
         QTextOption textOption;
         textOption.setTextDirection(box->layoutDirection());
         textOption.setFlags(QTextOption::IncludeTrailingSpaces);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        const QTextLine textLine = layout.createLine();
-        layout.endLayout();
+        layout_->setTextOption(textOption);
+        layout_->beginLayout();
+        const QTextLine textLine = layout_->createLine();
+        layout_->endLayout();
 
         const QFontMetrics metrics(shown_.Font);
         const int height = std::max(metrics.boundingRect(shown_.Text).height(), metrics.height());
         const Qt::Alignment align = QStyle::visualAlignment(box->layoutDirection(), box->alignment());
-        int top = r.y() + (r.height() - height + 1) / 2;
+        int top = clip_.y() + (clip_.height() - height + 1) / 2;
         if (align & Qt::AlignBottom)
-            top = r.y() + r.height() - height - kLineEditVerticalMargin;
+            top = clip_.y() + clip_.height() - height - kLineEditVerticalMargin;
         else if (align & Qt::AlignTop)
-            top = r.y() + kLineEditVerticalMargin;
-        const QRect lineRect(r.x() + kLineEditMargin, top, r.width() - 2 * kLineEditMargin, height);
+            top = clip_.y() + kLineEditVerticalMargin;
+        const QRect lineRect(clip_.x() + kLineEditMargin, top, clip_.width() - 2 * kLineEditMargin, height);
 
-        // Scrolled as a box scrolls its line, its cursor at the end.
         const int used = qRound(textLine.naturalTextWidth()) + 1;
         const int cursorX = qRound(textLine.cursorToX(int(shown_.Text.size())));
         int scroll = 0;
@@ -315,9 +411,57 @@ private:
         } else if (cursorX >= lineRect.width()) {
             scroll = cursorX - lineRect.width() + 1;
         }
-        const QPoint at = lineRect.topLeft() - QPoint(scroll, qRound(textLine.ascent()) - metrics.ascent());
-        painter.setPen(box->palette().text().color());
-        layout.draw(&painter, at, {}, r);
+        at_ = lineRect.topLeft() - QPoint(scroll, qRound(textLine.ascent()) - metrics.ascent());
+    }
+
+    // Where the label draws plain text: its text rect and alignment.
+    void LayOutLabel(const QLabel* label)
+    {
+        const QString whole = label->text();
+        const bool rightToLeft = whole.isRightToLeft();
+        labelFlags_ =
+            int(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label->alignment())) |
+            (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        labelRect_ = LabelTextRect(label, whole);
+    }
+
+    // The part of the shown text that the box's selection covers: the
+    // selected characters the shown text holds, and the "…" where the
+    // selection takes in any of those it stands for.
+    std::pair<int, int> ShownSelection(const QLineEdit* box) const
+    {
+        const int start = box->selectionStart();
+        const int end = box->selectionEnd();
+        const int whole = int(box->displayText().size());
+        const int shown = int(shown_.Text.size());
+        if (shown == whole)
+            return {start, end};
+        const int kept = shown - 1;  // the characters before the "…"
+        return {std::min(start, kept), end > kept ? shown : end};
+    }
+
+    // The box as it draws itself (its panel through its style, then its
+    // line with its selection in the highlight colours), with the shown
+    // text, font and margins.
+    void PaintBox(QLineEdit* box) const
+    {
+        QPainter painter(box);
+        const QStyleOptionFrame option = BoxOption(box);
+        box->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, box);
+        painter.setClipRect(clip_);
+        const QPalette palette = box->palette();
+        QList<QTextLayout::FormatRange> selections;
+        if (box->hasSelectedText()) {
+            const auto [start, end] = ShownSelection(box);
+            QTextLayout::FormatRange range;
+            range.start = start;
+            range.length = end - start;
+            range.format.setBackground(palette.brush(QPalette::Highlight));
+            range.format.setForeground(palette.brush(QPalette::HighlightedText));
+            selections.append(range);
+        }
+        painter.setPen(palette.text().color());
+        layout_->draw(&painter, at_, selections, clip_);
     }
 
     // The label as it draws plain text (its frame, then the text in its
@@ -329,22 +473,30 @@ private:
             const QStyleOptionFrame frame = LabelFrameOption(label);
             label->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, label);
         }
-        const QString whole = label->text();
-        const bool rightToLeft = whole.isRightToLeft();
-        const int flags =
-            int(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label->alignment())) |
-            (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
         QStyleOption option;
         option.initFrom(label);
         painter.setFont(shown_.Font);
-        label->style()->drawItemText(&painter, LabelTextRect(label, whole), flags, option.palette,
-                                     label->isEnabled(), shown_.Text, label->foregroundRole());
+        label->style()->drawItemText(&painter, labelRect_, labelFlags_, option.palette, label->isEnabled(),
+                                     shown_.Text, label->foregroundRole());
     }
 
     QWidget* control_;
     TShown shown_;
+    TFitFor fitFor_;
+    // The room of a box's line, measured when the box changes otherwise
+    // than in its value.
+    QRect contents_;
+    int cursor_ = 0;
+    bool roomKnown_ = false;
+    // What a paint draws of a value the control does not draw itself.
+    std::unique_ptr<QTextLayout> layout_;  // a box's line
+    QRect clip_;
+    QPoint at_;
+    QRect labelRect_;  // a label's text rect
+    int labelFlags_ = 0;
+    QString callerTip_;
     bool fitting_ = false;
-    bool tipSet_ = false;
+    bool settingTip_ = false;
 };
 
 }  // namespace MonitorControls
@@ -412,7 +564,7 @@ void ShowValueText(QLabel* label, const QString& text)
 TShownValue ShownValue(QWidget* control)
 {
     if (MonitorControls::TValueFit* fit = MonitorControls::TValueFit::Find(control)) {
-        const MonitorControls::TShown& shown = fit->Fit();
+        const MonitorControls::TShown& shown = fit->Shown();
         return {shown.Text, shown.Font};
     }
     control->ensurePolished();

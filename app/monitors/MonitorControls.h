@@ -29,11 +29,14 @@ QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& a
 // shows as it always did; a longer one first takes a box's margins beside
 // the text, then the largest smaller size of the font that holds it, down to
 // 7 pixels. A text that 7 pixels do not hold shows its start with "…" and
-// the whole value as the control's tooltip (cleared when a value fits
-// again). The fit is drawn only: the control keeps its value as its text,
-// and its own font and margins (those its caller or its style sheet gave
-// it), in which the value is measured; the fit runs again when the control
-// is resized, restyled or given another font.
+// the whole value as the control's tooltip, with the tooltip the caller gave
+// the control (a hint) on the line below; when a value fits again the
+// tooltip is the caller's again. The fit is drawn only: the control keeps
+// its value as its text, and its own font and margins (those its caller or
+// its style sheet gave it), in which the value is measured; a box's
+// selection shows over what the fit draws of it, the "…" standing for the
+// characters it hides. The value is measured when it changes and when the
+// control is resized, restyled or given another font, not at a paint.
 // A box keeps the text it is given whole from now on, at every change of it.
 void KeepValueTextWhole(QLineEdit* box);
 // A value label's text, kept whole.

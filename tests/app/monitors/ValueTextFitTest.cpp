@@ -8,7 +8,10 @@
 // drawn as the control itself draws that text in that font and margins; the
 // control's text stays its value, changed once per value, in a font from
 // its style sheet too. A label in a layout keeps its value's size, so that
-// it shows the value whole again when the layout has room for it.
+// it shows the value whole again when the layout has room for it. A box the
+// fit draws shows its selection as a box drawing the shown text in the
+// fit's font shows it; a tooltip the caller gave the control stays its own;
+// and a paint draws what the value's change measured.
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
 
@@ -20,14 +23,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ValueTextFitTest {
@@ -85,18 +91,43 @@ void PrintTo(const TFitCase& c, std::ostream* out)
 }
 
 // The picture a control of the same kind draws of a text in a font (and a
-// box in margins) set on it.
-QImage DrawnAs(QWidget* control, const QString& text, const QFont& font, const QMargins& margins)
+// box in margins, with the characters from selection.first to
+// selection.second selected) set on it.
+QImage DrawnAs(QWidget* control, const QString& text, const QFont& font, const QMargins& margins,
+               std::pair<int, int> selection = {})
 {
     const std::unique_ptr<QWidget> same = DrawingProbe(control, text, control->width(), font);
     if (auto* box = qobject_cast<QLineEdit*>(same.get())) {
         box->setAlignment(static_cast<QLineEdit*>(control)->alignment());
         box->setTextMargins(margins);
+        if (selection.second > selection.first)
+            box->setSelection(selection.first, selection.second - selection.first);
     } else {
         static_cast<QLabel*>(same.get())->setAlignment(static_cast<QLabel*>(control)->alignment());
     }
     return ControlPicture(same.get());
 }
+
+// A shown window with a value box of a width (as the monitors make it) or a
+// right-aligned value label of it, not shown yet.
+struct TValueWindow {
+    TValueWindow(bool isBox, int width)
+    {
+        window.resize(300, 60);
+        window.show();
+        if (isBox) {
+            control = box = MonitorValueEdit("ValueEdit", &window, {10, 10, width, 20});
+        } else {
+            control = label = new QLabel(&window);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setGeometry(10, 10, width, 20);
+        }
+    }
+    QWidget window;
+    QWidget* control = nullptr;
+    QLineEdit* box = nullptr;
+    QLabel* label = nullptr;
+};
 
 class ValueTextFit : public ::testing::TestWithParam<TFitCase> {};
 
@@ -104,22 +135,12 @@ TEST_P(ValueTextFit, ShowsTheValueWholeOrElidedWithItsWholeTextAsTooltip)
 {
     GuiTestApp();
     const TFitCase& c = GetParam();
-    QWidget window;
-    window.resize(300, 60);
-    window.show();
-    QWidget* control = nullptr;
-    QLineEdit* box = nullptr;
-    QLabel* label = nullptr;
-    if (c.Box) {
-        box = MonitorValueEdit("ValueEdit", &window, {10, 10, c.Width, 20});
+    TValueWindow w(c.Box, c.Width);
+    QWidget* control = w.control;
+    QLineEdit* box = w.box;
+    QLabel* label = w.label;
+    if (box)
         box->setTextMargins(c.Margins);
-        control = box;
-    } else {
-        label = new QLabel(&window);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(10, 10, c.Width, 20);
-        control = label;
-    }
     control->setFont(MonitorFont(c.OwnPixels));
     control->setStyleSheet(c.Sheet);
     control->show();
@@ -216,13 +237,212 @@ TEST(ValueTextFitInLayout, ALabelKeepsItsValuesSizeAndShowsItWholeAgainWithRoom)
     EXPECT_EQ(InkCut(label, value, 1), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFit, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<TFitCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.Name; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             return name;
-                         });
+// A case's name as a test's name: its letters and digits.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFit, ::testing::ValuesIn(kCases), CaseName<TFitCase>);
+
+// The selection of a box that the fit draws shows as the box shows it, in
+// the palette's highlight colours, over the part of the shown text that the
+// selection covers; where the value is elided, its "…" stands for the
+// characters it hides.
+constexpr int kAtEllipsis = -1;     // the index of the shown "…"
+constexpr int kAfterEllipsis = -2;  // the end of the shown text, "…" included
+
+struct TSelectionCase {
+    const char* Name;
+    int Width;
+    const char* Text;
+    int Start, Length;  // the selection in the value; a length of -1 selects all (Select All)
+    int ShownFrom, ShownTo;  // what it covers of the shown text
+    bool OwnMargins;         // the box draws its value in its own margins
+    bool Elided;
+};
+
+const TSelectionCase kSelectionCases[] = {
+    {"a value its own font holds", 30, "105", 0, -1, 0, 3, true, false},
+    {"four digits in the margins beside the line", 34, "1939", 0, -1, 0, 4, false, false},
+    {"five digits in a smaller font", 30, "65534", 0, -1, 0, 5, false, false},
+    {"two of five digits in a smaller font", 30, "65534", 1, 2, 1, 3, false, false},
+    {"an elided value", 30, "4294967294", 0, -1, 0, kAfterEllipsis, false, true},
+    {"the digits the ellipsis stands for", 30, "4294967294", 8, 2, kAtEllipsis, kAfterEllipsis, false, true},
+    {"shown digits and hidden ones", 30, "4294967294", 1, 9, 1, kAfterEllipsis, false, true},
+    {"shown digits alone", 30, "4294967294", 0, 2, 0, 2, false, true},
+};
+
+int ShownIndex(int index, const QString& shown)
+{
+    return index == kAtEllipsis ? int(shown.size()) - 1 : index == kAfterEllipsis ? int(shown.size()) : index;
+}
+
+// The pixels of a picture in a colour.
+int PixelsOf(const QImage& picture, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += picture.pixelColor(x, y).rgb() == colour.rgb();
+    return n;
+}
+
+class ValueTextFitSelection : public ::testing::TestWithParam<TSelectionCase> {};
+
+TEST_P(ValueTextFitSelection, ShowsTheSelectionAsTheBoxDrawsItInItsOwnFont)
+{
+    GuiTestApp();
+    const TSelectionCase& c = GetParam();
+    TValueWindow w(true, c.Width);
+    QLineEdit* box = w.box;
+    box->show();
+    box->setText(c.Text);
+    if (c.Length < 0)
+        box->selectAll();
+    else
+        box->setSelection(c.Start, c.Length);
+    ASSERT_TRUE(box->hasSelectedText());
+
+    const TShownValue shown = ShownValue(box);
+    ASSERT_EQ(shown.Text.endsWith(kEllipsis), c.Elided) << shown.Text.toStdString();
+    const std::pair<int, int> covered(ShownIndex(c.ShownFrom, shown.Text), ShownIndex(c.ShownTo, shown.Text));
+    const QMargins margins = c.OwnMargins ? box->textMargins() : box->textMargins() - QMargins(2, 0, 2, 0);
+    const QImage picture = ControlPicture(box);
+    EXPECT_EQ(picture, DrawnAs(box, shown.Text, shown.Font, margins, covered)) << shown.Text.toStdString();
+    EXPECT_GT(PixelsOf(picture, box->palette().color(QPalette::Highlight)), 0) << "no highlight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFitSelection, ::testing::ValuesIn(kSelectionCases),
+                         CaseName<TSelectionCase>);
+
+// A tooltip the caller gives a value control (a hint) stays its own: while
+// a value is elided the tooltip shows the whole value with the hint on the
+// line below, and once a value fits again the hint alone, whenever the
+// caller gave it.
+struct TTipCase {
+    const char* Name;
+    bool Box;                        // a value box of 30 px, else a value label of 40 px
+    const char* HintBefore;          // the caller's tooltip before the values ("": none)
+    std::vector<const char*> Texts;  // the values in turn
+    const char* HintAfter;           // the caller's tooltip given after them (nullptr: none)
+    std::vector<const char*> Later;  // the values after that
+    const char* Shows;               // the control's tooltip then
+};
+
+const TTipCase kTipCases[] = {
+    {"a hint and an elided value", true, "Sub-tank A/D", {"4294967294"}, nullptr, {}, "4294967294\nSub-tank A/D"},
+    {"a hint, an elided value, then a short one", true, "Sub-tank A/D", {"4294967294", "25"}, nullptr, {},
+     "Sub-tank A/D"},
+    {"a hint and a short value", true, "Sub-tank A/D", {"25"}, nullptr, {}, "Sub-tank A/D"},
+    {"a hint given while the value is elided", true, "", {"4294967294"}, "Sub-tank A/D", {},
+     "4294967294\nSub-tank A/D"},
+    {"a hint given while elided, then a short value", true, "", {"4294967294"}, "Sub-tank A/D", {"25"},
+     "Sub-tank A/D"},
+    {"a hint taken back while the value is elided", true, "Sub-tank A/D", {"4294967294"}, "", {}, "4294967294"},
+    {"a hint taken back, then a short value", true, "Sub-tank A/D", {"4294967294"}, "", {"25"}, ""},
+    {"a rich-text hint and an elided value", true, "<b>A/D</b> reading", {"4294967294"}, nullptr, {},
+     "4294967294<br><b>A/D</b> reading"},
+    {"a label's hint and its elided value", false, "UV lamp", {"-2147483648"}, nullptr, {},
+     "-2147483648\nUV lamp"},
+    {"a label's hint, an elided value, then a short one", false, "UV lamp", {"-2147483648", "7"}, nullptr, {},
+     "UV lamp"},
+};
+
+class ValueTextFitTooltip : public ::testing::TestWithParam<TTipCase> {};
+
+TEST_P(ValueTextFitTooltip, KeepsTheCallersTooltip)
+{
+    GuiTestApp();
+    const TTipCase& c = GetParam();
+    TValueWindow w(c.Box, c.Box ? 30 : 40);
+    QWidget* control = w.control;
+    QLineEdit* box = w.box;
+    QLabel* label = w.label;
+    control->setFont(MonitorFont(kOwnPixels));
+    control->show();
+    control->setToolTip(c.HintBefore);
+    // Each value shown and drawn.
+    const auto show = [&](const std::vector<const char*>& texts) {
+        for (const char* text : texts) {
+            if (box)
+                box->setText(text);
+            else
+                ShowValueText(label, text);
+            ControlPicture(control);
+        }
+    };
+    show(c.Texts);
+    if (c.HintAfter) {
+        control->setToolTip(c.HintAfter);
+        ControlPicture(control);
+    }
+    show(c.Later);
+    EXPECT_EQ(control->toolTip().toStdString(), c.Shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFitTooltip, ::testing::ValuesIn(kTipCases), CaseName<TTipCase>);
+
+// The fit measures a value when the value, the room, the font or the style
+// changes, and a paint only draws what it measured: a box that the fit
+// draws asks its style for the room of its line (its contents, its cursor's
+// width) no more often than a plain box, which lays its line out when its
+// text changes, at a paint and at a value's change alike.
+class TRoomQueries : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (element == SE_LineEditContents)
+            ++queries[widget];
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TextCursorWidth)
+            ++queries[widget];
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    mutable std::map<const QWidget*, int> queries;
+};
+
+TEST(ValueTextFitMeasure, APaintDrawsWhatTheValuesChangeMeasured)
+{
+    GuiTestApp();
+    TRoomQueries style;  // outlives the boxes
+    TValueWindow w(true, 30);
+    QLineEdit* fitted = w.box;
+    auto* plain = new QLineEdit(&w.window);
+    plain->setReadOnly(true);
+    plain->setFrame(false);
+    plain->setFont(fitted->font());
+    plain->setAlignment(fitted->alignment());
+    plain->setGeometry(10, 35, 30, 20);
+    for (QLineEdit* box : {fitted, plain}) {
+        box->setStyle(&style);
+        box->show();
+        box->setText("4294967294");
+        ControlPicture(box);
+    }
+    ASSERT_TRUE(ShownValue(fitted).Text.endsWith(kEllipsis));  // the fit draws it
+
+    style.queries.clear();
+    for (int paint = 0; paint < 3; ++paint)
+        for (QLineEdit* box : {fitted, plain})
+            ControlPicture(box);
+    EXPECT_LE(style.queries[fitted], style.queries[plain]) << "at the paints of an unchanged value";
+
+    style.queries.clear();
+    for (QLineEdit* box : {fitted, plain}) {
+        box->setText("4294967293");
+        ControlPicture(box);
+    }
+    EXPECT_LE(style.queries[fitted], style.queries[plain]) << "at a value's change and its paint";
+    EXPECT_TRUE(ShownValue(fitted).Text.endsWith(kEllipsis));
+}
 
 }  // namespace ValueTextFitTest
