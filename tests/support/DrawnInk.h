@@ -27,6 +27,16 @@ inline QImage ControlPicture(QWidget* w)
     return picture;
 }
 
+// How many pixels of a picture are of a colour (a selection's highlight).
+inline int PixelsOf(const QImage& picture, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += picture.pixelColor(x, y).rgb() == colour.rgb();
+    return n;
+}
+
 // A hidden sibling of a control that draws as it does (font, colours,
 // frame, margins), with another text and width, left-aligned; in another
 // font where the control draws its text in one.

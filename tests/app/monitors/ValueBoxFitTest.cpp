@@ -11,7 +11,8 @@
 // do not hold shows its start with "…" and its whole text as the control's
 // tooltip). The air-knife difference logging dialog shows its
 // readings in a run; the logging dialogs' detail strips are given their
-// widest counts, dates, durations and intervals.
+// widest counts, dates, durations and intervals. The value boxes of one
+// model's monitors also show their selection and keep a caller's tooltip.
 #include "app/monitors/OfferedMonitors.h"
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
@@ -363,5 +364,43 @@ TEST_P(ValueBoxFit, EveryValueBoxShowsTheWidestValueOfItsFieldWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ValueBoxFit, ::testing::ValuesIn(kLanguages));
+
+// Every value box of the monitors a model's launcher offers, given a hint
+// as its tooltip and the widest 32-bit value, which the fit draws elided or
+// smaller, shows its selection after Select All in the highlight colour, and
+// its tooltip is the hint again once a short value follows.
+TEST(ValueBoxFitSelection, EveryValueBoxShowsItsSelectionAndKeepsItsHint)
+{
+    TMonitorsInLanguage run("English");
+    const std::string model = "KX-7515K";
+    run.form->SelectModel(model);
+    run.Launcher().MonitorModelName = model;
+    const TModelData* data = run.form->IniFile()->FindModel(model);
+    ASSERT_NE(data, nullptr);
+    const QString hint = "A reading of the printer";
+    std::set<std::string> boxes;
+    for (TMonitorDialog kind : OfferedDialogs(*data)) {
+        TLiveMonitorDlg* dlg = run.Form(kind);
+        ASSERT_NE(dlg, nullptr) << kForms.at(kind);
+        run.Launcher().MonitoringData() = WidestNumbers();
+        dlg->ShowOrRaise(QString());
+        QApplication::processEvents();
+        for (QLineEdit* box : dlg->findChildren<QLineEdit*>()) {
+            if (!box->isVisibleTo(dlg) || !box->isReadOnly())
+                continue;
+            const std::string name = kForms.at(kind) + std::string(": ") + ControlName(box).toStdString();
+            boxes.insert(name);
+            box->setToolTip(hint);
+            box->setText("-2147483648");
+            box->selectAll();
+            EXPECT_GT(PixelsOf(ControlPicture(box), box->palette().color(QPalette::Highlight)), 0)
+                << name << " shows no selection of \"" << ShownValue(box).Text.toStdString() << "\"";
+            box->setText("7");
+            EXPECT_EQ(box->toolTip().toStdString(), hint.toStdString()) << name;
+        }
+        dlg->close();
+    }
+    EXPECT_FALSE(boxes.empty());
+}
 
 }  // namespace ValueBoxFitTest

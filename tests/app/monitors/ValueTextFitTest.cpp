@@ -283,16 +283,6 @@ int ShownIndex(int index, const QString& shown)
     return index == kAtEllipsis ? int(shown.size()) - 1 : index == kAfterEllipsis ? int(shown.size()) : index;
 }
 
-// The pixels of a picture in a colour.
-int PixelsOf(const QImage& picture, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            n += picture.pixelColor(x, y).rgb() == colour.rgb();
-    return n;
-}
-
 class ValueTextFitSelection : public ::testing::TestWithParam<TSelectionCase> {};
 
 TEST_P(ValueTextFitSelection, ShowsTheSelectionAsTheBoxDrawsItInItsOwnFont)
