@@ -2,14 +2,10 @@
 // heads at 24 hours and 3 seconds: 12 log files of 28800 samples written whole
 // to a temporary folder and 12 charts redrawn, offscreen. Prints the median
 // time of many ticks.
-#include "dialogs/DialogOwner.h"
-#include "monitor/SysRptBinaryData.h"
 #include "monitors/HdTmpShiftLogging2Dlg.h"
-#include "monitors/LiveMonitorHost.h"
-#include "settings/MemorySettingsStore.h"
-#include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
 #include "../BenchMedian.h"
+#include "../BenchMonitorHost.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -33,22 +28,6 @@ public:
     bool FileDialog(const TFileDialogRequest&, std::string&) override { return false; }
 };
 
-class TBenchHost final : public TLiveMonitorHost, public TDialogOwner {
-public:
-    const sysrpt_binary_data& LiveRecord() override { return *live; }
-    const sysrpt_binary_data& PageRecord() override { return *live; }
-    bool SourceIsLauncher() override { return true; }
-    std::string MonitorModelName() override { return "M"; }
-    TZUFIniFile& Settings() override { return ini; }
-    TDialogOwner* MonitorOwner() override { return this; }
-    QWidget* DialogParent() override { return nullptr; }
-    QColor ModelColour() override { return Qt::blue; }
-    void DimForDialog(bool) override {}
-
-    std::unique_ptr<sysrpt_binary_data> live = std::make_unique<sysrpt_binary_data>();
-    TMemorySettingsStore store;
-    TZUFIniFile ini{store};
-};
 }  // namespace
 
 int main(int argc, char** argv)
@@ -62,7 +41,7 @@ int main(int argc, char** argv)
     const auto folder = std::filesystem::temp_directory_path() / ("bench_logging_tick_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
 
-    TBenchHost host;
+    TBenchMonitorHost host;
     host.ini.CurrentModel.HeadCount = "12";
     host.ini.HTLFldPass = folder.string();
     host.ini.HTLTime = "24";
