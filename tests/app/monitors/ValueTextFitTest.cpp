@@ -82,14 +82,6 @@ const TFitCase kCases[] = {
      "font-size: 13px", 9},
 };
 
-// Test listings name the case as they name a text, where they showed the
-// case's bytes (its texts' addresses among them), so that each test's name
-// is the same in every build.
-void PrintTo(const TFitCase& c, std::ostream* out)
-{
-    *out << ::testing::PrintToString(c.Name);
-}
-
 // The picture a control of the same kind draws of a text in a font (and a
 // box in margins, with the characters from selection.first to
 // selection.second selected) set on it.
@@ -235,6 +227,16 @@ TEST(ValueTextFitInLayout, ALabelKeepsItsValuesSizeAndShowsItWholeAgainWithRoom)
     EXPECT_EQ(QFontInfo(ShownValue(label).Font).pixelSize(), kOwnPixels);
     EXPECT_TRUE(label->toolTip().isEmpty()) << label->toolTip().toStdString();
     EXPECT_EQ(InkCut(label, value, 1), "");
+}
+
+// Test listings name a case as they name a text, where they showed the
+// case's bytes (its texts' addresses among them), so that each test's name
+// is the same in every build.
+template <typename Case>
+    requires requires(const Case& c) { c.Name; }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << ::testing::PrintToString(c.Name);
 }
 
 // A case's name as a test's name: its letters and digits.
