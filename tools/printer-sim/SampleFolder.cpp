@@ -113,37 +113,36 @@ bool TSampleFolder::Make(const std::filesystem::path& folder, const TShow& show,
     folder_ = at;
     device_ = self.st_dev;
     inode_ = self.st_ino;
-    for (const TEntry& made : levels_)
-        if (made.Device == device_ && made.Inode == inode_)
-            return true;
+    if (IsMadeLevel(self))
+        return true;
     // The levels this run made on its way to the folder ("y" of "T/y/..")
     // are not the user's; they go again at the end.
     bool empty = false;
-    if (!IsEmpty(folder_, [this](const char* name) { return IsMadeLevel(folder_, name); }, empty))
+    const auto madeLevel = [this](const char* name) {
+        struct stat entry {};
+        return ::fstatat(folder_, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && IsMadeLevel(entry);
+    };
+    if (!IsEmpty(folder_, madeLevel, empty))
         return refuse(show(folder) + " cannot be read: " + Reason());
     if (!empty)
         return refuse(show(folder) + " is not empty: empty it or name a new folder");
     return true;
 }
 
-bool TSampleFolder::IsMadeLevel(int at, const char* name) const
+bool TSampleFolder::IsMadeLevel(const struct stat& entry) const
 {
-    struct stat entry {};
-    return ::fstatat(at, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
-           std::any_of(levels_.begin(), levels_.end(), [&entry](const TEntry& made) {
-               return made.Device == entry.st_dev && made.Inode == entry.st_ino;
-           });
+    return std::any_of(levels_.begin(), levels_.end(), [&entry](const TEntry& made) {
+        return made.Device == entry.st_dev && made.Inode == entry.st_ino;
+    });
 }
 
 std::filesystem::path TSampleFolder::Resolved() const
 {
-    // What the held folder's descriptor leads to, else the path followed now.
+    // What the held folder's descriptor leads to; the path as given where
+    // the system does not tell.
     std::error_code ec;
     const std::filesystem::path held = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder_), ec);
-    if (!ec && held.is_absolute())
-        return held;
-    const std::filesystem::path named = std::filesystem::weakly_canonical(std::filesystem::absolute(given_, ec), ec);
-    return ec ? given_ : named;
+    return !ec && held.is_absolute() ? held : given_;
 }
 
 bool TSampleFolder::Write(const std::string& name, const std::vector<uint8_t>& bytes, const TSampleFileWriter& write,

@@ -18,6 +18,7 @@
 
 #include "common/FileBytes.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -75,8 +76,8 @@ private:
     };
     // Opens the level name of the folder at as a path, kept open until this goes; -1 with errno.
     int Open(int at, const char* name);
-    // Whether the entry name of the folder at is one of the levels this made.
-    bool IsMadeLevel(int at, const char* name) const;
+    // Whether the entry is one of the levels this made.
+    bool IsMadeLevel(const struct stat& entry) const;
     // Removes the entry when its name still holds it (a level only when it is empty).
     static void Remove(const TEntry& entry, bool level);
 

@@ -35,7 +35,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -136,11 +138,6 @@ bool TellServedFolder(const std::string& root)
     return false;
 }
 
-// The options; each takes a value.
-const char* const kOptions[] = {"--root",   "--sample",    "--port",    "--refuse", "--busy",
-                                "--silent", "--delay",     "--drop",    "--duplicate",
-                                "--reorder", "--printer", "--install-ms", "--mode", "--seed"};
-
 bool SplitPair(const std::string& arg, std::string& key, std::string& value)
 {
     const size_t eq = arg.find('=');
@@ -161,6 +158,43 @@ int main(int argc, char** argv)
     bool printer = false;
     TFwInstallOptions install;
     install.installMs = 3000;
+    // Each option takes a value; its handler is false for a value it cannot
+    // take (or throws, as the number conversions do).
+    const std::map<std::string, std::function<bool(const std::string&)>> options = {
+        {"--root", [&](const std::string& a) { root = a; return true; }},
+        {"--sample", [&](const std::string& a) { sample = a; return true; }},
+        {"--port", [&](const std::string& a) { port = std::stol(a); return true; }},
+        {"--refuse",
+         [&](const std::string& a) {
+             std::string key, value;
+             if (!SplitPair(a, key, value))
+                 return false;
+             script.refuse[key] = value;
+             return true;
+         }},
+        {"--busy",
+         [&](const std::string& a) {
+             std::string key, value;
+             if (!SplitPair(a, key, value))
+                 return false;
+             script.busy[key] = std::stoi(value);
+             return true;
+         }},
+        {"--silent", [&](const std::string& a) { script.silent[a] = true; return true; }},
+        {"--delay", [&](const std::string& a) { script.delayMs = std::stoi(a); return true; }},
+        {"--drop", [&](const std::string& a) { script.faults.drop = std::stod(a); return true; }},
+        {"--duplicate", [&](const std::string& a) { script.faults.duplicate = std::stod(a); return true; }},
+        {"--reorder", [&](const std::string& a) { script.faults.reorder = std::stod(a); return true; }},
+        {"--printer", [&](const std::string& a) { printer = a == "yes"; return true; }},
+        {"--install-ms", [&](const std::string& a) { install.installMs = std::stoi(a); return true; }},
+        {"--mode",
+         [&](const std::string& a) {
+             const bool known = a == "BM" || a == "DG" || a == "MT" || a == "PR";
+             mode = known ? a : mode;
+             return known;
+         }},
+        {"--seed", [&](const std::string& a) { script.faults.seed = unsigned(std::stoul(a)); return true; }},
+    };
     // An option the simulator does not know, one without its value and one
     // whose value it cannot take are named before the usage.
     const auto refuse = [](const std::string& why) {
@@ -169,47 +203,16 @@ int main(int argc, char** argv)
     };
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
-        if (std::find(std::begin(kOptions), std::end(kOptions), opt) == std::end(kOptions))
+        const auto option = options.find(opt);
+        if (option == options.end())
             return refuse("unknown option " + EscapedText(opt));
         if (i + 1 >= argc)
             return refuse(opt + " needs a value");
         const std::string arg = argv[++i];
-        std::string key, value;
-        bool taken = true;
+        bool taken = false;
         try {
-            if (opt == "--root")
-                root = arg;
-            else if (opt == "--sample")
-                sample = arg;
-            else if (opt == "--port")
-                port = std::stol(arg);
-            else if (opt == "--refuse" || opt == "--busy") {
-                taken = SplitPair(arg, key, value);
-                if (taken && opt == "--refuse")
-                    script.refuse[key] = value;
-                else if (taken)
-                    script.busy[key] = std::stoi(value);
-            } else if (opt == "--silent")
-                script.silent[arg] = true;
-            else if (opt == "--delay")
-                script.delayMs = std::stoi(arg);
-            else if (opt == "--drop")
-                script.faults.drop = std::stod(arg);
-            else if (opt == "--duplicate")
-                script.faults.duplicate = std::stod(arg);
-            else if (opt == "--reorder")
-                script.faults.reorder = std::stod(arg);
-            else if (opt == "--printer")
-                printer = arg == "yes";
-            else if (opt == "--install-ms")
-                install.installMs = std::stoi(arg);
-            else if (opt == "--mode") {
-                taken = arg == "BM" || arg == "DG" || arg == "MT" || arg == "PR";
-                mode = taken ? arg : mode;
-            } else if (opt == "--seed")
-                script.faults.seed = static_cast<unsigned>(std::stoul(arg));
+            taken = option->second(arg);
         } catch (const std::exception&) {
-            taken = false;
         }
         if (!taken)
             return refuse(opt + " cannot take " + EscapedText(arg));
