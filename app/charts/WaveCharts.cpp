@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
@@ -56,8 +57,11 @@ TWaveCharts::TWaveCharts(QWidget* parent) : QWidget(parent)
     wave_.Value->setGridLineVisible(false);
     wave_.Series[1]->setPointLabelsFormat("@yPoint");
     wave_.Series[1]->setPointLabelsVisible(false);
-    wave_.View->setMinimumHeight(160);
-    column->addWidget(wave_.View, 3);
+    // The column's height shared five parts to the waveform chart and two to
+    // each flag chart (about 350 px at the window's opening size); at the
+    // least each keeps a plot as high as a line of its axis labels.
+    wave_.View->setMinimumHeight(100);
+    column->addWidget(wave_.View, 5);
     const char* flagNames[] = {"WE_LAT_Chart", "WE_NCHG_Chart", "WE_CH_Chart", "WE_DTS_Chart"};
     for (size_t i = 0; i < flags_.size(); ++i) {
         TChart& c = flags_[i];
@@ -67,8 +71,8 @@ TWaveCharts::TWaveCharts(QWidget* parent) : QWidget(parent)
         c.Value->setRange(-1, 2);
         c.Value->setLabelFormat("%.0f");
         c.Time->setLabelsVisible(false);
-        c.View->setMinimumHeight(60);
-        column->addWidget(c.View, 1);
+        c.View->setMinimumHeight(50);
+        column->addWidget(c.View, 2);
     }
     for (TChart* c : Charts()) {
         for (QLineSeries* s : c->Series) {
@@ -84,7 +88,10 @@ TWaveCharts::TChart TWaveCharts::MakeChart(const char* name)
     TChart c;
     c.Chart = new QChart;
     c.Chart->legend()->hide();
+    // The plot takes all the chart's height but its title and axis labels.
     c.Chart->setMargins(QMargins(2, 2, 2, 2));
+    c.Chart->layout()->setContentsMargins(0, 0, 0, 0);
+    c.Chart->setBackgroundRoundness(0);
     c.View = new QChartView(c.Chart, this);
     c.View->setObjectName(name);
     c.View->setRenderHint(QPainter::Antialiasing, false);

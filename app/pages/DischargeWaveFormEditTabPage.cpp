@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -117,7 +118,8 @@ private:
     QObject* filter_;
 };
 
-// A state range list that fills its items when it opens.
+// A state range list that fills its items when it opens, as wide as the
+// highest state number whatever it holds.
 class TStateRangeList final : public QComboBox {
 public:
     using QComboBox::QComboBox;
@@ -128,6 +130,15 @@ public:
             BeforePopup();
         QComboBox::showPopup();
     }
+    QSize sizeHint() const override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QString widest = QString::number(TWaveGridModel::kMaxColumns - 1);
+        const QSize text(fontMetrics().horizontalAdvance(widest), fontMetrics().height());
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 QComboBox* Selector(const QString& name, QWidget* parent, const char* const* items, size_t count)
@@ -179,15 +190,15 @@ TDischargeWaveFormEditTabPage::~TDischargeWaveFormEditTabPage() = default;
 
 void TDischargeWaveFormEditTabPage::BuildControls()
 {
-    // Everything scrolls inside the sheet, so that the page asks no size of
-    // the window: tool bar, selectors, charts and grid.
+    // Tool bar, selectors, charts and grid fill the sheet, the charts taking
+    // the height the others leave; in a sheet smaller than they need at the
+    // least, everything scrolls, so that the page asks no size of the window.
     auto* scroll = new QScrollArea(sheet_);
     scroll->setObjectName("WE_ScrollBox");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* box = new QWidget(scroll);
     box->setObjectName("WE_EditPanel");
-    box->setMinimumSize(1000, 640);
     auto* content = new QVBoxLayout(box);
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
@@ -199,29 +210,39 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     scroll->setWidget(box);
     layout_->addWidget(scroll, 1);
 
-    // Selectors, SP data and the state range.
+    // Selectors, SP data and the state range: each label next to its box,
+    // the groups apart, the row as narrow as the sheet at the window's
+    // opening size.
     auto* bar = new QWidget(box);
     bar->setObjectName("WE_SelectorPanel");
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 2, 8, 2);
-    row->addWidget(SheetLabel("WE_HdSel_Label", bar));
+    row->setSpacing(2);
+    auto group = [row](QWidget* label, QWidget* field) {
+        if (row->count() > 0)
+            row->addSpacing(8);
+        row->addWidget(label);
+        row->addWidget(field);
+    };
     head_ = Selector("WE_HdSel_ComboBox", bar, kWaveHeadItems.data(), kWaveHeadItems.size());
-    row->addWidget(head_);
-    row->addWidget(SheetLabel("WE_NzlSel_Label", bar));
+    group(SheetLabel("WE_HdSel_Label", bar), head_);
     nozzle_ = Selector("WE_NzlSel_ComboBox", bar, kWaveNozzleItems.data(), kWaveNozzleItems.size());
-    row->addWidget(nozzle_);
-    row->addWidget(SheetLabel("WE_WaveTypeSel_Label", bar));
+    group(SheetLabel("WE_NzlSel_Label", bar), nozzle_);
     waveType_ = Selector("WE_WaveTypeSel_ComboBox", bar, kWaveTypeItems.data(), kWaveTypeItems.size());
     waveType_->setMaxVisibleItems(16);
-    row->addWidget(waveType_);
-    row->addWidget(SheetLabel("WE_SpData_Label", bar));
+    group(SheetLabel("WE_WaveTypeSel_Label", bar), waveType_);
     spData_ = new QLineEdit(bar);
     spData_->setObjectName("WE_SpData_Edit");
     spData_->setMaxLength(8);
     spData_->installEventFilter(this);
-    row->addWidget(spData_);
-    row->addSpacing(16);
-    row->addWidget(SheetLabel("WE_StateSel_Label", bar));
+    // Room for its eight hex digits: the width the edit asks for holds 17
+    // "x", its frame and margins beside them.
+    const QFontMetrics metrics = spData_->fontMetrics();
+    int digits = 0;
+    for (QChar c : QString("0123456789ABCDEF"))
+        digits = std::max(digits, metrics.horizontalAdvance(QString(spData_->maxLength(), c)));
+    spData_->setFixedWidth(spData_->sizeHint().width() - 17 * metrics.horizontalAdvance('x') + digits);
+    group(SheetLabel("WE_SpData_Label", bar), spData_);
     auto* begin = new TStateRangeList(bar);
     auto* end = new TStateRangeList(bar);
     begin->setObjectName("WE_BeginState_ComboBox");
@@ -230,7 +251,7 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     end->BeforePopup = [this, end] { StateSelComboBoxDropDown(end); };
     beginState_ = begin;
     endState_ = end;
-    row->addWidget(beginState_);
+    group(SheetLabel("WE_StateSel_Label", bar), beginState_);
     row->addWidget(SheetLabel("WE_StateSel_Tilde", bar));
     row->addWidget(endState_);
     row->addStretch(1);

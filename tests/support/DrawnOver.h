@@ -31,14 +31,16 @@ inline QString ControlName(const QWidget* w)
 
 // The part of r (in w's coordinates) that w's ancestors show: each parent
 // clips its children, up to the window, or up to the content of a scroll
-// area (which scrolls).
-inline QRect ShownPart(const QWidget* w, QRect r)
+// area (which scrolls). With inView, a scroll area's view clips its content
+// as it stands too: the part the window shows without scrolling.
+inline QRect ShownPart(const QWidget* w, QRect r, bool inView = false)
 {
     r &= w->rect();
     QPoint offset;  // w's origin in the coordinates of the parent looked at
     for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
         const QWidget* p = c->parentWidget();
-        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            !inView && area && area->viewport() == p)
             break;
         offset += c->pos();
         r &= p->rect().translated(-offset);

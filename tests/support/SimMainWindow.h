@@ -14,6 +14,7 @@
 #include "transport/TransferRoutine.h"
 
 #include <QApplication>
+#include <QTabWidget>
 
 #include <memory>
 #include <string>
@@ -59,6 +60,22 @@ struct TSimMainWindow {
         TSimScript script;
         script.resendWaitMs = 200;
         sim.SetScript(script);
+    }
+    // Shows the page's sheet as its tab does, a parameter page's under the
+    // PRM sheet; the sheet.
+    QWidget* ShowPage(const std::string& code)
+    {
+        auto* pages = form->findChild<QTabWidget*>("PageControl1");
+        auto* params = form->findChild<QTabWidget*>("PR_PageControl");
+        QWidget* sheet = form->findChild<QWidget*>(QString::fromStdString("TabSheet_" + code));
+        if (params->indexOf(sheet) >= 0) {
+            pages->setCurrentWidget(form->findChild<QWidget*>("TabSheet_PRM"));
+            params->setCurrentWidget(sheet);
+        } else {
+            pages->setCurrentWidget(sheet);
+        }
+        QApplication::processEvents();
+        return sheet;
     }
     void Put(const std::string& name, const std::vector<uint8_t>& bytes) { WriteBytes(dir / name, bytes); }
     std::string LastBox() const { return prompt.Texts().empty() ? std::string() : prompt.Texts().back(); }

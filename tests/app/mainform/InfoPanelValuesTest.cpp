@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -194,20 +193,6 @@ struct TSampleWindow : TSimMainWindow {
             tab = layout.ParamTab(code);
         return tab && tab->Shown;
     }
-    // Shows the page's sheet as its tab does.
-    QWidget* Show(const std::string& code)
-    {
-        auto* pages = form->findChild<QTabWidget*>("PageControl1");
-        QWidget* sheet = form->findChild<QWidget*>(QString::fromStdString("TabSheet_" + code));
-        if (layout.ParamTab(code)) {
-            pages->setCurrentWidget(form->findChild<QWidget*>("TabSheet_PRM"));
-            form->findChild<QTabWidget*>("PR_PageControl")->setCurrentWidget(sheet);
-        } else {
-            pages->setCurrentWidget(sheet);
-        }
-        QApplication::processEvents();
-        return sheet;
-    }
     // The page's receive button, clicked.
     bool Receive(const std::string& code)
     {
@@ -242,7 +227,7 @@ TEST_P(InfoPanelValues, EveryValueOfEveryPanelShowsWholeForTheSampleOfEveryModel
         for (const TPanelPage& page : kPages) {
             if (!window.Offered(page.Code))
                 continue;
-            QWidget* sheet = window.Show(page.Code);
+            QWidget* sheet = window.ShowPage(page.Code);
             const QString prefix = page.Prefix;
             auto* serial = sheet->findChild<QLabel*>(prefix + "SerialLabel");
             ASSERT_NE(serial, nullptr) << page.Code;

@@ -1,0 +1,151 @@
+// Every page of the main window lies whole in view at the window's opening
+// size: in each language, for every model, each page the model's tabs offer
+// shows as its tab shows it, and every control the page shows by name lies
+// whole in the page's visible body, as the page stands unscrolled (no
+// parent, and no scroll box's view, cuts any of it off), no scroll box of
+// the page shows a scroll bar, and the window keeps its size. The focus
+// holders of a tab row's faces, shown in a holder of 1 px that no one sees
+// (a "DmyBtnToolBar"), are not looked at. The values of the information
+// panels, and the path that may scroll there, are held by
+// InfoPanelValuesTest. The waveform page then shares out its height, at the
+// opening size and in a larger window.
+#include "support/DrawnOver.h"
+#include "support/SimMainWindow.h"
+
+#include "mainform/FunctionMenuLayout.h"
+#include "models/PrinterInfoRecord.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace PagesInViewTest {
+
+const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
+
+QString RectText(const QRect& r)
+{
+    return QString("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// A control the window shows but nobody sees: a tab face's focus holder.
+bool InFocusHolder(const QWidget* w, const QWidget* sheet)
+{
+    for (const QWidget* p = w; p && p != sheet; p = p->parentWidget())
+        if (p->objectName().endsWith("DmyBtnToolBar"))
+            return true;
+    return false;
+}
+
+// What the page that shows does wrong, each with the models it does it for.
+class TPageJudge {
+public:
+    void Page(QWidget* sheet, const std::string& code, const std::string& model)
+    {
+        for (QWidget* w : sheet->findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            if (!w->isVisible() || name.isEmpty() || name.startsWith("qt_") || InFocusHolder(w, sheet))
+                continue;
+            const QRect shown = ShownPart(w, w->rect(), true);
+            if (shown != w->rect())
+                Fault(code + " " + name.toStdString() + " (in " + ControlName(w->parentWidget()).toStdString() +
+                          "), " + RectText(QRect(w->mapTo(sheet, QPoint(0, 0)), w->size())).toStdString() +
+                          " of the sheet, shows " + RectText(shown).toStdString() + " of it",
+                      model);
+        }
+        for (QScrollArea* box : sheet->findChildren<QScrollArea*>())
+            for (QScrollBar* bar : {box->horizontalScrollBar(), box->verticalScrollBar()})
+                if (box->isVisible() && bar->isVisible())
+                    Fault(code + " " + box->objectName().toStdString() + " shows a " +
+                              (bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical") + " scroll bar",
+                          model);
+    }
+    void Fault(const std::string& what, const std::string& model) { faults[what].push_back(model); }
+
+    std::map<std::string, std::vector<std::string>> faults;
+};
+
+class PagesInView : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PagesInView, EveryControlOfEveryPageLiesWholeInItsBodyForEveryModel)
+{
+    const QSize opening(1200, 730);
+    TSimMainWindow window("KX-4712", GetParam());
+    // The window lays itself out but is not painted: only places are looked at.
+    window.form->setUpdatesEnabled(false);
+    ASSERT_EQ(window.form->size(), opening);
+    TPageJudge judge;
+    int pages = 0;
+    for (const TModelDefineRow& row : ModelDefineTable()) {
+        window.form->SelectModel(row.modelName);
+        const TFunctionMenuLayout& layout = window.form->MenuLayout();
+        if (!layout.TabArea)
+            continue;
+        for (const std::vector<TTabLayout>* tabs : {&layout.PageTabs, &layout.ParamTabs})
+            for (const TTabLayout& tab : *tabs) {
+                const std::string code = tab.Def->Code;
+                if (!tab.Shown || code == "PRM")  // the parameter pages' sheet: its pages are shown
+                    continue;
+                QWidget* sheet = window.ShowPage(code);
+                ASSERT_NE(sheet, nullptr) << code;
+                judge.Page(sheet, code, row.modelName);
+                if (window.form->size() != opening)
+                    judge.Fault(code + " makes the window " + RectText(window.form->rect()).toStdString(),
+                                row.modelName);
+                ++pages;
+            }
+    }
+    EXPECT_GT(pages, 0);
+    for (const auto& [fault, models] : judge.faults)
+        ADD_FAILURE() << fault << " (" << models.size() << " models: " << models.front() << "...)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PagesInView, ::testing::ValuesIn(kLanguages));
+
+// The waveform page at the window's opening size and larger: the grid keeps
+// its designed height, with its own horizontal scroll bar, at the foot of
+// the sheet; the five charts share the height that the tool bar, the
+// selector row and the grid leave, each taller in the larger window.
+TEST(WavePageInView, TheChartsShareTheHeightLeftAndGrowWithTheWindow)
+{
+    const char* const charts[] = {"WE_Wave_Chart", "WE_LAT_Chart", "WE_NCHG_Chart", "WE_CH_Chart", "WE_DTS_Chart"};
+    TSimMainWindow window("IWL-7593HG", "English");
+    QWidget* sheet = window.ShowPage("DWE");
+    auto find = [sheet](const char* name) { return sheet->findChild<QWidget*>(name); };
+    auto top = [sheet](const QWidget* w) { return w->mapTo(sheet, QPoint(0, 0)).y(); };
+    auto* grid = sheet->findChild<QAbstractScrollArea*>("WE_StringGrid");
+    ASSERT_NE(grid, nullptr);
+    std::vector<int> opening;
+    for (const QSize& size : {QSize(1200, 730), QSize(1600, 1000)}) {
+        SCOPED_TRACE(RectText(QRect(QPoint(), size)).toStdString());
+        window.form->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(window.form->size(), size);
+        EXPECT_EQ(find("WE_EditPanel")->width(), sheet->width());
+        EXPECT_EQ(find("WE_EditPanel")->height(), sheet->height());
+        EXPECT_EQ(grid->height(), 149);
+        EXPECT_EQ(top(grid) + grid->height(), sheet->height());
+        EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+        QWidget* selectors = find("WE_SelectorPanel");
+        int y = top(selectors) + selectors->height();
+        for (size_t i = 0; i < std::size(charts); ++i) {
+            QWidget* chart = find(charts[i]);
+            EXPECT_EQ(top(chart), y) << charts[i];
+            y += chart->height();
+            if (opening.size() < std::size(charts))
+                opening.push_back(chart->height());
+            else
+                EXPECT_GT(chart->height(), opening[i]) << charts[i];
+        }
+        EXPECT_EQ(y, top(grid));
+    }
+}
+
+}  // namespace PagesInViewTest
