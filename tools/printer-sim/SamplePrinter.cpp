@@ -189,11 +189,8 @@ void ListModel(TSampleRecords& records, TZUFIniFile& settings, const std::string
 }
 
 // The models of the refusal of an unknown name: one series a line, in series
-// order, its models in table order; a series that does not fit in
-// kListColumns, so that an 80-column terminal breaks no line, goes on in the
-// next line under its first model.
-constexpr size_t kListColumns = 79;
-
+// order, its models in table order; a series that does not fit in a line of
+// WrappedWords goes on in the next line under its first model.
 std::string ModelList()
 {
     std::map<int, std::vector<std::string>> bySeries;
@@ -204,16 +201,7 @@ std::string ModelList()
     for (const auto& [series, names] : bySeries) {
         char head[16];
         std::snprintf(head, sizeof head, "  series %2d:", series);
-        std::string line = head;
-        const size_t indent = line.size();
-        for (const std::string& name : names) {
-            if (line.size() > indent && line.size() + 1 + name.size() > kListColumns) {
-                text += line + "\n";
-                line.assign(indent, ' ');
-            }
-            line += " " + name;
-        }
-        text += line + "\n";
+        text += WrappedWords(head, names) + "\n";
     }
     if (!text.empty())
         text.pop_back();
@@ -299,6 +287,21 @@ std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::stri
         if (file.Name == name)
             return std::move(file.Bytes);
     return {};
+}
+
+std::string WrappedWords(const std::string& head, const std::vector<std::string>& words)
+{
+    // 79 columns, so that an 80-column terminal breaks no line.
+    constexpr size_t kColumns = 79;
+    std::string text, line = head;
+    for (const std::string& word : words) {
+        if (line.size() > head.size() && line.size() + 1 + word.size() > kColumns) {
+            text += line + "\n";
+            line.assign(head.size(), ' ');
+        }
+        line += " " + word;
+    }
+    return text + line;
 }
 
 std::string EscapedText(const std::string& text)

@@ -58,6 +58,12 @@ std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::stri
 // Japanese name, stays as it is.
 std::string EscapedText(const std::string& text);
 
+// The words after head, a space before each, on lines of at most 79 columns:
+// a word that would pass the end starts the next line, under the first word
+// (one longer than a line stands alone on its line). No line end after the
+// last line.
+std::string WrappedWords(const std::string& head, const std::vector<std::string>& words);
+
 // Writes one printer of the model into folder, which is made when missing
 // (SampleFolder.h: however the path names it, the folder it leads to is new
 // or empty, and the files go into the folder that was checked, each made by

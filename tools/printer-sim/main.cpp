@@ -1,25 +1,17 @@
-// printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]
-//             [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N] [--printer yes]
-//             [--install-ms MS] [--mode BM|DG|MT|PR]
-// printer-sim --sample MODEL --root DIR
-// Serves and accepts the files of DIR over TFTP on 127.0.0.1 the way the
-// printer answers, until it is stopped. --printer yes makes DIR one printer
-// (WorkingPrinter.h: single records from its param.prm, the write session
-// with its byte sum, firmware installs that keep Ope.mod busy for
-// --install-ms, default 3000, negative for ever, a Sys.rpt that moves from
-// read to read: readings drifting by a degree or two, ink consumption rising,
-// and the restarts into boot, self-diagnosis and maintenance mode, which last
-// until the simulator is stopped); with --mode the printer starts in that mode
-// in place of its folder's Ope.mod (BM: restarted in boot mode at the printer).
-// --sample fills DIR, new or empty, with one printer of MODEL (SamplePrinter.h),
-// names the folder as the system resolved DIR (the one to serve) and exits;
-// exit status 2 when it cannot. A DIR to serve that is no folder
-// (a typo) gives exit status 2 and the way to make one. A port that cannot be
-// listened on gives exit status 1 with the system's reason, and for a port
-// below the first that every user may listen on, what lets the simulator
-// listen there. An option it does not know (a misspelt one), one without its
-// value and a value it cannot take are named before the usage, with exit
-// status 2. What the user gave shows as EscapedText.
+// printer-sim: the printer simulator as a command (printer-sim --help lists
+// its options, from the option table below, the one list of them). It serves
+// and accepts the files of a folder over TFTP on 127.0.0.1 the way the printer
+// answers, until it is stopped, or fills a folder with a sample printer and
+// exits. A folder to serve that is no folder (a typo) gives exit status 2 and
+// the way to make one. A port that cannot be listened on gives exit status 1
+// with the system's reason, and for a port below the first that every user
+// may listen on, what lets the simulator listen there. An option it does not
+// know (a misspelt one), one without its value, a value it cannot take (each
+// number is the whole word, in its option's range) and options that do not go
+// together or lack one another are named in one line before the usage, with
+// exit status 2, and nothing is made or served. What the user gave shows as
+// EscapedText. The printer of --printer yes is WorkingPrinter.h's, the sample
+// SamplePrinter.h's.
 #include "PrinterSim.h"
 #include "SamplePrinter.h"
 #include "WorkingPrinter.h"
@@ -29,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -37,11 +30,13 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <map>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -52,13 +47,77 @@ void OnSignal(int)
     g_stop = 1;
 }
 
-int Usage()
+// The forms of the command: an option belongs to one or more of them.
+enum : unsigned { kServe = 1, kSample = 2, kHelp = 4 };
+
+// One option of the table: its name, the word of its value in the usage
+// (nullptr: it takes none), the forms it belongs to and those that cannot do
+// without it, what it does, its handler (false for a value it cannot take)
+// and another name it goes by.
+struct TOption {
+    const char* Name;
+    const char* Value;
+    unsigned Forms;
+    unsigned Needed;
+    const char* What;
+    std::function<bool(const std::string&)> Take;
+    const char* Alias = nullptr;
+};
+
+// The usage, from the option table: a line of each form with its options in
+// table order, those it can do without in brackets, then what each does.
+std::string Usage(const std::vector<TOption>& options)
 {
-    std::cerr << "usage: printer-sim --root DIR --port N [--refuse FILE=TEXT] [--busy FILE=N] [--silent FILE]\n"
-                 "                   [--delay MS] [--drop P] [--duplicate P] [--reorder P] [--seed N]\n"
-                 "                   [--printer yes] [--install-ms MS] [--mode BM|DG|MT|PR]\n"
-                 "       printer-sim --sample MODEL --root DIR\n";
-    return 2;
+    std::string text;
+    const char* head = "usage: printer-sim";
+    for (const unsigned form : {kServe, kSample, kHelp}) {
+        std::vector<std::string> words;
+        for (const TOption& o : options) {
+            const std::string word = o.Value ? std::string(o.Name) + " " + o.Value : std::string(o.Name);
+            if (o.Forms & form)
+                words.push_back(o.Needed & form ? word : "[" + word + "]");
+        }
+        text += WrappedWords(head, words) + "\n";
+        head = "       printer-sim";
+    }
+    std::vector<std::string> names;
+    size_t width = 0;
+    for (const TOption& o : options) {
+        names.push_back(std::string("  ") + o.Name + (o.Alias ? std::string(", ") + o.Alias : std::string()) +
+                        (o.Value ? std::string(" ") + o.Value : std::string()));
+        width = std::max(width, names.back().size());
+    }
+    for (size_t i = 0; i < options.size(); ++i) {
+        std::vector<std::string> words;
+        std::istringstream what(options[i].What);
+        for (std::string word; what >> word;)
+            words.push_back(word);
+        text += WrappedWords(names[i] + std::string(width + 1 - names[i].size(), ' '), words) + "\n";
+    }
+    return text;
+}
+
+// Whether the whole word is a number of type T from low to high, then its
+// value: no blank, no sign where T has none, no letter after the digits, no
+// hexadecimal, and an exponent only where T is a real number.
+template <typename T, typename V>
+bool WholeNumber(const std::string& word, T low, T high, V& value)
+{
+    T read{};
+    const char* end = word.data() + word.size();
+    const auto [at, ec] = std::from_chars(word.data(), end, read);
+    if (ec != std::errc() || at != end || !(read >= low && read <= high))
+        return false;
+    value = static_cast<V>(read);
+    return true;
+}
+
+// A value the user gave as the refusals show it: as EscapedText, in double
+// quotes where it would not read as one word (empty, or with a blank).
+std::string ShownValue(const std::string& value)
+{
+    const std::string shown = EscapedText(value);
+    return value.empty() || value.find(' ') != std::string::npos ? "\"" + shown + "\"" : shown;
 }
 
 // The first port that every user may listen on (ports below it need root).
@@ -153,73 +212,125 @@ bool SplitPair(const std::string& arg, std::string& key, std::string& value)
 int main(int argc, char** argv)
 {
     std::string root, sample, mode;
-    long port = -1;
+    uint16_t port = 0;
     TSimScript script;
-    bool printer = false;
+    bool printer = false, help = false;
     TFwInstallOptions install;
     install.installMs = 3000;
-    // Each option takes a value; its handler is false for a value it cannot
-    // take (or throws, as the number conversions do).
-    const std::map<std::string, std::function<bool(const std::string&)>> options = {
-        {"--root", [&](const std::string& a) { root = a; return true; }},
-        {"--sample", [&](const std::string& a) { sample = a; return true; }},
-        {"--port", [&](const std::string& a) { port = std::stol(a); return true; }},
-        {"--refuse",
+    // FILE=VALUE: the file's name and the value, which take reads.
+    using TPairTake = std::function<bool(const std::string&, const std::string&)>;
+    const auto pair = [](const std::string& a, const TPairTake& take) {
+        std::string key, value;
+        return SplitPair(a, key, value) && take(key, value);
+    };
+    const int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    const std::vector<TOption> options = {
+        {"--sample", "MODEL", kSample, kSample,
+         "fills DIR, new or empty, with one printer of MODEL, names the folder as the system resolved it (the one to "
+         "serve) and exits",
+         [&](const std::string& a) { sample = a; return true; }},
+        {"--root", "DIR", kServe | kSample, kServe | kSample,
+         "the folder whose files are served and which takes the files written to the printer",
+         [&](const std::string& a) { root = a; return true; }},
+        {"--port", "N", kServe, kServe,
+         "the port on 127.0.0.1 to serve on, 0 to 65535; 0 takes a free one, which the line of the start names",
+         [&](const std::string& a) { return WholeNumber(a, 0u, 65535u, port); }},
+        {"--refuse", "FILE=TEXT", kServe, 0, "answers every request of FILE with the error TEXT",
          [&](const std::string& a) {
-             std::string key, value;
-             if (!SplitPair(a, key, value))
-                 return false;
-             script.refuse[key] = value;
-             return true;
+             return pair(a, [&](const std::string& file, const std::string& text) {
+                 script.refuse[file] = text;
+                 return true;
+             });
          }},
-        {"--busy",
+        {"--busy", "FILE=N", kServe, 0, "answers the next N requests of FILE busy, then serves it",
          [&](const std::string& a) {
-             std::string key, value;
-             if (!SplitPair(a, key, value))
-                 return false;
-             script.busy[key] = std::stoi(value);
-             return true;
+             return pair(a, [&](const std::string& file, const std::string& count) {
+                 return WholeNumber(count, 0u, unsigned(most), script.busy[file]);
+             });
          }},
-        {"--silent", [&](const std::string& a) { script.silent[a] = true; return true; }},
-        {"--delay", [&](const std::string& a) { script.delayMs = std::stoi(a); return true; }},
-        {"--drop", [&](const std::string& a) { script.faults.drop = std::stod(a); return true; }},
-        {"--duplicate", [&](const std::string& a) { script.faults.duplicate = std::stod(a); return true; }},
-        {"--reorder", [&](const std::string& a) { script.faults.reorder = std::stod(a); return true; }},
-        {"--printer", [&](const std::string& a) { printer = a == "yes"; return true; }},
-        {"--install-ms", [&](const std::string& a) { install.installMs = std::stoi(a); return true; }},
-        {"--mode",
+        {"--silent", "FILE", kServe, 0, "answers no request of FILE",
+         [&](const std::string& a) { script.silent[a] = true; return true; }},
+        {"--delay", "MS", kServe, 0, "waits MS milliseconds before every datagram it sends",
+         [&](const std::string& a) { return WholeNumber(a, 0u, unsigned(most), script.delayMs); }},
+        {"--drop", "P", kServe, 0, "loses each datagram it sends with probability P, 0 to 1, at most three in a row",
+         [&](const std::string& a) { return WholeNumber(a, 0.0, 1.0, script.faults.drop); }},
+        {"--duplicate", "P", kServe, 0, "sends each datagram twice with probability P, 0 to 1",
+         [&](const std::string& a) { return WholeNumber(a, 0.0, 1.0, script.faults.duplicate); }},
+        {"--reorder", "P", kServe, 0, "holds a datagram back until after the next with probability P, 0 to 1",
+         [&](const std::string& a) { return WholeNumber(a, 0.0, 1.0, script.faults.reorder); }},
+        {"--seed", "N", kServe, 0, "seeds the faults' generator (1 without it), 0 to 4294967295",
+         [&](const std::string& a) { return WholeNumber(a, 0ull, 4294967295ull, script.faults.seed); }},
+        {"--printer", "yes|no", kServe, 0,
+         "yes: DIR is one printer: single records from its param.prm, the write session with its "
+         "byte sum, firmware installs that keep Ope.mod busy, a Sys.rpt that moves from read to read (readings "
+         "drifting by a degree or two, ink consumption rising) and the restarts into boot, self-diagnosis and "
+         "maintenance mode, which last until the simulator is stopped; no, the default: the files are served as "
+         "they are",
+         [&](const std::string& a) { printer = a == "yes"; return a == "yes" || a == "no"; }},
+        {"--install-ms", "MS", kServe, 0,
+         "how long a firmware install keeps Ope.mod busy, 3000 without it; negative: for ever",
+         [&](const std::string& a) { return WholeNumber(a, least, most, install.installMs); }},
+        {"--mode", "BM|DG|MT|PR", kServe, 0,
+         "with --printer yes: the mode the printer starts in, in place of its folder's Ope.mod (BM: restarted in "
+         "boot mode at the printer)",
          [&](const std::string& a) {
              const bool known = a == "BM" || a == "DG" || a == "MT" || a == "PR";
              mode = known ? a : mode;
              return known;
          }},
-        {"--seed", [&](const std::string& a) { script.faults.seed = unsigned(std::stoul(a)); return true; }},
+        {"--help", nullptr, kHelp, kHelp, "prints this and exits",
+         [&](const std::string&) { help = true; return true; }, "-h"},
     };
-    // An option the simulator does not know, one without its value and one
-    // whose value it cannot take are named before the usage.
-    const auto refuse = [](const std::string& why) {
-        std::cerr << "printer-sim: " << why << "\n";
-        return Usage();
+    // What is wrong is named in one line before the usage.
+    const auto refuse = [&options](const std::string& why) {
+        std::cerr << "printer-sim: " << why << "\n" << Usage(options);
+        return 2;
     };
+    std::vector<const TOption*> given;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
-        const auto option = options.find(opt);
+        const auto option = std::find_if(options.begin(), options.end(), [&opt](const TOption& o) {
+            return opt == o.Name || (o.Alias && opt == o.Alias);
+        });
         if (option == options.end())
             return refuse("unknown option " + EscapedText(opt));
-        if (i + 1 >= argc)
+        std::string arg;
+        if (option->Value && i + 1 >= argc)
             return refuse(opt + " needs a value");
-        const std::string arg = argv[++i];
-        bool taken = false;
-        try {
-            taken = option->second(arg);
-        } catch (const std::exception&) {
+        if (option->Value)
+            arg = argv[++i];
+        // No option takes an empty word.
+        if ((option->Value && arg.empty()) || !option->Take(arg))
+            return refuse(opt + " cannot take " + ShownValue(arg));
+        if (help) {
+            std::cout << Usage(options);
+            return 0;
         }
-        if (!taken)
-            return refuse(opt + " cannot take " + EscapedText(arg));
+        given.push_back(&*option);
     }
-    if (!sample.empty()) {
-        if (root.empty() || port >= 0 || !mode.empty())
-            return Usage();
+    if (given.empty()) {
+        std::cerr << Usage(options);
+        return 2;
+    }
+    // The form is the sample's when --sample is given: every option given
+    // belongs to it, and it has those it needs, named after the first given
+    // that it needs.
+    const unsigned form = sample.empty() ? kServe : kSample;
+    for (const TOption* o : given)
+        if (!(o->Forms & form))
+            return refuse(std::string(o->Name) + " does not go with --sample");
+    std::string missing;
+    for (const TOption& o : options)
+        if ((o.Needed & form) && std::find(given.begin(), given.end(), &o) == given.end())
+            missing += (missing.empty() ? "" : " and ") + std::string(o.Name);
+    const auto lead = std::find_if(given.begin(), given.end(), [form](const TOption* o) { return o->Needed & form; });
+    if (!missing.empty())
+        return refuse(lead != given.end() ? (*lead)->Name + std::string(" needs ") + missing
+                                          : missing + (missing.find(' ') == std::string::npos ? " is missing"
+                                                                                               : " are missing"));
+    if (!mode.empty() && !printer)
+        return refuse("--mode needs --printer yes");
+    if (form == kSample) {
         std::string error;
         std::filesystem::path made;
         if (WriteSamplePrinter(sample, root, error, WriteNewFileBytesAt, &made) != 0) {
@@ -231,12 +342,10 @@ int main(int argc, char** argv)
                   << "\n";
         return 0;
     }
-    if (root.empty() || port < 0 || port > 65535 || (!mode.empty() && !printer))
-        return Usage();
     if (!TellServedFolder(root))
         return 2;
 
-    TPrinterSim sim(root, static_cast<uint16_t>(port));
+    TPrinterSim sim(root, port);
     TWorkingPrinter behaviour(root, install);
     behaviour.SwitchOffAndOn(mode);
     if (printer)

@@ -2,15 +2,18 @@
 // case: a full disk under a nested new folder, a folder that holds a printer
 // named through a new level and "..", control bytes (C1 controls, bytes that
 // are not UTF-8, a double quote) in the model's name and in the folder's, a
-// misspelt option, an option without its value, a folder to serve that is
-// not there, a port only root may listen on (as a user, and as root without
-// the capability) and a port in use. Each gives its words and its exit
-// status, shows no byte a terminal acts on of what it was given, and leaves
-// nothing behind; the line of a sample made shows the folder so too, and
-// names the folder to serve. What the machine needs for a case (a private
-// mount or network namespace, a file-size limit, a capability dropped, a
-// user other than root) is found as the test runs, as root or not; a case the
-// machine cannot set up is skipped with its reason.
+// misspelt option, an option without its value, a value an option cannot
+// take (a number that is not the whole word or out of its option's range, a
+// word the option does not know), options that do not go together or lack
+// one another, a folder to serve that is not there, a port only root may
+// listen on (as a user, and as root without the capability) and a port in
+// use. Each gives its words and its exit status, shows no byte a terminal
+// acts on of what it was given, and leaves nothing behind; the line of a
+// sample made shows the folder so too, and names the folder to serve; --help
+// prints the usage that the refusals print. What the machine needs for a
+// case (a private mount or network namespace, a file-size limit, a capability
+// dropped, a user other than root) is found as the test runs, as root or
+// not; a case the machine cannot set up is skipped with its reason.
 #include "SamplePrinter.h"
 #include "SimSocket.h"
 
@@ -18,6 +21,7 @@
 #include "support/TestBytes.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -234,6 +238,33 @@ std::string EveryPortFrom69(const TRunner& r)
            " until the next restart:\n";
 }
 
+// What is left of the printer to serve and of a new folder to fill.
+std::map<std::string, std::vector<uint8_t>> PrinterLeftNothingNew(const TPlace& p)
+{
+    std::map<std::string, std::vector<uint8_t>> files = Contents(p.Printer);
+    for (const auto& [name, bytes] : Contents(p.Root / "new"))
+        files["new/" + name] = bytes;
+    return files;
+}
+
+// A command line refused in one line, then the usage, with exit status 2:
+// nothing served (no line on standard output) and nothing made. PRINTER in
+// args stands for the printer to serve, NEW for a new folder.
+TCase NamedBeforeTheUsage(const char* name, const char* what, const QStringList& args, const std::string& line)
+{
+    return {name, what, None,
+            [args](const TPlace& p) {
+                QStringList given = args;
+                given.replaceInStrings("PRINTER", p.Path(p.Printer)).replaceInStrings("NEW", p.Path(p.Root / "new"));
+                return given;
+            },
+            2,
+            [line](const TPlace&, const TRunner&) {
+                return std::vector<std::string>{"printer-sim: " + line + "\nusage: printer-sim "};
+            },
+            {}, PrinterLeftNothingNew};
+}
+
 const TCase kCases[] = {
     {"AFullDiskUnderANestedNewFolder", "a full disk under a nested new folder",
      [](const TPlace& p) { return FullDisk(p.Disk); },
@@ -301,6 +332,48 @@ const TCase kCases[] = {
          return std::vector<std::string>{"printer-sim: --root needs a value\n", "usage: printer-sim"};
      },
      {}, NothingNew},
+    NamedBeforeTheUsage("APortWithLettersAfterItsDigits", "a port with letters after its digits",
+                        {"--root", "PRINTER", "--port", "12abc"}, "--port cannot take 12abc"),
+    NamedBeforeTheUsage("APortInHexadecimal", "a port in hexadecimal", {"--root", "PRINTER", "--port", "0x45"},
+                        "--port cannot take 0x45"),
+    NamedBeforeTheUsage("APortAfterABlank", "a port after a blank", {"--root", "PRINTER", "--port", " 70"},
+                        "--port cannot take \" 70\""),
+    NamedBeforeTheUsage("APortAbove65535", "a port above 65535", {"--root", "PRINTER", "--port", "65536"},
+                        "--port cannot take 65536"),
+    NamedBeforeTheUsage("ANegativePort", "a negative port", {"--root", "PRINTER", "--port", "-1"},
+                        "--port cannot take -1"),
+    NamedBeforeTheUsage("ADelayWithAnExponent", "a delay with an exponent",
+                        {"--root", "PRINTER", "--port", "0", "--delay", "1e3"}, "--delay cannot take 1e3"),
+    NamedBeforeTheUsage("ANegativeDelay", "a negative delay", {"--root", "PRINTER", "--port", "0", "--delay", "-1"},
+                        "--delay cannot take -1"),
+    NamedBeforeTheUsage("AnInstallTimeWithAFraction", "an install time with a fraction",
+                        {"--root", "PRINTER", "--port", "0", "--printer", "yes", "--install-ms", "1.5"},
+                        "--install-ms cannot take 1.5"),
+    NamedBeforeTheUsage("ABusyCountWithAFraction", "a busy count with a fraction",
+                        {"--root", "PRINTER", "--port", "0", "--busy", "Ope.mod=2.5"},
+                        "--busy cannot take Ope.mod=2.5"),
+    NamedBeforeTheUsage("ANegativeSeed", "a negative seed", {"--root", "PRINTER", "--port", "0", "--seed", "-1"},
+                        "--seed cannot take -1"),
+    NamedBeforeTheUsage("ASeedAbove32Bits", "a seed above 32 bits",
+                        {"--root", "PRINTER", "--port", "0", "--seed", "4294967296"}, "--seed cannot take 4294967296"),
+    NamedBeforeTheUsage("AProbabilityAbove1", "a probability above 1",
+                        {"--root", "PRINTER", "--port", "0", "--drop", "7"}, "--drop cannot take 7"),
+    NamedBeforeTheUsage("AProbabilityThatIsNoNumber", "a probability that is no number",
+                        {"--root", "PRINTER", "--port", "0", "--reorder", "nan"}, "--reorder cannot take nan"),
+    NamedBeforeTheUsage("APrinterNeitherYesNorNo", "a printer neither yes nor no",
+                        {"--root", "PRINTER", "--port", "0", "--printer", "maybe"}, "--printer cannot take maybe"),
+    NamedBeforeTheUsage("AnEmptyFolder", "an empty folder", {"--sample", "KX-4712", "--root", ""},
+                        "--root cannot take \"\""),
+    NamedBeforeTheUsage("ASampleWithAPort", "a sample with a port",
+                        {"--sample", "KX-4712", "--root", "NEW", "--port", "0"}, "--port does not go with --sample"),
+    NamedBeforeTheUsage("ASampleWithAMode", "a sample with a mode",
+                        {"--sample", "KX-4712", "--root", "NEW", "--mode", "BM"}, "--mode does not go with --sample"),
+    NamedBeforeTheUsage("ASampleWithoutAFolder", "a sample without a folder", {"--sample", "KX-4712"},
+                        "--sample needs --root"),
+    NamedBeforeTheUsage("AFolderToServeWithoutAPort", "a folder to serve without a port",
+                        {"--root", "PRINTER", "--printer", "yes"}, "--root needs --port"),
+    NamedBeforeTheUsage("AModeWithoutThePrinter", "a mode without the printer",
+                        {"--root", "PRINTER", "--port", "0", "--mode", "BM"}, "--mode needs --printer yes"),
     {"AFolderToServeThatIsNotThere", "a folder to serve that is not there", None,
      [](const TPlace& p) {
          return QStringList{"--root", p.Path(p.Root / "new"), "--port", "0", "--printer", "yes"};
@@ -428,6 +501,49 @@ TEST(PrinterSimSample, TheLineOfASampleMadeNamesTheFolderToServe)
     while (!serve.canReadLine() && serve.waitForReadyRead(30000)) {
     }
     EXPECT_TRUE(serve.readLine().startsWith("printer-sim listening on 127.0.0.1:")) << serve.readAllStandardError().toStdString();
+    serve.terminate();
+    EXPECT_TRUE(serve.waitForFinished(30000));
+}
+
+// --help and -h print on standard output the usage that a refusal prints
+// after its line, and exit 0; every option the usage names is one the
+// command knows.
+TEST(PrinterSimUsage, HelpPrintsTheUsageOfTheRefusals)
+{
+    const std::string line = "printer-sim: unknown option --sampel\n";
+    const TRun refused = RunCommand({kSim, "--sampel"});
+    ASSERT_EQ(refused.Err.rfind(line, 0), 0u) << refused.Err;
+    const std::string usage = refused.Err.substr(line.size());
+    ASSERT_EQ(usage.rfind("usage: printer-sim --root DIR --port N ", 0), 0u) << usage;
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const TRun run = RunCommand({kSim, help});
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_EQ(run.Out, usage);
+        EXPECT_EQ(run.Err, "");
+    }
+    const QRegularExpression option("--[a-z-]+");
+    for (auto match = option.globalMatch(QString::fromStdString(usage)); match.hasNext();) {
+        const QString named = match.next().captured();
+        EXPECT_EQ(RunCommand({kSim, named}).Err.find("unknown option"), std::string::npos) << named.toStdString();
+    }
+}
+
+// Each number's range holds its ends: the simulator serves with a port of 0,
+// a busy count and a delay of 0, probabilities of 1 and 0 (one written with
+// an exponent), the highest seed, --printer no and a negative install time.
+TEST(PrinterSimUsage, TheEndsOfEachRangeAreTaken)
+{
+    TTempDir root;
+    QProcess serve;
+    serve.start(kSim, {"--root", QString::fromStdString(root.Path().string()), "--port", "0", "--busy", "Ope.mod=0",
+                       "--delay", "0", "--drop", "1", "--duplicate", "0", "--reorder", "1e-0", "--seed", "4294967295",
+                       "--printer", "no", "--install-ms", "-1"});
+    ASSERT_TRUE(serve.waitForStarted(30000));
+    while (!serve.canReadLine() && serve.waitForReadyRead(30000)) {
+    }
+    EXPECT_TRUE(serve.readLine().startsWith("printer-sim listening on 127.0.0.1:"))
+        << serve.readAllStandardError().toStdString();
     serve.terminate();
     EXPECT_TRUE(serve.waitForFinished(30000));
 }
