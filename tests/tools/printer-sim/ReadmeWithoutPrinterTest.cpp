@@ -10,12 +10,15 @@
 // printer, whose pages are those the section says; what it quotes of the
 // window (boxes, panel values, column headers) reads as the window shows it,
 // and what it says of the models it names (their pages, side-menu entries,
-// head-replacement colours and heater rows) holds for them.
+// head-replacement colours and heater rows, KZ-234Y's window and header and
+// where its serial number shows) holds for them, and the way it gives on the
+// waveform page receives the waveform.
 #include "SamplePrinterFixture.h"
 
 #include "config/ConfigOkCheck.h"
 #include "dialogs/PrinterLinkDlg.h"
 #include "functions/ServiceFunctions.h"
+#include "lang/FormatText.h"
 #include "mainform/FirmwareVersionText.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "mainform/MainForm.h"
@@ -26,15 +29,18 @@
 #include "monitor/StateMonitorRules.h"
 #include "monitor/TempMonitorRules.h"
 #include "pages/AdjustParamTabPage.h"
+#include "pages/DischargeWaveFormEditTabPage.h"
 #include "pages/LogAnalysisTabPage.h"
 #include "pages/SetupInfoTabPage.h"
 #include "pages/TabPage.h"
 #include "support/GuiTestApp.h"
 #include "support/LanguageTexts.h"
 #include "support/SimMainWindow.h"
+#include "wave/WaveTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -472,6 +478,20 @@ TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSection
     }
 }
 
+// The window, "unknown" selected, linked as the tool links to the sample
+// printer of the model that its simulator serves.
+void LinkSample(TSimMainWindow& w, const std::string& model)
+{
+    std::string error;
+    ASSERT_EQ(WriteSamplePrinter(model, w.dir.Path(), error), 0) << error;
+    TPrinterLinkDlg& link = *w.form->PrinterLinkDialog();
+    link.Link().StandardPort = link.Link().AlternatePort = w.sim.Port();
+    w.form->StartPrinterLink();
+    ASSERT_TRUE(WaitProcessingEvents([&] { return !link.LinkTimer().isActive(); }));
+    ASSERT_EQ(w.form->IniFile()->CurrentModelName, model);
+    w.target.SetPort(w.sim.Port());
+}
+
 // What the section quotes of the tool's window: the question of Exit with a
 // printer linked, the box of a change of language, the information panel of
 // Error History received from the printer of the model it names, and the
@@ -487,14 +507,7 @@ TEST_F(ReadmeWithoutPrinter, TheWindowShowsWhatTheSectionQuotes)
         const std::string model = "CZ-8519CG";
         EXPECT_TRUE(quoted("a " + model + " printer"));
         TSimMainWindow w("unknown", "English");
-        std::string error;
-        ASSERT_EQ(WriteSamplePrinter(model, w.dir.Path(), error), 0) << error;
-        TPrinterLinkDlg& link = *w.form->PrinterLinkDialog();
-        link.Link().StandardPort = link.Link().AlternatePort = w.sim.Port();
-        w.form->StartPrinterLink();
-        ASSERT_TRUE(WaitProcessingEvents([&] { return !link.LinkTimer().isActive(); }));
-        ASSERT_EQ(w.form->IniFile()->CurrentModelName, model);
-        w.target.SetPort(w.sim.Port());
+        ASSERT_NO_FATAL_FAILURE(LinkSample(w, model));
 
         // Error History received: its panel's serial number and action tag.
         w.form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(w.form->findChild<QWidget*>("TabSheet_ELR"));
@@ -632,6 +645,138 @@ TEST_F(ReadmeWithoutPrinter, TheModelsTheSectionNamesShowWhatItSaysOfThem)
     EXPECT_EQ(heaters("KX-4712"), (std::vector<std::string>{"Pre", "Pla", "After", "Pre", "Platen", "After"}));
     EXPECT_TRUE(quoted("title \"Pre\", \"Pla\" (the chart's \"Platen\") and \"After\""));
     EXPECT_TRUE(quoted("IWL-7565DG's heater rows have no titles"));
+}
+
+// KZ-234Y linked: its window narrows to the side menu and its header keeps
+// the model's name and its icons without the printer's serial number,
+// firmware and address; the box of its "Serial number entry" shows the
+// serial number the link read, as the section quotes it.
+TEST_F(ReadmeWithoutPrinter, KZ234YsWindowAndWhereItsSerialNumberShowsAreAsTheSectionSays)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string joined = Joined(readme.Text);
+    const auto quoted = [&joined](const std::string& text) { return joined.find(text) != std::string::npos; };
+    const std::string model = "KZ-234Y";
+    TSimMainWindow w("unknown", "English");
+    ASSERT_NO_FATAL_FAILURE(LinkSample(w, model));
+
+    EXPECT_TRUE(quoted("KZ-234Y shows no page at all, only its side menu: its window narrows to the side menu, and "
+                       "its header keeps the model's name and its three icons (options, version, window size), "
+                       "without the serial number, firmware and address"));
+    EXPECT_FALSE(w.form->findChild<QWidget*>("TabPagePanel")->isVisible());
+    EXPECT_EQ(w.form->width(), w.form->findChild<QWidget*>("MainMenuPanel")->width());
+    EXPECT_FALSE(w.form->findChild<QWidget*>("MainHeaderInfoPanel")->isVisible());
+    EXPECT_EQ(w.form->findChild<QLabel*>("PModelLabel")->text().toStdString(), model);
+    for (const char* icon : {"OptionPanel", "InformationPanel", "FormSizeSwPanel"})
+        EXPECT_TRUE(w.form->findChild<QWidget*>(icon)->isVisible()) << icon;
+
+    const std::string serial = w.form->findChild<QLabel*>("Main_SerialLabel")->text().toStdString();
+    ASSERT_NE(serial, "-");
+    w.prompt.Clear();
+    w.prompt.QueueAnswer(IDOK);
+    w.form->findChild<QPushButton*>("SerialEntryButton")->click();
+    const std::string box = FormatText(GetMessageText(MSGBOX_SNOENT_GT_ALRDYREG), {serial});
+    EXPECT_EQ(w.prompt.Texts(), std::vector<std::string>{box});
+    EXPECT_TRUE(quoted("On KZ-234Y the serial number the link read shows in the box of \"Serial number entry\": \"" +
+                       box + "\"")) << box;
+}
+
+// The waveform page's way as the section gives it, on the sample of the model
+// it names, whose page shows (MQ-3586's and KX-4712's do not): the wave
+// type's question, the receive's question and the chosen waveform in the
+// grid, the wave type's question again, which sets the grid to 0, then
+// 新規作成 with the same question, which empties the lists, after which the
+// receive names what it lacks. The captions, list names and boxes read as the
+// section quotes them, in its order.
+TEST_F(ReadmeWithoutPrinter, TheWaveformPagesWayReceivesTheChosenWaveform)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string joined = Joined(readme.Text);
+    const std::string model = "IWL-7565DG";
+    const auto shown = [this](const std::string& name, const std::string& code) {
+        Select(name);
+        const TFunctionMenuLayout layout = BuildFunctionMenuLayout(settings);
+        const TTabLayout* tab = layout.PageTab(code) ? layout.PageTab(code) : layout.ParamTab(code);
+        return tab && tab->Shown;
+    };
+    EXPECT_TRUE(shown(model, "DWE"));
+    EXPECT_FALSE(shown("KX-4712", "DWE"));
+    for (const char* code : {"SIR", "APR", "MON", "DWE"})
+        EXPECT_FALSE(shown("MQ-3586", code)) << code;
+    EXPECT_NE(joined.find("MQ-3586 no Setup, Adjustments, Monitoring or Waveform edit page. KX-4712 has no Waveform "
+                          "edit page either; " + model + " has one."),
+              std::string::npos);
+
+    TSimMainWindow w(model, "English");
+    std::string error;
+    ASSERT_EQ(WriteSamplePrinter(model, w.dir.Path(), error), 0) << error;
+    w.form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(w.form->findChild<QWidget*>("TabSheet_DWE"));
+    auto* page = dynamic_cast<TDischargeWaveFormEditTabPage*>(w.form->Page("DWE"));
+    ASSERT_NE(page, nullptr);
+    QWidget* sheet = w.form->findChild<QWidget*>("TabSheet_DWE");
+    const auto text = [sheet](const char* name) {
+        return sheet->findChild<QAbstractButton*>(name)->text().remove(QRegularExpression("\\(&.\\).*")).toStdString();
+    };
+    const auto label = [sheet](const char* name) {
+        return sheet->findChild<QLabel*>(name)->text().remove(QString::fromUtf8("：")).toStdString();
+    };
+    const auto choose = [sheet](const char* list, int index) {
+        auto* box = sheet->findChild<QComboBox*>(list);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    // The section's words, each after those before them.
+    size_t at = 0;
+    const auto next = [&joined, &at](const std::string& words) {
+        const size_t found = joined.find(words, at);
+        EXPECT_NE(found, std::string::npos) << "no \"" << words << "\" after the words before it";
+        at = found == std::string::npos ? at : found + words.size();
+    };
+    next("the head (" + label("WE_HdSel_Label") + "), the nozzle row (" + label("WE_NzlSel_Label") +
+         ") and the wave type (" + label("WE_WaveTypeSel_Label") + ")");
+    const std::string receive = text("WE_DLButton");
+
+    w.prompt.Clear();
+    choose("WE_HdSel_ComboBox", 1);
+    choose("WE_NzlSel_ComboBox", 1);
+    w.prompt.QueueAnswer(IDOK);
+    choose("WE_WaveTypeSel_ComboBox", 6);
+    EXPECT_EQ(w.prompt.Texts(), std::vector<std::string>{kWaveTextResetQuestion});
+    next(std::string("Choosing the wave type asks \"") + kWaveTextResetQuestion + "\", whether to clear what the page "
+         "holds: that question is the choice's, not the receive's");
+
+    w.prompt.Clear();
+    w.prompt.QueueAnswer(IDOK);
+    sheet->findChild<QAbstractButton*>("WE_DLButton")->click();
+    EXPECT_EQ(w.prompt.Texts(), (std::vector<std::string>{kWaveTextSure, kWaveTextDownloaded}));
+    EXPECT_EQ(page->Grid().Head.Index(), 1);
+    EXPECT_EQ(page->Grid().WaveType.Index(), 6);
+    EXPECT_EQ(page->Grid().SpData, "12315176");
+    EXPECT_EQ(page->Grid().Cell(1, WaveRowTime), "2.00");
+    EXPECT_TRUE(sheet->findChild<QWidget*>("WE_StringGrid")->isEnabled());
+    next("Then " + receive + " asks \"" + kWaveTextSure + "\", and OK receives the waveform of the chosen head, "
+         "nozzle row and type into the grid and the charts (\"" + kWaveTextDownloaded + "\"); before the three are "
+         "chosen it says \"" + kWaveTextNoTarget + "\"");
+
+    w.prompt.Clear();
+    w.prompt.QueueAnswer(IDOK);
+    choose("WE_WaveTypeSel_ComboBox", 5);
+    EXPECT_EQ(w.prompt.Texts(), std::vector<std::string>{kWaveTextResetQuestion});
+    EXPECT_EQ(page->Grid().Cell(1, WaveRowTime), "0");
+
+    w.prompt.Clear();
+    w.prompt.QueueAnswer(IDOK);
+    sheet->findChild<QAbstractButton*>("WE_NewButton")->click();
+    EXPECT_EQ(w.prompt.Texts(), std::vector<std::string>{kWaveTextResetQuestion});
+    EXPECT_EQ(page->Grid().Head.Index(), -1);
+    EXPECT_EQ(page->Grid().WaveType.Index(), -1);
+    next(text("WE_NewButton") + " asks the same question as the wave type and, on OK, does the same and empties the "
+         "three lists too; " + text("WE_OpenButton") + " opens a saved waveform file");
+
+    // With the lists empty the receive names what it lacks.
+    w.prompt.Clear();
+    sheet->findChild<QAbstractButton*>("WE_DLButton")->click();
+    EXPECT_EQ(w.prompt.Texts(), std::vector<std::string>{kWaveTextNoTarget});
 }
 
 }  // namespace ReadmeWithoutPrinterTest
