@@ -1,21 +1,46 @@
 #!/usr/bin/env bash
-# Every test's name is the same in every build, so that CTest's cost data and
-# `ctest -R` find it again: no value-parameterised test may print its
-# parameter as raw bytes ("88-byte object <B8-46 6C-00 ...>", heap addresses
-# among them), which the test listing carries into the test's CTest name.
+# Every test's name is the same in every build and every run, so that CTest's
+# cost data and `ctest -R` find it again. The test listing carries a
+# value-parameterised test's parameter into the test's CTest name, so:
+#   - no name may carry an address: a parameter printed as raw bytes ("88-byte
+#     object <B8-46 6C-00 ...>", heap addresses among them) or as a pointer
+#     ("# GetParam() = 0x55d0a1b2c3d0": 0x and six hexadecimal digits or more);
+#   - each program's tests are listed twice, in two runs, whose address spaces
+#     differ, and a name found in one listing and not in the other is refused
+#     (a name refused for its address is named once, for the address).
 # Usage: stable_test_names.sh TEST_PROGRAM...
 set -u
+
+# A listing's tests one a line, as CTest names them: the suite and the test,
+# then the suite's type parameter and the test's value parameter.
+full_names() {
+  awk '/^[^ ]/ { suite = $1; typed = $0; sub(/^[^ ]+ */, "", typed); next }
+       { line = $0; sub(/^ +/, "", line); test = line; sub(/ .*/, "", test); param = line; sub(/^[^ ]+ */, "", param)
+         print suite test (typed != "" ? "  " typed : "") (param != "" ? "  " param : "") }' | sort
+}
+
 status=0
 for program in "$@"; do
-  if ! listing=$(QT_QPA_PLATFORM=offscreen "$program" --gtest_list_tests); then
+  name=$(basename "$program")
+  if ! first=$(QT_QPA_PLATFORM=offscreen "$program" --gtest_list_tests) ||
+     ! second=$(QT_QPA_PLATFORM=offscreen "$program" --gtest_list_tests); then
     echo "cannot list the tests of $program" >&2
     status=1
     continue
   fi
-  named=$(printf '%s\n' "$listing" | awk '/^[^ ]/ { suite = $1 } /-byte object </ { print suite $1 }')
-  if [ -n "$named" ]; then
-    echo "$(basename "$program"): tests named by their parameter's bytes (give the parameter a PrintTo that prints its case's name):"
-    printf '  %s\n' $named
+  first=$(printf '%s\n' "$first" | full_names)
+  second=$(printf '%s\n' "$second" | full_names)
+  addressed=$(printf '%s\n%s\n' "$first" "$second" | grep -E -e '-byte object <' -e '0x[0-9A-Fa-f]{6,}' | sort -u)
+  if [ -n "$addressed" ]; then
+    echo "$name: tests named by an address, their parameter's bytes or a pointer (give the parameter a PrintTo that prints its case's name):"
+    printf '%s\n' "$addressed" | sed 's/^/  /'
+    status=1
+  fi
+  moved=$(comm -3 <(printf '%s\n' "$first") <(printf '%s\n' "$second") | sed 's/^\t//' |
+          grep -v -x -F -e "$addressed" | sort -u)
+  if [ -n "$moved" ]; then
+    echo "$name: tests not named the same in two listings (name them by what stays the same from run to run):"
+    printf '%s\n' "$moved" | sed 's/^/  /'
     status=1
   fi
 done

@@ -1,0 +1,88 @@
+// The planted test program of the check of stable test names
+// (stable_test_names.sh): a suite of each kind of name the check refuses,
+// and one of the names it takes, listed one suite at a time through
+// GTEST_FILTER. AddressNamed prints its parameter as a pointer
+// ("# GetParam() = 0x55d0a1b2c3d0"), BytesNamed as its bytes ("8-byte object
+// <...>"), MovingNamed names its case after the process, so that the name is
+// not the same from one listing to the next; CaseNamed prints its case by its
+// name and names its test after it, as the project's tests do, beside a typed
+// test and a plain one.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+namespace StableNamesFixture {
+
+const int kValue = 1;
+
+class AddressNamed : public testing::TestWithParam<const int*> {};
+
+TEST_P(AddressNamed, IsNamed)
+{
+    EXPECT_EQ(*GetParam(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointer, AddressNamed, testing::Values(&kValue));
+
+struct TBytes {
+    const int* Value;
+};
+
+class BytesNamed : public testing::TestWithParam<TBytes> {};
+
+TEST_P(BytesNamed, IsNamed)
+{
+    EXPECT_EQ(*GetParam().Value, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, BytesNamed, testing::Values(TBytes{&kValue}));
+
+class MovingNamed : public testing::TestWithParam<int> {};
+
+TEST_P(MovingNamed, IsNamed)
+{
+    EXPECT_EQ(GetParam(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, MovingNamed, testing::Values(1),
+                         [](const testing::TestParamInfo<int>&) { return "Run" + std::to_string(::getpid()); });
+
+struct TCase {
+    const char* Name;
+    const int* Value;
+};
+
+void PrintTo(const TCase& c, std::ostream* out)
+{
+    *out << testing::PrintToString(c.Name);
+}
+
+class CaseNamed : public testing::TestWithParam<TCase> {};
+
+TEST_P(CaseNamed, IsNamed)
+{
+    EXPECT_EQ(*GetParam().Value, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaseNamed, testing::Values(TCase{"TheFirst", &kValue}, TCase{"TheSecond", &kValue}),
+                         [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
+
+template <typename T>
+class CaseNamedTyped : public testing::Test {};
+
+using TTypes = testing::Types<int, double>;
+TYPED_TEST_SUITE(CaseNamedTyped, TTypes);
+
+TYPED_TEST(CaseNamedTyped, IsNamed)
+{
+    EXPECT_EQ(TypeParam(1), 1);
+}
+
+TEST(CaseNamedPlain, IsNamed)
+{
+    EXPECT_EQ(kValue, 1);
+}
+
+}  // namespace StableNamesFixture
