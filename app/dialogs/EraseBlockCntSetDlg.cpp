@@ -22,6 +22,10 @@ TEraseBlockCntSetDlg::TEraseBlockCntSetDlg(TDialogOwner* owner) : TWykDialog("Er
                                          "消去する際はMACアドレスを控えて下さい。\n"
                                          "また、消去時間はブロック数に関わらず１分程かかります。"));
     memo->setGeometry(16, 40, 400, 70);
+    // Each line holds on one row and the three rows fit. A scroll bar, shown
+    // while the text is laid out at a smaller size, would narrow the rows,
+    // wrap the first line and so keep itself: the memo has none.
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* label = new QLabel(QString::fromUtf8("消去ブロック数（0～71）"), this);
     label->setObjectName("Label1");
     label->setGeometry(16, 124, 180, 24);

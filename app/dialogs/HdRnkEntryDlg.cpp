@@ -27,8 +27,11 @@
 
 namespace {
 
+// The client area and the part of it the dialog shows; the visible width
+// leaves the note beside the rows room for its lines to wrap with no word or
+// two left alone on a row, in every language.
 constexpr int kClientWidth = 680;
-constexpr int kVisibleWidth = 560;
+constexpr int kVisibleWidth = 580;
 constexpr int kFirstRowTop = 60;
 constexpr int kRowStep = 40;
 constexpr int kScanDone = 35;

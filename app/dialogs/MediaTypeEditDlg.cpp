@@ -1,6 +1,7 @@
 #include "dialogs/MediaTypeEditDlg.h"
 
 #include "common/GroupTitleLabel.h"
+#include "common/MemoText.h"
 #include "common/NamedWidget.h"
 #include "common/TextTable.h"
 #include "dialogs/MediaTypeEditHost.h"
@@ -26,11 +27,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kFieldWhite(0xFF, 0xFF, 0xFF);
 const QColor kFieldDisabled(0xF0, 0xF0, 0xF0);
 constexpr int kDonePauseMs = 500;
+constexpr int kMemoHeight = 90;  // the help's designed height
 
 // Names of the number labels: the label of field i of group g is
 // Base + (i / Rows) * ColumnStep + i % Rows.
@@ -162,7 +166,7 @@ TMediaTypeEditDlg::TMediaTypeEditDlg(TMediaTypeEditHost& host, TDialogOwner* own
 
     Memo2 = Named<QPlainTextEdit>("Memo2", BasePanel);
     Memo2->setReadOnly(true);
-    Memo2->setFixedHeight(90);
+    Memo2->setFixedHeight(kMemoHeight);
     v->addWidget(Memo2);
 
     auto* buttons = new QHBoxLayout;
@@ -252,9 +256,13 @@ void TMediaTypeEditDlg::FormShow()
 
     const TMediaNameTexts& texts = MediaNameTexts(Kind());
     TtlLabel->setText(Text(texts.Title));
-    Memo2->clear();
+    QStringList lines;
     for (int line = 0; line < 5; ++line)
-        Memo2->appendPlainText(Text(texts.FirstMemoLine + line));
+        lines << Text(texts.FirstMemoLine + line);
+    // The help opens at its first line and grows past its designed height
+    // where the language's rows need it (the dialog's width holds each line).
+    Memo2->setPlainText(lines.join('\n'));
+    Memo2->setFixedHeight(std::max(kMemoHeight, MemoTextHeight(Memo2)));
     for (size_t g = 0; g < GroupBoxes.size(); ++g) {
         GroupBoxes[g]->setTitle(Text(texts.GroupTitle));
         GroupBoxLabels[g]->setText(Text(texts.GroupTitle));
