@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -42,10 +43,13 @@ void KeepValueTextWhole(QLineEdit* box);
 // A value label's text, kept whole.
 void ShowValueText(QLabel* label, const QString& text);
 // What a value box or value label draws of its value: the value or its
-// start with "…", and the font it is drawn in.
+// start with "…", the font it is drawn in, a box's text margins, and
+// whether the control draws it itself (else the fit draws it).
 struct TShownValue {
     QString Text;
     QFont Font;
+    QMargins Margins;  // a box's
+    bool Own = true;   // as the control draws it itself
 };
 TShownValue ShownValue(QWidget* control);
 // A value box's back and text colours.

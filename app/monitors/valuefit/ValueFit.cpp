@@ -1,0 +1,88 @@
+#include "monitors/valuefit/ValueFit.h"
+
+#include "monitors/valuefit/ValueFitPaint.h"
+#include "monitors/valuefit/ValueFitSelection.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+TValueFit* TValueFit::Of(QWidget* control)
+{
+    if (TValueFit* fit = Find(control))
+        return fit;
+    return new TValueFit(control);
+}
+
+TValueFit* TValueFit::Find(const QWidget* control)
+{
+    for (QObject* child : control->children())
+        if (auto* fit = dynamic_cast<TValueFit*>(child))
+            return fit;
+    return nullptr;
+}
+
+TValueFit::TValueFit(QWidget* control) : QObject(control), control_(control), tip_(control)
+{
+    control->installEventFilter(this);
+}
+
+const TShownValue& TValueFit::Shown()
+{
+    if (!measure_.Current(control_))
+        return Fit();
+    return shown_;
+}
+
+const TShownValue& TValueFit::Refit(bool room)
+{
+    if (fitting_)
+        return shown_;  // the polish of the fit itself
+    fitting_ = true;
+    // Measured in the font the control is drawn in, that of its style sheet
+    // too.
+    control_->ensurePolished();
+    shown_ = measure_.Measure(control_, room);
+    if (!shown_.Own) {
+        if (auto* box = qobject_cast<QLineEdit*>(control_))
+            layout_.LayOutBox(box, measure_.Contents(), shown_);
+        else
+            layout_.LayOutLabel(static_cast<QLabel*>(control_));
+    }
+    tip_.ValueChanged(TValueFitMeasure::Value(control_), shown_.Text);
+    fitting_ = false;
+    return shown_;
+}
+
+void TValueFit::Paint()
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control_))
+        TValueFitPaint::PaintBox(box, layout_, TValueFitSelection::Shown(box, shown_.Text));
+    else
+        TValueFitPaint::PaintLabel(static_cast<QLabel*>(control_), layout_, shown_);
+}
+
+bool TValueFit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != control_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        Refit(true);
+        break;
+    case QEvent::ToolTipChange:
+        tip_.CallerChanged(TValueFitMeasure::Value(control_), shown_.Text);
+        break;
+    case QEvent::Paint:
+        if (!Shown().Own) {
+            Paint();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

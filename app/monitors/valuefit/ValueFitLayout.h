@@ -1,0 +1,39 @@
+// The layout of a value the fit draws: a box's shown text laid out as the
+// box lays out its line and placed where the box draws it, and a label's
+// text rect and alignment, kept from a measure to the next so that a paint
+// draws them.
+#pragma once
+
+#include "monitors/MonitorControls.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QTextLayout>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+class TValueFitLayout {
+public:
+    // Lays the shown text out as the box lays out its line, and places it
+    // where the box draws it: inside its contents and the shown margins,
+    // aligned, scrolled as a box scrolls its line with its cursor at the end.
+    void LayOutBox(const QLineEdit* box, const QRect& contents, const TShownValue& shown);
+    // Where the label draws plain text: its text rect and alignment.
+    void LayOutLabel(const QLabel* label);
+
+    const QTextLayout& Line() const { return *layout_; }
+    const QPoint& LineAt() const { return at_; }
+    const QRect& Clip() const { return clip_; }
+    const QRect& LabelRect() const { return labelRect_; }
+    int LabelFlags() const { return labelFlags_; }
+
+private:
+    std::unique_ptr<QTextLayout> layout_;  // a box's line
+    QRect clip_;
+    QPoint at_;
+    QRect labelRect_;  // a label's text rect
+    int labelFlags_ = 0;
+};
