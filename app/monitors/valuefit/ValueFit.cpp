@@ -1,11 +1,11 @@
 #include "monitors/valuefit/ValueFit.h"
 
 #include "monitors/valuefit/ValueFitPaint.h"
-#include "monitors/valuefit/ValueFitSelection.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 TValueFit* TValueFit::Of(QWidget* control)
 {
@@ -81,6 +81,18 @@ bool TValueFit::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonDblClick: {
+        // A box the fit draws maps the pointer through the line it draws; a
+        // release, the context menu and a box drawing itself are the box's.
+        auto* box = qobject_cast<QLineEdit*>(control_);
+        if (box && !Shown().Own && selection_.Mouse(box, static_cast<QMouseEvent*>(event), layout_, shown_.Text)) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
     default:
         break;
     }

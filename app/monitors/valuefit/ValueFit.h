@@ -9,13 +9,14 @@
 // Made at the control's first value, as its child, it ties its parts to the
 // control's events: the measure (at a new value, and when the control is
 // resized, restyled or given another font), the layout of what it measured,
-// the paint of that with a box's selection shown over the shown text, and
-// the tooltip.
+// the paint of that, the selection (a box's, shown over the shown text, and
+// the pointer mapped through the shown line), and the tooltip.
 #pragma once
 
 #include "monitors/MonitorControls.h"
 #include "monitors/valuefit/ValueFitLayout.h"
 #include "monitors/valuefit/ValueFitMeasure.h"
+#include "monitors/valuefit/ValueFitSelection.h"
 #include "monitors/valuefit/ValueFitTip.h"
 
 #include <QObject>
@@ -52,6 +53,7 @@ private:
     TValueFitMeasure measure_;
     TShownValue shown_;
     TValueFitLayout layout_;
+    TValueFitSelection selection_;
     TValueFitTip tip_;
     bool fitting_ = false;
 };

@@ -56,3 +56,8 @@ void TValueFitLayout::LayOutLabel(const QLabel* label)
                   (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     labelRect_ = ValueLabelTextRect(label, whole);
 }
+
+int TValueFitLayout::CursorAt(int x) const
+{
+    return layout_->lineAt(0).xToCursor(x - at_.x(), QTextLine::CursorBetweenCharacters);
+}

@@ -1,7 +1,7 @@
 // The layout of a value the fit draws: a box's shown text laid out as the
 // box lays out its line and placed where the box draws it, and a label's
 // text rect and alignment, kept from a measure to the next so that a paint
-// draws them.
+// draws them and a pointer on the box is mapped through the same line.
 #pragma once
 
 #include "monitors/MonitorControls.h"
@@ -23,6 +23,10 @@ public:
     void LayOutBox(const QLineEdit* box, const QRect& contents, const TShownValue& shown);
     // Where the label draws plain text: its text rect and alignment.
     void LayOutLabel(const QLabel* label);
+
+    // The cursor of the shown text nearest to a point of the box at x, as a
+    // box finds it in its own line.
+    int CursorAt(int x) const;
 
     const QTextLayout& Line() const { return *layout_; }
     const QPoint& LineAt() const { return at_; }

@@ -12,10 +12,12 @@
 // tooltip). The air-knife difference logging dialog shows its
 // readings in a run; the logging dialogs' detail strips are given their
 // widest counts, dates, durations and intervals. The value boxes of one
-// model's monitors also show their selection and keep a caller's tooltip.
+// model's monitors also show their selection and keep a caller's tooltip,
+// and a drag over them selects what it sweeps of what they draw.
 #include "app/monitors/OfferedMonitors.h"
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
+#include "support/PointerGestures.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -45,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -365,6 +368,49 @@ TEST_P(ValueBoxFit, EveryValueBoxShowsTheWidestValueOfItsFieldWhole)
 
 INSTANTIATE_TEST_SUITE_P(Languages, ValueBoxFit, ::testing::ValuesIn(kLanguages));
 
+// A value box of a monitor and its name.
+struct TValueBox {
+    QLineEdit* Box;
+    std::string Name;
+};
+
+// KX-7515K's monitors (those given, else all that the launcher offers), each
+// shown on the widest numbers of every field, with the value boxes it shows
+// (its read-only boxes), then closed.
+void EachMonitor(TMonitorsInLanguage& run, std::vector<TMonitorDialog> kinds,
+                 const std::function<void(TLiveMonitorDlg*, const std::vector<TValueBox>&)>& with)
+{
+    const std::string model = "KX-7515K";
+    run.form->SelectModel(model);
+    run.Launcher().MonitorModelName = model;
+    const TModelData* data = run.form->IniFile()->FindModel(model);
+    ASSERT_NE(data, nullptr);
+    if (kinds.empty())
+        kinds = OfferedDialogs(*data);
+    for (TMonitorDialog kind : kinds) {
+        TLiveMonitorDlg* dlg = run.Form(kind);
+        ASSERT_NE(dlg, nullptr) << kForms.at(kind);
+        run.Launcher().MonitoringData() = WidestNumbers();
+        dlg->ShowOrRaise(QString());
+        QApplication::processEvents();
+        std::vector<TValueBox> boxes;
+        for (QLineEdit* box : dlg->findChildren<QLineEdit*>())
+            if (box->isVisibleTo(dlg) && box->isReadOnly())
+                boxes.push_back({box, kForms.at(kind) + std::string(": ") + ControlName(box).toStdString()});
+        with(dlg, boxes);
+        dlg->close();
+    }
+}
+
+// Every monitor and logging dialog.
+std::vector<TMonitorDialog> EveryMonitor()
+{
+    std::vector<TMonitorDialog> kinds;
+    for (const auto& [kind, form] : kForms)
+        kinds.push_back(kind);
+    return kinds;
+}
+
 // Every value box of the monitors a model's launcher offers, given a hint
 // as its tooltip and the widest 32-bit value, which the fit draws elided or
 // smaller, shows its selection after Select All in the highlight colour, and
@@ -372,23 +418,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, ValueBoxFit, ::testing::ValuesIn(kLanguages)
 TEST(ValueBoxFitSelection, EveryValueBoxShowsItsSelectionAndKeepsItsHint)
 {
     TMonitorsInLanguage run("English");
-    const std::string model = "KX-7515K";
-    run.form->SelectModel(model);
-    run.Launcher().MonitorModelName = model;
-    const TModelData* data = run.form->IniFile()->FindModel(model);
-    ASSERT_NE(data, nullptr);
     const QString hint = "A reading of the printer";
     std::set<std::string> boxes;
-    for (TMonitorDialog kind : OfferedDialogs(*data)) {
-        TLiveMonitorDlg* dlg = run.Form(kind);
-        ASSERT_NE(dlg, nullptr) << kForms.at(kind);
-        run.Launcher().MonitoringData() = WidestNumbers();
-        dlg->ShowOrRaise(QString());
-        QApplication::processEvents();
-        for (QLineEdit* box : dlg->findChildren<QLineEdit*>()) {
-            if (!box->isVisibleTo(dlg) || !box->isReadOnly())
-                continue;
-            const std::string name = kForms.at(kind) + std::string(": ") + ControlName(box).toStdString();
+    EachMonitor(run, {}, [&](TLiveMonitorDlg*, const std::vector<TValueBox>& values) {
+        for (const auto& [box, name] : values) {
             boxes.insert(name);
             box->setToolTip(hint);
             box->setText("-2147483648");
@@ -398,9 +431,41 @@ TEST(ValueBoxFitSelection, EveryValueBoxShowsItsSelectionAndKeepsItsHint)
             box->setText("7");
             EXPECT_EQ(box->toolTip().toStdString(), hint.toStdString()) << name;
         }
-        dlg->close();
-    }
+    });
     EXPECT_FALSE(boxes.empty());
+}
+
+// A drag over the whole of every value box of the monitors holding the
+// smallest 32-bit value, which the fit draws elided ("-2147…") or smaller,
+// selects the whole value, and a drag over its right half selects from the
+// characters drawn there through the value's end, as a box drawing what the
+// value box shows selects them.
+TEST(ValueBoxFitSelection, ADragSelectsWhatItSweepsOfEveryValueBox)
+{
+    TMonitorsInLanguage run("English");
+    const QString value = "-2147483648";
+    size_t boxes = 0;
+    EachMonitor(run, EveryMonitor(), [&](TLiveMonitorDlg*, const std::vector<TValueBox>& values) {
+        for (const auto& [box, name] : values) {
+            ++boxes;
+            box->setText(value);
+            const TShownValue shown = ShownValue(box);
+            const std::string drawn = name + " drawn \"" + shown.Text.toStdString() + "\"";
+            const int right = box->width() - 1;
+            DragAcross(box, 0, right);
+            EXPECT_EQ(box->selectedText().toStdString(), value.toStdString()) << drawn << ", over the whole box";
+
+            const std::unique_ptr<QLineEdit> same = ShownLineProbe(box, shown.Text, shown.Font, shown.Margins);
+            DragAcross(same.get(), box->width() / 2, right);
+            DragAcross(box, box->width() / 2, right);
+            const std::pair<int, int> swept = ValueSelectionOf(same.get(), value);
+            EXPECT_EQ(swept.second, value.size()) << drawn;
+            EXPECT_EQ(SelectionOf(box), swept) << drawn << ", over its right half: \""
+                                               << box->selectedText().toStdString() << "\"";
+            EXPECT_TRUE(ControlPicture(box) == ControlPicture(same.get())) << drawn << ": the highlight";
+        }
+    });
+    EXPECT_GT(boxes, 0u);
 }
 
 }  // namespace ValueBoxFitTest

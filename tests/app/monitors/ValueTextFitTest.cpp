@@ -10,10 +10,13 @@
 // its style sheet too. A label in a layout keeps its value's size, so that
 // it shows the value whole again when the layout has room for it. A box the
 // fit draws shows its selection as a box drawing the shown text in the
-// fit's font shows it; a tooltip the caller gave the control stays its own;
-// and a paint draws what the value's change measured.
+// fit's font shows it, and a drag over it selects what the same drag selects
+// of that box's line (a double-click the whole value); a tooltip the caller
+// gave the control stays its own; and a paint draws what the value's change
+// measured.
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
+#include "support/PointerGestures.h"
 
 #include "monitors/MonitorControls.h"
 #include "monitors/MonitorFont.h"
@@ -88,15 +91,14 @@ const TFitCase kCases[] = {
 QImage DrawnAs(QWidget* control, const QString& text, const QFont& font, const QMargins& margins,
                std::pair<int, int> selection = {})
 {
-    const std::unique_ptr<QWidget> same = DrawingProbe(control, text, control->width(), font);
-    if (auto* box = qobject_cast<QLineEdit*>(same.get())) {
-        box->setAlignment(static_cast<QLineEdit*>(control)->alignment());
-        box->setTextMargins(margins);
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        const std::unique_ptr<QLineEdit> same = ShownLineProbe(box, text, font, margins);
         if (selection.second > selection.first)
-            box->setSelection(selection.first, selection.second - selection.first);
-    } else {
-        static_cast<QLabel*>(same.get())->setAlignment(static_cast<QLabel*>(control)->alignment());
+            same->setSelection(selection.first, selection.second - selection.first);
+        return ControlPicture(same.get());
     }
+    const std::unique_ptr<QWidget> same = DrawingProbe(control, text, control->width(), font);
+    static_cast<QLabel*>(same.get())->setAlignment(static_cast<QLabel*>(control)->alignment());
     return ControlPicture(same.get());
 }
 
@@ -114,6 +116,13 @@ struct TValueWindow {
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setGeometry(10, 10, width, 20);
         }
+    }
+    // The box shown, holding a value.
+    QLineEdit* ShownBox(const char* value)
+    {
+        box->show();
+        box->setText(value);
+        return box;
     }
     QWidget window;
     QWidget* control = nullptr;
@@ -292,9 +301,7 @@ TEST_P(ValueTextFitSelection, ShowsTheSelectionAsTheBoxDrawsItInItsOwnFont)
     GuiTestApp();
     const TSelectionCase& c = GetParam();
     TValueWindow w(true, c.Width);
-    QLineEdit* box = w.box;
-    box->show();
-    box->setText(c.Text);
+    QLineEdit* box = w.ShownBox(c.Text);
     if (c.Length < 0)
         box->selectAll();
     else
@@ -312,6 +319,131 @@ TEST_P(ValueTextFitSelection, ShowsTheSelectionAsTheBoxDrawsItInItsOwnFont)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFitSelection, ::testing::ValuesIn(kSelectionCases),
                          CaseName<TSelectionCase>);
+
+// A drag over a box selects the characters it sweeps of what the box draws,
+// as a box drawing the shown text in the fit's font and margins selects
+// them of its own line, the "…" standing for the characters it hides (a
+// drag that takes it in selects through the value's end); the highlight
+// covers what was swept. A shift-press extends the selection from its
+// anchor, and a double-click selects the whole value.
+enum class TGesture { Drag, ShiftPress, DoubleClick };
+// Where on the box: its edges, a third and half of its width, and the first
+// place past the middle of the first or of the last character it draws (the
+// "…" of an elided value).
+enum class TAt { LeftEdge, Third, Middle, RightEdge, PastFirstMiddle, PastLastMiddle };
+
+struct TPointerCase {
+    const char* Name;
+    int Width;
+    const char* Text;
+    bool Fitted;  // the fit draws the value, else the box
+    bool Elided;
+    TGesture Gesture;
+    TAt From, To;  // a drag's press and release; a press, then the shift-press; a double-click's place
+};
+
+const TPointerCase kPointerCases[] = {
+    {"a value its own font holds, over the whole box", 30, "105", false, false, TGesture::Drag, TAt::LeftEdge,
+     TAt::RightEdge},
+    {"a value its own font holds, double-clicked", 30, "105", false, false, TGesture::DoubleClick, TAt::Middle,
+     TAt::Middle},
+    {"four digits in the margins, over the whole box", 34, "1939", true, false, TGesture::Drag, TAt::LeftEdge,
+     TAt::RightEdge},
+    {"four digits in the margins, to the first digit", 34, "1939", true, false, TGesture::Drag, TAt::LeftEdge,
+     TAt::PastFirstMiddle},
+    {"four digits in the margins, to the last digit", 34, "1939", true, false, TGesture::Drag, TAt::Third,
+     TAt::PastLastMiddle},
+    {"five digits in a smaller font, over the whole box", 30, "65534", true, false, TGesture::Drag, TAt::LeftEdge,
+     TAt::RightEdge},
+    {"five digits in a smaller font, over the right half", 30, "65534", true, false, TGesture::Drag, TAt::Middle,
+     TAt::RightEdge},
+    {"five digits in a smaller font, from the right edge to a third", 30, "65534", true, false, TGesture::Drag,
+     TAt::RightEdge, TAt::Third},
+    {"five digits in a smaller font, shift-pressed", 30, "65534", true, false, TGesture::ShiftPress, TAt::Third,
+     TAt::RightEdge},
+    {"five digits in a smaller font, double-clicked", 30, "65534", true, false, TGesture::DoubleClick, TAt::Third,
+     TAt::Third},
+    {"an elided value, over the whole box", 30, "4294967294", true, true, TGesture::Drag, TAt::LeftEdge,
+     TAt::RightEdge},
+    {"an elided value, over the right half", 30, "4294967294", true, true, TGesture::Drag, TAt::Middle,
+     TAt::RightEdge},
+    {"an elided value, a drag ending on the ellipsis", 30, "4294967294", true, true, TGesture::Drag, TAt::LeftEdge,
+     TAt::PastLastMiddle},
+    {"an elided value, a drag starting inside", 30, "4294967294", true, true, TGesture::Drag, TAt::Third,
+     TAt::Middle},
+    {"an elided value, from the ellipsis to a third", 30, "4294967294", true, true, TGesture::Drag,
+     TAt::PastLastMiddle, TAt::Third},
+    {"an elided value, shift-pressed to the right edge", 30, "4294967294", true, true, TGesture::ShiftPress,
+     TAt::Middle, TAt::RightEdge},
+    {"an elided value, shift-pressed to the left edge", 30, "4294967294", true, true, TGesture::ShiftPress,
+     TAt::Third, TAt::LeftEdge},
+    {"an elided negative value, double-clicked", 30, "-2147483648", true, true, TGesture::DoubleClick, TAt::Middle,
+     TAt::Middle},
+};
+
+class ValueTextFitPointer : public ::testing::TestWithParam<TPointerCase> {};
+
+TEST_P(ValueTextFitPointer, SelectsWhatTheGestureSweepsOfWhatTheBoxDraws)
+{
+    GuiTestApp();
+    const TPointerCase& c = GetParam();
+    TValueWindow w(true, c.Width);
+    QLineEdit* box = w.ShownBox(c.Text);
+    const QString whole = c.Text;
+    const TShownValue shown = ShownValue(box);
+    ASSERT_EQ(!shown.Own, c.Fitted);
+    ASSERT_EQ(shown.Text.endsWith(kEllipsis), c.Elided) << shown.Text.toStdString();
+    // A box drawing the same characters at the same places.
+    const std::unique_ptr<QLineEdit> drawn = ShownLineProbe(box, shown.Text, shown.Font, shown.Margins);
+    ASSERT_TRUE(ControlPicture(box) == ControlPicture(drawn.get()));
+    const auto x = [&](TAt at) {
+        switch (at) {
+        case TAt::LeftEdge:
+            return 0;
+        case TAt::Third:
+            return c.Width / 3;
+        case TAt::Middle:
+            return c.Width / 2;
+        case TAt::RightEdge:
+            return c.Width - 1;
+        case TAt::PastFirstMiddle:
+        case TAt::PastLastMiddle:
+            break;
+        }
+        // The first place whose cursor, in the line drawn, is after the
+        // character.
+        const int after = at == TAt::PastFirstMiddle ? 1 : int(shown.Text.size());
+        int past = 0;
+        while (past < c.Width && drawn->cursorPositionAt({past, box->height() / 2}) < after)
+            ++past;
+        return past;
+    };
+    const int from = x(c.From), to = x(c.To);
+    for (QLineEdit* b : {drawn.get(), box}) {
+        switch (c.Gesture) {
+        case TGesture::Drag:
+            DragAcross(b, from, to);
+            break;
+        case TGesture::ShiftPress:
+            DragAcross(b, from, from);
+            DragAcross(b, to, to, Qt::ShiftModifier);
+            break;
+        case TGesture::DoubleClick:
+            DoubleClickAt(b, from);
+            break;
+        }
+    }
+    if (c.Gesture == TGesture::DoubleClick)
+        drawn->selectAll();  // the whole value, where a box selects a word
+    const std::pair<int, int> swept = ValueSelectionOf(drawn.get(), whole);
+    ASSERT_NE(swept.first, swept.second) << "the gesture selects nothing";
+    EXPECT_EQ(SelectionOf(box), swept) << box->selectedText().toStdString() << " where "
+                                       << whole.mid(swept.first, swept.second - swept.first).toStdString()
+                                       << " is drawn under the pointer";
+    EXPECT_TRUE(ControlPicture(box) == ControlPicture(drawn.get())) << "the highlight covers other characters";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFitPointer, ::testing::ValuesIn(kPointerCases), CaseName<TPointerCase>);
 
 // A tooltip the caller gives a value control (a hint) stays its own: while
 // a value is elided the tooltip shows the whole value with the hint on the
