@@ -37,9 +37,11 @@ QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& a
 // its style sheet gave it), in which the value is measured; a box's
 // selection shows over what the fit draws of it, the "…" standing for the
 // characters it hides, and a drag or a double-click over it selects the
-// characters drawn under the pointer (a double-click the whole value). The
-// value is measured when it changes and when the control is resized,
-// restyled or given another font, not at a paint.
+// characters drawn under the pointer (a double-click the whole value). While
+// the control's tooltip is showing, a new value shows its new tooltip there,
+// or hides it when the control has none now. The value is measured when it
+// changes and when the control is resized, restyled or given another font,
+// not at a paint.
 // A box keeps the text it is given whole from now on, at every change of it.
 void KeepValueTextWhole(QLineEdit* box);
 // A value label's text, kept whole.

@@ -1,20 +1,25 @@
 // What the pointer does on a control: a drag (a press, a move with the
-// button held, a release) and a double-click at mid-height. A box that draws
-// a text in a font and margins as another box draws its line, so that a
-// gesture on it selects what the same gesture selects of what the other box
-// draws, as a line edit maps the pointer through its own line; its selection
-// of a shown text ("…" at the end standing for the characters it hides)
-// taken back to the value it shows.
+// button held, a release) and a double-click at mid-height, and a rest that
+// brings up the control's tooltip. A box that draws a text in a font and
+// margins as another box draws its line, so that a gesture on it selects
+// what the same gesture selects of what the other box draws, as a line edit
+// maps the pointer through its own line; its selection of a shown text ("…"
+// at the end standing for the characters it hides) taken back to the value
+// it shows.
 #pragma once
 
 #include "support/DrawnInk.h"
+#include "support/GuiTestApp.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMargins>
 #include <QPoint>
 #include <QString>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 #include <utility>
@@ -75,4 +80,19 @@ inline std::pair<int, int> SelectionOf(const QLineEdit* box)
     if (!box->hasSelectedText())
         return {-1, -1};
     return {box->selectionStart(), box->selectionEnd()};
+}
+
+// The pointer resting on a control's middle: its tooltip event.
+inline void RestPointerOn(QWidget* w)
+{
+    const QPoint at = w->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &rest);
+}
+
+// Hides the tooltip that shows, and waits until it is gone.
+inline bool HideTooltip()
+{
+    QToolTip::hideText();
+    return WaitProcessingEvents([] { return !QToolTip::isVisible(); });
 }

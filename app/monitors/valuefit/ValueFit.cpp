@@ -75,6 +75,10 @@ bool TValueFit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ToolTipChange:
         tip_.CallerChanged(TValueFitMeasure::Value(control_), shown_.Text);
         break;
+    case QEvent::ToolTip:
+    case QEvent::Leave:
+        tip_.Watch(event);
+        break;
     case QEvent::Paint:
         if (!Shown().Own) {
             Paint();

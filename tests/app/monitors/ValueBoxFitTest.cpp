@@ -12,8 +12,9 @@
 // tooltip). The air-knife difference logging dialog shows its
 // readings in a run; the logging dialogs' detail strips are given their
 // widest counts, dates, durations and intervals. The value boxes of one
-// model's monitors also show their selection and keep a caller's tooltip,
-// and a drag over them selects what it sweeps of what they draw.
+// model's monitors also show their selection and keep a caller's tooltip;
+// a drag over them selects what it sweeps of what they draw, and a showing
+// tooltip follows their value.
 #include "app/monitors/OfferedMonitors.h"
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
@@ -43,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -466,6 +468,46 @@ TEST(ValueBoxFitSelection, ADragSelectsWhatItSweepsOfEveryValueBox)
         }
     });
     EXPECT_GT(boxes, 0u);
+}
+
+// While the tooltip of a value box of the monitors is up over the smallest
+// 32-bit value elided, a new value shows its own tooltip in its place:
+// another elided value its whole text, and the value 7 with a hint the hint
+// alone; without a hint the value 7 has none, so the tooltip goes (as any
+// tooltip goes, a moment later: waited for on one box of each monitor).
+TEST(ValueBoxFitTooltip, AShowingTooltipFollowsTheValueOfEveryValueBox)
+{
+    TMonitorsInLanguage run("English");
+    const QString hint = "A reading of the printer";
+    size_t elided = 0;
+    EachMonitor(run, EveryMonitor(), [&](TLiveMonitorDlg*, const std::vector<TValueBox>& values) {
+        bool goneOnce = false;
+        for (const auto& [box, name] : values) {
+            box->setText("-2147483648");
+            if (!ShownValue(box).Text.endsWith(kEllipsis))
+                continue;  // no tooltip
+            ++elided;
+            RestPointerOn(box);
+            ASSERT_TRUE(QToolTip::isVisible()) << name;
+            box->setText("-2147483647");
+            EXPECT_EQ(QToolTip::text().toStdString(), "-2147483647") << name;
+            if (!goneOnce) {
+                goneOnce = true;
+                box->setText("7");
+                EXPECT_TRUE(WaitProcessingEvents([] { return !QToolTip::isVisible(); }, 5000))
+                    << name << " still shows " << QToolTip::text().toStdString() << " over 7";
+                box->setText("-2147483648");
+                RestPointerOn(box);
+            }
+            box->setToolTip(hint);
+            box->setText("7");
+            EXPECT_TRUE(QToolTip::isVisible()) << name;
+            EXPECT_EQ(QToolTip::text().toStdString(), hint.toStdString()) << name;
+            box->setToolTip(QString());
+        }
+    });
+    HideTooltip();
+    EXPECT_GT(elided, 0u);
 }
 
 }  // namespace ValueBoxFitTest

@@ -12,8 +12,8 @@
 // fit draws shows its selection as a box drawing the shown text in the
 // fit's font shows it, and a drag over it selects what the same drag selects
 // of that box's line (a double-click the whole value); a tooltip the caller
-// gave the control stays its own; and a paint draws what the value's change
-// measured.
+// gave the control stays its own, and a showing tooltip follows the value;
+// and a paint draws what the value's change measured.
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
 #include "support/PointerGestures.h"
@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -511,6 +513,98 @@ TEST_P(ValueTextFitTooltip, KeepsTheCallersTooltip)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFitTooltip, ::testing::ValuesIn(kTipCases), CaseName<TTipCase>);
+
+// While a value control's tooltip is showing, a new value that changes the
+// control's tooltip shows the new tooltip in its place, or hides it when the
+// control has none now (a short value and no hint); a tooltip shown for
+// another control is not touched.
+struct TShowingTipCase {
+    const char* Name;
+    bool Box;           // a value box of 30 px, else a value label of 40 px
+    const char* Hint;   // the caller's tooltip ("": none)
+    const char* Value;  // the value while the tooltip comes up
+    const char* Next;   // the value after it
+    const char* Shows;  // the tooltip showing then (nullptr: none)
+};
+
+const TShowingTipCase kShowingTipCases[] = {
+    {"an elided value, then a short one", true, "", "4294967294", "25", nullptr},
+    {"an elided value, then another", true, "", "4294967294", "4294967293", "4294967293"},
+    {"a hint, an elided value, then a short one", true, "Sub-tank A/D", "4294967294", "25", "Sub-tank A/D"},
+    {"a hint, an elided value, then another", true, "Sub-tank A/D", "4294967294", "4294967293",
+     "4294967293\nSub-tank A/D"},
+    {"a hint, a short value, then an elided one", true, "Sub-tank A/D", "25", "4294967294",
+     "4294967294\nSub-tank A/D"},
+    {"a hint, a short value, then another", true, "Sub-tank A/D", "25", "26", "Sub-tank A/D"},
+    {"a label's elided value, then a short one", false, "", "-2147483648", "7", nullptr},
+    {"a label's elided value, then another", false, "", "-2147483648", "-2147483647", "-2147483647"},
+    {"a label's hint, an elided value, then a short one", false, "UV lamp", "-2147483648", "7", "UV lamp"},
+};
+
+// A shown window with a value control whose tooltip may show: the window
+// settled (active, its events run), so that nothing but the fit hides it.
+struct TTipWindow : TValueWindow {
+    TTipWindow(bool isBox, int width) : TValueWindow(isBox, width)
+    {
+        HideTooltip();
+        control->setFont(MonitorFont(kOwnPixels));
+        control->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+    }
+    ~TTipWindow() { HideTooltip(); }
+    void Show(const char* value)
+    {
+        if (box)
+            box->setText(value);
+        else
+            ShowValueText(label, value);
+        ControlPicture(control);
+    }
+};
+
+class ValueTextFitShowingTooltip : public ::testing::TestWithParam<TShowingTipCase> {};
+
+TEST_P(ValueTextFitShowingTooltip, FollowsTheValue)
+{
+    GuiTestApp();
+    const TShowingTipCase& c = GetParam();
+    TTipWindow w(c.Box, c.Box ? 30 : 40);
+    w.control->setToolTip(c.Hint);
+    w.Show(c.Value);
+    RestPointerOn(w.control);
+    ASSERT_TRUE(QToolTip::isVisible());
+    ASSERT_EQ(QToolTip::text(), w.control->toolTip());
+    w.Show(c.Next);
+    if (c.Shows) {
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text().toStdString(), c.Shows);
+    } else {
+        // Hidden as a tooltip hides, well before its time is up.
+        EXPECT_TRUE(WaitProcessingEvents([] { return !QToolTip::isVisible(); }, 5000))
+            << "still shows " << QToolTip::text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFitShowingTooltip, ::testing::ValuesIn(kShowingTipCases),
+                         CaseName<TShowingTipCase>);
+
+TEST(ValueTextFitShowingTooltip, AnotherControlsTooltipIsNotTouched)
+{
+    GuiTestApp();
+    TTipWindow w(true, 30);
+    QLineEdit* other = MonitorValueEdit("OtherEdit", &w.window, {10, 35, 30, 20});
+    other->show();
+    for (QLineEdit* box : {w.box, other})
+        box->setText("4294967294");
+    RestPointerOn(w.box);
+    RestPointerOn(other);  // the pointer moved on
+    ASSERT_TRUE(QToolTip::isVisible());
+    w.Show("4294967293");
+    EXPECT_EQ(QToolTip::text().toStdString(), "4294967294") << "the other box's tooltip shows the first box's value";
+    other->setText("4294967292");
+    EXPECT_EQ(QToolTip::text().toStdString(), "4294967292") << "the other box's tooltip does not follow its value";
+}
 
 // The fit measures a value when the value, the room, the font or the style
 // changes, and a paint only draws what it measured: a box that the fit
