@@ -58,7 +58,7 @@ QLineEdit* ReadingEdit(const char* name, QWidget* parent, int left)
 void ShowReading(QLineEdit* edit, uint16_t reading)
 {
     const bool none = reading == kAirknifeNoData;
-    edit->setText(none ? QString() : QString::number(reading));
+    SetValueText(edit, none ? QString() : QString::number(reading));
     QPalette palette = edit->parentWidget()->palette();
     if (none)
         palette.setColor(QPalette::Base, kLightGrey);
@@ -207,7 +207,7 @@ void TAkLRTmpDiffLoggingDlg::Display(const sysrpt_binary_data& record)
     ShowReading(Akf1_Heater_Edit, r1);
     ShowReading(Akf2_Heater_Edit, r2);
     const TAirknifeDiffJudge::TStep step = judge_.Tick(r1, r2);
-    Akf_DiffTmp_Edit->setText(QString::number(step.LiveDifference));
+    SetValueText(Akf_DiffTmp_Edit, QString::number(step.LiveDifference));
     // The chart takes the readings as they are: a knife without data (0xFFFF)
     // is drawn off the top of the scale, never as a cold knife at 0.
     display_[0].Push(r1);

@@ -154,6 +154,6 @@ void THdVoltTempMonitorDlg::ShowHeadValues(const sysrpt_binary_data& record)
             HeadAdText(record.head_unit_temperature_ad[i]),
         };
         for (size_t k = 0; k < ValueKinds; ++k)
-            ValueEdits[k][i]->setText(QString::fromStdString(texts[k]));
+            SetValueText(ValueEdits[k][i], QString::fromStdString(texts[k]));
     }
 }

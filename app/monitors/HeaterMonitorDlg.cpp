@@ -70,7 +70,7 @@ QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int width)
 // next showing.
 void Put(QLineEdit* edit, const TStateBox& box, const QColor& noDataBack = kNoDataBack)
 {
-    edit->setText(QString::fromStdString(box.Text));
+    SetValueText(edit, QString::fromStdString(box.Text));
     if (box.NoData)
         PaintValueEdit(edit, noDataBack, edit->palette().color(QPalette::Text));
 }
@@ -419,7 +419,7 @@ void THeaterMonitorDlg::ShowHeaterSystem(const sysrpt_binary_data& record)
             palette.setColor(QPalette::WindowText, lit ? kValueText : kGreyText);
             BlowerCells[r][size_t(c)]->setPalette(palette);
         }
-    UV_Temp_Edit->setText(QString::fromStdString(StateUvText(record.uv_led_temperature)));
+    SetValueText(UV_Temp_Edit, QString::fromStdString(StateUvText(record.uv_led_temperature)));
 }
 
 bool THeaterMonitorDlg::TickAllowed(const sysrpt_binary_data& live)

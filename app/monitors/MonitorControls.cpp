@@ -62,6 +62,12 @@ void KeepValueTextWhole(QLineEdit* box)
     fit->Fit();
 }
 
+void SetValueText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
 void ShowValueText(QLabel* label, const QString& text)
 {
     label->setText(text);

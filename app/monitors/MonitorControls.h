@@ -44,6 +44,9 @@ QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& a
 // not at a paint.
 // A box keeps the text it is given whole from now on, at every change of it.
 void KeepValueTextWhole(QLineEdit* box);
+// A value box's text, written only when it changes, so that a poll that
+// leaves the value as it was leaves its selection too.
+void SetValueText(QLineEdit* box, const QString& text);
 // A value label's text, kept whole.
 void ShowValueText(QLabel* label, const QString& text);
 // What a value box or value label draws of its value: the value or its

@@ -173,5 +173,5 @@ void TOqInkSysMonitorDlg::ApplyView(const TOqInkSysView& view)
         {NegPressEdit, &view.NegPress},
     };
     for (const auto& [edit, text] : values)
-        edit->setText(QString::fromStdString(*text));
+        SetValueText(edit, QString::fromStdString(*text));
 }

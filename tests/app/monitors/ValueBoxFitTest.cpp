@@ -13,8 +13,9 @@
 // readings in a run; the logging dialogs' detail strips are given their
 // widest counts, dates, durations and intervals. The value boxes of one
 // model's monitors also show their selection and keep a caller's tooltip;
-// a drag over them selects what it sweeps of what they draw, and a showing
-// tooltip follows their value.
+// a drag over them selects what it sweeps of what they draw, a showing
+// tooltip follows their value, and a poll that leaves a value as it was
+// leaves its selection.
 #include "app/monitors/OfferedMonitors.h"
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
@@ -178,6 +179,17 @@ sysrpt_binary_data WidestDifference()
 {
     sysrpt_binary_data r = WidestNumbers();
     r.airknife_temperature = {0, kWidest16};
+    return r;
+}
+
+// The widest numbers but for the readings of the heaters and the heads.
+sysrpt_binary_data OtherReadings()
+{
+    sysrpt_binary_data r = WidestNumbers();
+    for (heater_zone_readings& zone : r.heater_controller.zone_readings)
+        zone.temperature.fill(25);
+    for (size_t i = 0; i < 16; ++i)
+        r.head_unit_temperature[i] = 40;
     return r;
 }
 
@@ -508,6 +520,45 @@ TEST(ValueBoxFitTooltip, AShowingTooltipFollowsTheValueOfEveryValueBox)
     });
     HideTooltip();
     EXPECT_GT(elided, 0u);
+}
+
+// After Select All, every value box of the monitors keeps its selection at
+// a poll of the same status report, which leaves its value as it was; a
+// poll that changes a box's value clears its selection, as on a plain box.
+TEST(ValueBoxFitSelection, APollThatLeavesAValueKeepsItsSelection)
+{
+    TMonitorsInLanguage run("English");
+    size_t kept = 0, changed = 0;
+    EachMonitor(run, EveryMonitor(), [&](TLiveMonitorDlg* dlg, const std::vector<TValueBox>& values) {
+        dlg->Timer1Timer();
+        for (const TValueBox& v : values)
+            v.Box->selectAll();
+        dlg->Timer1Timer();
+        std::vector<QString> before;
+        for (const auto& [box, name] : values) {
+            before.push_back(box->text());
+            if (!box->text().isEmpty()) {
+                EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString())
+                    << name << " lost its selection at a poll that left its value";
+            }
+        }
+        run.Launcher().MonitoringData() = OtherReadings();
+        dlg->Timer1Timer();
+        for (size_t i = 0; i < values.size(); ++i) {
+            const auto& [box, name] = values[i];
+            if (before[i].isEmpty())
+                continue;
+            if (box->text() == before[i]) {
+                ++kept;
+                EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString()) << name;
+            } else {
+                ++changed;
+                EXPECT_FALSE(box->hasSelectedText()) << name << " keeps a selection of a value that changed";
+            }
+        }
+    });
+    EXPECT_GT(kept, 0u);
+    EXPECT_GT(changed, 0u);
 }
 
 }  // namespace ValueBoxFitTest
