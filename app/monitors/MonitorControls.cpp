@@ -86,6 +86,12 @@ TShownValue ShownValue(QWidget* control)
     return {{}, control->font(), {}, true};
 }
 
+int ValueMeasurements(const QWidget* control)
+{
+    const TValueFit* fit = TValueFit::Find(control);
+    return fit ? fit->Measure().Measurements() : 0;
+}
+
 void PaintValueEdit(QLineEdit* edit, const QColor& back, const QColor& text)
 {
     QPalette palette = edit->palette();

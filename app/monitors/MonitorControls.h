@@ -59,6 +59,10 @@ struct TShownValue {
     bool Own = true;   // as the control draws it itself
 };
 TShownValue ShownValue(QWidget* control);
+// How often the fit of a value box or value label measured a value (tried
+// its fonts, elided it): once per value and per change of the control's
+// room or font, never at a paint; 0 for a control without a fit.
+int ValueMeasurements(const QWidget* control);
 // A value box's back and text colours.
 void PaintValueEdit(QLineEdit* edit, const QColor& back, const QColor& text = QColor(0x30, 0x30, 0x30));
 

@@ -38,6 +38,8 @@ public:
     // changed since.
     const TShownValue& Shown();
 
+    const TValueFitMeasure& Measure() const { return measure_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

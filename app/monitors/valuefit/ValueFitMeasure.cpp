@@ -63,6 +63,7 @@ TShownValue TValueFitMeasure::Measure(const QWidget* control, bool room)
     if (box && (room || !roomKnown_ || !(sameValue == now)))
         MeasureRoom(box);
     for_ = now;
+    ++measurements_;
     return box ? FitBox(box) : FitLabel(static_cast<const QLabel*>(control));
 }
 

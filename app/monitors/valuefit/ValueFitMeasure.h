@@ -39,6 +39,9 @@ public:
     // A box's contents as its style gives them, where its line lies.
     const QRect& Contents() const { return contents_; }
 
+    // How often a value was measured.
+    int Measurements() const { return measurements_; }
+
 private:
     // What a fit was measured for: the value and all of the control that
     // places it or gives it its room. A control found changed in one of them
@@ -72,4 +75,5 @@ private:
     QRect contents_;
     int cursor_ = 0;
     bool roomKnown_ = false;
+    int measurements_ = 0;
 };

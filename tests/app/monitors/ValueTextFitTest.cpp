@@ -13,7 +13,7 @@
 // fit's font shows it, and a drag over it selects what the same drag selects
 // of that box's line (a double-click the whole value); a tooltip the caller
 // gave the control stays its own, and a showing tooltip follows the value;
-// and a paint draws what the value's change measured.
+// and a paint draws what the value's change measured, measuring nothing.
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
 #include "support/PointerGestures.h"
@@ -125,6 +125,15 @@ struct TValueWindow {
         box->show();
         box->setText(value);
         return box;
+    }
+    // The control given a value, and drawn.
+    void Show(const char* value)
+    {
+        if (box)
+            box->setText(value);
+        else
+            ShowValueText(label, value);
+        ControlPicture(control);
     }
     QWidget window;
     QWidget* control = nullptr;
@@ -553,14 +562,6 @@ struct TTipWindow : TValueWindow {
         QApplication::processEvents();
     }
     ~TTipWindow() { HideTooltip(); }
-    void Show(const char* value)
-    {
-        if (box)
-            box->setText(value);
-        else
-            ShowValueText(label, value);
-        ControlPicture(control);
-    }
 };
 
 class ValueTextFitShowingTooltip : public ::testing::TestWithParam<TShowingTipCase> {};
@@ -662,5 +663,53 @@ TEST(ValueTextFitMeasure, APaintDrawsWhatTheValuesChangeMeasured)
     EXPECT_LE(style.queries[fitted], style.queries[plain]) << "at a value's change and its paint";
     EXPECT_TRUE(ShownValue(fitted).Text.endsWith(kEllipsis));
 }
+
+// The paints of an unchanged value that the fit draws (a box's or a label's,
+// elided or in a smaller font) measure nothing of it (fonts, elision), and a
+// change of the value measures it once.
+struct TMeasureCase {
+    const char* Name;
+    bool Box;
+    int Width;
+    const char* Value;
+    const char* Next;  // of the same width
+    bool Elided;
+};
+
+const TMeasureCase kMeasureCases[] = {
+    {"an elided value in a box", true, 30, "4294967294", "4294967293", true},
+    {"five digits in a box in a smaller font", true, 30, "65534", "65533", false},
+    {"an elided value in a label", false, 40, "-2147483648", "-2147483647", true},
+    {"a long value in a label in a smaller font", false, 60, "-2147483648", "-2147483647", false},
+};
+
+class ValueTextFitMeasurements : public ::testing::TestWithParam<TMeasureCase> {};
+
+TEST_P(ValueTextFitMeasurements, APaintOfAnUnchangedValueMeasuresNothing)
+{
+    GuiTestApp();
+    const TMeasureCase& c = GetParam();
+    TValueWindow w(c.Box, c.Width);
+    w.control->setFont(MonitorFont(kOwnPixels));
+    w.control->show();
+    w.Show(c.Value);
+    const TShownValue shown = ShownValue(w.control);
+    ASSERT_FALSE(shown.Own);  // the fit draws it
+    ASSERT_EQ(shown.Text.endsWith(kEllipsis), c.Elided) << shown.Text.toStdString();
+
+    const int measured = ValueMeasurements(w.control);
+    for (int paint = 0; paint < 3; ++paint)
+        ControlPicture(w.control);
+    EXPECT_EQ(ValueMeasurements(w.control), measured) << "at the paints of an unchanged value";
+
+    w.Show(c.Next);
+    for (int paint = 0; paint < 3; ++paint)
+        ControlPicture(w.control);
+    EXPECT_EQ(ValueMeasurements(w.control), measured + 1) << "at a value's change and its paints";
+    EXPECT_FALSE(ShownValue(w.control).Own);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFitMeasurements, ::testing::ValuesIn(kMeasureCases),
+                         CaseName<TMeasureCase>);
 
 }  // namespace ValueTextFitTest
