@@ -320,14 +320,14 @@ int main(int argc, char** argv)
         if (!(o->Forms & form))
             return refuse(std::string(o->Name) + " does not go with --sample");
     std::string missing;
+    int missed = 0;
     for (const TOption& o : options)
         if ((o.Needed & form) && std::find(given.begin(), given.end(), &o) == given.end())
-            missing += (missing.empty() ? "" : " and ") + std::string(o.Name);
+            missing += (missed++ ? " and " : "") + std::string(o.Name);
     const auto lead = std::find_if(given.begin(), given.end(), [form](const TOption* o) { return o->Needed & form; });
     if (!missing.empty())
         return refuse(lead != given.end() ? (*lead)->Name + std::string(" needs ") + missing
-                                          : missing + (missing.find(' ') == std::string::npos ? " is missing"
-                                                                                               : " are missing"));
+                                          : missing + (missed == 1 ? " is missing" : " are missing"));
     if (!mode.empty() && !printer)
         return refuse("--mode needs --printer yes");
     if (form == kSample) {
