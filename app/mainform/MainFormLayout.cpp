@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -196,6 +197,18 @@ void TMainForm::BuildMenus()
     tags->setVisible(false);
     connect(tags, &QAction::triggered, this, &TMainForm::SerialTagListClick);
     connect(NamedAction("Ver1", help1_, "Version"), &QAction::triggered, this, &TMainForm::Ver1Click);
+
+    // F10 opens the menu bar at its first menu that takes a click, as desktop
+    // programs do; the menus' access keys (Alt and a letter) are the bar's own.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName("MenuBarKey");
+    connect(menuKey, &QShortcut::activated, bar, [bar] {
+        for (QAction* menu : bar->actions())
+            if (menu->isVisible() && menu->isEnabled()) {
+                bar->setActiveAction(menu);
+                return;
+            }
+    });
 
     // The record popup menu of the parameter list.
     auto* popup = new QMenu(this);

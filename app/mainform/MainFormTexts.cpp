@@ -19,7 +19,7 @@ std::vector<TTextRow> MenuRows()
         {"File1", 4},  {"New1", 5},   {"Open1", 6},  {"Save1", 7},     {"SaveAs1", 8},
         {"Exit1", 9},  {"Setup1", 30}, {"Option1", 31}, {"Lang1", 32},  {"SetJap", 33},
         {"SetEng", 34}, {"CommChg1", 35}, {"TypeSerial", 36}, {"TypeTftp", 37},
-        {"MemberService1", 725, FontNone, nullptr, "..."}, {"AutoModelSelect", 40}, {"Function1", 41},
+        {"MemberService1", 39}, {"AutoModelSelect", 40}, {"Function1", 41},
         {"GetPrinterInfoMenu", 84, FontNone, nullptr, " (&P)"},
         {"Help1", 46}, {"SerialTagList", 47}, {"Ver1", 49}, {"PUM_Record_Add", 14},
     };

@@ -219,14 +219,14 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
         void (TParamRecordEditTabPage::*click)();
     };
     const TButton buttons[] = {
-        {"NewButton", "New", &TParamRecordEditTabPage::BPE_FileNewExecute},
-        {"OpenButton", "Open", nullptr},
+        {"NewButton", "&New", &TParamRecordEditTabPage::BPE_FileNewExecute},
+        {"OpenButton", "&Open", nullptr},
         {"SaveButton", "Save", &TParamRecordEditTabPage::BPE_FileSaveExecute},
         {"SaveAsButton", "Save As", &TParamRecordEditTabPage::BPE_FileSaveAsExecute},
-        {"RecvButton", "Receive", nullptr},
+        {"RecvButton", "&Receive", nullptr},
         {"SendButton", "Send", &TParamRecordEditTabPage::SendButtonClick},
-        {"EraseButton", "Erase", nullptr},
-        {"BP_ClearButton", "Clear", nullptr},
+        {"EraseButton", "&Erase", nullptr},
+        {"BP_ClearButton", "&Clear", nullptr},
         {"BP_SetFontButton", "Font", nullptr},
     };
     for (const TButton& b : buttons) {

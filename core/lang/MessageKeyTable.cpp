@@ -43,6 +43,7 @@ const TMessageKeyRecord message_key_record[] = {
     {36, "MAIN_MENU_STUP_SW_COM_SERI_CAP"},
     {37, "MAIN_MENU_STUP_SW_COM_TFTP_CAP"},
     {38, "MAIN_MENU_STUP_SW_TOOL_CAP"},
+    {39, "MAIN_MENU_STUP_MSVC_CAP"},
     {40, "MAIN_MENU_STUP_AT_MODEL_CAP"},
     {41, "MAIN_MENU_FUNC_CAP"},
     {46, "MAIN_MENU_HELP_CAP"},

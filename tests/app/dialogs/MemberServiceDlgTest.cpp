@@ -137,15 +137,16 @@ TEST(MemberServiceDlg, TextsFollowTheLanguage)
     }
 }
 
-// The Setup menu names the dialog by its title in the chosen language.
+// The Setup menu names the dialog by its title in the chosen language, with
+// its access key.
 TEST(MemberServiceDlg, SetupMenuEntryReadsInTheLanguage)
 {
     GuiTestApp();
     const std::pair<const char*, const char*> cases[] = {
-        {"English", "Member service..."},
-        {"Japanese", "会員サービス..."},
-        {"Korean", "회원 서비스..."},
-        {"Chinese", "会员服务..."},
+        {"English", "Member &service..."},
+        {"Japanese", "会員サービス(&S)..."},
+        {"Korean", "회원 서비스(&S)..."},
+        {"Chinese", "会员服务(&S)..."},
     };
     for (const auto& [language, caption] : cases) {
         SCOPED_TRACE(language);

@@ -12,6 +12,7 @@
 // boxes, memos, list cells) are not captions and are not measured.
 #include "support/SimMainWindow.h"
 #include "support/DrawnOver.h"
+#include "support/ShownCaption.h"
 
 #include "common/SystemTime.h"
 #include "listup/ListPageOps.h"
@@ -111,14 +112,6 @@ std::vector<std::string> OneModelPerFamily()
 QString Plain(const QString& text)
 {
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-}
-
-// The text without its mnemonic marks ("&File" shows "File", "&&" an "&").
-QString WithoutMnemonic(QString text)
-{
-    text.replace("&&", QString(QChar(0xE000)));
-    text.remove('&');
-    return text.replace(QChar(0xE000), '&');
 }
 
 // A text laid out as a control draws it (fallback fonts included): the

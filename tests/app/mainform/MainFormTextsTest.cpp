@@ -32,8 +32,8 @@ TEST(MainFormTexts, ShowsTextsFromTheLanguageFileAndWritesSettingsAtExit)
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->text().toStdString(), GetMessageText(116));
         EXPECT_EQ(link->text(), "Link TFTP");
-        EXPECT_EQ(form.findChild<QMenu*>("Help1")->title(), "Help");
-        EXPECT_EQ(form.findChild<QAction*>("Ver1")->text(), "Version");
+        EXPECT_EQ(form.findChild<QMenu*>("Help1")->title(), "&Help");
+        EXPECT_EQ(form.findChild<QAction*>("Ver1")->text(), "&Version");
         form.IniFile()->IpAddress = "10.9.8.7";
     }
     EXPECT_EQ(GetMessageText(116), "[ 000 ]");  // freed at exit

@@ -35,6 +35,7 @@
 #include "pages/TabPage.h"
 #include "support/GuiTestApp.h"
 #include "support/LanguageTexts.h"
+#include "support/ShownCaption.h"
 #include "support/SimMainWindow.h"
 #include "wave/WaveTexts.h"
 
@@ -398,7 +399,7 @@ TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSection
     ASSERT_TRUE(setupModel->isVisible());
     const auto* setupMenu = qobject_cast<const QMenu*>(setupModel->parent());
     ASSERT_NE(setupMenu, nullptr);
-    EXPECT_EQ((setupMenu->title() + " > " + setupModel->text()).toStdString(), "Setup > Model");
+    EXPECT_EQ(WithoutMnemonic(setupMenu->title() + " > " + setupModel->text()).toStdString(), "Setup > Model");
     const auto header = [&window](const char* name) { return window.findChild<QLabel*>(name)->text().toStdString(); };
     // The pages' checks read the boxes by their message IDs from here on.
     std::optional<TMessageIds> idTexts;
