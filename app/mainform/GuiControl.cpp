@@ -474,6 +474,8 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
     scroll->setObjectName(p + "InfoBodyScrollBox");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // It shows values; the keyboard operates nothing here.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->setObjectName(p + "InfoBodyContent");
     for (const TInfoItem& item : Items(p)) {

@@ -495,6 +495,9 @@ void TMainForm::BuildSideMenu(QWidget* parent)
     scroll->setWidgetResizable(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // No stop of the keyboard path: Tab goes from entry to entry, and the area
+    // scrolls the focused one into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
     // The menu's colour behind the entries and a slim bar in it. Only the bar
     // takes a style sheet: one on the area would restyle every entry below it.
     QPalette back = scroll->viewport()->palette();
@@ -629,6 +632,8 @@ void TMainForm::BuildTabArea(QWidget* parent)
     pageControl1_ = new QTabWidget(tabPagePanel_);
     pageControl1_->setObjectName("PageControl1");
     pageControl1_->tabBar()->hide();
+    // The hidden bar is no stop: Tab would hand the focus to it and stay put.
+    pageControl1_->tabBar()->setFocusPolicy(Qt::NoFocus);
     pageControl1_->setDocumentMode(true);
     auto addSheet = [this](QTabWidget* tabs, const QString& name, const QString& label) {
         auto* sheet = new QWidget(tabs);
@@ -646,6 +651,7 @@ void TMainForm::BuildTabArea(QWidget* parent)
     prPageControl_ = new QTabWidget(prm);
     prPageControl_->setObjectName("PR_PageControl");
     prPageControl_->tabBar()->hide();
+    prPageControl_->tabBar()->setFocusPolicy(Qt::NoFocus);
     prPageControl_->setDocumentMode(true);
     for (const TTabDef& d : ParamTabDefs)
         addSheet(prPageControl_, QString("TabSheet_") + d.Code, d.Code);

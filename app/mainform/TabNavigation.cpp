@@ -277,8 +277,8 @@ void TTabNavigation::BindTab(TRow row, const QString& code)
     button->setProperty("TabCode", code);
     button->setFocusPolicy(Qt::StrongFocus);
     button->installEventFilter(this);
+    // The face is no stop of its own; a focus given to it goes to its button.
     face->setProperty("FocusTarget", button->objectName());
-    face->setFocusPolicy(Qt::TabFocus);
     face->installEventFilter(this);
 }
 

@@ -197,6 +197,9 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     scroll->setObjectName("WE_ScrollBox");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // No stop of its own: Tab goes through the page's controls, and the area
+    // scrolls the focused one into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* box = new QWidget(scroll);
     box->setObjectName("WE_EditPanel");
     auto* content = new QVBoxLayout(box);

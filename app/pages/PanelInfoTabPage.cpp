@@ -103,6 +103,8 @@ TPanelInfoTabPage::TPanelInfoTabPage(TInfoPageHost& host, QWidget* sheet)
     pictures_->setObjectName("PN_PageControl");
     // The frame chooses the sheet; the engineer does not.
     pictures_->tabBar()->hide();
+    // No stop either: Tab would hand the focus to the hidden bar and stay put.
+    pictures_->tabBar()->setFocusPolicy(Qt::NoFocus);
     pictures_->addTab(BuildGen1Sheet(), QString());
     pictures_->addTab(BuildGen2Sheet(), QString());
     pictures_->hide();

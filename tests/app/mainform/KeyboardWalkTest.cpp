@@ -1,0 +1,211 @@
+// The main window by keyboard, as a user's keys go to the window's focus
+// widget. Tab goes round every page of one model of each page set (the models
+// whose tab flags are alike), in each language: from the ☰ button through the
+// side menu from the top, the page tab row and, on a parameter page, the
+// parameter tab row from the left, then the page's own controls, and back to
+// the ☰ button; Shift+Tab walks the same stops the other way round, and every
+// control the window lets Tab reach is one stop, once.
+#include "support/SimMainWindow.h"
+
+#include "mainform/FunctionMenuLayout.h"
+#include "models/GuiControlRecord.h"
+#include "models/PrinterInfoRecord.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace KeyboardWalkTest {
+
+const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
+
+QString Name(const QWidget* w)
+{
+    return w ? w->objectName() : QString("(none)");
+}
+
+std::string Names(const std::vector<QWidget*>& stops)
+{
+    std::string text;
+    for (const QWidget* w : stops)
+        text += (text.empty() ? "" : " ") + Name(w).toStdString();
+    return text;
+}
+
+// The first model of each set of tab flags.
+std::vector<std::string> OneModelOfEachPageSet()
+{
+    std::set<std::vector<uint8_t>> seen;
+    std::vector<std::string> models;
+    for (const TModelDefineRow& row : ModelDefineTable()) {
+        TTabFlags flags{};
+        TGuiControlRecord().GetTabFlags(row.modelNumber, flags);
+        if (seen.insert(std::vector<uint8_t>(flags.begin(), flags.end())).second)
+            models.push_back(row.modelName);
+    }
+    return models;
+}
+
+// The stops Tab (or Shift+Tab) visits from the focus widget, pressed at the
+// window's focus widget each time, until the focus is back where it started;
+// a stop met again before that, or no way back within bounds, ends the walk
+// with the stop it was stuck on last.
+std::vector<QWidget*> Walk(QWidget* first, bool forward)
+{
+    // The compact layout shows the window anew, and the offscreen platform
+    // does not tell the application that it is the active window again.
+    if (!first->isActiveWindow())
+        QApplication::setActiveWindow(first->window());
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> stops{QApplication::focusWidget()};
+    for (int i = 0; i < 300; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* now = QApplication::focusWidget();
+        if (now == first)
+            return stops;
+        const bool again = std::find(stops.begin(), stops.end(), now) != stops.end();
+        stops.push_back(now);
+        if (again)
+            break;
+    }
+    stops.push_back(nullptr);  // not back at the first
+    return stops;
+}
+
+// Every control of the window that Tab may stop at as it stands.
+std::set<QWidget*> TabStops(QWidget* window)
+{
+    std::set<QWidget*> stops;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(window) &&
+            w->isEnabled() && w->window() == window)
+            stops.insert(w);
+    return stops;
+}
+
+class KeyboardWalk : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KeyboardWalk, TabAndShiftTabGoRoundTheSameStopsOnEveryPageOfEachPageSet)
+{
+    TSimMainWindow window("KX-4712", GetParam());
+    TMainForm& form = *window.form;
+    // Only the focus moves: the window is not painted.
+    form.setUpdatesEnabled(false);
+    form.activateWindow();
+    auto find = [&form](const QString& name) { return form.findChild<QWidget*>(name); };
+    QWidget* const split = find("SplitMenuDummyButton");
+    ASSERT_NE(split, nullptr);
+    std::map<std::string, std::vector<std::string>> faults;
+    int pages = 0;
+
+    // The rows' stops as they stand on screen: the side menu from the top,
+    // each tab row from the left.
+    auto rowStops = [&](const char* prefix, const std::vector<TTabLayout>& tabs) {
+        std::vector<std::pair<int, QWidget*>> row;
+        for (const TTabLayout& tab : tabs) {
+            const QString key = QString::fromLatin1(prefix) + tab.Def->Code;
+            QWidget* button = find(key + "_DummyButton");
+            if (tab.Shown && button && button->isEnabled())
+                row.push_back({find(key + "_DummyPanel")->x(), button});
+        }
+        std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<QWidget*> stops;
+        for (const auto& [x, button] : row)
+            stops.push_back(button);
+        return stops;
+    };
+    auto walkPage = [&](const std::string& model, const std::string& page, QWidget* sheet) {
+        ++pages;
+        const std::string where = model + " " + page;
+        // The compact window has no ☰ button: its first stop is the side menu's first entry.
+        QWidget* first = split->isVisibleTo(&form) ? split : nullptr;
+        for (const TMenuEntryLayout& e : form.MenuLayout().Entries)
+            if (!first && e.Offered)
+                first = find(QString::fromLatin1(e.Def->Base) + "Button");
+        const std::vector<QWidget*> forward = Walk(first, true);
+        const std::vector<QWidget*> backward = Walk(first, false);
+        if (forward.back() == nullptr || backward.back() == nullptr) {
+            faults["Tab or Shift+Tab does not come back to the first stop: Tab " + Names(forward) + "; Shift+Tab " +
+                   Names(backward)]
+                .push_back(where);
+            return;
+        }
+        std::vector<QWidget*> reversed{first};
+        reversed.insert(reversed.end(), backward.rbegin(), backward.rend() - 1);
+        if (reversed != forward)
+            faults["Shift+Tab " + Names(backward) + " is not Tab " + Names(forward) + " backwards"].push_back(where);
+        const std::set<QWidget*> walked(forward.begin(), forward.end());
+        for (QWidget* w : TabStops(&form))
+            if (!walked.count(w))
+                faults["Tab never reaches " + Name(w).toStdString()].push_back(where);
+
+        // ☰, the side menu, the tab rows, then the page's controls.
+        std::vector<std::pair<int, QWidget*>> menu;
+        for (const TMenuEntryLayout& e : form.MenuLayout().Entries)
+            if (e.Offered)
+                menu.push_back({find(QString::fromLatin1(e.Def->Base) + "Panel")->y(),
+                                find(QString::fromLatin1(e.Def->Base) + "Button")});
+        std::sort(menu.begin(), menu.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<QWidget*> expected;
+        if (first == split)
+            expected.push_back(split);
+        for (const auto& [y, button] : menu)
+            expected.push_back(button);
+        const TFunctionMenuLayout& layout = form.MenuLayout();
+        for (QWidget* w : rowStops("PC1_TS_", layout.PageTabs))
+            expected.push_back(w);
+        if (sheet && find("TabSheet_PRM")->isAncestorOf(sheet))
+            for (QWidget* w : rowStops("PC1_PR_TS_", layout.ParamTabs))
+                expected.push_back(w);
+        const std::vector<QWidget*> head(forward.begin(), forward.begin() + std::min(forward.size(), expected.size()));
+        if (head != expected)
+            faults["the walk begins " + Names(head) + " where the screen has " + Names(expected)].push_back(where);
+        for (size_t i = expected.size(); i < forward.size(); ++i)
+            if (!sheet || !sheet->isAncestorOf(forward[i]))
+                faults["after the tab rows " + Name(forward[i]).toStdString() + " is no control of the page"]
+                    .push_back(where);
+    };
+
+    for (const std::string& model : OneModelOfEachPageSet()) {
+        form.SelectModel(model);
+        const TFunctionMenuLayout& layout = form.MenuLayout();
+        if (!layout.TabArea) {
+            walkPage(model, "(no tab area)", nullptr);
+            continue;
+        }
+        for (const auto& [prefix, tabs] : {std::pair{"PC1_TS_", &layout.PageTabs}, {"PC1_PR_TS_", &layout.ParamTabs}})
+            for (const TTabLayout& tab : *tabs) {
+                const QString code = QString::fromLatin1(tab.Def->Code);
+                auto* button = qobject_cast<QPushButton*>(find(prefix + code + "_DummyButton"));
+                if (!tab.Shown || code == "PRM" || !button || !button->isEnabled())
+                    continue;
+                if (QString(prefix) == "PC1_PR_TS_")
+                    qobject_cast<QPushButton*>(find("PC1_TS_PRM_DummyButton"))->click();
+                button->click();
+                QApplication::processEvents();
+                QWidget* sheet = find("TabSheet_" + code);
+                walkPage(model, code.toStdString(), sheet);
+                // The setup page's second card.
+                if (auto* card = qobject_cast<QPushButton*>(find("PRPC_SU_CD_UTP_DummyButton"));
+                    code == "SIR" && card && card->isEnabled()) {
+                    card->click();
+                    walkPage(model, "SIR UTP", sheet);
+                    qobject_cast<QPushButton*>(find("PRPC_SU_CD_CNT_DummyButton"))->click();
+                }
+            }
+    }
+    EXPECT_GT(pages, 30);
+    for (const auto& [fault, where] : faults)
+        ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalk, ::testing::ValuesIn(kLanguages));
+
+}  // namespace KeyboardWalkTest
