@@ -68,22 +68,6 @@ TSampleModel SampleModelOf(const TModelData& data)
     return model;
 }
 
-// The colour configuration named after the model's ink-slot count ("8C"), else
-// the table's first: of the codes of that name a colour set's (its number in
-// the top byte, the colour count in the low byte: 0x01000004), which the
-// adjustment's colour sets name too, before the others.
-uint32_t ColorConfigCode(const std::string& model, int inkSlots)
-{
-    const auto table = ColorConfigTableFor(model);
-    const std::string name = std::to_string(inkSlots) + "C";
-    const auto named = [&name](const TColorConfigRow& row) { return row.name == name; };
-    const auto set = std::find_if(table.begin(), table.end(), [&](const TColorConfigRow& row) {
-        return named(row) && (row.code >> 24) != 0 && (row.code & 0xFF) == static_cast<uint32_t>(inkSlots);
-    });
-    const auto first = std::find_if(table.begin(), table.end(), named);
-    return set != table.end() ? set->code : first != table.end() ? first->code : table.empty() ? 0 : table.front().code;
-}
-
 // The serial number and the model code, and the records the list pages'
 // information panel reads for the model (operating time, FPGA and DIGA
 // versions, colour and ink, print area).
@@ -109,7 +93,7 @@ void HoldPanelRecords(TSampleRecords& records, const std::string& model, const T
     records.Offer(REC_DIGA_VERSION, {0x15});
     records.Offer(REC_TOTAL_PRINT_AREA, Be32Bytes(1234567));
     records.Offer(REC_COLOR_CODE_BQ, {0});
-    records.Offer(REC_COLOR_CONFIG, Be32Bytes(ColorConfigCode(model, facts.InkSlots)));
+    records.Offer(REC_COLOR_CONFIG, Be32Bytes(SampleColorConfig(model, data, serial)));
     records.Offer(REC_INK_TYPE, {ink});
     records.Offer(REC_INK_TYPE_KX7512, {0, 0, 0, ink});
     const TRecordFetch fetch = records.Fetch();
@@ -208,12 +192,15 @@ std::string ModelList()
     return text;
 }
 
-// The panel frame: the model's name and "READY" in the LCD, the first lamp lit, the cursor off.
+// The panel frame: the model's name and "READY" in the LCD, the first lamp lit,
+// the cursor off. The LCD's 20 characters end in zeros after a name of fewer
+// than 8 characters.
 std::vector<uint8_t> PanelFrame(const std::string& model)
 {
     std::vector<uint8_t> frame(128, 0);
-    std::string lcd = (model + "      ").substr(0, 14) + "READY ";
-    std::copy(lcd.begin(), lcd.begin() + 20, frame.begin() + 16);
+    const std::string lcd = (model + "      ").substr(0, 14) + "READY ";
+    std::copy(lcd.begin(), lcd.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(lcd.size(), 20)),
+              frame.begin() + 16);
     for (size_t led = 0; led < 6; ++led)
         frame[112 + led] = led == 0 ? 0 : 1;
     frame[120] = 1;

@@ -5,6 +5,9 @@
 #include "SampleStatusReport.h"
 #include "SysRptBuilder.h"
 
+#include "listup/InkTables.h"
+#include "listup/ValueFormat.h"
+#include "listup/adjust/AdjustSeriesLines.h"
 #include "monitor/MonitorCodeTables.h"
 #include "monitor/SlotColumnLayout.h"
 #include "settings/ModelData.h"
@@ -22,26 +25,44 @@ int ShownSlots(const TSlotLayout& codes)
     return static_cast<int>(std::count_if(codes.begin(), codes.end(), [](int32_t c) { return c != 0; }));
 }
 
-// The ink set of the model's layouts that the monitors show as the model's own
-// slots, else the first with as many slots as the model has, else the first
-// with the most; kNoLayoutInkSet for a model without layouts.
-int32_t InkSetCode(const TModelData& model, const std::string& serial)
+// The colour configuration named after the model's ink-slot count ("8C"),
+// else the table's first: of the codes of that name a colour set's (its
+// number in the top byte, the colour count in the low byte: 0x01000004),
+// which the adjustment's colour sets name too, before the others.
+uint32_t SlotCountConfig(const std::string& name, int inkSlots)
 {
-    const TSlotLayout own = ModelSlotCodes(&model);
-    const int count = std::atoi(model.InkSlotCount.c_str());
-    int32_t chosen = kNoLayoutInkSet;
-    int rank = -1;
-    for (int32_t code : GetInkSetCodes(model.ModelNumber)) {
-        TSlotLayout codes = own;
-        ApplyPrinterInkLayout(codes, model.ModelNumber, code, 0, serial);
-        const int shown = ShownSlots(codes);
-        const int r = codes == own ? 200 : shown == count ? 100 : shown;
-        if (r > rank) {
-            rank = r;
-            chosen = code;
-        }
+    const auto table = ColorConfigTableFor(name);
+    const std::string named = std::to_string(inkSlots) + "C";
+    const auto isNamed = [&named](const TColorConfigRow& row) { return row.name == named; };
+    const auto set = std::find_if(table.begin(), table.end(), [&](const TColorConfigRow& row) {
+        return isNamed(row) && (row.code >> 24) != 0 && (row.code & 0xFF) == static_cast<uint32_t>(inkSlots);
+    });
+    const auto first = std::find_if(table.begin(), table.end(), isNamed);
+    return set != table.end() ? set->code : first != table.end() ? first->code : table.empty() ? 0 : table.front().code;
+}
+
+// The heads' and the sub-tank heater's set points as the adjustment of series
+// 20 to 22 lists them (AdjustSeriesLines.h): each head's voltage and
+// temperature, and the sub-tank heater's, where the sample holds the record
+// (a temperature of 0 lists nothing); the others as SampleStatusReport.h sets
+// them.
+TSampleHeads SampleHeads(const TModelData& model, const TRecordView& records)
+{
+    TSampleHeads heads = SampleHeadsAtRest();
+    const int series = std::atoi(model.SeriesCode.c_str());
+    if (series < 20 || series > 22)
+        return heads;
+    const int count = std::clamp(std::atoi(model.HeadChannelCount.c_str()), 0, static_cast<int>(heads.Volts.size()));
+    for (int k = 1; k <= count; ++k) {
+        const size_t i = static_cast<size_t>(k - 1);
+        if (const std::optional<int32_t> volts = records.DecodeNumber(SeriesHeadVoltRecord(k), 2))
+            heads.Volts[i] = static_cast<uint8_t>(*volts);
+        if (const std::optional<int32_t> celsius = records.DecodeNumber(SeriesHeadTempRecord(k), 1); celsius && *celsius)
+            heads.Celsius[i] = static_cast<uint8_t>(*celsius);
     }
-    return chosen;
+    if (const std::optional<int32_t> celsius = records.DecodeNumber(kSeriesSubTankHeaterRecord, 1); celsius && *celsius)
+        heads.SubTankCelsius = static_cast<uint8_t>(*celsius);
+    return heads;
 }
 
 // The ink colour code of the smart chips (GetInkColor) of a slot code's colour, 0 for none.
@@ -61,18 +82,41 @@ int32_t ChipColour(int32_t slotCode)
 
 }  // namespace
 
+uint32_t SampleColorConfig(const std::string& name, const TModelData& model, const std::string& serial)
+{
+    const TSlotLayout own = ModelSlotCodes(&model);
+    const int count = std::atoi(model.InkSlotCount.c_str());
+    uint32_t chosen = 0;
+    int rank = -1;
+    for (int32_t code : GetInkSetCodes(model.ModelNumber)) {
+        if (code == 0)
+            continue;
+        TSlotLayout codes = own;
+        ApplyPrinterInkLayout(codes, model.ModelNumber, code, 0, serial);
+        const int shown = ShownSlots(codes);
+        const int r = codes == own ? 200 : shown == count ? 100 : shown;
+        if (r > rank) {
+            rank = r;
+            chosen = static_cast<uint32_t>(code);
+        }
+    }
+    return rank >= 0 ? chosen : SlotCountConfig(name, count);
+}
+
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
                                          const TSampleFirmware& firmware)
 {
     const sysrpt_binary_data& r = SysRptLayout();
-    TSysRptBuilder report(SampleStatusReport(SampleHeaterSettings(model.ModelNumber, records)));
+    TSysRptBuilder report(
+        SampleStatusReport(SampleHeaterSettings(model.ModelNumber, records), SampleHeads(model, records)));
     report.SetBytes(r.main_firmware_version, ZeroFilledText(firmware.Main, 8));
     const std::vector<uint8_t> second =
         firmware.Shown().empty() ? std::vector<uint8_t>(8, 0xFF) : ZeroFilledText(firmware.Shown(), 8);
     report.SetBytes(r.second_firmware_version, second);
     report.SetBytes(r.second_firmware_version_block3, second);
 
-    const int32_t inkSet = InkSetCode(model, serial);
+    // The ink set is the parameter set's colour configuration.
+    const int32_t inkSet = records.DecodeNumber(REC_COLOR_CONFIG, 4).value_or(kNoLayoutInkSet);
     report.Set(r.ink_set_code, static_cast<uint32_t>(inkSet));
     TSlotLayout slots = ModelSlotCodes(&model);
     ApplyPrinterInkLayout(slots, model.ModelNumber, inkSet, 0, serial);

@@ -6,9 +6,14 @@
 // - the heaters' set points of the model's setup records
 //   (SampleHeaterSettings.h), with their A/D values, and each heater's
 //   thermistors at its printing temperature (the room's when it is off);
-// - an ink set whose slot layout the monitors name for the model, and in
-//   every slot of that layout a read chip of the slot's colour; a position
-//   the layout leaves empty holds no chip (no value).
+// - the heads' voltages and temperatures and the sub-tank heater's
+//   temperature that the adjustment of series 20 to 22 lists from the
+//   sample's records, each head's readings within a degree of its set point
+//   and the sub-tank's two degrees below it;
+// - the ink set that the sample's parameter set holds as its colour
+//   configuration (SampleColorConfig), and in every slot of its layout a read
+//   chip of the slot's colour; a position the layout leaves empty holds no
+//   chip (no value).
 #pragma once
 
 #include "SampleFirmware.h"
@@ -20,6 +25,15 @@
 #include <vector>
 
 struct TModelData;
+
+// The sample's colour configuration, which its parameter set holds (record
+// 10064) and its status report as the ink set: of the ink sets whose slot
+// layout the monitors name for the model, the one that lays out the model's
+// own slots, else the first that shows as many slots as the model has, else
+// the first that shows the most; none is 0, which the tool reads as unset. A
+// model without such ink sets has the configuration named after its ink-slot
+// count.
+uint32_t SampleColorConfig(const std::string& name, const TModelData& model, const std::string& serial);
 
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
                                          const TSampleFirmware& firmware);

@@ -7,25 +7,24 @@
 namespace {
 
 constexpr uint32_t kCapacity = 220000000;  // nanolitres
-constexpr int kHeadCelsius = 35;
-constexpr int kSubTankCelsius = 32;
 constexpr int kAirKnifeCelsius = 175;
 constexpr int kAmbientCelsius = 24;
 
 }  // namespace
 
-std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters)
+std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters, const TSampleHeads& heads)
 {
     const sysrpt_binary_data& r = SysRptLayout();
     TSysRptBuilder report;
     for (size_t i = 0; i < r.head_temperature.size(); ++i) {
-        const int head = kHeadCelsius - 1 + int(i % 3);
+        const int set = heads.Celsius[i];
+        const int head = set - 1 + int(i % 3);
         report.Set(r.head_temperature, i, head);
         report.Set(r.head_unit_temperature, i, head);
         report.Set(r.head_unit_temperature_ad, i, ThermistorAd(head));
-        report.Set(r.head_unit_set_temperature, i, kHeadCelsius);
-        report.Set(r.head_unit_set_temperature_ad, i, ThermistorAd(kHeadCelsius));
-        report.Set(r.head_unit_voltage, i, 24);
+        report.Set(r.head_unit_set_temperature, i, set);
+        report.Set(r.head_unit_set_temperature_ad, i, ThermistorAd(set));
+        report.Set(r.head_unit_voltage, i, heads.Volts[i]);
     }
     for (size_t z = 0; z < heaters.size(); ++z) {
         const TSampleHeaterZone& heater = heaters[z];
@@ -91,12 +90,13 @@ std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters)
         report.Set(r.ink_near_end_flag, n, n == 2 ? 1 : 0);
     }
     report.Set(r.ink_set_code, 0x6008);
-    report.Set(r.subtank_temperature, 0, kSubTankCelsius - 2);
-    report.Set(r.set_subtank_temperature, 0, kSubTankCelsius);
-    report.Set(r.subtank_temperature_ad, 0, ThermistorAd(kSubTankCelsius - 2));
-    report.Set(r.set_subtank_temperature_ad, 0, ThermistorAd(kSubTankCelsius));
-    report.Set(r.negative_pressure, 0, static_cast<uint8_t>(-25));
-    report.Set(r.set_negative_pressure, 0, static_cast<uint8_t>(-25));
+    const int subTank = heads.SubTankCelsius;
+    report.Set(r.subtank_temperature, 0, subTank - 2);
+    report.Set(r.set_subtank_temperature, 0, subTank);
+    report.Set(r.subtank_temperature_ad, 0, ThermistorAd(subTank - 2));
+    report.Set(r.set_subtank_temperature_ad, 0, ThermistorAd(subTank));
+    report.Set(r.negative_pressure, 0, static_cast<uint8_t>(kSampleSetNegativePressure));
+    report.Set(r.set_negative_pressure, 0, static_cast<uint8_t>(kSampleSetNegativePressure));
     report.Set(r.pf_origin_sensor_flag, 0xFFFFFFFF);
     return report.Bytes();
 }

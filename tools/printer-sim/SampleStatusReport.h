@@ -1,8 +1,9 @@
 // The status report "Sys.rpt" of a working printer at rest between two reads,
 // the ground of the sample printer's report (SamplePrinterReport.h) and of the
 // screenshots' live monitors: heads, heaters and sub-tank at their set
-// temperatures (the heaters at the set points given, with their A/D values, a
-// heater that is off at the room's temperature), the heaters warmed up and
+// temperatures (the heads at the voltages and temperatures given, each within
+// a degree of its set point, the heaters at the set points given, with their
+// A/D values, a heater that is off at the room's temperature), the heaters warmed up and
 // printing, air knives, UV LED, the ink units with every cartridge in, and a
 // read smart chip in every slot (K, C, M, Y, Lc, Lm, O, G, W, Lk, V, MT in
 // slot order), the third one near its end. StatusReportMotion.h moves it from
@@ -11,6 +12,7 @@
 
 #include "SampleHeaterSettings.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,5 +31,26 @@ constexpr uint32_t AirKnifeAd(int celsius)
 }
 // The ink credit of a cartridge: one for every 2.5 microlitres left in it.
 constexpr uint32_t kNanolitresPerCredit = 2500;
+// The set point of the ink's negative pressure, in tenths of a kilopascal.
+constexpr int8_t kSampleSetNegativePressure = -25;
 
-std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters = kSampleFirstUserTypeHeaters);
+// The set points of the print heads, in head order, and of the sub-tank
+// heater: each head's voltage (volts) and temperature (degrees Celsius).
+struct TSampleHeads {
+    std::array<uint8_t, 16> Volts{};
+    std::array<uint8_t, 16> Celsius{};
+    uint8_t SubTankCelsius = 0;
+};
+
+// Every head at 24 V and 35 C, the sub-tank at 32 C.
+constexpr TSampleHeads SampleHeadsAtRest()
+{
+    TSampleHeads heads;
+    heads.Volts.fill(24);
+    heads.Celsius.fill(35);
+    heads.SubTankCelsius = 32;
+    return heads;
+}
+
+std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters = kSampleFirstUserTypeHeaters,
+                                        const TSampleHeads& heads = SampleHeadsAtRest());

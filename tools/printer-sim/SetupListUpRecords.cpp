@@ -5,6 +5,7 @@
 // are made from them (ListUpRecords.h).
 #include "ListUpRecords.h"
 #include "SampleFills.h"
+#include "SampleStatusReport.h"
 
 #include <algorithm>
 #include <string>
@@ -31,6 +32,13 @@ std::vector<uint8_t> RotaryName(const TSampleModel&, int, int k, size_t size)
 std::vector<uint8_t> MediaName(const TSampleModel&, int, int k, size_t size)
 {
     return Name(size > 7 ? "Media " : "Media", k, size);
+}
+
+// The set negative pressure in tenths of a kilopascal, as the status report
+// holds it (SampleStatusReport.h).
+std::vector<uint8_t> SetNegativePressure(const TSampleModel&, int, int, size_t)
+{
+    return {static_cast<uint8_t>(kSampleSetNegativePressure)};
 }
 
 // The sample printer's settings and counters (SampleFills.h) of the menu
@@ -375,8 +383,10 @@ const std::vector<TListUpRecord>& SetupListUpRecords()
         {"ListUpMenuFamily4", 11003, 4, 1, 1, nullptr, Counts},
 
         // ListUpMenuFamily6: family 2's records (ListUpMenuFamily2) and head
-        // height, single head, the second pump selector, the second CPump.
+        // height, single head, the second pump selector, the second CPump; the
+        // prevent-stick switch, which series 20 reads as its negative pressure.
         {"ListUpMenuFamily6", 10058, 4, 1, 1, nullptr, HeadHeight},
+        {"ListUpMenuFamily6", 30509, 1},
         {"ListUpMenuFamily6", 30528, 1},
         {"ListUpMenuFamily6", 663, 4, 1, 1, nullptr, Cycle<0>},  // the second pump's life 34,560
         {"ListUpMenuFamily6", 10070, 4, 1, 1, nullptr, Worn<4, 104400>},
@@ -881,7 +891,8 @@ const std::vector<TListUpRecord>& SetupListUpRecords()
 
         // ListUpMenuSeries20: origin, current user type, the print modes'
         // records (print modes 0 to 7), command, layout, function, roll set,
-        // interface, network, file and utility settings, ink amounts (record
+        // interface, network, file and utility settings (the negative pressure
+        // the status report's), ink amounts (record
         // 400 is the frame's firmware text here; the black ink of series 21 at 8
         // bytes the sample printer holds besides: SecondSizeRecords.cpp), motor
         // and head lives.
@@ -912,6 +923,7 @@ const std::vector<TListUpRecord>& SetupListUpRecords()
         // Paper slant on and flushing left; family 46 reads 30512 as its strikes.
         {"ListUpMenuSeries20", 30512, 1, 2, 1, nullptr, Cycle<1>},
         {"ListUpMenuSeries20", 30516, 1},
+        {"ListUpMenuSeries20", 30509, 1, 1, 1, nullptr, SetNegativePressure},
         {"ListUpMenuSeries20", 401, 8, 5, 1, nullptr, SeriesInk},
         {"ListUpMenuSeries20", 10019, 4, 2, 1, nullptr, CrMotor},
         {"ListUpMenuSeries20", 10023, 4, 2, 1, nullptr, Worn<4, 4600000, 2100000000>},

@@ -86,7 +86,7 @@ void AppendTemperatureLine(const TAdjustBuilderFrame& frame, const std::string& 
 void AppendSeriesHeadVoltLines(const TAdjustBuilderFrame& frame, int count)
 {
     for (int k = 1; k <= count; ++k)
-        if (const std::optional<int32_t> v = frame.Records().DecodeNumber(9 + k, 2))
+        if (const std::optional<int32_t> v = frame.Records().DecodeNumber(SeriesHeadVoltRecord(k), 2))
             frame.AddAdjustLine(SeriesLabel("Head Voltage " + std::to_string(k)) + std::to_string(*v) + "V");
 }
 
@@ -138,8 +138,8 @@ void AppendSeriesTempSwitchLines(const TAdjustBuilderFrame& frame, int count)
     TBytes unit;
     const bool fahrenheit = frame.Records().FetchParam(30051, 1, unit) && unit[0] != 0;
     for (int k = 1; k <= count; ++k)
-        AppendTemperatureLine(frame, SeriesLabel("Head Temp " + std::to_string(k)), 37 + k, fahrenheit);
-    AppendTemperatureLine(frame, "SubTank Heater       = ", 37, fahrenheit);
+        AppendTemperatureLine(frame, SeriesLabel("Head Temp " + std::to_string(k)), SeriesHeadTempRecord(k), fahrenheit);
+    AppendTemperatureLine(frame, "SubTank Heater       = ", kSeriesSubTankHeaterRecord, fahrenheit);
     for (const TSwitchLine& line : kCheckSwitches)
         AppendSwitchLine(frame, line);
 }

@@ -13,6 +13,17 @@
 // A series row formatter (AdjustRowFormat.h): records, row, columns, value size, first record ID.
 using TSeriesRowFormat = bool (*)(const TRecordView& records, std::string& row, int n, int size, int baseId);
 
+// The records of head k's voltage and temperature (k from 1) and of the sub-tank heater.
+constexpr int SeriesHeadVoltRecord(int head)
+{
+    return 9 + head;
+}
+constexpr int SeriesHeadTempRecord(int head)
+{
+    return 37 + head;
+}
+constexpr int kSeriesSubTankHeaterRecord = 37;
+
 // "Head Voltage k" for k = 1 .. count: record 9 + k, 2 bytes, unsigned decimal and "V"; a missing
 // record writes no line.
 void AppendSeriesHeadVoltLines(const TAdjustBuilderFrame& frame, int count);

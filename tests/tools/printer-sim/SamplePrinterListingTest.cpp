@@ -5,16 +5,21 @@
 // of the model shows: every reading finds its record at its size, no line
 // reads "unknown" where the builder names the values or has an empty value,
 // and what the builders name by the model (its heads, ink slots and ink) is
-// the model's.
+// the model's; what the listings and the information panel show of a quantity
+// the status report holds too is what the report holds.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
 
+#include "listup/InkTables.h"
+#include "listup/ListPageOps.h"
 #include "listup/adjust/AdjustDispatch.h"
 #include "listup/setup/SetupBuilderTable.h"
+#include "monitor/SysRptDecoder.h"
 #include "report/PicsvData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <regex>
@@ -36,6 +41,10 @@ struct TSampleListing {
     // The boxes of the adjustment and setup listings (none) and the log
     // list-up's one box.
     std::vector<TMessageBoxRequest> ListBoxes, LogBoxes;
+    // The information panel's colour configuration, and the status report as
+    // the monitors read it.
+    std::string ColorConfig;
+    std::shared_ptr<const sysrpt_binary_data> Report;
 };
 
 // The sample of the model listed as the pages list a receive: the adjustment
@@ -54,6 +63,10 @@ TSampleListing ListSample(const std::string& model)
         return listing;
     }
     listing.Model = *data;
+    auto report = std::make_shared<sysrpt_binary_data>();
+    if (DecodeSysRpt(*report, SamplePrinterFile(model, "Sys.rpt")) != 0)
+        ADD_FAILURE() << model << ": the sample's Sys.rpt does not decode";
+    listing.Report = report;
     settings.CurrentModelName = model;
     settings.CurrentModel = *data;
     set.ImageSize = static_cast<uint32_t>(set.Image.size());
@@ -61,6 +74,7 @@ TSampleListing ListSample(const std::string& model)
         ADD_FAILURE() << model << ": the sample's param.prm does not parse";
         return listing;
     }
+    listing.ColorConfig = ListDataTexts(set, model).ColorType;
 
     std::string page;
     const TRecordSnapshot snapshot = [&listing, &page](const TParamRecordList& records) {
@@ -263,6 +277,25 @@ TEST(SamplePrinterListing, WhatTheBuildersNameByTheModelIsTheModels)
     }
 }
 
+// Calls check(rule, model, listing, line, match) for every line of every
+// listing that a rule's Line matches, and fails each rule that matches none.
+template <typename TRule, size_t N, typename TCheck>
+void ForEachLineOfARule(const TRule (&rules)[N], TCheck check)
+{
+    std::map<const char*, int> checked;
+    for (const auto& [model, listing] : Listings())
+        for (const std::string& line : listing.Lines)
+            for (const TRule& rule : rules) {
+                std::smatch m;
+                if (!std::regex_match(line, m, rule.Line))
+                    continue;
+                ++checked[rule.What];
+                check(rule, model, listing, line, m);
+            }
+    for (const TRule& rule : rules)
+        EXPECT_GT(checked[rule.What], 0) << rule.What;
+}
+
 TEST(SamplePrinterListing, SettingsReadAsASetUpPrinterHoldsThem)
 {
     struct TRule {
@@ -285,18 +318,51 @@ TEST(SamplePrinterListing, SettingsReadAsASetUpPrinterHoldsThem)
              return value == "Off" || (std::regex_match(value, std::regex("\\d+C")) && std::stoi(value) >= 30);
          }},
     };
-    std::map<const char*, int> checked;
-    for (const auto& [model, listing] : Listings())
-        for (const std::string& line : listing.Lines)
-            for (const TRule& rule : rules) {
-                std::smatch m;
-                if (!std::regex_match(line, m, rule.Line))
-                    continue;
-                ++checked[rule.What];
-                EXPECT_TRUE(rule.Holds(TrimRight(m[1]))) << rule.What << ": " << model << ": " << line;
-            }
-    for (const TRule& rule : rules)
-        EXPECT_GT(checked[rule.What], 0) << rule.What;
+    ForEachLineOfARule(rules, [](const TRule& rule, const std::string& model, const TSampleListing&,
+                                 const std::string& line, const std::smatch& m) {
+        EXPECT_TRUE(rule.Holds(TrimRight(m[1]))) << rule.What << ": " << model << ": " << line;
+    });
+}
+
+TEST(SamplePrinterListing, WhatTheListingsShowOfTheStatusReportsQuantitiesIsWhatItHolds)
+{
+    // A line of a quantity that the status report holds too, as the monitors
+    // show it: the head voltage and temperature monitor's voltage and set
+    // temperature of each head, the OQ ink-system monitor's set sub-tank
+    // temperature and set negative pressure.
+    struct TQuantity {
+        const char* What;
+        std::regex Line;  // the head (from 1) in group 1 where the line is a head's; the value in the last group
+        int Scale;        // the report's units in one of the line's
+        int (*Reported)(const sysrpt_binary_data& report, size_t head);
+    };
+    const TQuantity quantities[] = {
+        {"a head's voltage", std::regex("A Head Voltage (\\d+) += (\\d+)V"), 1,
+         [](const sysrpt_binary_data& r, size_t head) { return int(r.head_unit_voltage[head]); }},
+        {"a head's temperature", std::regex("A Head Temp (\\d+) += (\\d+)C"), 1,
+         [](const sysrpt_binary_data& r, size_t head) { return int(r.head_unit_set_temperature[head]); }},
+        {"the sub-tank heater", std::regex("A SubTank Heater += (\\d+)C"), 1,
+         [](const sysrpt_binary_data& r, size_t) { return int(r.set_subtank_temperature[0]); }},
+        {"the negative pressure", std::regex("S +NegPress += (-?\\d+\\.\\d)kpa *"), 10,
+         [](const sysrpt_binary_data& r, size_t) { return int(r.set_negative_pressure[0]); }},
+    };
+    ForEachLineOfARule(quantities, [](const TQuantity& q, const std::string& model, const TSampleListing& listing,
+                                      const std::string& line, const std::smatch& m) {
+        const size_t head = m.size() > 2 ? std::stoul(m[1]) - 1 : 0;
+        const int listed = static_cast<int>(std::lround(std::stod(m[m.size() - 1]) * q.Scale));
+        EXPECT_EQ(q.Reported(*listing.Report, head), listed) << q.What << ": " << model << ": " << line;
+    });
+}
+
+TEST(SamplePrinterListing, TheColourConfigurationIsSetAndIsTheStatusReportsInkSet)
+{
+    for (const auto& [model, listing] : Listings()) {
+        SCOPED_TRACE(model);
+        EXPECT_NE(listing.ColorConfig, "unset");
+        EXPECT_NE(listing.ColorConfig, "unsupported");
+        EXPECT_EQ(LookupColorConfigName(static_cast<uint32_t>(listing.Report->ink_set_code), model),
+                  listing.ColorConfig);
+    }
 }
 
 }  // namespace SamplePrinterListingTest
