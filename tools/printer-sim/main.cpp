@@ -8,8 +8,10 @@
 // may listen on, what lets the simulator listen there. An option it does not
 // know (a misspelt one), one without its value, a value it cannot take (each
 // number is the whole word, in its option's range) and options that do not go
-// together or lack one another are named in one line before the usage, with
-// exit status 2, and nothing is made or served. What the user gave shows as
+// together or lack one another (no option at all: the serving form's two) are
+// named in one line, and a second names the option that prints the usage
+// (--help, the one way to it, on standard output), with exit status 2, and
+// nothing is made or served. What the user gave shows as
 // EscapedText. The printer of --printer yes is WorkingPrinter.h's, the sample
 // SamplePrinter.h's.
 #include "PrinterSim.h"
@@ -281,9 +283,9 @@ int main(int argc, char** argv)
         {"--help", nullptr, kHelp, kHelp, "prints this and exits",
          [&](const std::string&) { help = true; return true; }, "-h"},
     };
-    // What is wrong is named in one line before the usage.
-    const auto refuse = [&options](const std::string& why) {
-        std::cerr << "printer-sim: " << why << "\n" << Usage(options);
+    // What is wrong is named in one line, the way to the usage in another.
+    const auto refuse = [](const std::string& why) {
+        std::cerr << "printer-sim: " << why << "\nprinter-sim: try 'printer-sim --help' for the options\n";
         return 2;
     };
     std::vector<const TOption*> given;
@@ -307,10 +309,6 @@ int main(int argc, char** argv)
             return 0;
         }
         given.push_back(&*option);
-    }
-    if (given.empty()) {
-        std::cerr << Usage(options);
-        return 2;
     }
     // The form is the sample's when --sample is given: every option given
     // belongs to it, and it has those it needs, named after the first given

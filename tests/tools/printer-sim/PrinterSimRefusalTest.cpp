@@ -9,8 +9,9 @@
 // listen on (as a user, and as root without the capability) and a port in
 // use. Each gives its words and its exit status, shows no byte a terminal
 // acts on of what it was given, and leaves nothing behind; the line of a
-// sample made shows the folder so too, and names the folder to serve; --help
-// prints the usage that the refusals print. What the machine needs for a
+// sample made shows the folder so too, and names the folder to serve; a
+// refusal of the options names the way to the usage in one line, and --help
+// prints the usage. What the machine needs for a
 // case (a private mount or network namespace, a file-size limit, a capability
 // dropped, a user other than root) is found as the test runs, as root or
 // not; a case the machine cannot set up is skipped with its reason.
@@ -247,10 +248,14 @@ std::map<std::string, std::vector<uint8_t>> PrinterLeftNothingNew(const TPlace& 
     return files;
 }
 
-// A command line refused in one line, then the usage, with exit status 2:
-// nothing served (no line on standard output) and nothing made. PRINTER in
-// args stands for the printer to serve, NEW for a new folder.
-TCase NamedBeforeTheUsage(const char* name, const char* what, const QStringList& args, const std::string& line)
+// The line after a refusal of the options, which names the way to the usage.
+const std::string kTryHelp = "printer-sim: try 'printer-sim --help' for the options\n";
+
+// A command line refused in one line, then the way to the usage and not the
+// usage, with exit status 2: nothing served (no line on standard output) and
+// nothing made. PRINTER in args stands for the printer to serve, NEW for a
+// new folder.
+TCase NamedBeforeTheWayToTheUsage(const char* name, const char* what, const QStringList& args, const std::string& line)
 {
     return {name, what, None,
             [args](const TPlace& p) {
@@ -260,9 +265,9 @@ TCase NamedBeforeTheUsage(const char* name, const char* what, const QStringList&
             },
             2,
             [line](const TPlace&, const TRunner&) {
-                return std::vector<std::string>{"printer-sim: " + line + "\nusage: printer-sim "};
+                return std::vector<std::string>{"printer-sim: " + line + "\n" + kTryHelp};
             },
-            {}, PrinterLeftNothingNew};
+            {"usage:"}, PrinterLeftNothingNew};
 }
 
 const TCase kCases[] = {
@@ -323,56 +328,57 @@ const TCase kCases[] = {
     {"AMisspeltOption", "a misspelt option", None,
      [](const TPlace& p) { return QStringList{"--sampel", "KX-4712", "--root", p.Path(p.Root / "new")}; }, 2,
      [](const TPlace&, const TRunner&) {
-         return std::vector<std::string>{"printer-sim: unknown option --sampel\n", "usage: printer-sim"};
+         return std::vector<std::string>{"printer-sim: unknown option --sampel\n" + kTryHelp};
      },
-     {}, NothingNew},
+     {"usage:"}, NothingNew},
     {"AnOptionWithoutItsValue", "an option without its value", None,
      [](const TPlace&) { return QStringList{"--sample", "KX-4712", "--root"}; }, 2,
      [](const TPlace&, const TRunner&) {
-         return std::vector<std::string>{"printer-sim: --root needs a value\n", "usage: printer-sim"};
+         return std::vector<std::string>{"printer-sim: --root needs a value\n" + kTryHelp};
      },
-     {}, NothingNew},
-    NamedBeforeTheUsage("APortWithLettersAfterItsDigits", "a port with letters after its digits",
+     {"usage:"}, NothingNew},
+    NamedBeforeTheWayToTheUsage("APortWithLettersAfterItsDigits", "a port with letters after its digits",
                         {"--root", "PRINTER", "--port", "12abc"}, "--port cannot take 12abc"),
-    NamedBeforeTheUsage("APortInHexadecimal", "a port in hexadecimal", {"--root", "PRINTER", "--port", "0x45"},
+    NamedBeforeTheWayToTheUsage("APortInHexadecimal", "a port in hexadecimal", {"--root", "PRINTER", "--port", "0x45"},
                         "--port cannot take 0x45"),
-    NamedBeforeTheUsage("APortAfterABlank", "a port after a blank", {"--root", "PRINTER", "--port", " 70"},
+    NamedBeforeTheWayToTheUsage("APortAfterABlank", "a port after a blank", {"--root", "PRINTER", "--port", " 70"},
                         "--port cannot take \" 70\""),
-    NamedBeforeTheUsage("APortAbove65535", "a port above 65535", {"--root", "PRINTER", "--port", "65536"},
+    NamedBeforeTheWayToTheUsage("APortAbove65535", "a port above 65535", {"--root", "PRINTER", "--port", "65536"},
                         "--port cannot take 65536"),
-    NamedBeforeTheUsage("ANegativePort", "a negative port", {"--root", "PRINTER", "--port", "-1"},
+    NamedBeforeTheWayToTheUsage("ANegativePort", "a negative port", {"--root", "PRINTER", "--port", "-1"},
                         "--port cannot take -1"),
-    NamedBeforeTheUsage("ADelayWithAnExponent", "a delay with an exponent",
+    NamedBeforeTheWayToTheUsage("ADelayWithAnExponent", "a delay with an exponent",
                         {"--root", "PRINTER", "--port", "0", "--delay", "1e3"}, "--delay cannot take 1e3"),
-    NamedBeforeTheUsage("ANegativeDelay", "a negative delay", {"--root", "PRINTER", "--port", "0", "--delay", "-1"},
+    NamedBeforeTheWayToTheUsage("ANegativeDelay", "a negative delay", {"--root", "PRINTER", "--port", "0", "--delay", "-1"},
                         "--delay cannot take -1"),
-    NamedBeforeTheUsage("AnInstallTimeWithAFraction", "an install time with a fraction",
+    NamedBeforeTheWayToTheUsage("AnInstallTimeWithAFraction", "an install time with a fraction",
                         {"--root", "PRINTER", "--port", "0", "--printer", "yes", "--install-ms", "1.5"},
                         "--install-ms cannot take 1.5"),
-    NamedBeforeTheUsage("ABusyCountWithAFraction", "a busy count with a fraction",
+    NamedBeforeTheWayToTheUsage("ABusyCountWithAFraction", "a busy count with a fraction",
                         {"--root", "PRINTER", "--port", "0", "--busy", "Ope.mod=2.5"},
                         "--busy cannot take Ope.mod=2.5"),
-    NamedBeforeTheUsage("ANegativeSeed", "a negative seed", {"--root", "PRINTER", "--port", "0", "--seed", "-1"},
+    NamedBeforeTheWayToTheUsage("ANegativeSeed", "a negative seed", {"--root", "PRINTER", "--port", "0", "--seed", "-1"},
                         "--seed cannot take -1"),
-    NamedBeforeTheUsage("ASeedAbove32Bits", "a seed above 32 bits",
+    NamedBeforeTheWayToTheUsage("ASeedAbove32Bits", "a seed above 32 bits",
                         {"--root", "PRINTER", "--port", "0", "--seed", "4294967296"}, "--seed cannot take 4294967296"),
-    NamedBeforeTheUsage("AProbabilityAbove1", "a probability above 1",
+    NamedBeforeTheWayToTheUsage("AProbabilityAbove1", "a probability above 1",
                         {"--root", "PRINTER", "--port", "0", "--drop", "7"}, "--drop cannot take 7"),
-    NamedBeforeTheUsage("AProbabilityThatIsNoNumber", "a probability that is no number",
+    NamedBeforeTheWayToTheUsage("AProbabilityThatIsNoNumber", "a probability that is no number",
                         {"--root", "PRINTER", "--port", "0", "--reorder", "nan"}, "--reorder cannot take nan"),
-    NamedBeforeTheUsage("APrinterNeitherYesNorNo", "a printer neither yes nor no",
+    NamedBeforeTheWayToTheUsage("APrinterNeitherYesNorNo", "a printer neither yes nor no",
                         {"--root", "PRINTER", "--port", "0", "--printer", "maybe"}, "--printer cannot take maybe"),
-    NamedBeforeTheUsage("AnEmptyFolder", "an empty folder", {"--sample", "KX-4712", "--root", ""},
+    NamedBeforeTheWayToTheUsage("AnEmptyFolder", "an empty folder", {"--sample", "KX-4712", "--root", ""},
                         "--root cannot take \"\""),
-    NamedBeforeTheUsage("ASampleWithAPort", "a sample with a port",
+    NamedBeforeTheWayToTheUsage("ASampleWithAPort", "a sample with a port",
                         {"--sample", "KX-4712", "--root", "NEW", "--port", "0"}, "--port does not go with --sample"),
-    NamedBeforeTheUsage("ASampleWithAMode", "a sample with a mode",
+    NamedBeforeTheWayToTheUsage("ASampleWithAMode", "a sample with a mode",
                         {"--sample", "KX-4712", "--root", "NEW", "--mode", "BM"}, "--mode does not go with --sample"),
-    NamedBeforeTheUsage("ASampleWithoutAFolder", "a sample without a folder", {"--sample", "KX-4712"},
+    NamedBeforeTheWayToTheUsage("ASampleWithoutAFolder", "a sample without a folder", {"--sample", "KX-4712"},
                         "--sample needs --root"),
-    NamedBeforeTheUsage("AFolderToServeWithoutAPort", "a folder to serve without a port",
+    NamedBeforeTheWayToTheUsage("AFolderToServeWithoutAPort", "a folder to serve without a port",
                         {"--root", "PRINTER", "--printer", "yes"}, "--root needs --port"),
-    NamedBeforeTheUsage("AModeWithoutThePrinter", "a mode without the printer",
+    NamedBeforeTheWayToTheUsage("NoOptionAtAll", "no option at all", {}, "--root and --port are missing"),
+    NamedBeforeTheWayToTheUsage("AModeWithoutThePrinter", "a mode without the printer",
                         {"--root", "PRINTER", "--port", "0", "--mode", "BM"}, "--mode needs --printer yes"),
     {"AFolderToServeThatIsNotThere", "a folder to serve that is not there", None,
      [](const TPlace& p) {
@@ -505,15 +511,17 @@ TEST(PrinterSimSample, TheLineOfASampleMadeNamesTheFolderToServe)
     EXPECT_TRUE(serve.waitForFinished(30000));
 }
 
-// --help and -h print on standard output the usage that a refusal prints
-// after its line, and exit 0; every option the usage names is one the
-// command knows.
+// A refusal gives its line and the line that names the way to the usage,
+// which fit a small terminal; --help, which that line names, and -h print
+// the usage on standard output and exit 0; every option the usage names is
+// one the command knows.
 TEST(PrinterSimUsage, HelpPrintsTheUsageOfTheRefusals)
 {
-    const std::string line = "printer-sim: unknown option --sampel\n";
     const TRun refused = RunCommand({kSim, "--sampel"});
-    ASSERT_EQ(refused.Err.rfind(line, 0), 0u) << refused.Err;
-    const std::string usage = refused.Err.substr(line.size());
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err, "printer-sim: unknown option --sampel\n" + kTryHelp);
+    const TRun named = RunCommand({kSim, "--help"});
+    const std::string usage = named.Out;
     ASSERT_EQ(usage.rfind("usage: printer-sim --root DIR --port N ", 0), 0u) << usage;
     for (const char* help : {"--help", "-h"}) {
         SCOPED_TRACE(help);
