@@ -35,6 +35,7 @@
 #include "pages/TabPage.h"
 #include "support/GuiTestApp.h"
 #include "support/LanguageTexts.h"
+#include "support/MarkdownBlocks.h"
 #include "support/ShownCaption.h"
 #include "support/SimMainWindow.h"
 #include "wave/WaveTexts.h"
@@ -73,21 +74,22 @@ std::string Section(const std::string& heading)
     return text;
 }
 
-// The section's commands: its indented lines that start a program of the build.
+// The section's commands: the lines of its fenced code blocks that start a
+// program of the build.
 std::vector<std::vector<std::string>> Commands(const std::string& section)
 {
     std::vector<std::vector<std::string>> commands;
-    std::istringstream lines(section);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("    ", 0) != 0)
+    for (const TMarkdownBlock& block : MarkdownBlocks(section)) {
+        if (block.Kind != TMarkdownBlock::TKind::FencedCode)
             continue;
-        std::istringstream words(line);
-        std::vector<std::string> command;
-        for (std::string word; words >> word;)
-            command.push_back(word);
-        if (!command.empty() && (command[0].rfind("build/bin/", 0) == 0 || command[0] == "sudo"))
-            commands.push_back(command);
+        for (const std::string& line : block.Lines) {
+            std::istringstream words(line);
+            std::vector<std::string> command;
+            for (std::string word; words >> word;)
+                command.push_back(word);
+            if (!command.empty() && (command[0].rfind("build/bin/", 0) == 0 || command[0] == "sudo"))
+                commands.push_back(command);
+        }
     }
     return commands;
 }
