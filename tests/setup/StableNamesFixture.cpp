@@ -6,11 +6,15 @@
 // <...>"), MovingNamed names its case after the process, so that the name is
 // not the same from one listing to the next; CaseNamed prints its case by its
 // name and names its test after it, as the project's tests do, beside a typed
-// test and a plain one.
+// test and a plain one; HexParse prints its case as the hexadecimal word it
+// reads ("# GetParam() = 0xDEADBEEF"), which is the same in every listing.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdint>
+#include <ios>
+#include <sstream>
 #include <string>
 
 namespace StableNamesFixture {
@@ -84,5 +88,28 @@ TEST(CaseNamedPlain, IsNamed)
 {
     EXPECT_EQ(kValue, 1);
 }
+
+struct THexCase {
+    const char* Name;
+    const char* Text;
+    uint32_t Word;
+};
+
+void PrintTo(const THexCase& c, std::ostream* out)
+{
+    *out << "0x" << std::uppercase << std::hex << c.Word;
+}
+
+class HexParse : public testing::TestWithParam<THexCase> {};
+
+TEST_P(HexParse, Reads)
+{
+    uint32_t word = 0;
+    std::istringstream(GetParam().Text) >> std::hex >> word;
+    EXPECT_EQ(word, GetParam().Word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HexParse, testing::Values(THexCase{"Word", "DEADBEEF", 0xDEADBEEF}),
+                         [](const testing::TestParamInfo<THexCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace StableNamesFixture

@@ -3,8 +3,12 @@
 # cost data and `ctest -R` find it again. The test listing carries a
 # value-parameterised test's parameter into the test's CTest name, so:
 #   - no name may carry an address: a parameter printed as raw bytes ("88-byte
-#     object <B8-46 6C-00 ...>", heap addresses among them) or as a pointer
-#     ("# GetParam() = 0x55d0a1b2c3d0": 0x and six hexadecimal digits or more);
+#     object <B8-46 6C-00 ...>", heap addresses among them) or a parameter
+#     that is a pointer, whose whole value gtest prints as the address
+#     ("# GetParam() = 0x55d0a1b2c3d0": 0x and six lower-case hexadecimal
+#     digits or more, the first not 0; a text's pointer with " pointing to"
+#     and the text after it). A case that prints a number of its own in
+#     hexadecimal ("# GetParam() = 0xDEADBEEF") is named by what stays;
 #   - each program's tests are listed twice, in two runs, whose address spaces
 #     differ, and a name found in one listing and not in the other is refused
 #     (a name refused for its address is named once, for the address).
@@ -30,7 +34,8 @@ for program in "$@"; do
   fi
   first=$(printf '%s\n' "$first" | full_names)
   second=$(printf '%s\n' "$second" | full_names)
-  addressed=$(printf '%s\n%s\n' "$first" "$second" | grep -E -e '-byte object <' -e '0x[0-9A-Fa-f]{6,}' | sort -u)
+  addressed=$(printf '%s\n%s\n' "$first" "$second" |
+              grep -E -e '-byte object <' -e '# GetParam\(\) = 0x[1-9a-f][0-9a-f]{5,}( pointing to .*)?$' | sort -u)
   if [ -n "$addressed" ]; then
     echo "$name: tests named by an address, their parameter's bytes or a pointer (give the parameter a PrintTo that prints its case's name):"
     printf '%s\n' "$addressed" | sed 's/^/  /'
