@@ -70,6 +70,10 @@ void SetValueText(QLineEdit* box, const QString& text)
 
 void ShowValueText(QLabel* label, const QString& text)
 {
+    // A label that shows the value already keeps its fit; its paint fits it
+    // again where the label changed since.
+    if (TValueFit::Find(label) && label->text() == text)
+        return;
     label->setText(text);
     TValueFit::Of(label)->Fit();
 }

@@ -47,7 +47,8 @@ void KeepValueTextWhole(QLineEdit* box);
 // A value box's text, written only when it changes, so that a poll that
 // leaves the value as it was leaves its selection too.
 void SetValueText(QLineEdit* box, const QString& text);
-// A value label's text, kept whole.
+// A value label's text, kept whole, written and measured only when it
+// changes, as a value box's.
 void ShowValueText(QLabel* label, const QString& text);
 // What a value box or value label draws of its value: the value or its
 // start with "…", the font it is drawn in, a box's text margins, and

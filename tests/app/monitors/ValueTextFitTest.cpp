@@ -13,7 +13,8 @@
 // fit's font shows it, and a drag over it selects what the same drag selects
 // of that box's line (a double-click the whole value); a tooltip the caller
 // gave the control stays its own, and a showing tooltip follows the value;
-// and a paint draws what the value's change measured, measuring nothing.
+// and a paint draws what the value's change measured, measuring nothing, as a
+// label given the value it shows does.
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
 #include "support/PointerGestures.h"
@@ -711,5 +712,29 @@ TEST_P(ValueTextFitMeasurements, APaintOfAnUnchangedValueMeasuresNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueTextFitMeasurements, ::testing::ValuesIn(kMeasureCases),
                          CaseName<TMeasureCase>);
+
+// A value label given the value it shows again, as a poll that leaves the
+// value as it was gives it, measures nothing, as a value box is not written
+// then; a new value measures once. A value in the label's own font, and one
+// the fit draws elided.
+TEST(ValueTextFitMeasure, ALabelGivenTheValueItShowsMeasuresNothing)
+{
+    GuiTestApp();
+    for (const char* value : {"7", "-2147483648"}) {
+        SCOPED_TRACE(value);
+        TValueWindow w(false, 40);
+        w.control->setFont(MonitorFont(kOwnPixels));
+        w.control->show();
+        w.Show(value);
+        const int measured = ValueMeasurements(w.control);
+        for (int poll = 0; poll < 3; ++poll)
+            w.Show(value);
+        EXPECT_EQ(ValueMeasurements(w.control), measured) << "at the polls of an unchanged value";
+        EXPECT_EQ(ShownValue(w.control).Text.endsWith(kEllipsis), std::string(value).size() > 1);
+        w.Show("8");
+        EXPECT_EQ(ValueMeasurements(w.control), measured + 1) << "at a value's change";
+        EXPECT_EQ(ShownValue(w.control).Text, "8");
+    }
+}
 
 }  // namespace ValueTextFitTest
