@@ -15,7 +15,6 @@ void TSerialEditFilter::Attach(QWidget* field)
     if (auto* combo = qobject_cast<QComboBox*>(field))
         if (combo->lineEdit())
             target = combo->lineEdit();
-    target->setContextMenuPolicy(Qt::NoContextMenu);
     target->installEventFilter(this);
     if (target != field)
         field->installEventFilter(this);
@@ -23,18 +22,28 @@ void TSerialEditFilter::Attach(QWidget* field)
 
 bool TSerialEditFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu)
         return false;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (!edit && combo)
+        edit = combo->lineEdit();
+    // A field the user types in has no context menu (its Paste and Delete
+    // would go past the rule); a read-only one offers Copy and Select All.
+    if (event->type() == QEvent::ContextMenu)
+        return edit && !edit->isReadOnly();
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         if (OnEnter)
             OnEnter();
         return true;
     }
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    auto* combo = qobject_cast<QComboBox*>(watched);
-    if (!edit && combo)
-        edit = combo->lineEdit();
+    // Tab, Shift+Tab and Escape move on or close as in any dialog, and Copy
+    // and Select All change no text: they carry a character, but the field
+    // and its dialog take them.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape ||
+        key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+        return false;
     if (!combo && edit)
         combo = qobject_cast<QComboBox*>(edit->parentWidget());
     const QString typed = key->text();

@@ -1,7 +1,9 @@
 // The key filter of every serial-number field (the wizard's serial page and
 // the serial entry dialog): the keyboard rule of core/wizard/SerialKeyFilter
 // on a line edit or an editable combo box. Enter runs OnEnter when set and
-// goes no further; cutting, pasting and the context menu are off.
+// goes no further; cutting and pasting are off, and so is the context menu of
+// a field the user types in. Tab, Shift+Tab, Escape, Copy and Select All work
+// as on any field.
 #pragma once
 
 #include "wizard/SerialKeyFilter.h"

@@ -118,6 +118,7 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName("Memo2");
     Memo2->setReadOnly(true);
+    Memo2->setFocusPolicy(Qt::ClickFocus);
     // Beyond the visible width: the digit count, the notes and one read-only
     // edit per row, none of them in the tab order.
     RankFigTtlLabel = new QLabel(this);
@@ -132,13 +133,13 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
     Memo1 = new QPlainTextEdit(GroupBox1);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setGeometry(4, 18, GroupBox1->width() - 8, 38);
     for (int n = 1; n <= kRows; ++n) {
         auto* full = new QLineEdit(this);
         full->setObjectName(QString("RankFullEdit%1").arg(n));
         full->setReadOnly(true);
-        full->setFocusPolicy(Qt::NoFocus);
+        full->setFocusPolicy(Qt::ClickFocus);
         full->setGeometry(kVisibleWidth + 10, 100 + kRowStep * (n - 1), kClientWidth - kVisibleWidth - 20, 24);
         RankFullEdits[static_cast<size_t>(n - 1)] = full;
     }

@@ -125,7 +125,7 @@ TPrmRecordEditDlg::TPrmRecordEditDlg(TDialogOwner* owner) : TWykDialog("PrmRecor
     auto* g4l = new QHBoxLayout(g4);
     CommentEdit = NamedEdit("CommentEdit", g4, 0);
     CommentEdit->setReadOnly(true);
-    CommentEdit->setFocusPolicy(Qt::NoFocus);
+    CommentEdit->setFocusPolicy(Qt::ClickFocus);
     CommentEdit->setStyleSheet("background-color: silver;");
     g4l->addWidget(CommentEdit);
     v->addWidget(g4);

@@ -46,7 +46,7 @@ QLineEdit* SerialEdit(QWidget* parent, const char* name, int left, int width, in
     edit->setReadOnly(readOnly);
     edit->setAlignment(Qt::AlignCenter);
     if (readOnly)
-        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setFocusPolicy(Qt::ClickFocus);
     return edit;
 }
 

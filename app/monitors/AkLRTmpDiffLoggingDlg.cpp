@@ -45,7 +45,7 @@ QLineEdit* ReadingEdit(const char* name, QWidget* parent, int left)
     edit->setObjectName(name);
     edit->setGeometry(left - 3, 4, 31, 21);
     edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setFocusPolicy(Qt::ClickFocus);
     QFont font = edit->font();
     font.setPixelSize(12);
     edit->setFont(font);

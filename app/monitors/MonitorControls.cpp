@@ -47,7 +47,7 @@ QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& a
     edit->setObjectName(name);
     edit->setReadOnly(true);
     edit->setFrame(false);
-    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setFocusPolicy(Qt::ClickFocus);  // Ctrl+C and Ctrl+A after a click; Tab passes it by
     edit->setFont(MonitorFont(pixels));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setGeometry(at);

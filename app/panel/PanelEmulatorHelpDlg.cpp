@@ -33,7 +33,10 @@ TPanelEmulatorHelpDlg::TPanelEmulatorHelpDlg(TDialogOwner* mainForm, QWidget* pa
     Memo->setReadOnly(true);
     Memo->setFrameShape(QFrame::NoFrame);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setFocusPolicy(Qt::NoFocus);
+    // The help opens on its text, which the keys then scroll; Tab has no
+    // other stop to go to.
+    Memo->setFocusPolicy(Qt::ClickFocus);
+    Memo->setFocus();
     QFont memo = font;
     memo.setPixelSize(12);
     Memo->setFont(memo);

@@ -269,7 +269,7 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
             // The header is the model's tag, set by the skip; it is never typed.
             if (f.maxLength == 0) {
                 edit->setReadOnly(true);
-                edit->setFocusPolicy(Qt::NoFocus);
+                edit->setFocusPolicy(Qt::ClickFocus);
                 edit->setStyleSheet("background: #d0d0d0");
             } else {
                 (new TSerialEditFilter(edit, f.kind, f.maxLength))->Attach(edit);

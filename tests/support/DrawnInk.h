@@ -27,6 +27,15 @@ inline QImage ControlPicture(QWidget* w)
     return picture;
 }
 
+// The picture of what a box draws inside the ring its style draws about a
+// framed box that holds the focus (3 pixels deep in the tests' style), so
+// that a box with the focus and one without it compare by their line.
+inline QImage LinePicture(QLineEdit* box)
+{
+    const int ring = box->hasFrame() ? 3 : 0;
+    return ControlPicture(box).copy(box->rect().adjusted(ring, ring, -ring, -ring));
+}
+
 // How many pixels of a picture are of a colour (a selection's highlight).
 inline int PixelsOf(const QImage& picture, const QColor& colour)
 {

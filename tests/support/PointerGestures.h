@@ -48,16 +48,20 @@ inline void DragAcross(QWidget* w, int from, int to, Qt::KeyboardModifiers modif
     QTest::mouseRelease(w, Qt::LeftButton, modifiers, QPoint(to, y));
 }
 
-// A double-click of the left button on a control at mid-height, as the
-// pointer gives it: a press and a release, a second press, the double-click
-// and the release.
-inline void DoubleClickAt(QWidget* w, int x)
+// A double-click of the left button on a control, as the pointer gives it:
+// a press and a release, a second press, the double-click and the release.
+inline void DoubleClickAt(QWidget* w, QPoint at)
 {
-    const QPoint at(x, w->height() / 2);
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
     QTest::mousePress(w, Qt::LeftButton, {}, at);
     QTest::mouseDClick(w, Qt::LeftButton, {}, at);
     QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+}
+
+// The same at mid-height.
+inline void DoubleClickAt(QWidget* w, int x)
+{
+    DoubleClickAt(w, QPoint(x, w->height() / 2));
 }
 
 // The selection of a box drawing a shown text, as the selection of the value

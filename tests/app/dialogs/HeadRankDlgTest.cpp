@@ -155,11 +155,12 @@ TEST(HdRnkEntryDlg, ShowsTheHeadsOfTheMaskWithTheirReceivedCodes)
     dlg.show();
     // The communication dialog counts down without abort while the dialog is open.
     EXPECT_EQ(f.host.countdown, std::vector<bool>{true});
-    // The read-only edits beyond the visible width are emptied and take no focus.
+    // The read-only edits beyond the visible width are emptied and take no Tab
+    // focus (a click's only, as every read-only box).
     for (QLineEdit* full : dlg.RankFullEdits) {
         EXPECT_TRUE(full->text().isEmpty()) << full->objectName().toStdString();
         EXPECT_TRUE(full->isReadOnly());
-        EXPECT_EQ(full->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(full->focusPolicy(), Qt::ClickFocus);
         EXPECT_GE(full->x(), dlg.width());
     }
     EXPECT_EQ(dlg.RankEdits[0]->text(), "R1");

@@ -16,6 +16,7 @@
 #include "settings/ZufIniFile.h"
 #include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
+#include "support/UserKeys.h"
 #include "wizard/BoardRepWizardMessages.h"
 #include "wizard/SerialEntryRules.h"
 
@@ -244,6 +245,70 @@ TEST_F(SerialEntryDlgTest, NothingIsDrawnOverAnotherInAnyLayout)
                     EXPECT_TRUE(panel->isHidden() || frame.contains(panel->geometry()))
                         << panel->objectName().toStdString();
             }));
+        }
+    }
+}
+
+// The stops Tab (or Shift+Tab) meets from the focus until it is back there,
+// that one last; at most 20.
+std::vector<QWidget*> Ring(int key)
+{
+    std::vector<QWidget*> stops;
+    QWidget* start = QApplication::focusWidget();
+    do {
+        PressKey(key);
+        stops.push_back(QApplication::focusWidget());
+    } while (stops.back() != start && stops.size() < 20);
+    return stops;
+}
+
+// In the layout of a model and of an unknown one, the dialog opens on the
+// header list; Tab goes round the new serial's fields and the buttons and
+// Shift+Tab the same stops the other way, passing the old serial by; Escape
+// closes the dialog from every field, the old serial's (which a click
+// focuses) too, as in a plain dialog, where the fields' key rule ate Tab and
+// Escape.
+TEST_F(SerialEntryDlgTest, TabShiftTabAndEscapeWorkOnEveryField)
+{
+    const char* const models[] = {"KX-4712", "unknown"};
+    Svc().PrinterModuleId = TMachineTypeRecord().GetModuleIdByName("KX-4712");
+    TSerialEntryForm entry = EnabledForm();
+    for (const char* model : models) {
+        SCOPED_TRACE(model);
+        form->SelectModel(model);
+        Open(entry, [&](TSerialEntryDlg& dlg) {
+            ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &dlg; }));
+            ASSERT_EQ(QApplication::focusWidget(), dlg.NewSerialModelCmbBox);
+            const std::vector<QWidget*> forward = {dlg.NewSerialDestEdit, dlg.NewSerialNumEdit, dlg.EntryButton,
+                                                   dlg.CancelButton, dlg.NewSerialModelCmbBox};
+            EXPECT_EQ(Ring(Qt::Key_Tab), forward);
+            const std::vector<QWidget*> backward = {dlg.CancelButton, dlg.EntryButton, dlg.NewSerialNumEdit,
+                                                    dlg.NewSerialDestEdit, dlg.NewSerialModelCmbBox};
+            EXPECT_EQ(Ring(Qt::Key_Backtab), backward);
+        });
+    }
+    const char* const fields[] = {"NewSerialModelCmbBox", "NewSerialDestEdit", "NewSerialNumEdit",
+                                  "OldSerialModelEdit",   "OldSerialDestEdit", "OldSerialNumEdit"};
+    for (const char* model : models) {
+        form->SelectModel(model);
+        for (const char* field : fields) {
+            SCOPED_TRACE(std::string(model) + ", " + field);
+            bool closed = false;
+            const bool ok = Open(entry, [&](TSerialEntryDlg& dlg) {
+                ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &dlg; }));
+                auto* w = dlg.findChild<QWidget*>(field);
+                if (w->focusPolicy() & Qt::TabFocus) {
+                    for (int i = 0; i < 10 && QApplication::focusWidget() != w; ++i)
+                        PressKey(Qt::Key_Tab);
+                } else {
+                    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+                }
+                ASSERT_EQ(QApplication::focusWidget(), w);
+                PressKey(Qt::Key_Escape);
+                closed = !dlg.isVisible();
+            });
+            EXPECT_TRUE(closed);
+            EXPECT_FALSE(ok);
         }
     }
 }

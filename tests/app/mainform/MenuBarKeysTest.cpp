@@ -4,6 +4,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "support/ScriptedPrompt.h"
+#include "support/UserKeys.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,20 +49,6 @@ struct TActiveForm {
     TMemorySettingsStore store;
     std::unique_ptr<TMainForm> form;
 };
-
-// Where a user's keys go: an open menu, else the window's focus widget.
-QWidget* KeyTarget()
-{
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
-    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-}
-
-void Press(int key, Qt::KeyboardModifiers modifiers = {})
-{
-    QTest::keyClick(KeyTarget(), Qt::Key(key), modifiers);
-    QApplication::processEvents();
-}
 
 // The access key of a caption ("&Setup", "設定(&S)": Alt+S), empty for none.
 QKeySequence AccessKey(const QString& text)
@@ -120,25 +107,25 @@ TEST(MenuBarKeys, AltAndTheLetterOrF10OpenTheMenus)
         const std::pair<int, const char*> menus[] = {
             {Qt::Key_S, "Setup1"}, {Qt::Key_F, "Function1"}, {Qt::Key_H, "Help1"}};
         for (const auto& [key, name] : menus) {
-            Press(key, Qt::AltModifier);
+            PressKey(key, Qt::AltModifier);
             EXPECT_EQ(QApplication::activePopupWidget(), f.W(name)) << name;
-            Press(Qt::Key_Escape);
-            Press(Qt::Key_Escape);
+            PressKey(Qt::Key_Escape);
+            PressKey(Qt::Key_Escape);
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
         }
-        Press(Qt::Key_S, Qt::AltModifier);
-        Press(Qt::Key_L);
+        PressKey(Qt::Key_S, Qt::AltModifier);
+        PressKey(Qt::Key_L);
         EXPECT_EQ(QApplication::activePopupWidget(), f.W("Lang1"));
-        Press(Qt::Key_Escape);
-        Press(Qt::Key_Escape);
-        Press(Qt::Key_Escape);
+        PressKey(Qt::Key_Escape);
+        PressKey(Qt::Key_Escape);
+        PressKey(Qt::Key_Escape);
 
-        Press(Qt::Key_F10);
+        PressKey(Qt::Key_F10);
         EXPECT_EQ(QApplication::activePopupWidget(), f.W("Setup1"));
-        Press(Qt::Key_Right);
+        PressKey(Qt::Key_Right);
         EXPECT_EQ(QApplication::activePopupWidget(), f.W("Function1"));
-        Press(Qt::Key_Escape);
-        Press(Qt::Key_Escape);
+        PressKey(Qt::Key_Escape);
+        PressKey(Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }
 }
@@ -169,7 +156,7 @@ TEST(MenuBarKeys, ParameterPageButtonsAnswerTheirAccessKeys)
         QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
         button->setEnabled(true);
         QSignalSpy clicks(button, &QAbstractButton::clicked);
-        Press(key, Qt::AltModifier);
+        PressKey(key, Qt::AltModifier);
         EXPECT_TRUE(WaitProcessingEvents([&] { return clicks.count() == 1; }));
     }
 }

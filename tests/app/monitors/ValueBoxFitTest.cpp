@@ -14,14 +14,15 @@
 // widest counts, dates, durations and intervals. The value boxes of one
 // model's monitors also show their selection and keep a caller's tooltip;
 // a drag over them selects what it sweeps of what they draw, a showing
-// tooltip follows their value, and a poll that leaves a value as it was
-// leaves its selection.
+// tooltip follows their value, a poll that leaves a value as it was leaves
+// its selection, and Ctrl+C and Ctrl+A after a click copy the value.
 #include "app/monitors/OfferedMonitors.h"
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
 #include "support/PointerGestures.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 #include "common/SystemTime.h"
 #include "listup/DateText.h"
@@ -40,11 +41,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -388,13 +392,13 @@ struct TValueBox {
     std::string Name;
 };
 
-// KX-7515K's monitors (those given, else all that the launcher offers), each
-// shown on the widest numbers of every field, with the value boxes it shows
-// (its read-only boxes), then closed.
+// A model's monitors (KX-7515K's unless named; those given, else all that
+// the launcher offers), each shown on the widest numbers of every field, with
+// the value boxes it shows (its read-only boxes), then closed.
 void EachMonitor(TMonitorsInLanguage& run, std::vector<TMonitorDialog> kinds,
-                 const std::function<void(TLiveMonitorDlg*, const std::vector<TValueBox>&)>& with)
+                 const std::function<void(TLiveMonitorDlg*, const std::vector<TValueBox>&)>& with,
+                 const std::string& model = "KX-7515K")
 {
-    const std::string model = "KX-7515K";
     run.form->SelectModel(model);
     run.Launcher().MonitorModelName = model;
     const TModelData* data = run.form->IniFile()->FindModel(model);
@@ -476,7 +480,7 @@ TEST(ValueBoxFitSelection, ADragSelectsWhatItSweepsOfEveryValueBox)
             EXPECT_EQ(swept.second, value.size()) << drawn;
             EXPECT_EQ(SelectionOf(box), swept) << drawn << ", over its right half: \""
                                                << box->selectedText().toStdString() << "\"";
-            EXPECT_TRUE(ControlPicture(box) == ControlPicture(same.get())) << drawn << ": the highlight";
+            EXPECT_TRUE(LinePicture(box) == LinePicture(same.get())) << drawn << ": the highlight";
         }
     });
     EXPECT_GT(boxes, 0u);
@@ -559,6 +563,83 @@ TEST(ValueBoxFitSelection, APollThatLeavesAValueKeepsItsSelection)
     });
     EXPECT_GT(kept, 0u);
     EXPECT_GT(changed, 0u);
+}
+
+// On every value box of KX-7515K's and OQ-8368ZR's monitors, a double-click
+// gives the box the focus and selects its value, which Ctrl+C copies; after
+// Home, Ctrl+A selects the value again and Ctrl+C copies it. The values are
+// one the boxes draw themselves and the widest 32-bit one, which they draw
+// elided ("21474…"): what is copied is the value, not what shows. A box the
+// focus holds draws no cursor: with no selection it draws its line as it did
+// without the focus (a framed box takes the style's focus ring about it).
+// Tab passes the boxes by, a poll writes the focused box as the others, and
+// Enter in a box presses the dialog's default button.
+TEST(ValueBoxFitSelection, CtrlCAndCtrlACopyTheValueOfEveryValueBox)
+{
+    TMonitorsInLanguage run("English");
+    QClipboard* clipboard = QApplication::clipboard();
+    for (const char* model : {"KX-7515K", "OQ-8368ZR"}) {
+        size_t boxes = 0, elided = 0;
+        EachMonitor(run, EveryMonitor(), [&](TLiveMonitorDlg* dlg, const std::vector<TValueBox>& values) {
+            const std::string form = dlg->objectName().toStdString();
+            dlg->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg)) << form;
+            QPushButton* def = nullptr;
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isDefault())
+                    def = b;
+            ASSERT_NE(def, nullptr) << form;
+            dlg->Timer1Timer();
+            std::vector<QString> polled;
+            for (const TValueBox& v : values)
+                polled.push_back(v.Box->text());
+            for (const auto& [box, name] : values) {
+                ++boxes;
+                for (const QString value : {"2550", "2147483647"}) {
+                    const std::string what = name + " holding " + value.toStdString();
+                    box->setText(value);
+                    if (ShownValue(box).Text.endsWith(kEllipsis))
+                        ++elided;
+                    const QImage unfocused = LinePicture(box);
+                    DoubleClickAt(box, box->width() / 2);
+                    ASSERT_EQ(QApplication::focusWidget(), box) << what;
+                    EXPECT_EQ(box->selectedText().toStdString(), value.toStdString()) << what;
+                    clipboard->setText("before");
+                    PressKey(Qt::Key_C, Qt::ControlModifier);
+                    EXPECT_EQ(clipboard->text().toStdString(), value.toStdString()) << what << ", after a double-click";
+                    PressKey(Qt::Key_Home);
+                    EXPECT_FALSE(box->hasSelectedText()) << what;
+                    EXPECT_TRUE(LinePicture(box) == unfocused) << what << " draws otherwise with the focus";
+                    PressKey(Qt::Key_A, Qt::ControlModifier);
+                    EXPECT_EQ(box->selectedText().toStdString(), value.toStdString()) << what;
+                    clipboard->setText("before");
+                    PressKey(Qt::Key_C, Qt::ControlModifier);
+                    EXPECT_EQ(clipboard->text().toStdString(), value.toStdString()) << what << ", after Ctrl+A";
+                }
+            }
+            if (values.empty())
+                return;
+            // From the last box, Tab goes round the dialog's stops and meets none of them.
+            QWidget* last = QApplication::focusWidget();
+            for (int i = 0; i < 2 * int(dlg->findChildren<QWidget*>().size()); ++i) {
+                PressKey(Qt::Key_Tab);
+                for (const TValueBox& v : values)
+                    ASSERT_NE(QApplication::focusWidget(), v.Box) << v.Name << " is a Tab stop";
+            }
+            last->setFocus(Qt::MouseFocusReason);
+            dlg->Timer1Timer();
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (!polled[i].isEmpty()) {
+                    EXPECT_EQ(values[i].Box->text().toStdString(), polled[i].toStdString()) << values[i].Name;
+                }
+            }
+            QSignalSpy pressed(def, &QAbstractButton::clicked);
+            PressKey(Qt::Key_Return);
+            EXPECT_EQ(pressed.count(), 1) << form << ": Enter in a value box";
+        }, model);
+        EXPECT_GT(boxes, 0u) << model;
+        EXPECT_GT(elided, 0u) << model;
+    }
 }
 
 }  // namespace ValueBoxFitTest
