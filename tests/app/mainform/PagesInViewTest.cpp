@@ -8,7 +8,8 @@
 // (a "DmyBtnToolBar"), are not looked at. The values of the information
 // panels, and the path that may scroll there, are held by
 // InfoPanelValuesTest. The waveform page then shares out its height, at the
-// opening size and in a larger window.
+// opening size and in a larger window, five parts to the waveform chart and
+// two to each flag chart, each of which shows its axis labels.
 #include "support/DrawnOver.h"
 #include "support/SimMainWindow.h"
 
@@ -16,6 +17,8 @@
 #include "models/PrinterInfoRecord.h"
 
 #include <QAbstractScrollArea>
+#include <QChartView>
+#include <QGraphicsTextItem>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -145,6 +148,40 @@ TEST(WavePageInView, TheChartsShareTheHeightLeftAndGrowWithTheWindow)
                 EXPECT_GT(chart->height(), opening[i]) << charts[i];
         }
         EXPECT_EQ(y, top(grid));
+    }
+}
+
+// The texts a chart shows: its title and axis labels that are drawn.
+QStringList ChartTexts(QChartView* view)
+{
+    QStringList shown;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            shown << text->toPlainText();
+    return shown;
+}
+
+// At the window's opening size the five charts share their height five parts
+// to the waveform chart and two to each flag chart, and each flag chart shows
+// both labels of its axis, -1 and 2.
+TEST(WavePageInView, TheFlagChartsShowTheirAxisLabelsAtTheOpeningSize)
+{
+    const char* const flags[] = {"WE_LAT_Chart", "WE_NCHG_Chart", "WE_CH_Chart", "WE_DTS_Chart"};
+    TSimMainWindow window("IWL-7593HG", "English");
+    QWidget* sheet = window.ShowPage("DWE");
+    ASSERT_EQ(window.form->size(), QSize(1200, 730));
+    auto* wave = sheet->findChild<QChartView*>("WE_Wave_Chart");
+    ASSERT_NE(wave, nullptr);
+    for (const char* name : flags) {
+        SCOPED_TRACE(name);
+        auto* flag = sheet->findChild<QChartView*>(name);
+        ASSERT_NE(flag, nullptr);
+        // Five parts to two, to the pixel the layout rounds to.
+        EXPECT_NEAR(wave->height() * 2, flag->height() * 5, 5) << wave->height() << " to " << flag->height();
+        const QStringList shown = ChartTexts(flag);
+        for (const char* label : {"-1", "2"})
+            EXPECT_TRUE(shown.contains(label)) << "no axis label " << label << " in " << flag->height()
+                                               << " px: " << shown.join(", ").toStdString();
     }
 }
 
