@@ -1,5 +1,7 @@
 // The erase-count dialog of the boot-code erase: the number of boot blocks to
-// erase, 0 to 71, typed anew at every showing. Fixed texts, no text setter.
+// erase, 0 to 71, typed anew at every showing. Fixed texts, no text setter;
+// its memo as high and as wide as its rows need in the font it is drawn in,
+// at the least its designed size, the dialog growing with it.
 #pragma once
 
 #include "dialogs/WykDialog.h"
@@ -8,6 +10,8 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class TPanel;
 
 class TEraseBlockCntSetDlg : public TWykDialog {
@@ -25,6 +29,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The memo sized from its text, what lies below it and the dialog with it.
+    void LayOut();
+
     QLabel* TtlLabel;
+    QPlainTextEdit* Memo;
+    QLabel* Label1;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
     TPanel* BottomLinePanel;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/HdRnkEntryDlg.h"
 
 #include "common/ByteConv.h"
+#include "common/MemoText.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "dialogs/HdRnkInputDlg.h"
@@ -250,8 +251,11 @@ void THdRnkEntryDlg::showEvent(QShowEvent* event)
     }
     if (!stopped) {
         GroupBox2->setFixedHeight(kRowStep * shown + 66);
-        const int groupBottom = GroupBox2->geometry().bottom() + 1;
-        Memo2->setGeometry(400, 36, kVisibleWidth - 410, GroupBox2->height());
+        // The note beside the rows, as high as they are or as its rows need
+        // in its font, which wrap as evenly as they come.
+        const QSize note = MemoWrappedSize(Memo2, kVisibleWidth - 410);
+        Memo2->setGeometry(400, 36, note.width(), std::max(GroupBox2->height(), note.height()));
+        const int groupBottom = std::max(GroupBox2->geometry().bottom(), Memo2->geometry().bottom()) + 1;
         EntryButton->setGeometry(kVisibleWidth - 300, groupBottom + 20, 90, 30);
         UndoButton->setGeometry(kVisibleWidth - 200, groupBottom + 20, 90, 30);
         CancelButton->setGeometry(kVisibleWidth - 100, groupBottom + 20, 90, 30);

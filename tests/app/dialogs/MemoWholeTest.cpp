@@ -1,5 +1,6 @@
 // Every read-only memo of every dialog opens at its first line and shows its
-// text whole, in each language of the language file. The dialogs are those a
+// text whole, in each language of the language file, in the application's
+// font and in one two pixels larger. The dialogs are those a
 // tool that looks at every form makes (the main window's dialogs), with those
 // the window makes only when it opens them (the panel emulator with its help,
 // the version and member-service dialogs); each is shown as the program shows
@@ -47,6 +48,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -63,7 +66,42 @@
 
 namespace MemoWholeTest {
 
-const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
+// A case: a language of the language file, and how many pixels larger than
+// its own the application's font is made (the dialogs' texts in it).
+struct TMemoCase {
+    const char* Language;
+    int LargerPixels;
+};
+
+void PrintTo(const TMemoCase& c, std::ostream* out)
+{
+    const std::string larger = ", the font " + std::to_string(c.LargerPixels) + " px larger";
+    *out << testing::PrintToString(std::string(c.Language) + (c.LargerPixels ? larger : std::string()));
+}
+
+const TMemoCase kCases[] = {
+    {"English", 0}, {"Japanese", 0}, {"Korean", 0}, {"Chinese", 0},
+    {"English", 2}, {"Japanese", 2}, {"Korean", 2}, {"Chinese", 2},
+};
+
+// The application's font made so many pixels larger while it lives.
+class TLargerAppFont {
+public:
+    explicit TLargerAppFont(int pixels) : own_(QApplication::font())
+    {
+        if (pixels == 0)
+            return;
+        QFont larger = own_;
+        larger.setPixelSize(QFontInfo(own_).pixelSize() + pixels);
+        QApplication::setFont(larger);
+    }
+    ~TLargerAppFont() { QApplication::setFont(own_); }
+    TLargerAppFont(const TLargerAppFont&) = delete;
+    TLargerAppFont& operator=(const TLargerAppFont&) = delete;
+
+private:
+    const QFont own_;
+};
 
 // One model of each kind of names the media-name editor edits (media or user
 // types) and of each count of head rows the head-rank entry shows.
@@ -197,18 +235,19 @@ private:
     std::string model_;
 };
 
-class MemoWhole : public ::testing::TestWithParam<const char*> {};
+class MemoWhole : public ::testing::TestWithParam<TMemoCase> {};
 
 TEST_P(MemoWhole, EveryReadOnlyMemoOfEveryDialogOpensAtItsFirstLineAndShowsItsTextWhole)
 {
     GuiTestApp();
     SetProgramFolder(WYK_BIN_DIR);
+    const TLargerAppFont font(GetParam().LargerPixels);
     const QWidgetList earlier = QApplication::topLevelWidgets();
     TScriptedPrompt prompt;
     TMemorySettingsStore store;
     {
         TZUFIniFile ini(store);  // stored when it goes
-        ini.Language = GetParam();
+        ini.Language = GetParam().Language;
     }
     TMainForm main(nullptr, &store);
     main.show();
@@ -256,6 +295,6 @@ TEST_P(MemoWhole, EveryReadOnlyMemoOfEveryDialogOpensAtItsFirstLineAndShowsItsTe
         EXPECT_TRUE(check.measured.count(memo)) << memo;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MemoWhole, ::testing::ValuesIn(kLanguages));
+INSTANTIATE_TEST_SUITE_P(Languages, MemoWhole, ::testing::ValuesIn(kCases));
 
 }  // namespace MemoWholeTest
