@@ -9,10 +9,16 @@
 #include "mainform/MainForm.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -276,6 +282,8 @@ void TTabNavigation::BindTab(TRow row, const QString& code)
     button->setProperty("TabRow", static_cast<int>(row));
     button->setProperty("TabCode", code);
     button->setFocusPolicy(Qt::StrongFocus);
+    // Enter presses the focused tab as Space does.
+    button->setAutoDefault(true);
     button->installEventFilter(this);
     // The face is no stop of its own; a focus given to it goes to its button.
     face->setProperty("FocusTarget", button->objectName());
@@ -300,6 +308,7 @@ void TTabNavigation::BindMenuEntry(const QString& base)
     connect(label, &TClickLabel::MouseLeft, this, [this, base] { MenuLook(base, false); });
     button->setProperty("MenuBase", base);
     button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(true);
     button->installEventFilter(this);
     face->setProperty("FocusTarget", button->objectName());
     face->installEventFilter(this);
@@ -321,9 +330,56 @@ void TTabNavigation::BindRow(TRow row)
         BindTab(row, code);
 }
 
+QWidget* TTabNavigation::Neighbour(QWidget* button, bool next) const
+{
+    // The row's stops as they stand: the side menu's shown entries from the
+    // top, a tab row's shown tabs from the left.
+    std::vector<std::pair<int, QWidget*>> stops;
+    const QString base = button->property("MenuBase").toString();
+    if (!base.isEmpty()) {
+        for (const TMenuEntryDef& def : MenuEntryDefs)
+            if (auto* entry = FindControlAs<QWidget*>(&form_, QString::fromLatin1(def.Base) + "Button"))
+                if (auto* face = FindControlAs<QWidget*>(&form_, QString::fromLatin1(def.Base) + "Panel");
+                    face && !face->isHidden() && entry->isEnabled())
+                    stops.push_back({face->y(), entry});
+    } else {
+        const auto row = static_cast<TRow>(button->property("TabRow").toInt());
+        for (const QString& code : Codes(row))
+            if (QWidget* tab = Control(row, code, "_DummyButton"))
+                if (QWidget* face = Control(row, code, "_DummyPanel"); face && !face->isHidden() && tab->isEnabled())
+                    stops.push_back({face->x(), tab});
+    }
+    std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto at = std::find_if(stops.begin(), stops.end(), [button](const auto& s) { return s.second == button; });
+    if (at == stops.end())
+        return nullptr;
+    if (next)
+        return at + 1 == stops.end() ? nullptr : (at + 1)->second;
+    return at == stops.begin() ? nullptr : (at - 1)->second;
+}
+
 bool TTabNavigation::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    const bool menu = watched->property("MenuBase").isValid();
+    if (type == QEvent::KeyPress && (menu || watched->property("TabRow").isValid())) {
+        // Up and Down go from entry to entry in the side menu, Left and Right
+        // from tab to tab in a row; the row's ends stay where they are.
+        const auto* keys = static_cast<QKeyEvent*>(event);
+        if ((keys->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const int key = keys->key();
+        const bool back = key == (menu ? Qt::Key_Up : Qt::Key_Left);
+        if (!back && key != (menu ? Qt::Key_Down : Qt::Key_Right))
+            return false;
+        if (QWidget* to = Neighbour(static_cast<QWidget*>(watched), !back)) {
+            to->setFocus(Qt::TabFocusReason);
+            if (menu)
+                if (auto* scroll = FindControlAs<QScrollArea*>(&form_, "MainMenu_ScrollBox"))
+                    scroll->ensureWidgetVisible(to, 0, 0);
+        }
+        return true;
+    }
     if (type != QEvent::FocusIn && type != QEvent::FocusOut)
         return QObject::eventFilter(watched, event);
     const bool in = type == QEvent::FocusIn;

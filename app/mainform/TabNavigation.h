@@ -62,6 +62,9 @@ private:
     void ShowCorners(TRow row, const QString& code, const char* left, const char* right, bool on);
     void BindTab(TRow row, const QString& code);
     void BindMenuEntry(const QString& base);
+    // The stop before or after a side-menu entry's or a tab's button in its
+    // row as it stands on screen; none past the row's end.
+    QWidget* Neighbour(QWidget* button, bool next) const;
 
     TMainForm& form_;
     mutable std::array<QPointer<QWidget>, 3> rowPanels_;

@@ -12,6 +12,8 @@
 #include "models/PrinterInfoRecord.h"
 
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -207,5 +209,95 @@ TEST_P(KeyboardWalk, TabAndShiftTabGoRoundTheSameStopsOnEveryPageOfEachPageSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalk, ::testing::ValuesIn(kLanguages));
+
+// Enter (Return and the keypad's Enter) opens the focused tab or side-menu
+// entry as Space and a click do; Left and Right go from tab to tab within a
+// row, Up and Down from entry to entry in the side menu, past the entries
+// and tabs the model does not show, and stop at the row's ends.
+TEST(KeyboardKeys, EnterOpensAFocusedTabOrEntryAndTheArrowsMoveWithinItsRow)
+{
+    struct TCase {
+        const char* shown;  // the tab clicked first
+        const char* from;   // the focus the keys start at
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        const char* focus;  // where the focus is then
+        const char* pages;  // the control that shows the pages...
+        const char* page;   // ...and the page it shows then
+        std::vector<TMenuAction> started;
+    };
+    const auto right = std::pair{Qt::Key_Right, Qt::KeyboardModifiers()};
+    const auto left = std::pair{Qt::Key_Left, Qt::KeyboardModifiers()};
+    const auto up = std::pair{Qt::Key_Up, Qt::KeyboardModifiers()};
+    const auto down = std::pair{Qt::Key_Down, Qt::KeyboardModifiers()};
+    const auto enter = std::pair{Qt::Key_Return, Qt::KeyboardModifiers()};
+    const auto keypadEnter = std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)};
+    // KX-7515K shows no waveform tab after MBC and no sub-board entry after SubconIstl.
+    const TCase cases[] = {
+        {"PC1_TS_PRM", "PC1_TS_PRM", {right}, "PC1_TS_ELR", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "PC1_TS_PRM", {right, right, left}, "PC1_TS_ELR", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "PC1_TS_PRM", {left}, "PC1_TS_PRM", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "PC1_TS_MBC", {right}, "PC1_TS_MBC", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "PC1_TS_PRM", {right, enter}, "PC1_TS_ELR", "PageControl1", "TabSheet_ELR", {}},
+        {"PC1_TS_PRM", "PC1_TS_ELR", {right, keypadEnter}, "PC1_TS_PNR", "PageControl1", "TabSheet_PNR", {}},
+        {"PC1_PR_TS_BPE", "PC1_PR_TS_BPE", {right}, "PC1_PR_TS_BPC", "PR_PageControl", "TabSheet_BPE", {}},
+        {"PC1_PR_TS_BPE", "PC1_PR_TS_LGA", {right}, "PC1_PR_TS_LGA", "PR_PageControl", "TabSheet_BPE", {}},
+        {"PC1_PR_TS_BPE", "PC1_PR_TS_BPE", {right, right, enter}, "PC1_PR_TS_SIR", "PR_PageControl", "TabSheet_SIR",
+         {}},
+        {"PC1_PR_TS_SIR", "PRPC_SU_CD_CNT", {right, enter}, "PRPC_SU_CD_UTP", "SU_CardPanel", "Card_UTP", {}},
+        {"PC1_PR_TS_SIR", "PRPC_SU_CD_CNT", {right, left, keypadEnter}, "PRPC_SU_CD_CNT", "SU_CardPanel", "Card_CNT",
+         {}},
+        {"PC1_TS_PRM", "DateTimeEntry", {down}, "MediaTypeEdit", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "DateTimeEntry", {down, up}, "DateTimeEntry", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "DateTimeEntry", {up}, "DateTimeEntry", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "SubconIstl", {down}, "PrmRecv", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "Exit", {down}, "Exit", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "SubconIstl", {down, enter}, "PrmRecv", "PageControl1", "TabSheet_PRM", {TMenuAction::PrmRecv}},
+        {"PC1_TS_PRM", "BootCodeErase", {keypadEnter, down, enter}, "Exit", "PageControl1", "TabSheet_PRM",
+         {TMenuAction::BootCodeErase, TMenuAction::Exit}},
+    };
+    TSimMainWindow window("KX-7515K");
+    TMainForm& form = *window.form;
+    form.activateWindow();
+    std::vector<TMenuAction> started;
+    for (const TMenuEntryLayout& e : form.MenuLayout().Entries)
+        form.SetMenuActionHandler(e.Action, [&started, action = e.Action] { started.push_back(action); });
+    // A tab's or an entry's keyboard button.
+    auto button = [&form](const QString& name) {
+        auto* b = form.findChild<QPushButton*>(name + (name.contains("_") ? "_DummyButton" : "Button"));
+        EXPECT_NE(b, nullptr) << name.toStdString();
+        return b;
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(n++) + " from " + c.from);
+        started.clear();
+        if (QString(c.shown).startsWith("PC1_PR_TS_"))
+            button("PC1_TS_PRM")->click();
+        button(c.shown)->click();
+        if (QString(c.from).startsWith("PRPC_SU_CD_"))
+            button("PRPC_SU_CD_CNT")->click();
+        button(c.from)->setFocus(Qt::TabFocusReason);
+        for (const auto& [key, modifiers] : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_EQ(Name(QApplication::focusWidget()), Name(button(c.focus)));
+        auto* pages = form.findChild<QWidget*>(c.pages);
+        QWidget* shown = qobject_cast<QTabWidget*>(pages) ? qobject_cast<QTabWidget*>(pages)->currentWidget()
+                                                          : qobject_cast<QStackedWidget*>(pages)->currentWidget();
+        EXPECT_EQ(Name(shown).toStdString(), c.page);
+        EXPECT_EQ(started, c.started);
+    }
+}
+
+
+// What a stop shows of itself on screen: the face over a tab's or an entry's
+// keyboard button, else the stop itself; in the window's coordinates.
+QRect ShownRect(QWidget* window, QWidget* stop)
+{
+    QWidget* shown = stop;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->property("FocusTarget").toString() == stop->objectName())
+            shown = w;
+    return QRect(shown->mapTo(window, QPoint(0, 0)), shown->size());
+}
 
 }  // namespace KeyboardWalkTest
