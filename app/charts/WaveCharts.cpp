@@ -72,6 +72,9 @@ TWaveCharts::TWaveCharts(QWidget* parent) : QWidget(parent)
         c.Value->setLabelFormat("%.0f");
         c.Time->setLabelsVisible(false);
         c.View->setMinimumHeight(50);
+        // They show the flags; the keyboard operates nothing there (the
+        // waveform chart above keeps its menu).
+        c.View->setFocusPolicy(Qt::NoFocus);
         column->addWidget(c.View, 2);
     }
     for (TChart* c : Charts()) {

@@ -6,6 +6,7 @@
 
 #include "common/ClickLabel.h"
 #include "common/FileDlgInfo.h"
+#include "common/FocusMark.h"
 #include "listup/setup/SetupPageOps.h"
 #include "mainform/MenuEntryLabel.h"
 #include "common/Panel.h"
@@ -240,6 +241,8 @@ void TMainForm::BuildHeader(QWidget* parent)
     split->setStyleSheet("QToolButton{border:none;background:transparent;}");
     split->setCursor(Qt::PointingHandCursor);
     connect(split, &QToolButton::clicked, this, &TMainForm::SplitMenuImageClick);
+    // Drawn without a frame, it shows the focus by a mark.
+    new TFocusMark(split, split);
     auto* splitImage = ImageLabel("SplitMenuImage", headerLeft_, QPixmap());
     splitImage->hide();
     lh->addWidget(split);

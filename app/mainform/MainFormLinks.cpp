@@ -12,6 +12,7 @@
 #include "dialogs/PrinterLinkDlg.h"
 #include "dialogs/ProcessDispDlg.h"
 #include "lang/MessageText.h"
+#include "common/FocusMark.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "mainform/HeaderTransferView.h"
@@ -85,8 +86,11 @@ void TMainForm::BuildRunObjects()
     // The printer link identifies the linked printer over the service context.
     StartPrinterLink = [this] { printerLinkDlg_.Get().Start(); };
 
-    paramEditPage_ = new TParamRecordEditTabPage(*pageHost_, findChild<QWidget*>("TabSheet_BPE"));
+    QWidget* editSheet = findChild<QWidget*>("TabSheet_BPE");
+    paramEditPage_ = new TParamRecordEditTabPage(*pageHost_, editSheet);
     SetPage("BPE", paramEditPage_);
+    // Its list shows the focus, as the lists of the pages made later do.
+    TFocusMark::MarkViews(editSheet);
     // The compare page, behind its tab, is made when it first shows.
     AddPage("BPC", [this](QWidget* sheet) { return new TParamRecordCompareTabPage(*pageHost_, sheet); });
 }

@@ -5,6 +5,7 @@
 #include "mainform/ServiceFunctionMenu.h"
 
 #include "common/ClickLabel.h"
+#include "common/FocusMark.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "listup/ValueFormat.h"
@@ -130,6 +131,8 @@ TTabPage* TMainForm::MakePage(const QString& code)
         ApplyModelToPage(*page);
         page->Clear(true);
     }
+    // The page's lists, memos and charts show the focus.
+    TFocusMark::MarkViews(sheet);
     ShowNewControls(sheet);
     return page;
 }

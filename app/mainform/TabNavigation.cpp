@@ -2,6 +2,7 @@
 
 #include "common/ClickLabel.h"
 #include "common/ControlIndex.h"
+#include "common/FocusMark.h"
 #include "common/Panel.h"
 #include "common/ShellIcons.h"
 #include "common/TextTable.h"
@@ -285,6 +286,9 @@ void TTabNavigation::BindTab(TRow row, const QString& code)
     // Enter presses the focused tab as Space does.
     button->setAutoDefault(true);
     button->installEventFilter(this);
+    // The selected tab keeps its look under the focus: the mark shows it, on
+    // every tab alike. Its sides keep clear of the tab's corner pictures.
+    new TFocusMark(button, face, QMargins(12, 4, 12, 4));
     // The face is no stop of its own; a focus given to it goes to its button.
     face->setProperty("FocusTarget", button->objectName());
     face->installEventFilter(this);
@@ -373,6 +377,8 @@ bool TTabNavigation::eventFilter(QObject* watched, QEvent* event)
         if (!back && key != (menu ? Qt::Key_Down : Qt::Key_Right))
             return false;
         if (QWidget* to = Neighbour(static_cast<QWidget*>(watched), !back)) {
+            // A focus the keyboard moved, as Tab moves it.
+            form_.setAttribute(Qt::WA_KeyboardFocusChange);
             to->setFocus(Qt::TabFocusReason);
             if (menu)
                 if (auto* scroll = FindControlAs<QScrollArea*>(&form_, "MainMenu_ScrollBox"))

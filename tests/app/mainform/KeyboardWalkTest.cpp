@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -298,6 +299,70 @@ QRect ShownRect(QWidget* window, QWidget* stop)
         if (w->property("FocusTarget").toString() == stop->objectName())
             shown = w;
     return QRect(shown->mapTo(window, QPoint(0, 0)), shown->size());
+}
+
+// The pixels of two pictures of one size that differ clearly.
+int ChangedPixels(const QImage& a, const QImage& b)
+{
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())}) >
+                32)
+                ++changed;
+        }
+    return changed;
+}
+
+// Every stop Tab reaches on every page of a model of each kind of page shows
+// that it holds the focus: its picture then differs from its picture once
+// Tab has moved the focus on. The scroll areas that show the side menu, the
+// information panels and the waveform page are no stops.
+TEST(KeyboardFocus, EveryStopShowsThatItHoldsTheFocus)
+{
+    TSimMainWindow window("KX-7515K", "English");
+    TMainForm& form = *window.form;
+    form.activateWindow();
+    std::map<std::string, std::vector<std::string>> faults;
+    for (const char* model : {"KX-7515K", "IWL-4763CG-F"}) {
+        form.SelectModel(model);
+        const TFunctionMenuLayout& layout = form.MenuLayout();
+        for (const auto& [prefix, tabs] : {std::pair{"PC1_TS_", &layout.PageTabs}, {"PC1_PR_TS_", &layout.ParamTabs}})
+            for (const TTabLayout& tab : *tabs) {
+                const QString code = QString::fromLatin1(tab.Def->Code);
+                auto* button = form.findChild<QPushButton*>(prefix + code + "_DummyButton");
+                if (!tab.Shown || code == "PRM" || !button || !button->isEnabled())
+                    continue;
+                if (QString(prefix) == "PC1_PR_TS_")
+                    form.findChild<QPushButton*>("PC1_TS_PRM_DummyButton")->click();
+                button->click();
+                QApplication::processEvents();
+                const std::string where = std::string(model) + " " + code.toStdString();
+                // Tab brings the focus to the ☰ button, as the keyboard brings it.
+                QWidget* first = form.findChild<QWidget*>("SplitMenuDummyButton");
+                first->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(first, Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                // Once round: the picture of each stop, then Tab, then its picture again.
+                for (int i = 0; i < 100; ++i) {
+                    QWidget* stop = QApplication::focusWidget();
+                    if (QString(stop->metaObject()->className()) == "QScrollArea")
+                        faults[Name(stop).toStdString() + " is a stop"].push_back(where);
+                    const QRect rect = ShownRect(&form, stop);
+                    QApplication::processEvents();
+                    const QImage focused = form.grab(rect).toImage();
+                    QTest::keyClick(stop, Qt::Key_Tab);
+                    QApplication::processEvents();
+                    if (ChangedPixels(form.grab(rect).toImage(), focused) < 10)
+                        faults[Name(stop).toStdString() + " shows nothing of the focus"].push_back(where);
+                    if (QApplication::focusWidget() == first)
+                        break;
+                }
+            }
+    }
+    for (const auto& [fault, where] : faults)
+        ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
 }
 
 }  // namespace KeyboardWalkTest
