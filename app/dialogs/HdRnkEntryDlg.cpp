@@ -267,7 +267,9 @@ void THdRnkEntryDlg::showEvent(QShowEvent* event)
         SetFontColour(GroupBox2, colour);
         BottomLinePanel->SetColour(colour);
     }
-    Memo2->setFocus();
+    // The dialog opens on its first input, the scan time: a rank row taking
+    // the focus would start a new entry and clear what was received.
+    ComboBox1->setFocus();
     TWykDialog::showEvent(event);
 }
 

@@ -27,6 +27,7 @@ TPrinterModelListDlg::TPrinterModelListDlg(QWidget* parent, TPrinterModelListHos
     list_->setStyleSheet("QListWidget{background:#35302F;color:#F0F0F0;}"
                          "QListWidget::item{height:30px;}");
     v->addWidget(list_);
+    list_->setFocus();  // the arrows go through the models
     connect(list_, &QListWidget::itemClicked, this, &QDialog::accept);
 }
 

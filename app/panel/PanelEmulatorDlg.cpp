@@ -200,7 +200,9 @@ void TPanelEmulatorDlg::BuildForm()
     Label_KeyType->installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->setFocusPolicy(Qt::NoFocus);
+    // The emulator takes the keys itself, and opens with the focus.
     setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 QLabel* TPanelEmulatorDlg::KeyLabel(TPanelKey key) const

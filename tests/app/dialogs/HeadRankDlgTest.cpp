@@ -15,6 +15,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "support/ScriptedPrompt.h"
+#include "support/UserKeys.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -184,6 +185,40 @@ TEST(HdRnkEntryDlg, ShowsTheHeadsOfTheMaskWithTheirReceivedCodes)
     EXPECT_EQ(dlg.RankEdits[0]->property("Tag").toInt(), 0);
     dlg.CancelButtonClick();
     EXPECT_EQ(f.host.countdown, (std::vector<bool>{true, false}));
+}
+
+// The entry opens on its first input, the scan time, and keeps the ranks it
+// received; Tab follows the screen, the scan time, each shown head's rank
+// and its input button, then Entry, Undo and Cancel, back to the scan time,
+// and Shift+Tab the same stops the other way. The note takes none of them.
+TEST(HdRnkEntryDlg, OpensOnItsFirstInputAndTabFollowsTheScreen)
+{
+    Fixture f;
+    SetHeadLayout(f.main.IniFile()->CurrentModel, "17", "2");
+    f.main.Services().ParamSet2.Records = {{10, {'R', '1', 0, 0}}, {14, {'R', '5', 0}}};
+    THdRnkEntryDlg dlg(&f.main, f.host);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &dlg; }));
+    ASSERT_EQ(QApplication::focusWidget(), dlg.findChild<QWidget*>("ComboBox1"));
+    EXPECT_EQ(dlg.RankEdits[0]->text(), "R1");
+    const std::vector<QWidget*> stops = {dlg.RankEdits[0], dlg.RankInputButtons[0], dlg.RankEdits[4],
+                                         dlg.RankInputButtons[4], dlg.EntryButton, dlg.UndoButton,
+                                         dlg.CancelButton, dlg.findChild<QWidget*>("ComboBox1")};
+    std::vector<QWidget*> forward, backward;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        PressKey(Qt::Key_Tab);
+        forward.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(forward, stops);
+    for (size_t i = 0; i < stops.size(); ++i) {
+        PressKey(Qt::Key_Backtab);
+        backward.push_back(QApplication::focusWidget());
+    }
+    std::vector<QWidget*> reversed(stops.rbegin() + 1, stops.rend());
+    reversed.push_back(stops.back());
+    EXPECT_EQ(backward, reversed);
+    dlg.CancelButtonClick();
 }
 
 TEST(HdRnkEntryDlg, ScanPutsAPrintableLineIntoTheRowAndKeepsItOtherwise)
