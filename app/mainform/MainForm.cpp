@@ -47,6 +47,7 @@
 #include "shell/ShellTables.h"
 #include "ui/UserPrompt.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -472,11 +473,21 @@ void TMainForm::SetUiEnabled(bool enabled)
 
 void TMainForm::ApplyUiEnabled(bool enabled)
 {
+    // Disabled, the control that started the work (a side-menu entry, a
+    // page's button) loses the focus; it gets it back when the window is
+    // usable again and its dialogs are closed, unless the work gave the focus
+    // to another control of the window meanwhile.
+    if (!enabled) {
+        QWidget* focus = QApplication::focusWidget();
+        busyFocus_ = focus && focus->window() == this ? focus : nullptr;
+    }
     setup1_->menuAction()->setEnabled(enabled);
     help1_->menuAction()->setEnabled(enabled);
     header_->setEnabled(enabled);
     menuBase_->setEnabled(enabled);
     tabPagePanel_->setEnabled(enabled);
+    if (enabled && busyFocus_ && !focusWidget() && busyFocus_->isVisible() && busyFocus_->isEnabled())
+        busyFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::TftpSetup()

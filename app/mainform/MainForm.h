@@ -430,6 +430,8 @@ private:
     TParamRecordEditTabPage* paramEditPage_ = nullptr;
     std::map<std::string, bool> pageMarks_;
     TBusyState busy_{[this](bool enabled) { ApplyUiEnabled(enabled); }};
+    // The control that held the focus when the window turned busy.
+    QPointer<QWidget> busyFocus_;
     TFormOnDemand<TProcessDispDlg> processDispDlg_;
     std::unique_ptr<TServiceFunctionMenu> serviceMenu_;
 

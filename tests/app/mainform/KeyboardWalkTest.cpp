@@ -4,17 +4,21 @@
 // side menu from the top, the page tab row and, on a parameter page, the
 // parameter tab row from the left, then the page's own controls, and back to
 // the ☰ button; Shift+Tab walks the same stops the other way round, and every
-// control the window lets Tab reach is one stop, once.
+// control the window lets Tab reach is one stop, once. Enter and the arrows on
+// the tab rows and the side menu; every stop shows the focus; an entry gets
+// the focus back when the boxes and dialogs of its function close.
 #include "support/SimMainWindow.h"
 
 #include "mainform/FunctionMenuLayout.h"
 #include "models/GuiControlRecord.h"
 #include "models/PrinterInfoRecord.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,16 +33,16 @@ namespace KeyboardWalkTest {
 
 const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
 
-QString Name(const QWidget* w)
+std::string Name(const QWidget* w)
 {
-    return w ? w->objectName() : QString("(none)");
+    return w ? w->objectName().toStdString() : "(none)";
 }
 
 std::string Names(const std::vector<QWidget*>& stops)
 {
     std::string text;
     for (const QWidget* w : stops)
-        text += (text.empty() ? "" : " ") + Name(w).toStdString();
+        text += (text.empty() ? "" : " ") + Name(w);
     return text;
 }
 
@@ -147,7 +151,7 @@ TEST_P(KeyboardWalk, TabAndShiftTabGoRoundTheSameStopsOnEveryPageOfEachPageSet)
         const std::set<QWidget*> walked(forward.begin(), forward.end());
         for (QWidget* w : TabStops(&form))
             if (!walked.count(w))
-                faults["Tab never reaches " + Name(w).toStdString()].push_back(where);
+                faults["Tab never reaches " + Name(w)].push_back(where);
 
         // ☰, the side menu, the tab rows, then the page's controls.
         std::vector<std::pair<int, QWidget*>> menu;
@@ -172,7 +176,7 @@ TEST_P(KeyboardWalk, TabAndShiftTabGoRoundTheSameStopsOnEveryPageOfEachPageSet)
             faults["the walk begins " + Names(head) + " where the screen has " + Names(expected)].push_back(where);
         for (size_t i = expected.size(); i < forward.size(); ++i)
             if (!sheet || !sheet->isAncestorOf(forward[i]))
-                faults["after the tab rows " + Name(forward[i]).toStdString() + " is no control of the page"]
+                faults["after the tab rows " + Name(forward[i]) + " is no control of the page"]
                     .push_back(where);
     };
 
@@ -284,7 +288,7 @@ TEST(KeyboardKeys, EnterOpensAFocusedTabOrEntryAndTheArrowsMoveWithinItsRow)
         auto* pages = form.findChild<QWidget*>(c.pages);
         QWidget* shown = qobject_cast<QTabWidget*>(pages) ? qobject_cast<QTabWidget*>(pages)->currentWidget()
                                                           : qobject_cast<QStackedWidget*>(pages)->currentWidget();
-        EXPECT_EQ(Name(shown).toStdString(), c.page);
+        EXPECT_EQ(Name(shown), c.page);
         EXPECT_EQ(started, c.started);
     }
 }
@@ -348,14 +352,14 @@ TEST(KeyboardFocus, EveryStopShowsThatItHoldsTheFocus)
                 for (int i = 0; i < 100; ++i) {
                     QWidget* stop = QApplication::focusWidget();
                     if (QString(stop->metaObject()->className()) == "QScrollArea")
-                        faults[Name(stop).toStdString() + " is a stop"].push_back(where);
+                        faults[Name(stop) + " is a stop"].push_back(where);
                     const QRect rect = ShownRect(&form, stop);
                     QApplication::processEvents();
                     const QImage focused = form.grab(rect).toImage();
                     QTest::keyClick(stop, Qt::Key_Tab);
                     QApplication::processEvents();
                     if (ChangedPixels(form.grab(rect).toImage(), focused) < 10)
-                        faults[Name(stop).toStdString() + " shows nothing of the focus"].push_back(where);
+                        faults[Name(stop) + " shows nothing of the focus"].push_back(where);
                     if (QApplication::focusWidget() == first)
                         break;
                 }
@@ -363,6 +367,55 @@ TEST(KeyboardFocus, EveryStopShowsThatItHoldsTheFocus)
     }
     for (const auto& [fault, where] : faults)
         ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
+}
+
+// A side-menu entry that the keyboard starts gets the focus back when its
+// function ends: after its boxes, and after a dialog it opened closes, the
+// focus is on the entry again, not on the side menu's scroll area nor on the
+// window's first stop (disabled while the window was busy, the entry had lost
+// the focus).
+TEST(KeyboardFocus, AnEntryGetsTheFocusBackWhenItsBoxesAndDialogsClose)
+{
+    struct TCase {
+        const char* entry;
+        std::vector<int> answers;  // of the function's boxes
+        const char* dialog;        // the dialog the function opens, cancelled; "" none
+    };
+    const TCase cases[] = {
+        {"Exit", {IDNO}, ""},                              // stays
+        {"DateTimeEntry", {IDCANCEL}, ""},                 // not started
+        {"BootCodeErase", {IDOK}, "EraseBlockCntSetDlg"},  // the count of blocks to erase
+    };
+    TSimMainWindow window("KX-7515K");
+    TMainForm& form = *window.form;
+    form.activateWindow();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.entry);
+        window.prompt.Clear();
+        for (int answer : c.answers)
+            window.prompt.QueueAnswer(answer);
+        QString shown;
+        QTimer cancel;
+        cancel.setInterval(10);
+        QObject::connect(&cancel, &QTimer::timeout, [&shown] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->objectName();
+                dialog->reject();
+            }
+        });
+        cancel.start();
+        QWidget* entry = form.findChild<QWidget*>(QString(c.entry) + "Button");
+        entry->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        cancel.stop();
+        EXPECT_EQ(shown.toStdString(), c.dialog);
+        EXPECT_EQ(window.prompt.Texts().size(), c.answers.size());
+        // The window is active again, as a window manager makes it once its
+        // dialog has gone; the offscreen platform does not tell the application.
+        if (!form.isActiveWindow())
+            QApplication::setActiveWindow(&form);
+        EXPECT_EQ(Name(QApplication::focusWidget()), Name(entry));
+    }
 }
 
 }  // namespace KeyboardWalkTest
