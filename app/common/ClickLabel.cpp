@@ -1,11 +1,36 @@
 #include "common/ClickLabel.h"
 
+#include "common/FocusMark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TClickLabel::TClickLabel(const QString& name, QWidget* parent) : QLabel(parent)
 {
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
+}
+
+void TClickLabel::MakeKeyStop()
+{
+    if (keyStop_)
+        return;
+    keyStop_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    new TFocusMark(this, this);
+}
+
+void TClickLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (keyStop_ && press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            emit Clicked();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #include "mainform/GuiControl.h"
 
+#include "common/ClickLabel.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -126,9 +128,8 @@ QLabel* Label(const QString& name, QWidget* parent, const QString& text)
     return l;
 }
 
-// What a panel does by itself: its open and close pictures open and close it,
-// and while it is open it lays itself out again whenever its body is resized
-// or shown.
+// What a panel does by itself: while it is open it lays itself out again
+// whenever its body is resized or shown.
 class TInfoPanelEvents : public QObject {
 public:
     TInfoPanelEvents(QWidget* panel, QWidget* sheet) : QObject(panel), panel_(panel), gui_(sheet) {}
@@ -137,13 +138,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QString name = watched->objectName();
-        if (event->type() == QEvent::MouseButtonRelease) {
-            if (name.endsWith("Info_OpenImage"))
-                gui_.InfoOpenImageClick(static_cast<QWidget*>(watched));
-            else if (name.endsWith("Info_CloseImage"))
-                gui_.InfoCloseImageClick(static_cast<QWidget*>(watched));
-        } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
-                   name.endsWith("InfoBasePanel") && static_cast<QWidget*>(watched)->isVisible()) {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && name.endsWith("InfoBasePanel") &&
+            static_cast<QWidget*>(watched)->isVisible()) {
             // A body being shown gets its pending resize before it is
             // visible: a height set then would never reach its layout, so
             // it is laid out once it shows.
@@ -424,9 +420,7 @@ void TGuiControl::InfoOpenImageClick(QWidget* image) const
 {
     const QString p = Prefix(image, "Info_OpenImage");
     LayoutInfoPanel(Find(p + "InfoPanel"));
-    image->hide();
-    if (QWidget* close = Find(p + "Info_CloseImage"))
-        close->show();
+    SwapInfoImage(image, Find(p + "Info_CloseImage"));
 }
 
 void TGuiControl::InfoCloseImageClick(QWidget* image) const
@@ -434,11 +428,22 @@ void TGuiControl::InfoCloseImageClick(QWidget* image) const
     const QString p = Prefix(image, "Info_CloseImage");
     QWidget* panel = Find(p + "InfoPanel");
     QWidget* title = Find(p + "InfoTitlePanel");
+    // The open picture shows first: a body resized while the close picture
+    // shows lays the panel out open again.
+    SwapInfoImage(image, Find(p + "Info_OpenImage"));
     if (panel && title)
         panel->setFixedHeight(title->height());
-    if (QWidget* open = Find(p + "Info_OpenImage"))
-        open->show();
-    image->hide();
+}
+
+void TGuiControl::SwapInfoImage(QWidget* shown, QWidget* other)
+{
+    // The picture that takes the place of the pressed one takes its focus too.
+    if (other) {
+        other->show();
+        if (shown->hasFocus())
+            other->setFocus(Qt::OtherFocusReason);
+    }
+    shown->hide();
 }
 
 QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
@@ -456,12 +461,19 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
     title->setObjectName(p + "InfoTitlePanel");
     title->setFixedHeight(kTitleHeight);
     Label(p + "InfoTitleLabel", title, "Information")->setGeometry(20, 8, 200, 20);
-    auto* close = Label(p + "Info_CloseImage", title, QString::fromUtf8("\u25BE"));
-    auto* open = Label(p + "Info_OpenImage", title, QString::fromUtf8("\u25B8"));
-    for (QLabel* img : {close, open}) {
+    // Its close and open pictures close and open it, by a click or, as the
+    // only way to do so, by the keyboard.
+    auto* close = new TClickLabel(p + "Info_CloseImage", title);
+    auto* open = new TClickLabel(p + "Info_OpenImage", title);
+    close->setText(QString::fromUtf8("\u25BE"));
+    open->setText(QString::fromUtf8("\u25B8"));
+    const TGuiControl gui(sheet);
+    for (TClickLabel* img : {close, open}) {
         img->setGeometry(1, 14, 14, 14);
-        img->setCursor(Qt::PointingHandCursor);
+        img->MakeKeyStop();
     }
+    QObject::connect(close, &TClickLabel::Clicked, close, [gui, close] { gui.InfoCloseImageClick(close); });
+    QObject::connect(open, &TClickLabel::Clicked, open, [gui, open] { gui.InfoOpenImageClick(open); });
     open->hide();
     v->addWidget(title);
 
@@ -506,12 +518,21 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
     bv->addWidget(scroll);
     v->addWidget(base, 1);
 
-    auto* events = new TInfoPanelEvents(panel, sheet);
-    for (QLabel* img : {close, open})
-        img->installEventFilter(events);
-    base->installEventFilter(events);
+    base->installEventFilter(new TInfoPanelEvents(panel, sheet));
 
     if (auto* layout = qobject_cast<QBoxLayout*>(sheet->layout()))
         layout->insertWidget(0, panel);
+    // Standing above the sheet's other controls, its pictures come before
+    // them in Tab's order.
+    for (QWidget* w = sheet->nextInFocusChain(); w != sheet; w = w->nextInFocusChain())
+        if (sheet->isAncestorOf(w) && !panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            // The order is set after a control that takes a focus.
+            QWidget* before = w->previousInFocusChain();
+            while (before->focusPolicy() == Qt::NoFocus && before != w)
+                before = before->previousInFocusChain();
+            QWidget::setTabOrder(before, close);
+            QWidget::setTabOrder(close, open);
+            break;
+        }
     return panel;
 }

@@ -63,6 +63,8 @@ private:
     // edge, the path's when it is the widest.
     void PlaceInfoCells(const QString& prefix) const;
     static QString Prefix(const QWidget* w, const QString& marker);
+    // Shows other (the open or the close picture) in the place of shown.
+    static void SwapInfoImage(QWidget* shown, QWidget* other);
     // Sizes the body's content to the cells it shows; returns its size.
     QSize FitInfoBody(const QString& prefix) const;
     // Lays out a panel whose body is on the screen (collapsedToo: also one

@@ -247,6 +247,7 @@ void TMainForm::BuildHeader(QWidget* parent)
     splitImage->hide();
     lh->addWidget(split);
     auto* model = new TClickLabel("PModelLabel", headerLeft_);
+    model->MakeKeyStop();
     modelLabel_ = model;
     QFont mf = model->font();
     mf.setPointSizeF(mf.pointSizeF() * 1.45);
@@ -332,6 +333,7 @@ void TMainForm::BuildHeader(QWidget* parent)
         auto* actv = ImageLabelWhenShown(base + "ActvImage", panel,
                                          [icon = d.icon] { return ShellIcon(icon, QColor(0xFF, 0xFF, 0xFF), 26); });
         auto* dummy = new TClickLabel(base + "DummyLabel", panel);
+        dummy->MakeKeyStop();
         for (QWidget* w : {static_cast<QWidget*>(nrml), static_cast<QWidget*>(actv), static_cast<QWidget*>(dummy)})
             w->setGeometry(0, 0, 36, 36);
         actv->hide();

@@ -1,12 +1,14 @@
 // The main window by keyboard, as a user's keys go to the window's focus
 // widget. Tab goes round every page of one model of each page set (the models
 // whose tab flags are alike), in each language: from the ☰ button through the
-// side menu from the top, the page tab row and, on a parameter page, the
-// parameter tab row from the left, then the page's own controls, and back to
-// the ☰ button; Shift+Tab walks the same stops the other way round, and every
+// header's model name and icons, the side menu from the top, the page tab row
+// and, on a parameter page, the parameter tab row from the left, then the
+// page's own controls, its information panel's picture first, and back to the
+// ☰ button; Shift+Tab walks the same stops the other way round, and every
 // control the window lets Tab reach is one stop, once. Enter and the arrows on
-// the tab rows and the side menu; every stop shows the focus; an entry gets
-// the focus back when the boxes and dialogs of its function close.
+// the tab rows and the side menu, Space and Enter on the header's and the
+// information panel's pictures; every stop shows the focus; an entry gets the
+// focus back when the boxes and dialogs of its function close.
 #include "support/SimMainWindow.h"
 
 #include "mainform/FunctionMenuLayout.h"
@@ -15,6 +17,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -86,6 +89,23 @@ std::vector<QWidget*> Walk(QWidget* first, bool forward)
     return stops;
 }
 
+// Cancels the modal dialog that opens while it runs, keeping its name.
+struct TDialogCancel {
+    TDialogCancel()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->objectName();
+                dialog->reject();
+            }
+        });
+        timer.start();
+    }
+    QString shown;
+    QTimer timer;
+};
+
 // Every control of the window that Tab may stop at as it stands.
 std::set<QWidget*> TabStops(QWidget* window)
 {
@@ -131,8 +151,16 @@ TEST_P(KeyboardWalk, TabAndShiftTabGoRoundTheSameStopsOnEveryPageOfEachPageSet)
     auto walkPage = [&](const std::string& model, const std::string& page, QWidget* sheet) {
         ++pages;
         const std::string where = model + " " + page;
-        // The compact window has no ☰ button: its first stop is the side menu's first entry.
-        QWidget* first = split->isVisibleTo(&form) ? split : nullptr;
+        // The header's stops from the left: ☰ (which the compact window has
+        // not), the model's name and the three icons.
+        std::vector<QWidget*> header;
+        for (const char* name : {"SplitMenuDummyButton", "PModelLabel", "OptionDummyLabel", "InformationDummyLabel",
+                                 "FormSizeSwDummyLabel"})
+            if (QWidget* w = find(name); w && w->isVisibleTo(&form))
+                header.push_back(w);
+        std::sort(header.begin(), header.end(),
+                  [&form](QWidget* a, QWidget* b) { return a->mapTo(&form, QPoint()).x() < b->mapTo(&form, QPoint()).x(); });
+        QWidget* first = header.empty() ? nullptr : header.front();
         for (const TMenuEntryLayout& e : form.MenuLayout().Entries)
             if (!first && e.Offered)
                 first = find(QString::fromLatin1(e.Def->Base) + "Button");
@@ -153,16 +181,14 @@ TEST_P(KeyboardWalk, TabAndShiftTabGoRoundTheSameStopsOnEveryPageOfEachPageSet)
             if (!walked.count(w))
                 faults["Tab never reaches " + Name(w)].push_back(where);
 
-        // ☰, the side menu, the tab rows, then the page's controls.
+        // The header, the side menu, the tab rows, then the page's controls.
         std::vector<std::pair<int, QWidget*>> menu;
         for (const TMenuEntryLayout& e : form.MenuLayout().Entries)
             if (e.Offered)
                 menu.push_back({find(QString::fromLatin1(e.Def->Base) + "Panel")->y(),
                                 find(QString::fromLatin1(e.Def->Base) + "Button")});
         std::sort(menu.begin(), menu.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<QWidget*> expected;
-        if (first == split)
-            expected.push_back(split);
+        std::vector<QWidget*> expected = header;
         for (const auto& [y, button] : menu)
             expected.push_back(button);
         const TFunctionMenuLayout& layout = form.MenuLayout();
@@ -174,6 +200,12 @@ TEST_P(KeyboardWalk, TabAndShiftTabGoRoundTheSameStopsOnEveryPageOfEachPageSet)
         const std::vector<QWidget*> head(forward.begin(), forward.begin() + std::min(forward.size(), expected.size()));
         if (head != expected)
             faults["the walk begins " + Names(head) + " where the screen has " + Names(expected)].push_back(where);
+        // A page's information panel stands above its other controls: its
+        // picture is the page's first stop.
+        if (sheet)
+            for (QWidget* w : sheet->findChildren<QWidget*>(QRegularExpression("Info_(Close|Open)Image$")))
+                if (w->isVisibleTo(&form) && (forward.size() <= expected.size() || forward[expected.size()] != w))
+                    faults["the page's first stop is not " + Name(w)].push_back(where);
         for (size_t i = expected.size(); i < forward.size(); ++i)
             if (!sheet || !sheet->isAncestorOf(forward[i]))
                 faults["after the tab rows " + Name(forward[i]) + " is no control of the page"]
@@ -293,6 +325,65 @@ TEST(KeyboardKeys, EnterOpensAFocusedTabOrEntryAndTheArrowsMoveWithinItsRow)
     }
 }
 
+// The header's model name and icons and a page's information panel, which the
+// mouse clicks, are stops that Space and Enter press as a click does: the
+// model name asks whether to find the model, the icons open the options and
+// the version dialogs and switch the window's size, and the panel's pictures
+// close and open it, the picture that takes the pressed one's place taking
+// the focus too.
+TEST(KeyboardKeys, SpaceAndEnterPressTheHeadersAndTheInformationPanelsPictures)
+{
+    struct TCase {
+        const char* stop;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* dialog;  // the dialog it opens, cancelled; "" none
+        size_t boxes;        // the boxes it asks, cancelled
+        int screenFill;      // the window-size switch then
+        bool panelOpen;      // the parameter page's information panel then
+        const char* focus;   // where the focus is then
+    };
+    const Qt::KeyboardModifiers none, keypad(Qt::KeypadModifier);
+    const TCase cases[] = {
+        {"PModelLabel", Qt::Key_Return, none, "", 1, 0, true, "PModelLabel"},
+        {"OptionDummyLabel", Qt::Key_Space, none, "ConfigDlg", 0, 0, true, "OptionDummyLabel"},
+        {"InformationDummyLabel", Qt::Key_Enter, keypad, "VersionDlg", 0, 0, true, "InformationDummyLabel"},
+        {"FormSizeSwDummyLabel", Qt::Key_Space, none, "", 0, 1, true, "FormSizeSwDummyLabel"},
+        {"FormSizeSwDummyLabel", Qt::Key_Return, none, "", 0, 0, true, "FormSizeSwDummyLabel"},
+        {"BP_Info_CloseImage", Qt::Key_Space, none, "", 0, 0, false, "BP_Info_OpenImage"},
+        {"BP_Info_OpenImage", Qt::Key_Return, none, "", 0, 0, true, "BP_Info_CloseImage"},
+    };
+    TSimMainWindow window("KX-7515K");
+    TMainForm& form = *window.form;
+    form.ScreenInfo = [] { return TMainForm::TScreenInfo{1920, 1080, 0, 1040, 1920, 1080}; };
+    // The version dialog, which the program's start sets up.
+    form.ShowVersionDialog = [&form] {
+        QDialog version(&form);
+        version.setObjectName("VersionDlg");
+        version.exec();
+    };
+    form.activateWindow();
+    QWidget* panel = window.ShowPage("BPE")->findChild<QWidget*>("BP_InfoPanel");
+    QWidget* title = panel->findChild<QWidget*>("BP_InfoTitlePanel");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.stop) + " " + QKeySequence(c.key).toString().toStdString());
+        window.prompt.Clear();
+        window.prompt.QueueAnswer(IDCANCEL);
+        TDialogCancel cancel;
+        QWidget* stop = form.findChild<QWidget*>(c.stop);
+        ASSERT_NE(stop, nullptr);
+        stop->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        cancel.timer.stop();
+        if (!form.isActiveWindow())
+            QApplication::setActiveWindow(&form);
+        EXPECT_EQ(cancel.shown.toStdString(), c.dialog);
+        EXPECT_EQ(window.prompt.Texts().size(), c.boxes);
+        EXPECT_EQ(form.ScreenFillFlag, c.screenFill);
+        EXPECT_EQ(panel->height() > title->height(), c.panelOpen);
+        EXPECT_EQ(Name(QApplication::focusWidget()), c.focus);
+    }
+}
 
 // What a stop shows of itself on screen: the face over a tab's or an entry's
 // keyboard button, else the stop itself; in the window's coordinates.
@@ -394,21 +485,12 @@ TEST(KeyboardFocus, AnEntryGetsTheFocusBackWhenItsBoxesAndDialogsClose)
         window.prompt.Clear();
         for (int answer : c.answers)
             window.prompt.QueueAnswer(answer);
-        QString shown;
-        QTimer cancel;
-        cancel.setInterval(10);
-        QObject::connect(&cancel, &QTimer::timeout, [&shown] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                shown = dialog->objectName();
-                dialog->reject();
-            }
-        });
-        cancel.start();
+        TDialogCancel cancel;
         QWidget* entry = form.findChild<QWidget*>(QString(c.entry) + "Button");
         entry->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        cancel.stop();
-        EXPECT_EQ(shown.toStdString(), c.dialog);
+        cancel.timer.stop();
+        EXPECT_EQ(cancel.shown.toStdString(), c.dialog);
         EXPECT_EQ(window.prompt.Texts().size(), c.answers.size());
         // The window is active again, as a window manager makes it once its
         // dialog has gone; the offscreen platform does not tell the application.

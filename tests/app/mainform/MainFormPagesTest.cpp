@@ -163,6 +163,24 @@ TEST(InfoPanel, ReceivedAndOpenedLayoutsWidenCollapseAndClear)
 // A page not shown at start is made at its first showing as the window made
 // every page at start: its controls shown, its texts from the language file,
 // its receive following the model's link state, its tab as a cleared page's.
+// A click on the shown page's close picture closes its information panel to
+// its title, and one on the open picture opens it again.
+TEST(InfoPanel, AClickOnItsPicturesClosesAndOpensThePanelOfTheShownPage)
+{
+    TShownForm f;
+    f.form->SelectModel("KX-4712");
+    QWidget* panel = f.W("BP_InfoPanel");
+    ASSERT_TRUE(panel->isVisible());
+    const int open = panel->height();
+    QTest::mouseClick(f.W("BP_Info_CloseImage"), Qt::LeftButton);
+    EXPECT_EQ(panel->height(), f.W("BP_InfoTitlePanel")->height());
+    EXPECT_TRUE(f.W("BP_Info_OpenImage")->isVisible());
+    EXPECT_FALSE(f.W("BP_Info_CloseImage")->isVisible());
+    QTest::mouseClick(f.W("BP_Info_OpenImage"), Qt::LeftButton);
+    EXPECT_EQ(panel->height(), open);
+    EXPECT_TRUE(f.W("BP_Info_CloseImage")->isVisible());
+}
+
 TEST(PageCommands, APageIsMadeAtItsFirstShowingAsAtStart)
 {
     SetProgramFolder(WYK_BIN_DIR);
