@@ -19,6 +19,9 @@ TEraseBlockCntSetDlg::TEraseBlockCntSetDlg(TDialogOwner* owner) : TWykDialog("Er
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("MP_Memo");
     Memo->setReadOnly(true);
+    // A note to read and copy from: a click gives it the focus, Tab passes it
+    // by, and the dialog opens on its entry.
+    Memo->setFocusPolicy(Qt::ClickFocus);
     Memo->setPlainText(QString::fromUtf8("消去ブロック数の64以降はMACアドレスが消える恐れがありますので、\n"
                                          "消去する際はMACアドレスを控えて下さい。\n"
                                          "また、消去時間はブロック数に関わらず１分程かかります。"));

@@ -22,6 +22,9 @@ THeadRankDigitSelDlg::THeadRankDigitSelDlg(TDialogOwner* owner, THeadRankDialogH
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
+    // A note to read and copy from: a click gives it the focus, Tab passes it
+    // by, and the dialog opens on its choice.
+    Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setGeometry(16, 40, 330, 64);
     auto radio = [this](const char* name, const char* labelName, int top) {
         auto* button = new QRadioButton(this);

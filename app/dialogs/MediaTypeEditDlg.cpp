@@ -166,6 +166,9 @@ TMediaTypeEditDlg::TMediaTypeEditDlg(TMediaTypeEditHost& host, TDialogOwner* own
 
     Memo2 = Named<QPlainTextEdit>("Memo2", BasePanel);
     Memo2->setReadOnly(true);
+    // A help to read and copy from, whole in view: a click gives it the
+    // focus, and Tab passes it by.
+    Memo2->setFocusPolicy(Qt::ClickFocus);
     Memo2->setFixedHeight(kMemoHeight);
     v->addWidget(Memo2);
 

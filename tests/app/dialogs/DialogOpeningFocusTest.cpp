@@ -1,5 +1,6 @@
 // Every dialog the main window makes opens with the focus on a control inside
-// it, so that the keys a user presses go to the dialog: the dialogs a tool
+// it, so that the keys a user presses go to the dialog, and not on a read-only
+// note where the dialog has a control to operate: the dialogs a tool
 // that looks at every form makes (the main window's dialogs, the monitors
 // and their launcher), with those the window makes only when it opens them
 // (the panel emulator with its help, the version and member-service
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,11 @@ TEST(DialogOpeningFocus, EveryDialogOpensWithTheFocusOnAControlInsideIt)
         if (controls) {
             EXPECT_TRUE(focus && (focus == dialog || dialog->isAncestorOf(focus)))
                 << "the focus is on " << (focus ? focus->objectName().toStdString() : std::string("nothing"));
+            auto* note = qobject_cast<QPlainTextEdit*>(focus);
+            bool others = false;
+            for (QWidget* w : dialog->findChildren<QWidget*>())
+                others = others || (w != focus && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled());
+            EXPECT_FALSE(note && note->isReadOnly() && others) << "the dialog opens on its note " << focus->objectName().toStdString();
         } else {
             notices.insert(name);
         }

@@ -97,7 +97,8 @@ TEST(ReadOnlyBoxCopy, ADoubleClickGivesTheFocusAndCtrlCAndCtrlACopy)
         {"SerialEntryDlg", "OldSerialModelEdit"}, {"SerialEntryDlg", "OldSerialDestEdit"},
         {"SerialEntryDlg", "OldSerialNumEdit"},   {"HdRnkEntryDlg", "Memo2"},
         {"PrmRecordEditDlg", "CommentEdit"},      {"PanelEmulatorHelpDlg", "Memo"},
-        {"BoardRepWizardDlg", "TS_NSS_NewSerialModelEdit"},
+        {"BoardRepWizardDlg", "TS_NSS_NewSerialModelEdit"}, {"EraseBlockCntSetDlg", "MP_Memo"},
+        {"HeadRankDigitSelDlg", "Memo1"},                   {"MediaTypeEditDlg", "Memo2"},
     };
     for (const TBox& b : boxes) {
         const std::string name = std::string(b.Dialog) + "/" + b.Control;
