@@ -10,6 +10,7 @@
 // information panel's pictures; every stop shows the focus; an entry gets the
 // focus back when the boxes and dialogs of its function close.
 #include "support/SimMainWindow.h"
+#include "support/UserKeys.h"
 
 #include "mainform/FunctionMenuLayout.h"
 #include "models/GuiControlRecord.h"
@@ -20,7 +21,6 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ std::vector<QWidget*> Walk(QWidget* first, bool forward)
     first->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> stops{QApplication::focusWidget()};
     for (int i = 0; i < 300; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        PressKey(Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
         QWidget* now = QApplication::focusWidget();
         if (now == first)
             return stops;
@@ -315,7 +315,7 @@ TEST(KeyboardKeys, EnterOpensAFocusedTabOrEntryAndTheArrowsMoveWithinItsRow)
             button("PRPC_SU_CD_CNT")->click();
         button(c.from)->setFocus(Qt::TabFocusReason);
         for (const auto& [key, modifiers] : c.keys)
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            PressKey(key, modifiers);
         EXPECT_EQ(Name(QApplication::focusWidget()), Name(button(c.focus)));
         auto* pages = form.findChild<QWidget*>(c.pages);
         QWidget* shown = qobject_cast<QTabWidget*>(pages) ? qobject_cast<QTabWidget*>(pages)->currentWidget()
@@ -373,7 +373,7 @@ TEST(KeyboardKeys, SpaceAndEnterPressTheHeadersAndTheInformationPanelsPictures)
         QWidget* stop = form.findChild<QWidget*>(c.stop);
         ASSERT_NE(stop, nullptr);
         stop->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        PressKey(c.key, c.modifiers);
         cancel.timer.stop();
         if (!form.isActiveWindow())
             QApplication::setActiveWindow(&form);
@@ -437,8 +437,8 @@ TEST(KeyboardFocus, EveryStopShowsThatItHoldsTheFocus)
                 // Tab brings the focus to the ☰ button, as the keyboard brings it.
                 QWidget* first = form.findChild<QWidget*>("SplitMenuDummyButton");
                 first->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(first, Qt::Key_Tab);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                PressKey(Qt::Key_Tab);
+                PressKey(Qt::Key_Tab, Qt::ShiftModifier);
                 // Once round: the picture of each stop, then Tab, then its picture again.
                 for (int i = 0; i < 100; ++i) {
                     QWidget* stop = QApplication::focusWidget();
@@ -447,7 +447,7 @@ TEST(KeyboardFocus, EveryStopShowsThatItHoldsTheFocus)
                     const QRect rect = ShownRect(&form, stop);
                     QApplication::processEvents();
                     const QImage focused = form.grab(rect).toImage();
-                    QTest::keyClick(stop, Qt::Key_Tab);
+                    PressKey(Qt::Key_Tab);
                     QApplication::processEvents();
                     if (ChangedPixels(form.grab(rect).toImage(), focused) < 10)
                         faults[Name(stop) + " shows nothing of the focus"].push_back(where);
@@ -488,7 +488,7 @@ TEST(KeyboardFocus, AnEntryGetsTheFocusBackWhenItsBoxesAndDialogsClose)
         TDialogCancel cancel;
         QWidget* entry = form.findChild<QWidget*>(QString(c.entry) + "Button");
         entry->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        PressKey(Qt::Key_Return);
         cancel.timer.stop();
         EXPECT_EQ(cancel.shown.toStdString(), c.dialog);
         EXPECT_EQ(window.prompt.Texts().size(), c.answers.size());
