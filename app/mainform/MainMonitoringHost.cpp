@@ -31,9 +31,10 @@ void TMainMonitoringHost::EndProcess() { main_.EndProcess(); }
 
 void TMainMonitoringHost::CancelTransfer()
 {
-    // Only a running transfer has a peer to tell.
+    // Only a running transfer has a peer to tell; the launcher closes with
+    // it, so no notice of the cancel follows.
     if (main_.IdleFlag.load() == 0)
-        main_.CommDialog().Button1Click();
+        main_.CommDialog().Routine().CancelQuietly();
 }
 
 int TMainMonitoringHost::SaveRemoteDiagnosisInfo() { return GetRemoteDiagnosisInfo(functions_); }

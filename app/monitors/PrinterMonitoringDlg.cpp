@@ -12,7 +12,6 @@
 #include "ui/UserPrompt.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -252,23 +251,22 @@ void TPrinterMonitoringDlg::showEvent(QShowEvent* event)
     // fetches the first report at once.
     QTimer::singleShot(0, this, [this, series = poll_.SeriesCode, model = ini.CurrentModelName] {
         if (isVisible())
-            RunPoll([&] { poll_.Show(series, model); });
+            RunWork([&] { poll_.Show(series, model); });
     });
-}
-
-void TPrinterMonitoringDlg::closeEvent(QCloseEvent* event)
-{
-    // A close during the poll's transfer waits until the poll has ended.
-    if (inTransfer_) {
-        closePending_ = true;
-        event->ignore();
-        return;
-    }
-    TWykDialog::closeEvent(event);
 }
 
 void TPrinterMonitoringDlg::done(int result)
 {
+    // Every close comes here: the close box, Alt+F4 and File > Exit through
+    // the close event, Escape and code through reject() or done(). During a
+    // poll or a save it waits until that work has ended, and the work shows
+    // nothing more meanwhile.
+    if (working_ > 0) {
+        closePending_ = true;
+        poll_.CloseRequested();
+        return;
+    }
+    closePending_ = false;
     if (isVisible()) {
         host_.EndProcess();
         CloseAllMonitors();
@@ -277,18 +275,21 @@ void TPrinterMonitoringDlg::done(int result)
     TWykDialog::done(result);
 }
 
-void TPrinterMonitoringDlg::RunPoll(const std::function<void()>& step)
+void TPrinterMonitoringDlg::RunWork(const std::function<void()>& step)
 {
+    ++working_;
     step();
-    if (closePending_) {
+    --working_;
+    if (working_ == 0 && closePending_) {
         closePending_ = false;
-        close();
+        if (isVisible())
+            close();
     }
 }
 
 void TPrinterMonitoringDlg::SysRptGetTimerTimer()
 {
-    RunPoll([this] { poll_.Poll(); });
+    RunWork([this] { poll_.Poll(); });
 }
 
 void TPrinterMonitoringDlg::MonitorLabelClick(int tag)
@@ -321,14 +322,19 @@ void TPrinterMonitoringDlg::CloseAllMonitors()
 
 void TPrinterMonitoringDlg::MonInfoSaveButtonClick()
 {
-    const std::string caption = GetMessageText(SMMENU_BUTTON_MNTINFSAVE_CAP);
-    if (ShowMessageBox(GetMessageText(MSG_SYSM_MNTINFO_SAVE_CONF), caption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
-    poll_.BeginSave();
-    const int result = host_.SaveRemoteDiagnosisInfo();
-    poll_.EndSave();
-    if (result == 0)
-        ShowMessageBox(GetMessageText(MSGBOX_MNTINFO_SAVE_FIN), caption, MB_OK | MB_ICONINFORMATION);
+    RunWork([this] {
+        const std::string caption = GetMessageText(SMMENU_BUTTON_MNTINFSAVE_CAP);
+        if (ShowMessageBox(GetMessageText(MSG_SYSM_MNTINFO_SAVE_CONF), caption, MB_OKCANCEL | MB_ICONQUESTION) !=
+                IDOK ||
+            closePending_)
+            return;
+        poll_.BeginSave();
+        const int result = host_.SaveRemoteDiagnosisInfo();
+        poll_.EndSave();
+        // The save's own outcome, also when a close waits for it.
+        if (result == 0)
+            ShowMessageBox(GetMessageText(MSGBOX_MNTINFO_SAVE_FIN), caption, MB_OK | MB_ICONINFORMATION);
+    });
 }
 
 void TPrinterMonitoringDlg::Menu_RestartClick() { poll_.Restart(); }
@@ -344,10 +350,7 @@ void TPrinterMonitoringDlg::SetShowTransferErrors(bool show) { host_.SetShowTran
 
 int TPrinterMonitoringDlg::FetchSysRpt()
 {
-    inTransfer_ = true;
-    const int result = host_.TransferFile(false, "Sys.rpt", COMM_STEXT_TFTP_DATADL_CAP, PrinterMonitoringDlg::kGetJob);
-    inTransfer_ = false;
-    return result;
+    return host_.TransferFile(false, "Sys.rpt", COMM_STEXT_TFTP_DATADL_CAP, PrinterMonitoringDlg::kGetJob);
 }
 
 const std::vector<uint8_t>& TPrinterMonitoringDlg::ReceivedReport() { return host_.GeneralBuffer(); }

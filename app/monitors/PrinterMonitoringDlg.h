@@ -63,12 +63,12 @@ public:
     QTimer SysRptGetTimer;
 
     void setVisible(bool visible) override;
+    // Every way of closing: processing state ended, monitors closed, timer
+    // off; during a poll or a save, once it has ended.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    // Every way of closing: processing state ended, monitors closed, timer off.
-    void done(int result) override;
 
 private:
     void BuildForm();
@@ -76,8 +76,9 @@ private:
     // Entries whose dialog is not in the program (not registered) stay hidden.
     void HideUnbuiltEntries();
     void KeepOnScreen();
-    // Runs a poll step; a close asked for meanwhile takes effect after it.
-    void RunPoll(const std::function<void()>& step);
+    // Runs a poll step or a save; a close asked for meanwhile takes effect
+    // after it.
+    void RunWork(const std::function<void()>& step);
 
     // TSysRptPollHost
     bool TransferIdle() override;
@@ -98,7 +99,8 @@ private:
     std::map<TMonitorDialog, TMonitorWindow*> monitors_;
     bool built_ = false;
     bool placed_ = false;
-    bool inTransfer_ = false;
+    // Poll steps and saves under way (a tick may come during a transfer).
+    int working_ = 0;
     bool closePending_ = false;
 
     QMenuBar* MainMenu1 = nullptr;

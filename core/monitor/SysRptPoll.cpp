@@ -82,11 +82,21 @@ void TSysRptPoll::Close()
 
 void TSysRptPoll::Poll()
 {
+    // A launcher that is closed, or closes once its work has ended, polls
+    // nothing and changes nothing.
+    if (Ending())
+        return;
     SysRptData.assign(SYSRPT_SIZE, 0);
     host_.SetShowTransferErrors(false);
     if (state_ != TSysRptPollState::Polling || !host_.TransferIdle())
         return;
     SysRptResult = host_.FetchSysRpt();
+    if (state_ != TSysRptPollState::Polling) {
+        // Closed while the transfer ran: a good report is still decoded, but
+        // nothing is shown or begun again for a launcher on its way out.
+        KeepClosingReport();
+        return;
+    }
     switch (SysRptResult) {
     case 1:
         host_.SetLamp(kLampRed);
@@ -136,19 +146,40 @@ void TSysRptPoll::Poll()
 
 void TSysRptPoll::Restart()
 {
+    if (Ending())
+        return;
     if (state_ == TSysRptPollState::Stopped)
         state_ = TSysRptPollState::Polling;
     SetTimer(true);
     SetRestart(false);
 }
 
+void TSysRptPoll::KeepClosingReport()
+{
+    const std::vector<uint8_t>& received = host_.ReceivedReport();
+    if (SysRptResult != 0 || received.size() != SYSRPT_SIZE)
+        return;
+    SysRptData = received;
+    DecodeSysRpt(MonitoringData, SysRptData);
+}
+
 void TSysRptPoll::BeginSave() { SetTimer(false); }
 
 void TSysRptPoll::EndSave()
 {
+    // A launcher closed or closing meanwhile keeps its timer off.
+    if (Ending())
+        return;
     if (state_ == TSysRptPollState::Stopped)
         state_ = TSysRptPollState::Polling;
     SetTimer(true);
+}
+
+void TSysRptPoll::CloseRequested()
+{
+    if (state_ == TSysRptPollState::Polling || state_ == TSysRptPollState::Stopped)
+        state_ = TSysRptPollState::Closing;
+    SetTimer(false);
 }
 
 void TSysRptPoll::Closed()

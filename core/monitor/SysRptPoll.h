@@ -70,6 +70,10 @@ public:
     // Around a save: the timer stops and afterwards runs again whatever it was.
     void BeginSave();
     void EndSave();
+    // A close was asked for while a poll or a save runs: the timer stops, and
+    // what is under way ends without a box, a processing notice or a timer
+    // of its own; the launcher closes after it.
+    void CloseRequested();
     // The launcher closes (any way): the timer stops.
     void Closed();
 
@@ -87,6 +91,11 @@ private:
     void SetTimer(bool on);
     void SetRestart(bool shown);
     void Close();
+    // The report of a poll whose launcher was closed meanwhile: decoded when
+    // it is whole, nothing else.
+    void KeepClosingReport();
+    // Closed, or closing once the work under way has ended.
+    bool Ending() const { return state_ == TSysRptPollState::Hidden || state_ == TSysRptPollState::Closing; }
 
     TSysRptPollHost& host_;
     TSysRptPollState state_ = TSysRptPollState::Hidden;

@@ -60,6 +60,7 @@ void TCommJobRoutine::PumpFor(int ms)
 void TCommJobRoutine::Run()
 {
     View().StartAnimation();
+    quietCancel_ = false;
     ctx_.State.store(Job);
     std::unique_ptr<TCommWorker> worker = StartWorker();
     if (!worker) {
@@ -87,7 +88,7 @@ void TCommJobRoutine::Run()
     worker->RequestTerminate();
     UiDispatcher().PumpUntil([&] { return worker->Finished(); });
     worker.reset();
-    if (ctx_.State.load() == CJS_CANCEL) {
+    if (ctx_.State.load() == CJS_CANCEL && !quietCancel_) {
         ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
                        MB_OK | MB_ICONINFORMATION);
     }
@@ -103,6 +104,12 @@ void TCommJobRoutine::Cancel()
     while (current != CJS_DONE && current != CJS_ERROR && current != CJS_CANCEL &&
            !ctx_.State.compare_exchange_weak(current, CJS_CANCEL)) {
     }
+}
+
+void TCommJobRoutine::CancelQuietly()
+{
+    quietCancel_ = true;
+    Cancel();
 }
 
 void TCommJobRoutine::CountdownTick()

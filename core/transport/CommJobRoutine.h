@@ -58,6 +58,9 @@ public:
     void Run();
     // Cancels the running job (the abort button and the header's cancel).
     void Cancel();
+    // The same without the routine's notice that the job was cancelled: a
+    // window that closes takes its transfer down with it.
+    void CancelQuietly();
     // Once a second while a job runs: the countdown.
     void CountdownTick();
 
@@ -72,4 +75,5 @@ private:
 
     TTransferContext& ctx_;
     TCommDlgView* view_;
+    bool quietCancel_ = false;
 };

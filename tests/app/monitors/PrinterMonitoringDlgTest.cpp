@@ -16,12 +16,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace PrinterMonitoringDlgTest {
 
@@ -39,6 +42,7 @@ public:
     int TransferFile(bool modal, const std::string& file, int message, int job) override
     {
         transfers.push_back({file, std::to_string(modal) + "/" + std::to_string(message) + "/" + std::to_string(job)});
+        RunDuringTransfer();
         if (reports.empty())
             return 3;
         buffer = reports.front();
@@ -47,13 +51,22 @@ public:
     }
     const std::vector<uint8_t>& GeneralBuffer() override { return buffer; }
     void SetLamp(uint32_t) override {}
-    void BeginProcess(int kind) override { kinds.push_back(kind); }
-    void EndProcess() override { ++ends; }
+    void BeginProcess(int kind) override
+    {
+        kinds.push_back(kind);
+        processOpen = true;
+    }
+    void EndProcess() override
+    {
+        ++ends;
+        processOpen = false;
+    }
     void CancelTransfer() override { ++cancels; }
     int SaveRemoteDiagnosisInfo() override
     {
         timerDuringSave = timer && timer->isActive();
         ++saves;
+        RunDuringTransfer();
         return saveResult;
     }
 
@@ -65,7 +78,16 @@ public:
     std::vector<int> kinds;
     int ends = 0, cancels = 0, saves = 0, saveResult = 0;
     bool timerDuringSave = true;
+    bool processOpen = false;
     QTimer* timer = nullptr;
+    // Runs once, while the next transfer or save runs (the window's events
+    // are serviced then, the user's keys and clicks among them).
+    std::function<void()> duringTransfer;
+    void RunDuringTransfer()
+    {
+        if (const std::function<void()> hook = std::exchange(duringTransfer, nullptr))
+            hook();
+    }
 };
 
 class TFakeMonitor final : public TMonitorWindow {
@@ -281,6 +303,91 @@ TEST(PrinterMonitoringDlg, RestartAndExit)
     f.Show();
     EXPECT_EQ(f.dlg->findChildren<QLabel*>("SralNoLabel").size(), 1);
     EXPECT_EQ(f.dlg->findChild<QLabel*>("SralNoLabel"), serial);
+}
+
+// However the launcher is closed while its poll's transfer or its save runs,
+// the close waits for it and then ends monitoring once: the processing
+// notice ended and not begun again, the monitors closed, the timer off, no
+// box of the poll; a tick afterwards polls nothing.
+TEST(PrinterMonitoringDlg, ACloseDuringATransferEndsMonitoringOnceAfterIt)
+{
+    struct TWay {
+        const char* name;
+        std::function<void(TPrinterMonitoringDlg&)> close;
+    };
+    const TWay ways[] = {
+        {"Escape", [](TPrinterMonitoringDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](TPrinterMonitoringDlg& d) { d.close(); }},
+        {"File > Exit", [](TPrinterMonitoringDlg& d) { d.findChild<QAction*>("Menu_Exit")->trigger(); }},
+        {"reject", [](TPrinterMonitoringDlg& d) { d.reject(); }},
+        {"done", [](TPrinterMonitoringDlg& d) { d.done(QDialog::Accepted); }},
+    };
+    // The transfer closed in: the first poll's, a later tick's, the save's.
+    for (const char* during : {"first poll", "tick", "save"})
+        for (const TWay& way : ways) {
+            SCOPED_TRACE(std::string(during) + ", " + way.name);
+            TLauncher f("KX-4712");
+            // Every answer would open the notice again or show a box.
+            f.main.reports = {TSysRptBuilder(0).Bytes(), TSysRptBuilder(0).Bytes()};
+            f.Monitor(TMonitorDialog::InkSys).closeOrder = &f.closed;
+            bool closedDuring = false;
+            auto arm = [&] {
+                f.main.duringTransfer = [&] {
+                    way.close(*f.dlg);
+                    closedDuring = f.dlg->isVisible();  // it waits
+                };
+            };
+            const bool first = std::string(during) == "first poll";
+            if (first)
+                arm();
+            f.dlg->show();
+            ASSERT_TRUE(WaitProcessingEvents([&] { return !f.main.transfers.empty(); }));
+            if (!first)
+                f.dlg->findChild<QPushButton*>("InkSysMonBitBtn")->click();
+            if (std::string(during) == "tick") {
+                arm();
+                f.dlg->SysRptGetTimerTimer();
+            } else if (std::string(during) == "save") {
+                arm();
+                f.prompt.QueueAnswer(IDOK);
+                f.prompt.QueueAnswer(IDOK);
+                f.dlg->findChild<QAction*>("Menu_MonInfoSave")->trigger();
+                EXPECT_EQ(f.main.saves, 1);
+            }
+            EXPECT_TRUE(closedDuring);
+            EXPECT_FALSE(f.dlg->isVisible());
+            EXPECT_FALSE(f.main.processOpen);
+            EXPECT_EQ(f.main.ends, 1);
+            EXPECT_FALSE(f.dlg->SysRptGetTimer.isActive());
+            EXPECT_EQ(f.closed.size(), first ? 0u : 1u);
+            EXPECT_FALSE(f.Monitor(TMonitorDialog::InkSys).shown);
+            EXPECT_EQ(f.dlg->Poll().State(), TSysRptPollState::Hidden);
+            // Only the save's own outcome, no box of the poll.
+            for (const std::string& text : f.prompt.Texts())
+                EXPECT_TRUE(text == "#1789" || text == "#1275") << text;
+            const size_t transfers = f.main.transfers.size();
+            f.dlg->SysRptGetTimerTimer();
+            EXPECT_EQ(f.main.transfers.size(), transfers);
+            EXPECT_FALSE(f.main.processOpen);
+        }
+}
+
+// A close before the first poll runs or between two polls closes at once.
+TEST(PrinterMonitoringDlg, ACloseBetweenTransfersClosesAtOnce)
+{
+    for (bool beforeFirstPoll : {true, false}) {
+        TLauncher f("KX-4712");
+        f.dlg->show();
+        if (!beforeFirstPoll) {
+            ASSERT_TRUE(WaitProcessingEvents([&] { return !f.main.transfers.empty(); }));
+        }
+        QTest::keyClick(f.dlg.get(), Qt::Key_Escape);
+        EXPECT_FALSE(f.dlg->isVisible()) << beforeFirstPoll;
+        QApplication::processEvents();
+        EXPECT_EQ(f.main.transfers.size(), beforeFirstPoll ? 0u : 1u);
+        EXPECT_FALSE(f.main.processOpen) << beforeFirstPoll;
+        EXPECT_FALSE(f.dlg->SysRptGetTimer.isActive()) << beforeFirstPoll;
+    }
 }
 
 TEST(PrinterMonitoringDlg, AWindowOffEveryScreenComesBack)

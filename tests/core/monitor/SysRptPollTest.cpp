@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,16 @@ public:
     int closed = 0;
     std::vector<std::string> lines;
     std::vector<bool> heater;
+    // Runs while the transfer runs (the window's events are serviced then).
+    std::function<void()> duringFetch;
 
     bool TransferIdle() override { return idle; }
     void SetShowTransferErrors(bool show) override { showErrors = show; }
     int FetchSysRpt() override
     {
         ++fetches;
+        if (duringFetch)
+            duringFetch();
         if (answers.empty())
             return 1;
         TAnswer a = answers.front();
@@ -210,6 +215,73 @@ TEST_F(SysRptPollTest, SaveRunsTheTimerAgainEvenWhenStopped)
     host.answers.push_back({0, Report()});
     poll.Poll();
     EXPECT_EQ(host.fetches, 2);
+}
+
+// A close asked for while the transfer runs, whatever its answer: the poll
+// shows nothing, begins no processing notice, leaves the timer off and the
+// restart entry as it was; a whole report is still decoded. A tick and a
+// save's end afterwards change nothing.
+TEST_F(SysRptPollTest, ACloseDuringTheTransferEndsThePollWithNothingShown)
+{
+    const std::vector<uint8_t> bad(SYSRPT_SIZE - 1, 0);
+    const std::vector<TAnswer> answers = {{0, Report("MV9.99")}, {0, bad}, {1, {}}, {2, {}}, {3, {}}};
+    for (const TAnswer& answer : answers) {
+        SCOPED_TRACE(answer.result);
+        TFakeLauncher h;
+        TSysRptPoll p(h);
+        prompt.Clear();
+        h.answers.push_back({0, Report()});
+        p.Show(0, "KX-1000");
+        const size_t kinds = h.kinds.size(), lamps = h.lamps.size();
+        h.answers.push_back(answer);
+        h.duringFetch = [&] { p.CloseRequested(); };
+        p.Poll();
+        EXPECT_EQ(p.State(), TSysRptPollState::Closing);
+        EXPECT_EQ(h.kinds.size(), kinds);
+        EXPECT_EQ(h.lamps.size(), lamps);
+        EXPECT_FALSE(h.timer);
+        EXPECT_FALSE(h.restart);
+        EXPECT_EQ(h.closeAll + h.closed, 0);
+        EXPECT_TRUE(prompt.Boxes().empty());
+        EXPECT_EQ(h.lines.size(), 1u);
+        EXPECT_EQ(p.SysRptErrorCount, 0);
+        const bool whole = answer.result == 0 && answer.bytes.size() == SYSRPT_SIZE;
+        EXPECT_EQ(p.SysRptData, whole ? answer.bytes : std::vector<uint8_t>(SYSRPT_SIZE, 0));
+        std::string mainText, secondText;
+        FirmwareTextsOf(p.MonitoringData, mainText, secondText);
+        EXPECT_EQ(mainText, whole ? "MV9.99" : "MV1.00");
+
+        h.duringFetch = nullptr;
+        p.Poll();
+        p.BeginSave();
+        p.EndSave();
+        p.Restart();
+        EXPECT_EQ(h.fetches, 2);
+        EXPECT_FALSE(h.timer);
+        p.Closed();
+        p.Poll();
+        p.EndSave();
+        EXPECT_EQ(h.fetches, 2);
+        EXPECT_FALSE(h.timer);
+        EXPECT_EQ(p.State(), TSysRptPollState::Hidden);
+    }
+}
+
+// The launcher closed during a save: the save's end leaves the timer off.
+TEST_F(SysRptPollTest, ASaveEndingAfterACloseLeavesTheTimerOff)
+{
+    for (bool closedWhole : {false, true}) {
+        TFakeLauncher h;
+        TSysRptPoll p(h);
+        h.answers.push_back({1, {}});  // stopped: a save runs the timer again while shown
+        p.Show(0, "KX-1000");
+        p.BeginSave();
+        closedWhole ? p.Closed() : p.CloseRequested();
+        p.EndSave();
+        EXPECT_FALSE(h.timer) << closedWhole;
+        p.Poll();
+        EXPECT_EQ(h.fetches, 1) << closedWhole;
+    }
 }
 
 TEST_F(SysRptPollTest, HeaterEntriesFollowThePreHeaterOfOneModel)

@@ -291,6 +291,26 @@ TEST(TransferRoutineTest, CancelDuringAWriteTellsThePrinterOnce)
     EXPECT_EQ(f.prompt.Boxes()[0].flags & MB_ICONMASK, MB_ICONINFORMATION);
 }
 
+// The cancel of a window that closes with its transfer: the job stops as
+// with the abort button, with no notice of the cancel.
+TEST(TransferRoutineTest, AQuietCancelStopsTheJobWithoutItsNotice)
+{
+    Fixture f;
+    f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(512 * 40, 0);
+    // Each write cancelled at its fifth block, the quiet way first.
+    for (void (TCommJobRoutine::*cancel)() : {&TCommJobRoutine::CancelQuietly, &TCommJobRoutine::Cancel}) {
+        f.printer.AcceptData = [&f, cancel](uint16_t block) {
+            if (block == 5)
+                (f.routine.*cancel)();
+            return true;
+        };
+        EXPECT_EQ(f.transfer.TransferFile(false, "up", 531, 23), TR_FAILED);
+        EXPECT_EQ(f.ctx.State.load(), CJS_CANCEL);
+    }
+    // Only the second, the abort button's, has its notice.
+    EXPECT_EQ(f.prompt.Boxes().size(), 1u);
+}
+
 TEST(TransferRoutineTest, EmptyNameAndCodesWithoutAJobStartNothing)
 {
     Fixture f;
