@@ -88,6 +88,7 @@ void TCommDlg::showEvent(QShowEvent* event)
     Animate1->setVisible(lan);
     ProgressBar1->setVisible(!lan);
     QDialog::showEvent(event);
+    jobOpen_ = true;
     Timer1.start();
 }
 
@@ -100,12 +101,21 @@ void TCommDlg::FormClose()
 
 void TCommDlg::closeEvent(QCloseEvent* event)
 {
+    // Shown, the dialog runs its job and closes itself when the job has
+    // ended: the close box, Escape and a close from code wait for that (the
+    // abort button ends the job).
+    if (jobOpen_) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QDialog::closeEvent(event);
 }
 
 void TCommDlg::done(int result)
 {
+    if (jobOpen_)
+        return;
     FormClose();
     QDialog::done(result);
 }
@@ -124,6 +134,7 @@ void TCommDlg::SetCountdownText(const std::string& text)
 void TCommDlg::CloseDialog()
 {
     Animate1->Stop();
+    jobOpen_ = false;
     if (isVisible())
         accept();
 }

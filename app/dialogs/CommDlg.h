@@ -55,10 +55,13 @@ public:
     void ShowProgress(int min, int max, int pos) override;
     void SetStatusColour(uint32_t colour) override;
 
+    // Shown, the dialog closes itself when its job has ended; a close before
+    // that waits for it.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
 
 private:
     void FormClose();
@@ -74,6 +77,8 @@ private:
     TAnimate* Animate1;
     QFrame* BottomLinePanel;
     QTimer Timer1;
+    // From the showing until the job it runs has ended.
+    bool jobOpen_ = false;
 };
 
 // A Windows colour value (0x00BBGGRR) as a style-sheet colour.

@@ -60,6 +60,7 @@ void TUniversalProgressDlg::showEvent(QShowEvent* event)
 {
     TWykDialog::showEvent(event);
     MsgLabel->clear();
+    workOpen_ = true;
     Timer1.start();
 }
 
@@ -69,11 +70,12 @@ void TUniversalProgressDlg::hideEvent(QHideEvent* event)
     TWykDialog::hideEvent(event);
 }
 
-void TUniversalProgressDlg::reject()
+void TUniversalProgressDlg::done(int result)
 {
-    // No cancel: the dialog closes when the worker has ended.
-    if (!running_)
-        TWykDialog::reject();
+    // No cancel: the dialog closes when its worker has ended, also when
+    // Escape, the close box or code asks before the worker has started.
+    if (!workOpen_)
+        TWykDialog::done(result);
 }
 
 void TUniversalProgressDlg::Timer1Timer()
@@ -96,6 +98,7 @@ void TUniversalProgressDlg::Timer1Timer()
     }
     Animate->Stop();
     running_ = false;
+    workOpen_ = false;
     if (isVisible())
         accept();
 }

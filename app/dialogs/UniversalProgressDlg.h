@@ -42,7 +42,7 @@ protected:
     void SetTexts() override { SetUniversalProgressDlgFont(); }
 
 public slots:
-    void reject() override;
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +53,8 @@ private:
     int& serviceResult_;
     TServiceWorkerStarter starter_;
     bool running_ = false;
+    // From the showing until its worker has ended.
+    bool workOpen_ = false;
     QLabel* MsgLabel;
     TAnimate* Animate;
     TPanel* BottomLinePanel;

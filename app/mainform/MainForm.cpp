@@ -75,6 +75,8 @@ namespace {
 constexpr int FullWidth = 1200;
 constexpr int FullHeight = 730;
 constexpr int MenuWidth = 280;
+// How often a close that waits for the window's work looks again.
+constexpr int kWindowCloseRetryMs = 50;
 
 // Window states as the settings keep them.
 enum : int { StateNormal = 0, StateMinimised = 1, StateMaximised = 2 };
@@ -334,8 +336,42 @@ void TMainForm::FormShow()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A transfer waits for its worker by servicing the window's events, and
+    // the worker for those events: closing under it would end the run with
+    // both waiting for good. The close takes effect once the function has
+    // ended, as if asked for then.
+    if (Working()) {
+        event->ignore();
+        if (!closePending_) {
+            closePending_ = true;
+            QTimer::singleShot(kWindowCloseRetryMs, this, &TMainForm::CloseWhenIdle);
+        }
+        return;
+    }
+    closePending_ = false;
     FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TMainForm::CloseWhenIdle()
+{
+    if (!closePending_)
+        return;
+    if (Working()) {
+        QTimer::singleShot(kWindowCloseRetryMs, this, &TMainForm::CloseWhenIdle);
+        return;
+    }
+    close();
+}
+
+bool TMainForm::Working() const
+{
+    return busy_.Busy() || comm_.TransferIdle.load() == 0;
+}
+
+bool TMainForm::ProcessOpen()
+{
+    return processDispDlg_.Get().ProcessOpen();
 }
 
 std::vector<int> TMainForm::ParamListWidths() const
@@ -414,8 +450,9 @@ void TMainForm::dropEvent(QDropEvent* event)
 
 void TMainForm::HandleDroppedFiles(const QStringList& files)
 {
-    // A drop while a transfer runs would touch the buffers the transfer fills.
-    if (IdleFlag == 0 || files.isEmpty() || !dropHandler_)
+    // A drop while a function works (a transfer, or the waits between its
+    // transfers) would touch the buffers and the pages the function fills.
+    if (Working() || files.isEmpty() || !dropHandler_)
         return;
     dropHandler_(files);
 }

@@ -95,6 +95,11 @@ public:
     // no false open does nothing.
     void SetUiEnabled(bool enabled);
     TBusyState& Busy() { return busy_; }
+    // A function holds the window busy or a transfer runs: a close of the
+    // window waits until neither is so.
+    bool Working() const;
+    // The processing notice is open (the header names what is being done).
+    bool ProcessOpen();
     // Puts the window on the LAN link.
     void TftpSetup();
     // Rebuilds the side menu and the tab rows for the current model.
@@ -106,7 +111,7 @@ public:
     // when its button or label is clicked. Exit closes the window until set.
     void SetMenuHandler(const QString& base, std::function<void()> fn);
     // Files dropped on the window go to fn (the active page's open), except
-    // while a transfer runs.
+    // while a function works.
     void SetDropHandler(std::function<void(const QStringList&)> fn);
 
     // The colour of the current model, as the model colour panel shows it.
@@ -352,6 +357,8 @@ private:
     void FormClose();
     void FormDestroy();
     void ApplyUiEnabled(bool enabled);
+    // A close asked for while the window was working, once it no longer is.
+    void CloseWhenIdle();
 
     void ChangeLanguage(const char* language);
     void ApplyLayoutMode(bool tabArea);
@@ -432,6 +439,7 @@ private:
     TBusyState busy_{[this](bool enabled) { ApplyUiEnabled(enabled); }};
     // The control that held the focus when the window turned busy.
     QPointer<QWidget> busyFocus_;
+    bool closePending_ = false;
     TFormOnDemand<TProcessDispDlg> processDispDlg_;
     std::unique_ptr<TServiceFunctionMenu> serviceMenu_;
 

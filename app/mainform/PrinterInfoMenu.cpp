@@ -25,7 +25,9 @@ constexpr int MSGBOX_PINFOUL_PRNINFO_SAVEDIR_SEL = 1335;
 
 void TMainForm::GetPrinterInfoMenuClick()
 {
-    if (IdleFlag.load() == 0)
+    // The menu stays open while a function works; the backup waits for none
+    // of its transfers and buffers.
+    if (Working())
         return;
     TServiceContext& svc = Services();
     if (CheckPrinterModel(svc) == 1 || CheckPrinterSerial(svc) == 1)

@@ -29,6 +29,7 @@
 #include "settings/ZufIniFile.h"
 #include "services/PrinterAccess.h"
 #include "ui/BusyState.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <QComboBox>
@@ -672,24 +673,22 @@ void TParamRecordEditTabPage::Send()
     if (host_.Printer().CheckPrinterModel() == 1)
         return;
     const TReceiveHold::TScope hold(hold_);
-    host_.Printer().BeginProcess(PROCESS_UPLOAD);
+    // Ended on every way out: the list's rows may not make an image.
+    TProcessNotice notice(host_.Printer(), PROCESS_UPLOAD);
     if (host_.Printer().OpenWriteSession()) {
         MsgCaption = Msg(TTL_PACK_COMM_ERROR);
         MsgText = Msg(MSGBOX_PACK_COMM_ERR);
         Box(MB_OK | MB_ICONERROR);
-        host_.Printer().EndProcess();
         return;
     }
     std::vector<TZUFParamData::TEditRow> rows;
     for (int i = 0; i < list_->RowCount(); ++i)
         rows.push_back({list_->Row(i).IdHex, list_->Row(i).Data});
-    if (!host_.ParamSet(1).BuildImageFromEditList(rows)) {
-        host_.Printer().EndProcess();
+    if (!host_.ParamSet(1).BuildImageFromEditList(rows))
         return;
-    }
     host_.Printer().SetShowTransferErrors(false);
     const int result = host_.Printer().TransferFile("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_PARAM_PUT);
-    host_.Printer().EndProcess();
+    notice.End();
     MsgCaption = Msg(TTL_PRM_SEND_CONF);
     switch (result) {
     case 0:

@@ -253,16 +253,25 @@ void TPanelEmulatorDlg::showEvent(QShowEvent* event)
     TWykDialog::showEvent(event);
 }
 
-void TPanelEmulatorDlg::closeEvent(QCloseEvent* event)
+void TPanelEmulatorDlg::done(int result)
 {
-    StopLoop();
-    if (help_->isVisible())
-        help_->close();
-    ResetPanel();
-    EnablePanel(false);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs);
-    UiDispatcher().PumpUntil([until] { return std::chrono::steady_clock::now() >= until; });
-    TWykDialog::closeEvent(event);
+    // Every close comes here: End, the close box and code. One during a start
+    // (the printer's checks and restart) waits for it; the start then starts
+    // and shows nothing more.
+    if (starting_) {
+        closePending_ = true;
+        return;
+    }
+    if (isVisible()) {
+        StopLoop();
+        if (help_->isVisible())
+            help_->close();
+        ResetPanel();
+        EnablePanel(false);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs);
+        UiDispatcher().PumpUntil([until] { return std::chrono::steady_clock::now() >= until; });
+    }
+    TWykDialog::done(result);
 }
 
 void TPanelEmulatorDlg::StartLoop(QAction* checked)
@@ -299,10 +308,28 @@ void TPanelEmulatorDlg::StartInMode(const TPanelMode& mode, bool english, QActio
     TPanelStart start(host_.PanelFunctions());
     if (RestartWait)
         start.Wait = RestartWait;
-    if (start.StartInMode(mode, english ? kPanelEnglish : kPanelJapanese) != 0)
+    if (!RunStart([&] { return start.StartInMode(mode, english ? kPanelEnglish : kPanelJapanese) == 0; }))
         return;
     StartLoop(checked);
     ShowMessageBox(GetMessageText(mode.StartedId), start.MsgTitle, MB_OK | MB_ICONINFORMATION);
+}
+
+bool TPanelEmulatorDlg::RunStart(const std::function<bool()>& start)
+{
+    // No key is sent and no second start begins while the printer's files
+    // are read and written.
+    EnablePanel(false);
+    MainMenu1->findChild<QMenu*>("Menu_BootMode")->menuAction()->setEnabled(false);
+    starting_ = true;
+    const bool started = start();
+    starting_ = false;
+    MainMenu1->findChild<QMenu*>("Menu_BootMode")->menuAction()->setEnabled(true);
+    if (closePending_) {
+        closePending_ = false;
+        close();
+        return false;
+    }
+    return started;
 }
 
 void TPanelEmulatorDlg::Menu_BM_DiagClick(bool english)
@@ -322,7 +349,7 @@ void TPanelEmulatorDlg::Menu_BM_NoneClick()
     start.ShowNoModeNote();
     ResetPanel();
     StopLoop();
-    if (start.CheckModel() != 0)
+    if (!RunStart([&] { return start.CheckModel() == 0; }))
         return;
     StartLoop(Menu_BM_None);
 }

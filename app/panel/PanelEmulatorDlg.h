@@ -64,6 +64,9 @@ public:
     void Menu_HelpClick();
     // Sends the end record (the loop has been told to stop).
     void SendEndKey();
+    // Every way of closing: the loop stopped with its end record, the help
+    // closed; during a start, once it has ended.
+    void done(int result) override;
 
     bool EmuRunning() const { return emuThread_ != nullptr; }
     TPanelKeys& Keys() { return keys_; }
@@ -86,7 +89,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +96,10 @@ protected:
 private:
     void BuildForm();
     void StartInMode(const TPanelMode& mode, bool english, QAction* checked);
+    // Runs a start's checks and restart with the keys and the start menu
+    // off; false when it failed or a close came meanwhile (the dialog then
+    // closes).
+    bool RunStart(const std::function<bool()>& start);
     void StartLoop(QAction* checked);
     void StopLoop();
     void SendKeyRecord(const std::vector<uint8_t>& record);
@@ -107,6 +113,8 @@ private:
     TPanelEmulatorHelpDlg* help_ = nullptr;
     QLabel* stop1_ = nullptr;
     QLabel* stop2_ = nullptr;
+    bool starting_ = false;
+    bool closePending_ = false;
 };
 
 void SetPanelEmulatorDlgTexts(TPanelEmulatorDlg& dlg);

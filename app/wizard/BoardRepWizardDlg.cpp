@@ -396,7 +396,17 @@ void TBoardRepWizardDlg::RunAction(TWizardAction action)
         return;
     busy_ = true;
     const TWizardPage before = CurrentPage();
-    Apply(it->second(), before);
+    TStepResult result;
+    try {
+        result = it->second();
+    } catch (...) {
+        // A step that fails by throwing (the application reports it) leaves
+        // the wizard on its page, usable again.
+        busy_ = false;
+        RefreshButtons();
+        throw;
+    }
+    Apply(result, before);
 }
 
 void TBoardRepWizardDlg::Apply(const TStepResult& result, TWizardPage before)

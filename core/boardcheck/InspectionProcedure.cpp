@@ -1,5 +1,7 @@
 #include "boardcheck/InspectionProcedure.h"
 
+#include "ui/BusyState.h"
+
 TInspectionProcedure::TInspectionProcedure(TInspectionHost& host) : Host_(host) {}
 
 void TInspectionProcedure::ConfirmSerial() {
@@ -24,15 +26,23 @@ TStepOutcome TInspectionProcedure::RunStep(const TInspectionStep& step) {
     if (!Host_.AskStepStart(step.title)) return TStepOutcome::Cancelled;
     if (step.check && !step.check()) return TStepOutcome::CheckFailed;
 
-    Host_.BeginBusy(step.busyKind);
-    const TStepWorkResult result = step.work ? step.work() : TStepWorkResult{};
-    if (!result.ok) {
-        Host_.ShowStepFailure(result.failTitle.empty() ? step.title : result.failTitle, result.failText,
-                              result.error);
-        Host_.EndBusy();
-        return TStepOutcome::Failed;
+    TStepWorkResult result;
+    {
+        // The window busy and the processing notice open over the work and
+        // its failure box, given back on every way out, a throw included.
+        const TBusyScope busy([this, &step](bool enabled) {
+            if (enabled)
+                Host_.EndBusy();
+            else
+                Host_.BeginBusy(step.busyKind);
+        });
+        result = step.work ? step.work() : TStepWorkResult{};
+        if (!result.ok)
+            Host_.ShowStepFailure(result.failTitle.empty() ? step.title : result.failTitle, result.failText,
+                                  result.error);
     }
-    Host_.EndBusy();
+    if (!result.ok)
+        return TStepOutcome::Failed;
     Steps_.doneStep = step.number;
     Host_.StateChanged(*this);
     const bool last = step.number == kInspectionStepCount;

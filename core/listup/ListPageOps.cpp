@@ -87,18 +87,6 @@ int ListPageBox(const TListPageMessages& page, int messageId, unsigned flags)
     return ShowMessageBox(GetMessageText(messageId), GetMessageText(page.Caption), flags);
 }
 
-TProcessNotice::TProcessNotice(TServiceHost& host, int kind) : host_(host)
-{
-    host_.BeginProcess(kind);
-}
-
-void TProcessNotice::End()
-{
-    if (open_)
-        host_.EndProcess();
-    open_ = false;
-}
-
 bool SerialRecordOfCurrentModel(const TListPageMessages& page, const TZUFIniFile& settings, uint16_t& id,
                                 uint32_t& size)
 {

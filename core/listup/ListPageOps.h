@@ -8,6 +8,7 @@
 #include "common/ByteConv.h"
 #include "common/SystemTime.h"
 #include "pages/ParamFileOpen.h"
+#include "ui/ProcessNotice.h"
 
 #include <cstdint>
 #include <functional>
@@ -75,20 +76,6 @@ struct TListPageMessages {
 
 // Shows a message of the language table under the page's caption.
 int ListPageBox(const TListPageMessages& page, int messageId, unsigned flags);
-
-// Ends the processing notice on every path.
-class TProcessNotice {
-public:
-    TProcessNotice(TServiceHost& host, int kind);
-    ~TProcessNotice() { End(); }
-    TProcessNotice(const TProcessNotice&) = delete;
-    TProcessNotice& operator=(const TProcessNotice&) = delete;
-    void End();
-
-private:
-    TServiceHost& host_;
-    bool open_ = true;
-};
 
 // The texts of the panel that come from the data's records.
 struct TListDataTexts {

@@ -24,6 +24,8 @@ public:
 
     // Switched off and on, in the mode of its folder or in the mode given.
     void SwitchOffAndOn(const std::string& mode = {}) { functions_.SwitchOffAndOn(mode); }
+    // How the firmware installs behave from now on.
+    void SetInstallOptions(const TFwInstallOptions& install) { printer_.SetInstallOptions(install); }
     // Every request served or taken, in order ("R name", "W name").
     std::vector<std::string> Log() const { return printer_.Log(); }
 

@@ -19,7 +19,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace CommDlgTest {
 
@@ -116,6 +119,47 @@ TEST_F(CommDlgTest, AbortButtonCancelsAndTellsThePrinter)
     EXPECT_EQ(prompt.Boxes()[0].flags & MB_ICONMASK, MB_ICONINFORMATION);
     EXPECT_TRUE(WaitFor([&] { return sim.Cancels() > 0; }));
     EXPECT_EQ(sim.Cancels(), 1);
+}
+
+// The shown dialog runs its job and closes itself when the job has ended:
+// Escape, its close box and a close from code, before the job has started
+// or while it runs, wait for that, and the transfer's outcome is its own,
+// never the word of the job before it.
+TEST_F(CommDlgTest, ACloseWaitsForTheJobTheDialogRuns)
+{
+    TSimScript script;
+    script.delayMs = 1;
+    sim.SetScript(script);
+    WriteBytes(dir / "before.bin", Pattern(600, 1));
+    WriteBytes(dir / "read.bin", Pattern(64 * 1024, 7));
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Escape", [&] { QTest::keyClick(&dlg, Qt::Key_Escape); }},
+        {"close box", [&] { dlg.close(); }},
+        {"reject", [&] { dlg.reject(); }},
+        {"done", [&] { dlg.done(QDialog::Accepted); }},
+    };
+    for (bool started : {false, true})
+        for (const auto& [name, close] : ways) {
+            SCOPED_TRACE(std::string(name) + (started ? " during the job" : " before the job starts"));
+            ASSERT_EQ(transfer.TransferFile(false, "before.bin", 530, 22), TR_DONE);  // the state word: done
+            const int datagrams = sim.TransferDatagrams();
+            bool closed = false, stayed = false;
+            QTimer probe;
+            QObject::connect(&probe, &QTimer::timeout, [&] {
+                if (closed || !dlg.isVisible() || (started && sim.TransferDatagrams() == datagrams))
+                    return;
+                closed = true;
+                close();
+                stayed = dlg.isVisible();
+            });
+            probe.start(1);
+            EXPECT_EQ(transfer.TransferFile(true, "read.bin", 530, 22), TR_DONE);
+            EXPECT_TRUE(closed);
+            EXPECT_TRUE(stayed);
+            EXPECT_EQ(ctx.Buffer(TJobBuffer::Transfer), Pattern(64 * 1024, 7));
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_TRUE(prompt.Boxes().empty());
+        }
 }
 
 }  // namespace CommDlgTest

@@ -13,9 +13,12 @@
 #include "ui/QtUiDispatcher.h"
 
 #include <QLabel>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace UniversalProgressDlgTest {
@@ -138,6 +141,35 @@ TEST_F(UniversalProgressDlgTest, WorkerWithoutAResultOrNoWorkerEndsTheWaitWithZe
     serviceResult = 9;
     EXPECT_EQ(dlg->ShowModal(), 0);
     EXPECT_FALSE(dlg->isVisible());
+}
+
+// Escape, the close box and a close from code before the worker has started
+// (the dialog starts it a moment after it shows) wait for its run: the
+// worker runs once and its result is the dialog's, never the one an earlier
+// run left.
+TEST_F(UniversalProgressDlgTest, ACloseBeforeTheWorkerStartsWaitsForItsRun)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Escape", [&] { QTest::keyClick(dlg.get(), Qt::Key_Escape); }},
+        {"close box", [&] { dlg->close(); }},
+        {"reject", [&] { dlg->reject(); }},
+        {"done", [&] { dlg->done(QDialog::Accepted); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        serviceResult = 9;  // an earlier run's
+        UseWorker(3, 20);
+        const int before = starts;
+        bool stayed = false;
+        QTimer::singleShot(0, dlg.get(), [&] {
+            close();
+            stayed = dlg->isVisible();
+        });
+        EXPECT_EQ(dlg->ShowModal(), 3);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(starts - before, 1);
+        EXPECT_FALSE(dlg->isVisible());
+    }
 }
 
 TEST_F(UniversalProgressDlgTest, AnimationImageIsTakenFromTheConfigFolder)

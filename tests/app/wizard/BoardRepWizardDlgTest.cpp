@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
 
 namespace BoardRepWizardDlgTest {
 
@@ -213,6 +216,41 @@ TEST_F(BoardRepWizardDlgTest, ErrorBoxCancelClosesAndGivesTheTargetBack)
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(LiveLanTarget().Host(), "127.0.0.9");
     EXPECT_EQ(wizardHost.restores, 1);
+}
+
+// Escape, the close box and a close from code while a step's transfer runs
+// leave the wizard as it is (it closes through its own buttons): the step
+// ends whole on its next page. A step that throws (the application reports
+// it) leaves the wizard usable, so that Cancel still closes it.
+TEST_F(BoardRepWizardDlgTest, AStepEndsWholeUnderACloseAndAThrowLeavesTheWizardUsable)
+{
+    dlg.show();
+    Click(P::Start, "NextButton");
+    bool closed = false, stayed = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (closed || sim.TransferDatagrams() == 0)
+            return;
+        closed = true;
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        dlg.close();
+        static_cast<QDialog&>(dlg).reject();
+        stayed = dlg.isVisible();
+    });
+    probe.start(1);
+    Click(P::CrashBdCheck, "NextButton");
+    ASSERT_TRUE(ReachPage(P::BdDataBackup));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(wizardHost.ends, 0);
+
+    dlg.SetStep(TWizardAction::BackupGetPrm, []() -> TStepResult { throw std::runtime_error("step"); });
+    EXPECT_THROW(Click(P::BdDataBackup, "GetPrmButton"), std::runtime_error);
+    EXPECT_EQ(dlg.CurrentPage(), P::BdDataBackup);
+    Answer({IDOK});
+    Click(P::BdDataBackup, "CancelButton");
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(wizardHost.ends, 1);
 }
 
 TEST_F(BoardRepWizardDlgTest, NoCommunicationNextRunsTheReplacementCheck)

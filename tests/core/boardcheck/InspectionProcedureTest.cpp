@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,18 @@ TEST(InspectionProcedure, FailureTitleAndIconComeFromTheWork) {
     step.work = [] { return TStepWorkResult{false, true, "Other", "gone"}; };
     EXPECT_EQ(procedure.RunStep(step), TStepOutcome::Failed);
     EXPECT_EQ(host.Events, (std::vector<std::string>{"arp", "ask-start S3", "busy", "error Other: gone", "idle"}));
+}
+
+// A step whose work throws (the application reports it and goes on) gives
+// the window and the processing notice back; the step stays undone.
+TEST(InspectionProcedure, AStepThatThrowsGivesItsHoldsBack) {
+    TFakeHost host;
+    TInspectionProcedure procedure(host);
+    TInspectionStep step = Step(1);
+    step.work = []() -> TStepWorkResult { throw std::runtime_error("step"); };
+    EXPECT_THROW(procedure.RunStep(step), std::runtime_error);
+    EXPECT_EQ(host.Events, (std::vector<std::string>{"arp", "ask-start S1", "busy", "idle"}));
+    EXPECT_EQ(procedure.Steps().doneStep, 0);
 }
 
 TEST(InspectionProcedure, LastStepLogsAndEndsTheCycle) {
