@@ -17,14 +17,31 @@ constexpr int kHeadRankSize = -1;
 
 // What the sample printer's values depend on: the facts of its model that the
 // builders name values by (its code, head count, ink slots and ink) and the
-// head ranks' size and rank code type.
+// head ranks' size and rank code type; and the printer's present, which the
+// other pages show and its logs end in: the colours of its colour
+// configuration, the firmware it runs and its main board.
 struct TSampleModel {
     int ModelCode = 0;
     int HeadCount = 1;
+    int HeadMask = 1;      // bit i: head slot i fitted, the heads in slot order
     int InkSlots = 4;
     uint8_t InkCode = 0;   // the first ink of the model's ink list
     int HeadRankSize = 0;  // kHeadRankSize's size
     int RankCodeType = 0;  // the model's head type, whose rank code check its head ranks pass
+    int Colours = 4;       // the colour count its information panel names ("4C", "8C(PWQ)")
+    // The versions it runs ("1.14"), as the information panels show them:
+    // the main firmware, the sub-controller's (H-Cnt) and its RX210 board's;
+    // "" where it has none.
+    std::string MainVersion = "1.14";
+    std::string SubVersion;
+    std::string BoardVersion;
+    uint32_t ModuleId = 0;              // its main board's module ID
+    std::vector<uint8_t> BoardId;       // its main board's MAC address (BoardDependent, 6 bytes)
+    // The ink colour code of the smart chip in each ink slot of its status
+    // report (0: none), and whether its ink-kind switching log names ink
+    // products rather than kinds.
+    std::vector<int32_t> ChipColours;
+    bool InkProducts = false;
 };
 
 // What the sample printer of a model holds in a row's record id, the row's

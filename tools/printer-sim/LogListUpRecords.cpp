@@ -7,6 +7,7 @@
 
 #include "LogCardRecords.h"
 #include "SampleFills.h"
+#include "SampleStatusReport.h"
 #include "UsageLogBytes.h"
 
 #include "common/BigEndian.h"
@@ -38,58 +39,78 @@ const char* MaintenanceText()
 
 // The sample printer's logs: a few entries each, from January to March 2024.
 
-// Three updates to main firmware 1.14 (the sub-controller's and the blower's
-// 1.05 where the entry has them).
-TLogBytes FwUpdates(const TSampleModel&, int, int, size_t size)
+// A 4-byte version field of the firmware update log: the version's digits
+// ("1.14": "114"), four blanks for none.
+std::string VersionField(const std::string& version)
+{
+    std::string digits;
+    for (const char c : version)
+        if (c != '.')
+            digits += c;
+    return version.empty() ? std::string(4, ' ') : (digits + std::string(4, '\0')).substr(0, 4);
+}
+
+// Three updates of the main firmware, 1.10, 1.12, then the version the
+// printer runs (1.14), each with the sub-controller's and the RX210 board's
+// versions it runs where the entry has them.
+TLogBytes FwUpdates(const TSampleModel& model, int, int, size_t size)
 {
     const size_t entry = size / 10;
     TLogBytes record = UnsetFwVupRecord(entry);
-    const char* const mains[] = {"110", "112", "114"};
+    const std::string mains[] = {"1.10", "1.12", model.MainVersion};
     for (int k = 0; k < 3; ++k) {
-        std::string versions(entry - 8, '\0');
-        std::copy_n(mains[k], 3, versions.begin());
-        for (size_t at = 4; at + 4 <= versions.size(); at += 4)
-            std::copy_n("105", 3, versions.begin() + static_cast<std::ptrdiff_t>(at));
+        std::string versions = VersionField(mains[k]) + VersionField(model.SubVersion);
+        if (entry == 20)
+            versions += VersionField(model.BoardVersion);
         SetFwVupEntry(record, entry, k, versions, {0x07, 0xE8, static_cast<uint8_t>(1 + k), 12, 10, 30, 0, 0});
     }
     return record;
 }
 
-// Ink kinds by code that both the kinds' names and the products of the models
-// that log ink products name: EcoSolvent (GV27RQ7), EcoSolventWash (GV27RR),
-// ZOJ (KX-ZORE7).
+// Ink kinds by code, the names of both the kinds and the products of the
+// models that log ink products: EcoSolvent (GV27RQ7), EcoSolventWash (GV27RR);
+// the printer's ink now is its chips' kind, ZORE (SampleStatusReport.h), which
+// those models log as their product KX-ZORE7.
 constexpr uint8_t kEcoSolvent = 5;
 constexpr uint8_t kEcoSolventWash = 6;
-constexpr uint8_t kZoj = 7;
+constexpr uint8_t kZoreProduct = 7;
 
 // The ink-kind switching log: the printer went from eco-solvent ink through
-// its washing liquid to ZOJ ink, then empty slots.
-TLogBytes InkKindSwitch(const TSampleModel&, int, int k, size_t)
+// its washing liquid to the ink of its chips, then empty slots.
+TLogBytes InkKindSwitch(const TSampleModel& model, int, int k, size_t)
 {
-    const uint8_t kinds[] = {kEcoSolvent, kEcoSolventWash, kZoj};
+    const uint8_t kinds[] = {kEcoSolvent, kEcoSolventWash, model.InkProducts ? kZoreProduct : kSampleChipInkKind};
     return k < 2 ? SwitchRecord(static_cast<uint8_t>(k + 1), kinds[k], kinds[k + 1], 24, 2, static_cast<uint8_t>(5 + k),
                                 9, 40)
                  : TLogBytes(8, 0);
 }
 
-// The ink switching log, after the switch to ZOJ ink: an ink change to the
-// model's colour set (the colours of its ink slots), a head cleaning from the
-// service mode, another ink change, then empty slots.
+// The ink switching log, after the switch to the chips' ink: an ink change to
+// the printer's colour configuration (the count its information panel names),
+// a head cleaning from the service mode, another ink change, then empty slots.
 TLogBytes InkSwitch(const TSampleModel& model, int, int k, size_t)
 {
-    const int colours = std::clamp(model.InkSlots - 3, 1, 5);  // 1: 4-colour, 5: 8-colour
+    const int colours = std::clamp(model.Colours - 3, 1, 5);  // 1: 4-colour, 5: 8-colour
     const int inkChange = 0x80;
     const uint8_t operation = static_cast<uint8_t>((k == 1 ? 0 : inkChange) | colours);
-    return k < 3 ? SwitchRecord(static_cast<uint8_t>(k + 1), kZoj, operation, 24, 2, static_cast<uint8_t>(7 + k), 9, 40)
+    return k < 3 ? SwitchRecord(static_cast<uint8_t>(k + 1), kSampleChipInkKind, operation, 24, 2,
+                                static_cast<uint8_t>(7 + k), 9, 40)
                  : TLogBytes(8, 0);
 }
 
-// The used smart chips: the twelve of the status report's slots, then free entries.
+// The smart chip that slot 3 held before the chip its status report names,
+// and which the ink expiration log names.
+constexpr uint32_t kExpiredChip = kSampleChipSerialBase - 100 + 3;
+constexpr size_t kExpiredSlot = 3;
+
+// The used smart chips: the one that slot 3 held before, the twelve of the
+// status report's slots, then free entries.
 TLogBytes UsedChips(const TSampleModel&, int, int, size_t size)
 {
     TLogBytes record(size, 0xFF);
+    WriteBe32(record.data(), kExpiredChip);
     for (uint32_t i = 0; i < 12; ++i)
-        WriteBe32(record.data() + 4 * i, 100201 + i);
+        WriteBe32(record.data() + 4 * (i + 1), kSampleChipSerialBase + 1 + i);
     return record;
 }
 
@@ -129,7 +150,8 @@ TLogBytes Obstacles(const TSampleModel&, int, int, size_t)
     return record;
 }
 
-// The third slot's chip: one error (54) and its recovery.
+// Slot 3's earlier chip (the one the ink expiration log names): its ink end
+// (error 54) and its recovery.
 TLogBytes ChipRecoveries(const TSampleModel&, int, int k, size_t)
 {
     TLogBytes record = UnsetRecoveryRecord();
@@ -148,21 +170,35 @@ TLogBytes Options(const TSampleModel&, int, int, size_t)
     return record;
 }
 
+// The head slot of head h (from 0): the slot of the model's h-th fitted head,
+// whose rank record the adjustment lists as the head's rank.
+int HeadSlot(const TSampleModel& model, int h)
+{
+    for (int slot = 0, fitted = 0; slot < 8; ++slot)
+        if ((model.HeadMask >> slot & 1) && fitted++ == h)
+            return slot;
+    return h;
+}
+
 // Two head replacements (head 1 on 2023-11-08, then head 2 on 2024-02-21, or
 // head 1 again on a model of one head), the rest of the ring unset: the
-// model's ink, a colour configuration of its ink slots ("4C"), and the rank
-// code of the head taken out, of the model's rank code type, with its digits.
+// model's ink, the printer's colour configuration ("4C") and the rank code,
+// with its digits, of the head put in, of the model's rank code type: a
+// head's last replacement put in the head the printer holds, whose rank its
+// head-rank record holds (AdjustListUpRecords.cpp), one replaced again later
+// a head of another rank.
 TLogBytes HeadReplacements(const TSampleModel& model, int, int k, size_t size)
 {
     TLogBytes record(size, 0xFF);
     record[1] = 0;
     if (k >= 2)
         return record;
-    const std::string rank = SampleRankCode(model, 8 + k);  // none of the eight slots' codes
-    const uint8_t head = static_cast<uint8_t>(std::min(k, model.HeadCount - 1));
-    const uint8_t colours = static_cast<uint8_t>(model.InkSlots);
+    const int head = std::min(k, model.HeadCount - 1);
+    const bool replacedAgain = k == 0 && model.HeadCount == 1;
+    const std::string rank = SampleRankCode(model, replacedAgain ? 8 : HeadSlot(model, head));  // 8: no slot's code
+    const uint8_t colours = static_cast<uint8_t>(model.Colours);
     const uint8_t digits = static_cast<uint8_t>(rank.size());
-    const TLogBytes entry = {head, static_cast<uint8_t>(k + 1), colours, model.InkCode, digits, 1};
+    const TLogBytes entry = {static_cast<uint8_t>(head), static_cast<uint8_t>(k + 1), colours, model.InkCode, digits, 1};
     std::copy(entry.begin(), entry.end(), record.begin());
     std::fill(record.begin() + 6, record.begin() + 46, 0);
     std::copy(rank.begin(), rank.end(), record.begin() + 6);
@@ -194,38 +230,44 @@ TLogBytes SoakCleanings(const TSampleModel&, int, int, size_t)
     return record;
 }
 
-// One main board replacement, from the failed board's data.
-TLogBytes BoardReplacements(const TSampleModel&, int, int k, size_t)
+// One main board replacement, from the failed board's data, before the
+// firmware updates: a board of the model in place of the failed one, its main
+// firmware installed again at the version the failed board ran (the
+// replacement board came with an older one), the board the printer holds (its
+// module ID and MAC address, BoardDependent).
+TLogBytes BoardReplacements(const TSampleModel& model, int, int k, size_t)
 {
     if (k != 0)
         return TLogBytes(52, 0);
     TLogBytes record = BoardReplacementRecord(1, 2023, 12, 5, 13, 20, 1);
-    const TLogBytes macs = {0x00, 0x26, 0x73, 0x1A, 0x2B, 0x3C};
-    std::copy(macs.begin(), macs.end(), record.begin() + 8);
-    std::copy(macs.begin(), macs.end(), record.begin() + 24);
-    record[29] = 0x3D;
+    const TLogBytes failedMac = {0x00, 0x26, 0x73, 0x1A, 0x2B, 0x3C};
+    std::copy(failedMac.begin(), failedMac.end(), record.begin() + 8);
+    std::copy_n(model.BoardId.begin(), std::min<size_t>(model.BoardId.size(), 6), record.begin() + 24);
     for (size_t at : {14u, 30u, 40u})
-        WriteBe32(record.data() + at, 0x10001002);
-    for (size_t at : {18u, 34u, 44u})
-        std::copy_n("1.14", 4, record.begin() + static_cast<std::ptrdiff_t>(at));
+        WriteBe32(record.data() + at, model.ModuleId);
+    for (const auto& [at, version] : {std::pair<size_t, const char*>{18, "1.08"}, {34, "1.02"}, {44, "1.08"}})
+        std::copy_n(version, 4, record.begin() + static_cast<std::ptrdiff_t>(at));
     return record;
 }
 
-// Two expiry warnings of slot 3's ink (capacity 220 ml).
-TLogBytes InkExpiries(const TSampleModel&, int, int, size_t size)
+// Slot 3's earlier chip (capacity 220 ml, the ink of the chips' kind and of
+// the slot's colour), found past its use-by date 2024-01-13 on 2024-02-10 and
+// 2024-03-10.
+TLogBytes InkExpiries(const TSampleModel& model, int, int, size_t size)
 {
     TLogBytes record(size, 0);
+    const int32_t colour = kExpiredSlot <= model.ChipColours.size() ? model.ChipColours[kExpiredSlot - 1] : 0;
     for (uint32_t e = 0; e < 2 && 24 * (e + 1) <= size; ++e) {
         uint8_t* p = record.data() + 24 * e;
         WriteBe32(p, (24u << 24) | ((2u + e) << 20) | (10u << 14) | (8u << 8) | 15u);
-        p[4] = static_cast<uint8_t>((2 << 4) | (1 << 2) | 1);
-        p[6] = 3;
-        p[7] = 24;
-        WriteBe16(p + 8, 220);
+        p[4] = static_cast<uint8_t>(((kExpiredSlot - 1) << 4) | (1 << 2) | 1);
+        p[6] = static_cast<uint8_t>(colour);
+        p[7] = kSampleChipInkKind;
+        WriteBe16(p + 8, static_cast<uint16_t>(kSampleChipCapacity / 1000000));
         WriteBe16(p + 10, static_cast<uint16_t>(180 + 20 * e));
-        WriteBe32(p + 12, 100203);
-        WriteBe32(p + 16, (2023u << 20) | (5u << 16) | (14u << 11));
-        WriteBe32(p + 20, (2024u << 20) | (5u << 16) | (13u << 11));
+        WriteBe32(p + 12, kExpiredChip);
+        WriteBe32(p + 16, (2022u << 20) | (5u << 16) | (14u << 11));
+        WriteBe32(p + 20, (2024u << 20) | (1u << 16) | (13u << 11));
     }
     return record;
 }

@@ -10,6 +10,7 @@
 #include "common/Cp932.h"
 #include "common/FileBytes.h"
 #include "listup/InkTables.h"
+#include "listup/RecordFetch.h"
 #include "listup/ValueFormat.h"
 #include "listup/adjust/AdjustDispatch.h"
 #include "listup/adjust/AdjustParamCore.h"
@@ -52,19 +53,51 @@ std::string SerialNumber(const std::string& tag)
     return tag + (tag.size() == 3 ? "A" : "") + "123456";
 }
 
+// The colour of the sample's BQ models (record 10070): "8C".
+constexpr uint8_t kBqColourCode = 0;
+
+// The main board's MAC address, in its board-dependent data.
+const std::vector<uint8_t> kBoardId = {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A};
+
+// The colour count of the colour configuration as the information panel
+// names it: the number in its name ("8C", "4C(PWQ)", "W5C").
+int PanelColours(const std::string& name, uint32_t config)
+{
+    const TParamRecordList panel = {{REC_COLOR_CODE_BQ, {kBqColourCode}}, {REC_COLOR_CONFIG, Be32Bytes(config)}};
+    const std::string text = FormatColorType(RecordFetchOf(panel), name);
+    const size_t digit = text.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : std::atoi(text.c_str() + digit);
+}
+
+// The models whose ink-kind switching log names ink products, by the log's builder.
+const char* const kInkProductModels[] = {"IWL-7563CG", "IWL-7593CG", "IWL-7593DG", "IWL-7593DGN", "IWL-7593Q"};
+
 // The facts of the model that the sample's values follow (ListUpRecords.h):
 // its ink is the first of its ink list (255, unset, for a model without one),
-// its rank code type its head type.
-TSampleModel SampleModelOf(const TModelData& data)
+// its rank code type its head type; and the
+// printer's present: its colour configuration, its firmware and its board.
+TSampleModel SampleModelOf(const std::string& name, const TModelData& data, const std::string& serial,
+                           const TSampleFirmware& firmware)
 {
     TSampleModel model;
     model.ModelCode = data.ModelNumber;
     model.HeadCount = std::max(1, std::atoi(data.HeadCount.c_str()));
+    model.HeadMask = std::atoi(data.HeadMask.c_str());
     model.InkSlots = std::atoi(data.InkSlotCount.c_str());
     const auto inks = InkList(data.InkTableNo);
     model.InkCode = inks.empty() ? 255 : inks.front().code;
     model.HeadRankSize = std::atoi(data.HeadRankSize.c_str());
     model.RankCodeType = std::atoi(data.HeadKind.c_str());
+    const uint32_t config = SampleColorConfig(name, data, serial);
+    model.Colours = PanelColours(name, config);
+    model.ChipColours = SampleChipColours(data, static_cast<int32_t>(config), serial);
+    model.InkProducts = std::find(std::begin(kInkProductModels), std::end(kInkProductModels), name) !=
+                        std::end(kInkProductModels);
+    model.MainVersion = firmware.Main;
+    model.SubVersion = firmware.Sub;
+    model.BoardVersion = firmware.Sub.empty() ? firmware.SecondSub : std::string();
+    model.ModuleId = TMachineTypeRecord().GetModuleIdByName(name);
+    model.BoardId = kBoardId;
     return model;
 }
 
@@ -92,7 +125,7 @@ void HoldPanelRecords(TSampleRecords& records, const std::string& model, const T
     records.Offer(REC_FPGA_VERSION, {0x00, 0x67});
     records.Offer(REC_DIGA_VERSION, {0x15});
     records.Offer(REC_TOTAL_PRINT_AREA, Be32Bytes(1234567));
-    records.Offer(REC_COLOR_CODE_BQ, {0});
+    records.Offer(REC_COLOR_CODE_BQ, {kBqColourCode});
     records.Offer(REC_COLOR_CONFIG, Be32Bytes(SampleColorConfig(model, data, serial)));
     records.Offer(REC_INK_TYPE, {ink});
     records.Offer(REC_INK_TYPE_KX7512, {0, 0, 0, ink});
@@ -233,9 +266,10 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
     settings.CurrentModelName = model;
     settings.CurrentModel = *data;
 
-    const TSampleModel facts = SampleModelOf(*data);
-    TSampleRecords records(facts, ModelGroups(TPrinterInfoRecord().GetSeriesCode(model), data->ModelNumber));
     const std::string serial = SerialNumber(machines.GetSerialTagByName(model));
+    const TSampleFirmware firmware = SampleFirmwareOf(model);
+    const TSampleModel facts = SampleModelOf(model, *data, serial, firmware);
+    TSampleRecords records(facts, ModelGroups(TPrinterInfoRecord().GetSeriesCode(model), data->ModelNumber));
     HoldPanelRecords(records, model, *data, facts, serial);
     ListModel(records, settings, model);
     TZUFParamData set;
@@ -250,9 +284,9 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
     if (!set.BuildImage())
         return false;
 
-    const TSampleFirmware firmware = SampleFirmwareOf(model);
     std::vector<uint8_t> board = Be32Bytes(moduleId);
-    board.insert(board.end(), {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A, 0x00, 0, 0, 0, 0, 0});
+    board.insert(board.end(), facts.BoardId.begin(), facts.BoardId.end());
+    board.resize(16, 0);
     files = {
         {"OrvikModuleId", Be32Bytes(moduleId)},
         {"BoardDependent", board},

@@ -103,6 +103,16 @@ uint32_t SampleColorConfig(const std::string& name, const TModelData& model, con
     return rank >= 0 ? chosen : SlotCountConfig(name, count);
 }
 
+std::vector<int32_t> SampleChipColours(const TModelData& model, int32_t inkSet, const std::string& serial)
+{
+    TSlotLayout slots = ModelSlotCodes(&model);
+    ApplyPrinterInkLayout(slots, model.ModelNumber, inkSet, 0, serial);
+    std::vector<int32_t> colours;
+    for (const int32_t slot : slots)
+        colours.push_back(ChipColour(slot));
+    return colours;
+}
+
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
                                          const TSampleFirmware& firmware)
 {
@@ -118,11 +128,10 @@ std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordV
     // The ink set is the parameter set's colour configuration.
     const int32_t inkSet = records.DecodeNumber(REC_COLOR_CONFIG, 4).value_or(kNoLayoutInkSet);
     report.Set(r.ink_set_code, static_cast<uint32_t>(inkSet));
-    TSlotLayout slots = ModelSlotCodes(&model);
-    ApplyPrinterInkLayout(slots, model.ModelNumber, inkSet, 0, serial);
-    for (size_t k = 0; k < slots.size(); ++k) {
+    const std::vector<int32_t> colours = SampleChipColours(model, inkSet, serial);
+    for (size_t k = 0; k < colours.size(); ++k) {
         const chip_info_record& chip = r.chip_info[k + 1];
-        const int32_t colour = ChipColour(slots[k]);
+        const int32_t colour = colours[k];
         if (colour != 0)
             report.Set(chip.ink_color_code, static_cast<uint32_t>(colour));
         else

@@ -35,5 +35,11 @@ struct TModelData;
 // count.
 uint32_t SampleColorConfig(const std::string& name, const TModelData& model, const std::string& serial);
 
+// The ink colour code of the chip in each ink slot of the report (the smart
+// chips' codes, GetInkColor), for the sample whose colour configuration is
+// inkSet: that of the slot's colour in the ink set's layout, 0 for a slot the
+// layout leaves empty, which holds no chip.
+std::vector<int32_t> SampleChipColours(const TModelData& model, int32_t inkSet, const std::string& serial);
+
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
                                          const TSampleFirmware& firmware);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kCapacity = 220000000;  // nanolitres
 constexpr int kAirKnifeCelsius = 175;
 constexpr int kAmbientCelsius = 24;
 
@@ -55,18 +54,18 @@ std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters, const
     // Smart chips: every slot read, the third one near its end.
     for (size_t slot = 1; slot < r.chip_info.size(); ++slot) {
         const chip_info_record& chip = r.chip_info[slot];
-        const uint32_t used = slot == 3 ? kCapacity - 15000000 : 12000000 * uint32_t(slot);
+        const uint32_t used = slot == 3 ? kSampleChipCapacity - 15000000 : 12000000 * uint32_t(slot);
         report.Set(chip.chip_read_flag, 1);
         report.Set(chip.ink_color_code, slot);
         report.Set(chip.ink_type_code, 6);
-        report.Set(chip.ink_kind_code, 24);
-        report.Set(chip.ink_capacity, kCapacity);
+        report.Set(chip.ink_kind_code, kSampleChipInkKind);
+        report.Set(chip.ink_capacity, kSampleChipCapacity);
         report.Set(chip.ink_consumption, used);
         report.Set(chip.company_code, 1);
-        report.Set(chip.chip_serial_number, 100200 + slot);
+        report.Set(chip.chip_serial_number, kSampleChipSerialBase + slot);
         report.Set(chip.insertion_count, 2);
         report.Set(chip.ink_empty_flag, 0);
-        report.Set(chip.ink_credit, (kCapacity - used) / kNanolitresPerCredit);
+        report.Set(chip.ink_credit, (kSampleChipCapacity - used) / kNanolitresPerCredit);
         const size_t k = slot - 1;
         report.Set(r.err_status, k, 0);
         report.Set(r.extended_ink_kind, k, 'A');

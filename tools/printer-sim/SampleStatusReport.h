@@ -31,6 +31,11 @@ constexpr uint32_t AirKnifeAd(int celsius)
 }
 // The ink credit of a cartridge: one for every 2.5 microlitres left in it.
 constexpr uint32_t kNanolitresPerCredit = 2500;
+// The smart chip of slot k (from 1): serial number kSampleChipSerialBase + k,
+// ink of the kind kSampleChipInkKind (ZORE), of kSampleChipCapacity nanolitres.
+constexpr uint32_t kSampleChipSerialBase = 100200;
+constexpr uint8_t kSampleChipInkKind = 24;
+constexpr uint32_t kSampleChipCapacity = 220000000;
 // The set point of the ink's negative pressure, in tenths of a kilopascal.
 constexpr int8_t kSampleSetNegativePressure = -25;
 

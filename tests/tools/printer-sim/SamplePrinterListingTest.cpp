@@ -6,17 +6,23 @@
 // reads "unknown" where the builder names the values or has an empty value,
 // and what the builders name by the model (its heads, ink slots and ink) is
 // the model's; what the listings and the information panel show of a quantity
-// the status report holds too is what the report holds.
+// the status report holds too is what the report holds; and what a log card
+// shows of a quantity another page shows too (the firmware versions, the
+// colour configuration, the heads' ranks, the ink, the main board) is what
+// that page shows, the printer's present.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
 
+#include "lang/FormatText.h"
 #include "listup/InkTables.h"
 #include "listup/ListPageOps.h"
 #include "listup/adjust/AdjustDispatch.h"
 #include "listup/setup/SetupBuilderTable.h"
+#include "monitor/MonitorCodeTables.h"
 #include "monitor/SysRptDecoder.h"
 #include "report/PicsvData.h"
+#include "services/FirmwareVersions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +31,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace SamplePrinterListingTest {
 
@@ -45,6 +52,9 @@ struct TSampleListing {
     // the monitors read it.
     std::string ColorConfig;
     std::shared_ptr<const sysrpt_binary_data> Report;
+    // The main board: its module ID (OrvikModuleId) and the MAC address of
+    // its board-dependent data, as the printer-information report shows them.
+    std::string ModuleId, Mac;
 };
 
 // The sample of the model listed as the pages list a receive: the adjustment
@@ -75,6 +85,15 @@ TSampleListing ListSample(const std::string& model)
         return listing;
     }
     listing.ColorConfig = ListDataTexts(set, model).ColorType;
+    const std::vector<uint8_t> moduleId = SamplePrinterFile(model, "OrvikModuleId");
+    const std::vector<uint8_t> board = SamplePrinterFile(model, "BoardDependent");
+    if (moduleId.size() != 4 || board.size() != 16) {
+        ADD_FAILURE() << model << ": no module ID or board-dependent data";
+        return listing;
+    }
+    listing.ModuleId = FormatText("0x%08X", {ReadBe32(moduleId.data())});
+    for (size_t at = 4; at < 10; ++at)
+        listing.Mac += FormatText(at == 4 ? "%02X" : ":%02X", {static_cast<unsigned>(board[at])});
 
     std::string page;
     const TRecordSnapshot snapshot = [&listing, &page](const TParamRecordList& records) {
@@ -143,6 +162,13 @@ const std::map<std::string, TSampleListing>& Listings()
         return all;
     }();
     return listings;
+}
+
+// The rows of a card of the listing, none where the model does not offer it.
+std::vector<std::vector<std::string>> CardRows(const TSampleListing& listing, int card)
+{
+    const auto found = listing.Cards.find(card);
+    return found != listing.Cards.end() ? found->second : std::vector<std::vector<std::string>>{};
 }
 
 std::string TrimRight(std::string text)
@@ -224,33 +250,19 @@ long Number(const std::string& text)
 
 TEST(SamplePrinterListing, WhatTheBuildersNameByTheModelIsTheModels)
 {
-    const std::regex icvColour("#(\\d+)");
     for (const auto& [model, listing] : Listings()) {
         SCOPED_TRACE(model);
         const int heads = std::stoi(listing.Model.HeadCount);
         const int inkSlots = std::stoi(listing.Model.InkSlotCount);
-        const auto rows = [&listing](int card) {
-            const auto found = listing.Cards.find(card);
-            return found != listing.Cards.end() ? found->second : std::vector<std::vector<std::string>>{};
-        };
+        const auto rows = [&listing](int card) { return CardRows(listing, card); };
         // Head replacements: a head of the model (a one-head model's head 1
-        // replaced twice), the model's ink, and a colour configuration of its
-        // ink slots ("8" and the unit "C", text 374) on the kinds that count colours.
+        // replaced twice) and the model's ink; their colour configuration, as
+        // the ink switches', is the information panel's (below).
         for (const std::vector<std::string>& cells : rows(HDR)) {
             ASSERT_GE(cells.size(), 7u);
             const int head = std::stoi(cells[4].substr(1));
             EXPECT_TRUE(head >= 1 && head <= heads) << cells[4];
-            if (!kHeadLogKindsWithoutColours.count(listing.Model.HistoryKind)) {
-                EXPECT_EQ(cells[5], std::to_string(inkSlots) + Id(374));
-            }
             EXPECT_NE(cells[6], "unknown");
-        }
-        // Ink switches to the colour set of the model's slots: texts 325 (4 colours) to 329 (8).
-        for (const std::vector<std::string>& cells : rows(ICV)) {
-            ASSERT_GE(cells.size(), 5u);
-            std::smatch m;
-            ASSERT_TRUE(std::regex_match(cells[4], m, icvColour)) << cells[4];
-            EXPECT_LE(std::stoi(m[1]) - 325 + 4, inkSlots) << cells[4];
         }
         // Print jobs spend the ink of the model's slots (columns 23 to 30), none of others.
         for (const std::vector<std::string>& cells : rows(PRT)) {
@@ -363,6 +375,217 @@ TEST(SamplePrinterListing, TheColourConfigurationIsSetAndIsTheStatusReportsInkSe
         EXPECT_EQ(LookupColorConfigName(static_cast<uint32_t>(listing.Report->ink_set_code), model),
                   listing.ColorConfig);
     }
+}
+
+// The number in a colour configuration's name ("8C", "4C(PWQ)", "W5C"), 0 for none.
+int ColourCount(const std::string& name)
+{
+    const size_t digit = name.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : std::stoi(name.substr(digit));
+}
+
+// The log cards tell the printer's own history: where a card and another page
+// show the same quantity, they show one value. The ink switches and the head
+// replacements name the colour count of the information panel's colour
+// configuration: an ink switch's colour text 325 to 329 (4 to 8 colours) or
+// 330 and 331 (7 and 8 colours OGB), a head replacement's count and the unit
+// "C" (text 374), on the kinds that count colours.
+TEST(SamplePrinterListing, TheLogCardsColourCountIsTheInformationPanelsColourConfiguration)
+{
+    const std::map<int, int> switchColours = {{325, 4}, {326, 5}, {327, 6}, {328, 7}, {329, 8}, {330, 7}, {331, 8}};
+    const std::regex switchColour("\\*?#(\\d+)");
+    int checked = 0;
+    for (const auto& [model, listing] : Listings()) {
+        const int colours = ColourCount(listing.ColorConfig);
+        for (const std::vector<std::string>& cells : CardRows(listing, ICV)) {
+            ASSERT_GE(cells.size(), 5u);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(cells[4], m, switchColour)) << model << ": " << cells[4];
+            const auto count = switchColours.find(std::stoi(m[1]));
+            ASSERT_NE(count, switchColours.end()) << model << ": " << cells[4];
+            EXPECT_EQ(count->second, colours) << model << ": ink switch " << cells[0] << " against " << listing.ColorConfig;
+            ++checked;
+        }
+        if (kHeadLogKindsWithoutColours.count(listing.Model.HistoryKind))
+            continue;
+        for (const std::vector<std::string>& cells : CardRows(listing, HDR)) {
+            ASSERT_GE(cells.size(), 6u);
+            EXPECT_EQ(cells[5], std::to_string(colours) + Id(374))
+                << model << ": head replacement " << cells[0] << " against " << listing.ColorConfig;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// Each head's last replacement put in the head whose rank the Adjustments
+// list shows as its head rank ("Head Rank1", "Head1 Rank", "Head Rank" of a
+// one-head model).
+TEST(SamplePrinterListing, EachHeadsLastReplacementCarriesTheRankTheAdjustmentsListShows)
+{
+    const std::regex rankLine("A Head(\\d*) Rank(\\d*) += (\\S+).*");
+    int checked = 0;
+    for (const auto& [model, listing] : Listings()) {
+        std::map<int, std::string> ranks;
+        for (const std::string& line : listing.Lines) {
+            std::smatch m;
+            if (std::regex_match(line, m, rankLine))
+                ranks[m[1].length() ? std::stoi(m[1]) : m[2].length() ? std::stoi(m[2]) : 1] = m[3];
+        }
+        // The last replacement of each head: its date and rank.
+        std::map<int, std::pair<std::string, std::string>> last;
+        for (const std::vector<std::string>& cells : CardRows(listing, HDR)) {
+            ASSERT_GE(cells.size(), 9u);
+            auto& [date, rank] = last[std::stoi(cells[4].substr(1))];
+            if (cells[3] >= date)
+                std::tie(date, rank) = std::tie(cells[3], cells[8]);
+        }
+        for (const auto& [head, replaced] : last)
+            if (ranks.count(head)) {
+                EXPECT_EQ(replaced.second, ranks[head]) << model << ": head " << head << " replaced " << replaced.first;
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The newest main board replacement put in the board the printer holds: the
+// substitute board's MAC address and module ID and the installed firmware's
+// module ID are the printer's, and the failed board was a board of the same
+// model (a column the model's layout hides is empty).
+TEST(SamplePrinterListing, TheNewestBoardReplacementPutInThePrintersBoard)
+{
+    int checked = 0;
+    for (const auto& [model, listing] : Listings()) {
+        const std::vector<std::vector<std::string>> rows = CardRows(listing, MBR);
+        const auto newest = std::max_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return std::stoi(a.at(0)) < std::stoi(b.at(0));
+        });
+        if (newest == rows.end())
+            continue;
+        // From the replacement's number: the failed board's MAC address, module
+        // ID and version, the substitute board's, the installed module ID and version.
+        const std::vector<std::string>& cells = *newest;
+        ASSERT_GE(cells.size(), 11u);
+        for (size_t column : {4u, 7u, 9u})
+            if (!cells[column].empty()) {
+                EXPECT_EQ(cells[column], listing.ModuleId) << model << ": column " << column;
+                ++checked;
+            }
+        if (!cells[6].empty()) {
+            EXPECT_EQ(cells[6], listing.Mac) << model;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// A smart chip's date as the chip monitor and the ink expiration card read
+// its packed word (year, month and day in bits 31-20, 19-16 and 15-11).
+std::string ChipDate(uint32_t word)
+{
+    return FormatText("%04d/%02d/%02d", {static_cast<int>(word >> 20), static_cast<int>((word >> 16) & 0xF),
+                                         static_cast<int>((word >> 11) & 0x1F)});
+}
+
+// The ink found past its use-by date is the ink of its slot as the smart-chip
+// monitor shows the slot's chip (colour, kind, capacity); a chip the status
+// report holds has the dates the monitor shows, and every chip it names is
+// one of the used-chip log's.
+TEST(SamplePrinterListing, TheExpiredInkIsTheInkOfItsSlotAsTheSmartChipMonitorShowsIt)
+{
+    int checked = 0;
+    for (const auto& [model, listing] : Listings()) {
+        SCOPED_TRACE(model);
+        std::set<std::string> used;
+        for (const std::vector<std::string>& cells : CardRows(listing, UCS))
+            used.insert(cells.at(1));
+        for (const std::vector<std::string>& cells : CardRows(listing, IED)) {
+            ASSERT_GE(cells.size(), 12u);
+            const size_t slot = std::stoul(cells[2]);
+            ASSERT_TRUE(slot >= 1 && slot < listing.Report->chip_info.size()) << cells[2];
+            const chip_info_record& chip = listing.Report->chip_info[slot];
+            ink_color_data colour{};
+            GetInkColor(static_cast<uint8_t>(chip.ink_color_code & 0xFF), colour);
+            std::string kind;
+            GetInkKindName(chip.ink_kind_code, kind);
+            EXPECT_EQ(cells[5], colour.name) << "slot " << slot;
+            EXPECT_EQ(cells[6], kind) << "slot " << slot;
+            EXPECT_EQ(cells[7], std::to_string(chip.ink_capacity / 1000000) + "ml") << "slot " << slot;
+            if (cells[9] == std::to_string(chip.chip_serial_number)) {
+                const chip_date_record& dates = listing.Report->chip_dates[slot - 1];
+                EXPECT_EQ(cells[10], ChipDate(static_cast<uint32_t>(dates.words[7]))) << "chip " << cells[9];
+                EXPECT_EQ(cells[11], ChipDate(static_cast<uint32_t>(dates.words[1]))) << "chip " << cells[9];
+            }
+            if (listing.Cards.count(UCS)) {
+                EXPECT_TRUE(used.count(cells[9])) << "chip " << cells[9];
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The ink switches change the ink the smart chips hold: the ink switches' ink
+// type and the ink-kind log's last kind are the chips' kind, as the smart-chip
+// monitor names it (the models that log ink products name ZORE ink by its
+// product, KX-ZORE7).
+TEST(SamplePrinterListing, TheInkSwitchesEndInTheInkOfTheSmartChips)
+{
+    int checked = 0;
+    for (const auto& [model, listing] : Listings()) {
+        SCOPED_TRACE(model);
+        std::set<std::string> kinds;
+        for (const chip_info_record& chip : listing.Report->chip_info)
+            if (chip.chip_read_flag == 1) {
+                std::string kind;
+                GetInkKindName(chip.ink_kind_code, kind);
+                kinds.insert(kind);
+            }
+        ASSERT_EQ(kinds.size(), 1u);
+        const std::string& kind = *kinds.begin();
+        for (const std::vector<std::string>& cells : CardRows(listing, ICV)) {
+            EXPECT_EQ(cells.at(2), kind) << "ink switch " << cells[0];
+            ++checked;
+        }
+        const std::vector<std::vector<std::string>> switches = CardRows(listing, IKC);
+        const auto last = std::max_element(switches.begin(), switches.end(),
+                                           [](const auto& a, const auto& b) { return a.at(1) < b.at(1); });
+        if (last != switches.end()) {
+            const std::string& after = last->at(3);
+            EXPECT_TRUE(after == kind || (kind == "ZORE" && after == "KX-ZORE7")) << after << " against " << kind;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The sample served as the tool reads it: the versions the information panels
+// show are those of the firmware update log's last entry, its main firmware and
+// the second firmware in the column that shows it (H-Cnt or the RX210 board's).
+class SamplePrinterListingServed : public SamplePrinterFixture {};
+
+TEST_F(SamplePrinterListingServed, TheLastFirmwareUpdateNamesTheVersionsThePanelsShow)
+{
+    int checked = 0;
+    for (const auto& [model, listing] : Listings()) {
+        const std::vector<std::vector<std::string>> rows = CardRows(listing, FVU);
+        if (rows.empty())
+            continue;
+        SCOPED_TRACE(model);
+        ASSERT_NO_FATAL_FAILURE(Make(model));
+        std::string main, sub;
+        ASSERT_EQ(GetFirmwareVersions(ctx, main, sub, false), 0);
+        const auto last = std::max_element(rows.begin(), rows.end(),
+                                           [](const auto& a, const auto& b) { return a.at(1) < b.at(1); });
+        ASSERT_GE(last->size(), 5u);
+        EXPECT_EQ((*last)[2], main);
+        for (size_t column : {3u, 4u})
+            if (!(*last)[column].empty()) {
+                EXPECT_EQ((*last)[column], sub) << "column " << column;
+            }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace SamplePrinterListingTest
