@@ -25,7 +25,7 @@ struct TSampleModel {
     int HeadCount = 1;
     int HeadMask = 1;      // bit i: head slot i fitted, the heads in slot order
     int InkSlots = 4;
-    uint8_t InkCode = 0;   // the first ink of the model's ink list
+    uint8_t InkCode = 0;   // the model's ink (SamplePrinter.cpp)
     int HeadRankSize = 0;  // kHeadRankSize's size
     int RankCodeType = 0;  // the model's head type, whose rank code check its head ranks pass
     int Colours = 4;       // the colour count its information panel names ("4C", "8C(PWQ)")

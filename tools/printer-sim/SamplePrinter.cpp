@@ -59,6 +59,24 @@ constexpr uint8_t kBqColourCode = 0;
 // The main board's MAC address, in its board-dependent data.
 const std::vector<uint8_t> kBoardId = {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A};
 
+// The model's ink: the first of its ink list that the list of the model its
+// module ID names (whose name the Error History, Monitoring and Panel
+// information pages read the records by) names alike, so that every page
+// names the same ink; the first of its list where none is; 255, unset, for a
+// model without a list.
+uint8_t SampleInkCode(const std::string& name, const TModelData& data)
+{
+    const auto inks = InkList(data.InkTableNo);
+    if (inks.empty())
+        return 255;
+    const TMachineTypeRecord machines;
+    const TModelDefineRow* idModel = FindModelDefine(machines.GetNameByModuleId(machines.GetModuleIdByName(name), 1));
+    for (const TCodeNameRow& ink : inks)
+        if (!idModel || LookupInkName(ink.code, idModel->inkListNumber) == ink.name)
+            return ink.code;
+    return inks.front().code;
+}
+
 // The colour count of the colour configuration as the information panel
 // names it: the number in its name ("8C", "4C(PWQ)", "W5C").
 int PanelColours(const std::string& name, uint32_t config)
@@ -73,8 +91,7 @@ int PanelColours(const std::string& name, uint32_t config)
 const char* const kInkProductModels[] = {"IWL-7563CG", "IWL-7593CG", "IWL-7593DG", "IWL-7593DGN", "IWL-7593Q"};
 
 // The facts of the model that the sample's values follow (ListUpRecords.h):
-// its ink is the first of its ink list (255, unset, for a model without one),
-// its rank code type its head type; and the
+// its ink (SampleInkCode), its rank code type its head type; and the
 // printer's present: its colour configuration, its firmware and its board.
 TSampleModel SampleModelOf(const std::string& name, const TModelData& data, const std::string& serial,
                            const TSampleFirmware& firmware)
@@ -84,8 +101,7 @@ TSampleModel SampleModelOf(const std::string& name, const TModelData& data, cons
     model.HeadCount = std::max(1, std::atoi(data.HeadCount.c_str()));
     model.HeadMask = std::atoi(data.HeadMask.c_str());
     model.InkSlots = std::atoi(data.InkSlotCount.c_str());
-    const auto inks = InkList(data.InkTableNo);
-    model.InkCode = inks.empty() ? 255 : inks.front().code;
+    model.InkCode = SampleInkCode(name, data);
     model.HeadRankSize = std::atoi(data.HeadRankSize.c_str());
     model.RankCodeType = std::atoi(data.HeadKind.c_str());
     const uint32_t config = SampleColorConfig(name, data, serial);

@@ -569,6 +569,57 @@ std::string Joined(const std::string& text)
     return joined;
 }
 
+// The pages that name the printer by the model of its module ID, as the
+// section says: the information panels of Error History, Monitoring and Panel
+// information received from a KX-7529D printer show its serial number with
+// "KX-7529", as the section quotes it, where its Parameters pages show
+// "KX-7529D", and every panel names the colour and the ink of the Parameters
+// pages' panel.
+TEST_F(ReadmeWithoutPrinter, ThePanelsThatNameTheModuleIdsModelReadAsTheSectionSays)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string joined = Joined(readme.Text);
+    const std::string model = "KX-7529D";
+    TSimMainWindow w("unknown", "English");
+    ASSERT_NO_FATAL_FAILURE(LinkSample(w, model));
+    // A page's receive, its start question answered OK; its panel's serial
+    // number and its colour and ink.
+    const auto receive = [&w](TTabNavigation::TRow row, const char* code, const char* prefix) {
+        w.form->Navigation().SelectTab(row, code);
+        QAbstractButton* button = nullptr;
+        for (const TTabPage::TCommandButton& b : w.form->Page(code)->CommandButtons())
+            if (b.Operation == TPageOperation::Recv && b.Button->isEnabled())
+                button = b.Button;
+        EXPECT_NE(button, nullptr) << code;
+        w.prompt.Clear();
+        w.prompt.QueueAnswer(IDOK);
+        if (button)
+            button->click();
+        EXPECT_EQ(w.prompt.Boxes().size(), 2u) << code;
+        const auto label = [&w, prefix](const char* item) {
+            const auto* shown = w.form->findChild<QLabel*>(QString(prefix) + item + "Label");
+            return shown ? shown->text().toStdString() : std::string();
+        };
+        return std::pair{label("Serial"), label("ColorType")};
+    };
+    const auto [serial, colour] = receive(TTabNavigation::ParamRow, "APR", "AP_");
+    const std::string named = " (" + model + ")";
+    ASSERT_GT(serial.size(), named.size());
+    EXPECT_EQ(serial.substr(serial.size() - named.size()), named);
+    EXPECT_NE(joined.find("its Parameters pages read \"" + serial + "\""), std::string::npos) << serial;
+    const std::string byModuleId = serial.substr(0, serial.size() - named.size()) + " (KX-7529)";
+    EXPECT_NE(joined.find("a " + model + " printer \"" + byModuleId + "\" on all three"), std::string::npos);
+    EXPECT_NE(joined.find("The information panels of Error History, Monitoring and Panel information name the model "
+                          "of the printer's module ID"),
+              std::string::npos);
+    for (const auto& [code, prefix] : {std::pair{"ELR", "EL_"}, {"MON", "MN_"}, {"PNR", "PN_"}}) {
+        SCOPED_TRACE(code);
+        const auto [pageSerial, pageColour] = receive(TTabNavigation::PageRow, code, prefix);
+        EXPECT_EQ(pageSerial, byModuleId);
+        EXPECT_EQ(pageColour, colour);
+    }
+}
+
 // What the section says of the models it names beside the steps' model: the
 // series-14 models' pages and side-menu entries and their panel's firmware
 // text, the colour of KX-4712's and MQ-3586's head replacements, and

@@ -9,7 +9,8 @@
 // the status report holds too is what the report holds; and what a log card
 // shows of a quantity another page shows too (the firmware versions, the
 // colour configuration, the heads' ranks, the ink, the main board) is what
-// that page shows, the printer's present.
+// that page shows, the printer's present, as every information panel names
+// the model's ink.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
@@ -19,6 +20,7 @@
 #include "listup/ListPageOps.h"
 #include "listup/adjust/AdjustDispatch.h"
 #include "listup/setup/SetupBuilderTable.h"
+#include "models/MachineTypeRecord.h"
 #include "monitor/MonitorCodeTables.h"
 #include "monitor/SysRptDecoder.h"
 #include "report/PicsvData.h"
@@ -52,6 +54,11 @@ struct TSampleListing {
     // the monitors read it.
     std::string ColorConfig;
     std::shared_ptr<const sysrpt_binary_data> Report;
+    // The information panel's ink type on the parameter pages, and both texts
+    // on the pages that name the printer by the model of its module ID (Error
+    // History, Monitoring, Panel information).
+    std::string InkType;
+    TListDataTexts ModuleIdPanel;
     // The main board: its module ID (OrvikModuleId) and the MAC address of
     // its board-dependent data, as the printer-information report shows them.
     std::string ModuleId, Mac;
@@ -84,7 +91,9 @@ TSampleListing ListSample(const std::string& model)
         ADD_FAILURE() << model << ": the sample's param.prm does not parse";
         return listing;
     }
-    listing.ColorConfig = ListDataTexts(set, model).ColorType;
+    const TListDataTexts panel = ListDataTexts(set, model);
+    listing.ColorConfig = panel.ColorType;
+    listing.InkType = panel.InkType;
     const std::vector<uint8_t> moduleId = SamplePrinterFile(model, "OrvikModuleId");
     const std::vector<uint8_t> board = SamplePrinterFile(model, "BoardDependent");
     if (moduleId.size() != 4 || board.size() != 16) {
@@ -94,6 +103,7 @@ TSampleListing ListSample(const std::string& model)
     listing.ModuleId = FormatText("0x%08X", {ReadBe32(moduleId.data())});
     for (size_t at = 4; at < 10; ++at)
         listing.Mac += FormatText(at == 4 ? "%02X" : ":%02X", {static_cast<unsigned>(board[at])});
+    listing.ModuleIdPanel = ListDataTexts(set, TMachineTypeRecord().GetNameByModuleId(ReadBe32(moduleId.data()), 1));
 
     std::string page;
     const TRecordSnapshot snapshot = [&listing, &page](const TParamRecordList& records) {
@@ -447,6 +457,25 @@ TEST(SamplePrinterListing, EachHeadsLastReplacementCarriesTheRankTheAdjustmentsL
             }
     }
     EXPECT_GT(checked, 0);
+}
+
+// Every information panel names the model's ink: the pages that name the
+// printer by the model of its module ID read the colour and the ink as the
+// parameter pages do, and the head replacements' ink is the panel's.
+TEST(SamplePrinterListing, EveryInformationPanelAndTheHeadReplacementsNameTheModelsInk)
+{
+    for (const auto& [model, listing] : Listings()) {
+        SCOPED_TRACE(model);
+        EXPECT_EQ(listing.ModuleIdPanel.ColorType, listing.ColorConfig);
+        EXPECT_EQ(listing.ModuleIdPanel.InkType, listing.InkType);
+        EXPECT_NE(listing.InkType, "unknown");
+        if (listing.InkType == "unsupported")
+            continue;
+        for (const std::vector<std::string>& cells : CardRows(listing, HDR)) {
+            ASSERT_GE(cells.size(), 7u);
+            EXPECT_EQ(cells[6], listing.InkType) << "head replacement " << cells[0];
+        }
+    }
 }
 
 // The newest main board replacement put in the board the printer holds: the
