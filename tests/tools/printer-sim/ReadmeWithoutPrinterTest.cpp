@@ -11,8 +11,10 @@
 // window (boxes, panel values, column headers) reads as the window shows it,
 // and what it says of the models it names (their pages, side-menu entries,
 // head-replacement colours and heater rows, KZ-234Y's window and header and
-// where its serial number shows) holds for them, and the way it gives on the
-// waveform page receives the waveform.
+// where its serial number shows, KX-7529D's panels that name the model of its
+// module ID, KX-533NF's blank heater boxes) holds for them, the description
+// columns and the NVRAM clear's questions read as it says, and the way it
+// gives on the waveform page receives the waveform.
 #include "SamplePrinterFixture.h"
 
 #include "config/ConfigOkCheck.h"
@@ -699,6 +701,79 @@ TEST_F(ReadmeWithoutPrinter, TheModelsTheSectionNamesShowWhatItSaysOfThem)
     EXPECT_EQ(heaters("KX-4712"), (std::vector<std::string>{"Pre", "Pla", "After", "Pre", "Platen", "After"}));
     EXPECT_TRUE(quoted("title \"Pre\", \"Pla\" (the chart's \"Platen\") and \"After\""));
     EXPECT_TRUE(quoted("IWL-7565DG's heater rows have no titles"));
+}
+
+// The description columns as the section says they read before a record-
+// format file is chosen: the sample's param.prm opened on Parameter edit
+// lists its records with the description empty, opened on Parameter compare
+// with "unknown".
+TEST_F(ReadmeWithoutPrinter, TheDescriptionColumnsReadAsTheSectionSaysWithoutAModelFile)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string joined = Joined(readme.Text);
+    EXPECT_NE(joined.find("stays empty, and the \"説明\" column of the Parameter compare lists (Japanese in every "
+                          "language) reads \"unknown\", until the model's record-format file"),
+              std::string::npos);
+    TSimMainWindow w(readme.Model, "English");
+    std::string error;
+    ASSERT_EQ(WriteSamplePrinter(readme.Model, w.dir.Path(), error), 0) << error;
+    const std::string file = (w.dir / "param.prm").string();
+    w.prompt.Clear();
+    w.form->Page("BPE")->Open(file);
+    w.form->Page("BPC")->OpenSide(file, 1);
+    const auto* edit = w.form->findChild<QTreeView*>("PE_ListView");
+    const auto* compare = w.form->findChild<QTreeWidget*>("PC_ListView1");
+    ASSERT_TRUE(edit && compare);
+    ASSERT_GT(edit->model()->rowCount(), 0);
+    ASSERT_EQ(compare->topLevelItemCount(), edit->model()->rowCount());
+    for (int row = 0; row < edit->model()->rowCount(); ++row) {
+        EXPECT_EQ(edit->model()->index(row, 2).data().toString().toStdString(), "") << "row " << row;
+        EXPECT_EQ(compare->topLevelItem(row)->text(2).toStdString(), "unknown") << "row " << row;
+    }
+}
+
+// The NVRAM clear on the sample in its normal mode, as the section says it:
+// its two questions, answered OK, and then the answer that the printer is not
+// in boot mode, each as the section quotes it, in its order.
+TEST_F(ReadmeWithoutPrinter, TheNvramClearAsksItsQuestionsAndThenAnswersNotInBootMode)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string joined = Joined(readme.Text);
+    Make(readme.Model);
+    ASSERT_EQ(Link(), readme.Model);
+    const TLanguageTexts english;
+    ASSERT_TRUE(english.Loaded());
+    TZUFParamData paramSet3{&settings, nullptr};
+    TFunctionContext fctx{ctx, paramSet3, nullptr};
+    prompt.Clear();
+    prompt.QueueAnswer(IDOK);
+    prompt.QueueAnswer(IDOK);
+    ClearNvram(fctx);
+    const std::vector<std::string> asked = Texts();
+    EXPECT_EQ(asked, (std::vector<std::string>{GetMessageText(MSGBOX_SEQ_START_CONF),
+                                               GetMessageText(MSGBOX_SEQ_START_RECONF),
+                                               GetMessageText(MSGBOX_OPEMODE_NOT_BM)}));
+    const size_t named = joined.find("answer \"" + GetMessageText(MSGBOX_OPEMODE_NOT_BM) + "\" while it is in its normal mode");
+    ASSERT_NE(named, std::string::npos);
+    const size_t first = joined.find("the NVRAM clear asks \"" + asked.at(0) + "\" and then \"" + asked.at(1) +
+                                     "\" before it answers so", named);
+    EXPECT_NE(first, std::string::npos);
+}
+
+// The heater monitor's blank boxes as the section says: KX-533NF's layout has
+// one thermistor in the pre- and after-heater rows and two in the platen
+// heater's, so the boxes of the second are blank in the Pre and After rows.
+TEST_F(ReadmeWithoutPrinter, TheHeaterMonitorLeavesBlankTheThermistorsTheModelHasNot)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadSection());
+    const std::string joined = Joined(readme.Text);
+    const TMonitorModelNumbers n = MonitorModelNumbers(settings.FindModel("KX-533NF"));
+    const THeaterStateLayout rows = ArrangeHeaterStateLayout(n.SeriesCode, n.HeaterLayout, n.ModelNumber, 75);
+    EXPECT_EQ(rows.BlankFrom, (std::array<int, kStateRows>{1, 2, 1}));
+    EXPECT_NE(joined.find("A box of the monitor left blank, without a value, stands for a thermistor the model does "
+                          "not have: KX-533NF's pre- and after-heaters have one each and its platen heater two, so "
+                          "the Pre and After rows leave their boxes under \"2\" blank."),
+              std::string::npos);
 }
 
 // KZ-234Y linked: its window narrows to the side menu and its header keeps
