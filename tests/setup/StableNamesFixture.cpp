@@ -7,7 +7,8 @@
 // not the same from one listing to the next; CaseNamed prints its case by its
 // name and names its test after it, as the project's tests do, beside a typed
 // test and a plain one; HexParse prints its case as the hexadecimal word it
-// reads ("# GetParam() = 0xDEADBEEF"), which is the same in every listing.
+// reads, in upper or lower case as it reads it ("# GetParam() = 0xDEADBEEF",
+// "0xdeadbeef", "0x1f2e3d"), which is the same in every listing.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -93,11 +94,12 @@ struct THexCase {
     const char* Name;
     const char* Text;
     uint32_t Word;
+    bool Lower = false;  // printed in lower case
 };
 
 void PrintTo(const THexCase& c, std::ostream* out)
 {
-    *out << "0x" << std::uppercase << std::hex << c.Word;
+    *out << "0x" << (c.Lower ? std::nouppercase : std::uppercase) << std::hex << c.Word;
 }
 
 class HexParse : public testing::TestWithParam<THexCase> {};
@@ -109,7 +111,10 @@ TEST_P(HexParse, Reads)
     EXPECT_EQ(word, GetParam().Word);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HexParse, testing::Values(THexCase{"Word", "DEADBEEF", 0xDEADBEEF}),
+INSTANTIATE_TEST_SUITE_P(Cases, HexParse,
+                         testing::Values(THexCase{"Word", "DEADBEEF", 0xDEADBEEF},
+                                         THexCase{"LowerWord", "deadbeef", 0xDEADBEEF, true},
+                                         THexCase{"LowerShortWord", "1f2e3d", 0x1F2E3D, true}),
                          [](const testing::TestParamInfo<THexCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace StableNamesFixture

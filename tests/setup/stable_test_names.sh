@@ -5,10 +5,13 @@
 #   - no name may carry an address: a parameter printed as raw bytes ("88-byte
 #     object <B8-46 6C-00 ...>", heap addresses among them) or a parameter
 #     that is a pointer, whose whole value gtest prints as the address
-#     ("# GetParam() = 0x55d0a1b2c3d0": 0x and six lower-case hexadecimal
-#     digits or more, the first not 0; a text's pointer with " pointing to"
-#     and the text after it). A case that prints a number of its own in
-#     hexadecimal ("# GetParam() = 0xDEADBEEF") is named by what stays;
+#     ("# GetParam() = 0x55d0a1b2c3d0": 0x and lower-case hexadecimal digits,
+#     the first not 0, more of them than the eight of a 32-bit word, as a
+#     pointer of a 64-bit build has; a text's pointer with " pointing to" and
+#     the text after it). A case that prints a number of its own in
+#     hexadecimal, a word of up to eight digits in either case ("# GetParam()
+#     = 0xDEADBEEF", "0xdeadbeef", "0x1f2e3d"), is named by what stays, and
+#     the comparison of the two listings holds it;
 #   - each program's tests are listed twice, in two runs, whose address spaces
 #     differ, and a name found in one listing and not in the other is refused
 #     (a name refused for its address is named once, for the address).
@@ -35,7 +38,7 @@ for program in "$@"; do
   first=$(printf '%s\n' "$first" | full_names)
   second=$(printf '%s\n' "$second" | full_names)
   addressed=$(printf '%s\n%s\n' "$first" "$second" |
-              grep -E -e '-byte object <' -e '# GetParam\(\) = 0x[1-9a-f][0-9a-f]{5,}( pointing to .*)?$' | sort -u)
+              grep -E -e '-byte object <' -e '# GetParam\(\) = 0x[1-9a-f][0-9a-f]{8,}( pointing to .*)?$' | sort -u)
   if [ -n "$addressed" ]; then
     echo "$name: tests named by an address, their parameter's bytes or a pointer (give the parameter a PrintTo that prints its case's name):"
     printf '%s\n' "$addressed" | sed 's/^/  /'
