@@ -341,6 +341,11 @@ std::string WrappedWords(const std::string& head, const std::vector<std::string>
     return text + line;
 }
 
+std::string UnknownModelText(const std::string& model)
+{
+    return "no model \"" + EscapedText(model) + "\" in the model table";
+}
+
 std::string EscapedText(const std::string& text)
 {
     std::string shown;
@@ -370,7 +375,7 @@ int WriteSamplePrinter(const std::string& model, const std::filesystem::path& fo
     using namespace SamplePrinter;
     std::vector<TSampleFile> files;
     if (!SamplePrinterFiles(model, files)) {
-        error = "no model \"" + EscapedText(model) + "\" in the model table; one of:\n" + ModelList();
+        error = UnknownModelText(model) + "; one of:\n" + ModelList();
         return 2;
     }
     TSampleFolder made;

@@ -49,6 +49,11 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
 // that SampleModelNames does not hold or a file its printer has not.
 std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::string& name);
 
+// The reason a model that SampleModelNames does not hold is refused, as the
+// first line of WriteSamplePrinter's refusal begins: no model "NAME" in the
+// model table (the name as EscapedText).
+std::string UnknownModelText(const std::string& model);
+
 // A text the user gave as the simulator's messages show it: the bytes a
 // terminal may act on escaped as the shell's $'...' reads them back
 // ("\x1b", "\xc2\x9b"), so that none reaches the terminal: every byte below

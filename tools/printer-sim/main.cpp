@@ -3,16 +3,17 @@
 // and accepts the files of a folder over TFTP on 127.0.0.1 the way the printer
 // answers, until it is stopped, or fills a folder with a sample printer and
 // exits. A folder to serve that is no folder (a typo) gives exit status 2 and
-// the way to make one. A port that cannot be listened on gives exit status 1
-// with the system's reason, and for a port below the first that every user
-// may listen on, what lets the simulator listen there. An option it does not
-// know (a misspelt one), one without its value, a value it cannot take (each
-// number is the whole word, in its option's range) and options that do not go
-// together or lack one another (no option at all: the serving form's two) are
-// named in one line, and a second names the option that prints the usage
-// (--help, the one way to it, on standard output), with exit status 2, and
-// nothing is made or served. What the user gave shows as
-// EscapedText. The printer of --printer yes is WorkingPrinter.h's, the sample
+// the way to make one; a model the table does not hold, the models and then
+// the reason again, so that a small terminal still shows it. A port that
+// cannot be listened on gives exit status 1 with the system's reason, and for
+// a port below the first that every user may listen on, what lets the
+// simulator listen there, in lines that fit an 80-column terminal. An option
+// it does not know (a misspelt one), one without its value, a value it cannot
+// take (each number is the whole word, in its option's range) and options that
+// do not go together or lack one another (no option at all: the serving form's
+// two) are named in one line, and a second names the option that prints the
+// usage (--help, the one way to it, on standard output), with exit status 2,
+// and nothing is made or served. What the user gave shows as EscapedText. The printer of --printer yes is WorkingPrinter.h's, the sample
 // SamplePrinter.h's.
 #include "PrinterSim.h"
 #include "SamplePrinter.h"
@@ -150,34 +151,70 @@ std::string ProgramWord(const char* argv0)
     return word + "'";
 }
 
+// Advice as the simulator's lines: the words of the text on lines of at most
+// 79 columns (WrappedWords), each beginning "printer-sim:".
+std::string Told(const std::string& text)
+{
+    const std::string head = "printer-sim:";
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    // WrappedWords goes on under the first word, as far in as the head is wide.
+    std::string lines = WrappedWords(head, words);
+    for (size_t at = 0; (at = lines.find("\n" + std::string(head.size(), ' '), at)) != std::string::npos;)
+        lines.replace(++at, head.size(), head);
+    return lines + "\n";
+}
+
+// A command the advice gives, its shell words, as the simulator's lines: four
+// blanks in after "printer-sim:"; a command wider than a line of 79 columns
+// goes on in the next, four blanks further in, after a backslash, as the shell
+// reads it (a word wider than a line, a long path, stands alone on its line).
+std::string ToldCommand(const std::vector<std::string>& words)
+{
+    constexpr size_t kColumns = 79;
+    const std::string first = "printer-sim:    ", next = "printer-sim:        ";
+    std::string text, line = first;
+    for (const std::string& word : words) {
+        const bool begun = line.size() > (text.empty() ? first : next).size();
+        if (begun && line.size() + 1 + word.size() + 2 > kColumns) {
+            text += line + " \\\n";
+            line = next;
+        }
+        line += " " + word;
+    }
+    return text + line + "\n";
+}
+
 // Why the port cannot be listened on, and for a port below the first that
 // every user may take, what lets the simulator take it: the capability for
 // this program alone first (a build writes a new file, which has it not),
 // then the first port every user may take moved down to this one, which
 // opens every port from this one up to it, not this one alone. Root is
 // refused such a port only without the capability (in a container that
-// drops it).
+// drops it). Every line fits an 80-column terminal but one that a long path
+// of the program fills alone.
 void TellListenFailure(long port, const std::error_code& reason, const char* argv0)
 {
     std::cerr << "printer-sim: cannot listen on 127.0.0.1:" << port << ": " << reason.message() << "\n";
     const long start = UnprivilegedPortStart();
     if (reason != std::errc::permission_denied || port >= start)
         return;
-    const std::string opens = "printer-sim: or let every user listen on every port from " + std::to_string(port) +
-                              " to " + std::to_string(start - 1) + " until the next restart:\n";
+    const std::string below = "ports below " + std::to_string(start) + " need ";
+    const std::string opens = Told("or let every user take ports " + std::to_string(port) + " to " +
+                                   std::to_string(start - 1) + " until the next restart:");
+    const std::string sysctl = "net.ipv4.ip_unprivileged_port_start=" + std::to_string(port);
     if (::geteuid() == 0) {
-        std::cerr << "printer-sim: a port below " << start
-                  << " needs the capability cap_net_bind_service, which this\n"
-                     "printer-sim: process lacks (a container may drop it): start it with the capability,\n"
-                  << opens << "printer-sim:     sysctl net.ipv4.ip_unprivileged_port_start=" << port << "\n";
+        std::cerr << Told(below + "the capability cap_net_bind_service.")
+                  << Told("Start this process with it (a container may drop it),") << opens
+                  << ToldCommand({"sysctl", sysctl});
         return;
     }
-    std::cerr << "printer-sim: a port below " << start
-              << " needs root or the capability cap_net_bind_service.\n"
-                 "printer-sim: Give it to this program alone (again after each build, which drops it):\n"
-                 "printer-sim:     sudo setcap cap_net_bind_service=+ep "
-              << ProgramWord(argv0) << "\n"
-              << opens << "printer-sim:     sudo sysctl net.ipv4.ip_unprivileged_port_start=" << port << "\n";
+    std::cerr << Told(below + "root or the capability cap_net_bind_service.")
+              << Told("Give it to this program alone, and again after each build:")
+              << ToldCommand({"sudo", "setcap", "cap_net_bind_service=+ep", ProgramWord(argv0)}) << opens
+              << ToldCommand({"sudo", "sysctl", sysctl});
 }
 
 // Whether root names a folder to serve; false with the reason told.
@@ -333,6 +370,11 @@ int main(int argc, char** argv)
         std::filesystem::path made;
         if (WriteSamplePrinter(sample, root, error, WriteNewFileBytesAt, &made) != 0) {
             std::cerr << "printer-sim: " << error << "\n";
+            // The models listed after the refusal of an unknown one fill more
+            // than a small terminal: the reason comes again under them.
+            const std::vector<std::string> models = SampleModelNames();
+            if (std::find(models.begin(), models.end(), sample) == models.end())
+                std::cerr << "printer-sim: " << UnknownModelText(sample) << " (its models are above)\n";
             return 2;
         }
         // The folder as the system resolved it, the one to serve.

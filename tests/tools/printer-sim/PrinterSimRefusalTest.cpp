@@ -11,7 +11,9 @@
 // acts on of what it was given, and leaves nothing behind; the line of a
 // sample made shows the folder so too, and names the folder to serve; a
 // refusal of the options names the way to the usage in one line, and --help
-// prints the usage. What the machine needs for a
+// prints the usage; the advice for a port only root may listen on fits an
+// 80-column terminal, and the refusal of an unknown model, whose models fill
+// more than a small terminal, ends in its reason. What the machine needs for a
 // case (a private mount or network namespace, a file-size limit, a capability
 // dropped, a user other than root) is found as the test runs, as root or
 // not; a case the machine cannot set up is skipped with its reason.
@@ -33,6 +35,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <system_error>
 
 namespace PrinterSimRefusalTest {
@@ -205,6 +208,9 @@ struct TCase {
     std::vector<std::string> NotWords;
     // What is left where the case could leave something, before and after.
     std::function<std::map<std::string, std::vector<uint8_t>>(const TPlace&)> Left;
+    // Every line of the error output fits an 80-column terminal (79 columns),
+    // but one that holds a single word after "printer-sim:" (a long path).
+    bool Fits = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const TCase& c)
@@ -235,7 +241,7 @@ std::string Message(std::errc code)
 // The hint's line that opens ports to every user, below the first port every user may listen on.
 std::string EveryPortFrom69(const TRunner& r)
 {
-    return "printer-sim: or let every user listen on every port from 69 to " + std::to_string(r.PortStart - 1) +
+    return "printer-sim: or let every user take ports 69 to " + std::to_string(r.PortStart - 1) +
            " until the next restart:\n";
 }
 
@@ -397,13 +403,12 @@ const TCase kCases[] = {
      [](const TPlace&, const TRunner& r) {
          return std::vector<std::string>{
              "printer-sim: cannot listen on 127.0.0.1:69: " + Message(std::errc::permission_denied) + "\n",
-             "printer-sim: a port below " + std::to_string(r.PortStart) +
-                 " needs root or the capability cap_net_bind_service",
-             "printer-sim:     sudo setcap cap_net_bind_service=+ep " +
-                 fs::canonical(kSim.toStdString()).string() + "\n",
+             "printer-sim: ports below " + std::to_string(r.PortStart) +
+                 " need root or the capability cap_net_bind_service",
+             "printer-sim:     sudo setcap cap_net_bind_service=+ep ", fs::canonical(kSim.toStdString()).string() + "\n",
              EveryPortFrom69(r), "printer-sim:     sudo sysctl net.ipv4.ip_unprivileged_port_start=69\n"};
      },
-     {}, PrinterLeft},
+     {}, PrinterLeft, true},
     {"APortOnlyRootMayListenOnAsRootWithoutTheCapability",
      "a port only root may listen on, as root without the capability",
      [](const TPlace&) { return RootWithoutPort69(); },
@@ -411,11 +416,10 @@ const TCase kCases[] = {
      [](const TPlace&, const TRunner& r) {
          return std::vector<std::string>{
              "printer-sim: cannot listen on 127.0.0.1:69: " + Message(std::errc::permission_denied) + "\n",
-             "printer-sim: a port below " + std::to_string(r.PortStart) +
-                 " needs the capability cap_net_bind_service",
+             "printer-sim: ports below " + std::to_string(r.PortStart) + " need the capability cap_net_bind_service",
              EveryPortFrom69(r), "printer-sim:     sysctl net.ipv4.ip_unprivileged_port_start=69\n"};
      },
-     {"needs root", "setcap"}, PrinterLeft},
+     {"need root", "setcap"}, PrinterLeft, true},
     {"APortInUse", "a port in use", None,
      [](const TPlace& p) {
          return QStringList{"--root", p.Path(p.Printer), "--port", p.InUse(), "--printer", "yes"};
@@ -425,7 +429,7 @@ const TCase kCases[] = {
          return std::vector<std::string>{"printer-sim: cannot listen on 127.0.0.1:" + p.InUse().toStdString() + ": " +
                                          Message(std::errc::address_in_use) + "\n"};
      },
-     {"needs root", "sysctl", "setcap", "cap_net_bind_service"}, PrinterLeft},
+     {"need root", "sysctl", "setcap", "cap_net_bind_service"}, PrinterLeft},
 };
 
 class PrinterSimRefusal : public testing::TestWithParam<TCase> {
@@ -462,6 +466,15 @@ TEST_P(PrinterSimRefusal, SaysWhyWithItsStatusAndLeavesNothing)
     for (const std::string& w : c.NotWords)
         EXPECT_EQ(run.Err.find(w), std::string::npos) << w;
     EXPECT_TRUE(NoControlBytes(run.Err)) << run.Err;
+    if (c.Fits) {
+        std::istringstream lines(run.Err);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line.substr(std::string("printer-sim:").size()));
+            std::string word, more;
+            const bool oneWord = line.rfind("printer-sim:", 0) == 0 && words >> word && !(words >> more);
+            EXPECT_TRUE(QString::fromStdString(line).size() <= 79 || oneWord) << line;
+        }
+    }
     // The full disk's runner lists what is left on the disk after the run.
     EXPECT_EQ(run.Out, "");
     if (c.Left) {
@@ -485,6 +498,28 @@ TEST(PrinterSimSample, TheLineOfASampleMadeShowsNoControlByteOfTheFolder)
     EXPECT_TRUE(NoControlBytes(run.Out)) << run.Out;
     const fs::path made = folder + "\xc2\x9b[2J\x1b\xff\"日本";
     EXPECT_EQ(ReadBytes(made / "Ope.mod"), (std::vector<uint8_t>{'P', 'R'}));
+}
+
+// The refusal of a model the table does not hold lists the models, one series
+// a line, and names its reason again under them, so that an 80x24 terminal
+// still shows why: the reason is the last line, and no line is wider than 79
+// columns.
+TEST(PrinterSimSample, TheRefusalOfAnUnknownModelEndsInItsReason)
+{
+    TTempDir root;
+    const TRun run = RunCommand({kSim, "--sample", "KX-9999", "--root", QString::fromStdString((root / "new").string())});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Out, "");
+    std::vector<std::string> lines;
+    std::istringstream err(run.Err);
+    for (std::string line; std::getline(err, line);)
+        lines.push_back(line);
+    ASSERT_GT(lines.size(), 24u) << run.Err;
+    EXPECT_EQ(lines.front(), "printer-sim: no model \"KX-9999\" in the model table; one of:");
+    EXPECT_EQ(lines.back(), "printer-sim: no model \"KX-9999\" in the model table (its models are above)");
+    for (const std::string& line : lines)
+        EXPECT_LE(line.size(), 79u) << line;
+    EXPECT_FALSE(fs::exists(root / "new"));
 }
 
 // The line of a sample made names the folder as the system resolved the
