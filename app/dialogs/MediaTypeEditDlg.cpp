@@ -13,6 +13,7 @@
 #include "settings/ModelData.h"
 #include "transport/CommJob.h"
 #include "transport/TransferRoutine.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <QCloseEvent>
@@ -402,15 +403,15 @@ bool TMediaTypeEditDlg::ShowReceivedNames()
 
 // ---------------------------------------------------------------- reading
 
-void TMediaTypeEditDlg::ReadFailure(int textId)
+void TMediaTypeEditDlg::ReadFailure(TProcessNotice& notice, int textId)
 {
     Box(textId, TTL_COMM_ERROR, MB_OK | MB_ICONERROR);
-    ReadFailureEnding();
+    ReadFailureEnding(notice);
 }
 
-void TMediaTypeEditDlg::ReadFailureEnding()
+void TMediaTypeEditDlg::ReadFailureEnding(TProcessNotice& notice)
 {
-    host_.EndProcess();
+    notice.End();
     SetEditEnabled(true);
     GetPrmButton->setEnabled(true);
     CancelButton->setEnabled(true);
@@ -454,13 +455,13 @@ void TMediaTypeEditDlg::GetPrmButtonClick()
     for (QLineEdit* e : NameEdits)
         e->clear();
     SetEditEnabled(false);
-    host_.BeginProcess(PROCESS_DOWNLOAD);
+    TProcessNotice notice(host_, PROCESS_DOWNLOAD);
     host_.SetTransferErrorBox(true);
     RecordId = static_cast<uint16_t>(FirstRecordId);
 
     if (ModelNameCount == 16) {
         if (!ReadLanguageFlag(texts.ReadCaption)) {
-            ReadFailureEnding();
+            ReadFailureEnding(notice);
             return;
         }
         host_.ClearWorkParamSet();
@@ -485,7 +486,7 @@ void TMediaTypeEditDlg::GetPrmButtonClick()
         set.Image.clear();
         const int result = host_.TransferRecord(RecordId, CJ_LAN_WORK_PARAM_GET);
         if (result != TR_DONE && result != TR_REFUSED) {
-            ReadFailure(texts.ReadFailed);
+            ReadFailure(notice, texts.ReadFailed);
             return;
         }
         // A name the printer refused leaves its field empty.
@@ -496,7 +497,7 @@ void TMediaTypeEditDlg::GetPrmButtonClick()
         set.Image.clear();
         RecordId = static_cast<uint16_t>(RecordId + 1);
     }
-    host_.EndProcess();
+    notice.End();
     SetEditEnabled(true);
 
     TZUFParamData& set = host_.WorkParamSet();
@@ -516,9 +517,9 @@ void TMediaTypeEditDlg::GetPrmButtonClick()
 
 // ---------------------------------------------------------------- update
 
-void TMediaTypeEditDlg::UpdateFailureEnding()
+void TMediaTypeEditDlg::UpdateFailureEnding(TProcessNotice& notice)
 {
-    host_.EndProcess();
+    notice.End();
     SetEditEnabled(true);
     GetPrmButton->setEnabled(true);
     CancelButton->setEnabled(true);
@@ -571,11 +572,11 @@ void TMediaTypeEditDlg::UpdateButtonClick()
     }
     hold.Drop();
     SetEditEnabled(false);
-    host_.BeginProcess(PROCESS_UPLOAD);
-    WriteNames();
+    TProcessNotice notice(host_, PROCESS_UPLOAD);
+    WriteNames(notice);
 }
 
-void TMediaTypeEditDlg::WriteNames()
+void TMediaTypeEditDlg::WriteNames(TProcessNotice& notice)
 {
     const TMediaNameTexts& texts = MediaNameTexts(Kind());
     TZUFParamData& set = host_.WorkParamSet();
@@ -586,7 +587,7 @@ void TMediaTypeEditDlg::WriteNames()
     for (int k = 0; k < NameCount; ++k, RecordId = static_cast<uint16_t>(RecordId + 1)) {
         if (session.CheckDue() && host_.OpenWriteSession()) {
             Box(MSGBOX_PACK_COMM_ERR, TTL_PACK_COMM_ERROR, MB_OK | MB_ICONERROR);
-            UpdateFailureEnding();
+            UpdateFailureEnding(notice);
             return;
         }
         const std::vector<uint8_t> unit = FindPidUnit(built, RecordId);
@@ -597,26 +598,26 @@ void TMediaTypeEditDlg::WriteNames()
         set.Image = unit;
         if (host_.TransferRecord(RecordId, CJ_LAN_WORK_PARAM_PUT) != TR_DONE) {
             Box(texts.SendFailed, TTL_COMM_ERROR, MB_OK | MB_ICONERROR);
-            UpdateFailureEnding();
+            UpdateFailureEnding(notice);
             return;
         }
         set.Image.clear();
         if (host_.TransferRecord(RecordId, CJ_LAN_WORK_PARAM_GET) != TR_DONE) {
             Box(texts.ReadFailed, TTL_COMM_ERROR, MB_OK | MB_ICONERROR);
-            UpdateFailureEnding();
+            UpdateFailureEnding(notice);
             return;
         }
         const TReadBackVerdict verdict = CheckReadBack(Kind(), LanguageName, k + 1, RecordId, written, set.Image);
         if (verdict.Format != 0) {
             ShowMessageBox(FormatText(GetMessageText(verdict.Format), verdict.Args), GetMessageText(verdict.Caption),
                            MB_OK | MB_ICONERROR);
-            UpdateFailureEnding();
+            UpdateFailureEnding(notice);
             return;
         }
         SetFieldColour(Field(k), modelColour);
         session.Written();
     }
-    host_.EndProcess();
+    notice.End();
     SetEditEnabled(true);
     host_.Pause(kDonePauseMs);
     Box(texts.SendDone, texts.SendCaption, MB_OK | MB_ICONINFORMATION);

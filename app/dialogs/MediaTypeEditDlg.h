@@ -23,6 +23,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QFrame;
 class TMediaTypeEditHost;
+class TProcessNotice;
 struct TMediaNameGroup;
 
 class TMediaTypeEditDlg final : public TWykDialog {
@@ -80,12 +81,16 @@ private:
     QLineEdit* Field(int i) const;
     int Kind() const;
     uint16_t FirstNameId() const;
-    void ReadFailure(int textId);
-    void ReadFailureEnding();
-    void UpdateFailureEnding();
+    // The endings of a failed read or write: the notice ended, the dialog
+    // usable again.
+    void ReadFailure(TProcessNotice& notice, int textId);
+    void ReadFailureEnding(TProcessNotice& notice);
+    void UpdateFailureEnding(TProcessNotice& notice);
     bool ReadLanguageFlag(int captionId);
     bool ApplyNamesToRecords();
-    void WriteNames();
+    // The writes of the changed names; ends the update's notice before its
+    // last box.
+    void WriteNames(TProcessNotice& notice);
 
     TMediaTypeEditHost& host_;
     bool running_ = false;

@@ -11,6 +11,7 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceContext.h"
 #include "services/ServiceMessages.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <filesystem>
@@ -34,9 +35,9 @@ void TMainForm::GetPrinterInfoMenuClick()
         return;
 
     std::string backupPath;
-    BeginProcess(0);
+    TProcessNotice notice(*this, 0);
     const int result = TolvLinkage().BackupPrinterInfo(svc, kBackupActionTag, backupPath);
-    EndProcess();
+    notice.End();
     if (result != BKUP_DONE) {
         ShowMessageBox(BackupFailedText(kBackupActionTag, svc.FileFailure), "",
                        MB_OK | MB_ICONWARNING);

@@ -14,6 +14,7 @@
 #include "settings/ZufIniFile.h"
 #include "transport/CommJob.h"
 #include "transport/TransferRoutine.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 #include "wave/WaveEditing.h"
 #include "wave/WaveTexts.h"
@@ -586,10 +587,9 @@ void TDischargeWaveFormEditTabPage::WE_DLButtonClick()
     int result = TR_FAILED;
     {
         const TReceiveHold::TScope hold(Hold());
-        printer.BeginProcess(PROCESS_DOWNLOAD);
+        const TProcessNotice notice(printer, PROCESS_DOWNLOAD);
         printer.SetShowTransferErrors(true);
         result = printer.TransferFile(name, COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
-        printer.EndProcess();
     }
     if (result != TR_DONE) {
         ShowTransferError(result);
@@ -617,16 +617,14 @@ void TDischargeWaveFormEditTabPage::WE_ULButtonClick()
     int result = TR_FAILED;
     {
         const TReceiveHold::TScope hold(Hold());
-        printer.BeginProcess(PROCESS_DOWNLOAD);
+        const TProcessNotice notice(printer, PROCESS_DOWNLOAD);
         if (printer.OpenWriteSession()) {
             ShowTransferError(TR_FAILED);
-            printer.EndProcess();
             return;
         }
         printer.GeneralBuffer() = image;
         printer.SetShowTransferErrors(true);
         result = printer.TransferFile(kWaveUploadName, COMM_STEXT_TFTP_DATAUL_CAP, CJ_LAN_DATA_PUT);
-        printer.EndProcess();
     }
     if (result != TR_DONE) {
         ShowTransferError(result);

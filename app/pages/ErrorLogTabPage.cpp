@@ -28,6 +28,7 @@
 #include "services/PrinterAccess.h"
 #include "services/ServiceMessages.h"
 #include "transport/CommJob.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <QHeaderView>
@@ -199,22 +200,20 @@ void TErrorLogTabPage::Recv()
 
     // The processing notice stays open until the lists are read, so the
     // window stays busy between the transfers.
-    printer.BeginProcess(kProcessDownload);
+    TProcessNotice notice(printer, kProcessDownload);
     auto fail = [&](int messageId) {
-        printer.EndProcess();
+        notice.End();
         MsgText = GetMessageText(messageId);
         Box(MB_OK | MB_ICONERROR);
     };
     std::string mainVersion, subVersion;
-    if (printer.GetFirmwareVersions(mainVersion, subVersion) == 1) {
-        printer.EndProcess();
+    if (printer.GetFirmwareVersions(mainVersion, subVersion) == 1)
         return;
-    }
     // The log's own failure boxes are the page's.
     printer.SetShowTransferErrors(false);
     int result = printer.TransferFile("errlog.hst", COMM_STEXT_TFTP_HIDL_CAP, CJ_LAN_HISTORY_GET);
     if (result != TR_DONE) {
-        printer.EndProcess();
+        notice.End();
         ShowTransferFailure(MAIN_TAB_ERROR_LOG_CAP, result);
         return;
     }
@@ -226,20 +225,18 @@ void TErrorLogTabPage::Recv()
     }
     result = printer.TransferFile("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_WORK_PARAM_GET);
     if (result != TR_DONE) {
-        printer.EndProcess();
+        notice.End();
         ShowTransferFailure(MAIN_TAB_ERROR_LOG_CAP, result);
         return;
     }
-    if (!host_.ParseWorkParamSet()) {
-        printer.EndProcess();
+    if (!host_.ParseWorkParamSet())
         return;
-    }
     const TRecordFetch fetch = RecordFetchOf(host_.WorkParamRecords());
     TListedData data{serial, modelName, mainVersion, subVersion, seriesCode, {}};
     data.Texts = {FormatOperatingTime(fetch),        FormatFpgaVersion(fetch),
                   FormatDigaVersion(fetch),          FormatColorType(fetch, modelName),
                   FormatInkType(fetch, modelName),   FormatTotalPrintArea(fetch)};
-    printer.EndProcess();
+    notice.End();
 
     StampTime = GetLocalSystemTime();
     TListInfoTexts info;

@@ -480,25 +480,21 @@ void TParamRecordEditTabPage::Recv()
     Clear(true);
     // From here until the set is listed the transfer owns parameter set 1:
     // the page's hold refuses every other command and the window stays busy.
-    host_.Printer().BeginProcess(PROCESS_DOWNLOAD);
+    TProcessNotice notice(host_.Printer(), PROCESS_DOWNLOAD);
     std::string mainVersion, subVersion;
     const int versions = host_.Printer().GetFirmwareVersions(mainVersion, subVersion);
-    if (versions == 1) {
-        host_.Printer().EndProcess();
+    if (versions == 1)
         return;
-    }
     TZUFParamData& set = host_.ParamSet(1);
     host_.Printer().SetShowTransferErrors(false);
     if (host_.Printer().TransferFile("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_PARAM_GET) != 0) {
-        host_.Printer().EndProcess();
+        notice.End();
         MsgText = Msg(MSGBOX_PACK_COMM_ERR);
         Box(MB_OK | MB_ICONERROR);
         return;
     }
-    if (!set.Parse()) {
-        host_.Printer().EndProcess();
+    if (!set.Parse())
         return;
-    }
     TBytes bytes;
     std::string serial, modelName;
     if (GetParamRecord(serialId, serialSize, bytes, set.Records) != 0) {
@@ -533,7 +529,7 @@ void TParamRecordEditTabPage::Recv()
     for (const char* n : {"BP_InfoTitleLabel", "BP_SubTtlLabel"})
         sheet_->findChild<QLabel*>(n)->setStyleSheet(QString("color: %1;").arg(host_.ModelColour().name()));
     MarkPage(true);
-    host_.Printer().EndProcess();
+    notice.End();
     MsgText = Msg(MSGBOX_PRM_RECV_FIN);
     Box(MB_OK | MB_ICONINFORMATION);
 }

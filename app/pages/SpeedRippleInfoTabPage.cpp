@@ -18,6 +18,7 @@
 #include "services/PrinterAccess.h"
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <QLabel>
@@ -162,15 +163,13 @@ void TSpeedRippleInfoTabPage::Recv()
     if (ripple_.CheckPrinterSerial(serial) == 1)
         return;
     Clear(true);
-    printer.BeginProcess(PROCESS_DOWNLOAD);
+    TProcessNotice notice(printer, PROCESS_DOWNLOAD);
     std::string mainVersion, subVersion;
-    if (printer.GetFirmwareVersions(mainVersion, subVersion) == 1) {
-        printer.EndProcess();
+    if (printer.GetFirmwareVersions(mainVersion, subVersion) == 1)
         return;
-    }
     printer.SetShowTransferErrors(false);
     const int result = printer.TransferFile("speed.rpl", COMM_STEXT_TFTP_RPDL_CAP, CJ_LAN_RIPPLE_GET);
-    printer.EndProcess();
+    notice.End();
     if (result != TR_DONE) {
         const bool refused = result == TR_REFUSED;
         msgText_ = GetMessageText(refused ? static_cast<int>(MSGBOX_RIPPLE_RCVDATA_NONE) : MSGBOX_PACK_COMM_ERR);

@@ -344,7 +344,10 @@ TInspectionStep TBoardInspectionSteps::InstallInspectionFw()
         return RequireOpeMode(ctx_.Svc, "BM") == 0;
     };
     step.work = [this] {
-        TServiceHost& notice = ctx_.ServiceHost();
+        // The processing notice is the step's, begun and ended with its busy
+        // hold on every way out (a throw included), after the failure's box;
+        // each read below only ends it and begins it again as a download.
+        TServiceHost& host = ctx_.ServiceHost();
         uint32_t boardId = 0;
         if (GetModuleId(ctx_.Svc, boardId) != 0)
             return InspectionSteps::Warn(InspectionSteps::kModuleIdNotRead);
@@ -361,23 +364,23 @@ TInspectionStep TBoardInspectionSteps::InstallInspectionFw()
         if ((RecordModuleId(record) & kModuleIdCompareMask) != expected)
             return InspectionSteps::Warn(InspectionSteps::kInspectionFwOfOtherModel);
 
-        notice.EndProcess();
-        notice.BeginProcess(kProcessDownload);
+        host.EndProcess();
+        host.BeginProcess(kProcessDownload);
         if (ctx_.Svc.QuietTransfer("errlog.hst", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_HISTORY_GET) != TR_DONE)
             return InspectionSteps::Warn(InspectionSteps::kHistoryNotRead);
         if (!HistoryInitialised(ctx_.Svc.Comm.Buffer(TJobBuffer::ErrorHistory)))
             return InspectionSteps::Warn(InspectionSteps::kHistoryNotInitialised);
 
-        notice.EndProcess();
-        notice.BeginProcess(kProcessDownload);
+        host.EndProcess();
+        host.BeginProcess(kProcessDownload);
         if (ctx_.Svc.QuietTransfer("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_WORK_PARAM_GET) != TR_DONE)
             return InspectionSteps::Warn(InspectionSteps::kParamsNotRead);
         TZUFParamData& set2 = ctx_.Svc.ParamSet2;
         if (!set2.Parse(ctx_.Svc.SelectedModelTexts()) || !set2.Records.empty())
             return InspectionSteps::Warn(InspectionSteps::kParamsNotInitialised);
 
-        notice.EndProcess();
-        notice.BeginProcess(kProcessDownload);
+        host.EndProcess();
+        host.BeginProcess(kProcessDownload);
         // Sent as read: this image is not adjusted.
         if (SendEngineJfl(ctx_.Svc, image) != 0)
             return InspectionSteps::Warn(InspectionSteps::kInspectionSendFailed);

@@ -8,6 +8,7 @@
 #include "firmware/FwVersion.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
@@ -280,9 +281,9 @@ void TFwInstallFunction::FinishWithBackup(int captionId, const char* actionTag, 
                                           int backupFailCaptionId)
 {
     SetCaption(captionId);
-    printer_.BeginProcess(kProcessInstall);
+    TProcessNotice notice(printer_, kProcessInstall);
     const int ready = WaitUntilReady();
-    printer_.EndProcess();
+    notice.End();
     if (ready != TR_DONE) {
         Box(kMsgFinishCheckError, MB_OK | MB_ICONERROR);
         return;
@@ -309,10 +310,10 @@ bool TFwInstallFunction::ParseChosenImage(const std::vector<uint8_t>& image, int
 
 bool TFwInstallFunction::PutGeneralBuffer(int progressMessageId, const std::string& printerFile, bool quietOnCancel)
 {
-    printer_.BeginProcess(kProcessPut);
+    TProcessNotice notice(printer_, kProcessPut);
     printer_.SetShowTransferErrors(true);
     const int sent = printer_.TransferFile(printerFile, progressMessageId, CJ_LAN_FIRMWARE_PUT);
-    printer_.EndProcess();
+    notice.End();
     if (sent == TR_DONE)
         return true;
     if (sent == TR_REFUSED)

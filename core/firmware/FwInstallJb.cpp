@@ -6,6 +6,7 @@
 #include "firmware/FwInstallMessages.h"
 #include "firmware/JbInstallFile.h"
 #include "lang/FormatText.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <filesystem>
@@ -98,14 +99,14 @@ void TFwInstallFunction::RunJbInstall(int captionId, TFwFolder folder, const std
 
 bool TFwInstallFunction::JbLinkCheck()
 {
-    printer_.BeginProcess(FwInstallJb::kProcessModelCheck);
+    TProcessNotice notice(printer_, FwInstallJb::kProcessModelCheck);
     printer_.SetShowTransferErrors(false);
     // An unanswered read fails at its first time-out; resending is allowed
     // again right after, for the puts that follow.
     printer_.SetTimeoutRetry(false);
     const int read = printer_.TransferFile("serialnum", FwInstallJb::kMsgSerialProgress, CJ_LAN_DATA_GET);
     printer_.SetTimeoutRetry(true);
-    printer_.EndProcess();
+    notice.End();
     if (read != TR_DONE) {
         Box(read == TR_REFUSED ? kMsgRefused : kMsgCommError, MB_OK | MB_ICONERROR);
         return false;

@@ -7,6 +7,7 @@
 #include "firmware/FwInstallMessages.h"
 #include "firmware/FwVersion.h"
 #include "lang/FormatText.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
@@ -63,9 +64,9 @@ bool TFwInstallFunction::MainChecksFull(const std::string& path)
         return false;
 
     std::vector<uint8_t> identity1;
-    printer_.BeginProcess(FwInstallMain::kProcessDownload);
+    TProcessNotice firstRead(printer_, FwInstallMain::kProcessDownload);
     const int first = printer_.GetBoardIdentity(identity1);
-    printer_.EndProcess();
+    firstRead.End();
     if (first == TR_FAILED)
         return false;
 
@@ -87,9 +88,9 @@ bool TFwInstallFunction::MainChecksFull(const std::string& path)
     }
 
     std::vector<uint8_t> identity2;
-    printer_.BeginProcess(FwInstallMain::kProcessDownload);
+    TProcessNotice secondRead(printer_, FwInstallMain::kProcessDownload);
     const int second = printer_.GetBoardIdentity(identity2);
-    printer_.EndProcess();
+    secondRead.End();
     if (second == TR_DONE && identity1 != identity2) {
         SetCaption(kTtlCommError);
         Box(FwInstallMain::kMsgPrinterChanged, MB_OK | MB_ICONERROR);
@@ -97,18 +98,17 @@ bool TFwInstallFunction::MainChecksFull(const std::string& path)
     }
 
     if (context_.ClockSetModel() && context_.ClockSetOptionChecked()) {
-        printer_.BeginProcess(FwInstallMain::kProcessUpload);
+        const TProcessNotice notice(printer_, FwInstallMain::kProcessUpload);
         printer_.SetPrinterClock();
-        printer_.EndProcess();
     }
 
     if (plainImage) {
-        printer_.BeginProcess(FwInstallMain::kProcessDownload);
+        TProcessNotice notice(printer_, FwInstallMain::kProcessDownload);
         instiq_entry_data entry;
         const int ready = ReadInstIq(printer_, entry);
         const bool passed =
             ready == TR_DONE || (ready == TR_REFUSED && !printer_.OpenWriteSession());
-        printer_.EndProcess();
+        notice.End();
         if (!passed) {
             SetCaption(kTtlCommError);
             Box(kMsgCommError, MB_OK | MB_ICONERROR);
@@ -125,10 +125,10 @@ bool TFwInstallFunction::MainVersionCheck()
     if (!ImageVersion(FwInstallMain::kMsgDataWrong, imageVersion))
         return false;
 
-    printer_.BeginProcess(FwInstallMain::kProcessDownload);
+    TProcessNotice notice(printer_, FwInstallMain::kProcessDownload);
     instiq_entry_data entry;
     const int read = ReadInstIq(printer_, entry);
-    printer_.EndProcess();
+    notice.End();
     if (read == TR_REFUSED) {
         text_ = FormatText(MessageText(FwInstallMain::kMsgNoPrinterVersion), {imageVersion.display});
         if (Box(MB_OKCANCEL | MB_ICONQUESTION) != IDOK)

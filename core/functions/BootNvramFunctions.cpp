@@ -9,6 +9,7 @@
 #include "services/FirmwareVersions.h"
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <filesystem>
@@ -72,21 +73,18 @@ void ClearNvram(TFunctionContext& ctx)
     if (RequireOpeMode(ctx.Svc, "BM") == 1)
         return;
     TZUFParamData& set = ctx.Svc.ParamSet2;
-    ctx.ServiceHost().BeginProcess(kProcessInit);
+    TProcessNotice notice(ctx.ServiceHost(), kProcessInit);
     int result = ctx.Transfer("param.prm", COMM_STEXT_TFTP_PRMDL_CAP, CJ_LAN_WORK_PARAM_GET);
-    if (result != TR_DONE) {
-        ctx.ServiceHost().EndProcess();
+    if (result != TR_DONE)
         return;
-    }
     const uint32_t size = static_cast<uint32_t>(set.Image.size());
     if (!OpenSessionOrReport(ctx))
         return;
     set.InitHeader(size, ctx.Svc.SelectedModelTexts());
-    if (!set.BuildImage()) {
-        ctx.ServiceHost().EndProcess();
+    if (!set.BuildImage())
         return;
-    }
     result = PutParamSet2(ctx);
+    notice.End();
     if (result != TR_DONE)
         return;
     TellById(MAIN_BUTTON_NVRAM_INIT_CAP, MSGBOX_NVRAM_INIT_FIN, MB_ICONINFORMATION);

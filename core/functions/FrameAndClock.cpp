@@ -7,6 +7,7 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceMessages.h"
 #include "ui/BusyState.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 #include "lang/MessageText.h"
 
@@ -35,20 +36,14 @@ void SetPrinterDateTime(TFunctionContext& ctx)
         return;
     const int choice =
         ShowMessageBox(kClockChoiceText, GetMessageText(TTL_DATE_ISTL_CONF), MB_YESNOCANCEL | MB_ICONQUESTION);
-    int result = 0;
-    if (choice == IDYES) {
-        TSystemTime entered;
-        if (!ctx.Host().RunRtcDateEntry(entered))
-            return;
-        ctx.ServiceHost().BeginProcess(kProcessUpload);
-        result = SetPrinterClockTo(ctx.Svc, entered);
-    } else if (choice == IDNO) {
-        ctx.ServiceHost().BeginProcess(kProcessUpload);
-        result = SetPrinterClock(ctx.Svc);
-    } else {
+    if (choice != IDYES && choice != IDNO)
         return;
-    }
-    ctx.ServiceHost().EndProcess();
+    TSystemTime entered;
+    if (choice == IDYES && !ctx.Host().RunRtcDateEntry(entered))
+        return;
+    TProcessNotice notice(ctx.ServiceHost(), kProcessUpload);
+    const int result = choice == IDYES ? SetPrinterClockTo(ctx.Svc, entered) : SetPrinterClock(ctx.Svc);
+    notice.End();
     if (result != 0) {
         TellById(TTL_PACK_COMM_ERROR, MSGBOX_PACK_COMM_ERR, MB_ICONERROR);
         return;

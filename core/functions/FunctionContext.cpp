@@ -5,6 +5,7 @@
 #include "lang/MessageText.h"
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <thread>
@@ -92,19 +93,16 @@ bool OpenSessionOrReport(TFunctionContext& ctx)
     if (!TACSProcess(ctx.Svc).OpenWriteSession())
         return true;
     TellById(TTL_PACK_COMM_ERROR, MSGBOX_PACK_COMM_ERR, MB_ICONERROR);
-    ctx.ServiceHost().EndProcess();
     return false;
 }
 
 int PutParamSet2(TFunctionContext& ctx)
 {
-    const int result = ctx.Transfer("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_WORK_PARAM_PUT);
-    ctx.ServiceHost().EndProcess();
-    return result;
+    return ctx.Transfer("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_WORK_PARAM_PUT);
 }
 
 bool WriteParamSet2(TFunctionContext& ctx)
 {
-    ctx.ServiceHost().BeginProcess(kProcessUpload);
+    const TProcessNotice notice(ctx.ServiceHost(), kProcessUpload);
     return OpenSessionOrReport(ctx) && PutParamSet2(ctx) == TR_DONE;
 }

@@ -147,10 +147,11 @@ private:
     uint8_t saved_;
 };
 
-// The write-session check with the processing notice open: false (after box
-// 1395/1301, notice closed) when the write must not go on.
+// The write-session check under the caller's processing notice, which the
+// caller ends: false (after box 1395/1301) when the write must not go on.
 bool OpenSessionOrReport(TFunctionContext& ctx);
-// Sends parameter set 2's image as param.prm and closes the notice; the result.
+// Sends parameter set 2's image as param.prm under the caller's processing
+// notice; the result.
 int PutParamSet2(TFunctionContext& ctx);
 
 // The whole write of parameter set 2: processing notice (upload), the session

@@ -15,6 +15,7 @@
 #include "services/FirmwareVersions.h"
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <filesystem>
@@ -48,9 +49,9 @@ void BuildGlpm(TFunctionContext& ctx)
     // Every way out gives the resend permission back.
     TResendPermissionScope resend(comm);
     comm.RetryOnTimeout = 0;
-    ctx.ServiceHost().BeginProcess(kProcessModelCheck);
+    TProcessNotice serialRead(ctx.ServiceHost(), kProcessModelCheck);
     int result = ctx.QuietTransfer("serialnum", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
-    ctx.ServiceHost().EndProcess();
+    serialRead.End();
     if (result != TR_DONE)
         return ShowTransferFailure(MAIN_BUTTON_GT_GLPM_OBT_CAP, result);
     std::string serial;
@@ -86,9 +87,9 @@ void BuildGlpm(TFunctionContext& ctx)
     bundle.SetSerial(serial);
     for (size_t i = 0; i < kGlpmPieceCount; ++i) {
         comm.RetryOnTimeout = 1;
-        ctx.ServiceHost().BeginProcess(kProcessDownload);
+        TProcessNotice pieceRead(ctx.ServiceHost(), kProcessDownload);
         result = ctx.QuietTransfer(kGlpmPieceFiles[i], COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
-        ctx.ServiceHost().EndProcess();
+        pieceRead.End();
         if (result != TR_DONE)
             return ShowTransferFailure(MAIN_BUTTON_GT_GLPM_OBT_CAP, result);
         bundle.Pieces[i] = ctx.TransferBuffer();

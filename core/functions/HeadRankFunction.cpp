@@ -14,6 +14,7 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 namespace {
@@ -65,9 +66,9 @@ void RegisterHeadRanks(TFunctionContext& ctx)
         ctx.SecondRankLayoutFlag = flags.SecondLayout ? 1 : 0;
     }
     TZUFParamData& set = ctx.Svc.ParamSet2;
-    ctx.ServiceHost().BeginProcess(kProcessDownload);
+    TProcessNotice notice(ctx.ServiceHost(), kProcessDownload);
     int result = ctx.Transfer("param.prm", COMM_STEXT_TFTP_PRMDL_CAP, CJ_LAN_WORK_PARAM_GET);
-    ctx.ServiceHost().EndProcess();
+    notice.End();
     if (result != TR_DONE || !set.Parse(ctx.Svc.SelectedModelTexts()))
         return;
     if (ctx.DigitSelectFlag) {

@@ -14,6 +14,7 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 namespace {
@@ -66,9 +67,9 @@ void InstallImagePackage(TFunctionContext& ctx)
         return;
     if (!ReadFileOrWarn(path, ctx.TransferBuffer(), caption))
         return;
-    ctx.ServiceHost().BeginProcess(kProcessEmpty);
+    TProcessNotice notice(ctx.ServiceHost(), kProcessEmpty);
     const int result = ctx.Transfer("idp.al", COMM_STEXT_TFTP_FWUL_CAP, CJ_LAN_FIRMWARE_PUT);
-    ctx.ServiceHost().EndProcess();
+    notice.End();
     if (result == TR_DONE)
         ShowMessageBox(GetMessageText(MSGBOX_DATA_SEND_FIN), caption, MB_OK | MB_ICONINFORMATION);
     else if (ctx.Svc.Comm.State.load() == CJS_CANCEL)

@@ -15,6 +15,7 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <filesystem>
@@ -57,9 +58,9 @@ bool SetSerial(TFunctionContext& ctx, const TZUFParamData& set, std::string& ser
 // failure ends without a word.
 bool ReceiveParamSet2(TFunctionContext& ctx, int captionId)
 {
-    ctx.ServiceHost().BeginProcess(kProcessDownload);
+    TProcessNotice notice(ctx.ServiceHost(), kProcessDownload);
     const int result = ctx.Transfer("param.prm", COMM_STEXT_TFTP_PRMDL_CAP, CJ_LAN_WORK_PARAM_GET);
-    ctx.ServiceHost().EndProcess();
+    notice.End();
     if (result == TR_REFUSED || result == TR_BUSY)
         ShowTransferFailure(captionId, result);
     return result == TR_DONE;

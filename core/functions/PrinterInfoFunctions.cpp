@@ -16,9 +16,11 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <filesystem>
+#include <optional>
 
 int GetRemoteDiagnosisInfo(TFunctionContext& ctx)
 {
@@ -38,10 +40,10 @@ TRdiSave SaveRemoteDiagnosisInfo(TFunctionContext& ctx)
     }
     const TSystemTime now = GetLocalSystemTime();
     std::vector<uint8_t> package;
-    ctx.ServiceHost().BeginProcess(kProcessDownload);
+    TProcessNotice notice(ctx.ServiceHost(), kProcessDownload);
     ctx.Svc.ActionTag = kTagRemoteDiagnosis;
     const int built = ctx.Host().BuildRdiPackage(ctx.Svc.ActionTag, package);
-    ctx.ServiceHost().EndProcess();
+    notice.End();
     if (built != 1) {
         ShowMessageBox(BackupFailedText(ctx.Svc.ActionTag, ctx.Svc.FileFailure), caption,
                        MB_OK | MB_ICONWARNING);
@@ -67,12 +69,15 @@ TRdiSave SaveRemoteDiagnosisInfo(TFunctionContext& ctx)
 void SwitchToBoardManagerMode(TFunctionContext& ctx)
 {
     const std::string caption = ctx.Host().BmModeCaption();
+    // The mode check's notice, then the switch's: a failure ends the one
+    // open before its box.
+    std::optional<TProcessNotice> notice;
     auto fail = [&](int textId, unsigned icon) {
-        ctx.ServiceHost().EndProcess();
+        notice->End();
         ShowMessageBox(GetMessageText(textId), caption, MB_OK | icon);
     };
     ctx.Svc.Comm.ShowTransferErrors = 0;
-    ctx.ServiceHost().BeginProcess(kProcessOpeModeCheck);
+    notice.emplace(ctx.ServiceHost(), kProcessOpeModeCheck);
     int result = ctx.QuietTransfer("Ope.mod", COMM_STEXT_TFTP_DATAUL_CAP, CJ_LAN_DATA_GET);
     switch (ClassifyModeForSwitch(result, ctx.TransferBuffer())) {
     case TModeSwitchStart::CommError:
@@ -86,13 +91,13 @@ void SwitchToBoardManagerMode(TFunctionContext& ctx)
     case TModeSwitchStart::Switchable:
         break;
     }
-    ctx.ServiceHost().EndProcess();
+    notice->End();
     if (ShowMessageBox(FormatText(GetMessageText(MSGBOX_BMMODESW_CONF), {ctx.Settings().IpAddress}), caption,
                        MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     if (CheckPrinterModel(ctx.Svc) == 1)
         return;
-    ctx.ServiceHost().BeginProcess(kProcessBmSwitch);
+    notice.emplace(ctx.ServiceHost(), kProcessBmSwitch);
     if (TACSProcess(ctx.Svc).OpenWriteSession())
         return fail(MSGBOX_PACK_COMM_ERR, MB_ICONERROR);
     result = ctx.QuietTransfer("ReBoot.Bm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
@@ -111,7 +116,7 @@ void SwitchToBoardManagerMode(TFunctionContext& ctx)
     const auto deadline = ctx.Now() + kBmSwitchTimeBound;
     for (int poll = 0; poll < kBmSwitchPolls && ctx.Now() < deadline; ++poll) {
         if (IsOpeMode(ctx.Svc, "BM") == 0) {
-            ctx.ServiceHost().EndProcess();
+            notice->End();
             ShowMessageBox(GetMessageText(MSGBOX_BMMODESW_FIN), caption, MB_OK | MB_ICONINFORMATION);
             return;
         }

@@ -11,6 +11,7 @@
 #include "models/MachineTypeRecord.h"
 #include "services/FirmwareVersions.h"
 #include "services/ServiceMessages.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 namespace {
@@ -36,9 +37,9 @@ void RegisterSerialNumber(TFunctionContext& ctx)
         return;
     if (RequireOpeMode(ctx.Svc, "BM") == 1)
         return;
-    ctx.ServiceHost().BeginProcess(kProcessDownload);
+    TProcessNotice idRead(ctx.ServiceHost(), kProcessDownload);
     int result = ctx.Transfer("OrvikModuleId", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
-    ctx.ServiceHost().EndProcess();
+    idRead.End();
     if (result != TR_DONE)
         return;
     const std::vector<uint8_t>& id = ctx.TransferBuffer();
@@ -48,13 +49,11 @@ void RegisterSerialNumber(TFunctionContext& ctx)
     }
     ctx.Svc.PrinterModuleId = ReadBe32(id.data());
     TZUFParamData& set = ctx.Svc.ParamSet2;
-    ctx.ServiceHost().BeginProcess(kProcessDownload);
+    TProcessNotice paramRead(ctx.ServiceHost(), kProcessDownload);
     result = ctx.Transfer("param.prm", COMM_STEXT_TFTP_PRMDL_CAP, CJ_LAN_WORK_PARAM_GET);
-    if (result != TR_DONE || !set.Parse(ctx.Svc.SelectedModelTexts())) {
-        ctx.ServiceHost().EndProcess();
+    if (result != TR_DONE || !set.Parse(ctx.Svc.SelectedModelTexts()))
         return;
-    }
-    ctx.ServiceHost().EndProcess();
+    paramRead.End();
 
     TSerialEntryForm form;
     uint16_t recordId = 0;
@@ -99,9 +98,8 @@ void RegisterJbSerialNumber(TFunctionContext& ctx)
     {
         TResendPermissionScope resend(ctx.Svc.Comm);
         ctx.Svc.Comm.RetryOnTimeout = 0;
-        ctx.ServiceHost().BeginProcess(kProcessDownload);
+        const TProcessNotice notice(ctx.ServiceHost(), kProcessDownload);
         result = ctx.QuietTransfer("serialnum", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
-        ctx.ServiceHost().EndProcess();
     }
     if (result != TR_DONE) {
         ShowTransferFailure(MAIN_BUTTON_SERIAL_ETRY_CAP, result);
@@ -132,9 +130,9 @@ void RegisterJbSerialNumber(TFunctionContext& ctx)
         return;
     std::vector<uint8_t>& buffer = ctx.TransferBuffer();
     buffer.assign(ctx.NewSerialText.begin(), ctx.NewSerialText.end());
-    ctx.ServiceHost().BeginProcess(kProcessUpload);
+    TProcessNotice notice(ctx.ServiceHost(), kProcessUpload);
     result = ctx.QuietTransfer("mgrserial", COMM_STEXT_TFTP_DATAUL_CAP, CJ_LAN_DATA_PUT);
-    ctx.ServiceHost().EndProcess();
+    notice.End();
     if (result != TR_DONE) {
         ShowTransferFailure(MAIN_BUTTON_SERIAL_ETRY_CAP, result);
         return;

@@ -9,6 +9,7 @@
 #include "services/PrinterAccess.h"
 #include "transport/CommJob.h"
 #include "transport/TransferRoutine.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 namespace {
@@ -17,13 +18,13 @@ constexpr int kProcessReceive = 0;
 
 // A transfer that did not deliver: refused or failed, with the processing
 // notice ended. True when the transfer delivered.
-bool Delivered(TPrinterAccess& printer, int result, const std::string& caption)
+bool Delivered(TProcessNotice& notice, int result, const std::string& caption)
 {
     if (result == TR_DONE)
         return true;
     const int text = result == TR_REFUSED ? MSGBOX_RFN_NONSPT_ERR : MSGBOX_PACK_COMM_ERR;
     ShowMessageBox(GetMessageText(text), caption, MB_OK | MB_ICONERROR);
-    printer.EndProcess();
+    notice.End();
     return false;
 }
 
@@ -49,28 +50,22 @@ bool RunInfoPageReceive(TPrinterAccess& printer, TZUFParamData& workSet, const T
     if (steps.ClearPage)
         steps.ClearPage();
 
-    printer.BeginProcess(kProcessReceive);
-    if (printer.GetFirmwareVersions(info.MainVersion, info.SubVersion) == 1) {
-        printer.EndProcess();
+    TProcessNotice notice(printer, kProcessReceive);
+    if (printer.GetFirmwareVersions(info.MainVersion, info.SubVersion) == 1)
         return false;
-    }
     // A failure of the page's own file shows only the page's box.
     printer.SetShowTransferErrors(false);
-    if (!Delivered(printer, printer.TransferFile(steps.FirstFile, COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET),
+    if (!Delivered(notice, printer.TransferFile(steps.FirstFile, COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET),
                    caption))
         return false;
-    if (steps.TakeReply && !steps.TakeReply(printer.GeneralBuffer())) {
-        printer.EndProcess();
+    if (steps.TakeReply && !steps.TakeReply(printer.GeneralBuffer()))
         return false;
-    }
-    if (!Delivered(printer, printer.TransferFile("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_WORK_PARAM_GET),
+    if (!Delivered(notice, printer.TransferFile("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_WORK_PARAM_GET),
                    caption))
         return false;
-    if (!workSet.Parse()) {
-        printer.EndProcess();
+    if (!workSet.Parse())
         return false;
-    }
-    printer.EndProcess();
+    notice.End();
     rows = ReceivedInfoRows(workSet.Records, info, GetLocalSystemTime());
     return true;
 }

@@ -8,6 +8,7 @@
 #include "services/ServiceMessages.h"
 #include "transport/CommJob.h"
 #include "transport/TransferRoutine.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UiDispatcher.h"
 #include "ui/UserPrompt.h"
 
@@ -77,9 +78,9 @@ TPanelStart::TPanelStart(TFunctionContext& ctx) : Wait(PanelStart::PumpFor), ctx
 {
 }
 
-int TPanelStart::Fail(int textId)
+int TPanelStart::Fail(TProcessNotice& notice, int textId)
 {
-    ctx_.ServiceHost().EndProcess();
+    notice.End();
     ShowMessageBox(GetMessageText(textId), MsgTitle, MB_OK | MB_ICONERROR);
     return 1;
 }
@@ -130,14 +131,15 @@ int TPanelStart::PutRecord(uint16_t id, uint8_t value)
     return ctx_.QuietTransfer(PidFileName(id), COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_WORK_PARAM_PUT);
 }
 
-// The language records; 0 written (or nothing to write), 1 failed (box shown).
-int TPanelStart::WriteLanguage(uint8_t language)
+// The language records; 0 written (or nothing to write) with the notice still
+// open, 1 failed (box shown, notice ended).
+int TPanelStart::WriteLanguage(TProcessNotice& notice, uint8_t language)
 {
     TZUFParamData& set = ctx_.Svc.ParamSet2;
     if (ctx_.QuietTransfer("param.prm", COMM_STEXT_TFTP_PRMDL_CAP, CJ_LAN_WORK_PARAM_GET) != TR_DONE)
-        return Fail(MSGBOX_PACK_COMM_ERR);
+        return Fail(notice, MSGBOX_PACK_COMM_ERR);
     if (!set.Parse(ctx_.Svc.SelectedModelTexts())) {
-        ctx_.ServiceHost().EndProcess();
+        notice.End();
         return 1;
     }
     const TLanguagePlan plan = PlanLanguageRecords(set.Records);
@@ -146,9 +148,9 @@ int TPanelStart::WriteLanguage(uint8_t language)
     case 0:
         break;
     case 1:
-        return Fail(MSGBOX_PACK_COMM_ERR);
+        return Fail(notice, MSGBOX_PACK_COMM_ERR);
     default:
-        return Fail(MSGBOX_PANELEMU_OPEMOD_NG);
+        return Fail(notice, MSGBOX_PANELEMU_OPEMOD_NG);
     }
     if (plan.SizeError) {
         // Records of an unknown layout are left as they are.
@@ -160,45 +162,43 @@ int TPanelStart::WriteLanguage(uint8_t language)
     if (letters == "BM") {
         ApplyLanguagePlan(set.Records, plan, language);
         if (TACSProcess(ctx_.Svc).OpenWriteSession() || !set.BuildImage())
-            return Fail(MSGBOX_PACK_COMM_ERR);
+            return Fail(notice, MSGBOX_PACK_COMM_ERR);
         if (ctx_.QuietTransfer("param.prm", COMM_STEXT_TFTP_PRMUL_CAP, CJ_LAN_WORK_PARAM_PUT) != TR_DONE)
-            return Fail(MSGBOX_PACK_COMM_ERR);
+            return Fail(notice, MSGBOX_PACK_COMM_ERR);
         return 0;
     }
     if (TACSProcess(ctx_.Svc).OpenWriteSession() || PutRecord(kPanelLanguageRecordId, language) != TR_DONE)
-        return Fail(MSGBOX_PACK_COMM_ERR);
+        return Fail(notice, MSGBOX_PACK_COMM_ERR);
     if (plan.SaveOld &&
         (TACSProcess(ctx_.Svc).OpenWriteSession() || PutRecord(kSavedLanguageRecordId, plan.OldLanguage) != TR_DONE))
-        return Fail(MSGBOX_PACK_COMM_ERR);
+        return Fail(notice, MSGBOX_PACK_COMM_ERR);
     return 0;
 }
 
 int TPanelStart::RestartPrinterInMode(const TPanelMode& mode, uint8_t language)
 {
     ctx_.Svc.Comm.ShowTransferErrors = 0;
-    ctx_.ServiceHost().BeginProcess(kProcessOpeModeCheck);
-    if (WriteLanguage(language) != 0)
+    TProcessNotice modeCheck(ctx_.ServiceHost(), kProcessOpeModeCheck);
+    if (WriteLanguage(modeCheck, language) != 0)
         return 1;
-    ctx_.ServiceHost().EndProcess();
-    ctx_.ServiceHost().BeginProcess(kProcessPanelRestart);
+    modeCheck.End();
+    TProcessNotice notice(ctx_.ServiceHost(), kProcessPanelRestart);
     if (TACSProcess(ctx_.Svc).OpenWriteSession())
-        return Fail(MSGBOX_PACK_COMM_ERR);
+        return Fail(notice, MSGBOX_PACK_COMM_ERR);
     const int result = ctx_.QuietTransfer(mode.RestartFile, COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
     if (result == TR_FAILED || result == TR_BUSY)
-        return Fail(MSGBOX_PACK_COMM_ERR);
+        return Fail(notice, MSGBOX_PACK_COMM_ERR);
     const std::vector<uint8_t>& reply = ctx_.TransferBuffer();
     if (result == TR_REFUSED || reply.size() != PanelStart::kRestartReplySize)
-        return Fail(mode.RefusedId);
+        return Fail(notice, mode.RefusedId);
     if (static_cast<int16_t>((reply[16] << 8) | reply[17]) != 0)
-        return Fail(mode.DeclinedId);
+        return Fail(notice, mode.DeclinedId);
     Wait(kRestartFirstWaitMs);
     for (int check = 0; check < kRestartCheckCount; ++check) {
-        if (IsOpeMode(ctx_.Svc, mode.Letters) == 0) {
-            ctx_.ServiceHost().EndProcess();
+        if (IsOpeMode(ctx_.Svc, mode.Letters) == 0)
             return 0;
-        }
         if (check + 1 < kRestartCheckCount)
             Wait(kRestartCheckPauseMs);
     }
-    return Fail(mode.NoModeId);
+    return Fail(notice, mode.NoModeId);
 }

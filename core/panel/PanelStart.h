@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+class TProcessNotice;
+
 // Message IDs of the panel emulator's boxes.
 enum TPanelMessage : int {
     PANELEMU_CAPTION = 87,
@@ -82,8 +84,9 @@ public:
     std::string MsgTitle;
 
 private:
-    int Fail(int textId);
-    int WriteLanguage(uint8_t language);
+    // Ends the notice, then shows the failure's box; 1.
+    int Fail(TProcessNotice& notice, int textId);
+    int WriteLanguage(TProcessNotice& notice, uint8_t language);
     int PutRecord(uint16_t id, uint8_t value);
 
     TFunctionContext& ctx_;

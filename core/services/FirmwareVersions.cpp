@@ -4,7 +4,10 @@
 #include "firmware/InstIqData.h"
 #include "services/ServiceMessages.h"
 #include "transport/CommJob.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
+
+#include <optional>
 
 namespace {
 
@@ -122,13 +125,13 @@ std::string DottedVersion(const std::string& version)
 
 int GetFirmwareVersions(TServiceContext& ctx, std::string& mainVersion, std::string& subVersion, bool showProcess)
 {
+    // Only a notice this read began is ended: a caller's own notice stays.
+    std::optional<TProcessNotice> notice;
     if (showProcess)
-        ctx.Host().BeginProcess(PROCESS_DOWNLOAD);
+        notice.emplace(ctx.Host(), PROCESS_DOWNLOAD);
     instiq_entry_data versions;
     const int r = ctx.ReadInstIq(versions);
-    // Only a notice this read began is ended: a caller's own notice stays.
-    if (showProcess)
-        ctx.Host().EndProcess();
+    notice.reset();
 
     if (FailedOrBusy(r)) {
         ShowCommError();
@@ -178,8 +181,7 @@ int IsOpeMode(TServiceContext& ctx, const std::string& mode)
 
 int RequireOpeMode(TServiceContext& ctx, const std::string& required)
 {
-    TServiceHost& host = ctx.Host();
-    host.BeginProcess(PROCESS_OPEMODE_CHECK);
+    const TProcessNotice notice(ctx.Host(), PROCESS_OPEMODE_CHECK);
     const int r = ReadOpeMode(ctx, COMM_STEXT_TFTP_DATAUL_CAP);
     int result = 1;
     const std::vector<uint8_t>& buf = ctx.TransferBuffer();
@@ -200,6 +202,5 @@ int RequireOpeMode(TServiceContext& ctx, const std::string& required)
             ShowMessageById(TTL_OPE_MODE_CONF, required == "BM" ? MSGBOX_OPEMODE_NOT_BM : MSGBOX_OPEMODE_NOT_PR,
                             MB_OK | MB_ICONWARNING);
     }
-    host.EndProcess();
     return result;
 }

@@ -6,6 +6,7 @@
 #include "models/MachineTypeRecord.h"
 #include "services/ServiceMessages.h"
 #include "transport/CommJob.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ bool ModuleIdMatchesModel(uint32_t moduleId, const std::string& modelName, int m
 int CheckPrinterModel(TServiceContext& ctx)
 {
     TServiceHost& host = ctx.Host();
-    host.BeginProcess(PROCESS_MODEL_CHECK);
+    TProcessNotice notice(host, PROCESS_MODEL_CHECK);
     const int r = ctx.QuietTransfer("OrvikModuleId", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
     const std::vector<uint8_t>& buf = ctx.TransferBuffer();
     int result = 1;
@@ -134,7 +135,7 @@ int CheckPrinterModel(TServiceContext& ctx)
                                 MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
                 result = 0;
         } else {
-            host.EndProcess();
+            notice.End();
             const std::string text =
                 GetMessageText(MSGBOX_TRY_AUTO_MODEL_SEL) + "\n\n" + GetMessageText(MSGBOX_CNFG_MAIN_INFO_CLEAR);
             if (ShowMessageBox(text, GetMessageText(TTL_PRINTER_TYPE_CONF), MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
@@ -142,6 +143,5 @@ int CheckPrinterModel(TServiceContext& ctx)
             return 1;
         }
     }
-    host.EndProcess();
     return result;
 }

@@ -11,6 +11,7 @@
 #include "services/SerialChecks.h"
 #include "services/ServiceMessages.h"
 #include "transport/CommJob.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <algorithm>
@@ -35,12 +36,12 @@ std::string SerialTagOf(const std::string& serial, const std::vector<std::string
 
 }  // namespace
 
-void TPrinterLink::Fail(int captionId, int textId, unsigned icon, const char* selectModel)
+void TPrinterLink::Fail(TProcessNotice& notice, int captionId, int textId, unsigned icon, const char* selectModel)
 {
     if (selectModel)
         ctx_.Host().SelectModel(selectModel);
     ShowMessageById(captionId, textId, MB_OK | icon);
-    ctx_.Host().EndProcess();
+    notice.End();
 }
 
 bool TPrinterLink::Run()
@@ -55,26 +56,28 @@ bool TPrinterLink::Run()
 bool TPrinterLink::RunSteps()
 {
     ctx_.Comm.Target->SetPort(StandardPort);
-    ctx_.Host().BeginProcess(PROCESS_MODEL_CHECK);
+    // One notice over the whole link: each step ends it where its path needs
+    // (before or after its box), and the scope on every other way out.
+    TProcessNotice notice(ctx_.Host(), PROCESS_MODEL_CHECK);
     const int r = ctx_.QuietTransfer("OrvikModuleId", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
     if (FailedOrBusy(r))
-        return SerialFileFallback();
+        return SerialFileFallback(notice);
     if (r == TR_REFUSED) {
-        Fail(TTL_DETERMINATION_ERROR, MSGBOX_LINK_MAIN_FW_UPDATE, MB_ICONERROR, kUnknownModel);
+        Fail(notice, TTL_DETERMINATION_ERROR, MSGBOX_LINK_MAIN_FW_UPDATE, MB_ICONERROR, kUnknownModel);
         return false;
     }
-    IdentifyByModuleId();
+    IdentifyByModuleId(notice);
     return false;
 }
 
-bool TPrinterLink::SerialFileFallback()
+bool TPrinterLink::SerialFileFallback(TProcessNotice& notice)
 {
     TServiceHost& host = ctx_.Host();
     ctx_.Comm.Target->SetPort(AlternatePort);
     ctx_.Comm.RetryOnTimeout = 0;
     const int r = ctx_.QuietTransfer("serialnum", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET);
     if (r == TR_REFUSED) {
-        Fail(TTL_PACK_COMM_ERROR, MSGBOX_RFN_NONSPT_ERR, MB_ICONERROR, nullptr);
+        Fail(notice, TTL_PACK_COMM_ERROR, MSGBOX_RFN_NONSPT_ERR, MB_ICONERROR, nullptr);
         return false;
     }
     if (FailedOrBusy(r)) {
@@ -82,13 +85,13 @@ bool TPrinterLink::SerialFileFallback()
                                            MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDNO)
             host.SelectModel(kDisconnectModel);
-        host.EndProcess();
+        notice.End();
         return answer == IDYES;
     }
     std::string serial;
     PrinterBytesToText(serial, ctx_.TransferBuffer());
     if (serial == "N/A") {
-        Fail(TTL_DETERMINATION_ERROR, MSGBOX_LINK_SERIAL_NONE_CHECK, MB_ICONERROR, kUnknownModel);
+        Fail(notice, TTL_DETERMINATION_ERROR, MSGBOX_LINK_SERIAL_NONE_CHECK, MB_ICONERROR, kUnknownModel);
         return false;
     }
     LinkedModel = TMachineTypeRecord().GetNameBySerial(serial, 1);
@@ -98,30 +101,30 @@ bool TPrinterLink::SerialFileFallback()
     } else {
         host.SelectModel(LinkedModel);
     }
-    host.EndProcess();
+    notice.End();
     ShowMessageById(TTL_AUTO_MODEL_SEL, MSGBOX_AUTOPM_SEL_FIN, MB_OK | MB_ICONINFORMATION);
     return false;
 }
 
-void TPrinterLink::IdentifyByModuleId()
+void TPrinterLink::IdentifyByModuleId(TProcessNotice& notice)
 {
     const std::vector<uint8_t> buf = ctx_.TransferBuffer();
     if (buf.size() != 4 || AllBytesEqual(buf, 0)) {
-        Fail(TTL_DETERMINATION_ERROR, MSGBOX_ENTRY_MODULEID_ERROR, MB_ICONERROR, kUnknownModel);
+        Fail(notice, TTL_DETERMINATION_ERROR, MSGBOX_ENTRY_MODULEID_ERROR, MB_ICONERROR, kUnknownModel);
         return;
     }
     const uint32_t id = ReadBe32(buf.data());
     TMachineTypeRecord table;
     const std::string model = table.GetNameByModuleId(id, 1);
     if (model == "-" || !FindModelDefine(model)) {
-        Fail(TTL_DETERMINATION_ERROR, MSGBOX_LINK_MODEL_NOT_FOUND, MB_ICONERROR, kUnknownModel);
+        Fail(notice, TTL_DETERMINATION_ERROR, MSGBOX_LINK_MODEL_NOT_FOUND, MB_ICONERROR, kUnknownModel);
         return;
     }
     ctx_.PrinterModuleId = id;
     std::vector<std::string> tags;
     table.ListSerialTagsByModuleId(id, tags);
     if (tags.empty()) {
-        Fail(TTL_DETERMINATION_ERROR, MSGBOX_LINK_MODEL_NOT_FOUND, MB_ICONERROR, kUnknownModel);
+        Fail(notice, TTL_DETERMINATION_ERROR, MSGBOX_LINK_MODEL_NOT_FOUND, MB_ICONERROR, kUnknownModel);
         return;
     }
 
@@ -134,30 +137,30 @@ void TPrinterLink::IdentifyByModuleId()
 
     int r = ctx_.QuietTransfer(PidFileName(recId), COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_WORK_PARAM_GET);
     if (FailedOrBusy(r)) {
-        Fail(TTL_PACK_COMM_ERROR, MSGBOX_LINK_COMM_ERR_CONF, MB_ICONERROR, kUnknownModel);
+        Fail(notice, TTL_PACK_COMM_ERROR, MSGBOX_LINK_COMM_ERR_CONF, MB_ICONERROR, kUnknownModel);
         return;
     }
     if (r == TR_DONE && set.ParsePidReply(false) != 0) {
-        Fail(TTL_DETERMINATION_ERROR, MSGBOX_LINK_SERIAL_NONE_CHECK, MB_ICONERROR, kUnknownModel);
+        Fail(notice, TTL_DETERMINATION_ERROR, MSGBOX_LINK_SERIAL_NONE_CHECK, MB_ICONERROR, kUnknownModel);
         return;
     }
     if (r == TR_REFUSED) {
         r = ctx_.QuietTransfer("param.prm", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_WORK_PARAM_GET);
         if (FailedOrBusy(r)) {
-            Fail(TTL_PACK_COMM_ERROR, MSGBOX_LINK_COMM_ERR_CONF, MB_ICONERROR, kUnknownModel);
+            Fail(notice, TTL_PACK_COMM_ERROR, MSGBOX_LINK_COMM_ERR_CONF, MB_ICONERROR, kUnknownModel);
             return;
         }
         if (r == TR_REFUSED) {
-            Fail(TTL_DETERMINATION_ERROR, MSGBOX_LINK_MAIN_FW_UPDATE, MB_ICONERROR, kUnknownModel);
+            Fail(notice, TTL_DETERMINATION_ERROR, MSGBOX_LINK_MAIN_FW_UPDATE, MB_ICONERROR, kUnknownModel);
             return;
         }
         if (AllBytesEqual(set.Image, 0xFF)) {
-            Fail(TTL_PRINTER_SERIAL_CONF, MSGBOX_PRINTER_PARAM_NONE, MB_ICONWARNING, kUnknownModel);
+            Fail(notice, TTL_PRINTER_SERIAL_CONF, MSGBOX_PRINTER_PARAM_NONE, MB_ICONWARNING, kUnknownModel);
             return;
         }
         if (!set.Parse(ctx_.SelectedModelTexts())) {
             ctx_.Host().SelectModel(kUnknownModel);
-            ctx_.Host().EndProcess();
+            notice.End();
             return;
         }
     }
@@ -165,13 +168,13 @@ void TPrinterLink::IdentifyByModuleId()
     std::vector<uint8_t> record;
     const int g = GetParamRecord(recId, recSize, record, set.Records);
     if (g == 0 && (record.size() != recSize || AllBytesEqual(record, 0) || AllBytesEqual(record, 0xFF))) {
-        Fail(TTL_DETERMINATION_ERROR, MSGBOX_SERIAL_ENTRY_CONF, MB_ICONERROR, kUnknownModel);
+        Fail(notice, TTL_DETERMINATION_ERROR, MSGBOX_SERIAL_ENTRY_CONF, MB_ICONERROR, kUnknownModel);
         return;
     }
     const bool noDigits =
         record.size() >= 10 && std::all_of(record.begin() + 4, record.begin() + 10, [](uint8_t b) { return b == '0'; });
     if (g != 0 || noDigits) {
-        OfferRegistration(MSGBOX_LINK_SERIAL_NONE_CHGBM, MSGBOX_LINK_SERIAL_NONE_ENTRY);
+        OfferRegistration(notice, MSGBOX_LINK_SERIAL_NONE_CHGBM, MSGBOX_LINK_SERIAL_NONE_ENTRY);
         return;
     }
     std::string serial;
@@ -179,17 +182,17 @@ void TPrinterLink::IdentifyByModuleId()
     ctx_.PrinterSerial = serial;
     const std::string tag = SerialTagOf(serial, tags);
     if (std::find(tags.begin(), tags.end(), tag) == tags.end()) {
-        OfferRegistration(MSGBOX_LINK_SERIAL_DIFF_BM_CHANGE, MSGBOX_LINK_SERIAL_DIFF_CHANGE);
+        OfferRegistration(notice, MSGBOX_LINK_SERIAL_DIFF_BM_CHANGE, MSGBOX_LINK_SERIAL_DIFF_CHANGE);
         return;
     }
-    Success(table.GetNameBySerial(serial, 1), serial);
+    Success(notice, table.GetNameBySerial(serial, 1), serial);
 }
 
-void TPrinterLink::OfferRegistration(int prModeTextId, int otherModeTextId)
+void TPrinterLink::OfferRegistration(TProcessNotice& notice, int prModeTextId, int otherModeTextId)
 {
     TServiceHost& host = ctx_.Host();
     if (IsOpeMode(ctx_, "PR") == 0) {
-        Fail(TTL_DETERMINATION_ERROR, prModeTextId, MB_ICONWARNING, nullptr);
+        Fail(notice, TTL_DETERMINATION_ERROR, prModeTextId, MB_ICONWARNING, nullptr);
         return;
     }
     ShowMessageById(TTL_DETERMINATION_ERROR, otherModeTextId, MB_OK | MB_ICONWARNING);
@@ -197,10 +200,10 @@ void TPrinterLink::OfferRegistration(int prModeTextId, int otherModeTextId)
         host.SelectModel(LinkedModel);
         ShowMessageById(TTL_SERIAL_ENT_CONF, MSGBOX_SERIAL_ENT_FIN, MB_OK | MB_ICONINFORMATION);
     }
-    host.EndProcess();
+    notice.End();
 }
 
-void TPrinterLink::Success(const std::string& model, const std::string& serial)
+void TPrinterLink::Success(TProcessNotice& notice, const std::string& model, const std::string& serial)
 {
     TServiceHost& host = ctx_.Host();
     host.SelectModel(model);
@@ -210,7 +213,7 @@ void TPrinterLink::Success(const std::string& model, const std::string& serial)
     changed = changed || ctx_.FwVerLabel != mainVersion;
     ctx_.SetHeaderLabels(serial, mainVersion);
     linked_ = true;
-    host.EndProcess();
+    notice.End();
 
     if (host.AutoBackupEnabled() && (changed || ctx_.SerialLabel == "-" || ctx_.FwVerLabel == "-")) {
         ctx_.ActionTag = kLinkActionTag;

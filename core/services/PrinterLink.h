@@ -13,6 +13,8 @@
 
 #include <string>
 
+class TProcessNotice;
+
 // The operation tag of the backup after a link.
 inline constexpr const char* kLinkActionTag = "WYK_AC_027";
 
@@ -44,13 +46,14 @@ public:
 
 private:
     bool RunSteps();
-    bool SerialFileFallback();
-    void IdentifyByModuleId();
-    void Success(const std::string& model, const std::string& serial);
+    bool SerialFileFallback(TProcessNotice& notice);
+    void IdentifyByModuleId(TProcessNotice& notice);
+    void Success(TProcessNotice& notice, const std::string& model, const std::string& serial);
     // "No serial number" and "tag of another board": the warning, then the
     // registration unless the printer reports mode "PR".
-    void OfferRegistration(int prModeTextId, int otherModeTextId);
-    void Fail(int captionId, int textId, unsigned icon, const char* selectModel);
+    void OfferRegistration(TProcessNotice& notice, int prModeTextId, int otherModeTextId);
+    // The failure's box, then the end of the notice.
+    void Fail(TProcessNotice& notice, int captionId, int textId, unsigned icon, const char* selectModel);
 
     TServiceContext& ctx_;
     bool linked_ = false;

@@ -8,6 +8,7 @@
 #include "services/FirmwareVersions.h"
 #include "services/ServiceMessages.h"
 #include "transport/CommJob.h"
+#include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 
 #include <cstdio>
@@ -135,12 +136,7 @@ int CheckPrinterSerial(TServiceContext& ctx)
     uint16_t recId = 0;
     uint32_t recSize = 0;
     ctx.SelectedSerialRecord(recId, recSize);
-    TServiceHost& host = ctx.Host();
-    host.BeginProcess(PROCESS_MODEL_CHECK);
-    struct TEnd {
-        TServiceHost& host;
-        ~TEnd() { host.EndProcess(); }
-    } end{host};
+    const TProcessNotice notice(ctx.Host(), PROCESS_MODEL_CHECK);
 
     ResetWorkSet(ctx);
     const int read = ReadSerialRecords(ctx, recId);
