@@ -1,5 +1,7 @@
 #include "common/SerialEditFilter.h"
 
+#include "common/SerialValidator.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,38 +13,42 @@ TSerialEditFilter::TSerialEditFilter(QObject* parent, TSerialFieldKind kind, int
 
 void TSerialEditFilter::Attach(QWidget* field)
 {
-    QWidget* target = field;
+    auto* edit = qobject_cast<QLineEdit*>(field);
     if (auto* combo = qobject_cast<QComboBox*>(field))
-        if (combo->lineEdit())
-            target = combo->lineEdit();
-    target->installEventFilter(this);
-    if (target != field)
+        edit = combo->lineEdit();
+    if (!edit) {
         field->installEventFilter(this);
+        return;
+    }
+    edit->installEventFilter(this);
+    if (edit != field)
+        field->installEventFilter(this);
+    // A destination letter and a number keep their length; a typed header
+    // starts anew over a header chosen from the list.
+    if (!edit->validator())
+        edit->setValidator(new TSerialValidator(edit, kind_, edit != field ? 1 : maxLength_, maxLength_));
 }
 
 bool TSerialEditFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu)
+    if (event->type() != QEvent::KeyPress)
         return false;
     auto* edit = qobject_cast<QLineEdit*>(watched);
     auto* combo = qobject_cast<QComboBox*>(watched);
     if (!edit && combo)
         edit = combo->lineEdit();
-    // A field the user types in has no context menu (its Paste and Delete
-    // would go past the rule); a read-only one offers Copy and Select All.
-    if (event->type() == QEvent::ContextMenu)
-        return edit && !edit->isReadOnly();
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         if (OnEnter)
             OnEnter();
         return true;
     }
-    // Tab, Shift+Tab and Escape move on or close as in any dialog, and Copy
-    // and Select All change no text: they carry a character, but the field
-    // and its dialog take them.
+    // Tab, Shift+Tab and Escape move on or close as in any dialog, Copy and
+    // Select All change no text, and what Paste brings in is the validator's:
+    // they carry a character, but the field and its dialog take them.
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape ||
-        key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+        key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
+        key->matches(QKeySequence::Paste))
         return false;
     if (!combo && edit)
         combo = qobject_cast<QComboBox*>(edit->parentWidget());
@@ -57,7 +63,7 @@ bool TSerialEditFilter::eventFilter(QObject* watched, QEvent* event)
         // A list-only combo box: letters and digits go to its own search.
         return deleteKey || (ch != 0 && !SerialKeyTaken(kind_, ch));
     }
-    if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste))
+    if (key->matches(QKeySequence::Cut))
         return true;
     if (edit->isReadOnly())
         return ch != 0 || deleteKey;

@@ -1,9 +1,10 @@
 // The key filter of every serial-number field (the wizard's serial page and
 // the serial entry dialog): the keyboard rule of core/wizard/SerialKeyFilter
-// on a line edit or an editable combo box. Enter runs OnEnter when set and
-// goes no further; cutting and pasting are off, and so is the context menu of
-// a field the user types in. Tab, Shift+Tab, Escape, Copy and Select All work
-// as on any field.
+// on a line edit or an editable combo box, whose text a TSerialValidator
+// rules however it comes in. Enter runs OnEnter when set and goes no
+// further; Backspace, Delete and Ctrl+X do nothing. Tab, Shift+Tab, Escape,
+// Copy, Select All, Paste and the context menu work as on any field: what a
+// paste brings in is the validator's.
 #pragma once
 
 #include "wizard/SerialKeyFilter.h"
@@ -19,8 +20,9 @@ class TSerialEditFilter : public QObject {
 public:
     TSerialEditFilter(QObject* parent, TSerialFieldKind kind, int maxLength);
 
-    // Installs the filter on a line edit, or on the edit of an editable combo
-    // box (a typed character then clears the list choice).
+    // Installs the filter and the validator on a line edit, or on the edit of
+    // an editable combo box (a typed character then clears the list choice,
+    // and the header may be shorter than its limit).
     void Attach(QWidget* field);
 
     std::function<void()> OnEnter;

@@ -272,6 +272,7 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
                 edit->setFocusPolicy(Qt::ClickFocus);
                 edit->setStyleSheet("background: #d0d0d0");
             } else {
+                edit->setMaxLength(f.maxLength);
                 (new TSerialEditFilter(edit, f.kind, f.maxLength))->Attach(edit);
             }
             const auto member = f.text;

@@ -12,6 +12,11 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+char Upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 }  // namespace SerialKeyFilter
 
 bool SerialKeyTaken(TSerialFieldKind kind, char c)
@@ -35,7 +40,7 @@ bool ApplySerialKey(TSerialFieldKind kind, int maxLength, char ch, bool deleteKe
         return false;
     if (!SerialKeyTaken(kind, ch))
         return true;
-    const char upper = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+    const char upper = SerialKeyFilter::Upper(ch);
     if (caret < 0)
         caret = 0;
     if (caret < static_cast<int>(text.size())) {
@@ -45,5 +50,18 @@ bool ApplySerialKey(TSerialFieldKind kind, int maxLength, char ch, bool deleteKe
         text.push_back(upper);
         caret = static_cast<int>(text.size());
     }
+    return true;
+}
+
+bool SerialTextAllowed(TSerialFieldKind kind, int minLength, int maxLength, std::string& text)
+{
+    const auto length = static_cast<int>(text.size());
+    if (length < minLength || length > maxLength)
+        return false;
+    for (char c : text)
+        if (c != '*' && !SerialKeyTaken(kind, c))
+            return false;
+    for (char& c : text)
+        c = SerialKeyFilter::Upper(c);
     return true;
 }

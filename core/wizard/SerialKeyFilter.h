@@ -2,7 +2,9 @@
 // and the serial entry dialog): text cannot be shortened from the keyboard
 // (Backspace, Delete and Ctrl+X do nothing); a taken character is shown in
 // upper case and replaces the character at the caret; at the end of the
-// text it is appended only while the field's length limit allows.
+// text it is appended only while the field's length limit allows. The texts
+// the rule can make are the only ones a field holds, however its text comes
+// in.
 #pragma once
 
 #include <string>
@@ -17,3 +19,9 @@ bool SerialKeyTaken(TSerialFieldKind kind, char ch);
 // handled here (taken or dropped), false when it passes to the field
 // (moving keys). text and caret change only when a character is taken.
 bool ApplySerialKey(TSerialFieldKind kind, int maxLength, char ch, bool deleteKey, std::string& text, int& caret);
+
+// Whether a field may hold the text that a paste, a drop or a middle-click
+// would give it: minLength to maxLength characters, each one the field takes
+// or the placeholder '*' that the user overtypes. Lower-case letters become
+// upper case in text, as they show.
+bool SerialTextAllowed(TSerialFieldKind kind, int minLength, int maxLength, std::string& text);

@@ -4,6 +4,8 @@
 // to the GUI thread and waits service them, as in the program. Its screens: a
 // desktop of 1920 x 1200 and, to its right, a small one of 640 x 480
 // (kSmallScreen), on which the tests put windows that must stay inside it.
+// WYK_TEST_PLATFORM names another platform (xcb, for a test that needs X11's
+// primary selection, run under an X server of its own).
 #pragma once
 
 #include "ui/QtUiDispatcher.h"
@@ -40,7 +42,8 @@ inline QApplication& GuiTestApp()
                            .arg(kSmallScreen.height())
                            .toUtf8());
         file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());
+        const QByteArray platform = qgetenv("WYK_TEST_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? ("offscreen:configfile=" + screens).toUtf8() : platform);
         QStandardPaths::setTestModeEnabled(true);
         auto* a = new QApplication(argc, argv);
         QFile::remove(screens);

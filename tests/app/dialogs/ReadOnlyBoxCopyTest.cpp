@@ -4,6 +4,7 @@
 // text; Tab passes them by. The old serial number of the serial entry also
 // copies through its context menu.
 #include "support/GuiTestApp.h"
+#include "support/MainWithDialogs.h"
 #include "support/PointerGestures.h"
 #include "support/ScriptedPrompt.h"
 #include "support/ShownCaption.h"
@@ -53,32 +54,8 @@ QDialog* ShowDialogOf(QWidget* box)
 }
 
 // The main window of KX-7515K with the dialogs it makes.
-struct TMadeDialogs {
-    TMadeDialogs()
-    {
-        main.show();
-        main.SelectModel("KX-7515K");
-        QApplication::processEvents();
-        main.MakeDialogs();
-    }
-    // A control of a dialog, by their names.
-    template <typename T = QWidget>
-    T* Find(const char* dialog, const char* control) const
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == dialog)
-                return top->findChild<T*>(control);
-        return nullptr;
-    }
-
-    bool ready = [] {
-        GuiTestApp();
-        SetProgramFolder(WYK_BIN_DIR);
-        return true;
-    }();
-    TScriptedPrompt prompt;
-    TMemorySettingsStore store;
-    TMainForm main{nullptr, &store};
+struct TMadeDialogs : TMainWithDialogs {
+    TMadeDialogs() : TMainWithDialogs("KX-7515K") {}
 };
 
 struct TBox {

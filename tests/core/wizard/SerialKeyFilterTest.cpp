@@ -57,4 +57,38 @@ TEST(SerialKeyFilter, MovingKeysPassToTheField)
     EXPECT_EQ(caret, 1);
 }
 
+// The texts a paste, a drop or a middle-click may give a field: those the
+// key rule could make, upper case.
+TEST(SerialKeyFilter, AFieldHoldsOnlyTextsTheRuleMakes)
+{
+    using K = TSerialFieldKind;
+    struct Text {
+        K kind;
+        int minLength, maxLength;
+        const char* text;
+        const char* held;  // nullptr: refused
+    };
+    const Text texts[] = {
+        {K::Digits, 6, 6, "654321", "654321"},
+        {K::Digits, 6, 6, "12****", "12****"},
+        {K::Digits, 6, 6, "Z!z12*", nullptr},
+        {K::Digits, 6, 6, "1234", nullptr},
+        {K::Digits, 6, 6, "1234567", nullptr},
+        {K::Digits, 6, 6, "12 456", nullptr},
+        {K::Letters, 1, 1, "w", "W"},
+        {K::Letters, 1, 1, "7", nullptr},
+        {K::Letters, 1, 1, "", nullptr},
+        {K::LettersOrDigits, 1, 3, "qu2", "QU2"},
+        {K::LettersOrDigits, 1, 3, "a", "A"},
+        {K::LettersOrDigits, 1, 3, "", nullptr},
+        {K::LettersOrDigits, 1, 3, "A-2", nullptr},
+        {K::LettersOrDigits, 1, 3, "QU2C", nullptr},
+    };
+    for (const Text& t : texts) {
+        std::string text = t.text;
+        EXPECT_EQ(SerialTextAllowed(t.kind, t.minLength, t.maxLength, text), t.held != nullptr) << t.text;
+        EXPECT_EQ(text, t.held ? t.held : t.text) << t.text;
+    }
+}
+
 }  // namespace SerialKeyFilterTest

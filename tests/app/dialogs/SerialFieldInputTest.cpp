@@ -1,0 +1,222 @@
+// The serial-number fields of the serial entry and of the board wizard's
+// serial page take what their rule allows however the text comes in: pasted
+// with Ctrl+V, Shift+Insert and the context menu, dropped, and, on X11,
+// middle-clicked from the primary selection. A text the rule refuses (a letter in the number, a sign, a
+// shorter number) does not go in at all; one it allows goes in upper case.
+#include "support/MainWithDialogs.h"
+#include "support/ShownCaption.h"
+#include "support/UserKeys.h"
+
+#include "dialogs/SerialEntryDlg.h"
+#include "mainform/ServiceFunctionMenu.h"
+#include "wizard/BoardRepWizardDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace SerialFieldInputTest {
+
+// The ways text comes into a field besides typing.
+enum class TWay { CtrlV, ShiftInsert, MenuPaste, Drop, MiddleClick };
+
+const char* WayName(TWay way)
+{
+    switch (way) {
+    case TWay::CtrlV: return "Ctrl+V";
+    case TWay::ShiftInsert: return "Shift+Insert";
+    case TWay::MenuPaste: return "context menu Paste";
+    case TWay::Drop: return "drop";
+    case TWay::MiddleClick: return "middle-click";
+    }
+    return "";
+}
+
+// The point of a field after its text, where a drop or a middle-click puts
+// what it brings.
+QPoint AfterText(QLineEdit* edit)
+{
+    return QPoint(edit->width() - 4, edit->height() / 2);
+}
+
+// Brings text into the focused field as a user does: the clipboard's (or the
+// primary selection's) text pasted at the field, or text dragged from
+// elsewhere and let go after the field's text.
+void Bring(QLineEdit* edit, TWay way, const QString& text)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    switch (way) {
+    case TWay::CtrlV:
+        clipboard->setText(text);
+        PressKey(Qt::Key_V, Qt::ControlModifier);
+        return;
+    case TWay::ShiftInsert:
+        clipboard->setText(text);
+        PressKey(Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    case TWay::MenuPaste: {
+        clipboard->setText(text);
+        // A right press sends the field the event a window sends it.
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent rightPress(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &rightPress);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no context menu";
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (WithoutMnemonic(a->text()).startsWith("Paste"))
+                paste = a;
+        ASSERT_NE(paste, nullptr);
+        if (paste->isEnabled())
+            paste->trigger();
+        menu->close();
+        QApplication::processEvents();
+        return;
+    }
+    case TWay::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = AfterText(edit);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &move);
+        if (move.isAccepted()) {
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &drop);
+        }
+        QApplication::processEvents();
+        return;
+    }
+    case TWay::MiddleClick:
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, AfterText(edit));
+        QApplication::processEvents();
+        return;
+    }
+}
+
+// A field holding start, all of it selected as Tab leaves it, or with the
+// caret after it.
+struct TCase {
+    const char* Field;
+    const char* Start;
+    bool Selected;
+    TWay Way;
+    const char* Brought;
+    const char* Text;  // the field's text afterwards
+};
+
+// The cases of one way on the serial entry (in the layout of an unknown
+// model, where the header is typed) and on the wizard's serial page.
+std::vector<TCase> Cases(TWay way)
+{
+    // A paste replaces the selection; a drop and a middle-click put their
+    // text at a point, so they go in only where a field has room.
+    const bool atPoint = way == TWay::Drop || way == TWay::MiddleClick;
+    std::vector<TCase> cases = {
+        {"NewSerialNumEdit", "******", !atPoint, way, "Z!z12", "******"},
+        {"NewSerialNumEdit", "******", !atPoint, way, "1234", "******"},
+        {"NewSerialDestEdit", "*", !atPoint, way, "7", "*"},
+        {"NewSerialModelCmbBox", "A", false, way, "Z!z", "A"},
+        {"NewSerialModelCmbBox", "A", false, way, "b2", "AB2"},
+        {"TS_NSS_NewSerialNumEdit", "******", !atPoint, way, "Z!z", "******"},
+        {"TS_NSS_NewSerialDestEdit", "*", !atPoint, way, "!", "*"},
+    };
+    if (!atPoint) {
+        cases.push_back({"NewSerialNumEdit", "******", true, way, "654321", "654321"});
+        cases.push_back({"NewSerialDestEdit", "*", true, way, "w", "W"});
+        cases.push_back({"TS_NSS_NewSerialNumEdit", "12****", true, way, "654321", "654321"});
+        // What the field's limit leaves of a longer text, as in any field.
+        cases.push_back({"TS_NSS_NewSerialDestEdit", "*", true, way, "k1", "K"});
+    }
+    return cases;
+}
+
+// The main window of an unknown model with its dialogs, the serial entry's
+// new fields enabled as its opener enables them.
+struct TSerialFields : TMainWithDialogs {
+    TSerialFields() : TMainWithDialogs("unknown")
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "SerialEntryDlg")
+                entry = qobject_cast<TSerialEntryDlg*>(top);
+            if (top->objectName() == "BoardRepWizardDlg")
+                wizard = qobject_cast<TBoardRepWizardDlg*>(top);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(entry->NewSerialModelCmbBox),
+                           static_cast<QWidget*>(entry->NewSerialDestEdit),
+                           static_cast<QWidget*>(entry->NewSerialNumEdit), static_cast<QWidget*>(entry->EntryButton)})
+            w->setEnabled(true);
+    }
+
+    // The field, in its dialog shown as the active window (the wizard on its
+    // serial page); for the header its combo box's edit.
+    QLineEdit* Show(const char* name)
+    {
+        QDialog* dialog = QString(name).startsWith("TS_NSS") ? static_cast<QDialog*>(wizard) : entry;
+        QWidget* field = dialog->findChild<QWidget*>(name);
+        if (QApplication::activeWindow() != dialog && !ShowWindowOf(field))
+            return nullptr;
+        auto* combo = qobject_cast<QComboBox*>(field);
+        return combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+    }
+
+    // Runs the cases: each field focused by a click, holding its start text.
+    void Run(const std::vector<TCase>& cases)
+    {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Field) + " " + c.Start + (c.Selected ? " selected, " : ", ") +
+                         WayName(c.Way) + " \"" + c.Brought + "\"");
+            QLineEdit* edit = Show(c.Field);
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isVisible() && edit->isEnabled() && !edit->isReadOnly());
+            QTest::mouseClick(edit, Qt::LeftButton, {}, AfterText(edit));
+            ASSERT_EQ(QApplication::focusWidget(), edit->parentWidget() == entry->NewSerialModelCmbBox
+                                                       ? static_cast<QWidget*>(entry->NewSerialModelCmbBox)
+                                                       : edit);
+            edit->setText(c.Start);
+            if (c.Selected)
+                edit->selectAll();
+            else
+                edit->end(false);
+            Bring(edit, c.Way, c.Brought);
+            EXPECT_EQ(edit->text().toStdString(), c.Text);
+        }
+    }
+
+    TSerialEntryDlg* entry = nullptr;
+    TBoardRepWizardDlg* wizard = nullptr;
+};
+
+TEST(SerialFieldInput, PastedAndDroppedTextGoesInAsTheRuleAllows)
+{
+    TSerialFields f;
+    ASSERT_NE(f.wizard, nullptr);
+    for (TWay way : {TWay::CtrlV, TWay::ShiftInsert, TWay::MenuPaste, TWay::Drop})
+        f.Run(Cases(way));
+}
+
+// The primary selection, which a middle-click pastes, is X11's: ctest runs
+// this under an X server of its own (app.serial_fields_middle_click).
+TEST(SerialFieldInputX11, MiddleClickedTextGoesInAsTheRuleAllows)
+{
+    GuiTestApp();
+    if (!QApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "no primary selection on " << QApplication::platformName().toStdString();
+    TSerialFields f;
+    f.Run(Cases(TWay::MiddleClick));
+}
+
+}  // namespace SerialFieldInputTest
