@@ -68,21 +68,24 @@ bool TSerialEditFilter::eventFilter(QObject* watched, QEvent* event)
     if (edit->isReadOnly())
         return ch != 0 || deleteKey;
     std::string text = edit->text().toStdString();
-    int caret = edit->cursorPosition();
+    // A selected text takes the character at its start, as after Home there.
+    int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     // Typing over a header chosen from the list starts it anew.
     const bool chosen = combo && combo->currentIndex() >= 0 && ch != 0 && SerialKeyTaken(kind_, ch);
     if (chosen) {
         text.clear();
         caret = 0;
     }
-    const std::string before = text;
     if (!ApplySerialKey(kind_, maxLength_, ch, deleteKey, text, caret))
         return false;
-    if (text != before || chosen) {
-        if (chosen)
-            combo->setCurrentIndex(-1);
-        edit->setText(QString::fromStdString(text));
-        edit->setCursorPosition(caret);
-    }
+    if (deleteKey || !SerialKeyTaken(kind_, ch))
+        return true;
+    if (chosen)
+        combo->setCurrentIndex(-1);
+    const QString after = QString::fromStdString(text);
+    if (after != edit->text())
+        edit->setText(after);
+    // The caret goes past the character taken, the same one as before too.
+    edit->setCursorPosition(caret);
     return true;
 }

@@ -1,10 +1,10 @@
 // The keyboard rule of every serial-number field (the wizard's serial page
 // and the serial entry dialog): text cannot be shortened from the keyboard
 // (Backspace, Delete and Ctrl+X do nothing); a taken character is shown in
-// upper case and replaces the character at the caret; at the end of the
-// text it is appended only while the field's length limit allows. The texts
-// the rule can make are the only ones a field holds, however its text comes
-// in.
+// upper case and replaces the character at the caret (in a field whose text
+// is selected, the first selected one); at the end of the text it is
+// appended only while the field's length limit allows. The texts the rule
+// can make are the only ones a field holds, however its text comes in.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // The serial-number fields of the serial entry and of the board wizard's
-// serial page take what their rule allows however the text comes in: pasted
-// with Ctrl+V, Shift+Insert and the context menu, dropped, and, on X11,
-// middle-clicked from the primary selection. A text the rule refuses (a letter in the number, a sign, a
+// serial page take what their rule allows however the text comes in: typed
+// (also over a text Tab selected), pasted with Ctrl+V, Shift+Insert and the
+// context menu, dropped, and, on X11, middle-clicked from the primary
+// selection. A text the rule refuses (a letter in the number, a sign, a
 // shorter number) does not go in at all; one it allows goes in upper case.
 #include "support/MainWithDialogs.h"
 #include "support/ShownCaption.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,87 @@ TEST(SerialFieldInputX11, MiddleClickedTextGoesInAsTheRuleAllows)
         GTEST_SKIP() << "no primary selection on " << QApplication::platformName().toStdString();
     TSerialFields f;
     f.Run(Cases(TWay::MiddleClick));
+}
+
+// Tab selects a field's text; what is typed then overtypes it from its
+// start, as after Home, and Entry takes the serial number so typed.
+TEST(SerialFieldInput, TypingAfterTabOvertypesTheSelectedText)
+{
+    GuiTestApp();
+    TScriptedPrompt prompt;
+    TMemorySettingsStore store;
+    TMainForm main(nullptr, &store);
+    main.show();
+    main.SelectModel("unknown");
+    QApplication::processEvents();
+    TSerialEntryForm form;
+    form.OldSerialModel = "XQ7";
+    form.OldSerialDest = "A";
+    form.OldSerialNum = "000001";
+    form.EntryEnabled = true;
+    bool ran = false;
+    const auto type = [&](TSerialEntryDlg* dlg) {
+        ran = true;
+        ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == dlg; }));
+        ASSERT_EQ(QApplication::focusWidget(), dlg->NewSerialModelCmbBox);
+        PressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), dlg->NewSerialDestEdit);
+        EXPECT_EQ(dlg->NewSerialDestEdit->selectedText(), "*");
+        QTest::keyClicks(KeyTarget(), "w");
+        EXPECT_EQ(dlg->NewSerialDestEdit->text(), "W");
+        PressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), dlg->NewSerialNumEdit);
+        EXPECT_EQ(dlg->NewSerialNumEdit->selectedText(), "******");
+        QTest::keyClicks(KeyTarget(), "654321");
+        EXPECT_EQ(dlg->NewSerialNumEdit->text(), "654321");
+        // Tabbed into again: the same digits typed over themselves move on,
+        // a new one replaces the third.
+        PressKey(Qt::Key_Backtab);
+        PressKey(Qt::Key_Tab);
+        ASSERT_EQ(dlg->NewSerialNumEdit->selectedText(), "654321");
+        QTest::keyClicks(KeyTarget(), "659");
+        EXPECT_EQ(dlg->NewSerialNumEdit->text(), "659321");
+        // Back to the header, "***" selected.
+        PressKey(Qt::Key_Backtab);
+        PressKey(Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), dlg->NewSerialModelCmbBox);
+        EXPECT_EQ(dlg->NewSerialModelCmbBox->lineEdit()->selectedText(), "***");
+        QTest::keyClicks(KeyTarget(), "q!u2");
+        EXPECT_EQ(dlg->NewSerialModelCmbBox->currentText(), "QU2");
+        PressKey(Qt::Key_Return);
+    };
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TSerialEntryDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        type(dlg);
+        if (dlg->isVisible())
+            dlg->CancelButton->click();
+    });
+    ASSERT_TRUE(main.ServiceMenu().SerialEntryDialog(form));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(form.NewSerialModel + form.NewSerialDest + form.NewSerialNum, "QU2W659321");
+}
+
+// The wizard's serial page as well: Tab into the letter and the number
+// selects them, and the typed serial overtypes them.
+TEST(SerialFieldInput, TypingAfterTabOvertypesOnTheWizardsSerialPage)
+{
+    TSerialFields f;
+    QLineEdit* dest = f.Show("TS_NSS_NewSerialDestEdit");
+    ASSERT_NE(dest, nullptr);
+    QLineEdit* num = f.wizard->findChild<QLineEdit*>("TS_NSS_NewSerialNumEdit");
+    int presses = 0;
+    do
+        PressKey(Qt::Key_Tab);
+    while (QApplication::focusWidget() != dest && ++presses < 20);
+    ASSERT_EQ(QApplication::focusWidget(), dest);
+    EXPECT_EQ(dest->selectedText(), "*");
+    QTest::keyClicks(KeyTarget(), "u");
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), num);
+    EXPECT_EQ(num->selectedText(), "******");
+    QTest::keyClicks(KeyTarget(), "12a3456");
+    EXPECT_EQ(dest->text().toStdString() + num->text().toStdString(), "U123456");
 }
 
 }  // namespace SerialFieldInputTest
