@@ -1,10 +1,28 @@
 #include "common/SerialEditFilter.h"
 
 #include "common/SerialValidator.h"
+#include "common/TypedText.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+namespace SerialEditFilter {
+
+// The keys that delete text: the rule keeps a field's text as long as it is.
+bool DeletesText(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)
+        return true;
+    for (QKeySequence::StandardKey k : {QKeySequence::Cut, QKeySequence::DeleteStartOfWord,
+                                        QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+                                        QKeySequence::DeleteCompleteLine})
+        if (key->matches(k))
+            return true;
+    return false;
+}
+
+}  // namespace SerialEditFilter
 
 TSerialEditFilter::TSerialEditFilter(QObject* parent, TSerialFieldKind kind, int maxLength)
     : QObject(parent), kind_(kind), maxLength_(maxLength)
@@ -43,19 +61,13 @@ bool TSerialEditFilter::eventFilter(QObject* watched, QEvent* event)
             OnEnter();
         return true;
     }
-    // Tab, Shift+Tab and Escape move on or close as in any dialog, Copy and
-    // Select All change no text, and what Paste brings in is the validator's:
-    // they carry a character, but the field and its dialog take them.
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape ||
-        key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
-        key->matches(QKeySequence::Paste))
-        return false;
     if (!combo && edit)
         combo = qobject_cast<QComboBox*>(edit->parentWidget());
-    const QString typed = key->text();
-    const bool deleteKey = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace;
-    // A key that types nothing (the arrows, Home, End) moves the caret; any
-    // other character outside plain ASCII is dropped.
+    const bool deleteKey = SerialEditFilter::DeletesText(key);
+    // Only typed characters are the rule's: the keys that move the caret or
+    // the focus, Escape and the shortcuts go to the field and its dialog. A
+    // character outside plain ASCII is dropped.
+    const QString typed = TypedText(key);
     char ch = 0;
     if (!typed.isEmpty())
         ch = typed.size() == 1 && typed[0].unicode() < 128 ? static_cast<char>(typed[0].unicode()) : '\x7f';
@@ -63,8 +75,6 @@ bool TSerialEditFilter::eventFilter(QObject* watched, QEvent* event)
         // A list-only combo box: letters and digits go to its own search.
         return deleteKey || (ch != 0 && !SerialKeyTaken(kind_, ch));
     }
-    if (key->matches(QKeySequence::Cut))
-        return true;
     if (edit->isReadOnly())
         return ch != 0 || deleteKey;
     std::string text = edit->text().toStdString();

@@ -3,6 +3,7 @@
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
+#include "common/TypedText.h"
 #include "config/ConfigOkCheck.h"
 #include "dialogs/ConfigDlgHost.h"
 #include "lang/MessageText.h"
@@ -475,14 +476,11 @@ bool TConfigDlg::eventFilter(QObject* watched, QEvent* event)
         OkButtonClick();
         return true;
     }
-    switch (key->key()) {
-    case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Left: case Qt::Key_Right:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Tab: case Qt::Key_Backtab:
+    // The keys that type nothing (Backspace, the arrows, Tab, Escape, the
+    // shortcuts) go to the box and the dialog.
+    const QString text = TypedText(key);
+    if (text.isEmpty())
         return false;
-    default:
-        break;
-    }
-    const QString text = key->text();
     if (text.size() != 1 || !text[0].isDigit() || text[0].unicode() > 0x7F)
         return true;  // only digits enter an octet box
     const int selStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();

@@ -1,6 +1,7 @@
 #include "dialogs/LoggingSetupDlg.h"
 
 #include "common/TextTable.h"
+#include "common/TypedText.h"
 #include "dialogs/SettingsDialogHost.h"
 #include "lang/MessageText.h"
 #include "monitor/MonitorMenu.h"
@@ -132,7 +133,7 @@ bool TLoggingSetupDlg::eventFilter(QObject* watched, QEvent* event)
     if (watched == hours_ && event->type() == QEvent::KeyPress) {
         // Digits and "-" enter the hours box; Enter and letters do not.
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString t = key->text();
+        const QString t = TypedText(key);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return true;
         if (t.size() == 1 && t[0].isPrint() && !(t[0].isDigit() && t[0].unicode() < 0x80) && t[0] != '-')

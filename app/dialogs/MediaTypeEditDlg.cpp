@@ -4,6 +4,7 @@
 #include "common/MemoText.h"
 #include "common/NamedWidget.h"
 #include "common/TextTable.h"
+#include "common/TypedText.h"
 #include "dialogs/MediaTypeEditHost.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -335,7 +336,7 @@ bool TMediaTypeEditDlg::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste))
             return true;
-        const QString text = key->text();
+        const QString text = TypedText(key);
         if (text.size() == 1 && !Edit1KeyPress(edit, text.at(0).unicode()))
             return true;
     } else if (edit && event->type() == QEvent::FocusOut) {

@@ -2,6 +2,7 @@
 
 #include "common/NamedWidget.h"
 #include "common/Panel.h"
+#include "common/TypedText.h"
 #include "lang/FormatText.h"
 #include "pages/NvramSize.h"
 #include "ui/UserPrompt.h"
@@ -104,12 +105,11 @@ TNvramSizeSetDlg::TNvramSizeSetDlg(TDialogOwner* owner) : TWykDialog("NvramSizeS
 bool TNvramSizeSetDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == NvramSizeEdit && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.size() == 1) {
-            const char16_t c = typed[0].unicode();
-            const bool passes = (c >= u'0' && c <= u'9') || c == 8 || c == 13;
-            return !passes;
-        }
+        // Digits enter the free size and every other typed character is
+        // swallowed; Backspace, Enter, Tab, Escape and the shortcuts type none.
+        const QString typed = TypedText(static_cast<QKeyEvent*>(event));
+        if (!typed.isEmpty())
+            return !(typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9');
     }
     return QDialog::eventFilter(watched, event);
 }

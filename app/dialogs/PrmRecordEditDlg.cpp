@@ -3,6 +3,7 @@
 #include "common/ByteConv.h"
 #include "common/NamedWidget.h"
 #include "common/TextTable.h"
+#include "common/TypedText.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
 #include "pages/RecordEditData.h"
@@ -226,7 +227,7 @@ bool TPrmRecordEditDlg::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress)
         return false;
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    const QString typed = TypedTextOrEnter(static_cast<QKeyEvent*>(event));
     if (typed.size() != 1)
         return false;
     char (*filter)(char) = nullptr;

@@ -1,5 +1,6 @@
 #include "dialogs/RankKeyFilter.h"
 
+#include "common/TypedText.h"
 #include "headrank/RankEntryText.h"
 
 #include <QKeyEvent>
@@ -13,7 +14,7 @@ bool TRankKeyFilter::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Cut))
         return true;
-    const QString text = key->text();
+    const QString text = TypedText(key);
     if (text.size() != 1 || text[0].unicode() >= 128)
         return false;
     const char typed = static_cast<char>(text[0].unicode());

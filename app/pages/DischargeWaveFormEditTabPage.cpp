@@ -3,6 +3,7 @@
 #include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "common/TextTable.h"
+#include "common/TypedText.h"
 #include "functions/FunctionMessages.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -767,9 +768,9 @@ bool TDischargeWaveFormEditTabPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return TSheetTabPage::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    if (text.size() != 1 || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    // Only typed characters are the rules': Tab, Escape and the shortcuts go on.
+    const QString text = TypedTextOrEnter(static_cast<QKeyEvent*>(event));
+    if (text.size() != 1)
         return false;
     const QChar ch = text.at(0);
     const char c = ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : 0;

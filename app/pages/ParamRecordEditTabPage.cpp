@@ -5,6 +5,7 @@
 #include "common/ByteConv.h"
 #include "common/NamedWidget.h"
 #include "common/PcHelpers.h"
+#include "common/TypedText.h"
 #include "dialogs/NvramSizeSetDlg.h"
 #include "dialogs/PrmRecordEditDlg.h"
 #include "lang/FormatText.h"
@@ -147,7 +148,7 @@ public:
             return true;
         }
         const TSearchTarget* target = GetSearchTarget(entry_);
-        const QString typed = key->text();
+        const QString typed = TypedText(key);
         if (!target || target->Filter == TSearchKeyFilter::None || typed.size() != 1 || typed[0].unicode() > 0x7F)
             return false;
         const char c = static_cast<char>(typed[0].unicode());
