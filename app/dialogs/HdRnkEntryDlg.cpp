@@ -146,6 +146,8 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
     }
     EntryButton = new QPushButton(this);
     EntryButton->setObjectName("EntryButton");
+    // Enter from the scan time or a row registers, not a row's "...".
+    EntryButton->setDefault(true);
     UndoButton = new QPushButton(this);
     UndoButton->setObjectName("UndoButton");
     CancelButton = new QPushButton(this);

@@ -98,6 +98,8 @@ TLoggingSetupDlg::TLoggingSetupDlg(TDialogOwner* owner, TSettingsDialogHost& hos
     buttons->addStretch(1);
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OkButton");
+    // Enter in the folder or a time box accepts, not the folder choice.
+    ok->setDefault(true);
     auto* cancel = new QPushButton(this);
     cancel->setObjectName("CancelButton");
     buttons->addWidget(ok);

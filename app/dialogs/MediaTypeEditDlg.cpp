@@ -183,6 +183,9 @@ TMediaTypeEditDlg::TMediaTypeEditDlg(TMediaTypeEditHost& host, TDialogOwner* own
     CancelButton = Named<QPushButton>("CancelButton", BasePanel);
     for (QPushButton* b : {GetPrmButton, UpdateButton, DefaultButton, CancelButton})
         buttons->addWidget(b);
+    // Enter in a name closes the dialog as its Cancel, which is its close; it
+    // neither reads the names again nor writes them to the printer.
+    CancelButton->setDefault(true);
     v->addLayout(buttons);
     connect(GetPrmButton, &QPushButton::clicked, this, [this] { GetPrmButtonClick(); });
     connect(UpdateButton, &QPushButton::clicked, this, [this] { UpdateButtonClick(); });

@@ -2,6 +2,7 @@
 #include "mainform/MainPanelEmulatorHost.h"
 
 #include "common/ClickLabel.h"
+#include "common/EnterPress.h"
 #include "common/PcHelpers.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -158,6 +159,9 @@ void TMainForm::FormCreate()
     LoadMessageGlobals(*charSet_);
     SetMainFormFonts(this);
     BuildRunObjects();
+    // Enter presses a focused button of the window as Space does (the pages
+    // made later get the same when they are made).
+    TEnterPress::Install(this);
     PlacePageSheets();
     SetMainFormTexts(this);
     for (const auto& [code, page] : pages_)

@@ -5,6 +5,7 @@
 #include "mainform/ServiceFunctionMenu.h"
 
 #include "common/ClickLabel.h"
+#include "common/EnterPress.h"
 #include "common/FocusMark.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -133,6 +134,7 @@ TTabPage* TMainForm::MakePage(const QString& code)
     }
     // The page's lists, memos and charts show the focus.
     TFocusMark::MarkViews(sheet);
+    TEnterPress::Install(sheet);
     ShowNewControls(sheet);
     return page;
 }

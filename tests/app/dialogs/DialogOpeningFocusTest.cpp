@@ -4,10 +4,13 @@
 // that looks at every form makes (the main window's dialogs, the monitors
 // and their launcher), with those the window makes only when it opens them
 // (the panel emulator with its help, the version and member-service
-// dialogs), each shown as the program shows it for a model.
+// dialogs), each shown as the program shows it for a model. Enter presses the
+// button a user expects there.
+#include "support/ButtonPresses.h"
 #include "support/GuiTestApp.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 #include "common/ProgramFolder.h"
 #include "dialogs/MemberServiceDlg.h"
@@ -24,74 +27,201 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 namespace DialogOpeningFocusTest {
 
-TEST(DialogOpeningFocus, EveryDialogOpensWithTheFocusOnAControlInsideIt)
-{
-    GuiTestApp();
-    SetProgramFolder(WYK_BIN_DIR);
-    const QWidgetList earlier = QApplication::topLevelWidgets();
+// Every dialog the window makes for KX-7515K, shown one after the other as
+// the program shows it, the dialog active.
+struct TMadeDialogs {
+    TMadeDialogs()
+    {
+        GuiTestApp();
+        SetProgramFolder(WYK_BIN_DIR);
+        earlier = QApplication::topLevelWidgets();
+        main = std::make_unique<TMainForm>(nullptr, &store);
+        main->show();
+        main->SelectModel("KX-7515K");
+        QApplication::processEvents();
+        main->MakeDialogs();
+        main->ServiceMenu().LiveMonitors().MakeAll();
+        main->ServiceMenu().PrinterMonitoringDialog().MonitorModelName = "KX-7515K";  // as the function opens it
+        TZUFIniFile& ini = *main->IniFile();
+        ini.ATLFldPass = ini.HTLFldPass = ini.UTLFldPass = ini.HtTLFldPath = logs.Path().string();
+        panelHost = std::make_unique<TMainPanelEmulatorHost>(*main);
+        panel = std::make_unique<TPanelEmulatorDlg>(main.get(), *panelHost);
+        version = std::make_unique<TVersionDlg>(main.get());
+        member = std::make_unique<TMemberServiceDlg>(main.get(), *main->IniFile(), main->MemberPassword());
+    }
+    ~TMadeDialogs()
+    {
+        member.reset();
+        version.reset();
+        panel.reset();
+        panelHost.reset();
+        main.reset();
+    }
+
+    // Shows each dialog, runs check on it while it is active and hides it.
+    void ForEach(const std::function<void(QDialog& dialog)>& check)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (!dialog || earlier.contains(top))
+                continue;
+            SCOPED_TRACE(dialog->objectName().toStdString());
+            dialog->show();
+            dialog->activateWindow();
+            const bool active = WaitProcessingEvents([&] {
+                return QApplication::activeWindow() == dialog || QApplication::activePopupWidget() == dialog;
+            });
+            EXPECT_TRUE(active);
+            check(*dialog);
+            dialog->hide();
+            QApplication::processEvents();
+        }
+    }
+
+    QWidgetList earlier;
     TScriptedPrompt prompt;
     TTempDir logs;
     TMemorySettingsStore store;
-    TMainForm main(nullptr, &store);
-    main.show();
-    main.SelectModel("KX-7515K");
-    QApplication::processEvents();
-    main.MakeDialogs();
-    main.ServiceMenu().LiveMonitors().MakeAll();
-    main.ServiceMenu().PrinterMonitoringDialog().MonitorModelName = "KX-7515K";  // as the function opens it
-    TZUFIniFile& ini = *main.IniFile();
-    ini.ATLFldPass = ini.HTLFldPass = ini.UTLFldPass = ini.HtTLFldPath = logs.Path().string();
-    TMainPanelEmulatorHost panelHost(main);
-    TPanelEmulatorDlg panel(&main, panelHost);
-    TVersionDlg version(&main);
-    TMemberServiceDlg member(&main, *main.IniFile(), main.MemberPassword());
+    std::unique_ptr<TMainForm> main;
+    std::unique_ptr<TMainPanelEmulatorHost> panelHost;
+    std::unique_ptr<TPanelEmulatorDlg> panel;
+    std::unique_ptr<TVersionDlg> version;
+    std::unique_ptr<TMemberServiceDlg> member;
+};
 
+std::string Name(const QWidget* w)
+{
+    return w ? w->objectName().toStdString() : std::string();
+}
+
+TEST(DialogOpeningFocus, EveryDialogOpensWithTheFocusOnAControlInsideIt)
+{
+    TMadeDialogs dialogs;
     std::set<std::string> opened, notices;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(top);
-        if (!dialog || earlier.contains(top))
-            continue;
-        const std::string name = dialog->objectName().toStdString();
-        SCOPED_TRACE(name);
-        dialog->show();
-        dialog->activateWindow();
-        const bool active = WaitProcessingEvents([&] {
-            return QApplication::activeWindow() == dialog || QApplication::activePopupWidget() == dialog;
-        });
-        EXPECT_TRUE(active);
+    dialogs.ForEach([&](QDialog& dialog) {
+        const std::string name = dialog.objectName().toStdString();
         // A notice without a control (the processing notice) has nothing to
         // focus; the panel emulator takes the keys itself.
-        bool controls = dialog->focusPolicy() != Qt::NoFocus;
-        for (QWidget* w : dialog->findChildren<QWidget*>())
+        bool controls = dialog.focusPolicy() != Qt::NoFocus;
+        for (QWidget* w : dialog.findChildren<QWidget*>())
             controls = controls || (w->focusPolicy() != Qt::NoFocus && w->isVisible() && w->isEnabled());
         QWidget* focus = QApplication::focusWidget();
         if (controls) {
-            EXPECT_TRUE(focus && (focus == dialog || dialog->isAncestorOf(focus)))
+            EXPECT_TRUE(focus && (focus == &dialog || dialog.isAncestorOf(focus)))
                 << "the focus is on " << (focus ? focus->objectName().toStdString() : std::string("nothing"));
             auto* note = qobject_cast<QPlainTextEdit*>(focus);
             bool others = false;
-            for (QWidget* w : dialog->findChildren<QWidget*>())
+            for (QWidget* w : dialog.findChildren<QWidget*>())
                 others = others || (w != focus && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled());
             EXPECT_FALSE(note && note->isReadOnly() && others) << "the dialog opens on its note " << focus->objectName().toStdString();
         } else {
             notices.insert(name);
         }
         opened.insert(name);
-        dialog->hide();
-        QApplication::processEvents();
-    }
+    });
     for (const char* name : {"PrinterModelListDlg", "HdRnkEntryDlg", "SerialEntryDlg", "PanelEmulatorHelpDlg",
                              "PrinterMonitoringDlg", "ConfigDlg"})
         EXPECT_TRUE(opened.count(name)) << name;
     EXPECT_EQ(notices, std::set<std::string>{"ProcessDispDlg"});
+}
+
+// The dialog's default button, the one Enter presses wherever the focus is
+// on none of its buttons: the OK, Entry or Close of its kind, never a "..."
+// nor a button that writes to the printer; and the button Enter presses at
+// the focus the dialog opens with (a focused button is pressed itself).
+// What the buttons start is not this test's: a press is seen and goes no
+// further.
+TEST(DialogOpeningFocus, EnterPressesTheDefaultButtonOrTheFocusedOne)
+{
+    struct TCase {
+        const char* defaultButton;  // "" none
+        const char* entered;        // the button Enter presses at the opening focus, "" none
+    };
+    const std::map<std::string, TCase> cases = {
+        {"AkLRTmpDiffLoggingDlg", {"StartButton", "StartButton"}},
+        {"AkTmpShiftLoggingDlg", {"StartButton", "StartButton"}},
+        {"AkTmpShiftMonitorDlg", {"CancelButton", "CancelButton"}},
+        {"BoardRepWizardDlg", {"TS_STA_NextButton", "TS_STA_NextButton"}},
+        {"CSmartMonitorDlg", {"CancelBtn", "CancelBtn"}},
+        {"CommDlg", {"Button1", "Button1"}},
+        {"ConfigDlg", {"OkButton", "OkButton"}},
+        {"EraseBlockCntSetDlg", {"OkButton", "OkButton"}},
+        {"HdRnkEntryDlg", {"EntryButton", "EntryButton"}},
+        {"HdRnkInputDlg", {"InputButton", "InputButton"}},
+        {"HdTmpShiftLogging1Dlg", {"StartButton", "StartButton"}},
+        {"HdTmpShiftLogging2Dlg", {"StartButton", "StartButton"}},
+        {"HdTmpShiftMonitorDlg", {"CancelButton", "CancelButton"}},
+        {"HdVoltTempMonitorDlg", {"CancelBtn", "CancelBtn"}},
+        {"HeadRankDigitSelDlg", {"OkButton", "OkButton"}},
+        {"HeaterMonitorDlg", {"CancelBtn", "CancelBtn"}},
+        {"HeaterTmpShiftLoggingDlg", {"StartButton", "StartButton"}},
+        {"HeaterTmpShiftMonitorDlg", {"CancelButton", "CancelButton"}},
+        {"InkCreditMonitorDlg", {"CancelBtn", "CancelBtn"}},
+        {"InkSysMonitorDlg", {"CancelBtn", "CancelBtn"}},
+        // Neither of its buttons is the default, so Enter closes nothing.
+        {"InstSubContFwSelDlg", {"", ""}},
+        {"LoggingSetupDlg", {"OkButton", "OkButton"}},
+        // Its Cancel is its close; Receive reads and Update writes the names.
+        {"MediaTypeEditDlg", {"CancelButton", "CancelButton"}},
+        {"MemberServiceDlg", {"OkButton", "OkButton"}},
+        {"ModelSwitchDlg", {"StartButton", "StartButton"}},
+        {"NvramSizeSetDlg", {"OkButton", "OkButton"}},
+        {"OqInkSysMonitorDlg", {"CancelBtn", "CancelBtn"}},
+        {"PanelEmulatorDlg", {"", ""}},
+        {"PanelEmulatorHelpDlg", {"", ""}},
+        {"PrinterLinkDlg", {"LinkCancelButton", "LinkCancelButton"}},
+        {"PrinterModelListDlg", {"", ""}},
+        // Each of its buttons opens a monitor; it closes by its menu.
+        {"PrinterMonitoringDlg", {"", "InkSysMonBitBtn"}},
+        // Its boxes take Enter for themselves.
+        {"PrmRecordEditDlg", {"", ""}},
+        {"ProcessDispDlg", {"", ""}},
+        {"RtcSetDateEntryDlg", {"OK_Button", "OK_Button"}},
+        {"SensorMonitorDlg", {"CancelBtn", "CancelBtn"}},
+        {"SerialEntryDlg", {"EntryButton", "CancelButton"}},
+        {"SerialTagListDlg", {"CloseButton", "CloseButton"}},
+        {"SthInkSysMonitorDlg", {"CancelBtn", "CancelBtn"}},
+        {"UvTmpShiftLoggingDlg", {"StartButton", "StartButton"}},
+        {"UvTmpShiftMonitorDlg", {"CancelButton", "CancelButton"}},
+        {"VersionDlg", {"Button1", "Button1"}},
+    };
+    TMadeDialogs dialogs;
+    std::set<std::string> seen;
+    dialogs.ForEach([&](QDialog& dialog) {
+        const std::string name = dialog.objectName().toStdString();
+        seen.insert(name);
+        const auto c = cases.find(name);
+        ASSERT_NE(c, cases.end()) << "no case for " << name;
+        std::vector<QPushButton*> buttons;
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->window() == &dialog)
+                buttons.push_back(b);
+        TButtonPresses presses(buttons);
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(presses.Pressed(), c->second.entered) << "Enter at " << Name(QApplication::focusWidget());
+        // The default once the focus has left its buttons.
+        if (auto* focus = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+            focus->clearFocus();
+        std::string defaults;
+        for (QPushButton* b : buttons)
+            if (b->isDefault() && b->isVisible())
+                defaults += (defaults.empty() ? "" : " ") + b->objectName().toStdString();
+        EXPECT_EQ(defaults, c->second.defaultButton);
+    });
+    for (const auto& [name, c] : cases)
+        EXPECT_TRUE(seen.count(name)) << name << " was not made";
 }
 
 }  // namespace DialogOpeningFocusTest

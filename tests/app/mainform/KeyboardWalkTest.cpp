@@ -7,8 +7,10 @@
 // ☰ button; Shift+Tab walks the same stops the other way round, and every
 // control the window lets Tab reach is one stop, once. Enter and the arrows on
 // the tab rows and the side menu, Space and Enter on the header's and the
-// information panel's pictures; every stop shows the focus; an entry gets the
-// focus back when the boxes and dialogs of its function close.
+// information panel's pictures, Enter on every page's buttons; every stop
+// shows the focus; an entry gets the focus back when the boxes and dialogs of
+// its function close.
+#include "support/ButtonPresses.h"
 #include "support/SimMainWindow.h"
 #include "support/UserKeys.h"
 
@@ -22,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -383,6 +386,62 @@ TEST(KeyboardKeys, SpaceAndEnterPressTheHeadersAndTheInformationPanelsPictures)
         EXPECT_EQ(panel->height() > title->height(), c.panelOpen);
         EXPECT_EQ(Name(QApplication::focusWidget()), c.focus);
     }
+}
+
+// Enter (Return and the keypad's Enter) presses every button of every page
+// that Tab stops at, as it presses a tab, and the header's ☰: the press is
+// seen, and what the button starts held back.
+TEST(KeyboardKeys, EnterPressesEveryButtonOfEachPage)
+{
+    TSimMainWindow window("KX-7515K", "English");
+    TMainForm& form = *window.form;
+    form.setUpdatesEnabled(false);
+    form.activateWindow();
+    auto find = [&form](const QString& name) { return form.findChild<QWidget*>(name); };
+    std::set<std::string> pages, faults;
+    int pressed = 0;
+    auto pressEach = [&](const std::string& where, QWidget* root) {
+        std::vector<QAbstractButton*> buttons;
+        for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+            if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisibleTo(&form) &&
+                b->isEnabled() && (b->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                buttons.push_back(b);
+        for (QAbstractButton* b : buttons) {
+            const bool keypad = ++pressed % 2 == 0;
+            TButtonPresses presses(std::vector<QAbstractButton*>{b});
+            b->setFocus(Qt::TabFocusReason);
+            PressKey(keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            if (presses.Pressed() != b->objectName().toStdString())
+                faults.insert(where + " " + b->objectName().toStdString());
+        }
+    };
+    pressEach("header", find("MainHeaderPanel"));
+    for (const std::string& model : OneModelOfEachPageSet()) {
+        form.SelectModel(model);
+        const TFunctionMenuLayout& layout = form.MenuLayout();
+        for (const auto& [prefix, tabs] : {std::pair{"PC1_TS_", &layout.PageTabs}, {"PC1_PR_TS_", &layout.ParamTabs}})
+            for (const TTabLayout& tab : *tabs) {
+                const QString code = QString::fromLatin1(tab.Def->Code);
+                auto* button = qobject_cast<QPushButton*>(find(prefix + code + "_DummyButton"));
+                if (!tab.Shown || code == "PRM" || !button || !button->isEnabled() ||
+                    !pages.insert(code.toStdString()).second)
+                    continue;
+                if (QString(prefix) == "PC1_PR_TS_")
+                    qobject_cast<QPushButton*>(find("PC1_TS_PRM_DummyButton"))->click();
+                button->click();
+                QApplication::processEvents();
+                pressEach(model + " " + code.toStdString(), find("TabSheet_" + code));
+                if (auto* card = qobject_cast<QPushButton*>(find("PRPC_SU_CD_UTP_DummyButton"));
+                    code == "SIR" && card && card->isEnabled()) {
+                    card->click();
+                    pressEach(model + " SIR UTP", find("TabSheet_SIR"));
+                    qobject_cast<QPushButton*>(find("PRPC_SU_CD_CNT_DummyButton"))->click();
+                }
+            }
+    }
+    EXPECT_GE(pages.size(), 10u);
+    EXPECT_GT(pressed, 40);
+    EXPECT_EQ(faults, std::set<std::string>{});
 }
 
 // What a stop shows of itself on screen: the face over a tab's or an entry's
