@@ -16,6 +16,8 @@ TTrendChartView::TTrendChartView(const QString& name, QWidget* parent, int serie
     : QChartView(parent)
 {
     setObjectName(name);
+    // It shows readings; the keyboard operates nothing there, so Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
     auto* chart = new QChart();
     chart->legend()->hide();
     chart->setBackgroundBrush(QColor(0xF0, 0xF0, 0xF0));

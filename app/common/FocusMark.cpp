@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-TFocusMark::TFocusMark(QWidget* control, QWidget* cover, const QMargins& inset)
-    : QWidget(cover), control_(control), cover_(cover), inset_(inset)
+TFocusMark::TFocusMark(QWidget* control, QWidget* cover, const QMargins& inset, TShown shown)
+    : QWidget(cover), control_(control), cover_(cover), inset_(inset), shown_(shown)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -49,7 +49,8 @@ bool TFocusMark::eventFilter(QObject* watched, QEvent* event)
 
 void TFocusMark::Follow()
 {
-    const bool on = control_->hasFocus() && control_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    const bool on = control_->hasFocus() &&
+                    (shown_ == AnyFocus || control_->window()->testAttribute(Qt::WA_KeyboardFocusChange));
     if (on) {
         setGeometry(cover_->rect().marginsRemoved(inset_));
         raise();

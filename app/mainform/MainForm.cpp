@@ -517,17 +517,21 @@ void TMainForm::ApplyUiEnabled(bool enabled)
     // Disabled, the control that started the work (a side-menu entry, a
     // page's button) loses the focus; it gets it back when the window is
     // usable again and its dialogs are closed, unless the work gave the focus
-    // to another control of the window meanwhile.
-    if (!enabled) {
-        QWidget* focus = QApplication::focusWidget();
-        busyFocus_ = focus && focus->window() == this ? focus : nullptr;
-    }
+    // to another control of the window meanwhile. It is the window's own
+    // focus, which the window keeps while another window is active (a
+    // question the work asked before it turned the window busy).
+    if (!enabled)
+        busyFocus_ = focusWidget();
     setup1_->menuAction()->setEnabled(enabled);
     help1_->menuAction()->setEnabled(enabled);
     header_->setEnabled(enabled);
     menuBase_->setEnabled(enabled);
     tabPagePanel_->setEnabled(enabled);
-    if (enabled && busyFocus_ && !focusWidget() && busyFocus_->isVisible() && busyFocus_->isEnabled())
+    // The job's cancel control, which Tab reaches while the window is busy,
+    // has nothing left to cancel.
+    QWidget* focus = focusWidget();
+    const bool free = !focus || focus->objectName() == QLatin1String("CommCancelLabel");
+    if (enabled && busyFocus_ && free && busyFocus_->isVisible() && busyFocus_->isEnabled())
         busyFocus_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -747,6 +751,12 @@ void TMainForm::SplitMenuImageClick()
     QWidget* host = open ? processHostClose_ : processHostOpen_;
     host->layout()->addWidget(processPanel_);
     processHostClose_->setVisible(open);
+    // Tab reaches the job's cancel control where it stands: in the header
+    // after the model's name, else at the top of the side menu after the
+    // header's icons.
+    if (auto* cancel = findChild<QWidget*>("CommCancelLabel"))
+        if (QWidget* before = findChild<QWidget*>(open ? "PModelLabel" : "FormSizeSwDummyLabel"))
+            setTabOrder(before, cancel);
     if (auto* lamp = findChild<QWidget*>("ProcessShape"))
         if (auto* sts = findChild<QWidget*>("MMPP_CommStsPanel"))
             lamp->move(lamp->x(), (sts->height() - lamp->height()) / 2);

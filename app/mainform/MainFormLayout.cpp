@@ -398,6 +398,9 @@ void TMainForm::BuildSideMenu(QWidget* parent)
     auto* ca = ImageLabelWhenShown("CommCancelActvImage", cancel,
                                    [] { return ShellIcon(TShellIcon::Cancel, QColor(0xFF, 0x60, 0x60), 20); });
     auto* cl = new TClickLabel("CommCancelLabel", cancel);
+    // It stays usable while the window is busy: Tab reaches it, and Space and
+    // Enter cancel the job as its click does.
+    cl->MakeKeyStop();
     for (QLabel* l : {cn, ca, static_cast<QLabel*>(cl)})
         l->setGeometry(0, 0, 22, 22);
     ca->hide();

@@ -274,7 +274,9 @@ void TTabNavigation::BindTab(TRow row, const QString& code)
     label->disconnect(&form_);
     button->disconnect(&form_);
     connect(label, &TClickLabel::MouseEntered, this, [this, row, code] { HoverTab(row, code, true); });
-    connect(label, &TClickLabel::MouseLeft, this, [this, row, code] { HoverTab(row, code, false); });
+    // A tab that holds the focus keeps the look the focus gave it.
+    connect(label, &TClickLabel::MouseLeft, this,
+            [this, row, code, button] { HoverTab(row, code, button->hasFocus()); });
     connect(label, &TClickLabel::Clicked, this, [this, row, code, button] {
         button->setFocus(Qt::MouseFocusReason);
         SelectTab(row, code);
@@ -287,8 +289,9 @@ void TTabNavigation::BindTab(TRow row, const QString& code)
     button->setAutoDefault(true);
     button->installEventFilter(this);
     // The selected tab keeps its look under the focus: the mark shows it, on
-    // every tab alike. Its sides keep clear of the tab's corner pictures.
-    new TFocusMark(button, face, QMargins(12, 4, 12, 4));
+    // every tab alike, however the focus came (a click on the tab gives it
+    // too). Its sides keep clear of the tab's corner pictures.
+    new TFocusMark(button, face, QMargins(12, 4, 12, 4), TFocusMark::AnyFocus);
     // The face is no stop of its own; a focus given to it goes to its button.
     face->setProperty("FocusTarget", button->objectName());
     face->installEventFilter(this);
@@ -309,7 +312,8 @@ void TTabNavigation::BindMenuEntry(const QString& base)
         if (label->isEnabled())
             button->setFocus(Qt::MouseFocusReason);
     });
-    connect(label, &TClickLabel::MouseLeft, this, [this, base] { MenuLook(base, false); });
+    // The entry the pointer passed keeps the focus, and shows it.
+    connect(label, &TClickLabel::MouseLeft, this, [this, base, button] { MenuLook(base, button->hasFocus()); });
     button->setProperty("MenuBase", base);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(true);
@@ -368,11 +372,14 @@ bool TTabNavigation::eventFilter(QObject* watched, QEvent* event)
     const bool menu = watched->property("MenuBase").isValid();
     if (type == QEvent::KeyPress && (menu || watched->property("TabRow").isValid())) {
         // Up and Down go from entry to entry in the side menu, Left and Right
-        // from tab to tab in a row; the row's ends stay where they are.
+        // from tab to tab in a row; the row's ends stay where they are. The
+        // other two arrows do nothing, as a tab bar ignores the arrows across it.
         const auto* keys = static_cast<QKeyEvent*>(event);
         if ((keys->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         const int key = keys->key();
+        if (key == (menu ? Qt::Key_Left : Qt::Key_Up) || key == (menu ? Qt::Key_Right : Qt::Key_Down))
+            return true;
         const bool back = key == (menu ? Qt::Key_Up : Qt::Key_Left);
         if (!back && key != (menu ? Qt::Key_Down : Qt::Key_Right))
             return false;

@@ -2,6 +2,7 @@
 
 #include "common/FileBytes.h"
 #include "common/PcHelpers.h"
+#include "common/TabThroughTable.h"
 #include "common/TextTable.h"
 #include "common/TypedText.h"
 #include "functions/FunctionMessages.h"
@@ -267,7 +268,8 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     content->addWidget(charts_->Widget(), 1);
 
     // The grid of states.
-    table_ = new QTableWidget(WaveRowCount, TWaveGridModel::kMaxColumns, box);
+    // Tab walks its cells, and goes on to the window's other stops past its ends.
+    table_ = new TTabThroughTable(WaveRowCount, TWaveGridModel::kMaxColumns, box);
     table_->setObjectName("WE_StringGrid");
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();

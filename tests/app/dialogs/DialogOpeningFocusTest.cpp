@@ -5,7 +5,7 @@
 // and their launcher), with those the window makes only when it opens them
 // (the panel emulator with its help, the version and member-service
 // dialogs), each shown as the program shows it for a model. Enter presses the
-// button a user expects there.
+// button a user expects there, and no chart is a stop of the keyboard.
 #include "support/ButtonPresses.h"
 #include "support/GuiTestApp.h"
 #include "support/ScriptedPrompt.h"
@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGraphicsView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -222,6 +223,30 @@ TEST(DialogOpeningFocus, EnterPressesTheDefaultButtonOrTheFocusedOne)
     });
     for (const auto& [name, c] : cases)
         EXPECT_TRUE(seen.count(name)) << name << " was not made";
+}
+
+// The charts of the monitors and the logging dialogs show readings and
+// operate nothing: Tab passes them by, as it passes the waveform page's flag
+// charts.
+TEST(DialogOpeningFocus, NoChartOfADialogIsAStopOfTheKeyboard)
+{
+    TMadeDialogs dialogs;
+    int charts = 0;
+    std::set<std::string> stops;
+    dialogs.ForEach([&](QDialog& dialog) {
+        for (QGraphicsView* chart : dialog.findChildren<QGraphicsView*>()) {
+            ++charts;
+            if (chart->focusPolicy() & Qt::TabFocus)
+                stops.insert(dialog.objectName().toStdString() + " " + Name(chart));
+        }
+        for (int i = 0; i < 60 && QApplication::activeWindow() == &dialog; ++i) {
+            if (qobject_cast<QGraphicsView*>(QApplication::focusWidget()))
+                stops.insert(dialog.objectName().toStdString() + " Tab to " + Name(QApplication::focusWidget()));
+            PressKey(Qt::Key_Tab);
+        }
+    });
+    EXPECT_GT(charts, 10);
+    EXPECT_EQ(stops, std::set<std::string>{});
 }
 
 }  // namespace DialogOpeningFocusTest

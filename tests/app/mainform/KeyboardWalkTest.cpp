@@ -7,22 +7,27 @@
 // ☰ button; Shift+Tab walks the same stops the other way round, and every
 // control the window lets Tab reach is one stop, once. Enter and the arrows on
 // the tab rows and the side menu, Space and Enter on the header's and the
-// information panel's pictures, Enter on every page's buttons; every stop
-// shows the focus; an entry gets the focus back when the boxes and dialogs of
-// its function close.
+// information panel's pictures, Enter on every page's buttons; the job's
+// cancel control while the window is busy; the waveform grid left by Tab;
+// every stop shows the focus, also after the pointer passed over it; an
+// entry gets the focus back when the boxes and dialogs of its function close.
 #include "support/ButtonPresses.h"
 #include "support/SimMainWindow.h"
 #include "support/UserKeys.h"
 
+#include "common/ClickLabel.h"
+#include "common/Panel.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "models/GuiControlRecord.h"
 #include "models/PrinterInfoRecord.h"
 
 #include <QDialog>
+#include <QEnterEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -192,6 +197,9 @@ TEST_P(KeyboardWalk, TabAndShiftTabGoRoundTheSameStopsOnEveryPageOfEachPageSet)
                                 find(QString::fromLatin1(e.Def->Base) + "Button")});
         std::sort(menu.begin(), menu.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<QWidget*> expected = header;
+        // The job's cancel control heads the side menu.
+        if (QWidget* cancel = find("CommCancelLabel"); cancel->isVisibleTo(&form))
+            expected.push_back(cancel);
         for (const auto& [y, button] : menu)
             expected.push_back(button);
         const TFunctionMenuLayout& layout = form.MenuLayout();
@@ -253,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalk, ::testing::ValuesIn(kLanguages
 // Enter (Return and the keypad's Enter) opens the focused tab or side-menu
 // entry as Space and a click do; Left and Right go from tab to tab within a
 // row, Up and Down from entry to entry in the side menu, past the entries
-// and tabs the model does not show, and stop at the row's ends.
+// and tabs the model does not show, and stop at the row's ends; the arrows
+// across a row (Up and Down on a tab, Left and Right on an entry) do nothing.
 TEST(KeyboardKeys, EnterOpensAFocusedTabOrEntryAndTheArrowsMoveWithinItsRow)
 {
     struct TCase {
@@ -294,6 +303,15 @@ TEST(KeyboardKeys, EnterOpensAFocusedTabOrEntryAndTheArrowsMoveWithinItsRow)
         {"PC1_TS_PRM", "SubconIstl", {down, enter}, "PrmRecv", "PageControl1", "TabSheet_PRM", {TMenuAction::PrmRecv}},
         {"PC1_TS_PRM", "BootCodeErase", {keypadEnter, down, enter}, "Exit", "PageControl1", "TabSheet_PRM",
          {TMenuAction::BootCodeErase, TMenuAction::Exit}},
+        {"PC1_TS_PRM", "PC1_TS_MBC", {down}, "PC1_TS_MBC", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "PC1_TS_PRM", {up}, "PC1_TS_PRM", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "PC1_TS_ELR", {down, down, up}, "PC1_TS_ELR", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_PR_TS_BPE", "PC1_PR_TS_LGA", {down}, "PC1_PR_TS_LGA", "PR_PageControl", "TabSheet_BPE", {}},
+        {"PC1_PR_TS_BPE", "PC1_PR_TS_BPE", {up}, "PC1_PR_TS_BPE", "PR_PageControl", "TabSheet_BPE", {}},
+        {"PC1_PR_TS_SIR", "PRPC_SU_CD_CNT", {down}, "PRPC_SU_CD_CNT", "SU_CardPanel", "Card_CNT", {}},
+        {"PC1_TS_PRM", "Exit", {right}, "Exit", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "DateTimeEntry", {left}, "DateTimeEntry", "PageControl1", "TabSheet_PRM", {}},
+        {"PC1_TS_PRM", "MediaTypeEdit", {right, left, right}, "MediaTypeEdit", "PageControl1", "TabSheet_PRM", {}},
     };
     TSimMainWindow window("KX-7515K");
     TMainForm& form = *window.form;
@@ -444,6 +462,114 @@ TEST(KeyboardKeys, EnterPressesEveryButtonOfEachPage)
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
+// The job's cancel control is a stop while the window is busy and a job
+// runs, the one stop then: Tab from the busy window reaches it, and Space or
+// Enter there cancels the job as its click does. With the side menu closed it
+// stands in the header after the model's name, and Tab reaches it there.
+TEST(KeyboardKeys, TheJobsCancelControlIsAStopThatSpaceAndEnterPress)
+{
+    TSimMainWindow window("KX-4712");
+    TMainForm& form = *window.form;
+    TSimScript script = window.sim.Script();
+    script.silent["S_Key"] = true;
+    window.sim.SetScript(script);
+    form.CommDialog().Routine().CancelDelayMs = 0;
+    form.activateWindow();
+    QWidget* cancel = form.findChild<QWidget*>("CommCancelLabel");
+    auto* lamp = form.findChild<TPanel*>("ProcessShape");
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QString reached;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &form, [&] {
+            if (lamp->Colour() == QColor(0xFF, 0xFF, 0xFF))
+                return;  // the job has not begun
+            watch.stop();
+            PressKey(Qt::Key_Tab);
+            reached = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "(none)";
+            PressKey(key);
+        });
+        watch.start(10);
+        // As a function runs its transfer: the window busy meanwhile.
+        form.SetUiEnabled(false);
+        window.prompt.QueueAnswer(IDOK);  // the transfer's own box, if it shows one
+        const int result = form.TransferFile(false, "S_Key", COMM_STEXT_TFTP_DATAUL_CAP, 22);
+        form.SetUiEnabled(true);
+        EXPECT_EQ(reached.toStdString(), "CommCancelLabel");
+        EXPECT_EQ(result, TR_FAILED);
+        EXPECT_EQ(form.TransferComm().State.load(), 45);
+    }
+    // In the header, between the model's name and the options icon.
+    QWidget* model = form.findChild<QWidget*>("PModelLabel");
+    form.findChild<QAbstractButton*>("SplitMenuDummyButton")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.findChild<QWidget*>("MainMenu_ProcessPanel_SplClose")->isAncestorOf(cancel));
+    model->setFocus(Qt::TabFocusReason);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Name(QApplication::focusWidget()), "CommCancelLabel");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Name(QApplication::focusWidget()), "OptionDummyLabel");
+    PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Name(QApplication::focusWidget()), "PModelLabel");
+    // Back at the top of the side menu, after the header's icons.
+    form.findChild<QAbstractButton*>("SplitMenuDummyButton")->click();
+    QApplication::processEvents();
+    form.findChild<QWidget*>("FormSizeSwDummyLabel")->setFocus(Qt::TabFocusReason);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Name(QApplication::focusWidget()), "CommCancelLabel");
+}
+
+// With a waveform opened, Tab and Shift+Tab go from cell to cell of the
+// waveform grid, and past its last cell and before its first on to the
+// window's next and previous stops, where the grid took them round to its
+// other end.
+TEST(KeyboardKeys, TabLeavesTheFilledWaveformGridPastItsEnds)
+{
+    TSimMainWindow window("KX-7515K");
+    TMainForm& form = *window.form;
+    form.activateWindow();
+    QWidget* sheet = window.ShowPage("DWE");
+    window.prompt.QueuePath(WYK_SOURCE_DIR "/tools/screenshot/fixtures/waveform.wfd");
+    window.prompt.QueueAnswer(IDOK);
+    sheet->findChild<QAbstractButton*>("WE_OpenButton")->click();
+    auto* grid = sheet->findChild<QTableWidget*>("WE_StringGrid");
+    ASSERT_TRUE(grid->isEnabled());
+    ASSERT_FALSE(grid->item(1, 1)->text().isEmpty());
+    const int last = grid->columnCount() - 1, bottom = grid->rowCount() - 1;
+    struct TCase {
+        int row, column;  // the current cell
+        bool forward;
+        int toRow, toColumn;  // the cell Tab goes to; -1: the grid is left
+    };
+    const TCase cases[] = {
+        {1, 1, true, 1, 2},
+        {1, 2, false, 1, 1},
+        {1, last, true, 2, 0},
+        {bottom, last - 1, true, bottom, last},
+        {bottom, last, true, -1, -1},
+        {0, 1, false, 0, 0},
+        {0, 0, false, -1, -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column) + (c.forward ? " Tab" : " Shift+Tab"));
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentCell(c.row, c.column);
+        PressKey(Qt::Key_Tab, c.forward ? Qt::NoModifier : Qt::ShiftModifier);
+        if (c.toRow < 0) {
+            EXPECT_NE(QApplication::focusWidget(), grid);
+            EXPECT_NE(QApplication::focusWidget(), nullptr);
+            // And back into the grid the other way.
+            PressKey(Qt::Key_Tab, c.forward ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(QApplication::focusWidget(), grid);
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), grid);
+            EXPECT_EQ(grid->currentRow(), c.toRow);
+            EXPECT_EQ(grid->currentColumn(), c.toColumn);
+        }
+    }
+}
+
 // What a stop shows of itself on screen: the face over a tab's or an entry's
 // keyboard button, else the stop itself; in the window's coordinates.
 QRect ShownRect(QWidget* window, QWidget* stop)
@@ -519,6 +645,51 @@ TEST(KeyboardFocus, EveryStopShowsThatItHoldsTheFocus)
         ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
 }
 
+// An entry or a tab that holds the focus shows it, however the focus came and
+// wherever the pointer went: the side-menu entry the pointer passed over,
+// which took the focus, once the pointer has left it; a tab that the keyboard
+// focused, after the pointer passed over it; the shown tab that a click
+// focused. Each differs from its picture once the focus has gone.
+TEST(KeyboardFocus, TheFocusShowsAfterThePointerPassedOrAClickBroughtIt)
+{
+    TSimMainWindow window("KX-7515K", "English");
+    TMainForm& form = *window.form;
+    form.activateWindow();
+    auto find = [&form](const QString& name) { return form.findChild<QWidget*>(name); };
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QEvent leave(QEvent::Leave);
+    QWidget* away = find("SplitMenuDummyButton");
+    auto picture = [&form](QWidget* face) {
+        QApplication::processEvents();
+        return form.grab(QRect(face->mapTo(&form, QPoint()), face->size())).toImage();
+    };
+    // How the stop looks with the focus against without it.
+    auto expectShown = [&](const char* what, QWidget* stop, QWidget* face) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(QApplication::focusWidget(), stop);
+        const QImage focused = picture(face);
+        away->setFocus(Qt::MouseFocusReason);
+        EXPECT_GE(ChangedPixels(picture(face), focused), 10) << "the focus shows nothing";
+    };
+
+    QWidget* entry = find("MediaTypeEditButton");
+    QApplication::sendEvent(find("MediaTypeEditLabel"), &enter);
+    QApplication::sendEvent(find("MediaTypeEditLabel"), &leave);
+    expectShown("the entry the pointer passed", entry, find("MediaTypeEditPanel"));
+
+    QWidget* tab = find("PC1_TS_ELR_DummyButton");
+    tab->setFocus(Qt::TabFocusReason);
+    QApplication::sendEvent(find("PC1_TS_ELR_DummyLabel"), &enter);
+    QApplication::sendEvent(find("PC1_TS_ELR_DummyLabel"), &leave);
+    expectShown("a tab the keyboard focused, after the pointer", tab, find("PC1_TS_ELR_DummyPanel"));
+
+    QWidget* label = find("PC1_TS_PNR_DummyLabel");
+    QTest::mouseClick(label, Qt::LeftButton);
+    QApplication::sendEvent(label, &leave);
+    ASSERT_EQ(form.findChild<QTabWidget*>("PageControl1")->currentWidget(), find("TabSheet_PNR"));
+    expectShown("the shown tab a click focused", find("PC1_TS_PNR_DummyButton"), find("PC1_TS_PNR_DummyPanel"));
+}
+
 // A side-menu entry that the keyboard starts gets the focus back when its
 // function ends: after its boxes, and after a dialog it opened closes, the
 // focus is on the entry again, not on the side menu's scroll area nor on the
@@ -555,6 +726,88 @@ TEST(KeyboardFocus, AnEntryGetsTheFocusBackWhenItsBoxesAndDialogsClose)
         // dialog has gone; the offscreen platform does not tell the application.
         if (!form.isActiveWindow())
             QApplication::setActiveWindow(&form);
+        EXPECT_EQ(Name(QApplication::focusWidget()), Name(entry));
+    }
+}
+
+// A box that takes the activation from the window, as a window manager gives
+// it to a box, and leaves no window active when it goes (the manager gives
+// the activation back only later, after the next window of the work has
+// shown). Its answers are the scripted prompt's.
+class TActivatingPrompt final : public TUserPrompt {
+public:
+    explicit TActivatingPrompt(TScriptedPrompt& answers) : answers_(answers), previous_(SetUserPrompt(this)) {}
+    ~TActivatingPrompt() override { SetUserPrompt(previous_); }
+    TActivatingPrompt(const TActivatingPrompt&) = delete;
+    TActivatingPrompt& operator=(const TActivatingPrompt&) = delete;
+
+    int MessageBox(const TMessageBoxRequest& request) override
+    {
+        QDialog box;
+        box.setObjectName("MessageBox");
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QApplication::processEvents();
+        box.hide();
+        QApplication::setActiveWindow(nullptr);
+        return answers_.MessageBox(request);
+    }
+    bool FileDialog(const TFileDialogRequest& request, std::string& path) override
+    {
+        return answers_.FileDialog(request, path);
+    }
+
+private:
+    TScriptedPrompt& answers_;
+    TUserPrompt* previous_;
+};
+
+// Every function gives the focus back to the entry that started it, also one
+// that asks its first question before it turns the window busy, while the box
+// is the active window: the board replacement wizard, closed by its Cancel,
+// leaves the focus on its entry, not on the window's first stop.
+TEST(KeyboardFocus, AnEntryGetsTheFocusBackWhenItsFirstBoxTookTheWindowsActivation)
+{
+    struct TCase {
+        const char* model;
+        const char* entry;
+        std::vector<int> answers;  // of the function's boxes
+        const char* dialog;        // the dialog the function opens, closed by its Cancel
+        const char* cancel;        // that Cancel
+    };
+    const TCase cases[] = {
+        {"IWL-4763CG-F", "BoardRepWizard", {IDOK, IDOK}, "BoardRepWizardDlg", "TS_STA_CancelButton"},
+        {"KX-7515K", "Exit", {IDNO}, "", ""},
+        {"KX-7515K", "BootCodeErase", {IDOK}, "EraseBlockCntSetDlg", "CancelButton"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.entry);
+        TSimMainWindow window(c.model);
+        TMainForm& form = *window.form;
+        form.activateWindow();
+        ASSERT_TRUE(WaitProcessingEvents([&] { return form.isActiveWindow(); }));
+        TActivatingPrompt boxes(window.prompt);
+        for (int answer : c.answers)
+            window.prompt.QueueAnswer(answer);
+        QString shown;
+        QTimer close;
+        close.setInterval(10);
+        QObject::connect(&close, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                if (auto* cancel = dialog->findChild<QAbstractButton*>(c.cancel); cancel && cancel->isVisible()) {
+                    shown = dialog->objectName();
+                    cancel->click();
+                }
+        });
+        close.start();
+        QWidget* entry = form.findChild<QWidget*>(QString(c.entry) + "Button");
+        entry->setFocus(Qt::TabFocusReason);
+        PressKey(Qt::Key_Return);
+        close.stop();
+        EXPECT_EQ(shown.toStdString(), c.dialog);
+        EXPECT_EQ(window.prompt.Texts().size(), c.answers.size());
+        // The window manager makes the window active again.
+        QApplication::setActiveWindow(&form);
         EXPECT_EQ(Name(QApplication::focusWidget()), Name(entry));
     }
 }
