@@ -150,7 +150,10 @@ void TMainForm::BuildMenus()
     NamedAction("Exit1", file1_, "Exit");
     file1_->menuAction()->setVisible(false);
 
-    setup1_ = bar->addMenu("&Setup");
+    // The menus' captions and their access keys are the language file's,
+    // which the text setter gives them, so that each key is chosen in one
+    // place against the keys of the pages.
+    setup1_ = bar->addMenu("Setup");
     setup1_->setObjectName("Setup1");
     connect(NamedAction("Option1", setup1_, "Option", QKeySequence("Ctrl+O")), &QAction::triggered,
             this, &TMainForm::CommOptionClick);
@@ -192,7 +195,7 @@ void TMainForm::BuildMenus()
     // A caption source of the model conversion, never offered.
     NamedAction("KX533CtoKX533", func, "Model conversion(&C)")->setVisible(false);
 
-    help1_ = bar->addMenu("&Help");
+    help1_ = bar->addMenu("Help");
     help1_->setObjectName("Help1");
     QAction* tags = NamedAction("SerialTagList", help1_, "Serial tag list");
     tags->setVisible(false);

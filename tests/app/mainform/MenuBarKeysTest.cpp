@@ -8,10 +8,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,7 +47,11 @@ struct TActiveForm {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }
-    QWidget* W(const char* name) const { return form->findChild<QWidget*>(name); }
+    template <typename T = QWidget>
+    T* W(const char* name) const
+    {
+        return form->findChild<T*>(name);
+    }
 
     TScriptedPrompt prompt;
     TMemorySettingsStore store;
@@ -105,7 +113,7 @@ TEST(MenuBarKeys, AltAndTheLetterOrF10OpenTheMenus)
         SCOPED_TRACE(language);
         TActiveForm f(language);
         const std::pair<int, const char*> menus[] = {
-            {Qt::Key_S, "Setup1"}, {Qt::Key_F, "Function1"}, {Qt::Key_H, "Help1"}};
+            {Qt::Key_T, "Setup1"}, {Qt::Key_F, "Function1"}, {Qt::Key_H, "Help1"}};
         for (const auto& [key, name] : menus) {
             PressKey(key, Qt::AltModifier);
             EXPECT_EQ(QApplication::activePopupWidget(), f.W(name)) << name;
@@ -113,7 +121,7 @@ TEST(MenuBarKeys, AltAndTheLetterOrF10OpenTheMenus)
             PressKey(Qt::Key_Escape);
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
         }
-        PressKey(Qt::Key_S, Qt::AltModifier);
+        PressKey(Qt::Key_T, Qt::AltModifier);
         PressKey(Qt::Key_L);
         EXPECT_EQ(QApplication::activePopupWidget(), f.W("Lang1"));
         PressKey(Qt::Key_Escape);
@@ -158,6 +166,87 @@ TEST(MenuBarKeys, ParameterPageButtonsAnswerTheirAccessKeys)
         QSignalSpy clicks(button, &QAbstractButton::clicked);
         PressKey(key, Qt::AltModifier);
         EXPECT_TRUE(WaitProcessingEvents([&] { return clicks.count() == 1; }));
+    }
+}
+
+// The access keys of what a page shows: its buttons' captions, the labels of
+// its boxes and its group titles, as far as they show in the window.
+std::map<int, std::string> ShownKeys(QWidget* sheet, QWidget* window)
+{
+    std::map<int, std::string> keys;
+    for (QWidget* w : sheet->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+            text = label->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            text = group->title();
+        const QKeySequence key = AccessKey(text);
+        if (!key.isEmpty())
+            keys.emplace(key[0].toCombined(), w->objectName().toStdString());
+    }
+    return keys;
+}
+
+// No key of the menu bar is one of a shown page's, on any page of the models
+// of each kind of page, in any language: the waveform page's fixed
+// "パラメータ送信(&S)" keeps Alt+S, which sends, and Setup opens by its own key.
+TEST(MenuBarKeys, TheBarsKeysAreNoneOfTheShownPagesInEveryLanguage)
+{
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        TActiveForm f(language);
+        f.form->MakePages();
+        std::map<int, std::string> bar;
+        for (QAction* a : f.form->menuBar()->actions())
+            if (a->isVisible())
+                bar.emplace(AccessKey(a->text())[0].toCombined(), a->text().toStdString());
+        auto* pages = f.form->findChild<QTabWidget*>("PageControl1");
+        auto* params = f.form->findChild<QTabWidget*>("PR_PageControl");
+        auto* cards = f.form->findChild<QStackedWidget*>("SU_CardPanel");
+        int shown = 0;
+        for (const char* model : {"KX-7515K", "IWL-4763CG-F", "OQ-8368ZR", "IWL-7593HG", "KX-533NF"}) {
+            f.form->SelectModel(model);
+            for (const char* code : {"BPE", "BPC", "SIR", "APR", "LGA", "ELR", "PNR", "MON", "RPL", "MBC", "DWE"})
+                for (int card = 0; card < (std::string(code) == "SIR" ? cards->count() : 1); ++card) {
+                    QWidget* sheet = f.form->findChild<QWidget*>(QString("TabSheet_") + code);
+                    if (params->indexOf(sheet) >= 0) {
+                        pages->setCurrentWidget(f.W("TabSheet_PRM"));
+                        params->setCurrentWidget(sheet);
+                    } else {
+                        pages->setCurrentWidget(sheet);
+                    }
+                    if (std::string(code) == "SIR")
+                        cards->setCurrentIndex(card);
+                    QApplication::processEvents();
+                    for (const auto& [key, control] : ShownKeys(sheet, f.form.get())) {
+                        ++shown;
+                        const auto clash = bar.find(key);
+                        EXPECT_TRUE(clash == bar.end())
+                            << model << " " << code << ": " << control << " has the key of " << clash->second;
+                    }
+                }
+        }
+        EXPECT_GT(shown, 10);
+
+        // On the waveform page Alt+S presses its send, and Setup opens by its key.
+        pages->setCurrentWidget(f.W("TabSheet_DWE"));
+        QApplication::processEvents();
+        auto* send = f.form->findChild<QAbstractButton*>("WE_ULButton");
+        QObject::disconnect(send, &QAbstractButton::clicked, nullptr, nullptr);
+        send->setEnabled(true);
+        QSignalSpy clicks(send, &QAbstractButton::clicked);
+        PressKey(Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(WaitProcessingEvents([&] { return clicks.count() == 1; }));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        PressKey(Qt::Key(AccessKey(f.W<QMenu>("Setup1")->title())[0].key()), Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), f.W("Setup1"));
+        PressKey(Qt::Key_Escape);
+        PressKey(Qt::Key_Escape);
+        EXPECT_EQ(clicks.count(), 1);
     }
 }
 
