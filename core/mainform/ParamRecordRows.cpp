@@ -30,7 +30,9 @@ bool Contains(const std::vector<uint16_t>& ids, uint16_t id)
 
 std::string TParamRecordListing::SizeText() const
 {
-    return FormatText(" %d / %d bytes (%d records)", {UsedBytes, ImageSize, static_cast<int>(Rows.size())});
+    // One record is "record", as any other count is "records".
+    const char* format = Rows.size() == 1 ? " %d / %d bytes (%d record)" : " %d / %d bytes (%d records)";
+    return FormatText(format, {UsedBytes, ImageSize, static_cast<int>(Rows.size())});
 }
 
 int StoredRecordSize(size_t dataSize)

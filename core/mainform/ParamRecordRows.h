@@ -43,7 +43,8 @@ struct TParamRecordListing {
     int UsedBytes = ParamImageHeaderBytes;  // 512 + each record's stored size
     uint32_t ImageSize = 0;
 
-    // The size line after message 113: " %d / %d bytes (%d records)".
+    // The size line after message 113: " %d / %d bytes (%d records)", or
+    // "(1 record)" for a set of one.
     std::string SizeText() const;
 };
 

@@ -82,6 +82,24 @@ TEST(ParamRecordRows, EmptySetAndStoredSizes)
     EXPECT_EQ(StoredRecordSize(200), 205);
 }
 
+// The size line counts one record as "1 record", and none or more as
+// "records".
+TEST(ParamRecordRows, SizeTextCountsOneRecordAsOne)
+{
+    const struct {
+        size_t records;
+        const char* text;
+    } cases[] = {
+        {0, " 512 / 4096 bytes (0 records)"},
+        {1, " 518 / 4096 bytes (1 record)"},
+        {2, " 524 / 4096 bytes (2 records)"},
+    };
+    for (const auto& c : cases) {
+        const TParamRecordList records(c.records, TParamRecord{7, {1, 2}});
+        EXPECT_EQ(BuildParamRecordListing(records, 4096, nullptr, {}, {}).SizeText(), c.text) << c.records;
+    }
+}
+
 TEST(ParamRecordRows, LimitTextKeepsTheRecordsWidth)
 {
     EXPECT_EQ(LimitText(-1, 2), "FFFF");
