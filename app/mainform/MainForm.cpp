@@ -391,8 +391,11 @@ void TMainForm::FormClose()
 {
     TZUFIniFile& ini = *iniFile_;
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    ini.Top = normal.top();
-    ini.Left = normal.left();
+    // The place is the frame's, as the start moves the frame there; the
+    // normal rectangle is the client's, inside the frame.
+    const QPoint frame = normal.topLeft() - FrameOffset();
+    ini.Top = frame.y();
+    ini.Left = frame.x();
     ini.Width = normal.width();
     ini.Height = normal.height();
     ini.State = static_cast<std::uint8_t>(
@@ -687,17 +690,26 @@ TMainForm::TScreenInfo TMainForm::DefaultScreenInfo() const
 
 void TMainForm::MaximizeSpdBtnClick()
 {
+    // The saved place is the frame's, the saved size the client's.
     if (ScreenFillFlag == 1) {
-        setGeometry(SavedBounds.Left, SavedBounds.Top, SavedBounds.Width, SavedBounds.Height);
+        const QPoint client = QPoint(SavedBounds.Left, SavedBounds.Top) + FrameOffset();
+        setGeometry(client.x(), client.y(), SavedBounds.Width, SavedBounds.Height);
         ScreenFillFlag = 0;
         return;
     }
-    SavedBounds = {geometry().top(), geometry().left(), width(), height()};
+    SavedBounds = {frameGeometry().top(), frameGeometry().left(), width(), height()};
     const TScreenInfo s = ScreenInfo();
     TWinRect bounds;
     if (ScreenFillBounds(s.Width, s.Height, s.BarLeft, s.BarTop, s.BarRight, s.BarBottom, bounds))
         setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     ScreenFillFlag = 1;
+}
+
+QPoint TMainForm::FrameOffset() const
+{
+    // Reading the frame's place asks the platform for the frame as it is now,
+    // so that a client place set next is put inside that frame.
+    return geometry().topLeft() - frameGeometry().topLeft();
 }
 
 void TMainForm::MainUnderPanelDblClick()

@@ -172,7 +172,7 @@ public:
     int BackupResult = 0;
     // Put jobs 10, 11, 23 send it, get job 22 fills it.
     std::vector<std::uint8_t>& GeneralBuffer() { return comm_.Buffer(TJobBuffer::Transfer); }
-    TWinRect SavedBounds;                     // shared by the three window switches
+    TWinRect SavedBounds;                     // shared by the three window switches; the frame's place
 
     // ---- transfers and printer services ----
     // Moves one printer file over the LAN link through the communication
@@ -356,6 +356,8 @@ private:
     void FormShow();
     void FormClose();
     void FormDestroy();
+    // Where the client area stands inside the window's frame (0, 0 without one).
+    QPoint FrameOffset() const;
     void ApplyUiEnabled(bool enabled);
     // A close asked for while the window was working, once it no longer is.
     void CloseWhenIdle();

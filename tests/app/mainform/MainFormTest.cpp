@@ -170,6 +170,59 @@ TEST(MainForm, PlacementAndColumnWidthsSurviveARun)
     EXPECT_EQ(after.Width, 1200);
 }
 
+// The window stands in a frame (offscreen, the platform's frame of 2 px about
+// it): its place is the frame's. Moved by the user, then closed, it opens at
+// the next start exactly where it stood, normal or maximised at the close,
+// its place stored as the frame's.
+TEST(MainForm, TheWindowOpensWhereItWasClosed)
+{
+    TMemorySettingsStore store;
+    Prepare(store, [](TZUFIniFile& ini) { ini.Top = 120; ini.Left = 140; });
+    const QPoint moved(300, 250);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "closed maximised" : "closed in its normal state");
+        {
+            auto form = ShownForm(store);
+            ASSERT_NE(form->geometry().topLeft(), form->frameGeometry().topLeft()) << "the window has no frame";
+            form->move(moved);
+            QApplication::processEvents();
+            ASSERT_EQ(form->frameGeometry().topLeft(), moved);
+            if (maximised) {
+                form->showMaximized();
+                QApplication::processEvents();
+            }
+            form->close();
+        }
+        TZUFIniFile after(store);
+        EXPECT_EQ(after.Top, moved.y());
+        EXPECT_EQ(after.Left, moved.x());
+        after.State = 0;
+    }
+    auto form = ShownForm(store);
+    EXPECT_EQ(form->frameGeometry().topLeft(), moved);
+    EXPECT_EQ(form->pos(), moved);
+}
+
+// Back from the screen fill, the window stands exactly where it stood, its
+// frame and its client area; the saved place is the frame's.
+TEST(MainForm, TheScreenFillSwitchComesBackToTheWindowsPlace)
+{
+    TMemorySettingsStore store;
+    auto form = ShownForm(store);
+    form->ScreenInfo = [] { return TMainForm::TScreenInfo{1920, 1080, 0, 1040, 1920, 1080}; };
+    form->setMinimumSize(0, 0);
+    form->move(300, 250);
+    QApplication::processEvents();
+    const QRect frame = form->frameGeometry(), client = form->geometry();
+    ASSERT_NE(frame.topLeft(), client.topLeft()) << "the window has no frame";
+    form->MaximizeSpdBtnClick();
+    EXPECT_EQ(form->SavedBounds, (TWinRect{250, 300, client.width(), client.height()}));
+    EXPECT_NE(form->frameGeometry(), frame);
+    form->MaximizeSpdBtnClick();
+    EXPECT_EQ(form->frameGeometry(), frame);
+    EXPECT_EQ(form->geometry(), client);
+}
+
 TEST(MainForm, ColumnWidthsWithAMissingEntryKeepTheDesignedWidths)
 {
     TMemorySettingsStore store;
