@@ -13,6 +13,7 @@
 #include "headrank/RankEntryText.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
+#include "monitors/MonitorControls.h"
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
 
@@ -98,6 +99,11 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
         edit->setObjectName(QString("Edit%1").arg(n));
         edit->setGeometry(72, 8, 250, 24);
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        // A rank longer than the row's room shows whole, in a smaller font or
+        // elided with its whole text as the tooltip, as a monitor's value;
+        // the row draws it itself while it is typed in. Before the row's
+        // other filters, so that they see a double-click first.
+        KeepValueTextWhole(edit);
         edit->setProperty("Tag", 0);
         edit->installEventFilter(keyFilter);
         edit->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +31,7 @@ namespace LogAnalysisTabPage {
 
 const QColor kNeutralTitle(0x50, 0x50, 0x50);
 const QColor kShadedGroup(0xE6, 0xE6, 0xE6);
+constexpr int kSummaryLineHeight = 22;  // a line of the usage card's summary
 
 // A card's list: a view over the list-up item model, sorted by the core.
 QTreeView* CardList(const QString& name, QWidget* parent, TListUpModel* model)
@@ -86,7 +88,8 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
         if (QString(c.List) == "Pus") {
             auto* summary = new QWidget(card);
             summary->setObjectName("LA_PusSummaryPanel");
-            summary->setFixedHeight(22);
+            summary->setFixedHeight(LogAnalysisTabPage::kSummaryLineHeight);
+            summary->installEventFilter(this);  // its groups follow its width
             for (const TPusGroupDef& g : PusGroupDefs) {
                 new TPanel(g.Separator, summary);
                 SheetLabel(g.Title, summary, QString(g.Title).mid(3, 3));
@@ -269,28 +272,52 @@ void TLogAnalysisTabPage::FitColumnsToRows()
 
 void TLogAnalysisTabPage::ShowUsageGroups()
 {
-    int x = 0;
+    using LogAnalysisTabPage::kSummaryLineHeight;
+    auto* summary = Find<QWidget>("LA_PusSummaryPanel");
+    if (!summary)
+        return;
+    // The groups stand left to right; one that would reach past the line's
+    // end starts the next line, behind the first group's separator, so that
+    // every count shows whole.
+    int x = 0, y = 0;
     for (size_t g = 0; g < PusGroupDefs.size(); ++g) {
         const TPusGroupDef& def = PusGroupDefs[g];
         const bool groupShown = core_.PusGroupShown[g];
-        for (const char* name : {def.Separator, def.Title, def.Gap, def.Count}) {
-            QWidget* w = Find<QWidget>(name);
+        std::array<int, 4> widths{};
+        const std::array<const char*, 4> names = {def.Separator, def.Title, def.Gap, def.Count};
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!groupShown)
+                continue;
+            if (names[i] == def.Separator)
+                widths[i] = def.SeparatorWidth;
+            else if (names[i] == def.Gap)
+                widths[i] = def.GapWidth;
+            else if (auto* l = Find<QLabel>(names[i]))
+                widths[i] = l->sizeHint().width();
+        }
+        const int groupWidth = widths[0] + widths[1] + widths[2] + widths[3];
+        if (x > 0 && x + groupWidth > summary->width()) {
+            x = 0;
+            y += kSummaryLineHeight;
+            widths[0] = PusGroupDefs[0].SeparatorWidth;
+        }
+        for (size_t i = 0; i < names.size(); ++i) {
+            QWidget* w = Find<QWidget>(names[i]);
             if (!w)
                 continue;
-            int width = 0;
-            if (groupShown) {
-                if (name == def.Separator)
-                    width = def.SeparatorWidth;
-                else if (name == def.Gap)
-                    width = def.GapWidth;
-                else if (auto* l = qobject_cast<QLabel*>(w))
-                    width = l->sizeHint().width();
-            }
-            w->setGeometry(x, 0, width, 22);
-            w->setVisible(width > 0);
-            x += width;
+            w->setGeometry(x, y, widths[i], kSummaryLineHeight);
+            w->setVisible(widths[i] > 0);
+            x += widths[i];
         }
     }
+    summary->setFixedHeight(y + kSummaryLineHeight);
+}
+
+bool TLogAnalysisTabPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched->objectName() == "LA_PusSummaryPanel")
+        ShowUsageGroups();
+    return TSheetTabPage::eventFilter(watched, event);
 }
 
 void TLogAnalysisTabPage::ModelChanged(const TFunctionMenuLayout& layout)

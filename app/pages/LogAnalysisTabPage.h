@@ -49,12 +49,17 @@ public:
     // Shows the core's lists, counts, sort labels, card selector, panel and listed state.
     void ShowState();
 
+protected:
+    // The summary line laid out again at a new width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The core's card names into the selector, the first one shown, when they changed.
     void ShowBrowseTargets();
     // A card's column captions, and the hidden flags and widths that changed.
     void ShowColumns(int card);
-    // The usage card's summary line: the count groups the core shows.
+    // The usage card's summary line: the count groups the core shows, left
+    // to right, on as many lines as the card's width needs.
     void ShowUsageGroups();
     // After a list-up: every shown column at least as wide as its cells.
     void FitColumnsToRows();

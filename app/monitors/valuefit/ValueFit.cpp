@@ -54,6 +54,15 @@ const TShownValue& TValueFit::Refit(bool room)
     return shown_;
 }
 
+bool TValueFit::Draws()
+{
+    // A box the user types in is his while it holds the focus: its own line,
+    // cursor and scrolling.
+    if (auto* box = qobject_cast<QLineEdit*>(control_); box && !box->isReadOnly() && box->hasFocus())
+        return false;
+    return !Shown().Own;
+}
+
 void TValueFit::Paint()
 {
     if (auto* box = qobject_cast<QLineEdit*>(control_))
@@ -80,7 +89,7 @@ bool TValueFit::eventFilter(QObject* watched, QEvent* event)
         tip_.Watch(event);
         break;
     case QEvent::Paint:
-        if (!Shown().Own) {
+        if (Draws()) {
             Paint();
             return true;
         }
@@ -91,7 +100,7 @@ bool TValueFit::eventFilter(QObject* watched, QEvent* event)
         // A box the fit draws maps the pointer through the line it draws; a
         // release, the context menu and a box drawing itself are the box's.
         auto* box = qobject_cast<QLineEdit*>(control_);
-        if (box && !Shown().Own && selection_.Mouse(box, static_cast<QMouseEvent*>(event), layout_, shown_.Text)) {
+        if (box && Draws() && selection_.Mouse(box, static_cast<QMouseEvent*>(event), layout_, shown_.Text)) {
             event->accept();
             return true;
         }

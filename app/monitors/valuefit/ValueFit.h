@@ -6,6 +6,7 @@
 // (given back when the value fits again). Nothing of the control (text,
 // font, margins) is changed, so that what reads the control reads its
 // value, the value changes once, and a label's size hint stays its value's.
+// A box the user types in draws itself while it holds the focus.
 // Made at the control's first value, as its child, it ties its parts to the
 // control's events: the measure (at a new value, and when the control is
 // resized, restyled or given another font), the layout of what it measured,
@@ -49,6 +50,8 @@ private:
     // Fits the value (room: the control was resized, restyled or given
     // another font, so that its room is measured again too).
     const TShownValue& Refit(bool room);
+    // Whether the fit draws the control now (else the control draws itself).
+    bool Draws();
     void Paint();
 
     QWidget* control_;

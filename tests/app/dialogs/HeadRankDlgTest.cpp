@@ -1,7 +1,9 @@
 // The head rank dialogs offscreen: the digit choice, the field-by-field input,
 // and the entry dialog's rows, key filter, undo and scan.
 #include "support/GuiTestApp.h"
+#include "support/DrawnInk.h"
 #include "support/DrawnOver.h"
+#include "support/PointerGestures.h"
 #include "common/Panel.h"
 #include "common/ProgramFolder.h"
 #include "dialogs/HdRnkEntryDlg.h"
@@ -12,6 +14,7 @@
 #include "headrank/HeadRankMessages.h"
 #include "lang/MessageText.h"
 #include "mainform/MainForm.h"
+#include "monitors/MonitorControls.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
 #include "support/ScriptedPrompt.h"
@@ -254,6 +257,67 @@ TEST(HdRnkEntryDlg, ScanPutsAPrintableLineIntoTheRowAndKeepsItOtherwise)
         EXPECT_EQ(f.prompt.Texts().size(), c.box ? 1u : 0u) << c.line;
     }
     EXPECT_EQ(f.host.timeouts.front(), 5000);
+}
+
+// A received rank of 40 characters, more than a row's room holds in its
+// font, shows whole from its start (in a smaller font, or elided with its
+// whole text as the row's tooltip), not scrolled to its end; a double-click
+// on the row still scans. A rank typed into a row shows as a line edit
+// draws it while the row has the focus, and whole again once the focus left.
+TEST(HdRnkEntryDlg, ARankWiderThanItsRowShowsWholeFromItsStart)
+{
+    Fixture f;
+    SetHeadLayout(f.main.IniFile()->CurrentModel, "3", "2");
+    f.main.IniFile()->CurrentModel.HeadRankSize = "40";
+    const QString rank = "01A2B3C4D5E6FKLMNPQRSBX3WM8WM8WM8WM8WM8W";
+    const QByteArray latin = rank.toLatin1();
+    const std::vector<uint8_t> bytes(latin.begin(), latin.end());
+    f.main.Services().ParamSet2.Records = {{10, bytes}, {11, bytes}};
+    THdRnkEntryDlg dlg(&f.main, f.host);
+    dlg.RankLength = 40;
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &dlg; }));
+    const auto showsWhole = [&](QLineEdit* row, const char* when) {
+        ASSERT_EQ(row->text(), rank) << when;
+        ASSERT_GT(QFontMetrics(row->font()).horizontalAdvance(rank), row->width()) << "the rank fits its row";
+        const TShownValue shown = ShownValue(row);
+        const bool elided = shown.Text.endsWith(QChar(0x2026));
+        EXPECT_TRUE(rank.startsWith(elided ? shown.Text.chopped(1) : shown.Text)) << when;
+        if (elided) {
+            EXPECT_EQ(row->toolTip(), rank) << when;
+        }
+        EXPECT_EQ(InkCut(row, shown.Text, shown.Font, 1), "") << when << ": \"" << shown.Text.toStdString() << "\"";
+    };
+    for (QLineEdit* row : {dlg.RankEdits[0], dlg.RankEdits[1]})
+        showsWhole(row, "received");
+
+    f.host.line = rank.toStdString();
+    DoubleClickAt(dlg.RankEdits[0], dlg.RankEdits[0]->width() / 2);
+    EXPECT_EQ(f.host.timeouts.size(), 1u) << "a double-click on the row scans";
+
+    QLineEdit* typed = dlg.RankEdits[1];
+    typed->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(typed->text(), "");  // an untouched row is emptied for the typing
+    QTest::keyClicks(typed, rank);
+    ASSERT_EQ(typed->text(), rank);
+    // The row as a line edit holding the rank draws it, each with the focus
+    // and the cursor at the end.
+    QLineEdit plain(typed->parentWidget());
+    plain.setGeometry(typed->geometry());
+    plain.setFont(typed->font());
+    plain.setPalette(typed->palette());
+    plain.setText(rank);
+    plain.show();
+    plain.setFocus(Qt::MouseFocusReason);
+    const QImage asPlain = ControlPicture(&plain);
+    plain.hide();
+    typed->setFocus(Qt::MouseFocusReason);
+    typed->end(false);
+    EXPECT_EQ(ControlPicture(typed), asPlain) << "the row draws otherwise than a line edit while it is typed in";
+    dlg.EntryButton->setFocus(Qt::TabFocusReason);
+    showsWhole(typed, "typed");
+    dlg.CancelButtonClick();
 }
 
 // In every language, with all eight heads and the longest field layout, no

@@ -5,7 +5,9 @@
 // parent, and no scroll box's view, cuts any of it off), no scroll box of
 // the page shows a scroll bar, and the window keeps its size. The focus
 // holders of a tab row's faces, shown in a holder of 1 px that no one sees
-// (a "DmyBtnToolBar"), are not looked at. The values of the information
+// (a "DmyBtnToolBar"), are not looked at. Every push button's caption fits
+// the room its style gives it. The log-analysis page shows each card the
+// model offers, its count lines holding the widest counts. The values of the information
 // panels, and the path that may scroll there, are held by
 // InfoPanelValuesTest. The waveform page then shares out its height, at the
 // opening size and in a larger window, five parts to the waveform chart and
@@ -13,17 +15,27 @@
 #include "support/DrawnOver.h"
 #include "support/SimMainWindow.h"
 
+#include "support/ShownCaption.h"
+
+#include "lang/FormatText.h"
+#include "lang/MessageText.h"
+#include "listup/loganalysis/LogCards.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "models/PrinterInfoRecord.h"
+#include "pages/LogAnalysisTabPage.h"
 
 #include <QAbstractScrollArea>
 #include <QChartView>
+#include <QComboBox>
 #include <QGraphicsTextItem>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -63,6 +75,22 @@ public:
                           " of the sheet, shows " + RectText(shown).toStdString() + " of it",
                       model);
         }
+        for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty() || InFocusHolder(button, sheet))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            if (button->autoDefault() || button->isDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QString caption = WithoutMnemonic(button->text());
+            const int need = button->fontMetrics().horizontalAdvance(caption);
+            if (need > room.width())
+                Fault(code + " " + button->objectName().toStdString() + " \"" + caption.toStdString() + "\" needs " +
+                          std::to_string(need) + " px, has " + std::to_string(room.width()),
+                      model);
+        }
         for (QScrollArea* box : sheet->findChildren<QScrollArea*>())
             for (QScrollBar* bar : {box->horizontalScrollBar(), box->verticalScrollBar()})
                 if (box->isVisible() && bar->isVisible())
@@ -74,6 +102,48 @@ public:
 
     std::map<std::string, std::vector<std::string>> faults;
 };
+
+// The widest count a card's count label shows: the largest count in the
+// widest of the count texts of the language.
+std::string WidestCount()
+{
+    std::string widest;
+    for (int id = 300; id <= 317; ++id) {
+        const std::string unit = GetMessageText(id);
+        const std::string text = unit.find("%d") != std::string::npos ? FormatText(unit, {2147483647})
+                                                                      : "2147483647" + unit;
+        if (QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(text)) >
+            QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(widest)))
+            widest = text;
+    }
+    return widest;
+}
+
+// Each card the log-analysis page offers shown in turn, every count label
+// holding the widest count, then the page as it was.
+void EachLogCard(TMainForm& form, QWidget* sheet, const std::function<void(const std::string&)>& look)
+{
+    auto* page = dynamic_cast<TLogAnalysisTabPage*>(form.Page("LGA"));
+    auto* cards = sheet->findChild<QComboBox*>("LT_BrowseTgtComboBox");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(cards, nullptr);
+    TLogAnalysisCore& core = page->Core();
+    const std::map<std::string, std::string> before = core.CountLabels;
+    const std::string widest = WidestCount();
+    for (const TLogCardDef& card : LogCardTable())
+        for (const char* label : card.CountLabels)
+            core.CountLabels[label] = widest;
+    page->ShowState();
+    const int shown = cards->currentIndex();
+    for (int i = 0; i < cards->count(); ++i) {
+        cards->setCurrentIndex(i);
+        QApplication::processEvents();
+        look(cards->itemText(i).toStdString());
+    }
+    cards->setCurrentIndex(shown);
+    core.CountLabels = before;
+    page->ShowState();
+}
 
 class PagesInView : public ::testing::TestWithParam<const char*> {};
 
@@ -98,7 +168,12 @@ TEST_P(PagesInView, EveryControlOfEveryPageLiesWholeInItsBodyForEveryModel)
                     continue;
                 QWidget* sheet = window.ShowPage(code);
                 ASSERT_NE(sheet, nullptr) << code;
-                judge.Page(sheet, code, row.modelName);
+                if (code == "LGA")
+                    EachLogCard(*window.form, sheet, [&](const std::string& card) {
+                        judge.Page(sheet, code + " " + card, row.modelName);
+                    });
+                else
+                    judge.Page(sheet, code, row.modelName);
                 if (window.form->size() != opening)
                     judge.Fault(code + " makes the window " + RectText(window.form->rect()).toStdString(),
                                 row.modelName);
