@@ -409,8 +409,8 @@ void THeaterMonitorDlg::ShowHeaterSystem(const sysrpt_binary_data& record)
     Put(findChild<QLineEdit*>("Akf_Set_Ad_Edit"), StateBox32(uint32_t(record.set_airknife_temperature_ad[0])));
 
     const TBlowerView blower = BlowerViewOf(uint32_t(record.blower_status));
-    Blw_Fw_Cnt_StsLabel->setText(QString::fromStdString(blower.ControlText));
-    Blw_Fw_Err_StsLabel->setText(QString::fromStdString(blower.ErrorText));
+    ShowValueText(Blw_Fw_Cnt_StsLabel, QString::fromStdString(blower.ControlText));
+    ShowValueText(Blw_Fw_Err_StsLabel, QString::fromStdString(blower.ErrorText));
     for (size_t r = 0; r < BlowerCells.size(); ++r)
         for (int c = 0; c < 2; ++c) {
             const bool lit = blower.LitCell[r] == c;

@@ -70,11 +70,16 @@ void SetValueText(QLineEdit* box, const QString& text)
 
 void ShowValueText(QLabel* label, const QString& text)
 {
-    // A label that shows the value already keeps its fit; its paint fits it
-    // again where the label changed since.
+    // A label that shows the value already keeps its fit (and its
+    // selection); its paint fits it again where the label changed since.
     if (TValueFit::Find(label) && label->text() == text)
         return;
+    // The value selects and copies as a value box's: the mouse selects, its
+    // context menu offers Copy and Select All, and a click gives it the focus
+    // for Ctrl+C and Ctrl+A (Tab passes it by).
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setText(text);
+    label->setSelection(0, 0);  // a new value is not selected, as in a box
     TValueFit::Of(label)->Fit();
 }
 

@@ -48,7 +48,9 @@ void KeepValueTextWhole(QLineEdit* box);
 // leaves the value as it was leaves its selection too.
 void SetValueText(QLineEdit* box, const QString& text);
 // A value label's text, kept whole, written and measured only when it
-// changes, as a value box's.
+// changes, as a value box's; the label selects and copies its value as a
+// value box does (a double-click or a drag selects, its context menu offers
+// Copy and Select All, Ctrl+C and Ctrl+A after a click; Tab passes it by).
 void ShowValueText(QLabel* label, const QString& text);
 // What a value box or value label draws of its value: the value or its
 // start with "…", the font it is drawn in, a box's text margins, and

@@ -2,6 +2,7 @@
 
 #include "monitors/valuefit/ValueFitPaint.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,11 +44,13 @@ const TShownValue& TValueFit::Refit(bool room)
     // too.
     control_->ensurePolished();
     shown_ = measure_.Measure(control_, room);
-    if (!shown_.Own) {
-        if (auto* box = qobject_cast<QLineEdit*>(control_))
+    // A label is always drawn by the fit (its selection with it); a box only
+    // when it does not draw the value itself.
+    if (auto* box = qobject_cast<QLineEdit*>(control_)) {
+        if (!shown_.Own)
             layout_.LayOutBox(box, measure_.Contents(), shown_);
-        else
-            layout_.LayOutLabel(static_cast<QLabel*>(control_));
+    } else {
+        layout_.LayOutLabel(static_cast<QLabel*>(control_), shown_);
     }
     tip_.ValueChanged(TValueFitMeasure::Value(control_), shown_.Text);
     fitting_ = false;
@@ -56,19 +59,25 @@ const TShownValue& TValueFit::Refit(bool room)
 
 bool TValueFit::Draws()
 {
+    auto* box = qobject_cast<QLineEdit*>(control_);
     // A box the user types in is his while it holds the focus: its own line,
     // cursor and scrolling.
-    if (auto* box = qobject_cast<QLineEdit*>(control_); box && !box->isReadOnly() && box->hasFocus())
+    if (box && !box->isReadOnly() && box->hasFocus())
         return false;
-    return !Shown().Own;
+    // A label selects its text as a box does, which its own drawing would
+    // draw otherwise than a plain label: the fit draws it as one.
+    const bool own = Shown().Own;
+    return !box || !own;
 }
 
 void TValueFit::Paint()
 {
-    if (auto* box = qobject_cast<QLineEdit*>(control_))
+    if (auto* box = qobject_cast<QLineEdit*>(control_)) {
         TValueFitPaint::PaintBox(box, layout_, TValueFitSelection::Shown(box, shown_.Text));
-    else
-        TValueFitPaint::PaintLabel(static_cast<QLabel*>(control_), layout_, shown_);
+    } else {
+        auto* label = static_cast<QLabel*>(control_);
+        TValueFitPaint::PaintLabel(label, layout_, shown_, TValueFitSelection::Shown(label, shown_.Text));
+    }
 }
 
 bool TValueFit::eventFilter(QObject* watched, QEvent* event)
@@ -94,13 +103,25 @@ bool TValueFit::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
+    case QEvent::ContextMenu:
+        if (auto* label = qobject_cast<QLabel*>(control_)) {
+            TValueFitSelection::ContextMenu(label, static_cast<QContextMenuEvent*>(event)->globalPos());
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonDblClick: {
-        // A box the fit draws maps the pointer through the line it draws; a
-        // release, the context menu and a box drawing itself are the box's.
+        // A control the fit draws maps the pointer through the line it
+        // draws; a release, the context menu and a box drawing itself are
+        // the control's.
+        if (!Draws())
+            break;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* box = qobject_cast<QLineEdit*>(control_);
-        if (box && Draws() && selection_.Mouse(box, static_cast<QMouseEvent*>(event), layout_, shown_.Text)) {
+        if (box ? selection_.Mouse(box, mouse, layout_, shown_.Text)
+                : selection_.Mouse(static_cast<QLabel*>(control_), mouse, layout_, shown_.Text)) {
             event->accept();
             return true;
         }

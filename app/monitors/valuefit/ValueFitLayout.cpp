@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -48,16 +49,35 @@ void TValueFitLayout::LayOutBox(const QLineEdit* box, const QRect& contents, con
     at_ = lineRect.topLeft() - QPoint(scroll, qRound(textLine.ascent()) - metrics.ascent());
 }
 
-void TValueFitLayout::LayOutLabel(const QLabel* label)
+void TValueFitLayout::LayOutLabel(const QLabel* label, const TShownValue& shown)
 {
     const QString whole = label->text();
     const bool rightToLeft = whole.isRightToLeft();
-    labelFlags_ = int(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label->alignment())) |
-                  (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    const Qt::Alignment align =
+        QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
+    labelFlags_ = int(align) | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     labelRect_ = ValueLabelTextRect(label, whole);
+
+    layout_ = std::make_unique<QTextLayout>(shown.Text, shown.Font);
+    layout_->beginLayout();
+    const QTextLine textLine = layout_->createLine();
+    layout_->endLayout();
+    const QFontMetrics metrics(shown.Font);
+    const QSize block(qCeil(textLine.naturalTextWidth()), metrics.height());
+    const QRect at = QStyle::alignedRect(Qt::LeftToRight, align, block, labelRect_);
+    at_ = at.topLeft();
+    lineHeight_ = at.height();
 }
 
 int TValueFitLayout::CursorAt(int x) const
 {
     return layout_->lineAt(0).xToCursor(x - at_.x(), QTextLine::CursorBetweenCharacters);
+}
+
+QRect TValueFitLayout::LabelSpan(int from, int to) const
+{
+    const QTextLine line = layout_->lineAt(0);
+    const int left = at_.x() + qRound(line.cursorToX(from));
+    const int right = at_.x() + qRound(line.cursorToX(to));
+    return QRect(left, at_.y(), right - left, lineHeight_).intersected(labelRect_);
 }

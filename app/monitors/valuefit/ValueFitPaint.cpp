@@ -29,7 +29,8 @@ void TValueFitPaint::PaintBox(QLineEdit* box, const TValueFitLayout& layout, std
     layout.Line().draw(&painter, layout.LineAt(), selections, layout.Clip());
 }
 
-void TValueFitPaint::PaintLabel(QLabel* label, const TValueFitLayout& layout, const TShownValue& shown)
+void TValueFitPaint::PaintLabel(QLabel* label, const TValueFitLayout& layout, const TShownValue& shown,
+                                std::pair<int, int> selected)
 {
     QPainter painter(label);
     if (label->frameShape() != QFrame::NoFrame) {
@@ -41,4 +42,12 @@ void TValueFitPaint::PaintLabel(QLabel* label, const TValueFitLayout& layout, co
     painter.setFont(shown.Font);
     label->style()->drawItemText(&painter, layout.LabelRect(), layout.LabelFlags(), option.palette,
                                  label->isEnabled(), shown.Text, label->foregroundRole());
+    if (selected.second <= selected.first)
+        return;
+    // The selected characters on the highlight, where the text is drawn.
+    const QRect span = layout.LabelSpan(selected.first, selected.second);
+    painter.fillRect(span, option.palette.brush(QPalette::Highlight));
+    painter.setClipRect(span);
+    label->style()->drawItemText(&painter, layout.LabelRect(), layout.LabelFlags(), option.palette,
+                                 label->isEnabled(), shown.Text, QPalette::HighlightedText);
 }

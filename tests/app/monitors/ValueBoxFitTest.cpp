@@ -15,7 +15,8 @@
 // model's monitors also show their selection and keep a caller's tooltip;
 // a drag over them selects what it sweeps of what they draw, a showing
 // tooltip follows their value, a poll that leaves a value as it was leaves
-// its selection, and Ctrl+C and Ctrl+A after a click copy the value.
+// its selection, and Ctrl+C and Ctrl+A after a click copy the value. The
+// value labels select and copy their values as the boxes do.
 #include "app/monitors/OfferedMonitors.h"
 #include "support/DrawnInk.h"
 #include "support/GuiTestApp.h"
@@ -42,10 +43,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -639,6 +642,109 @@ TEST(ValueBoxFitSelection, CtrlCAndCtrlACopyTheValueOfEveryValueBox)
         }, model);
         EXPECT_GT(boxes, 0u) << model;
         EXPECT_GT(elided, 0u) << model;
+    }
+}
+
+// The value labels a monitor shows: those that keep their value whole.
+std::vector<QLabel*> ValueLabels(TLiveMonitorDlg* dlg)
+{
+    std::vector<QLabel*> labels;
+    for (QLabel* label : dlg->findChildren<QLabel*>())
+        if (label->isVisibleTo(dlg) && ValueMeasurements(label) > 0)
+            labels.push_back(label);
+    return labels;
+}
+
+// The action of a context menu whose caption begins so.
+QAction* MenuAction(QMenu* menu, const QString& caption)
+{
+    for (QAction* action : menu->actions())
+        if (action->text().remove('&').startsWith(caption))
+            return action;
+    return nullptr;
+}
+
+// On every value label of the monitors KX-7515K's, IWL-7593HG's and
+// KX-8357DR's launchers offer (the head temperatures of the ink-system
+// monitor, the head temperature chart's values, the smart-chip monitor's
+// fields, the logging dialogs' detail strips...), holding a value it draws
+// and the smallest 32-bit value, which it may draw elided: a double-click
+// gives the label the focus and selects the value, which Ctrl+C copies; its
+// context menu offers Copy and Select All, which copy and select the value;
+// a click leaves nothing selected and the label drawn as without the focus,
+// after which Ctrl+A selects the value again and Ctrl+C copies it; a drag
+// across the label selects the value. What is copied is the value, not what
+// shows. Tab passes the labels by.
+TEST(ValueBoxFitSelection, EveryValueLabelSelectsAndCopiesItsValue)
+{
+    TMonitorsInLanguage run("English");
+    QClipboard* clipboard = QApplication::clipboard();
+    for (const char* model : {"KX-7515K", "IWL-7593HG", "KX-8357DR"}) {
+        size_t labels = 0;
+        EachMonitor(run, {}, [&](TLiveMonitorDlg* dlg, const std::vector<TValueBox>&) {
+            const std::string form = dlg->objectName().toStdString();
+            dlg->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg)) << form;
+            dlg->Timer1Timer();
+            const std::vector<QLabel*> values = ValueLabels(dlg);
+            for (QLabel* label : values) {
+                ++labels;
+                for (const QString value : {"25", "-2147483648"}) {
+                    ShowValueText(label, value);
+                    EXPECT_FALSE(label->hasSelectedText()) << "a new value is selected";
+                    const std::string what = form + ": " + ControlName(label).toStdString() + " holding " +
+                                             value.toStdString() + " drawn \"" +
+                                             ShownValue(label).Text.toStdString() + "\"";
+                    const QImage unfocused = ControlPicture(label);
+                    DoubleClickAt(label, label->width() / 2);
+                    ASSERT_EQ(QApplication::focusWidget(), label) << what;
+                    EXPECT_EQ(label->selectedText().toStdString(), value.toStdString()) << what;
+                    clipboard->setText("before");
+                    PressKey(Qt::Key_C, Qt::ControlModifier);
+                    EXPECT_EQ(clipboard->text().toStdString(), value.toStdString()) << what << ", after a double-click";
+
+                    // A right press sends the label the event a window sends it.
+                    const QPoint at = label->rect().center();
+                    QContextMenuEvent rightPress(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
+                    QApplication::sendEvent(label, &rightPress);
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    ASSERT_NE(menu, nullptr) << what << ": no context menu";
+                    QAction* copy = MenuAction(menu, "Copy");
+                    QAction* all = MenuAction(menu, "Select All");
+                    ASSERT_NE(copy, nullptr) << what;
+                    ASSERT_NE(all, nullptr) << what;
+                    EXPECT_TRUE(copy->isEnabled()) << what;
+                    clipboard->setText("before");
+                    copy->trigger();
+                    EXPECT_EQ(clipboard->text().toStdString(), value.toStdString()) << what << ", from the menu";
+                    menu->close();
+                    // The dialog is the active window again once its menu is gone.
+                    dlg->activateWindow();
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg)) << what;
+
+                    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(1, label->height() / 2));
+                    EXPECT_FALSE(label->hasSelectedText()) << what << ", after a click";
+                    EXPECT_TRUE(ControlPicture(label) == unfocused) << what << " draws otherwise with the focus";
+                    PressKey(Qt::Key_A, Qt::ControlModifier);
+                    EXPECT_EQ(label->selectedText().toStdString(), value.toStdString()) << what << ", after Ctrl+A";
+                    clipboard->setText("before");
+                    PressKey(Qt::Key_C, Qt::ControlModifier);
+                    EXPECT_EQ(clipboard->text().toStdString(), value.toStdString()) << what << ", after Ctrl+A";
+
+                    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(1, label->height() / 2));
+                    DragAcross(label, 0, label->width() - 1);
+                    EXPECT_EQ(label->selectedText().toStdString(), value.toStdString()) << what << ", after a drag";
+                }
+            }
+            if (values.empty())
+                return;
+            for (int i = 0; i < 2 * int(dlg->findChildren<QWidget*>().size()); ++i) {
+                PressKey(Qt::Key_Tab);
+                for (QLabel* label : values)
+                    ASSERT_NE(QApplication::focusWidget(), label) << ControlName(label).toStdString() << " is a Tab stop";
+            }
+        }, model);
+        EXPECT_GT(labels, 0u) << model;
     }
 }
 
