@@ -2,6 +2,7 @@
 
 #include "common/GroupTitleLabel.h"
 #include "common/MemoText.h"
+#include "common/EnterPress.h"
 #include "common/NamedWidget.h"
 #include "common/TextTable.h"
 #include "common/TypedText.h"
@@ -183,9 +184,13 @@ TMediaTypeEditDlg::TMediaTypeEditDlg(TMediaTypeEditHost& host, TDialogOwner* own
     CancelButton = Named<QPushButton>("CancelButton", BasePanel);
     for (QPushButton* b : {GetPrmButton, UpdateButton, DefaultButton, CancelButton})
         buttons->addWidget(b);
-    // Enter in a name closes the dialog as its Cancel, which is its close; it
-    // neither reads the names again nor writes them to the printer.
-    CancelButton->setDefault(true);
+    // No default: Enter in a name does what it does in the field, nothing,
+    // so that it neither drops the names typed (Cancel), nor reads them again
+    // over them (Receive), nor writes them (Update). A focused button takes
+    // Enter as Space.
+    for (QPushButton* b : {GetPrmButton, UpdateButton, DefaultButton, EntryButton, CancelButton})
+        b->setAutoDefault(false);
+    TEnterPress::Install(BasePanel);
     v->addLayout(buttons);
     connect(GetPrmButton, &QPushButton::clicked, this, [this] { GetPrmButtonClick(); });
     connect(UpdateButton, &QPushButton::clicked, this, [this] { UpdateButtonClick(); });

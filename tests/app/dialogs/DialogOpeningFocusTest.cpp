@@ -174,8 +174,9 @@ TEST(DialogOpeningFocus, EnterPressesTheDefaultButtonOrTheFocusedOne)
         // Neither of its buttons is the default, so Enter closes nothing.
         {"InstSubContFwSelDlg", {"", ""}},
         {"LoggingSetupDlg", {"OkButton", "OkButton"}},
-        // Its Cancel is its close; Receive reads and Update writes the names.
-        {"MediaTypeEditDlg", {"CancelButton", "CancelButton"}},
+        // No default: Cancel would drop the names typed, Receive read them
+        // again over them and Update write them.
+        {"MediaTypeEditDlg", {"", ""}},
         {"MemberServiceDlg", {"OkButton", "OkButton"}},
         {"ModelSwitchDlg", {"StartButton", "StartButton"}},
         {"NvramSizeSetDlg", {"OkButton", "OkButton"}},

@@ -8,6 +8,7 @@
 #include "services/ACSProcess.h"
 #include "services/SerialChecks.h"
 #include "settings/ModelData.h"
+#include "support/ButtonPresses.h"
 #include "support/GuiTestApp.h"
 #include "tools/printer-sim/ServiceFixture.h"
 #include "transport/TransferRoutine.h"
@@ -324,6 +325,25 @@ TEST_F(MediaTypeEditDlgTest, KeysOvertypeAndMarkOnlyPrintableCharacters)
         EXPECT_EQ(e->text().toStdString(), c.text) << c.what;
         EXPECT_EQ(TMediaTypeEditDlg::Tag(e), c.tag) << c.what;
     }
+}
+
+// Enter in a name keeps the names typed: it closes nothing, reads nothing
+// over them and writes nothing; a focused button takes it as Space does.
+TEST_F(MediaTypeEditDlgTest, EnterInANameKeepsItAndPressesOnlyAFocusedButton)
+{
+    Show();
+    const QList<QPushButton*> found = dlg.findChildren<QPushButton*>();
+    const std::vector<QPushButton*> buttons(found.begin(), found.end());
+    TButtonPresses presses(buttons);
+    Edit(0)->setFocus();
+    Edit(0)->setText("TYPED");
+    QTest::keyClick(Edit(0), Qt::Key_Return);
+    EXPECT_EQ(presses.Pressed(), "");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(Field(0), "TYPED");
+    dlg.CancelButton->setFocus();
+    QTest::keyClick(dlg.CancelButton, Qt::Key_Return);
+    EXPECT_EQ(presses.Pressed(), "CancelButton");
 }
 
 TEST_F(MediaTypeEditDlgTest, LeavingAFieldPadsItWithSpaces)
