@@ -1,5 +1,6 @@
 #include "common/ClickLabel.h"
 
+#include "common/AccessibleControl.h"
 #include "common/FocusMark.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,8 @@ void TClickLabel::MakeKeyStop()
     keyStop_ = true;
     setFocusPolicy(Qt::StrongFocus);
     new TFocusMark(this, this);
+    // Read as the button it is, not as static text.
+    TAccessibleControl::MakeButton(this, [this] { emit Clicked(); });
 }
 
 void TClickLabel::keyPressEvent(QKeyEvent* event)

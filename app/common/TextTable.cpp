@@ -187,6 +187,20 @@ std::vector<std::string> ApplyHintRows(QWidget* root, const std::vector<THintRow
     });
 }
 
+std::vector<std::string> ApplyNameRows(QWidget* root, const std::vector<THintRow>& rows)
+{
+    return WithIndex(root, [&] {
+        std::vector<std::string> missing;
+        for (const THintRow& row : rows) {
+            if (auto* control = qobject_cast<QWidget*>(FindControl(root, row.Control.c_str())))
+                control->setAccessibleName(MessageQText(row.MessageId));
+            else
+                missing.push_back(row.Control);
+        }
+        return Report(std::move(missing));
+    });
+}
+
 std::vector<std::string> ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows)
 {
     return WithIndex(root, [&] {

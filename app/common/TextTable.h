@@ -77,6 +77,9 @@ QString MessageQText(int id);
 // "<list>: N captions for M columns".
 std::vector<std::string> ApplyTextRows(QWidget* root, const std::vector<TTextRow>& rows);
 std::vector<std::string> ApplyHintRows(QWidget* root, const std::vector<THintRow>& rows);
+// The name a screen reader reads for a control that shows no caption of its
+// own (an icon, a picture): the message's text.
+std::vector<std::string> ApplyNameRows(QWidget* root, const std::vector<THintRow>& rows);
 std::vector<std::string> ApplyColumnRows(QWidget* root, const std::vector<TColumnRow>& rows);
 std::vector<std::string> ApplyFonts(QWidget* root, const std::vector<const char*>& controls, int font);
 

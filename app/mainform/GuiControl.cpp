@@ -18,6 +18,13 @@
 #include <cstring>
 #include <span>
 
+namespace GuiControl {
+
+// The names of the information panel's close and open pictures.
+enum : int { INFO_ACC_PANEL_CLOSE = 2014, INFO_ACC_PANEL_OPEN = 2015 };
+
+}  // namespace GuiControl
+
 namespace {
 
 constexpr int kTitleHeight = 32;
@@ -467,6 +474,9 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
     auto* open = new TClickLabel(p + "Info_OpenImage", title);
     close->setText(QString::fromUtf8("\u25BE"));
     open->setText(QString::fromUtf8("\u25B8"));
+    // What pressing them does, for a screen reader: the triangles say nothing.
+    close->setAccessibleName(MessageQText(GuiControl::INFO_ACC_PANEL_CLOSE));
+    open->setAccessibleName(MessageQText(GuiControl::INFO_ACC_PANEL_OPEN));
     const TGuiControl gui(sheet);
     for (TClickLabel* img : {close, open}) {
         img->setGeometry(1, 14, 14, 14);

@@ -144,6 +144,14 @@ std::vector<const char*> Slot4Controls()
             "LT_BrowseTgtTtlLabel"};
 }
 
+// The names a screen reader reads for the header's controls that show an
+// icon alone and have no hint.
+std::vector<THintRow> NameRows()
+{
+    return {{"SplitMenuDummyButton", 2010}, {"OptionDummyLabel", 2011}, {"InformationDummyLabel", 2012},
+            {"CommCancelLabel", 2013}};
+}
+
 } // namespace
 
 void SetMainFormTexts(QWidget* mainForm)
@@ -159,6 +167,7 @@ void SetMainFormTexts(QWidget* mainForm)
     ApplyTextRows(mainForm, TabRows());
     ApplyTextRows(mainForm, OtherCaptionRows());
     ApplyHintRows(mainForm, HintRows());
+    ApplyNameRows(mainForm, NameRows());
     ApplyColumnRows(mainForm, ColumnRows());
     ApplyTextRows(mainForm, DialogTitleRows());
     SetMainFormFonts(mainForm);

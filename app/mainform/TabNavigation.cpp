@@ -1,5 +1,6 @@
 #include "mainform/TabNavigation.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/ControlIndex.h"
 #include "common/FocusMark.h"
@@ -231,6 +232,9 @@ void TTabNavigation::SelectTab(TRow row, const QString& code)
             if (QWidget* card = cards->findChild<QWidget*>("Card_" + code))
                 cards->setCurrentWidget(card);
     }
+    for (const QString& tab : Codes(row))
+        if (QWidget* button = Control(row, tab, "_DummyButton"))
+            TAccessibleControl::SelectionChanged(button);
 }
 
 void TTabNavigation::HoverTab(TRow row, const QString& code, bool on)
@@ -284,6 +288,10 @@ void TTabNavigation::BindTab(TRow row, const QString& code)
     connect(button, &QPushButton::clicked, this, [this, row, code] { SelectTab(row, code); });
     button->setProperty("TabRow", static_cast<int>(row));
     button->setProperty("TabCode", code);
+    // A screen reader reads the button as the row's page tab of the caption
+    // on its face, selected while its page shows.
+    TAccessibleControl::MakePageTab(button, label, [button] { button->click(); },
+                                    [this, row, code] { return IsCurrent(row, code); });
     button->setFocusPolicy(Qt::StrongFocus);
     // Enter presses the focused tab as Space does.
     button->setAutoDefault(true);
@@ -315,6 +323,8 @@ void TTabNavigation::BindMenuEntry(const QString& base)
     // The entry the pointer passed keeps the focus, and shows it.
     connect(label, &TClickLabel::MouseLeft, this, [this, base, button] { MenuLook(base, button->hasFocus()); });
     button->setProperty("MenuBase", base);
+    // A screen reader reads the entry's caption as the button's name.
+    TAccessibleControl::NameByCaption(button, label, [button] { button->click(); });
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(true);
     button->installEventFilter(this);

@@ -1,0 +1,163 @@
+// What a screen reader reads of the main window's drawn controls, through
+// the accessible tree Qt builds: the side menu's entries and the tab rows by
+// the captions their faces show, the rows' tabs as page tabs with the shown
+// one selected, and the header's and the information panel's pictures as
+// buttons named by what pressing them does, in each language; a change of
+// language or of model renames them.
+#include "support/SimMainWindow.h"
+
+#include "support/ScriptedPrompt.h"
+
+#include "lang/MessageText.h"
+#include "mainform/FunctionMenuLayout.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace AccessibleTabsTest {
+
+const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
+
+QAccessibleInterface* Accessible(QWidget* w)
+{
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+std::string NameOf(QWidget* w)
+{
+    QAccessibleInterface* i = Accessible(w);
+    return i ? i->text(QAccessible::Name).toStdString() : "(no interface)";
+}
+
+std::string Caption(const QLabel* label)
+{
+    return label->text().trimmed().toStdString();
+}
+
+// The captions of the side menu's shown entries and of the shown tabs of both
+// rows, by the name of the control a screen reader reads for each.
+std::map<std::string, std::string> RowCaptions(TMainForm& form)
+{
+    std::map<std::string, std::string> captions;
+    for (const TMenuEntryLayout& e : form.MenuLayout().Entries)
+        if (e.Offered)
+            captions[std::string(e.Def->Base) + "Button"] =
+                Caption(form.findChild<QLabel*>(QString::fromLatin1(e.Def->Base) + "Label"));
+    for (const auto& [prefix, tabs] :
+         {std::pair{"PC1_TS_", &form.MenuLayout().PageTabs}, {"PC1_PR_TS_", &form.MenuLayout().ParamTabs}})
+        for (const TTabLayout& tab : *tabs)
+            if (tab.Shown)
+                captions[std::string(prefix) + tab.Def->Code + "_DummyButton"] = Caption(
+                    form.findChild<QLabel*>(QString::fromLatin1(prefix) + tab.Def->Code + "_DummyLabel"));
+    return captions;
+}
+
+class AccessibleTabs : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AccessibleTabs, EntriesTabsAndPicturesReadAsWhatTheyAreByTheirCaptions)
+{
+    TSimMainWindow window("KX-4712", GetParam());
+    TMainForm& form = *window.form;
+    auto find = [&form](const std::string& name) { return form.findChild<QWidget*>(QString::fromStdString(name)); };
+
+    const std::map<std::string, std::string> captions = RowCaptions(form);
+    ASSERT_GT(captions.size(), 20u);
+    for (const auto& [control, caption] : captions) {
+        SCOPED_TRACE(control);
+        ASSERT_FALSE(caption.empty());
+        EXPECT_EQ(NameOf(find(control)), caption);
+        const bool tab = control.find("_DummyButton") != std::string::npos;
+        EXPECT_EQ(Accessible(find(control))->role(), tab ? QAccessible::PageTab : QAccessible::Button);
+    }
+
+    // The header and the information panel: buttons, named by what pressing
+    // them does (a hint where they have one), the model's name by itself.
+    const std::map<std::string, std::string> pictures = {
+        {"SplitMenuDummyButton", GetMessageText(2010)}, {"OptionDummyLabel", GetMessageText(2011)},
+        {"InformationDummyLabel", GetMessageText(2012)}, {"FormSizeSwDummyLabel", GetMessageText(480)},
+        {"CommCancelLabel", GetMessageText(2013)},       {"PModelLabel", "KX-4712"},
+        {"BP_Info_CloseImage", GetMessageText(2014)},    {"BP_Info_OpenImage", GetMessageText(2015)},
+    };
+    for (const auto& [control, name] : pictures) {
+        SCOPED_TRACE(control);
+        EXPECT_EQ(NameOf(find(control)), name);
+        EXPECT_EQ(Accessible(find(control))->role(), QAccessible::Button);
+    }
+    EXPECT_EQ(Accessible(find("PModelLabel"))->text(QAccessible::Description).toStdString(), GetMessageText(415));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessibleTabs, ::testing::ValuesIn(kLanguages));
+
+// The tab whose page shows reads as selected, the others not, as the shown
+// page changes by a click, in both rows.
+TEST(AccessibleTabs, TheShownTabReadsAsSelectedAndTheOthersDoNot)
+{
+    TSimMainWindow window("KX-4712");
+    TMainForm& form = *window.form;
+    auto selected = [&form] {
+        std::set<std::string> tabs;
+        for (QPushButton* b : form.findChildren<QPushButton*>())
+            if (QAccessibleInterface* i = Accessible(b); i && i->role() == QAccessible::PageTab && b->isVisibleTo(&form)) {
+                EXPECT_TRUE(i->state().selectable) << b->objectName().toStdString();
+                if (i->state().selected)
+                    tabs.insert(b->objectName().toStdString());
+            }
+        return tabs;
+    };
+    // On a parameter page its tab and the parameters tab both show theirs.
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"PC1_TS_ELR", {"PC1_TS_ELR_DummyButton"}},
+        {"PC1_TS_PRM", {"PC1_TS_PRM_DummyButton", "PC1_PR_TS_BPE_DummyButton"}},
+        {"PC1_PR_TS_APR", {"PC1_TS_PRM_DummyButton", "PC1_PR_TS_APR_DummyButton"}},
+        {"PC1_TS_RPL", {"PC1_TS_RPL_DummyButton"}},
+    };
+    for (const auto& [shown, expected] : cases) {
+        form.findChild<QPushButton*>(QString(shown) + "_DummyButton")->click();
+        EXPECT_EQ(selected(), expected) << shown;
+    }
+}
+
+// Setup > Language changes the captions at the next start: the names of the
+// entries and tabs are then the new captions; a model change renames an
+// entry its model words otherwise.
+TEST(AccessibleTabs, ALanguageOrAModelChangeRenamesTheEntriesAndTabs)
+{
+    TSimMainWindow window("KX-4712");
+    const std::map<std::string, std::string> english = RowCaptions(*window.form);
+    window.prompt.QueueAnswer(IDOK);
+    window.form->SetJapClick();
+    ASSERT_FALSE(window.form->isVisible());
+    window.form.reset();
+    window.form = std::make_unique<TMainForm>(nullptr, &window.store);
+    window.form->show();
+    window.form->SelectModel("KX-4712");
+    TMainForm& japanese = *window.form;
+    const std::map<std::string, std::string> captions = RowCaptions(japanese);
+    int renamed = 0;
+    for (const auto& [control, caption] : captions) {
+        EXPECT_EQ(NameOf(japanese.findChild<QWidget*>(QString::fromStdString(control))), caption) << control;
+        renamed += english.count(control) && english.at(control) != caption;
+    }
+    EXPECT_GT(renamed, 20);
+
+    // The entries whose caption the model words otherwise follow it.
+    int reworded = 0;
+    for (const char* model : {"KX-212JB_100V", "IWL-4763CG-F"}) {
+        const std::map<std::string, std::string> before = RowCaptions(japanese);
+        japanese.SelectModel(model);
+        for (const auto& [control, caption] : RowCaptions(japanese)) {
+            EXPECT_EQ(NameOf(japanese.findChild<QWidget*>(QString::fromStdString(control))), caption) << control;
+            reworded += before.count(control) && before.at(control) != caption;
+        }
+    }
+    EXPECT_GT(reworded, 0);
+}
+
+}  // namespace AccessibleTabsTest
