@@ -50,6 +50,7 @@ TWaveCharts::TWaveCharts(QWidget* parent) : QWidget(parent)
     column->setSpacing(0);
     wave_ = MakeChart("WE_Wave_Chart");
     wave_.Chart->setTitle(QString::fromUtf8("吐出波形"));
+    wave_.View->setAccessibleName(wave_.Chart->title());  // what a screen reader reads: its title
     wave_.Series = {Series(wave_.Chart, kGuideColour), Series(wave_.Chart, kWaveColour),
                     Series(wave_.Chart, kWaveColour, 3), Series(wave_.Chart, kGuideColour, 1, Qt::DotLine),
                     Series(wave_.Chart, kGuideColour, 1, Qt::DotLine)};

@@ -1,6 +1,9 @@
 #include "common/AccessibleControl.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
@@ -14,6 +17,8 @@ struct TControl {
     QPointer<QLabel> Caption;
     std::function<void()> Press;
     std::function<bool()> Shown;
+    // A value label's captions, read before its value.
+    std::vector<QPointer<QLabel>> ValueCaptions;
 };
 
 std::map<const QObject*, TControl>& Controls()
@@ -52,6 +57,53 @@ QString ReadText(const QString& caption)
     return text.replace(mark, "\\1");
 }
 
+// The labels SetCaption and SetValueCaptions gave the controls.
+std::map<const QObject*, std::vector<QPointer<QLabel>>>& Captions()
+{
+    static std::map<const QObject*, std::vector<QPointer<QLabel>>> captions;
+    return captions;
+}
+
+void KeepCaptions(QWidget* control, std::vector<QPointer<QLabel>> captions)
+{
+    if (Captions().count(control) == 0)
+        QObject::connect(control, &QObject::destroyed, [control] { Captions().erase(control); });
+    Captions()[control] = std::move(captions);
+}
+
+// The captions a screen reader reads for a value, one after the other: each
+// as it reads, a colon that ends it left out.
+QString CaptionsText(const std::vector<QPointer<QLabel>>& captions)
+{
+    QStringList parts;
+    for (const QPointer<QLabel>& label : captions) {
+        QString text = label ? ReadText(label->text()) : QString();
+        while (text.endsWith(':') || text.endsWith(QChar(0xFF1A)))
+            text.chop(1);
+        if (!text.trimmed().isEmpty())
+            parts << text.trimmed();
+    }
+    return parts.join(", ");
+}
+
+// Marks a name NameByCaptions set, which it may set again.
+const char* const kNamedByCaption = "wykNamedByCaption";
+
+// The caption of a control that Qt names by no buddy nor group box: a label
+// beside it whose buddy it is, else the group box it stands in.
+QString BuddyOrGroupCaption(const QWidget* control)
+{
+    QWidget* parent = control->parentWidget();
+    if (!parent)
+        return {};
+    for (QObject* o : parent->children())
+        if (auto* label = qobject_cast<QLabel*>(o); label && label->buddy() == control)
+            return label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(parent))
+        return group->title();
+    return {};
+}
+
 }  // namespace AccessibleControl
 
 void TAccessibleControl::Install()
@@ -65,18 +117,18 @@ void TAccessibleControl::Install()
 
 void TAccessibleControl::NameByCaption(QWidget* control, QLabel* caption, std::function<void()> press)
 {
-    AccessibleControl::Register(control, {QAccessible::Button, caption, std::move(press), {}});
+    AccessibleControl::Register(control, {QAccessible::Button, caption, std::move(press), {}, {}});
 }
 
 void TAccessibleControl::MakePageTab(QWidget* control, QLabel* caption, std::function<void()> press,
                                      std::function<bool()> shown)
 {
-    AccessibleControl::Register(control, {QAccessible::PageTab, caption, std::move(press), std::move(shown)});
+    AccessibleControl::Register(control, {QAccessible::PageTab, caption, std::move(press), std::move(shown), {}});
 }
 
 void TAccessibleControl::MakeButton(QWidget* control, std::function<void()> press)
 {
-    AccessibleControl::Register(control, {QAccessible::Button, nullptr, std::move(press), {}});
+    AccessibleControl::Register(control, {QAccessible::Button, nullptr, std::move(press), {}, {}});
 }
 
 void TAccessibleControl::SelectionChanged(QWidget* control)
@@ -107,6 +159,13 @@ QString TAccessibleControl::text(QAccessible::Text t) const
             return w->accessibleName();
         if (c.Caption)
             return ReadText(c.Caption->text());
+        if (!c.ValueCaptions.empty()) {
+            // A value label: its captions, then its value (whole, however
+            // it is drawn).
+            const QString value = qobject_cast<QLabel*>(w)->text();
+            const QString captions = AccessibleControl::CaptionsText(c.ValueCaptions);
+            return captions.isEmpty() ? value : value.isEmpty() ? captions : captions + ", " + value;
+        }
         if (auto* label = qobject_cast<QLabel*>(w); label && !ReadText(label->text()).isEmpty())
             return ReadText(label->text());
         return hint;
@@ -129,6 +188,11 @@ QAccessible::State TAccessibleControl::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
     const auto found = AccessibleControl::Controls().find(object());
+    // A drawn control whose caption is hidden (a tab the model does not show)
+    // is not on screen, though its keyboard button stays.
+    if (found != AccessibleControl::Controls().end() && found->second.Caption &&
+        !found->second.Caption->isVisibleTo(widget()->window()))
+        s.invisible = true;
     if (found != AccessibleControl::Controls().end() && found->second.Shown) {
         s.selectable = true;
         s.selected = found->second.Shown();
@@ -150,4 +214,51 @@ void TAccessibleControl::doAction(const QString& actionName)
         return;
     }
     QAccessibleWidget::doAction(actionName);
+}
+
+void TAccessibleControl::SetCaption(QWidget* control, QLabel* caption)
+{
+    if (caption->parentWidget() == control->parentWidget()) {
+        caption->setBuddy(control);
+        return;
+    }
+    AccessibleControl::KeepCaptions(control, {caption});
+}
+
+void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QLabel*>& captions)
+{
+    const std::vector<QPointer<QLabel>> kept(captions.begin(), captions.end());
+    if (qobject_cast<QLabel*>(value)) {
+        AccessibleControl::TControl entry;
+        entry.Role = QAccessible::StaticText;
+        entry.ValueCaptions = kept;
+        AccessibleControl::Register(value, std::move(entry));
+        return;
+    }
+    AccessibleControl::KeepCaptions(value, kept);
+    value->setAccessibleName(AccessibleControl::CaptionsText(kept));
+    value->setProperty(AccessibleControl::kNamedByCaption, true);
+}
+
+void TAccessibleControl::NameByCaptions(QWidget* root)
+{
+    using namespace AccessibleControl;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (Controls().count(w) || (!w->accessibleName().isEmpty() && !w->property(kNamedByCaption).toBool()))
+            continue;
+        QString caption;
+        if (const auto set = Captions().find(w); set != Captions().end()) {
+            caption = CaptionsText(set->second);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); qobject_cast<QAbstractItemView*>(w) ||
+                                                                      (button && button->text().isEmpty())) {
+            caption = BuddyOrGroupCaption(w);
+        } else {
+            continue;
+        }
+        caption = ReadText(caption);
+        if (caption.isEmpty() && !w->property(kNamedByCaption).toBool())
+            continue;
+        w->setAccessibleName(caption);
+        w->setProperty(kNamedByCaption, !caption.isEmpty());
+    }
 }

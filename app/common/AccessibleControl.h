@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -33,6 +34,24 @@ public:
     static void MakeButton(QWidget* control, std::function<void()> press);
     // Tells a screen reader that the tab's selection may have changed.
     static void SelectionChanged(QWidget* control);
+
+    // The label that names control on screen, as a buddy in a form's design:
+    // a label beside it (of the same parent) becomes its buddy, which Qt reads
+    // for an edit box, a memo, a combo box or a chart; NameByCaptions names the
+    // others by the label's text.
+    static void SetCaption(QWidget* control, QLabel* caption);
+    // The captions a value box or label is read with (its row's, its
+    // column's): a box is named by them and keeps its value as its text; a
+    // label is read as them and its value, whatever it holds then.
+    static void SetValueCaptions(QWidget* value, const std::vector<QLabel*>& captions);
+    // Names the controls under root that Qt reads no caption for, by the
+    // caption they show: a list, tree or table and a button or check box
+    // without a text of its own, by their caption set above, else their
+    // buddy, else the title of the group box they stand in; any other
+    // control by a caption set above that stands apart from it. A name set
+    // otherwise stays. Run whenever the captions change (the texts of a
+    // form, a language, a model).
+    static void NameByCaptions(QWidget* root);
 
     explicit TAccessibleControl(QWidget* control);
 

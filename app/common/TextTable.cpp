@@ -1,5 +1,6 @@
 #include "common/TextTable.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ControlIndex.h"
 #include "common/FileDlgInfo.h"
 #include "common/Panel.h"
@@ -169,6 +170,8 @@ std::vector<std::string> ApplyTextRows(QWidget* root, const std::vector<TTextRow
                 text += MessageQText(row.SuffixId);
             SetControlCaption(control, text);
         }
+        // The controls these captions name are named anew.
+        TAccessibleControl::NameByCaptions(root);
         return Report(std::move(missing));
     });
 }

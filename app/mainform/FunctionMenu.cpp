@@ -3,6 +3,7 @@
 // computes them.
 #include "mainform/MainForm.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/ControlIndex.h"
 #include "common/Panel.h"
@@ -195,6 +196,8 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
         errorLogHost_->SetTabMark(false, QColor());
     if (auto* pages = FindControlAs<QWidget*>(this, "PageControl1"))
         pages->update();
+    // The model may have changed captions that name controls.
+    TAccessibleControl::NameByCaptions(this);
 }
 
 void TMainForm::ApplyModelToPage(TTabPage& page)

@@ -1,5 +1,6 @@
 #include "mainform/GuiControl.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 
 #include <QEvent>
@@ -519,6 +520,7 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
         value->setIndent(kValueIndent);
         value->setFont(ValueFont(value->font()));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        TAccessibleControl::SetValueCaptions(value, {t});  // read as its row's caption and its value
         h->addWidget(t);
         h->addWidget(c);
         h->addWidget(value, 1);

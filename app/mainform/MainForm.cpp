@@ -1,6 +1,7 @@
 #include "mainform/MainForm.h"
 #include "mainform/MainPanelEmulatorHost.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/EnterPress.h"
 #include "common/PcHelpers.h"
@@ -167,6 +168,7 @@ void TMainForm::FormCreate()
     for (const auto& [code, page] : pages_)
         page->SetTexts();
     pageTextsSet_ = true;
+    TAccessibleControl::NameByCaptions(this);
 
     findChild<QWidget*>("MainMenu_SamplePanel")->hide();
     pageControl1_->setTabVisible(pageControl1_->indexOf(findChild<QWidget*>("TabSheet6")), false);

@@ -4,6 +4,7 @@
 #include "mainform/MainForm.h"
 #include "mainform/ServiceFunctionMenu.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/EnterPress.h"
 #include "common/FocusMark.h"
@@ -135,6 +136,7 @@ TTabPage* TMainForm::MakePage(const QString& code)
     // The page's lists, memos and charts show the focus.
     TFocusMark::MarkViews(sheet);
     TEnterPress::Install(sheet);
+    TAccessibleControl::NameByCaptions(sheet);
     ShowNewControls(sheet);
     return page;
 }

@@ -1,5 +1,6 @@
 #include "pages/AdjustParamTabPage.h"
 
+#include "common/AccessibleControl.h"
 #include "lang/MessageText.h"
 #include "listup/adjust/AdjustPageOps.h"
 #include "pages/InfoPanelFill.h"
@@ -31,11 +32,14 @@ TAdjustParamTabPage::TAdjustParamTabPage(TParamPageHost& host, QWidget* sheet)
       paramHost_(host),
       core_(host.IniFile(), host.ParamSet(2))
 {
+    QLabel* title = nullptr;
     if (toolBar_)
         if (auto* bar = qobject_cast<QHBoxLayout*>(toolBar_->layout()))
-            bar->insertWidget(0, SheetLabel("AP_SubTtlLabel", toolBar_, "Adjust Param"));
+            bar->insertWidget(0, title = SheetLabel("AP_SubTtlLabel", toolBar_, "Adjust Param"));
     memo_ = new QPlainTextEdit(sheet);
     memo_->setObjectName("AdjustMemo");
+    if (title)
+        TAccessibleControl::SetCaption(memo_, title);
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout_->addWidget(memo_, 1);

@@ -1,5 +1,6 @@
 #include "pages/DischargeWaveFormEditTabPage.h"
 
+#include "common/AccessibleControl.h"
 #include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "common/TabThroughTable.h"
@@ -42,6 +43,9 @@
 #include <filesystem>
 
 namespace {
+
+// What a screen reader reads for the grid of states.
+enum : int { WE_ACC_STATE_GRID = 2005 };
 
 // The page's tool bar: captions and hints are the page's fixed texts.
 const std::vector<TSheetTabPage::TToolButton> kWaveToolBar = {
@@ -224,11 +228,12 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 2, 8, 2);
     row->setSpacing(2);
-    auto group = [row](QWidget* label, QWidget* field) {
+    auto group = [row](QLabel* label, QWidget* field) {
         if (row->count() > 0)
             row->addSpacing(8);
         row->addWidget(label);
         row->addWidget(field);
+        TAccessibleControl::SetCaption(field, label);
     };
     head_ = Selector("WE_HdSel_ComboBox", bar, kWaveHeadItems.data(), kWaveHeadItems.size());
     group(SheetLabel("WE_HdSel_Label", bar), head_);
@@ -258,8 +263,11 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     beginState_ = begin;
     endState_ = end;
     group(SheetLabel("WE_StateSel_Label", bar), beginState_);
-    row->addWidget(SheetLabel("WE_StateSel_Tilde", bar));
+    // The range's end stands behind the tilde.
+    QLabel* tilde = SheetLabel("WE_StateSel_Tilde", bar);
+    row->addWidget(tilde);
     row->addWidget(endState_);
+    TAccessibleControl::SetCaption(endState_, tilde);
     row->addStretch(1);
     content->addWidget(bar);
 
@@ -271,6 +279,7 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     // Tab walks its cells, and goes on to the window's other stops past its ends.
     table_ = new TTabThroughTable(WaveRowCount, TWaveGridModel::kMaxColumns, box);
     table_->setObjectName("WE_StringGrid");
+    table_->setAccessibleName(MessageQText(WE_ACC_STATE_GRID));  // no caption names it on screen
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setMinimumSectionSize(20);

@@ -1,5 +1,6 @@
 #include "pages/ErrorLogTabPage.h"
 
+#include "common/AccessibleControl.h"
 #include "common/AtomicFile.h"
 #include "common/PcHelpers.h"
 #include "common/SafeName.h"
@@ -78,13 +79,15 @@ QString Q(const std::string& text)
 TErrorLogTabPage::TErrorLogTabPage(TErrorLogPageHost& host, QWidget* sheet)
     : TSheetTabPage(host, sheet, "EL_", ListPageToolBar, true), host_(host)
 {
-    layout_->addWidget(SheetLabel("EL_ErrListTtlLabel", sheet, "Error Log List"));
+    QLabel* listTitle = SheetLabel("EL_ErrListTtlLabel", sheet, "Error Log List");
+    layout_->addWidget(listTitle);
     model_ = new TListUpModel(this);
     model_->SetTable(TListUpTable(ErrorLogColumns()));
     proxy_ = new TListUpSortProxy(this);
     proxy_->setSourceModel(model_);
     list_ = new QTreeView(sheet);
     list_->setObjectName("EL_ListView");
+    TAccessibleControl::SetCaption(list_, listTitle);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);

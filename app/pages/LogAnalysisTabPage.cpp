@@ -1,5 +1,6 @@
 #include "pages/LogAnalysisTabPage.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -60,12 +61,15 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
       core_(host.IniFile(), [&host](int n) -> TZUFParamData& { return host.ParamSet(n); })
 {
     auto* bar = static_cast<QHBoxLayout*>(toolBar_->layout());
-    bar->insertWidget(bar->count() - 1, SheetLabel("LT_BrowseTgtTtlLabel", toolBar_));
+    QLabel* browseLabel = SheetLabel("LT_BrowseTgtTtlLabel", toolBar_);
+    bar->insertWidget(bar->count() - 1, browseLabel);
     auto* combo = new QComboBox(toolBar_);
     combo->setObjectName("LT_BrowseTgtComboBox");
+    TAccessibleControl::SetCaption(combo, browseLabel);
     combo->setMinimumWidth(220);
     bar->insertWidget(bar->count() - 1, combo);
-    layout_->addWidget(SheetLabel("LA_T_LogLabel", sheet, "Log List"));
+    QLabel* logTitle = SheetLabel("LA_T_LogLabel", sheet, "Log List");
+    layout_->addWidget(logTitle);
     auto* cards = new QStackedWidget(sheet);
     cards->setObjectName("LA_CardPanel");
     for (const TLogCardDef& c : LogCardTable()) {
@@ -113,6 +117,7 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
                 auto* label = new TClickLabel(QString(box) + "Label", options);
                 label->setText(QString::fromUtf8(text));
                 connect(label, &TClickLabel::Clicked, check, [check] { check->setChecked(!check->isChecked()); });
+                TAccessibleControl::SetCaption(check, label);
                 oh->addWidget(check);
                 oh->addWidget(label);
             }
@@ -124,6 +129,7 @@ TLogAnalysisTabPage::TLogAnalysisTabPage(TParamPageHost& host, QWidget* sheet)
         models_[c.Card] = model;
         QTreeView* view = LogAnalysisTabPage::CardList(list + "ListView", card, model);
         views_[c.Card] = view;
+        TAccessibleControl::SetCaption(view, logTitle);
         if (c.SortSlot >= 0)
             connect(view->header(), &QHeaderView::sectionClicked, this,
                     [this, card = c.Card](int column) { ListViewColumnClick(card, column); });

@@ -3,6 +3,7 @@
 #include "boardcheck/BoardSerial.h"
 #include "boardcheck/InspectionLog.h"
 #include "boardcheck/InspectionSteps.h"
+#include "common/AccessibleControl.h"
 #include "common/GroupTitleLabel.h"
 #include "common/PcHelpers.h"
 #include "common/SystemTime.h"
@@ -162,7 +163,9 @@ void TMainBoardCheckTabPage::BuildSheet()
     hold->setObjectName("BC_OpeHoldCheckBox");
     connect(hold, &QCheckBox::clicked, this, &TMainBoardCheckTabPage::BC_OpeHoldCheckBoxClick);
     pl->addWidget(hold);
-    pl->addWidget(SheetLabel("BC_OpeHoldCheckBoxLabel", opt), 1);
+    QLabel* holdLabel = SheetLabel("BC_OpeHoldCheckBoxLabel", opt);
+    TAccessibleControl::SetCaption(hold, holdLabel);
+    pl->addWidget(holdLabel, 1);
     lv->addWidget(opt);
     lv->addStretch(1);
     h->addWidget(left);
@@ -172,9 +175,11 @@ void TMainBoardCheckTabPage::BuildSheet()
     auto* hl = new QVBoxLayout(hst);
     GroupTitleLabel(hst);
     auto* choice = new QHBoxLayout;
-    choice->addWidget(SheetLabel("BC_HGB_ModelLabel", hst));
+    QLabel* modelLabel = SheetLabel("BC_HGB_ModelLabel", hst);
+    choice->addWidget(modelLabel);
     auto* combo = new QComboBox(hst);
     combo->setObjectName("BC_LogModelSelComboBox");
+    TAccessibleControl::SetCaption(combo, modelLabel);
     combo->setEditable(false);
     combo->setMaxVisibleItems(20);
     for (const char* item : kInitialLogChoices)

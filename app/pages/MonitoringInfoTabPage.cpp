@@ -89,6 +89,7 @@ TMonitoringInfoTabPage::TMonitoringInfoTabPage(TInfoPageHost& host, QWidget* she
         QLabel* label = SheetLabel(m.Label, panel, QString::fromUtf8(m.Caption));
         label->setGeometry(44, 4, 210, 36);
         label->setEnabled(false);
+        TAccessibleControl::SetCaption(button, label);
         connect(button, &QPushButton::clicked, this, [this, button] { MonInfoMenuBitBtnClick(button); });
     }
     layout_->addWidget(menu);
@@ -122,6 +123,7 @@ void TMonitoringInfoTabPage::SetMonitoringMenu(const std::string& modelName, int
     }
     if (auto* caption = Find<QLabel>("HeaterSysLabel"))
         caption->setText(QString::fromStdString(menu.HeaterCaption));
+    TAccessibleControl::NameByCaptions(sheet_);
 }
 
 void TMonitoringInfoTabPage::SetMenuEnabled(bool enabled)

@@ -1,5 +1,6 @@
 #include "pages/ParamRecordCompareTabPage.h"
 
+#include "common/AccessibleControl.h"
 #include "report/ReportParamImage.h"
 #include "common/NamedWidget.h"
 #include "common/PcHelpers.h"
@@ -42,6 +43,10 @@ enum : int {
     MSGBOX_DISP_DATA_CLR_CONF = 1216,
     MSGBOX_MODEL_DATA_CHANGE_CONF = 1219,
     MSGBOX_LIST_UP_FIN = 1263,
+    PC_ACC_PRM1_MODEL = 2006,
+    PC_ACC_PRM2_MODEL = 2007,
+    PC_ACC_PRM1_FILE = 2008,
+    PC_ACC_PRM2_FILE = 2009,
     MSGBOX_MODEL_DATA_FILE_NOT_OPEN = 1295,
     TTL_MODEL_DATA_CHANGE_CONF = 1359,
     TTL_DISP_DATA_CLR_CONF = 1386,
@@ -140,6 +145,18 @@ TParamRecordCompareTabPage::TParamRecordCompareTabPage(TParamPageHost& host, QWi
     splitter_ = Named<QSplitter>("PC_ListPanel", sheet);
     splitter_->addWidget(BuildSide(1, splitter_));
     splitter_->addWidget(BuildSide(2, splitter_));
+    // The two lists are the parameters list the title names; each file's
+    // model choice and box show a value alone, and are named by which file
+    // they hold (a combo box on this desktop is read by its item, and
+    // described by that name).
+    using namespace ParamRecordCompareTabPage;
+    for (int side : {1, 2}) {
+        TAccessibleControl::SetCaption(lists_[Index(side)], title);
+        const QString model = MessageQText(side == 1 ? PC_ACC_PRM1_MODEL : PC_ACC_PRM2_MODEL);
+        combos_[Index(side)]->setAccessibleName(model);
+        combos_[Index(side)]->setAccessibleDescription(model);
+        paths_[Index(side)]->setAccessibleName(MessageQText(side == 1 ? PC_ACC_PRM1_FILE : PC_ACC_PRM2_FILE));
+    }
     v->addWidget(splitter_, 1);
 
     connect(theme, &QToolButton::clicked, this, &TParamRecordCompareTabPage::ThemeChangeButtonClick);

@@ -1,5 +1,6 @@
 #include "pages/ParamRecordEditTabPage.h"
 
+#include "common/AccessibleControl.h"
 #include "report/ReportParamImage.h"
 #include "common/AtomicFile.h"
 #include "common/ByteConv.h"
@@ -280,6 +281,11 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
 
     list_ = new TParamListView(sheet);
     v->addWidget(list_, 1);
+    // What names each control on screen, for a screen reader.
+    TAccessibleControl::SetCaption(cfgCombo_, cfgLabel);
+    TAccessibleControl::SetCaption(searchTarget_, tgtLabel);
+    TAccessibleControl::SetCaption(searchBox_, wordLabel);
+    TAccessibleControl::SetCaption(list_, subTitle);
 
     auto* status = Named<QWidget>("PE_StatusBar", sheet);
     auto* st = new QHBoxLayout(status);

@@ -1,5 +1,6 @@
 #include "pages/SetupInfoTabPage.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -65,9 +66,11 @@ TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::
     utp->setObjectName("Card_UTP");
     auto* uv = new QVBoxLayout(utp);
     auto* targetRow = new QHBoxLayout;
-    targetRow->addWidget(SheetLabel("UT_ListUpTgtTtlLabel", utp));
+    QLabel* targetLabel = SheetLabel("UT_ListUpTgtTtlLabel", utp);
+    targetRow->addWidget(targetLabel);
     auto* target = new QComboBox(utp);
     target->setObjectName("UT_ListUpTgtComboBox");
+    TAccessibleControl::SetCaption(target, targetLabel);
     targetRow->addWidget(target);
     connect(target, &QComboBox::activated, this, &TSetupInfoTabPage::ListUpTargetPicked);
     targetRow->addStretch(1);
@@ -79,6 +82,9 @@ TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::
     uv->addWidget(userMemo, 1);
     cards->addWidget(cnt);
     cards->addWidget(utp);
+    // Each card's list is named by its card's tab.
+    TAccessibleControl::SetCaption(setupMemo, row->findChild<QLabel*>("PRPC_SU_CD_CNT_DummyLabel"));
+    TAccessibleControl::SetCaption(userMemo, row->findChild<QLabel*>("PRPC_SU_CD_UTP_DummyLabel"));
     layout_->addWidget(cards, 1);
     host.ListFonts().Register("SIR", {setupMemo, userMemo}, setupMemo);
     ShowState();

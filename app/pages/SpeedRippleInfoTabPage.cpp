@@ -1,5 +1,6 @@
 #include "pages/SpeedRippleInfoTabPage.h"
 
+#include "common/AccessibleControl.h"
 #include "common/AtomicFile.h"
 #include "common/FileBytes.h"
 #include "common/Cp932.h"
@@ -72,6 +73,7 @@ TSpeedRippleInfoTabPage::TSpeedRippleInfoTabPage(TRipplePageHost& host, QWidget*
     layout_->addWidget(title);
     memo_ = new QPlainTextEdit(sheet);
     memo_->setObjectName("RippleMemo");
+    TAccessibleControl::SetCaption(memo_, title);
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QPalette palette = memo_->palette();

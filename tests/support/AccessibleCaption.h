@@ -1,14 +1,24 @@
 // What a screen reader reads for a control, through the accessible tree Qt
 // builds, held against what the user sees for it: a name that is not empty,
 // that is a caption the control's window shows (a label's text, a button's or
-// check box's text, a group box's or a tab's caption) or the control's own
-// hint, and a role other than static text for a control Tab stops at.
+// check box's text, a group box's or a tab's caption, a chart's title) or the
+// control's own hint, or for a control that shows no caption a text of those
+// the program keeps for screen readers (the messages whose key holds _ACC_),
+// and a role other than static text for a control Tab stops at. A combo box
+// is read as Qt reads one on this desktop: its name is its current item, and
+// its caption is the label its relations name.
 #pragma once
 
 #include "support/ShownCaption.h"
 
+#include "lang/MessageKeyTable.h"
+#include "lang/MessageText.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
@@ -16,6 +26,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 // A caption as a screen reader's listener hears it: without the blanks round
 // it, the access-key marks and a colon that ends it.
@@ -47,9 +58,40 @@ inline std::set<QString> ShownCaptions(const QWidget* window)
         else if (const auto* bar = qobject_cast<const QTabBar*>(w))
             for (int i = 0; i < bar->count(); ++i)
                 add(bar->tabText(i));
+        else if (const auto* view = qobject_cast<const QGraphicsView*>(w); view && view->scene())
+            for (const QGraphicsItem* item : view->scene()->items()) {
+                if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+                    add(text->toPlainText());
+                else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item);
+                         simple && simple->isVisible())
+                    add(simple->text());
+            }
     }
     add(window->windowTitle());
     return shown;
+}
+
+// The texts the program keeps for what a screen reader reads of a control
+// that shows no caption, in the language loaded, as heard.
+inline std::set<QString> AccessibleNameTexts()
+{
+    std::set<QString> texts;
+    for (size_t n = 0; n < message_key_count; ++n)
+        if (std::string(message_key_record[n].Key).find("_ACC_") != std::string::npos)
+            texts.insert(HeardCaption(QString::fromStdString(GetMessageText(message_key_record[n].ID))));
+    return texts;
+}
+
+// The controls of a window that Tab stops at, and those it will stop at once
+// they are enabled: what a screen reader lists as focusable.
+inline std::vector<QWidget*> ScreenReaderStops(QWidget* window)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(window) &&
+            w->window() == window)
+            stops.push_back(w);
+    return stops;
 }
 
 // What is wrong with what a screen reader reads for a stop of the keyboard;
@@ -59,12 +101,23 @@ inline std::string AccessibleCaptionFault(QWidget* stop, const std::set<QString>
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(stop);
     if (!i)
         return "no accessible interface";
+    if (i->state().invisible)
+        return {};  // not on screen: a screen reader passes it by
+    if (i->role() == QAccessible::ComboBox) {
+        for (const auto& [label, relation] : i->relations(QAccessible::Label))
+            if (shown.count(HeardCaption(label->text(QAccessible::Name))))
+                return {};
+        if (i->relations(QAccessible::Label).isEmpty() &&
+            AccessibleNameTexts().count(HeardCaption(i->text(QAccessible::Description))))
+            return {};
+        return "a combo box that no caption labels";
+    }
     const QString name = HeardCaption(i->text(QAccessible::Name));
     if (name.isEmpty())
         return "no name";
     if (i->role() == QAccessible::StaticText)
         return "\"" + name.toStdString() + "\" read as static text";
-    if (!shown.count(name) && name != HeardCaption(stop->toolTip()))
+    if (!shown.count(name) && name != HeardCaption(stop->toolTip()) && !AccessibleNameTexts().count(name))
         return "named \"" + name.toStdString() + "\", which the window does not show";
     return {};
 }

@@ -7,22 +7,8 @@
 // dialogs), each shown as the program shows it for a model. Enter presses the
 // button a user expects there, and no chart is a stop of the keyboard.
 #include "support/ButtonPresses.h"
-#include "support/GuiTestApp.h"
-#include "support/ScriptedPrompt.h"
-#include "support/TempDir.h"
+#include "support/MadeDialogs.h"
 #include "support/UserKeys.h"
-
-#include "common/ProgramFolder.h"
-#include "dialogs/MemberServiceDlg.h"
-#include "dialogs/VersionDlg.h"
-#include "mainform/MainForm.h"
-#include "mainform/MainLiveMonitors.h"
-#include "mainform/MainPanelEmulatorHost.h"
-#include "mainform/ServiceFunctionMenu.h"
-#include "monitors/PrinterMonitoringDlg.h"
-#include "panel/PanelEmulatorDlg.h"
-#include "settings/MemorySettingsStore.h"
-#include "settings/ZufIniFile.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,75 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 
 namespace DialogOpeningFocusTest {
-
-// Every dialog the window makes for KX-7515K, shown one after the other as
-// the program shows it, the dialog active.
-struct TMadeDialogs {
-    TMadeDialogs()
-    {
-        GuiTestApp();
-        SetProgramFolder(WYK_BIN_DIR);
-        earlier = QApplication::topLevelWidgets();
-        main = std::make_unique<TMainForm>(nullptr, &store);
-        main->show();
-        main->SelectModel("KX-7515K");
-        QApplication::processEvents();
-        main->MakeDialogs();
-        main->ServiceMenu().LiveMonitors().MakeAll();
-        main->ServiceMenu().PrinterMonitoringDialog().MonitorModelName = "KX-7515K";  // as the function opens it
-        TZUFIniFile& ini = *main->IniFile();
-        ini.ATLFldPass = ini.HTLFldPass = ini.UTLFldPass = ini.HtTLFldPath = logs.Path().string();
-        panelHost = std::make_unique<TMainPanelEmulatorHost>(*main);
-        panel = std::make_unique<TPanelEmulatorDlg>(main.get(), *panelHost);
-        version = std::make_unique<TVersionDlg>(main.get());
-        member = std::make_unique<TMemberServiceDlg>(main.get(), *main->IniFile(), main->MemberPassword());
-    }
-    ~TMadeDialogs()
-    {
-        member.reset();
-        version.reset();
-        panel.reset();
-        panelHost.reset();
-        main.reset();
-    }
-
-    // Shows each dialog, runs check on it while it is active and hides it.
-    void ForEach(const std::function<void(QDialog& dialog)>& check)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(top);
-            if (!dialog || earlier.contains(top))
-                continue;
-            SCOPED_TRACE(dialog->objectName().toStdString());
-            dialog->show();
-            dialog->activateWindow();
-            const bool active = WaitProcessingEvents([&] {
-                return QApplication::activeWindow() == dialog || QApplication::activePopupWidget() == dialog;
-            });
-            EXPECT_TRUE(active);
-            check(*dialog);
-            dialog->hide();
-            QApplication::processEvents();
-        }
-    }
-
-    QWidgetList earlier;
-    TScriptedPrompt prompt;
-    TTempDir logs;
-    TMemorySettingsStore store;
-    std::unique_ptr<TMainForm> main;
-    std::unique_ptr<TMainPanelEmulatorHost> panelHost;
-    std::unique_ptr<TPanelEmulatorDlg> panel;
-    std::unique_ptr<TVersionDlg> version;
-    std::unique_ptr<TMemberServiceDlg> member;
-};
 
 std::string Name(const QWidget* w)
 {

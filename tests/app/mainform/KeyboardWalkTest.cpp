@@ -12,6 +12,7 @@
 // every stop shows the focus, also after the pointer passed over it; an
 // entry gets the focus back when the boxes and dialogs of its function close.
 #include "support/ButtonPresses.h"
+#include "support/EveryPage.h"
 #include "support/SimMainWindow.h"
 #include "support/UserKeys.h"
 
@@ -57,20 +58,6 @@ std::string Names(const std::vector<QWidget*>& stops)
     return text;
 }
 
-// The first model of each set of tab flags.
-std::vector<std::string> OneModelOfEachPageSet()
-{
-    std::set<std::vector<uint8_t>> seen;
-    std::vector<std::string> models;
-    for (const TModelDefineRow& row : ModelDefineTable()) {
-        TTabFlags flags{};
-        TGuiControlRecord().GetTabFlags(row.modelNumber, flags);
-        if (seen.insert(std::vector<uint8_t>(flags.begin(), flags.end())).second)
-            models.push_back(row.modelName);
-    }
-    return models;
-}
-
 // The stops Tab (or Shift+Tab) visits from the focus widget, pressed at the
 // window's focus widget each time, until the focus is back where it started;
 // a stop met again before that, or no way back within bounds, ends the walk
@@ -113,17 +100,6 @@ struct TDialogCancel {
     QString shown;
     QTimer timer;
 };
-
-// Every control of the window that Tab may stop at as it stands.
-std::set<QWidget*> TabStops(QWidget* window)
-{
-    std::set<QWidget*> stops;
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(window) &&
-            w->isEnabled() && w->window() == window)
-            stops.insert(w);
-    return stops;
-}
 
 class KeyboardWalk : public ::testing::TestWithParam<const char*> {};
 
@@ -223,34 +199,7 @@ TEST_P(KeyboardWalk, TabAndShiftTabGoRoundTheSameStopsOnEveryPageOfEachPageSet)
                     .push_back(where);
     };
 
-    for (const std::string& model : OneModelOfEachPageSet()) {
-        form.SelectModel(model);
-        const TFunctionMenuLayout& layout = form.MenuLayout();
-        if (!layout.TabArea) {
-            walkPage(model, "(no tab area)", nullptr);
-            continue;
-        }
-        for (const auto& [prefix, tabs] : {std::pair{"PC1_TS_", &layout.PageTabs}, {"PC1_PR_TS_", &layout.ParamTabs}})
-            for (const TTabLayout& tab : *tabs) {
-                const QString code = QString::fromLatin1(tab.Def->Code);
-                auto* button = qobject_cast<QPushButton*>(find(prefix + code + "_DummyButton"));
-                if (!tab.Shown || code == "PRM" || !button || !button->isEnabled())
-                    continue;
-                if (QString(prefix) == "PC1_PR_TS_")
-                    qobject_cast<QPushButton*>(find("PC1_TS_PRM_DummyButton"))->click();
-                button->click();
-                QApplication::processEvents();
-                QWidget* sheet = find("TabSheet_" + code);
-                walkPage(model, code.toStdString(), sheet);
-                // The setup page's second card.
-                if (auto* card = qobject_cast<QPushButton*>(find("PRPC_SU_CD_UTP_DummyButton"));
-                    code == "SIR" && card && card->isEnabled()) {
-                    card->click();
-                    walkPage(model, "SIR UTP", sheet);
-                    qobject_cast<QPushButton*>(find("PRPC_SU_CD_CNT_DummyButton"))->click();
-                }
-            }
-    }
+    ForEachPageOfEachPageSet(form, walkPage);
     EXPECT_GT(pages, 30);
     for (const auto& [fault, where] : faults)
         ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
@@ -434,29 +383,16 @@ TEST(KeyboardKeys, EnterPressesEveryButtonOfEachPage)
         }
     };
     pressEach("header", find("MainHeaderPanel"));
-    for (const std::string& model : OneModelOfEachPageSet()) {
-        form.SelectModel(model);
-        const TFunctionMenuLayout& layout = form.MenuLayout();
-        for (const auto& [prefix, tabs] : {std::pair{"PC1_TS_", &layout.PageTabs}, {"PC1_PR_TS_", &layout.ParamTabs}})
-            for (const TTabLayout& tab : *tabs) {
-                const QString code = QString::fromLatin1(tab.Def->Code);
-                auto* button = qobject_cast<QPushButton*>(find(prefix + code + "_DummyButton"));
-                if (!tab.Shown || code == "PRM" || !button || !button->isEnabled() ||
-                    !pages.insert(code.toStdString()).second)
-                    continue;
-                if (QString(prefix) == "PC1_PR_TS_")
-                    qobject_cast<QPushButton*>(find("PC1_TS_PRM_DummyButton"))->click();
-                button->click();
-                QApplication::processEvents();
-                pressEach(model + " " + code.toStdString(), find("TabSheet_" + code));
-                if (auto* card = qobject_cast<QPushButton*>(find("PRPC_SU_CD_UTP_DummyButton"));
-                    code == "SIR" && card && card->isEnabled()) {
-                    card->click();
-                    pressEach(model + " SIR UTP", find("TabSheet_SIR"));
-                    qobject_cast<QPushButton*>(find("PRPC_SU_CD_CNT_DummyButton"))->click();
-                }
-            }
-    }
+    // Each page once, with the setup page's second card where its page is new.
+    bool fresh = false;
+    ForEachPageOfEachPageSet(form, [&](const std::string& model, const std::string& page, QWidget* sheet) {
+        if (!sheet)
+            return;
+        if (page.find(' ') == std::string::npos)
+            fresh = pages.insert(page).second;
+        if (fresh)
+            pressEach(model + " " + page, sheet);
+    });
     EXPECT_GE(pages.size(), 10u);
     EXPECT_GT(pressed, 40);
     EXPECT_EQ(faults, std::set<std::string>{});

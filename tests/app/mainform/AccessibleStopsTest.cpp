@@ -1,0 +1,110 @@
+// What a screen reader reads for every stop of the main window, through the
+// accessible tree Qt builds: on every page of one model of each page set, in
+// each language, every control Tab may stop at, and every one it will stop at
+// once it is enabled, has a name that is a caption the window shows for it
+// (its label, its group box's title, its own text), its hint, or for a
+// control that shows none a text kept for screen readers, and none is read
+// as static text.
+#include "support/AccessibleCaption.h"
+#include "support/EveryPage.h"
+#include "support/SimMainWindow.h"
+
+#include "pages/InfoPanelFill.h"
+#include "pages/InfoPanelRows.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace AccessibleStopsTest {
+
+const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
+
+class AccessibleStops : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AccessibleStops, EveryStopOfEveryPageIsNamedByACaptionTheWindowShows)
+{
+    TSimMainWindow window("KX-4712", GetParam());
+    TMainForm& form = *window.form;
+    form.setUpdatesEnabled(false);
+    std::map<std::string, std::vector<std::string>> faults;
+    int stops = 0;
+    ForEachPageOfEachPageSet(form, [&](const std::string& model, const std::string& page, QWidget*) {
+        const std::set<QString> shown = ShownCaptions(&form);
+        for (QWidget* stop : ScreenReaderStops(&form)) {
+            ++stops;
+            const std::string fault = AccessibleCaptionFault(stop, shown);
+            if (!fault.empty())
+                faults[stop->objectName().toStdString() + " (" + stop->metaObject()->className() + "): " + fault]
+                    .push_back(model + " " + page);
+        }
+    });
+    EXPECT_GT(stops, 1000);
+    for (const auto& [fault, where] : faults)
+        ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
+}
+
+// Each value of every page's information panel, which a user selects and
+// copies, is read with its row's caption: "Serial No., XQ7A123456", in the
+// language's captions, and as the value changes.
+TEST_P(AccessibleStops, EveryInformationPanelValueIsReadWithItsCaption)
+{
+    TSimMainWindow window("KX-7515K", GetParam());
+    TMainForm& form = *window.form;
+    form.setUpdatesEnabled(false);
+    TInfoPanelRows rows;
+    rows.CreDate = "2026/12/29 10:11:12";
+    rows.AppVer = "1.23";
+    rows.Serial = "XQ7A123456";
+    rows.ColorType = "C,M,Y,K";
+    rows.TotalPrint = "1234.5 m2";
+    rows.FirmVer = "2.34";
+    rows.OpeTime = "12h 34m";
+    rows.ActTag = "A1";
+    rows.FpgaDigaVer = "3.45 / 4.56";
+    rows.FilePath = "/home/engineer/printer.rdi";
+    int panels = 0, values = 0;
+    std::set<std::string> serials;
+    for (QWidget* content : form.findChildren<QWidget*>(QRegularExpression("^[A-Z]+_InfoBodyContent$"))) {
+        const QString prefix = content->objectName().chopped(QString("InfoBodyContent").size());
+        QWidget* sheet = content;
+        while (sheet && !sheet->objectName().startsWith("TabSheet_"))
+            sheet = sheet->parentWidget();
+        ASSERT_NE(sheet, nullptr) << prefix.toStdString();
+        ++panels;
+        for (const std::string& serial : {std::string("XQ7A123456"), std::string("ZZ0000001")}) {
+            rows.Serial = serial;
+            FillInfoPanel(sheet, prefix, rows);
+            for (QLabel* value : content->findChildren<QLabel*>()) {
+                if (!(value->textInteractionFlags() & Qt::TextSelectableByMouse))
+                    continue;
+                ++values;
+                const QString row = value->objectName().mid(prefix.size());
+                const auto* title = content->findChild<QLabel*>(prefix + "T_" + row);
+                ASSERT_NE(title, nullptr) << value->objectName().toStdString();
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(value);
+                EXPECT_EQ(i->text(QAccessible::Name).toStdString(),
+                          (HeardCaption(title->text()) + ", " + value->text()).toStdString())
+                    << value->objectName().toStdString();
+                if (row == "SerialLabel")
+                    serials.insert(i->text(QAccessible::Name).toStdString());
+            }
+        }
+    }
+    EXPECT_GE(panels, 8);
+    EXPECT_GE(values, 8 * 2 * 8);
+    if (std::string(GetParam()) == "English")
+        EXPECT_EQ(serials, (std::set<std::string>{"Serial No., XQ7A123456", "Serial No., ZZ0000001"}));
+    else
+        EXPECT_EQ(serials.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessibleStops, ::testing::ValuesIn(kLanguages));
+
+}  // namespace AccessibleStopsTest
