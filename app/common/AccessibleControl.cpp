@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -88,6 +89,16 @@ QString CaptionsText(const std::vector<QPointer<QLabel>>& captions)
 
 // Marks a name NameByCaptions set, which it may set again.
 const char* const kNamedByCaption = "wykNamedByCaption";
+
+// Names a control by its captions' text. A combo box, which this desktop
+// reads by its current item, is described by them too.
+void SetCaptionName(QWidget* control, const QString& caption)
+{
+    control->setAccessibleName(caption);
+    control->setProperty(kNamedByCaption, !caption.isEmpty());
+    if (qobject_cast<QComboBox*>(control))
+        control->setAccessibleDescription(caption);
+}
 
 // The caption of a control that Qt names by no buddy nor group box: a label
 // beside it whose buddy it is, else the group box it stands in.
@@ -236,8 +247,7 @@ void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QLab
         return;
     }
     AccessibleControl::KeepCaptions(value, kept);
-    value->setAccessibleName(AccessibleControl::CaptionsText(kept));
-    value->setProperty(AccessibleControl::kNamedByCaption, true);
+    AccessibleControl::SetCaptionName(value, AccessibleControl::CaptionsText(kept));
 }
 
 void TAccessibleControl::NameByCaptions(QWidget* root)
@@ -258,7 +268,6 @@ void TAccessibleControl::NameByCaptions(QWidget* root)
         caption = ReadText(caption);
         if (caption.isEmpty() && !w->property(kNamedByCaption).toBool())
             continue;
-        w->setAccessibleName(caption);
-        w->setProperty(kNamedByCaption, !caption.isEmpty());
+        SetCaptionName(w, caption);
     }
 }

@@ -42,7 +42,9 @@ public:
     static void SetCaption(QWidget* control, QLabel* caption);
     // The captions a value box or label is read with (its row's, its
     // column's): a box is named by them and keeps its value as its text; a
-    // label is read as them and its value, whatever it holds then.
+    // label is read as them and its value, whatever it holds then. Any other
+    // control is named by them, with no buddy (a label has one: the others
+    // it names, or a control it names beside its buddy, take them so).
     static void SetValueCaptions(QWidget* value, const std::vector<QLabel*>& captions);
     // Names the controls under root that Qt reads no caption for, by the
     // caption they show: a list, tree or table and a button or check box

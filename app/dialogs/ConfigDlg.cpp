@@ -1,5 +1,6 @@
 #include "dialogs/ConfigDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -122,6 +123,10 @@ void TConfigDlg::BuildForm()
     // clickable labels stay hidden.
     byModelLabel->hide();
     byHeaderLabel->hide();
+    // Each choice's box is named by its radio button's caption, which those
+    // labels hold too.
+    TAccessibleControl::SetCaption(modelBox_, byModelLabel);
+    TAccessibleControl::SetCaption(headerBox_, byHeaderLabel);
     mg->addWidget(byModel_, 0, 0, 1, 2);
     mg->addWidget(modelBox_, 1, 1);
     mg->addWidget(byHeader_, 2, 0, 1, 2);
@@ -159,6 +164,8 @@ void TConfigDlg::BuildForm()
                 e->setText(after);
         });
         ipEdits_[static_cast<std::size_t>(i)] = e;
+        // The four parts of the address are read with its caption.
+        TAccessibleControl::SetValueCaptions(e, {ipLabel});
         ip->addWidget(e);
         if (i < 3)
             ip->addWidget(NamedLabel(QString("DotLabel%1").arg(i + 1), lan, "."));
@@ -187,7 +194,9 @@ void TConfigDlg::BuildForm()
         {"Label6", blockBox_}};
     int r = 0;
     for (const auto& row : rows) {
-        sg->addWidget(NamedLabel(row.first, serial), r, 0);
+        QLabel* caption = NamedLabel(row.first, serial);
+        TAccessibleControl::SetCaption(row.second, caption);
+        sg->addWidget(caption, r, 0);
         sg->addWidget(row.second, r, 1);
         ++r;
     }
@@ -202,9 +211,11 @@ void TConfigDlg::BuildForm()
 
     QFrame* folder = Group("GroupBox4", this, body);
     auto* fh = new QHBoxLayout;
-    fh->addWidget(NamedLabel("CfgFolderPathLabel", folder, "Folder"));
+    QLabel* folderLabel = NamedLabel("CfgFolderPathLabel", folder, "Folder");
+    fh->addWidget(folderLabel);
     cfgFolder_ = new QLineEdit(folder);
     cfgFolder_->setObjectName("CfgFolderPathEdit");
+    TAccessibleControl::SetCaption(cfgFolder_, folderLabel);
     cfgFolder_->setReadOnly(true);
     cfgFolder_->setStyleSheet("QLineEdit{background:#A6CAF0;}");
     fh->addWidget(cfgFolder_, 1);

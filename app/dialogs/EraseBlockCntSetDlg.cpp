@@ -1,5 +1,6 @@
 #include "dialogs/EraseBlockCntSetDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/MemoText.h"
 #include "common/Panel.h"
 #include "functions/CalendarDate.h"
@@ -33,6 +34,7 @@ TEraseBlockCntSetDlg::TEraseBlockCntSetDlg(TDialogOwner* owner) : TWykDialog("Er
     Label1->setObjectName("Label1");
     ErsBlockValEdit = new QLineEdit("71", this);
     ErsBlockValEdit->setObjectName("ErsBlockValEdit");
+    TAccessibleControl::SetCaption(ErsBlockValEdit, Label1);
     OkButton = new QPushButton("OK", this);
     OkButton->setObjectName("OkButton");
     CancelButton = new QPushButton(QString::fromUtf8("キャンセル"), this);

@@ -1,5 +1,6 @@
 #include "dialogs/HdRnkEntryDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ByteConv.h"
 #include "common/MemoText.h"
 #include "common/Panel.h"
@@ -88,6 +89,7 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
     auto* label1 = new QLabel(scanPanel);
     label1->setObjectName("Label1");
     label1->setGeometry(226, 4, 60, 24);
+    TAccessibleControl::SetCaption(ComboBox1, label2);
     auto* keyFilter = new TRankKeyFilter(this);
     for (int n = 1; n <= kRows; ++n) {
         auto* panel = new QWidget(GroupBox2);
@@ -98,6 +100,7 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
         auto* edit = new QLineEdit(panel);
         edit->setObjectName(QString("Edit%1").arg(n));
         edit->setGeometry(72, 8, 250, 24);
+        TAccessibleControl::SetCaption(edit, label);
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         // A rank longer than the row's room shows whole, in a smaller font or
         // elided with its whole text as the tooltip, as a monitor's value;
@@ -257,6 +260,7 @@ void THdRnkEntryDlg::showEvent(QShowEvent* event)
                            MB_OK | MB_ICONWARNING);
         }
     }
+    TAccessibleControl::NameByCaptions(this);  // the rows' captions are the model's
     if (!stopped) {
         GroupBox2->setFixedHeight(kRowStep * shown + 66);
         // The note beside the rows, as high as they are or as its rows need

@@ -1,5 +1,6 @@
 #include "dialogs/HeadRankDigitSelDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "dialogs/HeadRankDialogHost.h"
@@ -33,6 +34,7 @@ THeadRankDigitSelDlg::THeadRankDigitSelDlg(TDialogOwner* owner, THeadRankDialogH
         auto* label = new QLabel(this);
         label->setObjectName(labelName);
         label->setGeometry(64, top, 200, 24);
+        TAccessibleControl::SetCaption(button, label);
         connect(button, &QRadioButton::toggled, this, [this] { UpdateOk(); });
         return button;
     };

@@ -1,5 +1,6 @@
 #include "dialogs/InstSubContFwSelDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "firmware/SubContFwChoice.h"
 
@@ -74,6 +75,7 @@ TInstSubContFwSelDlg::TInstSubContFwSelDlg(TDialogOwner* owner)
         combo_->addItem(QString::fromUtf8(item.text));
     combo_->setCurrentIndex(-1);
     combo_->setGeometry(50, 102, 346, 26);
+    TAccessibleControl::SetCaption(combo_, prompt);
 
     auto* ok = MakeButton(basePanel_, "OkButton", "OK", QRect(112, 172, 100, 32));
     auto* cancel = MakeButton(basePanel_, "CancelButton", QString::fromUtf8("キャンセル"), QRect(234, 172, 100, 32));

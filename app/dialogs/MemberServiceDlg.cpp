@@ -1,5 +1,6 @@
 #include "dialogs/MemberServiceDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/SecretText.h"
 #include "common/TextTable.h"
 #include "lang/MessageText.h"
@@ -70,9 +71,12 @@ TMemberServiceDlg::TMemberServiceDlg(TDialogOwner* owner, TZUFIniFile& settings,
     LoginIdEdit = NamedEdit("LoginIdEdit", this);
     PasswordEdit = NamedEdit("PasswordEdit", this);
     PasswordEdit->setEchoMode(QLineEdit::Password);
-    form->addRow(NamedLabel("HostLabel", this), HostEdit);
-    form->addRow(NamedLabel("LoginIdLabel", this), LoginIdEdit);
-    form->addRow(NamedLabel("PasswordLabel", this), PasswordEdit);
+    for (const auto& [label, edit] : {std::pair{"HostLabel", HostEdit}, std::pair{"LoginIdLabel", LoginIdEdit},
+                                      std::pair{"PasswordLabel", PasswordEdit}}) {
+        QLabel* caption = NamedLabel(label, this);
+        TAccessibleControl::SetCaption(edit, caption);
+        form->addRow(caption, edit);
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     auto* ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);

@@ -1,5 +1,6 @@
 #include "dialogs/NvramSizeSetDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/NamedWidget.h"
 #include "common/Panel.h"
 #include "common/TypedText.h"
@@ -69,8 +70,12 @@ TNvramSizeSetDlg::TNvramSizeSetDlg(TDialogOwner* owner) : TWykDialog("NvramSizeS
     ExistingRadioButton = Named<QRadioButton>("ExistingRadioButton", base);
     ExistingRadioButton->setChecked(true);
     existing->addWidget(ExistingRadioButton);
-    existing->addWidget(NamedLabel("ExistingRadioButtonLabel", base, "既存値から指定"));
+    QLabel* existingLabel = NamedLabel("ExistingRadioButtonLabel", base, "既存値から指定");
+    existing->addWidget(existingLabel);
     NvramSizeComboBox = Named<QComboBox>("NvramSizeComboBox", base);
+    // The choice and its value are read with the choice's caption.
+    TAccessibleControl::SetValueCaptions(ExistingRadioButton, {existingLabel});
+    TAccessibleControl::SetCaption(NvramSizeComboBox, existingLabel);
     NvramSizeComboBox->addItems({NVRAM_PRESET_16K_TEXT, NVRAM_PRESET_80K_TEXT});
     NvramSizeComboBox->setCurrentIndex(-1);
     existing->addWidget(NvramSizeComboBox, 1);
@@ -80,8 +85,11 @@ TNvramSizeSetDlg::TNvramSizeSetDlg(TDialogOwner* owner) : TWykDialog("NvramSizeS
     auto* free = new QHBoxLayout;
     VoluntarilyRadioButton = Named<QRadioButton>("VoluntarilyRadioButton", base);
     free->addWidget(VoluntarilyRadioButton);
-    free->addWidget(NamedLabel("VoluntarilyRadioButtonLabel", base, "任意で指定"));
+    QLabel* freeLabel = NamedLabel("VoluntarilyRadioButtonLabel", base, "任意で指定");
+    free->addWidget(freeLabel);
     NvramSizeEdit = Named<QLineEdit>("NvramSizeEdit", base);
+    TAccessibleControl::SetValueCaptions(VoluntarilyRadioButton, {freeLabel});
+    TAccessibleControl::SetCaption(NvramSizeEdit, freeLabel);
     NvramSizeEdit->setMaxLength(10);
     NvramSizeEdit->installEventFilter(this);
     free->addWidget(NvramSizeEdit, 1);

@@ -1,9 +1,17 @@
 #include "dialogs/PrinterModelListDlg.h"
 
+#include "common/TextTable.h"
 #include "dialogs/PrinterModelListHost.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
+
+namespace PrinterModelListDlg {
+
+// What a screen reader reads for the list of models.
+enum : int { MAIN_ACC_MODEL_LIST = 1989 };
+
+}  // namespace PrinterModelListDlg
 
 TPrinterModelListDlg::TPrinterModelListDlg(QWidget* parent, TPrinterModelListHost& host) : QDialog(parent), host_(host)
 {
@@ -18,6 +26,7 @@ TPrinterModelListDlg::TPrinterModelListDlg(QWidget* parent, TPrinterModelListHos
     v->setContentsMargins(3, 3, 3, 3);
     list_ = new QListWidget(this);
     list_->setObjectName("PrinterModelListBox");
+    list_->setAccessibleName(MessageQText(PrinterModelListDlg::MAIN_ACC_MODEL_LIST));  // the popup shows no caption
     list_->setFrameShape(QFrame::NoFrame);
     QFont f("Arial Black");
     f.setPixelSize(21);

@@ -1,5 +1,6 @@
 #include "dialogs/RtcSetDateEntryDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "functions/CalendarDate.h"
 #include "functions/FunctionMessages.h"
@@ -46,16 +47,21 @@ TRtcSetDateEntryDlg::TRtcSetDateEntryDlg(TDialogOwner* owner) : TWykDialog("RtcS
     setFixedSize(420, 230);
     TtlLabel = NewLabel(this, "TtlLabel", QString::fromUtf8("プリンタに設定する任意のRTC日時を登録してください"), 16, 12, 390);
     NewLabel(this, "NoteLabel", QString::fromUtf8("※リストボックスは直接入力も可能です"), 16, 40, 390);
-    NewLabel(this, "YearLabel", "  Year : ", 16, 76, 70);
+    QLabel* year = NewLabel(this, "YearLabel", "  Year : ", 16, 76, 70);
     Year_CmbBox = NewCombo(this, "Year_CmbBox", 86, 76, 80);
-    NewLabel(this, "MonthLabel", "  Month : ", 170, 76, 70);
+    QLabel* month = NewLabel(this, "MonthLabel", "  Month : ", 170, 76, 70);
     Month_CmbBox = NewCombo(this, "Month_CmbBox", 240, 76, 56);
-    NewLabel(this, "DayLabel", "  Day : ", 300, 76, 56);
+    QLabel* day = NewLabel(this, "DayLabel", "  Day : ", 300, 76, 56);
     Day_CmbBox = NewCombo(this, "Day_CmbBox", 356, 76, 56);
-    NewLabel(this, "TimeLabel", "   Time : ", 16, 112, 70);
+    QLabel* time = NewLabel(this, "TimeLabel", "   Time : ", 16, 112, 70);
     Hour_CmbBox = NewCombo(this, "Hour_CmbBox", 86, 112, 56);
     NewLabel(this, "ColonLabel", " : ", 146, 112, 20);
     Min_CmbBox = NewCombo(this, "Min_CmbBox", 170, 112, 56);
+    TAccessibleControl::SetCaption(Year_CmbBox, year);
+    TAccessibleControl::SetCaption(Month_CmbBox, month);
+    TAccessibleControl::SetCaption(Day_CmbBox, day);
+    TAccessibleControl::SetCaption(Hour_CmbBox, time);
+    TAccessibleControl::SetValueCaptions(Min_CmbBox, {time});  // the time's minutes, behind the hour
     Fill(Month_CmbBox, 1, 12, "%d");
     Fill(Day_CmbBox, 1, 31, "%d");
     Fill(Hour_CmbBox, 0, 23, "%02d");

@@ -1,5 +1,6 @@
 #include "dialogs/SerialEntryDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "common/SerialEditFilter.h"
 #include "common/TextTable.h"
@@ -83,6 +84,8 @@ TSerialEntryDlg::TSerialEntryDlg(TDialogOwner* owner, TFunctionContext& function
     OldSerialModelEdit->setText("AAA");
     OldSerialDestEdit->setText("W");
     OldSerialNumEdit->setText("123456");
+    for (QLineEdit* e : {OldSerialModelEdit, OldSerialDestEdit, OldSerialNumEdit})
+        TAccessibleControl::SetValueCaptions(e, {oldLabel});
 
     OP_CenterSpcPanel = new QWidget(this);
     OP_CenterSpcPanel->setObjectName("OP_CenterSpcPanel");
@@ -108,6 +111,10 @@ TSerialEntryDlg::TSerialEntryDlg(TDialogOwner* owner, TFunctionContext& function
     }
     NewSerialDestEdit->setText("*");
     NewSerialNumEdit->setText("******");
+    // Each part of a number is read with its row's caption.
+    TAccessibleControl::SetCaption(NewSerialModelCmbBox, newLabel);
+    for (QLineEdit* e : {NewSerialDestEdit, NewSerialNumEdit})
+        TAccessibleControl::SetValueCaptions(e, {newLabel});
     connect(NewSerialModelCmbBox, QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) { NewSerialModelCmbBoxSelect(index); });
 

@@ -75,6 +75,8 @@ void TSerialTagListDlg::FillList()
 void SetSerialTagListDlgTexts(TSerialTagListDlg* dlg)
 {
     ApplyTextRows(dlg, {{"", 1145}, {"CloseButton", 1149, 3}});
+    // The list is what the dialog's title names.
+    dlg->findChild<QTreeWidget*>("STL_ListView")->setAccessibleName(dlg->windowTitle());
     ApplyColumnRows(dlg, {{"STL_ListView", {{1146}, {1147}, {1148}}}});
     ApplyFonts(dlg, {"STL_ListView"}, 1);
 }

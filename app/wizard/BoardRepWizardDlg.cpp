@@ -1,5 +1,6 @@
 #include "wizard/BoardRepWizardDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/GroupTitleLabel.h"
 #include "common/SerialEditFilter.h"
 #include "common/TextTable.h"
@@ -279,6 +280,7 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
             connect(edit, &QLineEdit::textChanged, this,
                     [this, member](const QString& text) { state_.*member = text.toStdString(); });
             serial->addWidget(edit);
+            TAccessibleControl::SetValueCaptions(edit, {serialLabel});  // its three parts read as the serial number
         }
         layout->addLayout(serial);
     }

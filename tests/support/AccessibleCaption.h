@@ -82,14 +82,21 @@ inline std::set<QString> AccessibleNameTexts()
     return texts;
 }
 
+// Whether the control shows in its window: not hidden, and not wholly
+// beyond the window's edges.
+inline bool OnScreen(const QWidget* w, const QWidget* window)
+{
+    return w->isVisibleTo(window) && w->window() == window &&
+           QRect(w->mapTo(window, QPoint()), w->size()).intersects(window->rect());
+}
+
 // The controls of a window that Tab stops at, and those it will stop at once
 // they are enabled: what a screen reader lists as focusable.
 inline std::vector<QWidget*> ScreenReaderStops(QWidget* window)
 {
     std::vector<QWidget*> stops;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(window) &&
-            w->window() == window)
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && OnScreen(w, window))
             stops.push_back(w);
     return stops;
 }
@@ -107,8 +114,9 @@ inline std::string AccessibleCaptionFault(QWidget* stop, const std::set<QString>
         for (const auto& [label, relation] : i->relations(QAccessible::Label))
             if (shown.count(HeardCaption(label->text(QAccessible::Name))))
                 return {};
+        const QString described = HeardCaption(i->text(QAccessible::Description));
         if (i->relations(QAccessible::Label).isEmpty() &&
-            AccessibleNameTexts().count(HeardCaption(i->text(QAccessible::Description))))
+            (shown.count(described) || AccessibleNameTexts().count(described)))
             return {};
         return "a combo box that no caption labels";
     }
@@ -117,7 +125,11 @@ inline std::string AccessibleCaptionFault(QWidget* stop, const std::set<QString>
         return "no name";
     if (i->role() == QAccessible::StaticText)
         return "\"" + name.toStdString() + "\" read as static text";
-    if (!shown.count(name) && name != HeardCaption(stop->toolTip()) && !AccessibleNameTexts().count(name))
+    // A name of several captions (a value's row and column) reads each.
+    bool eachShown = true;
+    for (const QString& part : name.split(", "))
+        eachShown = eachShown && shown.count(HeardCaption(part));
+    if (!eachShown && !shown.count(name) && name != HeardCaption(stop->toolTip()) && !AccessibleNameTexts().count(name))
         return "named \"" + name.toStdString() + "\", which the window does not show";
     return {};
 }

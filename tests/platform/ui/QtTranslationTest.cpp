@@ -5,6 +5,7 @@
 #include "ui/QtUserPrompt.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -17,10 +18,15 @@
 namespace QtTranslationTest {
 
 // A box of the prompt with the given buttons, answered once it shows by a
-// click on `press`: the text each button showed and the prompt's answer.
+// click on `press`: the text each button showed and the prompt's answer, and
+// what a screen reader reads of it: its role, name and value, and the name of
+// each of its buttons.
 struct TShownBox {
     std::vector<std::string> Texts;
     int Answer = 0;
+    QAccessible::Role Role = QAccessible::NoRole;
+    std::string Name, Value;
+    std::vector<std::string> ButtonNames;
 };
 TShownBox ShowBox(unsigned flags, const std::vector<QMessageBox::StandardButton>& buttons,
                   QMessageBox::StandardButton press)
@@ -36,6 +42,14 @@ TShownBox ShowBox(unsigned flags, const std::vector<QMessageBox::StandardButton>
         seen = true;
         for (QMessageBox::StandardButton b : buttons)
             shown.Texts.push_back(box->button(b) ? box->button(b)->text().toStdString() : "(none)");
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+        shown.Role = read->role();
+        shown.Name = read->text(QAccessible::Name).toStdString();
+        shown.Value = read->text(QAccessible::Value).toStdString();
+        for (QMessageBox::StandardButton b : buttons)
+            if (QAbstractButton* button = box->button(b))
+                shown.ButtonNames.push_back(
+                    QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).toStdString());
         if (QAbstractButton* b = box->button(press))
             b->click();
         else
@@ -112,6 +126,32 @@ TEST(QtTranslation, WithoutAReadableFileTheButtonsStayEnglishAndNothingIsShown)
         EXPECT_FALSE(translation.Install(c.Language, QString::fromStdString(c.Folder))) << c.Language;
         EXPECT_TRUE(prompt.Boxes().empty()) << c.Language;
         ExpectBoxes({c.Language, false, kEnglish.YesNo, kEnglish.OkCancel});
+    }
+}
+
+// A screen reader reads the prompt's box as Qt reads a message box: an alert
+// named by its caption whose value is its text, and its buttons by their
+// captions in the language, without their access-key marks.
+TEST(QtTranslation, ABoxReadsItsCaptionTextAndButtons)
+{
+    GuiTestApp();
+    using B = QMessageBox;
+    TQtTranslation translation;
+    const struct {
+        const char* Language;
+        std::vector<std::string> ButtonNames;
+    } cases[] = {
+        {"Japanese", {"\u306F\u3044(Y)", "\u3044\u3044\u3048(N)"}},
+        {"English", {"Yes", "No"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        translation.Install(c.Language);
+        const TShownBox box = ShowBox(MB_YESNO | MB_ICONQUESTION, {B::Yes, B::No}, B::No);
+        EXPECT_EQ(box.Role, QAccessible::AlertMessage);
+        EXPECT_EQ(box.Name, "Erase");
+        EXPECT_EQ(box.Value, "Erase the parameters?");
+        EXPECT_EQ(box.ButtonNames, c.ButtonNames);
     }
 }
 
