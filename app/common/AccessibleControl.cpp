@@ -19,7 +19,7 @@ struct TControl {
     std::function<void()> Press;
     std::function<bool()> Shown;
     // A value label's captions, read before its value.
-    std::vector<QPointer<QLabel>> ValueCaptions;
+    std::vector<QPointer<QWidget>> ValueCaptions;
 };
 
 std::map<const QObject*, TControl>& Controls()
@@ -58,27 +58,37 @@ QString ReadText(const QString& caption)
     return text.replace(mark, "\\1");
 }
 
-// The labels SetCaption and SetValueCaptions gave the controls.
-std::map<const QObject*, std::vector<QPointer<QLabel>>>& Captions()
+// The captions SetCaption and SetValueCaptions gave the controls.
+std::map<const QObject*, std::vector<QPointer<QWidget>>>& Captions()
 {
-    static std::map<const QObject*, std::vector<QPointer<QLabel>>> captions;
+    static std::map<const QObject*, std::vector<QPointer<QWidget>>> captions;
     return captions;
 }
 
-void KeepCaptions(QWidget* control, std::vector<QPointer<QLabel>> captions)
+void KeepCaptions(QWidget* control, std::vector<QPointer<QWidget>> captions)
 {
     if (Captions().count(control) == 0)
         QObject::connect(control, &QObject::destroyed, [control] { Captions().erase(control); });
     Captions()[control] = std::move(captions);
 }
 
+// What a caption shows: a label's text or a group box's title.
+QString CaptionOf(const QWidget* caption)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(caption))
+        return label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(caption))
+        return group->title();
+    return {};
+}
+
 // The captions a screen reader reads for a value, one after the other: each
 // as it reads, a colon that ends it left out.
-QString CaptionsText(const std::vector<QPointer<QLabel>>& captions)
+QString CaptionsText(const std::vector<QPointer<QWidget>>& captions)
 {
     QStringList parts;
-    for (const QPointer<QLabel>& label : captions) {
-        QString text = label ? ReadText(label->text()) : QString();
+    for (const QPointer<QWidget>& caption : captions) {
+        QString text = ReadText(CaptionOf(caption));
         while (text.endsWith(':') || text.endsWith(QChar(0xFF1A)))
             text.chop(1);
         if (!text.trimmed().isEmpty())
@@ -236,9 +246,9 @@ void TAccessibleControl::SetCaption(QWidget* control, QLabel* caption)
     AccessibleControl::KeepCaptions(control, {caption});
 }
 
-void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QLabel*>& captions)
+void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWidget*>& captions)
 {
-    const std::vector<QPointer<QLabel>> kept(captions.begin(), captions.end());
+    const std::vector<QPointer<QWidget>> kept(captions.begin(), captions.end());
     if (qobject_cast<QLabel*>(value)) {
         AccessibleControl::TControl entry;
         entry.Role = QAccessible::StaticText;

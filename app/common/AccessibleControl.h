@@ -41,11 +41,12 @@ public:
     // others by the label's text.
     static void SetCaption(QWidget* control, QLabel* caption);
     // The captions a value box or label is read with (its row's, its
-    // column's): a box is named by them and keeps its value as its text; a
-    // label is read as them and its value, whatever it holds then. Any other
-    // control is named by them, with no buddy (a label has one: the others
-    // it names, or a control it names beside its buddy, take them so).
-    static void SetValueCaptions(QWidget* value, const std::vector<QLabel*>& captions);
+    // column's; labels, or a group box by its title): a box is named by them
+    // and keeps its value as its text; a label is read as them and its value,
+    // whatever it holds then. Any other control is named by them, with no
+    // buddy (a label has one: the others it names, or a control it names
+    // beside its buddy, take them so).
+    static void SetValueCaptions(QWidget* value, const std::vector<QWidget*>& captions);
     // Names the controls under root that Qt reads no caption for, by the
     // caption they show: a list, tree or table and a button or check box
     // without a text of its own, by their caption set above, else their

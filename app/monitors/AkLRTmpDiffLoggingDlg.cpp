@@ -1,5 +1,6 @@
 #include "monitors/AkLRTmpDiffLoggingDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorHost.h"
@@ -107,26 +108,35 @@ TAkLRTmpDiffLoggingDlg::TAkLRTmpDiffLoggingDlg(TLiveMonitorHost& host)
 
     AK_LR_TempPanel = new TPanel("AK_LR_TempPanel", this, kLightGrey);
     AK_LR_TempPanel->resize(250, 30);
-    Caption("AnfTitleLabel", "Airknife", AK_LR_TempPanel, QRect(0, 0, 50, 30), 13)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetFontColour(Caption("Label4", "1:", AK_LR_TempPanel, QRect(60, 0, 15, 30), 13), kBlue);
+    QLabel* knives = Caption("AnfTitleLabel", "Airknife", AK_LR_TempPanel, QRect(0, 0, 50, 30), 13);
+    knives->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* one = Caption("Label4", "1:", AK_LR_TempPanel, QRect(60, 0, 15, 30), 13);
+    SetFontColour(one, kBlue);
     Akf1_Heater_Edit = ReadingEdit("Akf1_Heater_Edit", AK_LR_TempPanel, 80);
-    SetFontColour(Caption("Label7", "2:", AK_LR_TempPanel, QRect(110, 0, 15, 30), 13), kRed);
+    QLabel* two = Caption("Label7", "2:", AK_LR_TempPanel, QRect(110, 0, 15, 30), 13);
+    SetFontColour(two, kRed);
     Akf2_Heater_Edit = ReadingEdit("Akf2_Heater_Edit", AK_LR_TempPanel, 130);
-    Caption("Label8", "温度差:", AK_LR_TempPanel, QRect(170, 0, 45, 30), 13);
+    QLabel* difference = Caption("Label8", "温度差:", AK_LR_TempPanel, QRect(170, 0, 45, 30), 13);
     Akf_DiffTmp_Edit = ReadingEdit("Akf_DiffTmp_Edit", AK_LR_TempPanel, 220);
+    // The readings are read as the row's caption and the knife's number, the difference as its caption.
+    TAccessibleControl::SetValueCaptions(Akf1_Heater_Edit, {knives, one});
+    TAccessibleControl::SetValueCaptions(Akf2_Heater_Edit, {knives, two});
+    TAccessibleControl::SetValueCaptions(Akf_DiffTmp_Edit, {difference});
 
     AK_LR_IgktPanel = new TPanel("AK_LR_IgktPanel", this, kLightGrey);
     // The designed 200 px, with the logging caption 6 px wider than the
     // designer's narrower face needed; the panel keeps its right edge.
     constexpr int kWider = 6;
     AK_LR_IgktPanel->resize(200 + kWider, 30);
-    Caption("Label9", "ロギング：", AK_LR_IgktPanel, QRect(0, 0, 60 + kWider, 30), 13)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* logging = Caption("Label9", "ロギング：", AK_LR_IgktPanel, QRect(0, 0, 60 + kWider, 30), 13);
+    logging->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MakeLamp(AK_LR_IgktPanel, "LogStartShape", "LogSt_Label", 60 + kWider, LogStartShape, LogSt_Label);
-    Caption("PrtActLabel", "判定：", AK_LR_IgktPanel, QRect(110 + kWider, 0, 45, 30), 13)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* judgement = Caption("PrtActLabel", "判定：", AK_LR_IgktPanel, QRect(110 + kWider, 0, 45, 30), 13);
+    judgement->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MakeLamp(AK_LR_IgktPanel, "Judge_Shape", "Judge_Label", 155 + kWider, Judge_Shape, Judge_Label);
+    // The lamps' texts are read with their captions.
+    TAccessibleControl::SetValueCaptions(LogSt_Label, {logging});
+    TAccessibleControl::SetValueCaptions(Judge_Label, {judgement});
     Finish();
 }
 

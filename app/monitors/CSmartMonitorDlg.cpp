@@ -1,5 +1,6 @@
 #include "monitors/CSmartMonitorDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -20,6 +21,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+
+#include <map>
+#include <string>
 
 namespace CSmartMonitorDlg {
 
@@ -63,19 +67,35 @@ const char* const kAnalysisTitles[6] = {"VrbPscDateLabel", "DateTypeLabel", "Fca
                                         "CapaRateLabel",   "LockNoneLabel", "FraudLabel"};
 
 // The value labels of a slot panel in TChipRow order: name piece before and
-// after the slot number, top, left and width.
+// after the slot number, top, left and width, and the caption of its row
+// (the colour fault's mark, which shows no value, has none).
 const struct {
     const char* prefix;
     const char* suffix;
     int top, left, width;
+    const char* caption;
 } kValueRows[ChipRows] = {
-    {"Result_", "Label", 125, 10, 90},   {"Format_", "Label", 150, 10, 90},   {"Color_", "Label", 175, 10, 90},
-    {"ColorErr_", "Label", 174, 10, 90}, {"Type_", "Label", 200, 10, 90},     {"Kind_", "Label", 225, 10, 90},
-    {"ExKind_", "Label", 250, 10, 90},   {"Capa_", "Label", 275, 10, 90},     {"Cnsm_", "Label", 300, 10, 90},
-    {"Cpny_", "Label", 325, 10, 90},     {"Seri_", "Label", 350, 10, 90},     {"Cnt_", "Label", 375, 10, 90},
-    {"Stts_", "Label", 400, 10, 90},     {"IPD_", "Label", 425, 5, 100},      {"IED_", "Label", 450, 5, 100},
-    {"VrbPscDate_", "Label", 475, 10, 90}, {"DateType_", "Label", 500, 10, 90}, {"FcaCap_", "Label", 525, 10, 90},
-    {"ConsRt_", "Label", 550, 10, 90},   {"LknFlg_", "Label", 575, 10, 90},   {"FrdFlg_", "Label", 600, 10, 90},
+    {"Result_", "Label", 125, 10, 90, "ResultLabel"},
+    {"Format_", "Label", 150, 10, 90, "FormatLabel"},
+    {"Color_", "Label", 175, 10, 90, "ColorLabel"},
+    {"ColorErr_", "Label", 174, 10, 90, nullptr},
+    {"Type_", "Label", 200, 10, 90, "TypeLabel"},
+    {"Kind_", "Label", 225, 10, 90, "KindLabel"},
+    {"ExKind_", "Label", 250, 10, 90, "ExKindLabel"},
+    {"Capa_", "Label", 275, 10, 90, "CapacityLabel"},
+    {"Cnsm_", "Label", 300, 10, 90, "ConsumeLabel"},
+    {"Cpny_", "Label", 325, 10, 90, "CompanyLabel"},
+    {"Seri_", "Label", 350, 10, 90, "SerialLabel"},
+    {"Cnt_", "Label", 375, 10, 90, "CountLabel"},
+    {"Stts_", "Label", 400, 10, 90, "StatusLabel"},
+    {"IPD_", "Label", 425, 5, 100, "InkPrdDateLabel"},
+    {"IED_", "Label", 450, 5, 100, "InkExpDateLabel"},
+    {"VrbPscDate_", "Label", 475, 10, 90, "VrbPscDateLabel"},
+    {"DateType_", "Label", 500, 10, 90, "DateTypeLabel"},
+    {"FcaCap_", "Label", 525, 10, 90, "FcaCapaLabel"},
+    {"ConsRt_", "Label", 550, 10, 90, "CapaRateLabel"},
+    {"LknFlg_", "Label", 575, 10, 90, "LockNoneLabel"},
+    {"FrdFlg_", "Label", 600, 10, 90, "FraudLabel"},
 };
 
 QLabel* Caption(const QString& name, const QString& text, QWidget* parent, QRect at, Qt::Alignment align)
@@ -130,14 +150,20 @@ TCSmartMonitorDlg::TCSmartMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Caption("CtrgNumLabel", "", this, {10, 20, 100, 20}, Qt::AlignRight | Qt::AlignVCenter);
     guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 100, 18), QString());
+    std::map<std::string, QLabel*> titles;
     for (const auto& t : kTitles)
-        Caption(t.name, "", this, {10, t.top + kPanelTop, 100, 15}, Qt::AlignRight | Qt::AlignVCenter);
+        titles[t.name] = Caption(t.name, "", this, {10, t.top + kPanelTop, 100, 15}, Qt::AlignRight | Qt::AlignVCenter);
     for (size_t r = 0; r < analysisCaptions_.size(); ++r)
-        analysisCaptions_[r] = Caption(kAnalysisTitles[r], QString::fromUtf8(kAnalysisCaption), this,
-                                       {10, kValueRows[ChipVrbPscDate + r].top + kPanelTop, 100, 15},
-                                       Qt::AlignRight | Qt::AlignVCenter);
+        titles[kAnalysisTitles[r]] = analysisCaptions_[r] =
+            Caption(kAnalysisTitles[r], QString::fromUtf8(kAnalysisCaption), this,
+                    {10, kValueRows[ChipVrbPscDate + r].top + kPanelTop, 100, 15}, Qt::AlignRight | Qt::AlignVCenter);
+    // The captions of the rows, by which their values are read.
+    TRowCaptions captions{};
+    captions.Error = titles.at("ErrStsLabel");
+    for (size_t r = 0; r < size_t(ChipRows); ++r)
+        captions.Rows[r] = kValueRows[r].caption ? titles.at(kValueRows[r].caption) : nullptr;
     for (int i = 0; i < 12; ++i)
-        BuildSlot(i);
+        BuildSlot(i, captions);
 
     CancelBtn = new QPushButton(QString::fromUtf8("閉じる"), this);
     CancelBtn->setObjectName("CancelBtn");
@@ -157,7 +183,7 @@ TCSmartMonitorDlg::TCSmartMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("
 
 TCSmartMonitorDlg::~TCSmartMonitorDlg() = default;
 
-void TCSmartMonitorDlg::BuildSlot(int index)
+void TCSmartMonitorDlg::BuildSlot(int index, const TRowCaptions& captions)
 {
     using CSmartMonitorDlg::Bevel, CSmartMonitorDlg::Caption, CSmartMonitorDlg::Shape,
           CSmartMonitorDlg::kPanelHeightAnalysis, CSmartMonitorDlg::kPanelTop, CSmartMonitorDlg::kPanelWidth,
@@ -185,6 +211,8 @@ void TCSmartMonitorDlg::BuildSlot(int index)
     Bevel("CtrgNum_" + n + "Bevel", panel, 55);
     ErrStatusShapes[i] = Shape("ErrStatus_Shape" + n, panel, {10, 65, 90, 17}, QColor(0xA0, 0xA0, 0xA0));
     ErrStatusLabels[i] = Caption("ErrStatus_Label" + n, "", panel, {10, 65, 90, 17}, Qt::AlignCenter);
+    // Each value is read as its row's caption and its slot's number and colour.
+    TAccessibleControl::SetValueCaptions(ErrStatusLabels[i], {captions.Error, NumLabels[i], SlcLabels[i]});
     RcvStatusShapes[i] = Shape("RcvStatus_Shape" + n, panel, {10, 90, 90, 17}, QColor(0xA0, 0xA0, 0xA0));
     SlotBevels[i] = Bevel("Slot_" + n + "Bevel", panel, 110);
 
@@ -199,6 +227,8 @@ void TCSmartMonitorDlg::BuildSlot(int index)
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(v.left, v.top, v.width, r == ChipColorErr ? 17 : 15);
         SetFontColour(label, kTitleText);
+        if (captions.Rows[size_t(r)])
+            TAccessibleControl::SetValueCaptions(label, {captions.Rows[size_t(r)], NumLabels[i], SlcLabels[i]});
         rows[size_t(r)] = label;
     }
     ColorErrLabels[i] = rows[ChipColorErr];

@@ -68,7 +68,13 @@ protected:
     bool ShowsPageRecord() const override { return true; }
 
 private:
-    void BuildSlot(int index);
+    // The captions the values of a slot are read with: those of their rows in
+    // TChipRow order (none for a row without a value), and the chip status's.
+    struct TRowCaptions {
+        std::array<QLabel*, ChipRows> Rows;
+        QLabel* Error;
+    };
+    void BuildSlot(int index, const TRowCaptions& captions);
     // The value labels of a slot in TChipRow order.
     std::array<QLabel*, ChipRows> RowLabels(int index) const;
     // Panel heights, the analysis rows and the window's height for the box's state.

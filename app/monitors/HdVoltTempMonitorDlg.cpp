@@ -1,5 +1,6 @@
 #include "monitors/HdVoltTempMonitorDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "monitor/MonitorCodeTables.h"
@@ -78,8 +79,10 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
     // The arrow and the text "origin direction", right-aligned in the title
     // column on the row of the colour labels.
     guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), QString::fromUtf8("原点方向"));
-    for (const auto& row : kRows)
-        TitleLabel(row.title, QString::fromUtf8(row.text), this, {10, row.box.top() + 10, 130, 20});
+    std::array<QLabel*, ValueKinds> titles{};
+    for (size_t k = 0; k < titles.size(); ++k)
+        titles[k] = TitleLabel(kRows[k].title, QString::fromUtf8(kRows[k].text), this,
+                               {10, kRows[k].box.top() + 10, 130, 20});
     for (int i = 0; i < kHeads; ++i) {
         const QString n = QString::number(i + 1);
         auto* column = new TPanel("Unit" + n + "Panel", this);
@@ -107,6 +110,8 @@ THdVoltTempMonitorDlg::THdVoltTempMonitorDlg(TLiveMonitorHost& host) : TLiveMoni
         for (int k = 0; k < ValueKinds; ++k) {
             QLineEdit* edit = MonitorValueEdit("H" + n + kRows[k].suffix, column, kRows[k].box, kRows[k].pixels);
             PaintValueEdit(edit, kRows[k].back);
+            // Read as its row's caption and its head's number and colour.
+            TAccessibleControl::SetValueCaptions(edit, {titles[size_t(k)], NumLabels[size_t(i)], SlcLabels[size_t(i)]});
             ValueEdits[size_t(k)][size_t(i)] = edit;
         }
     }

@@ -1,5 +1,6 @@
 #include "monitors/HeaterMonitorDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "lang/MessageText.h"
@@ -90,6 +91,15 @@ std::array<QLineEdit*, 3> MakeCell(const QString& stem, const char* const suffix
 
 void Stack(QWidget* widget, int left, int top, int width, int height) { widget->setGeometry(left, top, width, height); }
 
+// The boxes of a cell are read as the caption of their row, the heading of
+// the cell and each the unit under it.
+void CaptionCell(const std::array<QLineEdit*, 3>& boxes, QWidget* row, QLabel* heading,
+                 const std::vector<QLabel*>& units)
+{
+    for (size_t u = 0; u < boxes.size(); ++u)
+        TAccessibleControl::SetValueCaptions(boxes[u], {row, heading, units[u]});
+}
+
 }  // namespace HeaterMonitorDlg
 
 THeaterMonitorDlg::THeaterMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorDlg("HeaterMonitorDlg", host)
@@ -127,9 +137,9 @@ void THeaterMonitorDlg::SetHeaterMonitorDlgTexts() { ApplyTextRows(this, HeaterM
 
 void THeaterMonitorDlg::BuildHeaterBox()
 {
-    using HeaterMonitorDlg::MakeBox, HeaterMonitorDlg::MakeCell, HeaterMonitorDlg::MakeLabel, HeaterMonitorDlg::Stack,
-          HeaterMonitorDlg::kDesignRowTitles, HeaterMonitorDlg::kNoDataBack, HeaterMonitorDlg::kRowPanels,
-          HeaterMonitorDlg::kRowPrefixes;
+    using HeaterMonitorDlg::CaptionCell, HeaterMonitorDlg::MakeBox, HeaterMonitorDlg::MakeCell,
+          HeaterMonitorDlg::MakeLabel, HeaterMonitorDlg::Stack, HeaterMonitorDlg::kDesignRowTitles,
+          HeaterMonitorDlg::kNoDataBack, HeaterMonitorDlg::kRowPanels, HeaterMonitorDlg::kRowPrefixes;
     QGroupBox* box = GroupBoxes[StateHeaterBox];
     Ht_TtlPanel = new TPanel("Ht_TtlPanel", box);
     Stack(Ht_TtlPanel, 10, 20, 900, 40);
@@ -144,25 +154,36 @@ void THeaterMonitorDlg::BuildHeaterBox()
         {"HeaterStbLabel", "待機温度", 180, 120, {"[C]", "[F]", "[AD]"}},
         {"StbToLabel", "待機T.O.時間", 300, 100, {"[min]"}},
     };
-    for (const auto& h : headings) {
-        MakeLabel(h.name, QString::fromUtf8(h.text), Ht_TtlPanel, {h.left, 0, h.width, 20}, Qt::AlignCenter);
+    // Each heading with its units, then each thermistor's number with its
+    // units: the captions of the columns below them.
+    std::array<QLabel*, 3> setHeadings{};
+    std::array<std::vector<QLabel*>, 3> setUnits;
+    std::array<QLabel*, 4> tmstHeadings{};
+    std::array<std::vector<QLabel*>, 4> tmstUnits;
+    for (size_t k = 0; k < std::size(headings); ++k) {
+        const auto& h = headings[k];
+        setHeadings[k] =
+            MakeLabel(h.name, QString::fromUtf8(h.text), Ht_TtlPanel, {h.left, 0, h.width, 20}, Qt::AlignCenter);
         const int cellLefts[3] = {5, 35, 70};
         for (size_t u = 0; u < h.units.size(); ++u) {
             const int left = h.units.size() == 1 ? h.left + 30 : h.left + cellLefts[u];
-            MakeLabel(QString(h.name) + "Unit" + QString::number(u + 1), h.units[u], Ht_TtlPanel,
-                      {left, 20, h.units.size() == 1 ? 40 : 45, 20}, Qt::AlignCenter, QColor(0x50, 0x50, 0x50));
+            setUnits[k].push_back(MakeLabel(QString(h.name) + "Unit" + QString::number(u + 1), h.units[u],
+                                            Ht_TtlPanel, {left, 20, h.units.size() == 1 ? 40 : 45, 20},
+                                            Qt::AlignCenter, QColor(0x50, 0x50, 0x50)));
         }
     }
     const QString fullDigits[4] = {"１", "２", "３", "４"};
     for (int n = 0; n < 4; ++n) {
         auto* column = new TPanel(QString("Ttl_T%1Panel").arg(n + 1), Ht_TtlPanel);
         Stack(column, 410 + (3 - n) * 120, 0, 120, 40);
-        MakeLabel(QString("HeaterNum%1Label").arg(n + 1), fullDigits[n], column, {0, 0, 120, 20}, Qt::AlignCenter);
+        tmstHeadings[size_t(n)] = MakeLabel(QString("HeaterNum%1Label").arg(n + 1), fullDigits[n], column,
+                                            {0, 0, 120, 20}, Qt::AlignCenter);
         const char* units[3] = {"[C]", "[F]", "[AD]"};
         const int lefts[3] = {5, 35, 70};
         for (int u = 0; u < 3; ++u)
-            MakeLabel(QString("Ttl_T%1Unit%2").arg(n + 1).arg(u + 1), units[u], column, {lefts[u], 20, 45, 20},
-                      Qt::AlignLeft | Qt::AlignVCenter, QColor(0x50, 0x50, 0x50));
+            tmstUnits[size_t(n)].push_back(MakeLabel(QString("Ttl_T%1Unit%2").arg(n + 1).arg(u + 1), units[u],
+                                                     column, {lefts[u], 20, 45, 20}, Qt::AlignLeft | Qt::AlignVCenter,
+                                                     QColor(0x50, 0x50, 0x50)));
         TmstColumnPanels[0][size_t(n)] = column;
     }
 
@@ -174,18 +195,24 @@ void THeaterMonitorDlg::BuildHeaterBox()
         auto* row = new TPanel(kRowPanels[r], box);
         Stack(row, 10, 60 + 40 * r, 900, 40);
         RowPanels[size_t(r)] = row;
-        RowTitleLabels[size_t(r)] = MakeLabel(p + "_TtlLabel", kDesignRowTitles[r], row, {0, 0, 50, 40},
-                                              Qt::AlignRight | Qt::AlignVCenter);
-        for (QLineEdit* e : MakeCell(p, prtSuffixes, row, 60))
-            setEdits_.push_back(e);
-        for (QLineEdit* e : MakeCell(p, stbSuffixes, row, 180))
-            setEdits_.push_back(e);
-        setEdits_.push_back(MakeBox(p + "_StbTo_Edit", row, 330, 40));
+        QLabel* title = MakeLabel(p + "_TtlLabel", kDesignRowTitles[r], row, {0, 0, 50, 40},
+                                  Qt::AlignRight | Qt::AlignVCenter);
+        RowTitleLabels[size_t(r)] = title;
+        const auto print = MakeCell(p, prtSuffixes, row, 60);
+        const auto standby = MakeCell(p, stbSuffixes, row, 180);
+        CaptionCell(print, title, setHeadings[0], setUnits[0]);
+        CaptionCell(standby, title, setHeadings[1], setUnits[1]);
+        setEdits_.insert(setEdits_.end(), print.begin(), print.end());
+        setEdits_.insert(setEdits_.end(), standby.begin(), standby.end());
+        QLineEdit* timeOut = MakeBox(p + "_StbTo_Edit", row, 330, 40);
+        TAccessibleControl::SetValueCaptions(timeOut, {title, setHeadings[2], setUnits[2][0]});
+        setEdits_.push_back(timeOut);
         for (int n = 0; n < 4; ++n) {
             auto* column = new TPanel(p + QString("_T%1Panel").arg(n + 1), row);
             Stack(column, 410 + (3 - n) * 120, 0, 120, 40);
             TmstColumnPanels[size_t(r) + 1][size_t(n)] = column;
             const auto cell = MakeCell(p + QString::number(n + 1), tmstSuffixes, column, 0);
+            CaptionCell(cell, title, tmstHeadings[size_t(n)], tmstUnits[size_t(n)]);
             for (int k = 0; k < TmstKinds; ++k) {
                 TmstEdits[size_t(r)][size_t(k)][size_t(n)] = cell[size_t(k)];
                 readingEdits_.push_back(cell[size_t(k)]);
@@ -232,12 +259,17 @@ void THeaterMonitorDlg::BuildAirknifeBox()
     const char* const setSuffixes[3] = {"_Edit", "_F_Edit", "_Ad_Edit"};
     const char* const knifeSuffixes[3] = {"_Edit", "_F_Edit", "_Ad_Edit"};
     for (const auto& c : cells) {
-        MakeLabel(c.heading, QString::fromUtf8(c.text), titles, {c.left, 0, 120, 20}, Qt::AlignCenter);
+        QLabel* heading =
+            MakeLabel(c.heading, QString::fromUtf8(c.text), titles, {c.left, 0, 120, 20}, Qt::AlignCenter);
+        std::vector<QLabel*> unitLabels;
         for (int u = 0; u < 3; ++u)
-            MakeLabel(QString(c.stem) + "Unit" + QString::number(u + 1), units[u], titles,
-                      {c.left + unitLefts[u], 20, 45, 20}, Qt::AlignLeft | Qt::AlignVCenter, QColor(0x50, 0x50, 0x50));
+            unitLabels.push_back(MakeLabel(QString(c.stem) + "Unit" + QString::number(u + 1), units[u], titles,
+                                           {c.left + unitLefts[u], 20, 45, 20}, Qt::AlignLeft | Qt::AlignVCenter,
+                                           QColor(0x50, 0x50, 0x50)));
         const bool set = QString(c.stem) == "Akf_Set";
         const auto boxes = MakeCell(c.stem, set ? setSuffixes : knifeSuffixes, values, c.left);
+        // The row of values has no caption but the box's title.
+        HeaterMonitorDlg::CaptionCell(boxes, box, heading, unitLabels);
         for (QLineEdit* e : boxes)
             (set ? setEdits_ : readingEdits_).push_back(e);
     }
@@ -248,14 +280,16 @@ void THeaterMonitorDlg::BuildBlowerBox()
     using HeaterMonitorDlg::MakeLabel, HeaterMonitorDlg::Stack, HeaterMonitorDlg::kGreyText;
     auto* panel = new TPanel("Blw_Panel", GroupBoxes[StateBlowerBox]);
     Stack(panel, 10, 20, 760, 140);
-    MakeLabel("Blw_Fw_TtlLabel", "F/W", panel, {10, 5, 320, 20});
-    MakeLabel("Blw_Fw_CntTtlLabel", QString::fromUtf8("制御状態：　"), panel, {10, 35, 100, 20},
-              Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* firmware = MakeLabel("Blw_Fw_TtlLabel", "F/W", panel, {10, 5, 320, 20});
+    QLabel* control = MakeLabel("Blw_Fw_CntTtlLabel", QString::fromUtf8("制御状態：　"), panel, {10, 35, 100, 20},
+                                Qt::AlignRight | Qt::AlignVCenter);
     Blw_Fw_Cnt_StsLabel = MakeLabel("Blw_Fw_Cnt_StsLabel", QString::fromUtf8("イニシャル"), panel, {110, 35, 230, 20});
-    MakeLabel("Blw_Fw_ErrTtlLabel", QString::fromUtf8("エラー状態：　"), panel, {10, 60, 100, 20},
-              Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* error = MakeLabel("Blw_Fw_ErrTtlLabel", QString::fromUtf8("エラー状態：　"), panel, {10, 60, 100, 20},
+                              Qt::AlignRight | Qt::AlignVCenter);
     Blw_Fw_Err_StsLabel =
         MakeLabel("Blw_Fw_Err_StsLabel", QString::fromUtf8("ウォームアップ異常"), panel, {110, 60, 230, 20});
+    TAccessibleControl::SetValueCaptions(Blw_Fw_Cnt_StsLabel, {control, firmware});
+    TAccessibleControl::SetValueCaptions(Blw_Fw_Err_StsLabel, {error, firmware});
     MakeLabel("Blw_Hw_TtlLabel", "H/W", panel, {410, 5, 320, 20});
     const struct {
         const char* stem;
@@ -291,8 +325,9 @@ void THeaterMonitorDlg::BuildUvBox()
     UV_Temp_Edit->move(10, 30);
     UV_Temp_Edit->setFont(MonitorFont(16));
     PaintValueEdit(UV_Temp_Edit, HeaterMonitorDlg::kReadingBack, HeaterMonitorDlg::kValueText);
-    HeaterMonitorDlg::MakeLabel("Uv_Temp_UnitLabel", "[C]", GroupBoxes[StateUvBox], {45, 30, 30, 21},
-                                Qt::AlignLeft | Qt::AlignVCenter, QColor(0x50, 0x50, 0x50));
+    QLabel* unit = HeaterMonitorDlg::MakeLabel("Uv_Temp_UnitLabel", "[C]", GroupBoxes[StateUvBox], {45, 30, 30, 21},
+                                               Qt::AlignLeft | Qt::AlignVCenter, QColor(0x50, 0x50, 0x50));
+    TAccessibleControl::SetValueCaptions(UV_Temp_Edit, {GroupBoxes[StateUvBox], unit});
 }
 
 void THeaterMonitorDlg::ResetAndLayout()

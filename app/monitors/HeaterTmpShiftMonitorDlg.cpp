@@ -1,5 +1,6 @@
 #include "monitors/HeaterTmpShiftMonitorDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "lang/MessageText.h"
 #include "monitor/SysRptBinaryData.h"
@@ -108,6 +109,8 @@ void THeaterTmpShiftMonitorDlg::BuildGroup(int group, const char* prefix, const 
         unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         unit->resize(17, 17);
         box->RightColumn.push_back({unit, {40, 45 + row}});
+        // Read as its group's title, its thermistor's caption, the column's heading and the unit.
+        TAccessibleControl::SetValueCaptions(value, {box, title, tempTitle, unit});
         TmstControls[size_t(group)][LineShape][size_t(n)] = shape;
         TmstControls[size_t(group)][TtlLabel][size_t(n)] = title;
         TmstControls[size_t(group)][ValLabel][size_t(n)] = value;

@@ -1,5 +1,6 @@
 #include "monitors/InkCreditMonitorDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "monitor/InkCreditView.h"
@@ -49,7 +50,7 @@ TInkCreditMonitorDlg::TInkCreditMonitorDlg(TLiveMonitorHost& host) : TLiveMonito
     const QColor caption(0x30, 0x30, 0x30);
     MakeLabel("CtrgNumLabel", this, {10, 20, 100, 20}, Qt::AlignRight | Qt::AlignVCenter, 11, caption);
     guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 100, 18), QString());
-    MakeLabel("CreditLabel", this, {10, 80, 100, 14}, Qt::AlignRight | Qt::AlignVCenter, 11, caption);
+    QLabel* credit = MakeLabel("CreditLabel", this, {10, 80, 100, 14}, Qt::AlignRight | Qt::AlignVCenter, 11, caption);
     for (int i = 0; i < 12; ++i) {
         const size_t k = size_t(i);
         const QString n = QString::number(i + 1);
@@ -58,9 +59,9 @@ TInkCreditMonitorDlg::TInkCreditMonitorDlg(TLiveMonitorHost& host) : TLiveMonito
         auto* back = new TPanel("SL" + n + "_Back_Shape", panel, QColor(0xF0, 0xF0, 0xF0));
         back->setGeometry(0, 0, 110, 100);
         back->setFrameShape(QFrame::Box);
-        MakeLabel("H" + n + "_Num_Label", panel, {40, 10, 30, 20}, Qt::AlignCenter, 19, QColor(0x10, 0x10, 0x10),
-                  "Arial", true)
-            ->setText(n);
+        QLabel* number = MakeLabel("H" + n + "_Num_Label", panel, {40, 10, 30, 20}, Qt::AlignCenter, 19,
+                                   QColor(0x10, 0x10, 0x10), "Arial", true);
+        number->setText(n);
         SlotClrShapes[k] = new TPanel("SlotClr_" + n + "Shape", panel, QColor(0xF0, 0xF0, 0xF0));
         SlotClrShapes[k]->setGeometry(10, 35, 90, 18);
         SlcLabels[k] = MakeLabel("H" + n + "_Slc_Label", panel, {10, 35, 90, 18}, Qt::AlignCenter, 13,
@@ -73,6 +74,8 @@ TInkCreditMonitorDlg::TInkCreditMonitorDlg(TLiveMonitorHost& host) : TLiveMonito
         CreditLabels[k] =
             MakeLabel("Credit_" + n + "Label", panel, {10, 70, 90, 14}, Qt::AlignCenter, 11, QColor(0x30, 0x30, 0x30));
         CreditLabels[k]->setText("*");
+        // Read as its row's caption and its slot's number and colour.
+        TAccessibleControl::SetValueCaptions(CreditLabels[k], {credit, number, SlcLabels[k]});
     }
     CancelBtn = new QPushButton(QString::fromUtf8("閉じる"), this);
     CancelBtn->setObjectName("CancelBtn");

@@ -1,5 +1,6 @@
 #include "monitors/InkSysMonitorBase.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "monitor/MonitorCodeTables.h"
@@ -135,6 +136,8 @@ void TInkSysMonitorBase::BuildUnit(int i, const QString& prefix)
     valve->setAlignment(Qt::AlignCenter);
     valve->setFont(MonitorFont(9));
     SetFontColour(valve, kCaption);
+    // The valve's state, read with its row's caption and its unit's number and colour.
+    TAccessibleControl::SetValueCaptions(valve, {ValveLabel, label, slc});
     ValveLabels[size_t(i)] = valve;
     CtrgPanels[size_t(i)] = RowPanel(p + "_Ctrg_Panel", column, 140, CtrgShapes[size_t(i)], p + "_Ctrg_Shape");
     NearPanels[size_t(i)] = RowPanel(p + "_Near_Panel", column, 165, NearShapes[size_t(i)], p + "_Near_Shape");
@@ -175,16 +178,22 @@ void TInkSysMonitorBase::BuildHeadLines()
             {"Hd" + n + "Temp_F_Label", "", 70, 40, 16, kCaption},
             {"F" + n + "_Label", "[F]", 110, 30, 9, QColor(0x50, 0x50, 0x50)},
         };
-        for (const auto& part : parts) {
+        std::array<QLabel*, std::size(parts)> labels{};
+        for (size_t k = 0; k < labels.size(); ++k) {
+            const auto& part = parts[k];
             auto* label = new QLabel(part.text, base);
             label->setObjectName(part.name);
             label->setGeometry(part.left, 0, part.width, 23);
             label->setAlignment(Qt::AlignCenter);
             label->setFont(MonitorFont(part.pixels));
             SetFontColour(label, part.colour);
-            if (part.text.isEmpty())
-                (part.left == 0 ? HdTempCLabels : HdTempFLabels)[size_t(h)] = label;
+            labels[k] = label;
         }
+        // Each value, then its unit; read as the line's caption and the unit.
+        HdTempCLabels[size_t(h)] = labels[0];
+        HdTempFLabels[size_t(h)] = labels[2];
+        TAccessibleControl::SetValueCaptions(labels[0], {HdTempLabels[size_t(h)], labels[1]});
+        TAccessibleControl::SetValueCaptions(labels[2], {HdTempLabels[size_t(h)], labels[3]});
     }
 }
 

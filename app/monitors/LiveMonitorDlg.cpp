@@ -1,5 +1,6 @@
 #include "monitors/LiveMonitorDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "monitor/MonitorMenu.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorHost.h"
@@ -56,6 +57,8 @@ void TLiveMonitorDlg::FormShow()
     if (ChecksPosition())
         KeepOnScreen();
     ResetAndLayout();
+    // The value boxes are read with the captions the model's layout gave.
+    TAccessibleControl::NameByCaptions(this);
     if (!placed_) {
         placed_ = true;
         CentreOnOwner();

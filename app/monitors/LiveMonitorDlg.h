@@ -2,7 +2,8 @@
 // lives until exit; the launcher switches its Timer1 on and shows it
 // modelessly (TMonitorWindow). Each showing:
 //   1. moves a window whose top-left corner lies off the screen to (100, 100);
-//   2. runs the monitor's ResetAndLayout (clear, size, zero the histories);
+//   2. runs the monitor's ResetAndLayout (clear, size, zero the histories)
+//      and names its value boxes by the captions it shows for them now;
 //   3. displays a whole copy of the launcher's live record when the launcher
 //      opened the monitors; otherwise a monitor whose ShowsPageRecord() is true
 //      displays the page's record and the others display nothing.

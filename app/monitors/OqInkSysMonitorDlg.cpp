@@ -1,5 +1,6 @@
 #include "monitors/OqInkSysMonitorDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "monitor/OqInkSysMonitorRules.h"
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <map>
+#include <string>
 
 namespace OqInkSysMonitorDlg {
 
@@ -60,10 +64,13 @@ constexpr int kEditWidth = 30;
 constexpr int kAdEditWidth = 44;
 constexpr int kClientHeight = 510;
 
-QLineEdit* ValueEdit(const char* name, QWidget* panel, int top, const QColor& back, int width = kEditWidth)
+// A value's edit, read as the caption of its row.
+QLineEdit* ValueEdit(const char* name, QWidget* panel, int top, const QColor& back, QLabel* caption,
+                     int width = kEditWidth)
 {
     QLineEdit* edit = MonitorValueEdit(name, panel, {280 + kEditWidth - width, top, width, 20});
     PaintValueEdit(edit, back);
+    TAccessibleControl::SetValueCaptions(edit, {caption});
     return edit;
 }
 
@@ -84,8 +91,10 @@ TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorD
     setWindowTitle(QString::fromUtf8("インクシステムモニター"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    std::map<std::string, QLabel*> titles;
     for (const auto& title : kTitles)
-        MonitorTitleLabel(title.name, QString::fromUtf8(title.text), this, {10, title.top, 130, 20}, 11);
+        titles[title.name] =
+            MonitorTitleLabel(title.name, QString::fromUtf8(title.text), this, {10, title.top, 130, 20}, 11);
     guide_ = std::make_unique<TOriginGuide>(this, QRect(10, 45, 130, 18), QString::fromUtf8("原点方向"));
     for (int i = 0; i < kUnits; ++i) {
         const QString n = QString::number(i + 1);
@@ -100,20 +109,24 @@ TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorD
         ValveLabels[u] = StateLabel("H" + n + "_Valve_Label", column.Panel, 120);
         FloatShapes[u] = MonitorShape("H" + n + "_Float_Shape", column.Panel, {5, 145, 30, 15}, kPen);
         PumpLabels[u] = StateLabel("H" + n + "_Pump_Label", column.Panel, 170);
+        // The states, read with their row's caption and their unit's number and colour.
+        TAccessibleControl::SetValueCaptions(ValveLabels[u], {titles.at("ValveLabel"), column.Num, column.Slc});
+        TAccessibleControl::SetValueCaptions(PumpLabels[u], {titles.at("InkPumpLabel"), column.Num, column.Slc});
     }
     StTempPanel = new TPanel("StTempPanel", this);
     StTempPanel->setGeometry(150, 220, 590, 160);
     MonitorShape("StTempFrameShape", StTempPanel, {0, 0, 590, 160}, QColor(0x80, 0x80, 0x80));
-    SetStTemp_CEdit = ValueEdit("SetStTemp_CEdit", StTempPanel, 10, kSetBack);
-    SetStTemp_FEdit = ValueEdit("SetStTemp_FEdit", StTempPanel, 40, kSetBack);
-    StTemp_CEdit = ValueEdit("StTemp_CEdit", StTempPanel, 70, kActualBack);
-    StTemp_FEdit = ValueEdit("StTemp_FEdit", StTempPanel, 100, kActualBack);
-    StTemp_ADEdit = ValueEdit("StTemp_ADEdit", StTempPanel, 130, kActualBack, OqInkSysMonitorDlg::kAdEditWidth);
+    SetStTemp_CEdit = ValueEdit("SetStTemp_CEdit", StTempPanel, 10, kSetBack, titles.at("SetStTempCLabel"));
+    SetStTemp_FEdit = ValueEdit("SetStTemp_FEdit", StTempPanel, 40, kSetBack, titles.at("SetStTempFLabel"));
+    StTemp_CEdit = ValueEdit("StTemp_CEdit", StTempPanel, 70, kActualBack, titles.at("StTempCLabel"));
+    StTemp_FEdit = ValueEdit("StTemp_FEdit", StTempPanel, 100, kActualBack, titles.at("StTempFLabel"));
+    StTemp_ADEdit = ValueEdit("StTemp_ADEdit", StTempPanel, 130, kActualBack, titles.at("StTempADLabel"),
+                              OqInkSysMonitorDlg::kAdEditWidth);
     NegPressPanel = new TPanel("NegPressPanel", this);
     NegPressPanel->setGeometry(150, 390, 590, 70);
     MonitorShape("NegPressFrameShape", NegPressPanel, {0, 0, 590, 70}, QColor(0x80, 0x80, 0x80));
-    SetNegPressEdit = ValueEdit("SetNegPressEdit", NegPressPanel, 10, kSetBack);
-    NegPressEdit = ValueEdit("NegPressEdit", NegPressPanel, 40, kActualBack);
+    SetNegPressEdit = ValueEdit("SetNegPressEdit", NegPressPanel, 10, kSetBack, titles.at("SetNegPressLabel"));
+    NegPressEdit = ValueEdit("NegPressEdit", NegPressPanel, 40, kActualBack, titles.at("NegPressLabel"));
     CancelBtn = new QPushButton(QString::fromUtf8("閉じる"), this);
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setFont(MonitorFont(12));

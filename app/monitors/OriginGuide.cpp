@@ -1,6 +1,7 @@
 #include "monitors/OriginGuide.h"
 
 #include "common/Panel.h"
+#include "common/TextTable.h"
 #include "monitors/MonitorFont.h"
 
 #include <QFontMetrics>
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kSepWidth = 6;
 constexpr int kArrowWidth = 10;
+// What a screen reader reads for the arrows, which show the side by their shape.
+enum : int { MON_ACC_ORIGIN_LEFT = 1991, MON_ACC_ORIGIN_RIGHT = 1992 };
 
 QLabel* GuideLabel(const char* name, const QString& text, QWidget* parent, int pixels)
 {
@@ -47,6 +50,8 @@ void TOriginGuide::Arrange(bool originRight)
     OriginGuideLPanel->setVisible(!originRight);
     OG_Str_SepLabel->setVisible(!originRight);
     OriginGuideRPanel->setVisible(originRight);
+    OriginGuideLPanel->setAccessibleName(MessageQText(MON_ACC_ORIGIN_LEFT));
+    OriginGuideRPanel->setAccessibleName(MessageQText(MON_ACC_ORIGIN_RIGHT));
     const int width = Origin_Guide_Panel->width();
     const int height = Origin_Guide_Panel->height();
     const int baseWidth = originRight ? width : width - kSepWidth;

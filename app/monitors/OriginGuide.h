@@ -1,8 +1,9 @@
 // The origin-direction guide of the monitors with slot or head columns: the
 // guide text with an arrow at its left (origin on the left) or its right
-// (origin on the right), right-aligned in the window's title column. A
-// hidden label of the same text measures it, so the setters that change the
-// text keep the guide fitted.
+// (origin on the right), right-aligned in the window's title column, the
+// arrow read by a screen reader as the side it points to. A hidden label of
+// the same text measures it, so the setters that change the text keep the
+// guide fitted.
 #pragma once
 
 #include <QRect>
@@ -17,7 +18,8 @@ public:
     // Builds Origin_Guide_Panel and its parts on the parent at the place given.
     TOriginGuide(QWidget* parent, const QRect& at, const QString& text);
 
-    // Shows the arrow of the side and fits the text panel to the text.
+    // Shows the arrow of the side, names the arrows by their sides in the
+    // language and fits the text panel to the text.
     void Arrange(bool originRight);
 
     TPanel* Origin_Guide_Panel = nullptr;

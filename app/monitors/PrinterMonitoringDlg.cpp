@@ -1,5 +1,6 @@
 #include "monitors/PrinterMonitoringDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
@@ -102,15 +103,17 @@ void TPrinterMonitoringDlg::BuildForm()
     // Placed below the menu bar by ApplyMenu, once the menu has its texts.
     SerialPanel = new TPanel("SerialPanel", this);
     SerialPanel->resize(kClientWidth, kSerialPanelHeight);
-    MakeLabel("SralNoTtlLabel", "Serial No.", SerialPanel, 15, 6, 110);
+    QLabel* serial = MakeLabel("SralNoTtlLabel", "Serial No.", SerialPanel, 15, 6, 110);
     MakeLabel("Label1", ":", SerialPanel, 125, 6, 10);
     SralNoLabel = MakeLabel("SralNoLabel", "-", SerialPanel, 140, 6, 250);
+    TAccessibleControl::SetValueCaptions(SralNoLabel, {serial});  // read as its caption and its value
 
     FwVerPanel = new TPanel("FwVerPanel", this);
     FwVerPanel->resize(kClientWidth, kFwVerPanelHeight);
-    MakeLabel("FwVerTtlLabel", "Firmware Ver.", FwVerPanel, 15, 6, 110);
+    QLabel* firmware = MakeLabel("FwVerTtlLabel", "Firmware Ver.", FwVerPanel, 15, 6, 110);
     MakeLabel("Label2", ":", FwVerPanel, 125, 6, 10);
     FwVerLabel = MakeLabel("FwVerLabel", "-", FwVerPanel, 140, 6, 250);
+    TAccessibleControl::SetValueCaptions(FwVerLabel, {firmware});
 
     // The version texts behind the line, on a panel that is never shown.
     auto* hidden = new TPanel("FirmVerPanel", this);
@@ -137,6 +140,8 @@ void TPrinterMonitoringDlg::BuildForm()
         label->setGeometry(52, 3, 330, 18);
         if (entry.MessageId < 0)
             label->setText(QString::fromUtf8(kSensorCaption));
+        // The button shows a picture only: the caption beside it names it.
+        TAccessibleControl::SetCaption(button, label);
         const int tag = entry.Tag;
         connect(button, &QPushButton::clicked, this, [this, tag] { MonitorLabelClick(tag); });
         connect(label, &TClickLabel::Clicked, this, [this, tag] { MonitorLabelClick(tag); });
@@ -201,6 +206,8 @@ void TPrinterMonitoringDlg::SetMonitorMenu()
         chip->setVisible(menu_.ChipLabelVisible);
         chip->setText(QString::fromStdString(GetMessageText(menu_.ChipLabelMessage)));
     }
+    // The smart-chip entry's button is named by the caption of the series.
+    TAccessibleControl::NameByCaptions(this);
     ApplyMenu();
 }
 

@@ -1,5 +1,6 @@
 #include "monitors/SensorMonitorDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "lang/MessageText.h"
 #include "monitor/MonitorMenu.h"
@@ -126,6 +127,7 @@ void TSensorMonitorDlg::BuildBars()
         panel->setGeometry(kFirstColumnLeft, top, 1190, 30);
         TPanel* shape = MonitorShape(kBars[k].shape, panel, {0, 0, 1190, 30}, kLampPen);
         QLabel* label = MonitorCentredLabel(kBars[k].label, panel, {0, 0, 1190, 30}, 21, true, "Arial");
+        TAccessibleControl::SetValueCaptions(label, {title});  // the bar's state, read with its caption
         if (k < BarPanels.size()) {
             BarTitles[k] = title;
             BarPanels[k] = panel;

@@ -1,5 +1,6 @@
 #include "monitors/TempChartPanel.h"
 
+#include "common/AccessibleControl.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/TrendChart.h"
 
@@ -25,6 +26,7 @@ TTempChartPanel::TTempChartPanel(const TTempChartNames& names, const QString& ti
     unit_->setAlignment(Qt::AlignCenter);
     unit_->setFont(MonitorFont(11));
     SetFontColour(unit_, QColor(0x50, 0x50, 0x50));
+    TAccessibleControl::SetValueCaptions(value_, {group_, unit_});  // read as the reading's title and its unit
     resize(400, 120);
 }
 

@@ -1,5 +1,6 @@
 #include "monitors/TempLoggingDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "lang/FormatText.h"
@@ -75,14 +76,19 @@ TTempLoggingDlg::TTempLoggingDlg(const QString& name, TLiveMonitorHost& host, co
     connect(LoggingSetupMenu, &QAction::triggered, this, &TTempLoggingDlg::LoggingSetupMenuClick);
 
     LogDetailPanel = new TPanel("LogDetailPanel", this, WinColour(0x212225));
-    DetailLabel(LogDetailPanel, "Cnt_TtlLabel", "Plot counter : ", 0, 100, true);
+    // Each value is read with the title before it.
+    QLabel* title = DetailLabel(LogDetailPanel, "Cnt_TtlLabel", "Plot counter : ", 0, 100, true);
     CntLabel = DetailLabel(LogDetailPanel, "CntLabel", "-", 100, 120);
-    DetailLabel(LogDetailPanel, "Date_TtlLabel", "Start date : ", 220, 80, true);
+    TAccessibleControl::SetValueCaptions(CntLabel, {title});
+    title = DetailLabel(LogDetailPanel, "Date_TtlLabel", "Start date : ", 220, 80, true);
     DateLabel = DetailLabel(LogDetailPanel, "DateLabel", "-", 300, 150);
-    DetailLabel(LogDetailPanel, "Time_TtlLabel", "Time : ", 450, 50, true);
+    TAccessibleControl::SetValueCaptions(DateLabel, {title});
+    title = DetailLabel(LogDetailPanel, "Time_TtlLabel", "Time : ", 450, 50, true);
     TimeLabel = DetailLabel(LogDetailPanel, "TimeLabel", "-", 500, 100);
-    DetailLabel(LogDetailPanel, "Intv_TtlLabel", "Interval : ", 600, 100, true);
+    TAccessibleControl::SetValueCaptions(TimeLabel, {title});
+    title = DetailLabel(LogDetailPanel, "Intv_TtlLabel", "Interval : ", 600, 100, true);
     ItvlLabel = DetailLabel(LogDetailPanel, "ItvlLabel", "-", 700, 100);
+    TAccessibleControl::SetValueCaptions(ItvlLabel, {title});
     LoggingLinePanel = new TPanel("LoggingLinePanel", this, WinColour(kLineGrey));
 
     StartButton = Button(this, "StartButton", "ロギング開始", 100);

@@ -1,6 +1,7 @@
 // The monitoring launcher of a main window linked to the simulated printer
 // over loopback, opened through the side menu's hook; monitors that tests
-// open from it read the reports the simulator serves.
+// open from it read the reports the simulator serves. Its message texts name
+// their IDs, or, given a language, are the language file's texts in it.
 #pragma once
 
 #include "support/GuiTestApp.h"
@@ -47,9 +48,13 @@ public:
 };
 
 struct TLauncherAndPrinter {
-    explicit TLauncherAndPrinter(const std::string& model = "KX-4712")
+    explicit TLauncherAndPrinter(const std::string& model = "KX-4712", const std::string& language = {})
     {
         GuiTestApp();
+        if (!language.empty()) {
+            TZUFIniFile ini(store);  // stored when it goes
+            ini.Language = language;
+        }
         CUdpSock::Install();
         sim.SetBehaviour(&printer);
         TSimScript script;
@@ -70,7 +75,8 @@ struct TLauncherAndPrinter {
         form->MakePages();  // the monitoring page's buttons open monitors too
         form->SelectModel(model);
         form->Services().PrinterSerial = "QX1234";
-        ids = std::make_unique<TMessageIds>(std::map<int, std::string>{{1788, "size %d"}});
+        if (language.empty())
+            ids = std::make_unique<TMessageIds>(std::map<int, std::string>{{1788, "size %d"}});
         Dlg().RegisterMonitor(TMonitorDialog::InkSys, &monitor);
     }
     ~TLauncherAndPrinter()

@@ -1,0 +1,273 @@
+// What a screen reader reads of the monitoring launcher and of every monitor
+// and logging dialog it offers, through the accessible tree Qt builds, in
+// each language, the launcher polling the simulated printer of the model's
+// sample: the launcher's picture buttons are named by the caption beside
+// each; every value box of a dialog showing the report is named by the
+// captions the dialog shows for it (its row's, its column's headings and
+// unit, its group box's title), one after the other, and keeps its value as
+// its accessible value; every value label, and every label that shows a
+// state the same way, is read as its captions and then its value, following
+// a new value (the smart-chip monitor's in its analysis mode too); the origin
+// guide's arrow is read as the side it points to; and every chart is named by
+// a caption the dialog shows. In English some values are held to the very
+// captions they are read with.
+#include "app/monitors/LauncherSimFixture.h"
+#include "support/AccessibleCaption.h"
+#include "support/TempDir.h"
+
+#include "SamplePrinter.h"
+#include "SampleStatusReport.h"
+
+#include "mainform/MainLiveMonitors.h"
+#include "monitors/InkSysMonitorDlg.h"
+#include "monitors/LiveMonitorDlg.h"
+#include "monitors/MonitorControls.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace AccessibleMonitorValuesTest {
+
+const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
+// Models whose launchers offer every monitor and logging dialog between them,
+// and the heater monitor's blower box.
+const char* const kModels[] = {"KX-7515K", "IWL-7593HG", "KX-8357DR", "IWL-7593CG-FV", "CZ-8319CG", "KX-533NF"};
+
+// Each dialog the launchers offer, with the labels (by their names) that show
+// a state as its value labels show a value, read with their captions the same
+// way.
+const std::map<std::string, const char*> kDialogs = {
+    {"PrinterMonitoringDlg", "^(SralNoLabel|FwVerLabel)$"},
+    {"InkSysMonitorDlg", "^H\\d+_Valve_Label$"},
+    {"SthInkSysMonitorDlg", "^U\\d+_Valve_Label$"},
+    {"OqInkSysMonitorDlg", "^H\\d+_(Valve|Pump)_Label$"},
+    {"SensorMonitorDlg", "^(Cover|MainteL|MainteR|PfOrigin)Label$"},
+    {"AkLRTmpDiffLoggingDlg", "^(LogSt|Judge)_Label$"},
+    {"CSmartMonitorDlg", ""},
+    {"InkCreditMonitorDlg", ""},
+    {"HeaterMonitorDlg", ""},
+    {"HeaterTmpShiftMonitorDlg", ""},
+    {"HeaterTmpShiftLoggingDlg", ""},
+    {"HdVoltTempMonitorDlg", ""},
+    {"HdTmpShiftMonitorDlg", ""},
+    {"HdTmpShiftLogging1Dlg", ""},
+    {"HdTmpShiftLogging2Dlg", ""},
+    {"AkTmpShiftMonitorDlg", ""},
+    {"AkTmpShiftLoggingDlg", ""},
+    {"UvTmpShiftMonitorDlg", ""},
+    {"UvTmpShiftLoggingDlg", ""},
+};
+
+// The captions some values are read with in English, as the dialogs show
+// them: model, form, control and its captions (a label's value follows them).
+const struct {
+    const char* Model;
+    const char* Form;
+    const char* Control;
+    const char* Captions;
+} kEnglishCaptions[] = {
+    {"KX-7515K", "HeaterMonitorDlg", "Pre_Prt_Edit", "Pre, Print temp., [C]"},
+    {"KX-7515K", "HeaterMonitorDlg", "Pla_StbTo_Edit", "Pla, Standby time-out, [min]"},
+    {"KX-7515K", "HeaterMonitorDlg", "Pre1_Ad_Edit", "Pre, 1, [AD]"},
+    {"KX-7515K", "HeaterMonitorDlg", "Akf2_Heater_F_Edit", "Airknife, 2, [F]"},
+    {"KX-533NF", "HeaterMonitorDlg", "Blw_Fw_Err_StsLabel", "エラー状態, F/W"},
+    {"KX-7515K", "InkSysMonitorDlg", "Hd1Temp_F_Label", "Head temp., [F]"},
+    {"KX-7515K", "InkSysMonitorDlg", "H2_Valve_Label", "Valve, 2, C"},
+    {"KX-7515K", "CSmartMonitorDlg", "Result_1Label", "Chip read, 1, K"},
+    {"KX-7515K", "HeaterTmpShiftMonitorDlg", "Pla_Tmst2_ValLabel", "Platen, サーミスタ 2, 現在温度, [C]"},
+    {"KX-7515K", "AkTmpShiftMonitorDlg", "AK2_Temp_ValLabel", "Airknife 2, [C]"},
+    {"KX-7515K", "AkLRTmpDiffLoggingDlg", "Akf1_Heater_Edit", "Airknife, 1"},
+    {"KX-7515K", "HdTmpShiftLogging1Dlg", "CntLabel", "Plot counter"},
+    {"KX-7515K", "PrinterMonitoringDlg", "SralNoLabel", "Serial No."},
+    {"KX-8357DR", "HdTmpShiftMonitorDlg", "H4_Temp_ValueLabel", "Head 4, [C]"},
+    {"CZ-8319CG", "HdVoltTempMonitorDlg", "H2_SetHdTemp_C_Edit", "Set head temp. [C], 2, C"},
+    {"CZ-8319CG", "OqInkSysMonitorDlg", "StTemp_ADEdit", "Sub-tank [AD]"},
+    {"CZ-8319CG", "InkCreditMonitorDlg", "Credit_3Label", "Ink credit, 3, Lc"},
+    {"CZ-8319CG", "SensorMonitorDlg", "MainteRLabel", "メンテカバーR"},
+};
+
+// What a screen reader read: the faults, each once, with what it read where
+// it was seen; the captions of every value as read where; and how many
+// values it read.
+struct TReading {
+    std::map<std::string, std::set<std::string>> Faults;
+    std::map<std::string, QString> Captions;
+    int Values = 0;
+};
+
+std::string Quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
+
+// A name as its listener hears it (an "&" in it being a character of it).
+QString HeardName(const QString& name) { return HeardCaption(QString(name).replace("&", "&&")); }
+
+// The part of a name read as captions that the window does not show (every
+// part, one after the other, is a caption it shows); empty when it shows them
+// all.
+QString UnshownCaption(const QString& captions, const std::set<QString>& shown)
+{
+    if (captions.isEmpty())
+        return "(none)";
+    for (const QString& part : captions.split(", "))
+        if (!shown.count(HeardName(part)))
+            return part;
+    return {};
+}
+
+// The value boxes, value labels, state labels and charts the dialog shows
+// now, read with their captions (and values); a label given a new value
+// reads it.
+void CheckDialog(QWidget* dlg, const std::string& where, TReading& reading)
+{
+    const std::string form = dlg->objectName().toStdString();
+    const QString states = kDialogs.count(form) ? kDialogs.at(form) : "";
+    const std::set<QString> shown = ShownCaptions(dlg);
+    auto fault = [&](const QWidget* w, const char* what, const QString& read) {
+        reading.Faults[form + ": " + w->objectName().toStdString() + " " + what].insert(where + ": " + Quoted(read));
+    };
+    auto read = [&](const QWidget* w, const QString& captions) {
+        ++reading.Values;
+        reading.Captions[where + ": " + form + "/" + w->objectName().toStdString()] = captions;
+    };
+    for (QLineEdit* box : dlg->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(dlg) || !box->isReadOnly())
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box);
+        const QString name = i->text(QAccessible::Name);
+        read(box, name);
+        if (const QString unshown = UnshownCaption(name, shown); !unshown.isEmpty())
+            fault(box, "is named by a caption the window does not show", name);
+        if (i->text(QAccessible::Value) != box->text())
+            fault(box, "reads another value than its text", i->text(QAccessible::Value));
+    }
+    for (QLabel* label : dlg->findChildren<QLabel*>()) {
+        const bool value = label->textInteractionFlags() & Qt::TextSelectableByMouse;
+        const bool state = !states.isEmpty() && QRegularExpression(states).match(label->objectName()).hasMatch();
+        if (!label->isVisibleTo(dlg) || (!value && !state))
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(label);
+        for (const QString& text : {label->text(), QString("-1234")}) {
+            if (value)
+                ShowValueText(label, text);
+            else
+                label->setText(text);
+            const QString name = i->text(QAccessible::Name);
+            if (!text.isEmpty() && !name.endsWith(", " + text)) {
+                fault(label, "is not read as its captions and then its value", name);
+                break;
+            }
+            const QString captions = text.isEmpty() ? name : name.chopped(int(text.size()) + 2);
+            read(label, captions);
+            if (!UnshownCaption(captions, shown).isEmpty())
+                fault(label, "is read with a caption the window does not show", name);
+        }
+    }
+    // The origin guide's arrow shows the side by its shape, and is read as it.
+    for (const auto& [arrow, side] : {std::pair{"OriginGuideLPanel", 1991}, std::pair{"OriginGuideRPanel", 1992}})
+        if (auto* label = dlg->findChild<QLabel*>(arrow); label && label->isVisibleTo(dlg)) {
+            const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            read(label, name);
+            if (name.toStdString() != GetMessageText(side))
+                fault(label, "is not read as the side it points to", name);
+        }
+    for (QGraphicsView* chart : dlg->findChildren<QGraphicsView*>()) {
+        if (!chart->isVisibleTo(dlg))
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name);
+        if (!shown.count(HeardName(name)))
+            fault(chart, "is named by no caption the window shows", name);
+    }
+}
+
+class AccessibleMonitorValues : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsForIt)
+{
+    const std::string language = GetParam();
+    TReading reading;
+    std::set<std::string> opened;
+    for (const char* model : kModels) {
+        const std::string where = language + ", " + model;
+        TLauncherAndPrinter f(model, language);
+        TMainLiveMonitors& monitors = f.menu->LiveMonitors();
+        f.Dlg().RegisterMonitor(TMonitorDialog::InkSys, &monitors.InkSysMonitor());
+        const std::vector<uint8_t> report = SamplePrinterFile(model, "Sys.rpt");
+        f.Put(report.empty() ? SampleStatusReport() : report);
+        TTempDir logs;
+        TZUFIniFile& ini = *f.form->IniFile();
+        ini.ATLFldPass = ini.HTLFldPass = ini.UTLFldPass = ini.HtTLFldPath = logs.Path().string();
+        EXPECT_TRUE(f.Run([&] {
+            TPrinterMonitoringDlg& launcher = f.Dlg();
+            opened.insert(launcher.objectName().toStdString());
+            const std::set<QString> shown = ShownCaptions(&launcher);
+            std::vector<QPushButton*> entries;
+            for (QPushButton* button : launcher.findChildren<QPushButton*>(QRegularExpression("BitBtn$"))) {
+                if (!button->isVisibleTo(&launcher))
+                    continue;
+                entries.push_back(button);
+                const QLabel* caption = button->parentWidget()->findChild<QLabel*>();
+                ASSERT_NE(caption, nullptr) << button->objectName().toStdString();
+                const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+                if (name != HeardCaption(caption->text()) || !shown.count(name))
+                    reading.Faults["PrinterMonitoringDlg: " + button->objectName().toStdString() +
+                           " is not named by the caption beside it"]
+                        .insert(where + ": " + Quoted(name));
+            }
+            EXPECT_FALSE(entries.empty()) << where;
+            CheckDialog(&launcher, where, reading);
+            for (QPushButton* entry : entries) {
+                entry->click();
+                QApplication::processEvents();
+                TLiveMonitorDlg* dlg = nullptr;
+                for (TLiveMonitorDlg* made : f.form->findChildren<TLiveMonitorDlg*>())
+                    if (made->isVisible())
+                        dlg = made;
+                ASSERT_NE(dlg, nullptr) << where << ": " << entry->objectName().toStdString();
+                const std::string form = dlg->objectName().toStdString();
+                opened.insert(form);
+                if (form == "AkLRTmpDiffLoggingDlg") {
+                    // It shows the knives' readings in a run.
+                    f.prompt.QueueAnswer(IDOK);
+                    dlg->findChild<QPushButton*>("StartButton")->click();
+                }
+                for (int tick = 0; tick < 5; ++tick)
+                    dlg->Timer1Timer();
+                CheckDialog(dlg, where, reading);
+                if (auto* analysis = dlg->findChild<QCheckBox*>("WdSwitchCheckBox")) {
+                    // The smart-chip monitor's analysis rows.
+                    analysis->click();
+                    CheckDialog(dlg, where + ", analysis mode", reading);
+                }
+                dlg->CloseMonitor();
+            }
+        })) << where;
+    }
+    EXPECT_GT(reading.Values, 500);
+    for (const auto& [fault, seen] : reading.Faults)
+        ADD_FAILURE() << fault << ": " << *seen.begin() << (seen.size() > 1 ? " and more" : "");
+    if (language == "English")
+        for (const auto& c : kEnglishCaptions) {
+            const std::string key = language + ", " + c.Model + ": " + c.Form + "/" + c.Control;
+            EXPECT_EQ(reading.Captions[key].toStdString(), c.Captions) << key;
+        }
+    std::set<std::string> table;
+    for (const auto& [form, states] : kDialogs)
+        table.insert(form);
+    EXPECT_EQ(opened, table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessibleMonitorValues, ::testing::ValuesIn(kLanguages));
+
+}  // namespace AccessibleMonitorValuesTest
