@@ -268,14 +268,13 @@ void TAccessibleControl::NameByCaptions(QWidget* root)
             continue;
         QString caption;
         if (const auto set = Captions().find(w); set != Captions().end()) {
-            caption = CaptionsText(set->second);
+            caption = CaptionsText(set->second);  // read as the user reads each
         } else if (auto* button = qobject_cast<QAbstractButton*>(w); qobject_cast<QAbstractItemView*>(w) ||
                                                                       (button && button->text().isEmpty())) {
-            caption = BuddyOrGroupCaption(w);
+            caption = ReadText(BuddyOrGroupCaption(w));
         } else {
             continue;
         }
-        caption = ReadText(caption);
         if (caption.isEmpty() && !w->property(kNamedByCaption).toBool())
             continue;
         SetCaptionName(w, caption);
