@@ -20,6 +20,13 @@ constexpr uint32_t kClosedGrey = 0x707070;
 
 }  // namespace
 
+namespace CommDlg {
+
+// The dialog of the run's job routine (the last one made).
+TCommDlg* g_runRoutine = nullptr;
+
+}  // namespace CommDlg
+
 QString WindowsColorCss(uint32_t color)
 {
     return QStringLiteral("#%1%2%3")
@@ -59,9 +66,24 @@ TCommDlg::TCommDlg(TTransferContext& context, QWidget* parent) : QDialog(parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     context.View = this;
+    // A close of a window whose work runs a job ends the job without the
+    // routine's notice.
+    CommDlg::g_runRoutine = this;
+    Work().CancelTransfer = [] {
+        if (CommDlg::g_runRoutine && CommDlg::g_runRoutine->routine_.Running())
+            CommDlg::g_runRoutine->routine_.CancelQuietly();
+    };
     SetCommDlgTexts();
     const auto clip = ProgramFolder() / "Config" / "avi" / "progress.avi";
     Animate1->Open(QString::fromStdString(clip.string()));
+}
+
+TCommDlg::~TCommDlg()
+{
+    if (CommDlg::g_runRoutine == this) {
+        CommDlg::g_runRoutine = nullptr;
+        Work().CancelTransfer = nullptr;
+    }
 }
 
 void TCommDlg::SetCommDlgTexts()
@@ -88,7 +110,7 @@ void TCommDlg::showEvent(QShowEvent* event)
     Animate1->setVisible(lan);
     ProgressBar1->setVisible(!lan);
     QDialog::showEvent(event);
-    jobOpen_ = true;
+    work_.emplace(this);
     Timer1.start();
 }
 
@@ -99,25 +121,22 @@ void TCommDlg::FormClose()
     Animate1->Stop();
 }
 
-void TCommDlg::closeEvent(QCloseEvent* event)
+void TCommDlg::done(int result)
 {
     // Shown, the dialog runs its job and closes itself when the job has
     // ended: the close box, Escape and a close from code wait for that (the
     // abort button ends the job).
-    if (jobOpen_) {
-        event->ignore();
-        return;
-    }
-    FormClose();
-    QDialog::closeEvent(event);
-}
-
-void TCommDlg::done(int result)
-{
-    if (jobOpen_)
+    if (gate_.Defer(result))
         return;
     FormClose();
     QDialog::done(result);
+}
+
+void TCommDlg::Button1Click()
+{
+    if (routine_.Running())
+        routine_.Cancel();
+    Work().CancelInnermost();
 }
 
 void TCommDlg::StartAnimation()
@@ -134,7 +153,7 @@ void TCommDlg::SetCountdownText(const std::string& text)
 void TCommDlg::CloseDialog()
 {
     Animate1->Stop();
-    jobOpen_ = false;
+    work_.reset();
     if (isVisible())
         accept();
 }

@@ -6,9 +6,13 @@
 #include "transport/CommJobRoutine.h"
 #include "transport/TransferContext.h"
 #include "transport/serial/TransferSerialHost.h"
+#include "ui/WorkScope.h"
+#include "common/CloseGate.h"
 
 #include <QDialog>
 #include <QTimer>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -20,14 +24,17 @@ class TCommDlg final : public QDialog, public TCommDlgView, public TTransferView
     Q_OBJECT
 public:
     TCommDlg(TTransferContext& context, QWidget* parent = nullptr);
+    ~TCommDlg() override;
 
     TCommJobRoutine& Routine() { return routine_; }
     int State() { return routine_.Context().State.load(); }
     void SetJob(int job) { routine_.SetJob(job); }
     // The job routine (hidden requesters call it directly).
     void Timer1Timer() { routine_.Run(); }
-    // Abort: the button and the main window's cancel control.
-    void Button1Click() { routine_.Cancel(); }
+    // Abort: the button and the main window's cancel control. At any moment:
+    // a job that has not started yet (the dialog just shown, a busy pause)
+    // ends cancelled before anything is sent.
+    void Button1Click();
     // The main window's header, which shows the lamp and the firmware bar.
     void SetHeaderView(TTransferView* header) { header_ = header; }
     // The current model's colour (0x00BBGGRR) for the bottom line.
@@ -61,7 +68,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormClose();
@@ -77,8 +83,10 @@ private:
     TAnimate* Animate1;
     QFrame* BottomLinePanel;
     QTimer Timer1;
-    // From the showing until the job it runs has ended.
-    bool jobOpen_ = false;
+    // The dialog's work, from the showing until the job it runs has ended.
+    std::optional<TWorkScope> work_;
+    // A close waits for the job (only the abort ends it).
+    TCloseGate gate_{*this, [this](int result) { done(result); }, false, [] { return false; }};
 };
 
 // A Windows colour value (0x00BBGGRR) as a style-sheet colour.

@@ -17,6 +17,7 @@
 #include "transport/TransferRoutine.h"
 #include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -86,7 +87,8 @@ QString PanelCss(const QColor& colour)
 // back as they were. A second click cannot start a second handler meanwhile.
 class THandlerHold {
 public:
-    THandlerHold(bool& running, std::initializer_list<QPushButton*> buttons) : running_(running)
+    THandlerHold(bool& running, std::initializer_list<QPushButton*> buttons, QWidget* dialog)
+        : running_(running), work_(dialog)
     {
         running_ = true;
         for (QPushButton* b : buttons) {
@@ -110,6 +112,9 @@ public:
 
 private:
     bool& running_;
+    // The handler's work: a close of the dialog meanwhile waits for it and
+    // cancels it.
+    TWorkScope work_;
     std::vector<std::pair<QPushButton*, bool>> held_;
 };
 
@@ -293,21 +298,9 @@ void TMediaTypeEditDlg::FormShow()
     BottomLinePanel->setStyleSheet(PanelCss(colour));
 }
 
-void TMediaTypeEditDlg::closeEvent(QCloseEvent* event)
+void TMediaTypeEditDlg::FormClosing(int /*result*/)
 {
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    TWykDialog::closeEvent(event);
-}
-
-void TMediaTypeEditDlg::done(int result)
-{
-    if (running_)
-        return;
     FormClose();
-    TWykDialog::done(result);
 }
 
 void TMediaTypeEditDlg::FormClose()
@@ -450,7 +443,7 @@ void TMediaTypeEditDlg::GetPrmButtonClick()
 {
     if (running_ || !Group())
         return;
-    THandlerHold hold(running_, {GetPrmButton, UpdateButton, DefaultButton, CancelButton});
+    THandlerHold hold(running_, {GetPrmButton, UpdateButton, DefaultButton, CancelButton}, this);
 
     const TMediaNameTexts& texts = MediaNameTexts(Kind());
     RotaryFlag = 0;
@@ -560,7 +553,7 @@ void TMediaTypeEditDlg::UpdateButtonClick()
 {
     if (running_ || !Group())
         return;
-    THandlerHold hold(running_, {GetPrmButton, UpdateButton, DefaultButton, CancelButton});
+    THandlerHold hold(running_, {GetPrmButton, UpdateButton, DefaultButton, CancelButton}, this);
 
     const TMediaNameTexts& texts = MediaNameTexts(Kind());
     LanguageName = host_.LanguageName();

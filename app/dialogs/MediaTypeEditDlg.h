@@ -70,8 +70,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
+    void FormClosing(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

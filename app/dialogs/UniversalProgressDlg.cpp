@@ -60,7 +60,7 @@ void TUniversalProgressDlg::showEvent(QShowEvent* event)
 {
     TWykDialog::showEvent(event);
     MsgLabel->clear();
-    workOpen_ = true;
+    work_.emplace(this);
     Timer1.start();
 }
 
@@ -68,14 +68,6 @@ void TUniversalProgressDlg::hideEvent(QHideEvent* event)
 {
     Timer1.stop();
     TWykDialog::hideEvent(event);
-}
-
-void TUniversalProgressDlg::done(int result)
-{
-    // No cancel: the dialog closes when its worker has ended, also when
-    // Escape, the close box or code asks before the worker has started.
-    if (!workOpen_)
-        TWykDialog::done(result);
 }
 
 void TUniversalProgressDlg::Timer1Timer()
@@ -87,7 +79,9 @@ void TUniversalProgressDlg::Timer1Timer()
     serviceResult_ = 0;
     if (const int job = ServiceJobOfMode(Mode); job != 0)
         serviceJob_ = job;
-    std::unique_ptr<TCommWorker> worker = starter_ ? starter_(serviceJob_, serviceResult_) : nullptr;
+    // A close before the worker started leaves it unstarted.
+    const bool closed = work_ && work_->Cancelled();
+    std::unique_ptr<TCommWorker> worker = starter_ && !closed ? starter_(serviceJob_, serviceResult_) : nullptr;
     if (worker) {
         // A worker that ends without a result ends the wait too (result 0).
         // The worker's window steps run meanwhile.
@@ -98,7 +92,7 @@ void TUniversalProgressDlg::Timer1Timer()
     }
     Animate->Stop();
     running_ = false;
-    workOpen_ = false;
+    work_.reset();
     if (isVisible())
         accept();
 }

@@ -4,13 +4,16 @@
 // animation, and closes itself when the worker has written its result. The
 // caller sets Mode, calls ShowModal and reads the result: 1 success, anything
 // else a failure code of the worker (0 when no worker ran or it ended without
-// a result).
+// a result). It has no cancel: a close waits for the worker and its result.
 #pragma once
 
 #include "dialogs/WykDialog.h"
 #include "transport/ServiceWorker.h"
+#include "ui/WorkScope.h"
 
 #include <QTimer>
+
+#include <optional>
 
 class QLabel;
 class TAnimate;
@@ -40,9 +43,7 @@ public:
 
 protected:
     void SetTexts() override { SetUniversalProgressDlgFont(); }
-
-public slots:
-    void done(int result) override;
+    bool CloseCancelsWork() const override { return false; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,8 +54,10 @@ private:
     int& serviceResult_;
     TServiceWorkerStarter starter_;
     bool running_ = false;
-    // From the showing until its worker has ended.
-    bool workOpen_ = false;
+    // The dialog's work, from the showing until its worker has ended: a close
+    // meanwhile waits for the worker (a close of the window it works for
+    // cancels a worker that has not started).
+    std::optional<TWorkScope> work_;
     QLabel* MsgLabel;
     TAnimate* Animate;
     TPanel* BottomLinePanel;

@@ -12,7 +12,9 @@
 #include <algorithm>
 
 TWykDialog::TWykDialog(const QString& name, TDialogOwner* owner, bool dimsOwner)
-    : QDialog(owner ? owner->DialogParent() : nullptr), owner_(owner), dimsOwner_(dimsOwner)
+    : QDialog(owner ? owner->DialogParent() : nullptr), owner_(owner),
+      gate_(*this, [this](int result) { done(result); }, false, [this] { return CloseCancelsWork(); }),
+      dimsOwner_(dimsOwner)
 {
     setObjectName(name);
     setModal(true);
@@ -63,6 +65,18 @@ void TWykDialog::ApplyTexts()
     textsSet_ = true;
     const TControlIndex controls(this);
     SetTexts();
+}
+
+void TWykDialog::done(int result)
+{
+    const bool waited = gate_.Waiting();
+    if (gate_.Defer(result)) {
+        if (!waited)
+            CloseDeferred();
+        return;
+    }
+    FormClosing(result);
+    QDialog::done(result);
 }
 
 void TWykDialog::SetModelColoured(QLabel* title, TPanel* bottomLine)

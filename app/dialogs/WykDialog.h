@@ -7,6 +7,8 @@
 // grows while it shows.
 #pragma once
 
+#include "common/CloseGate.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -33,9 +35,24 @@ public:
     // Runs the form's text setter once; showing the dialog runs it too.
     void ApplyTexts();
 
+    // Every close (the close box, Escape, Cancel, accept(), reject(), done()
+    // from code) comes here. While work of the dialog is open (a transfer or
+    // a function one of its buttons started) the close waits: the work is
+    // cancelled and the dialog closes once it has returned, as cancelled.
+    void done(int result) final;
+    // A close waits for the dialog's work.
+    bool CloseWaiting() const { return gate_.Waiting(); }
+    // A close cancels the dialog's work (a dialog without a cancel, whose
+    // work runs from its showing, only waits for it).
+    virtual bool CloseCancelsWork() const { return true; }
+
 protected:
     // The form's text setter (table rows of TextTable.h).
     virtual void SetTexts() {}
+    // The close goes on: what the form does as it closes, before it hides.
+    virtual void FormClosing(int /*result*/) {}
+    // A close came while the dialog's work is open and waits for it.
+    virtual void CloseDeferred() {}
     // The title label and bottom line painted in the model colour at each showing.
     void SetModelColoured(QLabel* title, TPanel* bottomLine);
 
@@ -47,6 +64,7 @@ protected:
 
 private:
     TDialogOwner* owner_;
+    TCloseGate gate_;
     bool dimsOwner_;
     bool dimming_ = false;
     bool textsSet_ = false;

@@ -48,6 +48,7 @@
 #include "settings/ZufIniFile.h"
 #include "shell/ShellTables.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 #include <QApplication>
 #include <QAction>
@@ -77,8 +78,8 @@ namespace {
 constexpr int FullWidth = 1200;
 constexpr int FullHeight = 730;
 constexpr int MenuWidth = 280;
-// How often a close that waits for the window's work looks again.
-constexpr int kWindowCloseRetryMs = 50;
+// The header's text while a close waits for a function.
+enum : int { MSG_CLOSE_WAITS_FOR_TRANSFER = 1993 };
 
 // Window states as the settings keep them.
 enum : int { StateNormal = 0, StateMinimised = 1, StateMaximised = 2 };
@@ -132,6 +133,7 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store)
 
 TMainForm::~TMainForm()
 {
+    Work().CloseWaiting = nullptr;
     FormDestroy();
 }
 
@@ -344,30 +346,15 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     // A transfer waits for its worker by servicing the window's events, and
     // the worker for those events: closing under it would end the run with
-    // both waiting for good. The close takes effect once the function has
-    // ended, as if asked for then.
-    if (Working()) {
+    // both waiting for good. A close while any function works cancels it and
+    // takes effect once it has returned. A busy hold alone does not stop it.
+    int result = 0;
+    if (closeGate_.Defer(result)) {
         event->ignore();
-        if (!closePending_) {
-            closePending_ = true;
-            QTimer::singleShot(kWindowCloseRetryMs, this, &TMainForm::CloseWhenIdle);
-        }
         return;
     }
-    closePending_ = false;
     FormClose();
     QMainWindow::closeEvent(event);
-}
-
-void TMainForm::CloseWhenIdle()
-{
-    if (!closePending_)
-        return;
-    if (Working()) {
-        QTimer::singleShot(kWindowCloseRetryMs, this, &TMainForm::CloseWhenIdle);
-        return;
-    }
-    close();
 }
 
 bool TMainForm::Working() const
@@ -507,6 +494,22 @@ void TMainForm::SelectModel(const std::string& name)
     }
     modelLabel_->setText("-");
     SelectModel("unknown");
+}
+
+void TMainForm::ShowCloseWaiting(bool waiting)
+{
+    auto* label = findChild<QLabel*>("ProcessLabel");
+    if (!label)
+        return;
+    // The function's own notice ends meanwhile or after: the text goes with
+    // the wait where nothing else has replaced it.
+    const QString text = MessageQText(MSG_CLOSE_WAITS_FOR_TRANSFER);
+    if (waiting) {
+        label->setText(text);
+        label->setVisible(true);
+    } else if (label->text() == text) {
+        label->clear();
+    }
 }
 
 void TMainForm::SetUiEnabled(bool enabled)

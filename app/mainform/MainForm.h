@@ -3,6 +3,7 @@
 // through which the service functions, the pages and the transfers work together.
 #pragma once
 
+#include "common/CloseGate.h"
 #include "common/FormOnDemand.h"
 #include "dialogs/DialogOwner.h"
 #include "mainform/FunctionMenuLayout.h"
@@ -94,6 +95,9 @@ public:
     // has had its true (TBusyScope pairs them on every way out); a true with
     // no false open does nothing.
     void SetUiEnabled(bool enabled);
+    // A close of the window waits for a function (true) or waits no more:
+    // the header's processing text says so meanwhile.
+    void ShowCloseWaiting(bool waiting);
     TBusyState& Busy() { return busy_; }
     // A function holds the window busy or a transfer runs: a close of the
     // window waits until neither is so.
@@ -360,7 +364,6 @@ private:
     QPoint FrameOffset() const;
     void ApplyUiEnabled(bool enabled);
     // A close asked for while the window was working, once it no longer is.
-    void CloseWhenIdle();
 
     void ChangeLanguage(const char* language);
     void ApplyLayoutMode(bool tabArea);
@@ -441,7 +444,8 @@ private:
     TBusyState busy_{[this](bool enabled) { ApplyUiEnabled(enabled); }};
     // The control that held the focus when the window turned busy.
     QPointer<QWidget> busyFocus_;
-    bool closePending_ = false;
+    // A close while a function works waits for it (and cancels it).
+    TCloseGate closeGate_{*this, [this](int) { close(); }, true};
     TFormOnDemand<TProcessDispDlg> processDispDlg_;
     std::unique_ptr<TServiceFunctionMenu> serviceMenu_;
 

@@ -29,6 +29,7 @@
 #include "transport/ArpCache.h"
 #include "transport/TransferRoutine.h"
 #include "transport/serial/TransferSerialHost.h"
+#include "ui/WorkScope.h"
 
 TReportHost& TMainForm::ReportHost()
 {
@@ -58,10 +59,13 @@ void TMainForm::BuildRunObjects()
     // lamp and the firmware bar through the header's strip.
     commDlg_ = new TCommDlg(comm_, this);
     transfer_ = std::make_unique<TTransferRoutine>(commDlg_->Routine());
+    // The job's cancel control ends the running transfer, or the one the
+    // working function is about to start.
     headerView_ = std::make_unique<THeaderTransferView>(*this, [this] {
-        if (IdleFlag.load() == 0)
+        if (IdleFlag.load() == 0 || Work().Depth() > 0)
             commDlg_->Button1Click();
     });
+    Work().CloseWaiting = [this](bool waiting) { ShowCloseWaiting(waiting); };
     commDlg_->SetHeaderView(headerView_.get());
     services_ = std::make_unique<TServiceContext>(*transfer_, comm_, ini, *paramSets_[1]);
     reportHost_ = std::make_unique<TMainReportHost>(*this);

@@ -131,8 +131,7 @@ void TLiveMonitorDlg::resizeEvent(QResizeEvent* event)
     FormResize();
 }
 
-void TLiveMonitorDlg::done(int result)
+void TLiveMonitorDlg::FormClosing(int /*result*/)
 {
     FormClose();
-    QDialog::done(result);
 }

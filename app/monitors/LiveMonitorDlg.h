@@ -75,7 +75,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void done(int result) override;
+    void FormClosing(int result) override;
 
 private:
     void FormShow();

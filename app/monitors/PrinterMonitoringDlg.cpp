@@ -11,6 +11,7 @@
 #include "monitors/PrinterMonitoringHost.h"
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -262,36 +263,30 @@ void TPrinterMonitoringDlg::showEvent(QShowEvent* event)
     });
 }
 
-void TPrinterMonitoringDlg::done(int result)
+void TPrinterMonitoringDlg::CloseDeferred()
 {
-    // Every close comes here: the close box, Alt+F4 and File > Exit through
-    // the close event, Escape and code through reject() or done(). During a
-    // poll or a save it waits until that work has ended, and the work shows
-    // nothing more meanwhile.
-    if (working_ > 0) {
-        closePending_ = true;
-        poll_.CloseRequested();
-        return;
-    }
-    closePending_ = false;
+    // Every close comes through the dialog's close: the close box, Alt+F4 and
+    // File > Exit through the close event, Escape and code through reject()
+    // or done(). During a poll or a save it waits until that work has ended,
+    // and the work shows nothing more meanwhile.
+    poll_.CloseRequested();
+}
+
+void TPrinterMonitoringDlg::FormClosing(int /*result*/)
+{
     if (isVisible()) {
         host_.EndProcess();
         CloseAllMonitors();
         poll_.Closed();
     }
-    TWykDialog::done(result);
 }
 
 void TPrinterMonitoringDlg::RunWork(const std::function<void()>& step)
 {
-    ++working_;
+    // Poll steps and saves are the launcher's work (a tick may come during a
+    // transfer): a close meanwhile waits for them.
+    const TWorkScope work(this);
     step();
-    --working_;
-    if (working_ == 0 && closePending_) {
-        closePending_ = false;
-        if (isVisible())
-            close();
-    }
 }
 
 void TPrinterMonitoringDlg::SysRptGetTimerTimer()
@@ -333,12 +328,13 @@ void TPrinterMonitoringDlg::MonInfoSaveButtonClick()
         const std::string caption = GetMessageText(SMMENU_BUTTON_MNTINFSAVE_CAP);
         if (ShowMessageBox(GetMessageText(MSG_SYSM_MNTINFO_SAVE_CONF), caption, MB_OKCANCEL | MB_ICONQUESTION) !=
                 IDOK ||
-            closePending_)
+            CloseWaiting())
             return;
         poll_.BeginSave();
         const int result = host_.SaveRemoteDiagnosisInfo();
         poll_.EndSave();
-        // The save's own outcome, also when a close waits for it.
+        // The save's outcome; none once a close waits for the save (the
+        // engineer has left, and a save the close cancelled wrote nothing).
         if (result == 0)
             ShowMessageBox(GetMessageText(MSGBOX_MNTINFO_SAVE_FIN), caption, MB_OK | MB_ICONINFORMATION);
     });
@@ -380,7 +376,11 @@ void TPrinterMonitoringDlg::ShowRestart(bool shown)
 
 void TPrinterMonitoringDlg::CloseDialog()
 {
-    closePending_ = true;
+    // The poll ends the launcher: it closes once the poll's work has returned.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            close();
+    });
 }
 
 void TPrinterMonitoringDlg::ShowFirmwareLine(const std::string& line)

@@ -65,7 +65,8 @@ public:
     void setVisible(bool visible) override;
     // Every way of closing: processing state ended, monitors closed, timer
     // off; during a poll or a save, once it has ended.
-    void done(int result) override;
+    void FormClosing(int result) override;
+    void CloseDeferred() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,9 +100,6 @@ private:
     std::map<TMonitorDialog, TMonitorWindow*> monitors_;
     bool built_ = false;
     bool placed_ = false;
-    // Poll steps and saves under way (a tick may come during a transfer).
-    int working_ = 0;
-    bool closePending_ = false;
 
     QMenuBar* MainMenu1 = nullptr;
     QAction* Menu_Restart = nullptr;

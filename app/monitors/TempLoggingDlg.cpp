@@ -315,9 +315,9 @@ void TTempLoggingDlg::closeEvent(QCloseEvent* event)
     TLiveMonitorDlg::closeEvent(event);
 }
 
-void TTempLoggingDlg::done(int result)
+void TTempLoggingDlg::FormClosing(int result)
 {
     if (Timer1.isActive())
         StopLogging();
-    TLiveMonitorDlg::done(result);
+    TLiveMonitorDlg::FormClosing(result);
 }

@@ -153,7 +153,7 @@ protected:
     void Display(const sysrpt_binary_data& record) override;
     void FormResize() override;
     void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
+    void FormClosing(int result) override;
 
 private:
     void SetIdleControls();

@@ -4,6 +4,7 @@
 #include "pages/PageHost.h"
 #include "ui/BusyState.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 namespace TabPage {
 
@@ -26,6 +27,7 @@ void RunPageReceive(TPageHost& host, TTabPage& page)
     if (page.Busy())
         return;
     const TBusyScope busy([&host](bool enabled) { host.SetUiEnabled(enabled); });
+    const TWorkScope work;
     host.ClearArpCache();
     const TReceiveHold::TScope hold(page.Hold());
     page.Recv();

@@ -10,6 +10,7 @@
 #include "transport/PanelEmuThread.h"
 #include "ui/UiDispatcher.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -253,15 +254,11 @@ void TPanelEmulatorDlg::showEvent(QShowEvent* event)
     TWykDialog::showEvent(event);
 }
 
-void TPanelEmulatorDlg::done(int result)
+void TPanelEmulatorDlg::FormClosing(int /*result*/)
 {
     // Every close comes here: End, the close box and code. One during a start
     // (the printer's checks and restart) waits for it; the start then starts
     // and shows nothing more.
-    if (starting_) {
-        closePending_ = true;
-        return;
-    }
     if (isVisible()) {
         StopLoop();
         if (help_->isVisible())
@@ -271,7 +268,6 @@ void TPanelEmulatorDlg::done(int result)
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs);
         UiDispatcher().PumpUntil([until] { return std::chrono::steady_clock::now() >= until; });
     }
-    TWykDialog::done(result);
 }
 
 void TPanelEmulatorDlg::StartLoop(QAction* checked)
@@ -302,6 +298,9 @@ void TPanelEmulatorDlg::SendEndKey()
 
 void TPanelEmulatorDlg::StartInMode(const TPanelMode& mode, bool english, QAction* checked)
 {
+    // A closed (or closing) emulator starts nothing.
+    if (!isVisible() || CloseWaiting())
+        return;
     CycleCounter.store(0);
     ResetPanel();
     StopLoop();
@@ -320,16 +319,11 @@ bool TPanelEmulatorDlg::RunStart(const std::function<bool()>& start)
     // are read and written.
     EnablePanel(false);
     MainMenu1->findChild<QMenu*>("Menu_BootMode")->menuAction()->setEnabled(false);
-    starting_ = true;
+    const TWorkScope work(this);
     const bool started = start();
-    starting_ = false;
     MainMenu1->findChild<QMenu*>("Menu_BootMode")->menuAction()->setEnabled(true);
-    if (closePending_) {
-        closePending_ = false;
-        close();
-        return false;
-    }
-    return started;
+    // A close meanwhile cancelled the start; the dialog closes once it has returned.
+    return started && !work.Cancelled();
 }
 
 void TPanelEmulatorDlg::Menu_BM_DiagClick(bool english)

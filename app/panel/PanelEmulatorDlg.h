@@ -66,7 +66,7 @@ public:
     void SendEndKey();
     // Every way of closing: the loop stopped with its end record, the help
     // closed; during a start, once it has ended.
-    void done(int result) override;
+    void FormClosing(int result) override;
 
     bool EmuRunning() const { return emuThread_ != nullptr; }
     TPanelKeys& Keys() { return keys_; }
@@ -113,8 +113,6 @@ private:
     TPanelEmulatorHelpDlg* help_ = nullptr;
     QLabel* stop1_ = nullptr;
     QLabel* stop2_ = nullptr;
-    bool starting_ = false;
-    bool closePending_ = false;
 };
 
 void SetPanelEmulatorDlgTexts(TPanelEmulatorDlg& dlg);

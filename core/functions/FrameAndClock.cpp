@@ -10,6 +10,7 @@
 #include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
 #include "lang/MessageText.h"
+#include "ui/WorkScope.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ void RunMenuFunction(TFunctionContext& ctx, bool clearArpCache, const std::funct
         ctx.Host().ClearArpCache();
     TFunctionHost& host = ctx.Host();
     const TBusyScope busy([&host](bool enabled) { host.SetUiEnabled(enabled); });
+    // The function's work: a close of the window meanwhile cancels it and
+    // waits for it.
+    const TWorkScope scope;
     work();
 }
 

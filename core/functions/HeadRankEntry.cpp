@@ -9,6 +9,7 @@
 #include "services/SerialChecks.h"
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 THeadRankDigits HeadRankDigitsOf(const TFunctionContext& ctx)
 {
@@ -36,7 +37,11 @@ bool RegisterRankRows(TFunctionContext& ctx, const THeadRankRows& rows, int rank
         return warn(check.MessageId, check.Row);
     if (ShowMessageBox(GetMessageText(MSGBOX_HRNKENT_PRINTER_ENT_CONF), caption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
-    if (RequireOpeMode(ctx.Svc, "BM") == 1 || CheckPrinterModel(ctx.Svc) == 1 || CheckPrinterSerial(ctx.Svc) == 1)
+    // The checks talk to the printer with the dialog open: a close meanwhile
+    // cancels the registration, which then takes nothing from the rows.
+    const TWorkScope work;
+    if (RequireOpeMode(ctx.Svc, "BM") == 1 || CheckPrinterModel(ctx.Svc) == 1 || CheckPrinterSerial(ctx.Svc) == 1 ||
+        work.Cancelled())
         return false;
 
     TZUFParamData& set2 = ctx.Svc.ParamSet2;

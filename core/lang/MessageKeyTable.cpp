@@ -1688,6 +1688,7 @@ const TMessageKeyRecord message_key_record[] = {
     {1990, "MSGBOX_MONI_SYSRPT_SIZE_NG"},
     {1991, "MON_ACC_ORIGIN_LEFT"},
     {1992, "MON_ACC_ORIGIN_RIGHT"},
+    {1993, "MSG_CLOSE_WAITS_FOR_TRANSFER"},
     {2005, "WE_ACC_STATE_GRID"},
     {2006, "PC_ACC_PRM1_MODEL"},
     {2007, "PC_ACC_PRM2_MODEL"},

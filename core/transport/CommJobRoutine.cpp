@@ -5,6 +5,7 @@
 #include "transport/TftpCommThread.h"
 #include "ui/UiDispatcher.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 #include <chrono>
 #include <mutex>
@@ -61,10 +62,19 @@ void TCommJobRoutine::Run()
 {
     View().StartAnimation();
     quietCancel_ = false;
+    if (Work().Cancelled()) {
+        ctx_.State.store(CJS_CANCEL);
+        ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
+                       MB_OK | MB_ICONINFORMATION);
+        View().CloseDialog();
+        return;
+    }
     ctx_.State.store(Job);
+    running_ = true;
     std::unique_ptr<TCommWorker> worker = StartWorker();
     if (!worker) {
         // No job behind the code on this link: nothing would ever end the wait.
+        running_ = false;
         ctx_.State.store(CJS_ERROR);
         View().CloseDialog();
         return;
@@ -88,6 +98,7 @@ void TCommJobRoutine::Run()
     worker->RequestTerminate();
     UiDispatcher().PumpUntil([&] { return worker->Finished(); });
     worker.reset();
+    running_ = false;
     if (ctx_.State.load() == CJS_CANCEL && !quietCancel_) {
         ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
                        MB_OK | MB_ICONINFORMATION);

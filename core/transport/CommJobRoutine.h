@@ -54,10 +54,14 @@ public:
     void SetJob(int job) { Job = job; }
     // The job routine: runs the stored job and returns when the state word
     // has left the job code. A code with no job on the current link is
-    // refused with 40 before any worker starts.
+    // refused with 40 before any worker starts. Work cancelled before the job
+    // starts (the abort pressed as the dialog shows) ends it with 45 and the
+    // cancel notice, and nothing is sent.
     void Run();
     // Cancels the running job (the abort button and the header's cancel).
     void Cancel();
+    // A job's worker runs (from its start until its outcome is in).
+    bool Running() const { return running_; }
     // The same without the routine's notice that the job was cancelled: a
     // window that closes takes its transfer down with it.
     void CancelQuietly();
@@ -76,4 +80,5 @@ private:
     TTransferContext& ctx_;
     TCommDlgView* view_;
     bool quietCancel_ = false;
+    bool running_ = false;
 };

@@ -4,6 +4,7 @@
 #include "ui/UserPrompt.h"
 
 #include "ui/UiDispatcher.h"
+#include "ui/WorkScope.h"
 
 #include <chrono>
 
@@ -34,6 +35,8 @@ int TransferOutcome(int state, const std::string& printerErrorText)
 
 int RunJobOnce(TCommJobRoutine& routine, const std::string& fileName, int job)
 {
+    // Work of the window it runs for, as every transfer is.
+    const TWorkScope work;
     TTransferContext& ctx = routine.Context();
     ctx.TransferFileName = fileName;
     ctx.PrinterErrorText.clear();
@@ -73,6 +76,13 @@ int TTransferRoutine::TransferFile(bool modal, const std::string& fileName, int 
         ctx.ShowTransferErrors = 1;
         return TR_FAILED;
     }
+    // The transfer is work of the window it runs for: a close of that window
+    // or the cancel control ends it, and work already cancelled sends nothing.
+    const TWorkScope work;
+    if (work.Cancelled()) {
+        ctx.State.store(CJS_CANCEL);
+        return TR_FAILED;
+    }
     ctx.TransferIdle.store(0);
     ctx.TransferFileName = fileName;
     ctx.PrinterErrorText.clear();
@@ -99,6 +109,12 @@ int TTransferRoutine::TransferFile(bool modal, const std::string& fileName, int 
             break;
         }
         Pause(BusyPauseMs);
+        // A cancel during the pause ends the retries before the next attempt.
+        if (work.Cancelled()) {
+            ctx.State.store(CJS_CANCEL);
+            result = TR_FAILED;
+            break;
+        }
     }
     ctx.ShowTransferErrors = 1;
     ctx.TransferIdle.store(1);

@@ -1,5 +1,7 @@
 #include "ui/UserPrompt.h"
 
+#include "ui/WorkScope.h"
+
 #include <atomic>
 #include <cstdio>
 
@@ -44,6 +46,9 @@ TUserPrompt& UserPrompt()
 
 int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {
+    // Work whose window the user closed asks nobody and reports nothing.
+    if (Work().Silenced())
+        return SafeDefaultAnswer(flags);
     return UserPrompt().MessageBox({text, caption, flags});
 }
 
@@ -56,7 +61,7 @@ bool AskOpenFile(const std::string& caption, const std::string& filter, std::str
     r.filter = filter;
     r.initialDir = initialDir;
     r.fileName = path;
-    return UserPrompt().FileDialog(r, path);
+    return !Work().Silenced() && UserPrompt().FileDialog(r, path);
 }
 
 bool AskSaveFile(const std::string& caption, const std::string& filter, std::string& path,
@@ -72,7 +77,7 @@ bool AskSaveFile(const std::string& caption, const std::string& filter, std::str
     r.initialDir = initialDir;
     r.fileName = path;
     r.defaultExt = defaultExt;
-    return UserPrompt().FileDialog(r, path);
+    return !Work().Silenced() && UserPrompt().FileDialog(r, path);
 }
 
 bool AskFolder(const std::string& caption, std::string& path, const std::string& initialDir)
@@ -81,5 +86,5 @@ bool AskFolder(const std::string& caption, std::string& path, const std::string&
     r.kind = TFileDialogKind::Folder;
     r.caption = caption;
     r.initialDir = initialDir.empty() ? path : initialDir;
-    return UserPrompt().FileDialog(r, path);
+    return !Work().Silenced() && UserPrompt().FileDialog(r, path);
 }

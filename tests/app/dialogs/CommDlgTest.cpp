@@ -121,6 +121,42 @@ TEST_F(CommDlgTest, AbortButtonCancelsAndTellsThePrinter)
     EXPECT_EQ(sim.Cancels(), 1);
 }
 
+// The abort pressed as the dialog shows, before its job has started, ends the
+// job before anything is sent, with the notice an abort during the job gives;
+// the next job runs as usual.
+TEST_F(CommDlgTest, AbortBeforeTheJobStartsSendsNothing)
+{
+    WriteBytes(dir / "read.bin", Pattern(600, 4));
+    ctx.Buffer(TJobBuffer::Transfer) = Pattern(600, 5);
+    const std::vector<std::pair<const char*, int>> jobs = {{"read.bin", CJ_LAN_DATA_GET},
+                                                           {"written.bin", CJ_LAN_DATA_PUT}};
+    for (const auto& [file, job] : jobs) {
+        SCOPED_TRACE(file);
+        prompt.Clear();
+        const int datagrams = sim.TransferDatagrams();
+        bool pressed = false;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&, job = job] {
+            if (pressed || !dlg.isVisible())
+                return;
+            pressed = true;
+            EXPECT_NE(dlg.State(), job);  // the job has not started
+            dlg.findChild<QPushButton*>("Button1")->click();
+        });
+        probe.start(0);
+        EXPECT_EQ(transfer.TransferFile(true, file, 530, job), TR_FAILED);
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(dlg.State(), CJS_CANCEL);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(sim.TransferDatagrams(), datagrams);
+        EXPECT_FALSE(std::filesystem::exists(dir / "written.bin"));
+        ASSERT_EQ(prompt.Boxes().size(), 1u);  // the cancel notice
+        EXPECT_EQ(prompt.Boxes()[0].flags & MB_ICONMASK, MB_ICONINFORMATION);
+    }
+    EXPECT_EQ(transfer.TransferFile(false, "read.bin", 530, CJ_LAN_DATA_GET), TR_DONE);
+    EXPECT_EQ(ctx.Buffer(TJobBuffer::Transfer), Pattern(600, 4));
+}
+
 // The shown dialog runs its job and closes itself when the job has ended:
 // Escape, its close box and a close from code, before the job has started
 // or while it runs, wait for that, and the transfer's outcome is its own,

@@ -9,12 +9,16 @@
 // ends as after its normal end: the window usable, its busy count 0, no
 // processing notice, no dialog of the function left and nothing of it
 // running on; a main window closed meanwhile closes once the function has
-// ended, not under its transfer.
+// ended, not under its transfer. A close is a cancel: after it nothing more
+// is written to the printer and no success is reported (Exit closed in its
+// backup's own dialog stays, its backup cancelled).
 #include "app/mainform/SampleWalk.h"
 
 #include "core/firmware/FwImageBuilder.h"
+#include "dialogs/WykDialog.h"
 #include "monitors/PrinterMonitoringDlg.h"
 #include "support/UserKeys.h"
+#include "ui/WorkScope.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -76,7 +80,17 @@ public:
     bool Read(const std::string& name, std::vector<uint8_t>& bytes) override { return printer_.Read(name, bytes); }
     void Written(const std::string& name, const std::vector<uint8_t>& bytes) override
     {
+        {
+            std::lock_guard l(m_);
+            written_.push_back(name);
+        }
         printer_.Written(name, bytes);
+    }
+    // The files written whole so far.
+    std::vector<std::string> WrittenFiles() const
+    {
+        std::lock_guard l(m_);
+        return written_;
     }
 
     // Below the fixture's wait of 400 ms for an answer.
@@ -88,6 +102,7 @@ private:
     std::condition_variable changed_;
     std::string request_;
     bool hold_ = false, reached_ = false, released_ = false;
+    std::vector<std::string> written_;
 };
 
 enum class TPoint { FirstEvent, Held, Answered };
@@ -299,8 +314,8 @@ TEST_P(CloseDuringTransfer, EndsTheFunctionAsItsNormalEndDoes)
                 w.Start(fn.Before);
             w.walk.YesNoCancel = fn.YesNoCancel;
             w.gate.Arm(fn.Request, point == TPoint::Held);
-            bool acted = false, reached = false, working = false, shownAfter = false;
-            size_t boxesBefore = 0;
+            bool acted = false, reached = false, working = false, shownAfter = false, dialogClosed = false;
+            size_t boxesBefore = 0, writtenBefore = 0;
             w.endedByDriver = false;
             QWidget* front = nullptr;
             auto act = [&] {
@@ -308,6 +323,7 @@ TEST_P(CloseDuringTransfer, EndsTheFunctionAsItsNormalEndDoes)
                 reached = w.gate.Reached();
                 working = w.form->Working();
                 boxesBefore = w.walk.Boxes();
+                writtenBefore = w.gate.WrittenFiles().size();
                 front = QApplication::activeModalWidget();
                 // A start of the panel mirror takes no key and no second start.
                 if (auto* panel = qobject_cast<TPanelEmulatorDlg*>(front); panel && point == TPoint::Held) {
@@ -316,6 +332,12 @@ TEST_P(CloseDuringTransfer, EndsTheFunctionAsItsNormalEndDoes)
                 }
                 w.Act(way);
                 shownAfter = w.form->isVisible();
+                // The dialog took the close: it has gone, or waits for its work.
+                if (front && way != TWay::SecondFunction) {
+                    const auto* dialog = qobject_cast<TWykDialog*>(front);
+                    dialogClosed =
+                        !front->isVisible() || (dialog && dialog->CloseWaiting() && dialog->CloseCancelsWork());
+                }
                 w.gate.Release();
             };
             QTimer watch;
@@ -342,10 +364,23 @@ TEST_P(CloseDuringTransfer, EndsTheFunctionAsItsNormalEndDoes)
             if (w.frontClosed && working) {
                 EXPECT_TRUE(shownAfter) << "closed under its transfer";
             }
-            if (w.frontClosed || name == "Exit") {
+            // The act closed a window the function works in: its own dialog,
+            // or the main window.
+            const bool closed = w.frontClosed || dialogClosed;
+            if (w.frontClosed || (name == "Exit" && !closed)) {
                 EXPECT_TRUE(WaitProcessingEvents([&] { return !w.form->isVisible(); }));
             }
+            if (closed && working) {
+                const std::vector<std::string> written = w.gate.WrittenFiles();
+                EXPECT_EQ(written.size(), writtenBefore) << "written after the close: " << written.back();
+                for (size_t i = boxesBefore; i < w.lastStep.Boxes.size(); ++i)
+                    EXPECT_NE(w.lastStep.Boxes[i].flags & MB_ICONMASK, unsigned(MB_ICONINFORMATION))
+                        << "reported after the close: " << w.lastStep.Boxes[i].text;
+            }
             EXPECT_EQ(w.form->Busy().Depth(), 0);
+            // No work is left open, and new work begins uncancelled.
+            EXPECT_TRUE(WaitProcessingEvents([&] { return Work().Depth() == 0 && !Work().Silenced(); }))
+                << Work().Depth();
             EXPECT_FALSE(w.form->ProcessOpen());
             EXPECT_EQ(w.form->findChild<QLabel*>("ProcessLabel")->text(), "");
             EXPECT_TRUE(w.Idle());
@@ -363,6 +398,47 @@ TEST_P(CloseDuringTransfer, EndsTheFunctionAsItsNormalEndDoes)
             if (HasFailure())
                 return;
         }
+}
+
+// The main window closed while a receive waits for the printer's answer says
+// in its header that it closes when the transfer has ended, keeps the job's
+// cancel control for the keyboard and the mouse, and closes once the receive
+// has returned; a busy hold that outlived its function does not keep it open.
+TEST(CloseDuringTransferWait, TheHeaderSaysSoAndABusyHoldLeftOverDoesNotKeepTheWindow)
+{
+    TClosingWalk w("IWL-4763CG-F");
+    ASSERT_FALSE(HasFailure());
+    w.gate.Arm("R param.prm", true);
+    QString text;
+    bool cancelReachable = false, stayed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!w.gate.Reached() || stayed)
+            return;
+        w.form->close();
+        stayed = w.form->isVisible();
+        text = w.form->findChild<QLabel*>("ProcessLabel")->text();
+        auto* cancel = w.form->findChild<QWidget*>("CommCancelLabel");
+        cancelReachable = cancel && cancel->isVisible() && cancel->isEnabled() &&
+                          cancel->focusPolicy() != Qt::NoFocus;
+        w.gate.Release();
+    });
+    watch.start(1);
+    w.Start("BPE receive");
+    watch.stop();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(text.toStdString(), TMessageIds::Text(1993));
+    EXPECT_TRUE(cancelReachable);
+    EXPECT_TRUE(WaitProcessingEvents([&] { return !w.form->isVisible(); }));
+    EXPECT_EQ(w.form->findChild<QLabel*>("ProcessLabel")->text(), "");
+
+    // A hold left over: the close is not kept waiting for it.
+    w.form->show();
+    QApplication::processEvents();
+    w.form->SetUiEnabled(false);
+    w.form->close();
+    EXPECT_FALSE(w.form->isVisible());
+    w.form->SetUiEnabled(true);
 }
 
 // Every page receive and send and every side-menu function that transfers,
@@ -389,6 +465,9 @@ const TFunction kFunctions[] = {
     {"DiagnosticMode", "IWL-4763CG-F", "R Sys.rpt", false, "", IDYES, true},
     {"SerialEntry", "IWL-4763CG-F", "W param.prm", true},
     {"HRankEntry", "IWL-4763CG-F", "W param.prm", true},
+    // In the entry's checks, with the entry dialog open.
+    {"HRankEntry", "IWL-4763CG-F", "R OrvikModuleId", true},
+    {"HRankEntry", "IWL-4763CG-F", "R Ope.mod", true},
     {"NvramClear", "IWL-4763CG-F", "W param.prm", true},
     {"GetPrinterInfo", "IWL-4763CG-F", "R errlog.hst"},
     {"Exit", "IWL-4763CG-F", "R errlog.hst", false, "PrmRecv"},
@@ -402,8 +481,14 @@ const TFunction kFunctions[] = {
 
 std::string FunctionTestName(const ::testing::TestParamInfo<TFunction>& info)
 {
+    // A function closed in more than one of its transfers: the later rows
+    // name the request too.
+    const char* request = "";
+    for (size_t i = 0; i < info.index; ++i)
+        if (std::string(kFunctions[i].Name) == info.param.Name && std::string(kFunctions[i].Model) == info.param.Model)
+            request = info.param.Request;
     std::string name;
-    for (const char* text : {info.param.Name, " ", info.param.Model})
+    for (const char* text : {info.param.Name, " ", info.param.Model, " ", request})
         for (const char* c = text; *c; ++c)
             if (std::isalnum(static_cast<unsigned char>(*c)))
                 name += *c;
