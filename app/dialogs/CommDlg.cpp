@@ -60,7 +60,7 @@ TCommDlg::TCommDlg(TTransferContext& context, QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     context.View = this;
     SetCommDlgTexts();
-    const auto clip = ProgramFolder() / "Config" / "avi" / "progress.avi";
+    const auto clip = ResourceFolder() / "Config" / "avi" / "progress.avi";
     Animate1->Open(QString::fromStdString(clip.string()));
 }
 
