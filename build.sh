@@ -2,6 +2,7 @@
 # Set-up, build and run of wykdesk on Debian 12.
 #   ./build.sh run    install what is missing, build, start the tool
 #   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh package  install what is missing, build, make the Debian package in build/
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
@@ -56,8 +57,15 @@ case "$mode" in
     # timers rather than computing, so twice as many run as there are cores.
     cd build && exec ctest --output-on-failure -j $((2 * jobs)) --timeout 600
     ;;
+  package)
+    build_main
+    # CPack lays the package out by the install rules and names it
+    # build/wykdesk_VERSION_ARCH.deb, the one package of that name there.
+    rm -f build/wykdesk_*.deb
+    cd build && exec cpack
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

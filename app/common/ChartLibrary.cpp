@@ -32,7 +32,7 @@ const TChartLibrary& LoadedChartLibrary()
     static const TChartLibrary* library = nullptr;
     if (!library) {
         std::string error;
-        library = LoadChartLibrary(ProgramFolder() / ChartLibraryName, error);
+        library = LoadChartLibrary(LibraryFolder() / ChartLibraryName, error);
         if (!library)
             throw std::runtime_error(error);
     }

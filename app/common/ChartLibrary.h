@@ -1,5 +1,6 @@
 // The charts of the monitor and logging dialogs and of the waveform page come
-// from a library of their own beside the program, libwykcharts.so, which holds
+// from a library of their own, libwykcharts.so (beside the program in the
+// build tree, in the installed library folder once installed), which holds
 // all that draws with Qt Charts. The program loads it when it makes its first
 // chart, so that a start that shows no chart loads neither it nor Qt Charts
 // and the graphics libraries under them.
@@ -19,7 +20,7 @@ struct TChartLibrary {
     TWaveChartPanel* (*MakeWaveChartPanel)(QWidget* parent);
 };
 
-// The library's file in the program's folder, and its entry point, a
+// The library's file in the program's library folder, and its entry point, a
 // function without arguments that returns its TChartLibrary.
 inline constexpr const char* ChartLibraryName = "libwykcharts.so";
 inline constexpr const char* ChartLibraryEntryName = "WykChartLibrary";
@@ -29,7 +30,7 @@ using TChartLibraryEntry = const TChartLibrary* ();
 // error, when it cannot be loaded or lacks its entry point.
 const TChartLibrary* LoadChartLibrary(const std::filesystem::path& file, std::string& error);
 
-// The library, loaded from the program's folder at the first call and kept
-// for the run. Throws std::runtime_error naming the file and the reason when
+// The library, loaded from the program's library folder (LibraryFolder) at
+// the first call and kept for the run. Throws std::runtime_error naming the file and the reason when
 // it cannot be loaded or lacks its entry point.
 const TChartLibrary& LoadedChartLibrary();

@@ -74,7 +74,7 @@ TCommDlg::TCommDlg(TTransferContext& context, QWidget* parent) : QDialog(parent)
             CommDlg::g_runRoutine->routine_.CancelQuietly();
     };
     SetCommDlgTexts();
-    const auto clip = ProgramFolder() / "Config" / "avi" / "progress.avi";
+    const auto clip = ResourceFolder() / "Config" / "avi" / "progress.avi";
     Animate1->Open(QString::fromStdString(clip.string()));
 }
 

@@ -36,7 +36,7 @@ TUniversalProgressDlg::TUniversalProgressDlg(TDialogOwner* owner, int& serviceJo
 
     SetModelColoured(nullptr, BottomLinePanel);
     ApplyTexts();
-    const auto clip = ProgramFolder() / "Config" / "avi" / "WykUserMng_Progress.avi";
+    const auto clip = ResourceFolder() / "Config" / "avi" / "WykUserMng_Progress.avi";
     Animate->Open(QString::fromStdString(clip.string()));
 }
 

@@ -23,13 +23,13 @@
 #include <cstdlib>
 #include <memory>
 
-int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& programFolder)
+int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& resourceFolder)
 {
     if (guard.Acquire() == TSingleInstance::AlreadyRunning) {
         ShowMessageBox("I cannot do multiplex start.", "error", MB_OK | MB_ICONERROR);
         return StartUpFailed;
     }
-    const std::filesystem::path path = programFolder / ResourceFileName;
+    const std::filesystem::path path = resourceFolder / ResourceFileName;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         ShowMessageBox("The Resource File is not found.", "error", MB_OK | MB_ICONERROR);
@@ -101,7 +101,7 @@ int WykMain(int argc, char** argv)
     SetArpFlushRunner(&arpRunner);
 
     TSingleInstance guard;
-    int result = CheckStartUp(guard, ProgramFolder());
+    int result = CheckStartUp(guard, ResourceFolder());
     if (result == 0)
         result = RunForms(app);
     SetArpFlushRunner(nullptr);

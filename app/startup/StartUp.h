@@ -11,8 +11,8 @@ class QApplication;
 constexpr int StartUpFailed = -1;
 
 // Steps before any window: the single-instance guard, resource.rcm in
-// programFolder and its two check reads. 0 to go on; -1 after the check's box.
-int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& programFolder);
+// resourceFolder (ResourceFolder()) and its two check reads. 0 to go on; -1 after the check's box.
+int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& resourceFolder);
 
 // Creates every form once, the main window first, installs Qt's translation
 // of the main window's language, shows the main window and runs the event

@@ -82,7 +82,7 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to)
 
 TCharSet::TCharSet(const std::string& languageName)
 {
-    Build(languageName, ProgramFolder() / ResourceFileName);
+    Build(languageName, ResourceFolder() / ResourceFileName);
 }
 
 TCharSet::TCharSet(const std::string& languageName, const std::filesystem::path& path)

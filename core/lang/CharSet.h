@@ -3,6 +3,8 @@
 // built-in language table and the text lookup by message ID.
 #pragma once
 
+#include "common/ProgramFolder.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,12 +37,9 @@ inline constexpr const char* MarkerNotQuoted = "[ 003 ]";    // a text is not in
 // The text column of Japanese; code whose output follows the language tests it.
 inline constexpr int32_t JapaneseColumn = 1;
 
-// Name of the language file beside the program.
-inline constexpr const char* ResourceFileName = "resource.rcm";
-
 class TCharSet {
 public:
-    // Reads resource.rcm beside the program for the language name (the empty
+    // Reads resource.rcm in the program's resource folder for the language name (the empty
     // name means the user's own language). A file that cannot be read shows
     // "The file format of resource is wrong." and leaves row, charset, column
     // and fonts unset.

@@ -46,7 +46,7 @@ private:
 }  // namespace
 
 TDlWebPostLoader::TDlWebPostLoader(std::filesystem::path file)
-    : file_(file.empty() ? ProgramFolder() / WebPostLibraryName : std::move(file))
+    : file_(file.empty() ? LibraryFolder() / WebPostLibraryName : std::move(file))
 {
 }
 

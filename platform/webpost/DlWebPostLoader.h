@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
-// File name of the library in the program's folder.
+// File name of the library in the program's library folder (LibraryFolder).
 inline constexpr const char* WebPostLibraryName = "libwebpost.so";
 
 class TDlWebPostLoader final : public TWebPostLoader {
 public:
-    // file: the library; by default libwebpost.so in the program's folder.
+    // file: the library; by default libwebpost.so in the program's library folder.
     // A relative path is never loaded.
     explicit TDlWebPostLoader(std::filesystem::path file = {});
     std::unique_ptr<TWebPostLibrary> Load() override;

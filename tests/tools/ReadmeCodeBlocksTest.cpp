@@ -1,8 +1,9 @@
 // The README as a forge page shows it, read as CommonMark reads it
 // (support/MarkdownBlocks.h): every command it gives, a line that starts a
-// program of the build, sudo or the set-up script, is a line of a fenced code
-// block of commands, so that it renders as code in a block of its own, and no
-// block is an indented one, which a list item before it takes in as prose.
+// program of the build or of the package (by its path), sudo or the set-up
+// script, is a line of a fenced code block of commands, so that it renders as
+// code in a block of its own, and no block is an indented one, which a list
+// item before it takes in as prose.
 // The reader's cases hold it to CommonMark's rules that the README meets.
 #include "support/MarkdownBlocks.h"
 
@@ -68,13 +69,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkdownBlocksReading, testing::ValuesIn(kCases)
                          [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
 
 // Whether a line gives a command: its first word starts a program of the
-// build or the set-up script, or is sudo.
+// build, of the package (by its installed path) or the set-up script, or is
+// sudo.
 bool IsCommand(const std::string& line)
 {
     std::istringstream words(line);
     std::string first;
     words >> first;
-    return first.rfind("build/bin/", 0) == 0 || first == "./build.sh" || first == "sudo";
+    return first.rfind("build/bin/", 0) == 0 || first.rfind("/usr/bin/wykdesk", 0) == 0 || first == "./build.sh" ||
+           first == "sudo";
 }
 
 TEST(Readme, EveryCommandIsALineOfAFencedBlockOfCommands)
