@@ -46,6 +46,9 @@ struct TRuledField {
 };
 
 const TRuledField kFields[] = {
+    // The page first: the wizard, once open, holds the main window. The
+    // search word by the first target, the ID in hexadecimal.
+    {"KX-7515K", "", "PrmRecordSearchBox", "1G", "1f", "1F"},
     {"KX-7515K", "NvramSizeSetDlg", "NvramSizeEdit", "16372x!", "16372", "16372"},
     {"KX-7515K", "HdRnkEntryDlg", "Edit1", "AB1I", "ab12x!", "AB12X!"},
     {"KX-7515K", "HdRnkInputDlg", "RankEdit1", "AB1o", "cd34", "CD34"},
