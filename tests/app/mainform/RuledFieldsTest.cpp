@@ -20,6 +20,7 @@
 #include "headrank/HeadRankMessages.h"
 #include "medianame/MediaNameRules.h"
 #include "param/ZufParamData.h"
+#include "wave/WaveTexts.h"
 #include "wizard/BoardRepWizardMessages.h"
 
 #include <QComboBox>
@@ -238,7 +239,7 @@ struct TSendCase {
     const char* Name;
     const char* Model;
     const char* Window;
-    std::function<void(QWidget* dialog)> Set;  // sets the fields by code
+    std::function<void(QWidget* window, TMainWithDialogs& w)> Set;  // sets the fields by code
     const char* Button;
     std::string Box;  // the text of the box that refuses
 };
@@ -248,7 +249,7 @@ TEST(RuledFields, SendingButtonsRefuseAFieldCodeSetAgainstItsRule)
     const auto edit = [](QWidget* dialog, const char* name) { return dialog->findChild<QLineEdit*>(name); };
     // The serial entry's new number, in the layout of a model whose header is typed.
     const auto serial = [&](const char* header, const char* dest, const char* num) {
-        return [=](QWidget* d) {
+        return [=](QWidget* d, TMainWithDialogs&) {
             d->findChild<QComboBox*>("NewSerialModelCmbBox")->setEditText(header);
             edit(d, "NewSerialDestEdit")->setText(dest);
             edit(d, "NewSerialNumEdit")->setText(num);
@@ -256,13 +257,13 @@ TEST(RuledFields, SendingButtonsRefuseAFieldCodeSetAgainstItsRule)
     };
     const std::vector<TSendCase> cases = {
         {"free NVRAM size", "KX-7515K", "NvramSizeSetDlg",
-         [&](QWidget* d) {
+         [&](QWidget* d, TMainWithDialogs&) {
              d->findChild<QRadioButton*>("VoluntarilyRadioButton")->setChecked(true);
              edit(d, "NvramSizeEdit")->setText("16372x!");
          },
          "OkButton", "NVRAMサイズの変換に失敗しました。"},
         {"rank input", "KX-7515K", "HdRnkInputDlg",
-         [&](QWidget* d) {
+         [&](QWidget* d, TMainWithDialogs&) {
              edit(d, "RankEdit1")->setText("AB1I2345");
          },
          "InputButton", TMessageIds::Text(MSGBOX_HRKINPT_RNKCHR_ERR)},
@@ -273,31 +274,50 @@ TEST(RuledFields, SendingButtonsRefuseAFieldCodeSetAgainstItsRule)
         {"serial header typed", "unknown", "SerialEntryDlg", serial("Q!", "W", "123456"), "EntryButton",
          TMessageIds::Text(MSGBOX_INPUT_SERIAL_CONF)},
         {"media name", "KX-7515K", "MediaTypeEditDlg",
-         [&](QWidget* d) {
+         [&](QWidget* d, TMainWithDialogs&) {
              edit(d, "Edit1")->setText("Gloss~");
          },
          "UpdateButton", TMessageIds::Text(MSGBOX_MTYPE_NAME_CHR_ERR)},
+        {"logging hours", "KX-7515K", "LoggingSetupDlg",
+         [&](QWidget* d, TMainWithDialogs&) {
+             edit(d, "LogDataSaveDirPathEdit")->setText("/tmp");
+             edit(d, "SetLoggingTimeEdit")->setText("3x");
+         },
+         "OkButton", TMessageIds::Text(1801)},
+        // The waveform page of the main window: a new waveform, saved.
+        {"SP data", "KX-5812", "",
+         [&](QWidget* page, TMainWithDialogs& w) {
+             w.prompt.QueueAnswer(IDOK);
+             page->findChild<QPushButton*>("WE_NewButton")->click();
+             edit(page, "WE_SpData_Edit")->setText("0A1B2C3G");
+         },
+         "WE_SaveButton", kWaveTextIncomplete},
     };
     for (const TSendCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TMainWithDialogs w(c.Model);
+        const bool page = !*c.Window;
+        TMainWithDialogs w(c.Model, page);
         TMessageIds ids;
-        QWidget* dialog = nullptr;
+        QWidget* dialog = page ? static_cast<QWidget*>(&w.main) : nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == c.Window)
+            if (!page && top->objectName() == c.Window)
                 dialog = top;
         ASSERT_NE(dialog, nullptr);
         if (auto* input = dynamic_cast<THdRnkInputDlg*>(dialog)) {
             input->RankLength = 8;
             input->HandOverRank = "before";
         }
-        ASSERT_TRUE(ShowWindowOf(dialog));
         auto* button = dialog->findChild<QPushButton*>(c.Button);
         ASSERT_NE(button, nullptr);
-        for (QWidget* child : dialog->findChildren<QWidget*>())
-            child->setEnabled(true);
-        c.Set(dialog);
-        // A question that comes first is not answered OK.
+        ASSERT_TRUE(ShowWindowOf(button));
+        // What the openers enable.
+        if (!page)
+            for (QWidget* child : dialog->findChildren<QWidget*>())
+                child->setEnabled(true);
+        c.Set(dialog, w);
+        w.prompt.Clear();
+        // A question that comes first is not answered OK, a file dialog not
+        // answered at all.
         w.prompt.QueueAnswer(IDCANCEL);
         button->click();
         QApplication::processEvents();
