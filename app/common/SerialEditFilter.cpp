@@ -1,6 +1,6 @@
 #include "common/SerialEditFilter.h"
 
-#include "common/SerialValidator.h"
+#include "common/FieldValidator.h"
 #include "common/TypedText.h"
 
 #include <QComboBox>
@@ -43,8 +43,12 @@ void TSerialEditFilter::Attach(QWidget* field)
         field->installEventFilter(this);
     // A destination letter and a number keep their length; a typed header
     // starts anew over a header chosen from the list.
-    if (!edit->validator())
-        edit->setValidator(new TSerialValidator(edit, kind_, edit != field ? 1 : maxLength_, maxLength_));
+    if (!edit->validator()) {
+        const int minLength = edit != field ? 1 : maxLength_;
+        new TFieldValidator(edit, [kind = kind_, minLength, maxLength = maxLength_](std::string& text) {
+            return SerialTextAllowed(kind, minLength, maxLength, text);
+        });
+    }
 }
 
 bool TSerialEditFilter::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,8 @@
 // The key filter of every serial-number field (the wizard's serial page and
 // the serial entry dialog): the keyboard rule of core/wizard/SerialKeyFilter
-// on a line edit or an editable combo box, whose text a TSerialValidator
-// rules however it comes in. Enter runs OnEnter when set and goes no
-// further; Backspace, Delete, Ctrl+X and the other keys that delete do
+// on a line edit or an editable combo box, whose text a TFieldValidator
+// with the rule's SerialTextAllowed rules however it comes in. Enter runs
+// OnEnter when set and goes no further; Backspace, Delete, Ctrl+X and the other keys that delete do
 // nothing. Tab, Shift+Tab, Escape, Copy, Select All, Paste and the context
 // menu work as on any field: what a paste brings in is the validator's.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
+#include "common/FieldValidator.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "common/TypedText.h"
@@ -158,6 +159,8 @@ void TConfigDlg::BuildForm()
         e->setAlignment(Qt::AlignCenter);
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
         e->installEventFilter(this);
+        // Up to 255, however the box's text comes in.
+        new TFieldValidator(e, IpOctetTextAllowed);
         connect(e, &QLineEdit::textChanged, this, [e](const QString& text) {
             const QString after = QString::fromStdString(IpOctetAfterChange(Std(text)));
             if (after != text)

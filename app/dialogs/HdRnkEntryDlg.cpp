@@ -108,7 +108,7 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
         // other filters, so that they see a double-click first.
         KeepValueTextWhole(edit);
         edit->setProperty("Tag", 0);
-        edit->installEventFilter(keyFilter);
+        keyFilter->Attach(edit);
         edit->installEventFilter(this);
         auto* button = new QPushButton("...", panel);
         button->setObjectName(QString("RnkInput_BitBtn%1").arg(n));
@@ -123,7 +123,7 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
     // Panel1 also holds a hidden edit with the rows' key filter.
     ProductDateEdit1 = new QLineEdit(RankPanels[0]);
     ProductDateEdit1->setObjectName("ProductDateEdit1");
-    ProductDateEdit1->installEventFilter(keyFilter);
+    keyFilter->Attach(ProductDateEdit1);
     ProductDateEdit1->hide();
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName("Memo2");

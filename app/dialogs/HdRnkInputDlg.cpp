@@ -1,5 +1,6 @@
 #include "dialogs/HdRnkInputDlg.h"
 
+#include "common/FieldValidator.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "dialogs/RankKeyFilter.h"
@@ -37,7 +38,7 @@ THdRnkInputDlg::THdRnkInputDlg(TDialogOwner* dialogOwner, QWidget* owner, TPanel
         edit->setGeometry(120, 4, 200, 24);
         edit->setMaxLength(HdRnkInputDlg::kFieldWidth);
         edit->setProperty("Tag", 2);
-        edit->installEventFilter(keyFilter);
+        keyFilter->Attach(edit);
         FieldPanels[static_cast<size_t>(j)] = panel;
         FieldLabels[static_cast<size_t>(j)] = label;
         FieldEdits[static_cast<size_t>(j)] = edit;
@@ -117,9 +118,19 @@ void THdRnkInputDlg::hideEvent(QHideEvent* event)
 void THdRnkInputDlg::InputButtonClick()
 {
     std::string joined;
-    for (int j = 0; j < kFields; ++j)
-        if (!FieldPanels[static_cast<size_t>(j)]->isHidden())
-            joined += FieldEdits[static_cast<size_t>(j)]->text().toStdString();
+    bool held = true;
+    for (int j = 0; j < kFields; ++j) {
+        if (FieldPanels[static_cast<size_t>(j)]->isHidden())
+            continue;
+        const QLineEdit* edit = FieldEdits[static_cast<size_t>(j)];
+        joined += edit->text().toStdString();
+        held = held && TFieldValidator::Holds(edit);
+    }
+    if (!held) {
+        ShowMessageBox(GetMessageText(MSGBOX_HRKINPT_RNKCHR_ERR), GetMessageText(MSGBOX_HRKINPT_TTL),
+                       MB_OK | MB_ICONWARNING);
+        return;
+    }
     if (static_cast<int>(joined.size()) != ExpectedLength) {
         ShowMessageBox(GetMessageText(MSGBOX_HRKINPT_RNKDIG_DIF), GetMessageText(MSGBOX_HRKINPT_TTL),
                        MB_OK | MB_ICONWARNING);

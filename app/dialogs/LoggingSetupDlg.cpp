@@ -1,7 +1,8 @@
 #include "dialogs/LoggingSetupDlg.h"
 
+#include "common/ByteConv.h"
+#include "common/FieldValidator.h"
 #include "common/TextTable.h"
-#include "common/TypedText.h"
 #include "dialogs/SettingsDialogHost.h"
 #include "lang/MessageText.h"
 #include "monitor/MonitorMenu.h"
@@ -76,6 +77,8 @@ TLoggingSetupDlg::TLoggingSetupDlg(TDialogOwner* owner, TSettingsDialogHost& hos
     hours_->setMaxLength(2);
     hours_->setFixedWidth(50);
     hours_->installEventFilter(this);
+    // Digits and "-" enter the hours box, however they come in.
+    new TFieldValidator(hours_, TFieldValidator::KeyFilterRule(FilterDecimalKey));
     th->addWidget(timeLabel, 1);
     th->addWidget(hours_);
     v->addWidget(time);
@@ -132,13 +135,10 @@ bool TLoggingSetupDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == hours_ && event->type() == QEvent::FocusOut)
         SetLoggingTimeEditExit();
+    // Enter does nothing in the hours box; what it takes is its validator's.
     if (watched == hours_ && event->type() == QEvent::KeyPress) {
-        // Digits and "-" enter the hours box; Enter and letters do not.
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString t = TypedText(key);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            return true;
-        if (t.size() == 1 && t[0].isPrint() && !(t[0].isDigit() && t[0].unicode() < 0x80) && t[0] != '-')
             return true;
     }
     return TWykDialog::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "common/GroupTitleLabel.h"
 #include "common/MemoText.h"
 #include "common/EnterPress.h"
+#include "common/FieldValidator.h"
 #include "common/NamedWidget.h"
 #include "common/TextTable.h"
 #include "common/TypedText.h"
@@ -160,6 +161,8 @@ TMediaTypeEditDlg::TMediaTypeEditDlg(TMediaTypeEditHost& host, TDialogOwner* own
             edit->setMaxLength(group.DesignLength);
             edit->setProperty("Tag", 0);
             edit->installEventFilter(this);
+            // Printable ASCII but "\\" and "~", however a name comes in.
+            new TFieldValidator(edit, NameTextAllowed);
             grid->addWidget(label, row, column * 2);
             grid->addWidget(edit, row, column * 2 + 1);
         }
@@ -530,6 +533,19 @@ void TMediaTypeEditDlg::UpdateFailureEnding(TProcessNotice& notice)
 
 // Puts the names of the fields into their records of parameter set 2. False
 // after a box when a name is longer than its record holds.
+bool TMediaTypeEditDlg::NamesHeld()
+{
+    for (int i = 0; i < NameCount; ++i) {
+        if (!TFieldValidator::Holds(Field(i))) {
+            Box(MSGBOX_MTYPE_NAME_CHR_ERR, MediaNameTexts(Kind()).SendCaption, MB_OK | MB_ICONERROR);
+            Field(i)->setFocus();
+            Field(i)->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TMediaTypeEditDlg::ApplyNamesToRecords()
 {
     TZUFParamData& set = host_.WorkParamSet();
@@ -551,7 +567,7 @@ bool TMediaTypeEditDlg::ApplyNamesToRecords()
 
 void TMediaTypeEditDlg::UpdateButtonClick()
 {
-    if (running_ || !Group())
+    if (running_ || !Group() || !NamesHeld())
         return;
     THandlerHold hold(running_, {GetPrmButton, UpdateButton, DefaultButton, CancelButton}, this);
 

@@ -86,6 +86,9 @@ private:
     void ReadFailureEnding(TProcessNotice& notice);
     void UpdateFailureEnding(TProcessNotice& notice);
     bool ReadLanguageFlag(int captionId);
+    // Whether every name is one its field's rule takes; false after the box
+    // that says so, the first other name selected.
+    bool NamesHeld();
     bool ApplyNamesToRecords();
     // The writes of the changed names; ends the update's notice before its
     // last box.

@@ -1,9 +1,10 @@
 #include "dialogs/NvramSizeSetDlg.h"
 
 #include "common/AccessibleControl.h"
+#include "common/ByteConv.h"
+#include "common/FieldValidator.h"
 #include "common/NamedWidget.h"
 #include "common/Panel.h"
-#include "common/TypedText.h"
 #include "lang/FormatText.h"
 #include "pages/NvramSize.h"
 #include "ui/UserPrompt.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,7 +91,8 @@ TNvramSizeSetDlg::TNvramSizeSetDlg(TDialogOwner* owner) : TWykDialog("NvramSizeS
     TAccessibleControl::SetValueCaptions(VoluntarilyRadioButton, {freeLabel});
     TAccessibleControl::SetCaption(NvramSizeEdit, freeLabel);
     NvramSizeEdit->setMaxLength(10);
-    NvramSizeEdit->installEventFilter(this);
+    // Digits alone enter the free size, however they come in.
+    new TFieldValidator(NvramSizeEdit, TFieldValidator::KeyFilterRule(FilterDigitKey));
     free->addWidget(NvramSizeEdit, 1);
     free->addWidget(NamedLabel("Voluntarily_U_Label", base, "Bytes"));
     v->addLayout(free);
@@ -108,18 +109,6 @@ TNvramSizeSetDlg::TNvramSizeSetDlg(TDialogOwner* owner) : TWykDialog("NvramSizeS
 
     connect(OkButton, &QPushButton::clicked, this, &TNvramSizeSetDlg::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-bool TNvramSizeSetDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == NvramSizeEdit && event->type() == QEvent::KeyPress) {
-        // Digits enter the free size and every other typed character is
-        // swallowed; Backspace, Enter, Tab, Escape and the shortcuts type none.
-        const QString typed = TypedText(static_cast<QKeyEvent*>(event));
-        if (!typed.isEmpty())
-            return !(typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9');
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TNvramSizeSetDlg::OkButtonClick()
@@ -141,7 +130,7 @@ void TNvramSizeSetDlg::OkButtonClick()
         size = NvramPresetSize(shown);
     } else {
         shown = NvramSizeEdit->text().toStdString();
-        switch (CheckNvramFreeSize(shown, size)) {
+        switch (TFieldValidator::Holds(NvramSizeEdit) ? CheckNvramFreeSize(shown, size) : TNvramSizeCheck::NotNumber) {
         case TNvramSizeCheck::Ok: break;
         case TNvramSizeCheck::TooSmall: Warn("200バイト以下は指定できません。"); return;
         case TNvramSizeCheck::TooLarge:

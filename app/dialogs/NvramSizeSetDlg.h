@@ -29,7 +29,4 @@ public:
     QLineEdit* NvramSizeEdit = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/PrmRecordEditDlg.h"
 
 #include "common/ByteConv.h"
+#include "common/FieldValidator.h"
 #include "common/NamedWidget.h"
 #include "common/TextTable.h"
 #include "common/TypedText.h"
@@ -189,6 +190,23 @@ TPrmRecordEditDlg::TPrmRecordEditDlg(TDialogOwner* owner) : TWykDialog("PrmRecor
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     for (QLineEdit* e : {IDEdit, IDdecEdit, SizeEdit, DataEdit})
         e->installEventFilter(this);
+    // The rules of the fields, however their text comes in: the hexadecimal
+    // ID's digits in upper case, the decimal ID's and the size's digits, and
+    // the data's by its notation (text data takes any text).
+    new TFieldValidator(IDEdit, TFieldValidator::KeyFilterRule(FilterHexKey));
+    new TFieldValidator(IDdecEdit, TFieldValidator::KeyFilterRule(FilterDigitKey));
+    new TFieldValidator(SizeEdit, TFieldValidator::KeyFilterRule(FilterDigitKey));
+    new TFieldValidator(DataEdit, [this](std::string& text) {
+        char (*filter)(char) = DataKeyFilter();
+        return !filter || FilterKeyText(filter, text);
+    });
+}
+
+TPrmRecordEditDlg::TKeyFilter TPrmRecordEditDlg::DataKeyFilter() const
+{
+    if (DisplayMode == NOTATION_HEX)
+        return FilterHexKey;
+    return DisplayMode == NOTATION_DEC ? FilterDigitKey : nullptr;
 }
 
 void TPrmRecordEditDlg::SetTarget(TZUFParamData* set, const TZUFFormatData* formats, const std::string& selectedCaption)
@@ -225,25 +243,11 @@ bool TPrmRecordEditDlg::eventFilter(QObject* watched, QEvent* event)
             DataEditExit();
         return false;
     }
-    if (event->type() != QEvent::KeyPress)
+    // Enter does nothing in a field with a rule; what the fields take is
+    // their validators'.
+    if (event->type() != QEvent::KeyPress || TypedTextOrEnter(static_cast<QKeyEvent*>(event)) != QString(QChar(13)))
         return false;
-    const QString typed = TypedTextOrEnter(static_cast<QKeyEvent*>(event));
-    if (typed.size() != 1)
-        return false;
-    char (*filter)(char) = nullptr;
-    if (edit == IDEdit || (edit == DataEdit && DisplayMode == NOTATION_HEX))
-        filter = FilterHexKey;
-    else if (edit == IDdecEdit || edit == SizeEdit || (edit == DataEdit && DisplayMode == NOTATION_DEC))
-        filter = FilterDigitKey;
-    if (!filter || typed[0].unicode() > 0x7F)
-        return false;
-    const char key = static_cast<char>(typed[0].unicode());
-    const char kept = filter(key);
-    if (kept == key)
-        return false;
-    if (kept != 0)
-        edit->insert(QString(QChar(kept)));
-    return true;
+    return edit != DataEdit || DataKeyFilter() != nullptr;
 }
 
 void TPrmRecordEditDlg::SetDataEnabled(bool enabled)
@@ -438,6 +442,17 @@ bool TPrmRecordEditDlg::RequiredFieldsFilled() const
     return !id->text().isEmpty() && !SizeEdit->text().isEmpty() && !DataEdit->text().isEmpty();
 }
 
+bool TPrmRecordEditDlg::FieldsHeld() const
+{
+    for (const QLineEdit* e : {IdHexRadioButton->isChecked() ? IDEdit : IDdecEdit, SizeEdit, DataEdit}) {
+        if (!TFieldValidator::Holds(e)) {
+            PrmRecordEditDlg::ConversionError(PrmRecordEditDlg::Text(e));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TPrmRecordEditDlg::FindEnteredRecord(int& pos, uint16_t& id) const
 {
     pos = -1;
@@ -484,7 +499,7 @@ void TPrmRecordEditDlg::AdRnwButtonClick()
         return;
     int pos = -1;
     bool found = false;
-    if (!LookUpEnteredRecord(pos, found))
+    if (!FieldsHeld() || !LookUpEnteredRecord(pos, found))
         return;
     if (found && (EditMode == 1 || pos != RecordPos)) {
         Box(MSGBOX_RECORD_DATAID_REPET, TTL_DATAID_REPET_ERROR, MB_OK | MB_ICONERROR);
@@ -530,7 +545,7 @@ void TPrmRecordEditDlg::DelButtonClick()
         return;
     int pos = -1;
     bool found = false;
-    if (!LookUpEnteredRecord(pos, found))
+    if (!FieldsHeld() || !LookUpEnteredRecord(pos, found))
         return;
     const int workId = static_cast<int>(WorkRecord.ID);
     if (!found) {

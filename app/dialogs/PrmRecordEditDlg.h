@@ -63,6 +63,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The key filter whose characters the data field takes in its notation;
+    // none in the text notation.
+    using TKeyFilter = char (*)(char);
+    TKeyFilter DataKeyFilter() const;
+    // Whether the ID in use, the size and the data are as their rules hold
+    // them; false after the conversion box of the first one that is not.
+    bool FieldsHeld() const;
     void SetDataEnabled(bool enabled);
     void SetIdEditsByRadio();
     std::string FormatName(uint16_t id) const;

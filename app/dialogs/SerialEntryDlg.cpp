@@ -124,12 +124,12 @@ TSerialEntryDlg::TSerialEntryDlg(TDialogOwner* owner, TFunctionContext& function
         f->Attach(field);
         return f;
     };
-    filter(TSerialFieldKind::LettersOrDigits, 3, OldSerialModelEdit);
-    filter(TSerialFieldKind::Letters, 1, OldSerialDestEdit);
-    filter(TSerialFieldKind::Digits, 6, OldSerialNumEdit);
-    headerFilter_ = filter(TSerialFieldKind::LettersOrDigits, 3, NewSerialModelCmbBox);
-    filter(TSerialFieldKind::Letters, 1, NewSerialDestEdit);
-    filter(TSerialFieldKind::Digits, 6, NewSerialNumEdit);
+    filter(TSerialFieldKind::LettersOrDigits, kSerialHeaderMaxLength, OldSerialModelEdit);
+    filter(TSerialFieldKind::Letters, kSerialDestLength, OldSerialDestEdit);
+    filter(TSerialFieldKind::Digits, kSerialNumLength, OldSerialNumEdit);
+    headerFilter_ = filter(TSerialFieldKind::LettersOrDigits, kSerialHeaderMaxLength, NewSerialModelCmbBox);
+    filter(TSerialFieldKind::Letters, kSerialDestLength, NewSerialDestEdit);
+    filter(TSerialFieldKind::Digits, kSerialNumLength, NewSerialNumEdit);
 
     EntryButton = new QPushButton(this);
     EntryButton->setObjectName("EntryButton");
@@ -284,7 +284,12 @@ void TSerialEntryDlg::EntryButtonClick()
     if (NewSerialModelCmbBox->currentText().isEmpty())
         return EntryError(MSGBOX_SERIAL_HDCODE_NOT_SELECT);
     const std::string serial = SerialText();
-    if (serial.find('*') != std::string::npos)
+    // The parts as their rules hold them, whatever set them: a typed header
+    // too, a header chosen from the list as it is listed.
+    const bool typedHeader = NewSerialModelCmbBox->isEditable() && NewSerialModelCmbBox->currentIndex() < 0;
+    if (serial.find('*') != std::string::npos ||
+        !SerialPartsHeld(NewSerialDestEdit->text().toStdString(), NewSerialNumEdit->text().toStdString()) ||
+        (typedHeader && !SerialHeaderHeld(NewSerialModelCmbBox->currentText().toStdString())))
         return EntryError(MSGBOX_INPUT_SERIAL_CONF);
     if (Family()) {
         fn_.NewSerialText = serial;

@@ -1,6 +1,7 @@
 #include "pages/DischargeWaveFormEditTabPage.h"
 
 #include "common/AccessibleControl.h"
+#include "common/FieldValidator.h"
 #include "common/FileBytes.h"
 #include "common/PcHelpers.h"
 #include "common/TabThroughTable.h"
@@ -246,6 +247,8 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     spData_->setObjectName("WE_SpData_Edit");
     spData_->setMaxLength(8);
     spData_->installEventFilter(this);
+    // Hexadecimal digits in upper case, however they come in.
+    new TFieldValidator(spData_, TFieldValidator::KeyFilterRule(FilterSpDataKey));
     // Room for its eight hex digits: the width the edit asks for holds 17
     // "x", its frame and margins beside them.
     const QFontMetrics metrics = spData_->fontMetrics();
@@ -544,6 +547,12 @@ void TDischargeWaveFormEditTabPage::Open(const std::string& path)
 
 bool TDischargeWaveFormEditTabPage::ReadForWriting(std::vector<uint8_t>& image)
 {
+    // The SP data as its rule holds it, whatever set it: else the box of an
+    // SP data missing, as nothing of it can be written.
+    if (!TFieldValidator::Holds(spData_)) {
+        ShowMessageBox(kWaveTextIncomplete, kWaveTextErrorCaption, MB_OK | MB_ICONERROR);
+        return false;
+    }
     dl_waveform_data record;
     std::string error;
     const int read = ReadWaveGrid(record, error);
@@ -785,16 +794,9 @@ bool TDischargeWaveFormEditTabPage::eventFilter(QObject* watched, QEvent* event)
         return false;
     const QChar ch = text.at(0);
     const char c = ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : 0;
-    if (watched == spData_) {
-        const char kept = FilterSpDataKey(c);
-        if (kept == 0)
-            return true;
-        if (kept != c) {
-            spData_->insert(QString(QChar(kept)));
-            return true;
-        }
-        return false;
-    }
+    // Enter does nothing in the SP data; what it takes is its validator's.
+    if (watched == spData_)
+        return c == '\r';
     // The grid or a cell's editor.
     return !WE_StringGridKeyPress(c);
 }

@@ -6,7 +6,7 @@
 #include "common/ByteConv.h"
 #include "common/NamedWidget.h"
 #include "common/PcHelpers.h"
-#include "common/TypedText.h"
+#include "common/FieldValidator.h"
 #include "dialogs/NvramSizeSetDlg.h"
 #include "dialogs/PrmRecordEditDlg.h"
 #include "lang/FormatText.h"
@@ -131,7 +131,7 @@ std::vector<uint16_t> ExpandRanges(std::span<const TIdRange> ranges)
     return ids;
 }
 
-// Filters the search box's keys by the search target; Enter runs the search.
+// The search box's rule by the search target; Enter runs the search.
 class TSearchKeys final : public QObject {
 public:
     TSearchKeys(TParamRecordEditTabPage& page, const int& entry) : QObject(&page), page_(page), entry_(entry) {}
@@ -148,17 +148,16 @@ public:
             page_.SearchBtnClick();
             return true;
         }
+        return false;
+    }
+
+    // The search word's rule by the search target, however the word comes in.
+    bool WordAllowed(std::string& word) const
+    {
         const TSearchTarget* target = GetSearchTarget(entry_);
-        const QString typed = TypedText(key);
-        if (!target || target->Filter == TSearchKeyFilter::None || typed.size() != 1 || typed[0].unicode() > 0x7F)
-            return false;
-        const char c = static_cast<char>(typed[0].unicode());
-        const char kept = target->Filter == TSearchKeyFilter::Hex ? FilterHexKey(c) : FilterDecimalKey(c);
-        if (kept == c)
-            return false;
-        if (kept != 0)
-            static_cast<QLineEdit*>(watched)->insert(QString(QChar(kept)));
-        return true;
+        if (!target || target->Filter == TSearchKeyFilter::None)
+            return true;
+        return FilterKeyText(target->Filter == TSearchKeyFilter::Hex ? FilterHexKey : FilterDecimalKey, word);
     }
 
 private:
@@ -332,6 +331,7 @@ void TParamRecordEditTabPage::BuildControls(QWidget* sheet)
     connect(searchTarget_, &QComboBox::activated, this, &TParamRecordEditTabPage::SearchTgtCmbBoxChange);
     auto* keys = new ParamRecordEditTabPage::TSearchKeys(*this, searchEntry_);
     searchBox_->installEventFilter(keys);
+    new TFieldValidator(searchBox_, [keys](std::string& word) { return keys->WordAllowed(word); });
     cfgCombo_->installEventFilter(keys);
     list_->parentWidget()->findChild<QLabel*>("PE_SRT_StatusBarPanel")->setText(list_->SortStatusText());
 }

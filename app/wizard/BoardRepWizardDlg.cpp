@@ -260,8 +260,8 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
         };
         const Field fields[] = {
             {"TS_NSS_NewSerialModelEdit", &TBoardRepWizardState::NewSerialModel, TSerialFieldKind::LettersOrDigits, 0},
-            {"TS_NSS_NewSerialDestEdit", &TBoardRepWizardState::NewSerialDest, TSerialFieldKind::Letters, 1},
-            {"TS_NSS_NewSerialNumEdit", &TBoardRepWizardState::NewSerialNum, TSerialFieldKind::Digits, 6},
+            {"TS_NSS_NewSerialDestEdit", &TBoardRepWizardState::NewSerialDest, TSerialFieldKind::Letters, kSerialDestLength},
+            {"TS_NSS_NewSerialNumEdit", &TBoardRepWizardState::NewSerialNum, TSerialFieldKind::Digits, kSerialNumLength},
         };
         for (const Field& f : fields) {
             auto* edit = new QLineEdit(page);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace ByteConv {
 
@@ -203,4 +204,18 @@ char FilterHexKey(char key)
         return key;
     const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
     return (upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'F') ? upper : 0;
+}
+
+bool FilterKeyText(char (*filter)(char), std::string& text, bool blanks)
+{
+    std::string kept = text;
+    for (char& c : kept) {
+        if (!ByteConv::IsGraphic(c) && !(blanks && c == ' '))
+            return false;
+        c = filter(c);
+        if (c == 0)
+            return false;
+    }
+    text = std::move(kept);
+    return true;
 }

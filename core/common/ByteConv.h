@@ -71,3 +71,20 @@ void UnpackLogDateTime(TLogDateTime& out, uint32_t packed);
 char FilterDecimalKey(char key);  // '0'-'9' and '-'
 char FilterDigitKey(char key);    // '0'-'9'
 char FilterHexKey(char key);      // '0'-'9', 'A'-'F', lower case upper-cased
+
+// The same rule over a whole text, however it came in: true when the filter
+// keeps every character as the printable one it shows (lower-case hex digits
+// become upper case in text); a control or a character from 0x80 up is
+// refused, as is one the filter swallows, and a blank unless blanks says the
+// field takes it.
+bool FilterKeyText(char (*filter)(char), std::string& text, bool blanks = false);
+
+// Whether a field's rule takes a text as it stands, unchanged: rule is one of
+// the whole-text rules (FilterKeyText, SerialTextAllowed, ...), which may
+// rewrite what it takes.
+template <class Rule>
+bool TextHeldByRule(const std::string& text, Rule rule)
+{
+    std::string copy = text;
+    return rule(copy) && copy == text;
+}

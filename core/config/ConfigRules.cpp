@@ -58,7 +58,12 @@ bool IpOctetKeyAccepted(const std::string& text, int caret, int selStart, int se
         // held back by its length limit.
         return text.size() < 3 || selLength > 0;
     }
-    return AllDigits(result) && LeadingNumber(result) <= 255;
+    return IpOctetTextAllowed(result);
+}
+
+bool IpOctetTextAllowed(std::string& text)
+{
+    return text.empty() || (text.size() <= 3 && AllDigits(text) && LeadingNumber(text) <= 255);
 }
 
 std::string IpOctetAfterChange(const std::string& text)

@@ -17,6 +17,10 @@ TIpOctets SplitIpAddress(const std::string& address);
 // text, caret the insert position, selStart/selLength the selection.
 bool IpOctetKeyAccepted(const std::string& text, int caret, int selStart, int selLength, char key);
 
+// What an octet box may hold however its text comes in: up to three digits
+// reading at most 255 (the box takes nothing else).
+bool IpOctetTextAllowed(std::string& text);
+
 // The box's text after a change: a text that reads as 0 but is not exactly "0"
 // ("", "00", "000") is cleared.
 std::string IpOctetAfterChange(const std::string& text);

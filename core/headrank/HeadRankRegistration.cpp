@@ -4,6 +4,7 @@
 #include "headrank/HeadRankMessages.h"
 #include "headrank/HeadValueReset.h"
 #include "headrank/RankCodeCheck.h"
+#include "headrank/RankEntryText.h"
 #include "headrank/RankHistory.h"
 #include "services/ServiceContext.h"
 #include "settings/ModelData.h"
@@ -125,7 +126,9 @@ TRankRowsCheck CheckRankRows(const THeadRankModel& model, const THeadRankRows& r
             return refuse(MSGBOX_HRNKENT_NOT_INPUT_EDIT);
         if (!fits || (t.size() != static_cast<size_t>(rankLength) && t.size() != full))
             return refuse(MSGBOX_HRNKENT_UNJUST_INPUT_SIZE);
-        if (!CheckRankCode(std::string_view(t).substr(0, static_cast<size_t>(rankLength)), type, rankCodeType))
+        // A row holds only what its rule lets in, whatever set its text.
+        if (!TextHeldByRule(t, RankTextAllowed) ||
+            !CheckRankCode(std::string_view(t).substr(0, static_cast<size_t>(rankLength)), type, rankCodeType))
             return refuse(MSGBOX_HRNKENT_UNJUST_FORMAT);
         if (t.size() == full && type >= 8 && type <= 11) {
             const std::string idCode = t.substr(kIdCodeAt, 2);

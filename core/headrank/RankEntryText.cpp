@@ -22,6 +22,11 @@ char FilterRankKey(char typed)
     return typed;
 }
 
+bool RankTextAllowed(std::string& text)
+{
+    return FilterKeyText(FilterRankKey, text, true);
+}
+
 int ScanToRankText(const TBytes& scan, int codeType, int rankLength, int modelNumber, std::string& text)
 {
     for (uint8_t b : scan)

@@ -11,6 +11,11 @@
 // case; every other character unchanged.
 char FilterRankKey(char typed);
 
+// The rule of the rank rows and the rank input however a text comes in: each
+// character one from 32 to 126 that FilterRankKey keeps, shown as it shows it
+// (letters in upper case, no I or O).
+bool RankTextAllowed(std::string& text);
+
 // The scanned line as a rank text. Every byte must lie in 32..126, else
 // MSGBOX_HRNKENT_SCAN_ERROR_WORD (1662). For code types 1 and 4 the text ends
 // before its first "." and that "." must follow exactly rankLength characters,

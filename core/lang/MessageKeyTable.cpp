@@ -1721,6 +1721,8 @@ const TMessageKeyRecord message_key_record[] = {
     {2035, "MSGBOX_MDLCNV_PRMTOBIN_ERR"},
     {2036, "MSGBOX_MDLCNV_FIN"},
     {2037, "UNKNOWN_MENU"},
+    {2040, "MSGBOX_HRKINPT_RNKCHR_ERR"},
+    {2041, "MSGBOX_MTYPE_NAME_CHR_ERR"},
 };
 
 const size_t message_key_count = sizeof(message_key_record) / sizeof(message_key_record[0]);

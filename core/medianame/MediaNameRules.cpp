@@ -68,6 +68,14 @@ TNameKey NameKeyAction(char32_t c)
     return TNameKey::Overtype;
 }
 
+bool NameTextAllowed(std::string& text)
+{
+    for (unsigned char c : text)
+        if (NameKeyAction(c) != TNameKey::Overtype)
+            return false;
+    return true;
+}
+
 std::string PadName(const std::string& name, int maxLength)
 {
     std::string out = name;

@@ -51,6 +51,7 @@ enum TMediaNameMessage : int {
     TTL_PRM_SIZE_ERROR = 1743,
     TTL_COMM_ERROR = 1744,
     MSGBOX_PARAM_AREA_OVER = 1679,
+    MSGBOX_MTYPE_NAME_CHR_ERR = 2041,
 };
 
 // The texts of one name kind (media names or user type names).
@@ -97,6 +98,9 @@ uint16_t FirstNameRecordId(uint16_t modelFirstId, uint8_t rotaryFlag);
 // What a typed character does in a name field.
 enum class TNameKey { Discard, PassOn, Overtype };
 TNameKey NameKeyAction(char32_t c);
+// The rule of a name field however its text comes in: every character one
+// that NameKeyAction overtypes (printable ASCII but "\\" and "~").
+bool NameTextAllowed(std::string& text);
 
 // The name padded with spaces to maxLength characters (never shortened).
 std::string PadName(const std::string& name, int maxLength);

@@ -20,6 +20,7 @@
 #include "ui/UserPrompt.h"
 #include "wizard/BoardRepWizardMessages.h"
 #include "wizard/SerialEntryRules.h"
+#include "wizard/SerialKeyFilter.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -231,7 +232,7 @@ TStepResult TBoardRepWizardSteps::SerialSetNext(const TSystemTime& now)
 {
     const TWizardPage page = TWizardPage::RepBdSerialSet;
     const std::string serial = st_.NewSerialModel + st_.NewSerialDest + st_.NewSerialNum;
-    if (serial.find('*') != std::string::npos) {
+    if (serial.find('*') != std::string::npos || !SerialPartsHeld(st_.NewSerialDest, st_.NewSerialNum)) {
         Warn(MSGBOX_INPUT_SERIAL_CONF);
         return TStepResult::Stay();
     }

@@ -1,5 +1,7 @@
 #include "wizard/SerialKeyFilter.h"
 
+#include "common/ByteConv.h"
+
 namespace SerialKeyFilter {
 
 bool IsLetter(char c)
@@ -64,4 +66,25 @@ bool SerialTextAllowed(TSerialFieldKind kind, int minLength, int maxLength, std:
     for (char& c : text)
         c = SerialKeyFilter::Upper(c);
     return true;
+}
+
+namespace SerialKeyFilter {
+
+bool Held(TSerialFieldKind kind, int minLength, int maxLength, const std::string& text)
+{
+    return text.find('*') == std::string::npos &&
+           TextHeldByRule(text, [&](std::string& t) { return SerialTextAllowed(kind, minLength, maxLength, t); });
+}
+
+}  // namespace SerialKeyFilter
+
+bool SerialPartsHeld(const std::string& dest, const std::string& num)
+{
+    return SerialKeyFilter::Held(TSerialFieldKind::Letters, kSerialDestLength, kSerialDestLength, dest) &&
+           SerialKeyFilter::Held(TSerialFieldKind::Digits, kSerialNumLength, kSerialNumLength, num);
+}
+
+bool SerialHeaderHeld(const std::string& header)
+{
+    return SerialKeyFilter::Held(TSerialFieldKind::LettersOrDigits, 1, kSerialHeaderMaxLength, header);
 }

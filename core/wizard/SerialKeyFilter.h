@@ -11,6 +11,12 @@
 
 enum class TSerialFieldKind { Letters, Digits, LettersOrDigits };
 
+// The lengths of a serial number's parts: a typed header at most, the
+// destination letter and the number.
+constexpr int kSerialHeaderMaxLength = 3;
+constexpr int kSerialDestLength = 1;
+constexpr int kSerialNumLength = 6;
+
 // Whether the field takes the character at all.
 bool SerialKeyTaken(TSerialFieldKind kind, char ch);
 
@@ -25,3 +31,11 @@ bool ApplySerialKey(TSerialFieldKind kind, int maxLength, char ch, bool deleteKe
 // or the placeholder '*' that the user overtypes. Lower-case letters become
 // upper case in text, as they show.
 bool SerialTextAllowed(TSerialFieldKind kind, int minLength, int maxLength, std::string& text);
+
+// Whether the destination letter and the number are as their fields' rules
+// hold them, whatever set their text: full length, in upper case, and no "*"
+// left to overtype. What Entry and Next check before they send.
+bool SerialPartsHeld(const std::string& dest, const std::string& num);
+
+// The same for a typed header (one to kSerialHeaderMaxLength characters).
+bool SerialHeaderHeld(const std::string& header);

@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <memory>
 #include <string>
 
 struct TMainWithDialogs {
@@ -50,6 +51,26 @@ struct TMainWithDialogs {
     TScriptedPrompt prompt;
     TMemorySettingsStore store;
     TMainForm main{nullptr, &store};
+};
+
+// The main window of one model after another, with its dialogs and pages,
+// made anew only when the model changes: a walk over the fields of a table
+// ordered by model.
+struct TModelWindows {
+    TMainWithDialogs& Of(const std::string& model)
+    {
+        if (!w || model != model_) {
+            w.reset();
+            w = std::make_unique<TMainWithDialogs>(model, true);
+            model_ = model;
+        }
+        return *w;
+    }
+
+    std::unique_ptr<TMainWithDialogs> w;
+
+private:
+    std::string model_;
 };
 
 // The control's window shown as the active one (the other dialogs hidden)

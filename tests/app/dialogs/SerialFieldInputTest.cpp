@@ -4,23 +4,17 @@
 // context menu, dropped, and, on X11, middle-clicked from the primary
 // selection. A text the rule refuses (a letter in the number, a sign, a
 // shorter number) does not go in at all; one it allows goes in upper case.
+#include "support/BringText.h"
 #include "support/MainWithDialogs.h"
-#include "support/ShownCaption.h"
 #include "support/UserKeys.h"
 
 #include "dialogs/SerialEntryDlg.h"
 #include "mainform/ServiceFunctionMenu.h"
 #include "wizard/BoardRepWizardDlg.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -29,85 +23,6 @@
 #include <string>
 
 namespace SerialFieldInputTest {
-
-// The ways text comes into a field besides typing.
-enum class TWay { CtrlV, ShiftInsert, MenuPaste, Drop, MiddleClick };
-
-const char* WayName(TWay way)
-{
-    switch (way) {
-    case TWay::CtrlV: return "Ctrl+V";
-    case TWay::ShiftInsert: return "Shift+Insert";
-    case TWay::MenuPaste: return "context menu Paste";
-    case TWay::Drop: return "drop";
-    case TWay::MiddleClick: return "middle-click";
-    }
-    return "";
-}
-
-// The point of a field after its text, where a drop or a middle-click puts
-// what it brings.
-QPoint AfterText(QLineEdit* edit)
-{
-    return QPoint(edit->width() - 4, edit->height() / 2);
-}
-
-// Brings text into the focused field as a user does: the clipboard's (or the
-// primary selection's) text pasted at the field, or text dragged from
-// elsewhere and let go after the field's text.
-void Bring(QLineEdit* edit, TWay way, const QString& text)
-{
-    QClipboard* clipboard = QApplication::clipboard();
-    switch (way) {
-    case TWay::CtrlV:
-        clipboard->setText(text);
-        PressKey(Qt::Key_V, Qt::ControlModifier);
-        return;
-    case TWay::ShiftInsert:
-        clipboard->setText(text);
-        PressKey(Qt::Key_Insert, Qt::ShiftModifier);
-        return;
-    case TWay::MenuPaste: {
-        clipboard->setText(text);
-        // A right press sends the field the event a window sends it.
-        const QPoint at = edit->rect().center();
-        QContextMenuEvent rightPress(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
-        QApplication::sendEvent(edit, &rightPress);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "no context menu";
-        QAction* paste = nullptr;
-        for (QAction* a : menu->actions())
-            if (WithoutMnemonic(a->text()).startsWith("Paste"))
-                paste = a;
-        ASSERT_NE(paste, nullptr);
-        if (paste->isEnabled())
-            paste->trigger();
-        menu->close();
-        QApplication::processEvents();
-        return;
-    }
-    case TWay::Drop: {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at = AfterText(edit);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(edit, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(edit, &move);
-        if (move.isAccepted()) {
-            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(edit, &drop);
-        }
-        QApplication::processEvents();
-        return;
-    }
-    case TWay::MiddleClick:
-        clipboard->setText(text, QClipboard::Selection);
-        QTest::mouseClick(edit, Qt::MiddleButton, {}, AfterText(edit));
-        QApplication::processEvents();
-        return;
-    }
-}
 
 // A field holding start, all of it selected as Tab leaves it, or with the
 // caret after it.

@@ -24,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace FieldKeyFiltersTest {
@@ -86,15 +85,10 @@ TEST(FieldKeyFilters, TabEscapeAndTheShortcutsDoWhatTheyDoInAPlainField)
         {"KX-5812", "", "WE_SpData_Edit", "C0000001", "1A2B", "1A2B", false},
     };
     QClipboard* clipboard = QApplication::clipboard();
-    std::string model;
-    std::unique_ptr<TMainWithDialogs> w;
+    TModelWindows windows;
     for (const TField& f : fields) {
         SCOPED_TRACE(std::string(f.Window) + "/" + f.Field);
-        if (model != f.Model) {
-            w.reset();
-            w = std::make_unique<TMainWithDialogs>(f.Model, true);
-            model = f.Model;
-        }
+        TMainWithDialogs* w = &windows.Of(f.Model);
         QWidget* field = w->Find(f.Window, f.Field);
         ASSERT_NE(field, nullptr);
         QWidget* window = field->window();

@@ -223,4 +223,33 @@ TEST(ByteConv, KeyFilters)
     }
 }
 
+// A whole text by a key filter: the characters the filter keeps as printable
+// ones, rewritten as it rewrites them; what a key filter passes untouched (a
+// blank, a control, a byte from 0x80 up) is no character of the field's.
+TEST(ByteConv, KeyFilterTextTakesOnlyWhatTheFilterKeeps)
+{
+    const struct {
+        char (*filter)(char);
+        const char* text;
+        const char* taken;  // nullptr: refused
+    } cases[] = {
+        {FilterDigitKey, "16372", "16372"},
+        {FilterDigitKey, "", ""},
+        {FilterDigitKey, "16372x!", nullptr},
+        {FilterDigitKey, "12 3", nullptr},
+        {FilterDigitKey, "\xEF\xBC\x91", nullptr},  // a full-width 1
+        {FilterDecimalKey, "-3", "-3"},
+        {FilterDecimalKey, "3x", nullptr},
+        {FilterHexKey, "0a1B", "0A1B"},
+        {FilterHexKey, "0G", nullptr},
+        {FilterHexKey, "0A\r", nullptr},
+        {FilterHexKey, "0A\x7F", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(FilterKeyText(c.filter, text), c.taken != nullptr) << c.text;
+        EXPECT_EQ(text, c.taken ? c.taken : c.text) << c.text;
+    }
+}
+
 }  // namespace ByteConvTest

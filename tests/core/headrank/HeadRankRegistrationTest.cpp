@@ -95,6 +95,21 @@ TEST(HeadRankRegistration, RowChecksRefuseWithRowNumberAmongShownHeads)
     }
 }
 
+// A row holds only what the rank edits' rule lets in, past its code as well:
+// a text code set with I, O, a lower-case letter or a character outside
+// plain ASCII there is refused as a wrong code, before anything is sent.
+TEST(HeadRankRegistration, RowChecksRefuseWhatTheRankRuleRefusesPastTheCode)
+{
+    for (const std::string tail : {"I", "o", "x", "\x7f", "\xC3\xA9"}) {
+        std::string full = kType9 + "E1" + std::string(19, '0');
+        full.replace(full.size() - tail.size(), tail.size(), tail);
+        int type = -1;
+        const TRankRowsCheck check = CheckRankRows(Model(1, 1, 1, 39, 9), Rows({{0, full}}), 39, {}, type);
+        EXPECT_EQ(check.MessageId, MSGBOX_HRNKENT_UNJUST_FORMAT) << tail;
+        EXPECT_EQ(check.Row, 1) << tail;
+    }
+}
+
 TEST(HeadRankRegistration, DigitChoiceGivesTheCodeType)
 {
     THeadRankDigits digits{1, 24, RankCodeTypeForDigits(24), 0};

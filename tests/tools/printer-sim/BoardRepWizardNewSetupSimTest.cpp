@@ -235,6 +235,29 @@ TEST_F(BoardRepWizardNewSetup, SerialStepWritesAFreshImageWithTheTypedSerial)
     EXPECT_EQ(records.size(), settings.CurrentModel.ModelCodeRecordFlag ? 7u : 6u);
 }
 
+// Next checks the letter and the number by their fields' rules, whatever set
+// them: a number shorter than the field, one with a letter, a digit for the
+// letter are refused with the placeholder's box, and nothing is sent.
+TEST_F(BoardRepWizardNewSetup, SerialStepRefusesAPartItsFieldsRuleRefuses)
+{
+    state.NewSerialModel = "XQ7";
+    const struct {
+        const char* dest;
+        const char* num;
+    } cases[] = {{"W", "12"}, {"W", "12345a"}, {"W", "1234567"}, {"1", "123456"}, {"", "123456"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dest) + c.num);
+        state.NewSerialDest = c.dest;
+        state.NewSerialNum = c.num;
+        prompt.Clear();
+        const size_t logFrom = board.Log().size();
+        Answer({IDOK});
+        EXPECT_EQ(steps.SerialSetNext(WizardExampleTime()).Kind, TStepKind::Stay);
+        EXPECT_EQ(Texts(), std::vector<std::string>{TMessageIds::Text(MSGBOX_INPUT_SERIAL_CONF)});
+        EXPECT_EQ(board.Log().size(), logFrom);
+    }
+}
+
 TEST_F(BoardRepWizardNewSetup, SerialStepFailuresReturnToTheSerialPage)
 {
     state.NewSerialModel = "XQ7";
