@@ -92,9 +92,10 @@ const char* const kInkProductModels[] = {"IWL-7563CG", "IWL-7593CG", "IWL-7593DG
 
 // The facts of the model that the sample's values follow (ListUpRecords.h):
 // its ink (SampleInkCode), its rank code type its head type; and the
-// printer's present: its colour configuration, its firmware and its board.
+// printer's present: its colour configuration, its firmware, its board and
+// its date.
 TSampleModel SampleModelOf(const std::string& name, const TModelData& data, const std::string& serial,
-                           const TSampleFirmware& firmware)
+                           const TSampleFirmware& firmware, const TCivilDate& today)
 {
     TSampleModel model;
     model.ModelCode = data.ModelNumber;
@@ -114,6 +115,7 @@ TSampleModel SampleModelOf(const std::string& name, const TModelData& data, cons
     model.BoardVersion = firmware.Sub.empty() ? firmware.SecondSub : std::string();
     model.ModuleId = TMachineTypeRecord().GetModuleIdByName(name);
     model.BoardId = kBoardId;
+    model.Today = today;
     return model;
 }
 
@@ -268,7 +270,7 @@ std::vector<std::string> SampleModelNames()
     return names;
 }
 
-bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& files)
+bool SamplePrinterFiles(const std::string& model, const TCivilDate& today, std::vector<TSampleFile>& files)
 {
     using namespace SamplePrinter;
     files.clear();
@@ -284,7 +286,7 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
 
     const std::string serial = SerialNumber(machines.GetSerialTagByName(model));
     const TSampleFirmware firmware = SampleFirmwareOf(model);
-    const TSampleModel facts = SampleModelOf(model, *data, serial, firmware);
+    const TSampleModel facts = SampleModelOf(model, *data, serial, firmware, today);
     TSampleRecords records(facts, ModelGroups(TPrinterInfoRecord().GetSeriesCode(model), data->ModelNumber));
     HoldPanelRecords(records, model, *data, facts, serial);
     ListModel(records, settings, model);
@@ -309,17 +311,17 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
         {"Ope.mod", {'P', 'R'}},
         {"inst.iq", InstIqFile(firmware)},
         {"param.prm", set.Image},
-        {"Sys.rpt", SamplePrinterReport(*data, TRecordView(set.Records), serial, firmware)},
+        {"Sys.rpt", SamplePrinterReport(*data, TRecordView(set.Records), serial, firmware, today)},
         {"PnlDt", PanelFrame(model)},
     };
-    AddFunctionFiles(layout, *data, serial, firmware.Main, files);
+    AddFunctionFiles(layout, *data, serial, firmware.Main, today, files);
     return true;
 }
 
-std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::string& name)
+std::vector<uint8_t> SamplePrinterFile(const std::string& model, const TCivilDate& today, const std::string& name)
 {
     std::vector<TSampleFile> files;
-    SamplePrinterFiles(model, files);
+    SamplePrinterFiles(model, today, files);
     for (TSampleFile& file : files)
         if (file.Name == name)
             return std::move(file.Bytes);
@@ -369,12 +371,12 @@ std::string EscapedText(const std::string& text)
     return shown;
 }
 
-int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
-                       const TSampleFileWriter& write, std::filesystem::path* resolved)
+int WriteSamplePrinter(const std::string& model, const TCivilDate& today, const std::filesystem::path& folder,
+                       std::string& error, const TSampleFileWriter& write, std::filesystem::path* resolved)
 {
     using namespace SamplePrinter;
     std::vector<TSampleFile> files;
-    if (!SamplePrinterFiles(model, files)) {
+    if (!SamplePrinterFiles(model, today, files)) {
         error = UnknownModelText(model) + "; one of:\n" + ModelList();
         return 2;
     }

@@ -114,11 +114,11 @@ std::vector<int32_t> SampleChipColours(const TModelData& model, int32_t inkSet, 
 }
 
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
-                                         const TSampleFirmware& firmware)
+                                         const TSampleFirmware& firmware, const TCivilDate& today)
 {
     const sysrpt_binary_data& r = SysRptLayout();
     TSysRptBuilder report(
-        SampleStatusReport(SampleHeaterSettings(model.ModelNumber, records), SampleHeads(model, records)));
+        SampleStatusReport(SampleHeaterSettings(model.ModelNumber, records), SampleHeads(model, records), today));
     report.SetBytes(r.main_firmware_version, ZeroFilledText(firmware.Main, 8));
     const std::vector<uint8_t> second =
         firmware.Shown().empty() ? std::vector<uint8_t>(8, 0xFF) : ZeroFilledText(firmware.Shown(), 8);

@@ -13,11 +13,13 @@
 // - the ink set that the sample's parameter set holds as its colour
 //   configuration (SampleColorConfig), and in every slot of its layout a read
 //   chip of the slot's colour; a position the layout leaves empty holds no
-//   chip (no value).
+//   chip (no value);
+// - the chips' dates on the history that ends on the printer's date today.
 #pragma once
 
 #include "SampleFirmware.h"
 
+#include "functions/CivilDate.h"
 #include "listup/RecordView.h"
 
 #include <cstdint>
@@ -42,4 +44,4 @@ uint32_t SampleColorConfig(const std::string& name, const TModelData& model, con
 std::vector<int32_t> SampleChipColours(const TModelData& model, int32_t inkSet, const std::string& serial);
 
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
-                                         const TSampleFirmware& firmware);
+                                         const TSampleFirmware& firmware, const TCivilDate& today);

@@ -488,7 +488,7 @@ TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSection
 void LinkSample(TSimMainWindow& w, const std::string& model)
 {
     std::string error;
-    ASSERT_EQ(WriteSamplePrinter(model, w.dir.Path(), error), 0) << error;
+    ASSERT_EQ(WriteSamplePrinter(model, kFixedSampleDay, w.dir.Path(), error), 0) << error;
     TPrinterLinkDlg& link = *w.form->PrinterLinkDialog();
     link.Link().StandardPort = link.Link().AlternatePort = w.sim.Port();
     w.form->StartPrinterLink();
@@ -716,7 +716,7 @@ TEST_F(ReadmeWithoutPrinter, TheDescriptionColumnsReadAsTheSectionSaysWithoutAMo
               std::string::npos);
     TSimMainWindow w(readme.Model, "English");
     std::string error;
-    ASSERT_EQ(WriteSamplePrinter(readme.Model, w.dir.Path(), error), 0) << error;
+    ASSERT_EQ(WriteSamplePrinter(readme.Model, kFixedSampleDay, w.dir.Path(), error), 0) << error;
     const std::string file = (w.dir / "param.prm").string();
     w.prompt.Clear();
     w.form->Page("BPE")->Open(file);
@@ -838,7 +838,7 @@ TEST_F(ReadmeWithoutPrinter, TheWaveformPagesWayReceivesTheChosenWaveform)
 
     TSimMainWindow w(model, "English");
     std::string error;
-    ASSERT_EQ(WriteSamplePrinter(model, w.dir.Path(), error), 0) << error;
+    ASSERT_EQ(WriteSamplePrinter(model, kFixedSampleDay, w.dir.Path(), error), 0) << error;
     w.form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(w.form->findChild<QWidget*>("TabSheet_DWE"));
     auto* page = dynamic_cast<TDischargeWaveFormEditTabPage*>(w.form->Page("DWE"));
     ASSERT_NE(page, nullptr);
