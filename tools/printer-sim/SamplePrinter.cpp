@@ -53,9 +53,6 @@ std::string SerialNumber(const std::string& tag)
     return tag + (tag.size() == 3 ? "A" : "") + "123456";
 }
 
-// The colour of the sample's BQ models (record 10070): "8C".
-constexpr uint8_t kBqColourCode = 0;
-
 // The main board's MAC address, in its board-dependent data.
 const std::vector<uint8_t> kBoardId = {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A};
 
@@ -77,16 +74,6 @@ uint8_t SampleInkCode(const std::string& name, const TModelData& data)
     return inks.front().code;
 }
 
-// The colour count of the colour configuration as the information panel
-// names it: the number in its name ("8C", "4C(PWQ)", "W5C").
-int PanelColours(const std::string& name, uint32_t config)
-{
-    const TParamRecordList panel = {{REC_COLOR_CODE_BQ, {kBqColourCode}}, {REC_COLOR_CONFIG, Be32Bytes(config)}};
-    const std::string text = FormatColorType(RecordFetchOf(panel), name);
-    const size_t digit = text.find_first_of("0123456789");
-    return digit == std::string::npos ? 0 : std::atoi(text.c_str() + digit);
-}
-
 // The models whose ink-kind switching log names ink products, by the log's builder.
 const char* const kInkProductModels[] = {"IWL-7563CG", "IWL-7593CG", "IWL-7593DG", "IWL-7593DGN", "IWL-7593Q"};
 
@@ -106,7 +93,7 @@ TSampleModel SampleModelOf(const std::string& name, const TModelData& data, cons
     model.HeadRankSize = std::atoi(data.HeadRankSize.c_str());
     model.RankCodeType = std::atoi(data.HeadKind.c_str());
     const uint32_t config = SampleColorConfig(name, data, serial);
-    model.Colours = PanelColours(name, config);
+    model.Colours = PanelColourCount(name, config);
     model.ChipColours = SampleChipColours(data, static_cast<int32_t>(config), serial);
     model.InkProducts = std::find(std::begin(kInkProductModels), std::end(kInkProductModels), name) !=
                         std::end(kInkProductModels);
@@ -143,7 +130,7 @@ void HoldPanelRecords(TSampleRecords& records, const std::string& model, const T
     records.Offer(REC_FPGA_VERSION, {0x00, 0x67});
     records.Offer(REC_DIGA_VERSION, {0x15});
     records.Offer(REC_TOTAL_PRINT_AREA, Be32Bytes(1234567));
-    records.Offer(REC_COLOR_CODE_BQ, {kBqColourCode});
+    records.Offer(REC_COLOR_CODE_BQ, {kSampleBqColourCode});
     records.Offer(REC_COLOR_CONFIG, Be32Bytes(SampleColorConfig(model, data, serial)));
     records.Offer(REC_INK_TYPE, {ink});
     records.Offer(REC_INK_TYPE_KX7512, {0, 0, 0, ink});

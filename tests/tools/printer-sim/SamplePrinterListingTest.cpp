@@ -11,7 +11,8 @@
 // colour configuration, the heads' ranks, the ink, the main board) is what
 // that page shows, the printer's present, as every information panel names
 // the model's ink. Every date the sample holds lies on one history that ends
-// on the printer's own date.
+// on the printer's own date, and the colour count the panels name is that of
+// the colours the monitors show, but on the models the README names.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
@@ -26,6 +27,7 @@
 #include "listup/setup/SetupBuilderTable.h"
 #include "models/MachineTypeRecord.h"
 #include "monitor/MonitorCodeTables.h"
+#include "monitor/SlotColumnLayout.h"
 #include "monitor/SysRptDecoder.h"
 #include "monitor/SysRptWords.h"
 #include "param/ZufRippleData.h"
@@ -34,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -68,6 +71,8 @@ struct TSampleListing {
     // The main board: its module ID (OrvikModuleId) and the MAC address of
     // its board-dependent data, as the printer-information report shows them.
     std::string ModuleId, Mac;
+    // The serial number of its parameter set, by which the monitors lay out the ink set.
+    std::string Serial;
     // The sample's files by name.
     std::map<std::string, std::vector<uint8_t>> Files;
 };
@@ -108,6 +113,9 @@ TSampleListing ListSample(const std::string& model, const TCivilDate& day = kFix
         return listing;
     }
     const TListDataTexts panel = ListDataTexts(set, model);
+    for (const TParamRecord& record : set.Records)
+        if (record.ID == std::atoi(data->SerialRecordId.c_str()))
+            listing.Serial.assign(record.Data.begin(), std::find(record.Data.begin(), record.Data.end(), 0));
     listing.ColorConfig = panel.ColorType;
     listing.InkType = panel.InkType;
     const std::vector<uint8_t> moduleId = file("OrvikModuleId");
@@ -740,6 +748,55 @@ TEST(SampleTimeline, EveryChipInThePrinterIsInsideItsUseByDate)
             }
             EXPECT_GT(chips, 0);
         }
+}
+
+// The models that the README names as reading a colour count that their
+// monitors do not show: those in its paragraph on the information panels'
+// colour configuration.
+std::set<std::string> ModelsTheReadmeNamesForTheirColourCount()
+{
+    std::ifstream in(std::filesystem::path(WYK_SOURCE_DIR) / "README.md");
+    std::string paragraph, line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("- The information panels' colour configuration", 0) == 0)
+            inside = true;
+        else if (inside && line.rfind("  ", 0) != 0)
+            break;
+        if (inside)
+            paragraph += line + "\n";
+    }
+    EXPECT_FALSE(paragraph.empty()) << "the README has no paragraph on the panels' colour configuration";
+    std::set<std::string> named;
+    const std::vector<std::string> models = SampleModelNames();
+    static const std::regex word("[A-Z]+-[0-9A-Z_-]+");
+    for (auto m = std::sregex_iterator(paragraph.begin(), paragraph.end(), word); m != std::sregex_iterator(); ++m)
+        if (std::find(models.begin(), models.end(), m->str()) != models.end())
+            named.insert(m->str());
+    return named;
+}
+
+// The colour count that the information panels name ("4C", "8C") is the count
+// of the colours that the monitors show in the model's ink slots (the colours
+// of its slot columns in the layout of the status report's ink set), on every
+// model but those the README names, on which it is not.
+TEST(SampleTimeline, TheColourCountIsThatOfTheColoursTheMonitorsShowButWhereTheReadmeSaysWhy)
+{
+    const std::set<std::string> named = ModelsTheReadmeNamesForTheirColourCount();
+    EXPECT_FALSE(named.empty());
+    for (const auto& [model, listing] : Listings()) {
+        const TSlotLayout columns = ModelSlotCodes(&listing.Model);
+        TSlotLayout shown = columns;
+        ApplyPrinterInkLayout(shown, listing.Model.ModelNumber, listing.Report->ink_set_code, 0, listing.Serial);
+        std::set<std::string> colours;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (columns[i] != 0 && shown[i] != 0)
+                colours.insert(HeadColorTable(shown[i]).name);
+        const bool agrees = ColourCount(listing.ColorConfig) == static_cast<int>(colours.size());
+        EXPECT_EQ(agrees, !named.count(model))
+            << model << " reads " << listing.ColorConfig << " on " << colours.size() << " colours"
+            << (agrees ? ", and the README names it" : ", and the README does not name it");
+    }
 }
 
 // The sample served as the tool reads it: the versions the information panels
