@@ -2,6 +2,8 @@
 // header, then format-1 codes or format-2 entries, with or without the end mark.
 #pragma once
 
+#include "SampleHistory.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,14 @@ struct TErrorLogEntry {
 inline uint32_t PackLogDate(unsigned yearFrom2000, unsigned month, unsigned day, unsigned hour, unsigned minute)
 {
     return yearFrom2000 << 24 | month << 20 | day << 14 | hour << 8 | minute;
+}
+
+// A moment of the sample's history (SampleHistory.h), packed.
+inline uint32_t PackLogDate(const TCivilDate& today, const TSampleMoment& at)
+{
+    const TCivilDate day = at.Day(today);
+    return PackLogDate(at.Year2000(today), static_cast<unsigned>(day.Month), static_cast<unsigned>(day.Day),
+                       static_cast<unsigned>(at.Hour), static_cast<unsigned>(at.Minute));
 }
 
 inline std::vector<uint8_t> ErrorLogHeader(uint16_t version)

@@ -6,6 +6,8 @@
 // builder adds its rows under its own heading in its table.
 #pragma once
 
+#include "SampleDay.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +21,8 @@ constexpr int kHeadRankSize = -1;
 // builders name values by (its code, head count, ink slots and ink) and the
 // head ranks' size and rank code type; and the printer's present, which the
 // other pages show and its logs end in: the colours of its colour
-// configuration, the firmware it runs and its main board.
+// configuration, the firmware it runs and its main board, and its own date,
+// which its history ends on (SampleHistory.h).
 struct TSampleModel {
     int ModelCode = 0;
     int HeadCount = 1;
@@ -42,6 +45,7 @@ struct TSampleModel {
     // products rather than kinds.
     std::vector<int32_t> ChipColours;
     bool InkProducts = false;
+    TCivilDate Today = kFixedSampleDay;
 };
 
 // What the sample printer of a model holds in a row's record id, the row's

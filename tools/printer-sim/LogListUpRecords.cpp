@@ -7,6 +7,7 @@
 
 #include "LogCardRecords.h"
 #include "SampleFills.h"
+#include "SampleHistory.h"
 #include "SampleStatusReport.h"
 #include "UsageLogBytes.h"
 
@@ -17,8 +18,10 @@
 
 namespace {
 
-// A full maintenance ring (2024, newest run in slot 59) of one run a day from
-// 2024-01-11 to 2024-03-10, every byte non-zero.
+using namespace SampleHistory;
+
+// The benchmarks' maintenance ring: full (2024, newest run in slot 59), one run
+// a day from 2024-01-11 to 2024-03-10, every byte non-zero.
 const char* MaintenanceText()
 {
     static const std::string text = [] {
@@ -37,7 +40,25 @@ const char* MaintenanceText()
     return text.c_str();
 }
 
-// The sample printer's logs: a few entries each, from January to March 2024.
+// The sample printer's logs: a few entries each, on its history (SampleHistory.h).
+
+// A day and time as the logs of a 2-byte year store them: year (high byte
+// first), month, day, hour, minute.
+TLogBytes LongDate(const TCivilDate& today, const TSampleMoment& at)
+{
+    const TCivilDate day = at.Day(today);
+    return {static_cast<uint8_t>(day.Year >> 8), static_cast<uint8_t>(day.Year), static_cast<uint8_t>(day.Month),
+            static_cast<uint8_t>(day.Day), static_cast<uint8_t>(at.Hour), static_cast<uint8_t>(at.Minute)};
+}
+
+// A day and time as the logs of a 1-byte year store them: year - 2000, month,
+// day, hour, minute.
+TLogBytes ShortDate(const TCivilDate& today, const TSampleMoment& at)
+{
+    const TCivilDate day = at.Day(today);
+    return {at.Year2000(today), static_cast<uint8_t>(day.Month), static_cast<uint8_t>(day.Day),
+            static_cast<uint8_t>(at.Hour), static_cast<uint8_t>(at.Minute)};
+}
 
 // A 4-byte version field of the firmware update log: the version's digits
 // ("1.14": "114"), four blanks for none.
@@ -52,7 +73,7 @@ std::string VersionField(const std::string& version)
 
 // Three updates of the main firmware, 1.10, 1.12, then the version the
 // printer runs (1.14), each with the sub-controller's and the RX210 board's
-// versions it runs where the entry has them.
+// versions it runs where the entry has them, on the days of kFirmwareUpdates.
 TLogBytes FwUpdates(const TSampleModel& model, int, int, size_t size)
 {
     const size_t entry = size / 10;
@@ -62,7 +83,9 @@ TLogBytes FwUpdates(const TSampleModel& model, int, int, size_t size)
         std::string versions = VersionField(mains[k]) + VersionField(model.SubVersion);
         if (entry == 20)
             versions += VersionField(model.BoardVersion);
-        SetFwVupEntry(record, entry, k, versions, {0x07, 0xE8, static_cast<uint8_t>(1 + k), 12, 10, 30, 0, 0});
+        TLogBytes date = LongDate(model.Today, kFirmwareUpdates[static_cast<size_t>(k)]);
+        date.insert(date.end(), {0, 0});
+        SetFwVupEntry(record, entry, k, versions, date);
     }
     return record;
 }
@@ -75,14 +98,20 @@ constexpr uint8_t kEcoSolvent = 5;
 constexpr uint8_t kEcoSolventWash = 6;
 constexpr uint8_t kZoreProduct = 7;
 
+// One entry of a switching log, k days after the first.
+TLogBytes SwitchEntry(const TSampleModel& model, int k, uint8_t code1, uint8_t code2, const TSampleMoment& first)
+{
+    const TSampleMoment at{first.DaysBefore - k, first.Hour, first.Minute};
+    const TLogBytes date = ShortDate(model.Today, at);
+    return SwitchRecord(static_cast<uint8_t>(k + 1), code1, code2, date[0], date[1], date[2], date[3], date[4]);
+}
+
 // The ink-kind switching log: the printer went from eco-solvent ink through
-// its washing liquid to the ink of its chips, then empty slots.
+// its washing liquid to the ink of its chips, one a day, then empty slots.
 TLogBytes InkKindSwitch(const TSampleModel& model, int, int k, size_t)
 {
     const uint8_t kinds[] = {kEcoSolvent, kEcoSolventWash, model.InkProducts ? kZoreProduct : kSampleChipInkKind};
-    return k < 2 ? SwitchRecord(static_cast<uint8_t>(k + 1), kinds[k], kinds[k + 1], 24, 2, static_cast<uint8_t>(5 + k),
-                                9, 40)
-                 : TLogBytes(8, 0);
+    return k < 2 ? SwitchEntry(model, k, kinds[k], kinds[k + 1], kFirstInkKindSwitch) : TLogBytes(8, 0);
 }
 
 // The ink switching log, after the switch to the chips' ink: an ink change to
@@ -93,9 +122,7 @@ TLogBytes InkSwitch(const TSampleModel& model, int, int k, size_t)
     const int colours = std::clamp(model.Colours - 3, 1, 5);  // 1: 4-colour, 5: 8-colour
     const int inkChange = 0x80;
     const uint8_t operation = static_cast<uint8_t>((k == 1 ? 0 : inkChange) | colours);
-    return k < 3 ? SwitchRecord(static_cast<uint8_t>(k + 1), kSampleChipInkKind, operation, 24, 2,
-                                static_cast<uint8_t>(7 + k), 9, 40)
-                 : TLogBytes(8, 0);
+    return k < 3 ? SwitchEntry(model, k, kSampleChipInkKind, operation, kFirstInkSwitch) : TLogBytes(8, 0);
 }
 
 // The smart chip that slot 3 held before the chip its status report names,
@@ -114,59 +141,86 @@ TLogBytes UsedChips(const TSampleModel&, int, int, size_t size)
     return record;
 }
 
-// The usage logs: power, head temperature and the daily counts up to 2024-03-10 (ring index 9, full).
-constexpr TUsageHeader kUsageDay = {24, 3, 10, 9, 1};
+// The usage logs' header: the printer's date, the last day of the ring, then
+// the ring index and the wrap flag.
+TUsageHeader UsageDay(const TSampleModel& model, uint8_t index)
+{
+    const TCivilDate& d = model.Today;
+    return {static_cast<uint8_t>(d.Year - 2000), static_cast<uint8_t>(d.Month), static_cast<uint8_t>(d.Day), index, 1};
+}
 
-TLogBytes PowerLog(const TSampleModel&, int, int, size_t)
+// The usage logs: power, head temperature and the daily counts up to the
+// printer's date (ring index 9 or 4, full).
+TLogBytes PowerLog(const TSampleModel& model, int, int, size_t)
 {
     std::vector<int> statuses;
     for (int s = 0; s < 40; ++s)
         statuses.push_back(1 + s % 3);
-    return PowerRecord(kUsageDay, statuses);
+    return PowerRecord(UsageDay(model, 9), statuses);
 }
 
-TLogBytes MaintenanceLog(const TSampleModel&, int, int, size_t)
+// A full maintenance ring, newest run in slot 59: one run a day up to the
+// printer's date, every byte non-zero.
+TLogBytes MaintenanceLog(const TSampleModel& model, int, int, size_t)
 {
-    const std::string text = MaintenanceText();
-    return TLogBytes(text.begin(), text.end());
+    std::vector<std::array<uint8_t, 4>> runs;
+    for (int s = 0; s < kMaintenanceRuns; ++s) {
+        const TCivilDate day = model.Today.AddDays(s - (kMaintenanceRuns - 1));
+        runs.push_back({static_cast<uint8_t>(day.Month), static_cast<uint8_t>(day.Day), static_cast<uint8_t>(1 + s % 4),
+                        static_cast<uint8_t>(1 + s)});
+    }
+    TLogBytes record = MaintenanceRecord(static_cast<uint8_t>(model.Today.Year - 2000), kMaintenanceRuns - 1, runs);
+    record[2] = record[3] = 0x20;
+    return record;
 }
 
-TLogBytes HeadTempLog(const TSampleModel&, int, int, size_t)
+TLogBytes HeadTempLog(const TSampleModel& model, int, int, size_t)
 {
-    return HeadTempRecord(kUsageDay, {3, 17}, {5, 21, 40});
+    return HeadTempRecord(UsageDay(model, 9), {3, 17}, {5, 21, 40});
 }
 
-TLogBytes DailyCounts(const TSampleModel&, int, int, size_t)
+TLogBytes DailyCounts(const TSampleModel& model, int, int, size_t)
 {
-    return CountRecord({24, 3, 10, 4, 1}, {3, 5, 2, 8, 4, 6, 1, 7, 3, 5});
+    return CountRecord(UsageDay(model, 4), {3, 5, 2, 8, 4, 6, 1, 7, 3, 5});
 }
 
 // Two obstacle detections, the others free.
-TLogBytes Obstacles(const TSampleModel&, int, int, size_t)
+TLogBytes Obstacles(const TSampleModel& model, int, int, size_t)
 {
     TLogBytes record = FreeObstacleRecord(1);
-    SetObstacleSlot(record, 0, {24, 2, 14, 10, 22, 3, (5 << 4) | (1 << 3) | 1, 0});
-    SetObstacleSlot(record, 1, {24, 3, 1, 15, 5, 4, (3 << 4) | 2, 0});
+    const uint8_t details[2][3] = {{3, (5 << 4) | (1 << 3) | 1, 0}, {4, (3 << 4) | 2, 0}};
+    for (size_t k = 0; k < 2; ++k) {
+        TLogBytes slot = ShortDate(model.Today, kObstacles[k]);
+        slot.insert(slot.end(), std::begin(details[k]), std::end(details[k]));
+        SetObstacleSlot(record, static_cast<int>(k), slot);
+    }
     return record;
 }
 
 // Slot 3's earlier chip (the one the ink expiration log names): its ink end
 // (error 54) and its recovery.
-TLogBytes ChipRecoveries(const TSampleModel&, int, int k, size_t)
+TLogBytes ChipRecoveries(const TSampleModel& model, int, int k, size_t)
 {
     TLogBytes record = UnsetRecoveryRecord();
-    if (k == 2)
-        SetRecoveryEntry(record, 0, RecoveryPart(2024, 2, 20, 9, 15, 54, 1), RecoveryPart(2024, 2, 20, 9, 40, 0, 0));
+    if (k == 2) {
+        TLogBytes empty = LongDate(model.Today, kExpiredChipEmpty), recovered = LongDate(model.Today, kExpiredChipRecovered);
+        empty.insert(empty.end(), {54, 1});
+        recovered.insert(recovered.end(), {0, 0});
+        SetRecoveryEntry(record, 0, empty, recovered);
+    }
     return record;
 }
 
 // Power on, a print and an option change.
-TLogBytes Options(const TSampleModel&, int, int, size_t)
+TLogBytes Options(const TSampleModel& model, int, int, size_t)
 {
     TLogBytes record = UnsetOptionRecord();
-    SetOptionEntry(record, 0, OptionEntry(24, 1, 15, 8, 30, 1, {1}));
-    SetOptionEntry(record, 1, OptionEntry(24, 1, 15, 9, 2, 2, {137, 0x80, 50, 241, 1}));
-    SetOptionEntry(record, 2, OptionEntry(24, 2, 3, 11, 45, 4, {1}));
+    const uint8_t actions[] = {1, 2, 4};
+    const TLogBytes details[] = {{1}, {137, 0x80, 50, 241, 1}, {1}};
+    for (size_t k = 0; k < kOptions.size(); ++k) {
+        const TLogBytes at = ShortDate(model.Today, kOptions[k]);
+        SetOptionEntry(record, static_cast<int>(k), OptionEntry(at[0], at[1], at[2], at[3], at[4], actions[k], details[k]));
+    }
     return record;
 }
 
@@ -180,7 +234,7 @@ int HeadSlot(const TSampleModel& model, int h)
     return h;
 }
 
-// Two head replacements (head 1 on 2023-11-08, then head 2 on 2024-02-21, or
+// Two head replacements (head 1, the first entry of the logs, then head 2, or
 // head 1 again on a model of one head), the rest of the ring unset: the
 // model's ink, the printer's colour configuration ("4C") and the rank code,
 // with its digits, of the head put in, of the model's rank code type: a
@@ -202,7 +256,7 @@ TLogBytes HeadReplacements(const TSampleModel& model, int, int k, size_t size)
     std::copy(entry.begin(), entry.end(), record.begin());
     std::fill(record.begin() + 6, record.begin() + 46, 0);
     std::copy(rank.begin(), rank.end(), record.begin() + 6);
-    const TLogBytes date = k == 0 ? TLogBytes{0x07, 0xE7, 11, 8, 14, 5} : TLogBytes{0x07, 0xE8, 2, 21, 10, 40};
+    const TLogBytes date = LongDate(model.Today, k == 0 ? kFirstHeadReplaced : kSecondHeadReplaced);
     std::copy(date.begin(), date.end(), record.begin() + 46);
     WriteBe32(record.data() + 52, 1250000u + 830000u * static_cast<uint32_t>(k));
     for (size_t row = 0; row < 8; ++row) {
@@ -212,21 +266,26 @@ TLogBytes HeadReplacements(const TSampleModel& model, int, int k, size_t size)
     return record;
 }
 
-// Waste-ink tank full on 2024-01-20 and 2024-03-02.
-TLogBytes WasteTankFull(const TSampleModel&, int, int, size_t size)
+// The waste-ink tank full twice (year - 2000, month, day each).
+TLogBytes WasteTankFull(const TSampleModel& model, int, int, size_t size)
 {
     TLogBytes record(size, 0);
-    const TLogBytes entries = {24, 1, 20, 24, 3, 2};
-    std::copy(entries.begin(), entries.end(), record.begin());
+    for (size_t k = 0; k < kWasteTankFull.size(); ++k) {
+        const TLogBytes at = ShortDate(model.Today, kWasteTankFull[k]);
+        std::copy_n(at.begin(), 3, record.begin() + static_cast<std::ptrdiff_t>(3 * k));
+    }
     return record;
 }
 
-// Two soak cleanings in 2024.
-TLogBytes SoakCleanings(const TSampleModel&, int, int, size_t)
+// Two soak cleanings, the header's year the newer one's.
+TLogBytes SoakCleanings(const TSampleModel& model, int, int, size_t)
 {
-    TLogBytes record = UnsetSoakCleaningRecord(24, 1);
-    SetSoakCleaningSlot(record, 0, 2, 10, 1, 6);
-    SetSoakCleaningSlot(record, 1, 3, 1, 2, 6);
+    TLogBytes record = UnsetSoakCleaningRecord(kSoakCleanings[1].Year2000(model.Today), 1);
+    for (size_t k = 0; k < kSoakCleanings.size(); ++k) {
+        const TCivilDate day = kSoakCleanings[k].Day(model.Today);
+        SetSoakCleaningSlot(record, static_cast<int>(k), static_cast<uint8_t>(day.Month), static_cast<uint8_t>(day.Day),
+                            static_cast<uint8_t>(1 + k), 6);
+    }
     return record;
 }
 
@@ -239,7 +298,11 @@ TLogBytes BoardReplacements(const TSampleModel& model, int, int k, size_t)
 {
     if (k != 0)
         return TLogBytes(52, 0);
-    TLogBytes record = BoardReplacementRecord(1, 2023, 12, 5, 13, 20, 1);
+    const TCivilDate day = kBoardReplaced.Day(model.Today);
+    TLogBytes record =
+        BoardReplacementRecord(1, static_cast<uint16_t>(day.Year), static_cast<uint8_t>(day.Month),
+                               static_cast<uint8_t>(day.Day), static_cast<uint8_t>(kBoardReplaced.Hour),
+                               static_cast<uint8_t>(kBoardReplaced.Minute), 1);
     const TLogBytes failedMac = {0x00, 0x26, 0x73, 0x1A, 0x2B, 0x3C};
     std::copy(failedMac.begin(), failedMac.end(), record.begin() + 8);
     std::copy_n(model.BoardId.begin(), std::min<size_t>(model.BoardId.size(), 6), record.begin() + 24);
@@ -251,29 +314,30 @@ TLogBytes BoardReplacements(const TSampleModel& model, int, int k, size_t)
 }
 
 // Slot 3's earlier chip (capacity 220 ml, the ink of the chips' kind and of
-// the slot's colour), found past its use-by date 2024-01-13 on 2024-02-10 and
-// 2024-03-10.
+// the slot's colour), found twice past its use-by date (kExpiryFound).
 TLogBytes InkExpiries(const TSampleModel& model, int, int, size_t size)
 {
     TLogBytes record(size, 0);
     const int32_t colour = kExpiredSlot <= model.ChipColours.size() ? model.ChipColours[kExpiredSlot - 1] : 0;
     for (uint32_t e = 0; e < 2 && 24 * (e + 1) <= size; ++e) {
         uint8_t* p = record.data() + 24 * e;
-        WriteBe32(p, (24u << 24) | ((2u + e) << 20) | (10u << 14) | (8u << 8) | 15u);
+        const TLogBytes found = ShortDate(model.Today, kExpiryFound[e]);
+        WriteBe32(p, uint32_t{found[0]} << 24 | uint32_t{found[1]} << 20 | uint32_t{found[2]} << 14 |
+                         uint32_t{found[3]} << 8 | found[4]);
         p[4] = static_cast<uint8_t>(((kExpiredSlot - 1) << 4) | (1 << 2) | 1);
         p[6] = static_cast<uint8_t>(colour);
         p[7] = kSampleChipInkKind;
         WriteBe16(p + 8, static_cast<uint16_t>(kSampleChipCapacity / 1000000));
         WriteBe16(p + 10, static_cast<uint16_t>(180 + 20 * e));
         WriteBe32(p + 12, kExpiredChip);
-        WriteBe32(p + 16, (2022u << 20) | (5u << 16) | (14u << 11));
-        WriteBe32(p + 20, (2024u << 20) | (1u << 16) | (13u << 11));
+        WriteBe32(p + 16, ChipDateWord(kExpiredChipMade.Day(model.Today)));
+        WriteBe32(p + 20, ChipDateWord(kExpiredChipUseBy.Day(model.Today)));
     }
     return record;
 }
 
-// Four print jobs of 2024-03-08, with ink of the model's ink slots, the rest
-// of the ring unset.
+// Four print jobs of one day (kPrintJobs), with ink of the model's ink slots,
+// the rest of the ring unset.
 TLogBytes PrintJobs(const TSampleModel& model, int, int k, size_t size)
 {
     TLogBytes record(size, 0);
@@ -283,8 +347,10 @@ TLogBytes PrintJobs(const TSampleModel& model, int, int k, size_t size)
     }
     const uint32_t job = static_cast<uint32_t>(k);
     WriteBe32(record.data(), 1201 + job);
-    const TLogBytes start = {0x07, 0xE8, 3, 8, static_cast<uint8_t>(9 + 2 * k), 5, 0};
-    const TLogBytes end = {0x07, 0xE8, 3, 8, static_cast<uint8_t>(10 + 2 * k), 35, 20};
+    TLogBytes start = LongDate(model.Today, {kPrintJobs.DaysBefore, kPrintJobs.Hour + 2 * k, kPrintJobs.Minute});
+    TLogBytes end = LongDate(model.Today, {kPrintJobs.DaysBefore, kPrintJobs.Hour + 1 + 2 * k, kPrintJobs.Minute + 30});
+    start.push_back(0);
+    end.push_back(20);
     std::copy(start.begin(), start.end(), record.begin() + 36);
     std::copy(end.begin(), end.end(), record.begin() + 44);
     WriteBe32(record.data() + 52, 3000 + 500 * job);
@@ -320,10 +386,10 @@ const std::vector<TListUpRecord>& LogListUpRecords()
         {"ListUpUsedScSerialLog", 10520, 400, 1, 1, nullptr, UsedChips},
 
         // ListUpPrinterUsageLog: power, maintenance, head temperature (the
-        // newer records, read first, with full rings up to 2024-03-10, and the
+        // newer records, read first, with full rings up to the printer's date, and the
         // older ones), prints, prints in agitation error, cleanings.
         {"ListUpPrinterUsageLog", 10700, 50, 1, 1, "\x18\x03\x0A\x09\x01", PowerLog},
-        {"ListUpPrinterUsageLog", 10701, 244, 1, 1, MaintenanceText()},
+        {"ListUpPrinterUsageLog", 10701, 244, 1, 1, MaintenanceText(), MaintenanceLog},
         {"ListUpPrinterUsageLog", 10702, 21, 1, 1, "\x18\x03\x0A\x09\x01", HeadTempLog},
         {"ListUpPrinterUsageLog", 770, 50, 1, 1, nullptr, PowerLog},
         {"ListUpPrinterUsageLog", 771, 244, 1, 1, nullptr, MaintenanceLog},

@@ -2,6 +2,7 @@
 
 #include "ListUpRecords.h"
 #include "SampleErrorLog.h"
+#include "SampleHistory.h"
 #include "SampleSpeedRipple.h"
 #include "SampleWaveforms.h"
 
@@ -12,6 +13,7 @@
 #include "models/MachineTypeRecord.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace SampleFunctionFiles {
@@ -33,19 +35,37 @@ std::vector<uint8_t> Text(const std::string& text)
     return {text.begin(), text.end()};
 }
 
-// The maintenance pieces: the printer's own texts, which the tool saves and
-// bundles without reading them.
-std::vector<TSampleFile> MaintenancePieces(const std::string& serial)
+// A moment of the history as the printer's texts begin a line: "YYYY/MM/DD hh:mm ".
+std::string Stamp(const TCivilDate& today, const TSampleMoment& at)
 {
+    const TCivilDate day = at.Day(today);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d ", static_cast<int>(day.Year),
+                  static_cast<int>(day.Month), static_cast<int>(day.Day), at.Hour, at.Minute);
+    return text;
+}
+
+// The maintenance pieces: the printer's own texts, which the tool saves and
+// bundles without reading them, on the days of its history: the maintenance
+// log's, the last firmware update (the main firmware to the version it runs)
+// and the second head replacement (head 1 again on a model of one head).
+std::vector<TSampleFile> MaintenancePieces(const std::string& serial, const std::string& firmware, int heads,
+                                           const TCivilDate& today)
+{
+    using namespace SampleHistory;
+    const char* const done[] = {"Head cleaning (normal)", "Wiper replaced", "Pump tube replaced",
+                                "Head cleaning (strong)"};
+    static_assert(std::size(done) == kMaintenance.size());
+    std::string log = "Serial No. " + serial + "\r\n";
+    for (size_t k = 0; k < kMaintenance.size(); ++k)
+        log += Stamp(today, kMaintenance[k]) + done[k] + "\r\n";
+    const std::string history = Stamp(today, kFirmwareUpdates.back()) + "Main F/W 1.12 -> " + firmware + "\r\n" +
+                                Stamp(today, kSubFirmwareUpdate) + "Sub F/W 1.03 -> 1.05\r\n" +
+                                Stamp(today, kSecondHeadReplaced) + "Head " + (heads > 1 ? "2" : "1") +
+                                " replaced\r\n";
     return {
-        {"maintlog.txt", Text("Serial No. " + serial + "\r\n"
-                              "2025/03/14 09:20 Head cleaning (normal)\r\n"
-                              "2025/06/02 15:41 Wiper replaced\r\n"
-                              "2025/09/19 11:07 Pump tube replaced\r\n"
-                              "2026/01/08 10:32 Head cleaning (strong)\r\n")},
-        {"gethistory", Text("2025/01/20 10:02 Main F/W 1.12 -> 1.14\r\n"
-                            "2025/01/20 10:09 Sub F/W 1.03 -> 1.05\r\n"
-                            "2025/08/11 14:55 Head 1 replaced\r\n")},
+        {"maintlog.txt", Text(log)},
+        {"gethistory", Text(history)},
         {"getparam", Text("HeadHeight=2\r\nPrintMode=1\r\nCleaningInterval=120\r\nDryTime=30\r\n")},
     };
 }
@@ -53,13 +73,13 @@ std::vector<TSampleFile> MaintenancePieces(const std::string& serial)
 }  // namespace SampleFunctionFiles
 
 void AddFunctionFiles(const TFunctionMenuLayout& layout, const TModelData& data, const std::string& serial,
-                      const std::string& firmware, std::vector<TSampleFile>& files)
+                      const std::string& firmware, const TCivilDate& today, std::vector<TSampleFile>& files)
 {
     using namespace SampleFunctionFiles;
     const std::string& model = layout.ModelName;
-    files.push_back({"errlog.hst", SampleErrorLog(model)});
+    files.push_back({"errlog.hst", SampleErrorLog(model, today)});
     if (Shows(layout, "RPL"))
-        files.push_back({"speed.rpl", SampleSpeedRipple(model, serial, firmware)});
+        files.push_back({"speed.rpl", SampleSpeedRipple(model, serial, firmware, today)});
     if (Shows(layout, "DWE"))
         for (TSampleFile& wave : SampleWaveforms(std::atoi(data.HeadCount.c_str())))
             files.push_back(std::move(wave));
@@ -81,7 +101,7 @@ void AddFunctionFiles(const TFunctionMenuLayout& layout, const TModelData& data,
     if (family || bundle)
         files.push_back({"serialnum", ZeroFilledText(serial, 16)});
     if (bundle)
-        for (TSampleFile& piece : MaintenancePieces(serial))
+        for (TSampleFile& piece : MaintenancePieces(serial, firmware, std::atoi(data.HeadCount.c_str()), today))
             files.push_back(std::move(piece));
 }
 

@@ -32,9 +32,10 @@
 #include <vector>
 
 // Adds the files of the pages and functions that the model's layout (its tabs
-// and side menu) offers to the printer's files.
+// and side menu) offers to the printer's files, dated on its history up to
+// its date today (SampleHistory.h).
 void AddFunctionFiles(const TFunctionMenuLayout& layout, const TModelData& data, const std::string& serial,
-                      const std::string& firmware, std::vector<TSampleFile>& files);
+                      const std::string& firmware, const TCivilDate& today, std::vector<TSampleFile>& files);
 
 // Adds the records of the functions that the records lack, in ID order.
 void AddFunctionRecords(const TFunctionMenuLayout& layout, const TModelData& data, TParamRecordList& records);

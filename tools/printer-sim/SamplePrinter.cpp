@@ -53,9 +53,6 @@ std::string SerialNumber(const std::string& tag)
     return tag + (tag.size() == 3 ? "A" : "") + "123456";
 }
 
-// The colour of the sample's BQ models (record 10070): "8C".
-constexpr uint8_t kBqColourCode = 0;
-
 // The main board's MAC address, in its board-dependent data.
 const std::vector<uint8_t> kBoardId = {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A};
 
@@ -77,24 +74,15 @@ uint8_t SampleInkCode(const std::string& name, const TModelData& data)
     return inks.front().code;
 }
 
-// The colour count of the colour configuration as the information panel
-// names it: the number in its name ("8C", "4C(PWQ)", "W5C").
-int PanelColours(const std::string& name, uint32_t config)
-{
-    const TParamRecordList panel = {{REC_COLOR_CODE_BQ, {kBqColourCode}}, {REC_COLOR_CONFIG, Be32Bytes(config)}};
-    const std::string text = FormatColorType(RecordFetchOf(panel), name);
-    const size_t digit = text.find_first_of("0123456789");
-    return digit == std::string::npos ? 0 : std::atoi(text.c_str() + digit);
-}
-
 // The models whose ink-kind switching log names ink products, by the log's builder.
 const char* const kInkProductModels[] = {"IWL-7563CG", "IWL-7593CG", "IWL-7593DG", "IWL-7593DGN", "IWL-7593Q"};
 
 // The facts of the model that the sample's values follow (ListUpRecords.h):
 // its ink (SampleInkCode), its rank code type its head type; and the
-// printer's present: its colour configuration, its firmware and its board.
+// printer's present: its colour configuration, its firmware, its board and
+// its date.
 TSampleModel SampleModelOf(const std::string& name, const TModelData& data, const std::string& serial,
-                           const TSampleFirmware& firmware)
+                           const TSampleFirmware& firmware, const TCivilDate& today)
 {
     TSampleModel model;
     model.ModelCode = data.ModelNumber;
@@ -105,7 +93,7 @@ TSampleModel SampleModelOf(const std::string& name, const TModelData& data, cons
     model.HeadRankSize = std::atoi(data.HeadRankSize.c_str());
     model.RankCodeType = std::atoi(data.HeadKind.c_str());
     const uint32_t config = SampleColorConfig(name, data, serial);
-    model.Colours = PanelColours(name, config);
+    model.Colours = PanelColourCount(name, config);
     model.ChipColours = SampleChipColours(data, static_cast<int32_t>(config), serial);
     model.InkProducts = std::find(std::begin(kInkProductModels), std::end(kInkProductModels), name) !=
                         std::end(kInkProductModels);
@@ -114,6 +102,7 @@ TSampleModel SampleModelOf(const std::string& name, const TModelData& data, cons
     model.BoardVersion = firmware.Sub.empty() ? firmware.SecondSub : std::string();
     model.ModuleId = TMachineTypeRecord().GetModuleIdByName(name);
     model.BoardId = kBoardId;
+    model.Today = today;
     return model;
 }
 
@@ -141,7 +130,7 @@ void HoldPanelRecords(TSampleRecords& records, const std::string& model, const T
     records.Offer(REC_FPGA_VERSION, {0x00, 0x67});
     records.Offer(REC_DIGA_VERSION, {0x15});
     records.Offer(REC_TOTAL_PRINT_AREA, Be32Bytes(1234567));
-    records.Offer(REC_COLOR_CODE_BQ, {kBqColourCode});
+    records.Offer(REC_COLOR_CODE_BQ, {kSampleBqColourCode});
     records.Offer(REC_COLOR_CONFIG, Be32Bytes(SampleColorConfig(model, data, serial)));
     records.Offer(REC_INK_TYPE, {ink});
     records.Offer(REC_INK_TYPE_KX7512, {0, 0, 0, ink});
@@ -268,7 +257,7 @@ std::vector<std::string> SampleModelNames()
     return names;
 }
 
-bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& files)
+bool SamplePrinterFiles(const std::string& model, const TCivilDate& today, std::vector<TSampleFile>& files)
 {
     using namespace SamplePrinter;
     files.clear();
@@ -284,7 +273,7 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
 
     const std::string serial = SerialNumber(machines.GetSerialTagByName(model));
     const TSampleFirmware firmware = SampleFirmwareOf(model);
-    const TSampleModel facts = SampleModelOf(model, *data, serial, firmware);
+    const TSampleModel facts = SampleModelOf(model, *data, serial, firmware, today);
     TSampleRecords records(facts, ModelGroups(TPrinterInfoRecord().GetSeriesCode(model), data->ModelNumber));
     HoldPanelRecords(records, model, *data, facts, serial);
     ListModel(records, settings, model);
@@ -309,17 +298,17 @@ bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& file
         {"Ope.mod", {'P', 'R'}},
         {"inst.iq", InstIqFile(firmware)},
         {"param.prm", set.Image},
-        {"Sys.rpt", SamplePrinterReport(*data, TRecordView(set.Records), serial, firmware)},
+        {"Sys.rpt", SamplePrinterReport(*data, TRecordView(set.Records), serial, firmware, today)},
         {"PnlDt", PanelFrame(model)},
     };
-    AddFunctionFiles(layout, *data, serial, firmware.Main, files);
+    AddFunctionFiles(layout, *data, serial, firmware.Main, today, files);
     return true;
 }
 
-std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::string& name)
+std::vector<uint8_t> SamplePrinterFile(const std::string& model, const TCivilDate& today, const std::string& name)
 {
     std::vector<TSampleFile> files;
-    SamplePrinterFiles(model, files);
+    SamplePrinterFiles(model, today, files);
     for (TSampleFile& file : files)
         if (file.Name == name)
             return std::move(file.Bytes);
@@ -369,12 +358,12 @@ std::string EscapedText(const std::string& text)
     return shown;
 }
 
-int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
-                       const TSampleFileWriter& write, std::filesystem::path* resolved)
+int WriteSamplePrinter(const std::string& model, const TCivilDate& today, const std::filesystem::path& folder,
+                       std::string& error, const TSampleFileWriter& write, std::filesystem::path* resolved)
 {
     using namespace SamplePrinter;
     std::vector<TSampleFile> files;
-    if (!SamplePrinterFiles(model, files)) {
+    if (!SamplePrinterFiles(model, today, files)) {
         error = UnknownModelText(model) + "; one of:\n" + ModelList();
         return 2;
     }

@@ -1,8 +1,12 @@
 // One printer of a model for the simulator to serve, for trying the tool
 // without a printer:
 //
-//     printer-sim --sample KX-4712 --root DIR
+//     printer-sim --sample KX-4712 --root DIR [--date YYYY-MM-DD]
 //     printer-sim --root DIR --port 69 --printer yes
+//
+// Its files are made on the printer's own date (SampleDay.h): every date they
+// hold lies on the history that ends on that day (SampleHistory.h), and a
+// sample of a model made on one day is the same byte for byte.
 //
 // The folder holds what the tool reads from a printer of that model when it
 // links and finds the model, receives on the parameter, adjustment, setup and
@@ -25,6 +29,7 @@
 //                                  (SampleFunctionFiles.h)
 #pragma once
 
+#include "SampleDay.h"
 #include "SampleFolder.h"
 
 #include <cstdint>
@@ -41,13 +46,13 @@ struct TSampleFile {
 // the placeholders "unknown" and "disconnect", which no printer reports.
 std::vector<std::string> SampleModelNames();
 
-// The files of one printer of the model; false (files empty) for a name that
-// SampleModelNames does not hold.
-bool SamplePrinterFiles(const std::string& model, std::vector<TSampleFile>& files);
+// The files of one printer of the model whose date is today; false (files
+// empty) for a name that SampleModelNames does not hold.
+bool SamplePrinterFiles(const std::string& model, const TCivilDate& today, std::vector<TSampleFile>& files);
 
 // One file of the sample printer of the model by its name; empty for a model
 // that SampleModelNames does not hold or a file its printer has not.
-std::vector<uint8_t> SamplePrinterFile(const std::string& model, const std::string& name);
+std::vector<uint8_t> SamplePrinterFile(const std::string& model, const TCivilDate& today, const std::string& name);
 
 // The reason a model that SampleModelNames does not hold is refused, as the
 // first line of WriteSamplePrinter's refusal begins: no model "NAME" in the
@@ -69,7 +74,7 @@ std::string EscapedText(const std::string& text);
 // last line.
 std::string WrappedWords(const std::string& head, const std::vector<std::string>& words);
 
-// Writes one printer of the model into folder, which is made when missing
+// Writes one printer of the model whose date is today into folder, which is made when missing
 // (SampleFolder.h: however the path names it, the folder it leads to is new
 // or empty, and the files go into the folder that was checked, each made by
 // write). 0 written, with the folder as the system resolved it in resolved
@@ -80,6 +85,6 @@ std::string WrappedWords(const std::string& head, const std::vector<std::string>
 // files is left, nor any level of the folder that this made, and a folder
 // that was there stays. The model and the folder show in error as
 // EscapedText.
-int WriteSamplePrinter(const std::string& model, const std::filesystem::path& folder, std::string& error,
-                       const TSampleFileWriter& write = WriteNewFileBytesAt,
+int WriteSamplePrinter(const std::string& model, const TCivilDate& today, const std::filesystem::path& folder,
+                       std::string& error, const TSampleFileWriter& write = WriteNewFileBytesAt,
                        std::filesystem::path* resolved = nullptr);

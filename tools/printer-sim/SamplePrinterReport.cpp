@@ -5,7 +5,9 @@
 #include "SampleStatusReport.h"
 #include "SysRptBuilder.h"
 
+#include "common/BigEndian.h"
 #include "listup/InkTables.h"
+#include "listup/RecordFetch.h"
 #include "listup/ValueFormat.h"
 #include "listup/adjust/AdjustSeriesLines.h"
 #include "monitor/MonitorCodeTables.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -82,10 +85,34 @@ int32_t ChipColour(int32_t slotCode)
 
 }  // namespace
 
+int PanelColourCount(const std::string& name, uint32_t config)
+{
+    const TParamRecordList panel = {{REC_COLOR_CODE_BQ, {kSampleBqColourCode}}, {REC_COLOR_CONFIG, Be32Bytes(config)}};
+    const std::string text = FormatColorType(RecordFetchOf(panel), name);
+    const size_t digit = text.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : std::atoi(text.c_str() + digit);
+}
+
+int MonitorColourCount(const TModelData& model, int32_t inkSet, const std::string& serial)
+{
+    const TSlotLayout own = ModelSlotCodes(&model);
+    TSlotLayout codes = own;
+    ApplyPrinterInkLayout(codes, model.ModelNumber, inkSet, 0, serial);
+    std::set<std::string> colours;
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (own[i] != 0 && codes[i] != 0)
+            colours.insert(HeadColorTable(codes[i]).name);
+    return static_cast<int>(colours.size());
+}
+
 uint32_t SampleColorConfig(const std::string& name, const TModelData& model, const std::string& serial)
 {
     const TSlotLayout own = ModelSlotCodes(&model);
     const int count = std::atoi(model.InkSlotCount.c_str());
+    const auto agrees = [&](uint32_t code) {
+        const int colours = PanelColourCount(name, code);
+        return colours != 0 && colours == MonitorColourCount(model, static_cast<int32_t>(code), serial);
+    };
     uint32_t chosen = 0;
     int rank = -1;
     for (int32_t code : GetInkSetCodes(model.ModelNumber)) {
@@ -94,13 +121,20 @@ uint32_t SampleColorConfig(const std::string& name, const TModelData& model, con
         TSlotLayout codes = own;
         ApplyPrinterInkLayout(codes, model.ModelNumber, code, 0, serial);
         const int shown = ShownSlots(codes);
-        const int r = codes == own ? 200 : shown == count ? 100 : shown;
+        const int r = (agrees(static_cast<uint32_t>(code)) ? 1000 : 0) + (codes == own ? 200 : shown == count ? 100 : shown);
         if (r > rank) {
             rank = r;
             chosen = static_cast<uint32_t>(code);
         }
     }
-    return rank >= 0 ? chosen : SlotCountConfig(name, count);
+    if (rank >= 0)
+        return chosen;
+    // The layout is the model's own: named after its slot count, or after its colours where that disagrees.
+    const uint32_t bySlots = SlotCountConfig(name, count);
+    if (agrees(bySlots))
+        return bySlots;
+    const uint32_t byColours = SlotCountConfig(name, MonitorColourCount(model, static_cast<int32_t>(bySlots), serial));
+    return agrees(byColours) ? byColours : bySlots;
 }
 
 std::vector<int32_t> SampleChipColours(const TModelData& model, int32_t inkSet, const std::string& serial)
@@ -114,11 +148,11 @@ std::vector<int32_t> SampleChipColours(const TModelData& model, int32_t inkSet, 
 }
 
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
-                                         const TSampleFirmware& firmware)
+                                         const TSampleFirmware& firmware, const TCivilDate& today)
 {
     const sysrpt_binary_data& r = SysRptLayout();
     TSysRptBuilder report(
-        SampleStatusReport(SampleHeaterSettings(model.ModelNumber, records), SampleHeads(model, records)));
+        SampleStatusReport(SampleHeaterSettings(model.ModelNumber, records), SampleHeads(model, records), today));
     report.SetBytes(r.main_firmware_version, ZeroFilledText(firmware.Main, 8));
     const std::vector<uint8_t> second =
         firmware.Shown().empty() ? std::vector<uint8_t>(8, 0xFF) : ZeroFilledText(firmware.Shown(), 8);

@@ -13,11 +13,13 @@
 // - the ink set that the sample's parameter set holds as its colour
 //   configuration (SampleColorConfig), and in every slot of its layout a read
 //   chip of the slot's colour; a position the layout leaves empty holds no
-//   chip (no value).
+//   chip (no value);
+// - the chips' dates on the history that ends on the printer's date today.
 #pragma once
 
 #include "SampleFirmware.h"
 
+#include "functions/CivilDate.h"
 #include "listup/RecordView.h"
 
 #include <cstdint>
@@ -26,13 +28,30 @@
 
 struct TModelData;
 
+// The colour of the sample's BQ models (record 10070), which their panels
+// name in place of the colour configuration: "8C".
+constexpr uint8_t kSampleBqColourCode = 0;
+
+// The colour count of a colour configuration as the model's information
+// panels name it: the number in its name ("8C", "4C(PWQ)", "W5C"; the BQ
+// models' kSampleBqColourCode), 0 for none ("unset").
+int PanelColourCount(const std::string& name, uint32_t config);
+
+// The colours the monitors show on the model's slot columns when the
+// printer's ink set is inkSet: those its layout names in the columns of the
+// model's own slots.
+int MonitorColourCount(const TModelData& model, int32_t inkSet, const std::string& serial);
+
 // The sample's colour configuration, which its parameter set holds (record
-// 10064) and its status report as the ink set: of the ink sets whose slot
-// layout the monitors name for the model, the one that lays out the model's
-// own slots, else the first that shows as many slots as the model has, else
-// the first that shows the most; none is 0, which the tool reads as unset. A
-// model without such ink sets has the configuration named after its ink-slot
-// count.
+// 10064) and its status report as the ink set. Of the ink sets whose slot
+// layout the monitors name for the model, those whose colour count the
+// panels name as the monitors show it come first; among them (or among all,
+// where none does) the one that lays out the model's own slots, else the
+// first that shows as many slots as the model has, else the first that shows
+// the most; none is 0, which the tool reads as unset. A model without such
+// ink sets has its own layout and the configuration named after its
+// ink-slot count, or after the colours of its slots where that count is not
+// theirs ("4C" on eight slots of four colours).
 uint32_t SampleColorConfig(const std::string& name, const TModelData& model, const std::string& serial);
 
 // The ink colour code of the chip in each ink slot of the report (the smart
@@ -42,4 +61,4 @@ uint32_t SampleColorConfig(const std::string& name, const TModelData& model, con
 std::vector<int32_t> SampleChipColours(const TModelData& model, int32_t inkSet, const std::string& serial);
 
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
-                                         const TSampleFirmware& firmware);
+                                         const TSampleFirmware& firmware, const TCivilDate& today);

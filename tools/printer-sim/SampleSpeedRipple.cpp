@@ -38,7 +38,7 @@ void Put(std::vector<uint8_t>& block, size_t at, const std::vector<uint8_t>& byt
 }  // namespace
 
 std::vector<uint8_t> SampleSpeedRipple(const std::string& model, const std::string& serial,
-                                       const std::string& firmware)
+                                       const std::string& firmware, const TCivilDate& today)
 {
     std::vector<uint8_t> block(TZUFRippleData::BlockSize, 0);
     Put(block, 0, {'S', 'R', 'M', 'E'});
@@ -71,8 +71,8 @@ std::vector<uint8_t> SampleSpeedRipple(const std::string& model, const std::stri
     WriteBe32(m, static_cast<uint32_t>(TZUFRippleData::MeasuredCount));
     WriteBe32(m + 8, 100);
     WriteBe32(m + 12, 1);
-    WriteBe32(m + 16, PackLogDate(25, 6, 18, 10, 12));
-    WriteBe32(m + 20, PackLogDate(25, 6, 18, 10, 14));
+    WriteBe32(m + 16, PackLogDate(today, SampleHistory::kRippleStart));
+    WriteBe32(m + 20, PackLogDate(today, SampleHistory::kRippleEnd));
     WriteBe32(m + 24, 2);
 
     for (size_t r = 0; r < 2; ++r) {

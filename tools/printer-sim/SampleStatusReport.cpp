@@ -1,5 +1,6 @@
 #include "SampleStatusReport.h"
 
+#include "SampleHistory.h"
 #include "SysRptBuilder.h"
 
 #include <cstddef>
@@ -11,7 +12,8 @@ constexpr int kAmbientCelsius = 24;
 
 }  // namespace
 
-std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters, const TSampleHeads& heads)
+std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters, const TSampleHeads& heads,
+                                        const TCivilDate& today)
 {
     const sysrpt_binary_data& r = SysRptLayout();
     TSysRptBuilder report;
@@ -51,7 +53,10 @@ std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters, const
     report.Set(r.set_airknife_temperature_ad, 0, AirKnifeAd(kAirKnifeCelsius));
     report.Set(r.uv_led_temperature, 40);
     report.Set(r.blower_status, 0x00040000);  // warm-up complete, no error
-    // Smart chips: every slot read, the third one near its end.
+    // Smart chips: every slot read, the third one near its end, each written
+    // by a card writer on the day it was made and inside its use-by date.
+    const TCivilDate made = SampleHistory::kChipsMade.Day(today);
+    const TCivilDate useBy = made.AddDays(SampleHistory::kChipShelfDays);
     for (size_t slot = 1; slot < r.chip_info.size(); ++slot) {
         const chip_info_record& chip = r.chip_info[slot];
         const uint32_t used = slot == 3 ? kSampleChipCapacity - 15000000 : 12000000 * uint32_t(slot);
@@ -69,9 +74,9 @@ std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters, const
         const size_t k = slot - 1;
         report.Set(r.err_status, k, 0);
         report.Set(r.extended_ink_kind, k, 'A');
-        report.Set(r.vrb_psc_date, k, (1 << 28) | (2024 << 16) | (5 << 8) | 14);
-        report.Set(r.chip_dates[k].words, 7, (2024 << 20) | (5 << 16) | (14 << 11));
-        report.Set(r.chip_dates[k].words, 1, (2026 << 20) | (5 << 16) | (13 << 11));
+        report.Set(r.vrb_psc_date, k, (1 << 28) | (made.Year << 16) | (made.Month << 8) | made.Day);
+        report.Set(r.chip_dates[k].words, 7, SampleHistory::ChipDateWord(made));
+        report.Set(r.chip_dates[k].words, 1, SampleHistory::ChipDateWord(useBy));
         report.Set(r.chip_usage[k].fca_capacity, 300);
         report.SetBytes(r.chip_usage[k].consumption_stage_marks, {'O', 'R', 0, 0, 0});
         report.SetBytes(r.chip_usage[k].state_code, {0xFF, 0xFF, 0xFF});

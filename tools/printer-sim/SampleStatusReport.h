@@ -6,10 +6,12 @@
 // A/D values, a heater that is off at the room's temperature), the heaters warmed up and
 // printing, air knives, UV LED, the ink units with every cartridge in, and a
 // read smart chip in every slot (K, C, M, Y, Lc, Lm, O, G, W, Lk, V, MT in
-// slot order), the third one near its end. StatusReportMotion.h moves it from
-// read to read.
+// slot order), the third one near its end, every chip made on the day of its
+// history (SampleHistory.h) before the printer's date today and used by two
+// years after. StatusReportMotion.h moves it from read to read.
 #pragma once
 
+#include "SampleDay.h"
 #include "SampleHeaterSettings.h"
 
 #include <array>
@@ -58,4 +60,5 @@ constexpr TSampleHeads SampleHeadsAtRest()
 }
 
 std::vector<uint8_t> SampleStatusReport(const TSampleHeaterZones& heaters = kSampleFirstUserTypeHeaters,
-                                        const TSampleHeads& heads = SampleHeadsAtRest());
+                                        const TSampleHeads& heads = SampleHeadsAtRest(),
+                                        const TCivilDate& today = kFixedSampleDay);

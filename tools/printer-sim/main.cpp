@@ -14,7 +14,8 @@
 // two) are named in one line, and a second names the option that prints the
 // usage (--help, the one way to it, on standard output), with exit status 2,
 // and nothing is made or served. What the user gave shows as EscapedText. The printer of --printer yes is WorkingPrinter.h's, the sample
-// SamplePrinter.h's.
+// SamplePrinter.h's, made on the day of --date or on the PC's date (a PC
+// whose date no sample can be made on is told to give --date).
 #include "PrinterSim.h"
 #include "SamplePrinter.h"
 #include "WorkingPrinter.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -62,7 +64,7 @@ struct TOption {
     const char* Value;
     unsigned Forms;
     unsigned Needed;
-    const char* What;
+    std::string What;
     std::function<bool(const std::string&)> Take;
     const char* Alias = nullptr;
 };
@@ -251,6 +253,7 @@ bool SplitPair(const std::string& arg, std::string& key, std::string& value)
 int main(int argc, char** argv)
 {
     std::string root, sample, mode;
+    std::optional<TCivilDate> day;
     uint16_t port = 0;
     TSimScript script;
     bool printer = false, help = false;
@@ -271,6 +274,11 @@ int main(int argc, char** argv)
         {"--root", "DIR", kServe | kSample, kServe | kSample,
          "the folder whose files are served and which takes the files written to the printer",
          [&](const std::string& a) { root = a; return true; }},
+        {"--date", "YYYY-MM-DD", kSample, 0,
+         "the printer's own date, from " + SampleDayText(kFirstSampleDay) + " to " + SampleDayText(kLastSampleDay) +
+             ", the last day of its history, which every date the sample holds lies on or before; the day it is made "
+             "without it. Samples made with the same date are alike byte for byte",
+         [&](const std::string& a) { return (day = ReadSampleDay(a)).has_value(); }},
         {"--port", "N", kServe, kServe,
          "the port on 127.0.0.1 to serve on, 0 to 65535; 0 takes a free one, which the line of the start names",
          [&](const std::string& a) { return WholeNumber(a, 0u, 65535u, port); }},
@@ -348,12 +356,12 @@ int main(int argc, char** argv)
         given.push_back(&*option);
     }
     // The form is the sample's when --sample is given: every option given
-    // belongs to it, and it has those it needs, named after the first given
-    // that it needs.
+    // belongs to it (an option of the sample's alone needs --sample), and it
+    // has those it needs, named after the first given that it needs.
     const unsigned form = sample.empty() ? kServe : kSample;
     for (const TOption* o : given)
         if (!(o->Forms & form))
-            return refuse(std::string(o->Name) + " does not go with --sample");
+            return refuse(std::string(o->Name) + (form == kSample ? " does not go with --sample" : " needs --sample"));
     std::string missing;
     int missed = 0;
     for (const TOption& o : options)
@@ -366,9 +374,16 @@ int main(int argc, char** argv)
     if (!mode.empty() && !printer)
         return refuse("--mode needs --printer yes");
     if (form == kSample) {
+        const TCivilDate today = day.value_or(SampleToday());
+        if (!IsSampleDay(today)) {
+            std::cerr << Told("today, " + SampleDayText(today) + ", is not a day a sample can be made on (" +
+                              SampleDayText(kFirstSampleDay) + " to " + SampleDayText(kLastSampleDay) +
+                              "): give one with --date YYYY-MM-DD");
+            return 2;
+        }
         std::string error;
         std::filesystem::path made;
-        if (WriteSamplePrinter(sample, root, error, WriteNewFileBytesAt, &made) != 0) {
+        if (WriteSamplePrinter(sample, today, root, error, WriteNewFileBytesAt, &made) != 0) {
             std::cerr << "printer-sim: " << error << "\n";
             // The models listed after the refusal of an unknown one fill more
             // than a small terminal: the reason comes again under them.

@@ -64,7 +64,7 @@ namespace {
 // The status report of the first read of the model's sample printer.
 std::vector<uint8_t> FirstStatusReport(const std::string& model)
 {
-    std::vector<uint8_t> report = SamplePrinterFile(model, "Sys.rpt");
+    std::vector<uint8_t> report = SamplePrinterFile(model, kFixedSampleDay, "Sys.rpt");
     return report.empty() ? SampleStatusReport() : report;
 }
 

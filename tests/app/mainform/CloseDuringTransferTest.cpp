@@ -196,7 +196,7 @@ struct TClosingWalk : TSampleWalk {
         std::filesystem::remove_all(dir.Path());
         std::filesystem::create_directory(dir.Path());
         std::string error;
-        ASSERT_EQ(WriteSamplePrinter(Model, dir.Path(), error), 0) << error;
+        ASSERT_EQ(WriteSamplePrinter(Model, kFixedSampleDay, dir.Path(), error), 0) << error;
         printerYes.SwitchOffAndOn(bootMode ? "BM" : "");
     }
 

@@ -168,7 +168,7 @@ struct TSampleWindow : TSimMainWindow {
         for (const auto& entry : fs::directory_iterator(dir.Path()))
             fs::remove_all(entry.path());
         std::string error;
-        ASSERT_EQ(WriteSamplePrinter(model, dir.Path(), error), 0) << error;
+        ASSERT_EQ(WriteSamplePrinter(model, kFixedSampleDay, dir.Path(), error), 0) << error;
         std::vector<uint8_t> log = ReadBytes(dir.Path() / "OrvikModuleId");
         const std::vector<uint8_t> image = ReadBytes(dir.Path() / "errlog.hst");
         log.insert(log.end(), image.begin(), image.end());

@@ -198,7 +198,7 @@ TEST_P(SamplePrinterWalk, EveryPageAndFunctionTheModelOffersAnswersOnItsSample)
         fs::remove_all(w.dir.Path());
         fs::create_directory(w.dir.Path());
         std::string error;
-        ASSERT_EQ(WriteSamplePrinter(GetParam(), w.dir.Path(), error), 0) << error;
+        ASSERT_EQ(WriteSamplePrinter(GetParam(), kFixedSampleDay, w.dir.Path(), error), 0) << error;
         w.printerYes.SwitchOffAndOn();
     }
 

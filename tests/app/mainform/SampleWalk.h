@@ -199,7 +199,7 @@ struct TSampleWalk : TSimMainWindow {
     {
         sim.SetBehaviour(&printerYes);
         std::string error;
-        EXPECT_EQ(WriteSamplePrinter(model, dir.Path(), error), 0) << error;
+        EXPECT_EQ(WriteSamplePrinter(model, kFixedSampleDay, dir.Path(), error), 0) << error;
         form->BackupFolder = backup.Path().string();
         // The link runs on the printer's port 69, which the simulator of a
         // test does not serve (the README's test runs it): a function that

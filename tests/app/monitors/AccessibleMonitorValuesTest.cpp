@@ -203,7 +203,7 @@ TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsFor
         TLauncherAndPrinter f(model, language);
         TMainLiveMonitors& monitors = f.menu->LiveMonitors();
         f.Dlg().RegisterMonitor(TMonitorDialog::InkSys, &monitors.InkSysMonitor());
-        const std::vector<uint8_t> report = SamplePrinterFile(model, "Sys.rpt");
+        const std::vector<uint8_t> report = SamplePrinterFile(model, kFixedSampleDay, "Sys.rpt");
         f.Put(report.empty() ? SampleStatusReport() : report);
         TTempDir logs;
         TZUFIniFile& ini = *f.form->IniFile();

@@ -381,6 +381,16 @@ const TCase kCases[] = {
                         {"--sample", "KX-4712", "--root", "NEW", "--mode", "BM"}, "--mode does not go with --sample"),
     NamedBeforeTheWayToTheUsage("ASampleWithoutAFolder", "a sample without a folder", {"--sample", "KX-4712"},
                         "--sample needs --root"),
+    NamedBeforeTheWayToTheUsage("ASampleOnADayNoCalendarHas", "a sample on a day no calendar has",
+                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2026-02-29"}, "--date cannot take 2026-02-29"),
+    NamedBeforeTheWayToTheUsage("ASampleOnADayWrittenAnotherWay", "a sample on a day written another way",
+                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2026-1-15"}, "--date cannot take 2026-1-15"),
+    NamedBeforeTheWayToTheUsage("ASampleOnADayBeforeItsHistoryCanBegin", "a sample on a day before its history can begin",
+                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2023-12-31"}, "--date cannot take 2023-12-31"),
+    NamedBeforeTheWayToTheUsage("ASampleOnADayAfterTheLastItCanTake", "a sample on a day after the last it can take",
+                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2100-01-01"}, "--date cannot take 2100-01-01"),
+    NamedBeforeTheWayToTheUsage("AFolderToServeOnADay", "a folder to serve on a day",
+                        {"--root", "PRINTER", "--port", "0", "--date", "2026-01-15"}, "--date needs --sample"),
     NamedBeforeTheWayToTheUsage("AFolderToServeWithoutAPort", "a folder to serve without a port",
                         {"--root", "PRINTER", "--printer", "yes"}, "--root needs --port"),
     NamedBeforeTheWayToTheUsage("NoOptionAtAll", "no option at all", {}, "--root and --port are missing"),
@@ -438,7 +448,7 @@ protected:
     {
         fs::create_directory(place.Disk);
         std::string error;
-        ASSERT_EQ(WriteSamplePrinter("KX-4712", place.Printer, error), 0) << error;
+        ASSERT_EQ(WriteSamplePrinter("KX-4712", kFixedSampleDay, place.Printer, error), 0) << error;
         ASSERT_TRUE(place.Taken.Bind(0));
         fs::permissions(place.Root.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                                fs::perms::others_read | fs::perms::others_exec);
@@ -492,7 +502,7 @@ TEST(PrinterSimSample, TheLineOfASampleMadeShowsNoControlByteOfTheFolder)
     TTempDir root;
     const std::string folder = (root / "new").string();
     const QString given = QString::fromStdString(folder) + QString::fromUtf8("\\302\\233[2J\\033\\377\"日本");
-    const TRun run = RunCommand(PrintfArgs().Prefix + QStringList{kSim, "--sample", "KX-4712", "--root", given});
+    const TRun run = RunCommand(PrintfArgs().Prefix + QStringList{kSim, "--sample", "KX-4712", "--root", given, "--date", "2026-01-15"});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "printer-sim: a printer of model KX-4712 in " + folder + "\\xc2\\x9b[2J\\x1b\\xff\\\"日本\n");
     EXPECT_TRUE(NoControlBytes(run.Out)) << run.Out;
@@ -530,7 +540,7 @@ TEST(PrinterSimSample, TheLineOfASampleMadeNamesTheFolderToServe)
     TTempDir root;
     fs::create_directory(root / "E");
     const fs::path given = root / "x" / ".." / "E";
-    const TRun run = RunCommand({kSim, "--sample", "IWL-7565DG", "--root", QString::fromStdString(given.string())});
+    const TRun run = RunCommand({kSim, "--sample", "IWL-7565DG", "--root", QString::fromStdString(given.string()), "--date", "2026-01-15"});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     const std::string folder = fs::canonical(root / "E").string();
     EXPECT_EQ(run.Out, "printer-sim: a printer of model IWL-7565DG in " + folder + "\n");

@@ -15,6 +15,7 @@
 // module ID, KX-533NF's blank heater boxes) holds for them, the description
 // columns and the NVRAM clear's questions read as it says, and the way it
 // gives on the waveform page receives the waveform.
+#include "SampleHistory.h"
 #include "SamplePrinterFixture.h"
 
 #include "config/ConfigOkCheck.h"
@@ -488,7 +489,7 @@ TEST_F(ReadmeWithoutPrinter, ThePrinterOfAnotherModelIsServedAndLinkedTheSection
 void LinkSample(TSimMainWindow& w, const std::string& model)
 {
     std::string error;
-    ASSERT_EQ(WriteSamplePrinter(model, w.dir.Path(), error), 0) << error;
+    ASSERT_EQ(WriteSamplePrinter(model, kFixedSampleDay, w.dir.Path(), error), 0) << error;
     TPrinterLinkDlg& link = *w.form->PrinterLinkDialog();
     link.Link().StandardPort = link.Link().AlternatePort = w.sim.Port();
     w.form->StartPrinterLink();
@@ -716,7 +717,7 @@ TEST_F(ReadmeWithoutPrinter, TheDescriptionColumnsReadAsTheSectionSaysWithoutAMo
               std::string::npos);
     TSimMainWindow w(readme.Model, "English");
     std::string error;
-    ASSERT_EQ(WriteSamplePrinter(readme.Model, w.dir.Path(), error), 0) << error;
+    ASSERT_EQ(WriteSamplePrinter(readme.Model, kFixedSampleDay, w.dir.Path(), error), 0) << error;
     const std::string file = (w.dir / "param.prm").string();
     w.prompt.Clear();
     w.form->Page("BPE")->Open(file);
@@ -838,7 +839,7 @@ TEST_F(ReadmeWithoutPrinter, TheWaveformPagesWayReceivesTheChosenWaveform)
 
     TSimMainWindow w(model, "English");
     std::string error;
-    ASSERT_EQ(WriteSamplePrinter(model, w.dir.Path(), error), 0) << error;
+    ASSERT_EQ(WriteSamplePrinter(model, kFixedSampleDay, w.dir.Path(), error), 0) << error;
     w.form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(w.form->findChild<QWidget*>("TabSheet_DWE"));
     auto* page = dynamic_cast<TDischargeWaveFormEditTabPage*>(w.form->Page("DWE"));
     ASSERT_NE(page, nullptr);
@@ -906,6 +907,27 @@ TEST_F(ReadmeWithoutPrinter, TheWaveformPagesWayReceivesTheChosenWaveform)
     w.prompt.Clear();
     sheet->findChild<QAbstractButton*>("WE_DLButton")->click();
     EXPECT_EQ(w.prompt.Texts(), std::vector<std::string>{kWaveTextNoTarget});
+}
+
+// The section says how the sample's dates are laid out, as the simulator lays
+// them out: the days its history goes back, the days of its chips, the days
+// --date takes and the day the tests make their samples on.
+TEST(ReadmeWithoutPrinterDates, TheSectionSaysHowTheSamplesDatesAreLaidOutAndNamesTheOption)
+{
+    std::string joined;
+    std::istringstream words(Section("Without a printer"));
+    for (std::string word; words >> word;)
+        joined += word + " ";
+    using namespace SampleHistory;
+    const int usedAfter = kChipShelfDays - kChipsMade.DaysBefore;
+    for (const std::string& text :
+         {"its logs begin " + std::to_string(kFirstHeadReplaced.DaysBefore) + " days before it, with a head replacement",
+          "made " + std::to_string(kChipsMade.DaysBefore) + " days before that day and are used by " +
+              std::to_string(usedAfter) + " days after it",
+          "`--date YYYY-MM-DD` at the end of the first command (from " + SampleDayText(kFirstSampleDay) + " to " +
+              SampleDayText(kLastSampleDay) + ")",
+          "the tests make theirs with `--date " + SampleDayText(kFixedSampleDay) + "`"})
+        EXPECT_NE(joined.find(text), std::string::npos) << "the section does not say: " << text;
 }
 
 }  // namespace ReadmeWithoutPrinterTest

@@ -38,7 +38,7 @@ namespace SampleFunctionFilesTest {
 std::map<std::string, std::vector<uint8_t>> FilesOf(const std::string& model)
 {
     std::vector<TSampleFile> files;
-    EXPECT_TRUE(SamplePrinterFiles(model, files));
+    EXPECT_TRUE(SamplePrinterFiles(model, kFixedSampleDay, files));
     std::map<std::string, std::vector<uint8_t>> byName;
     for (TSampleFile& f : files)
         byName[f.Name] = std::move(f.Bytes);
@@ -50,7 +50,7 @@ std::map<uint16_t, std::vector<uint8_t>> ParamRecordsOf(const std::string& model
 {
     const TModelData data = TModelData::FromRow(*FindModelDefine(model));
     TZUFParamData set;
-    set.Image = SamplePrinterFile(model, "param.prm");
+    set.Image = SamplePrinterFile(model, kFixedSampleDay, "param.prm");
     set.ImageSize = static_cast<uint32_t>(set.Image.size());
     EXPECT_TRUE(set.Parse({model, data.OsMagic, data.InitMark, data.SystemName}));
     std::map<uint16_t, std::vector<uint8_t>> records;

@@ -63,7 +63,7 @@ TEST(SampleHeaterSettings, TheHeatersTakeTheRecordsOfTheHeaterLinesTheListingWri
         settings.CurrentModelName = model;
         settings.CurrentModel = *data;
         TZUFParamData set;
-        set.Image = SamplePrinterFile(model, "param.prm");
+        set.Image = SamplePrinterFile(model, kFixedSampleDay, "param.prm");
         set.ImageSize = static_cast<uint32_t>(set.Image.size());
         ASSERT_TRUE(set.Parse({model, data->OsMagic, data->InitMark, data->SystemName}));
         const TRecordView records(set.Records);

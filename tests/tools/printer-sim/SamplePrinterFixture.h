@@ -49,7 +49,7 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
             std::filesystem::remove_all(entry.path());
         std::string error;
-        ASSERT_EQ(WriteSamplePrinter(model, dir.Path(), error), 0) << error;
+        ASSERT_EQ(WriteSamplePrinter(model, kFixedSampleDay, dir.Path(), error), 0) << error;
     }
 
 

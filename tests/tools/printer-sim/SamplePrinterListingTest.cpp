@@ -10,24 +10,33 @@
 // shows of a quantity another page shows too (the firmware versions, the
 // colour configuration, the heads' ranks, the ink, the main board) is what
 // that page shows, the printer's present, as every information panel names
-// the model's ink.
+// the model's ink. Every date the sample holds lies on one history that ends
+// on the printer's own date, and the colour count the panels name is that of
+// the colours the monitors show, but on the models the README names.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
 
+#include "common/ByteConv.h"
 #include "lang/FormatText.h"
 #include "listup/InkTables.h"
 #include "listup/ListPageOps.h"
+#include "listup/ListUpTable.h"
 #include "listup/adjust/AdjustDispatch.h"
+#include "listup/errorlog/ErrorLogListUp.h"
 #include "listup/setup/SetupBuilderTable.h"
 #include "models/MachineTypeRecord.h"
 #include "monitor/MonitorCodeTables.h"
+#include "monitor/SlotColumnLayout.h"
 #include "monitor/SysRptDecoder.h"
+#include "monitor/SysRptWords.h"
+#include "param/ZufRippleData.h"
 #include "report/PicsvData.h"
 #include "services/FirmwareVersions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -62,26 +71,38 @@ struct TSampleListing {
     // The main board: its module ID (OrvikModuleId) and the MAC address of
     // its board-dependent data, as the printer-information report shows them.
     std::string ModuleId, Mac;
+    // The serial number of its parameter set, by which the monitors lay out the ink set.
+    std::string Serial;
+    // The sample's files by name.
+    std::map<std::string, std::vector<uint8_t>> Files;
 };
 
-// The sample of the model listed as the pages list a receive: the adjustment
-// and setup listings by series (the rotary user types when the sample holds
-// the rotary record), then the log cards of the model.
-TSampleListing ListSample(const std::string& model)
+// The sample of the model made on the day, listed as the pages list a
+// receive: the adjustment and setup listings by series (the rotary user types
+// when the sample holds the rotary record), then the log cards of the model.
+TSampleListing ListSample(const std::string& model, const TCivilDate& day = kFixedSampleDay)
 {
     TSampleListing listing;
     TMemorySettingsStore store;
     TZUFIniFile settings(store);
     const TModelData* data = settings.FindModel(model);
+    std::vector<TSampleFile> files;
+    SamplePrinterFiles(model, day, files);
+    for (TSampleFile& file : files)
+        listing.Files[file.Name] = std::move(file.Bytes);
+    const auto file = [&listing](const char* name) {
+        const auto found = listing.Files.find(name);
+        return found != listing.Files.end() ? found->second : std::vector<uint8_t>{};
+    };
     TZUFParamData set;
-    set.Image = SamplePrinterFile(model, "param.prm");
+    set.Image = file("param.prm");
     if (set.Image.empty() || !data) {
         ADD_FAILURE() << model << ": no sample";
         return listing;
     }
     listing.Model = *data;
     auto report = std::make_shared<sysrpt_binary_data>();
-    if (DecodeSysRpt(*report, SamplePrinterFile(model, "Sys.rpt")) != 0)
+    if (DecodeSysRpt(*report, file("Sys.rpt")) != 0)
         ADD_FAILURE() << model << ": the sample's Sys.rpt does not decode";
     listing.Report = report;
     settings.CurrentModelName = model;
@@ -92,10 +113,13 @@ TSampleListing ListSample(const std::string& model)
         return listing;
     }
     const TListDataTexts panel = ListDataTexts(set, model);
+    for (const TParamRecord& record : set.Records)
+        if (record.ID == std::atoi(data->SerialRecordId.c_str()))
+            listing.Serial.assign(record.Data.begin(), std::find(record.Data.begin(), record.Data.end(), 0));
     listing.ColorConfig = panel.ColorType;
     listing.InkType = panel.InkType;
-    const std::vector<uint8_t> moduleId = SamplePrinterFile(model, "OrvikModuleId");
-    const std::vector<uint8_t> board = SamplePrinterFile(model, "BoardDependent");
+    const std::vector<uint8_t> moduleId = file("OrvikModuleId");
+    const std::vector<uint8_t> board = file("BoardDependent");
     if (moduleId.size() != 4 || board.size() != 16) {
         ADD_FAILURE() << model << ": no module ID or board-dependent data";
         return listing;
@@ -586,6 +610,193 @@ TEST(SamplePrinterListing, TheInkSwitchesEndInTheInkOfTheSmartChips)
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// The days the samples below are made on: the other tests' day, the first and
+// the last a sample can be made on, and one whose history crosses leap days
+// and the ends of years and of February.
+const TCivilDate kSampleDays[] = {kFixedSampleDay, kFirstSampleDay, {2028, 3, 1}, kLastSampleDay};
+
+// The days a text shows, as the pages and the printer's texts write them
+// ("2025/02/11 09:42", "2025/2/11").
+std::vector<TCivilDate> DaysIn(const std::string& text)
+{
+    static const std::regex date("(\\d{4})/(\\d{1,2})/(\\d{1,2})");
+    std::vector<TCivilDate> days;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), date); m != std::sregex_iterator(); ++m) {
+        const std::optional<TCivilDate> day =
+            TCivilDate::Make(std::stoi((*m)[1]), std::stoi((*m)[2]), std::stoi((*m)[3]));
+        EXPECT_TRUE(day.has_value()) << "no calendar day: " << m->str();
+        if (day)
+            days.push_back(*day);
+    }
+    return days;
+}
+
+// A packed log date (error history, speed ripple) as a day; none for one the calendar has not.
+std::optional<TCivilDate> PackedDay(uint32_t packed)
+{
+    TLogDateTime t;
+    UnpackLogDateTime(t, packed);
+    return TCivilDate::Make(2000 + t.year, t.month, t.day);
+}
+
+// Every date of the sample of each model, made on each of kSampleDays, lies
+// on or before the printer's date, and on or after the first entry of its
+// logs, the day the history begins: the dates of every log card (the printer
+// usage card's last day the printer's date), the errors of the error history,
+// the smart chips' dates of manufacture and writing in the status report, the
+// speed ripple's measurement and the maintenance bundle's texts.
+TEST(SampleTimeline, EveryDateLiesOnTheHistoryThatEndsOnThePrintersDate)
+{
+    int historyChecked = 0;
+    for (const TCivilDate& day : kSampleDays) {
+        for (const std::string& model : SampleModelNames()) {
+            SCOPED_TRACE(model + " made on " + SampleDayText(day));
+            const TSampleListing listing = ListSample(model, day);
+            std::vector<std::pair<std::string, TCivilDate>> logged;
+            for (const auto& [card, rows] : listing.Cards)
+                for (const std::vector<std::string>& cells : rows)
+                    for (const std::string& cell : cells)
+                        for (const TCivilDate& d : DaysIn(cell))
+                            logged.emplace_back("card " + std::to_string(card) + " row " + cells.at(0), d);
+            std::optional<TCivilDate> first;
+            for (const auto& [where, d] : logged)
+                if (!first || d.DayNumber() < first->DayNumber())
+                    first = d;
+            const auto onHistory = [&](const TCivilDate& d, const std::string& what) {
+                EXPECT_LE(d.DayNumber(), day.DayNumber()) << what << " on " << SampleDayText(d);
+                if (first) {
+                    EXPECT_GE(d.DayNumber(), first->DayNumber())
+                        << what << " on " << SampleDayText(d) << ", before the logs begin on " << SampleDayText(*first);
+                }
+            };
+            for (const auto& [where, d] : logged)
+                onHistory(d, where);
+            if (listing.Cards.count(PUS)) {
+                const std::vector<std::vector<std::string>> usage = CardRows(listing, PUS);
+                ASSERT_FALSE(usage.empty());
+                EXPECT_EQ(DaysIn(usage.back().at(1)), std::vector<TCivilDate>{day}) << usage.back().at(1);
+            }
+            historyChecked += first.has_value();
+
+            TListUpTable errors(ErrorLogColumns());
+            ASSERT_EQ(ListUpErrorLog(listing.Files.at("errlog.hst"), 2, model, false, errors),
+                      TErrorLogEnd::Complete);
+            ASSERT_GT(errors.RowCount(), 0u);
+            for (size_t r = 0; r < errors.RowCount(); ++r) {
+                const std::vector<TCivilDate> days = DaysIn(errors.Cell(r, 1));
+                ASSERT_EQ(days.size(), 1u) << errors.Cell(r, 1);
+                onHistory(days[0], "error " + errors.Cell(r, 5));
+            }
+
+            for (size_t slot = 1; slot < listing.Report->chip_info.size(); ++slot) {
+                if (listing.Report->chip_info[slot].chip_read_flag != 1)
+                    continue;
+                const chip_date_record& dates = listing.Report->chip_dates[slot - 1];
+                const TChipDate made = UnpackChipDate(dates.words[7]);
+                const TChipWriteDate written = UnpackChipWriteDate(listing.Report->vrb_psc_date[slot - 1]);
+                for (const auto& [what, d] : {std::pair{"made", TCivilDate::Make(made.year, made.month, made.day)},
+                                              {"written", TCivilDate::Make(written.year, written.month, written.day)}}) {
+                    ASSERT_TRUE(d.has_value()) << "the chip of slot " << slot << ": no day it was " << what;
+                    onHistory(*d, std::string("the chip of slot ") + std::to_string(slot) + " " + what);
+                }
+            }
+
+            if (listing.Files.count("speed.rpl")) {
+                TZUFRippleData ripple;
+                ripple.RawBlock = listing.Files.at("speed.rpl");
+                ASSERT_TRUE(ripple.Parse());
+                for (const uint32_t packed :
+                     {ripple.BlockData.MEASUREMENT_START_TIME, ripple.BlockData.MEASUREMENT_END_TIME}) {
+                    const std::optional<TCivilDate> d = PackedDay(packed);
+                    ASSERT_TRUE(d.has_value()) << std::hex << packed;
+                    onHistory(*d, "the speed ripple's measurement");
+                }
+            }
+
+            for (const char* text : {"maintlog.txt", "gethistory"})
+                if (listing.Files.count(text)) {
+                    const std::vector<uint8_t>& bytes = listing.Files.at(text);
+                    for (const TCivilDate& d : DaysIn(std::string(bytes.begin(), bytes.end())))
+                        onHistory(d, text);
+                }
+        }
+    }
+    EXPECT_GT(historyChecked, 0);
+}
+
+// Every smart chip in the printer (the status report's chips, which the
+// smart-chip monitor shows) is inside its use-by date on the printer's date,
+// and was made before it.
+TEST(SampleTimeline, EveryChipInThePrinterIsInsideItsUseByDate)
+{
+    for (const TCivilDate& day : kSampleDays)
+        for (const std::string& model : {std::string("KX-4712"), std::string("IWL-7565DG"), std::string("LX-8319")}) {
+            SCOPED_TRACE(model + " made on " + SampleDayText(day));
+            sysrpt_binary_data report;
+            ASSERT_EQ(DecodeSysRpt(report, SamplePrinterFile(model, day, "Sys.rpt")), 0);
+            int chips = 0;
+            for (size_t slot = 1; slot < report.chip_info.size(); ++slot) {
+                if (report.chip_info[slot].chip_read_flag != 1)
+                    continue;
+                const TChipDate useBy = UnpackChipDate(report.chip_dates[slot - 1].words[1]);
+                const std::optional<TCivilDate> d = TCivilDate::Make(useBy.year, useBy.month, useBy.day);
+                ASSERT_TRUE(d.has_value()) << "slot " << slot;
+                EXPECT_GT(d->DayNumber(), day.DayNumber()) << "slot " << slot << " used by " << SampleDayText(*d);
+                ++chips;
+            }
+            EXPECT_GT(chips, 0);
+        }
+}
+
+// The models that the README names as reading a colour count that their
+// monitors do not show: those in its paragraph on the information panels'
+// colour configuration.
+std::set<std::string> ModelsTheReadmeNamesForTheirColourCount()
+{
+    std::ifstream in(std::filesystem::path(WYK_SOURCE_DIR) / "README.md");
+    std::string paragraph, line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("- The information panels' colour configuration", 0) == 0)
+            inside = true;
+        else if (inside && line.rfind("  ", 0) != 0)
+            break;
+        if (inside)
+            paragraph += line + "\n";
+    }
+    EXPECT_FALSE(paragraph.empty()) << "the README has no paragraph on the panels' colour configuration";
+    std::set<std::string> named;
+    const std::vector<std::string> models = SampleModelNames();
+    static const std::regex word("[A-Z]+-[0-9A-Z_-]+");
+    for (auto m = std::sregex_iterator(paragraph.begin(), paragraph.end(), word); m != std::sregex_iterator(); ++m)
+        if (std::find(models.begin(), models.end(), m->str()) != models.end())
+            named.insert(m->str());
+    return named;
+}
+
+// The colour count that the information panels name ("4C", "8C") is the count
+// of the colours that the monitors show in the model's ink slots (the colours
+// of its slot columns in the layout of the status report's ink set), on every
+// model but those the README names, on which it is not.
+TEST(SampleTimeline, TheColourCountIsThatOfTheColoursTheMonitorsShowButWhereTheReadmeSaysWhy)
+{
+    const std::set<std::string> named = ModelsTheReadmeNamesForTheirColourCount();
+    EXPECT_FALSE(named.empty());
+    for (const auto& [model, listing] : Listings()) {
+        const TSlotLayout columns = ModelSlotCodes(&listing.Model);
+        TSlotLayout shown = columns;
+        ApplyPrinterInkLayout(shown, listing.Model.ModelNumber, listing.Report->ink_set_code, 0, listing.Serial);
+        std::set<std::string> colours;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (columns[i] != 0 && shown[i] != 0)
+                colours.insert(HeadColorTable(shown[i]).name);
+        const bool agrees = ColourCount(listing.ColorConfig) == static_cast<int>(colours.size());
+        EXPECT_EQ(agrees, !named.count(model))
+            << model << " reads " << listing.ColorConfig << " on " << colours.size() << " colours"
+            << (agrees ? ", and the README names it" : ", and the README does not name it");
+    }
 }
 
 // The sample served as the tool reads it: the versions the information panels

@@ -124,7 +124,7 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
     std::filesystem::create_directory_symlink(root / "missing", root / "dangling");
     for (const TCase& c : cases) {
         std::string error;
-        EXPECT_EQ(WriteSamplePrinter(c.model, c.folder, error), 2) << c.what;
+        EXPECT_EQ(WriteSamplePrinter(c.model, kFixedSampleDay, c.folder, error), 2) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
     EXPECT_FALSE(std::filesystem::exists(root / "new"));
@@ -151,7 +151,7 @@ TEST(SamplePrinterWrite, BadInputIsRefusedAndNothingIsLeft)
                                                 root / "kept" / "a" / "b" / "", root / "x" / ".." / "empty"}) {
         writes = 0;
         std::string error;
-        EXPECT_EQ(WriteSamplePrinter("KX-4712", folder, error, failThird), 2);
+        EXPECT_EQ(WriteSamplePrinter("KX-4712", kFixedSampleDay, folder, error, failThird), 2);
         EXPECT_NE(error.find("cannot write " + folder.string()), std::string::npos) << error;
         EXPECT_NE(error.find(std::make_error_code(std::errc::no_space_on_device).message()), std::string::npos) << error;
         EXPECT_EQ(writes, 3) << folder;
@@ -178,7 +178,7 @@ TEST(SamplePrinterWrite, TheRefusalOfAnUnknownModelNamesEveryModelOneSeriesALine
 {
     TTempDir root;
     std::string error;
-    ASSERT_EQ(WriteSamplePrinter("KX-0000", root / "new", error), 2);
+    ASSERT_EQ(WriteSamplePrinter("KX-0000", kFixedSampleDay, root / "new", error), 2);
     std::istringstream lines(error);
     std::string line;
     ASSERT_TRUE(std::getline(lines, line));
@@ -224,10 +224,11 @@ std::map<std::string, std::vector<uint8_t>> FolderFiles(const std::filesystem::p
     return files;
 }
 
-std::map<std::string, std::vector<uint8_t>> SampleOf(const std::string& model)
+// The files of the sample of the model made on the day, by name.
+std::map<std::string, std::vector<uint8_t>> SampleOf(const std::string& model, const TCivilDate& day = kFixedSampleDay)
 {
     std::vector<TSampleFile> files;
-    EXPECT_TRUE(SamplePrinterFiles(model, files));
+    EXPECT_TRUE(SamplePrinterFiles(model, day, files));
     std::map<std::string, std::vector<uint8_t>> named;
     for (const TSampleFile& file : files)
         named[file.Name] = file.Bytes;
@@ -254,7 +255,7 @@ TEST(SamplePrinterWrite, AFolderNamedThroughDotsAndLinksGetsTheSampleAndNoOtherL
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Given);
         std::string error;
-        ASSERT_EQ(WriteSamplePrinter("KX-4712", c.Given, error), 0) << error;
+        ASSERT_EQ(WriteSamplePrinter("KX-4712", kFixedSampleDay, c.Given, error), 0) << error;
         EXPECT_EQ(FolderFiles(c.Folder), sample);
     }
     // Beside the samples, none of the levels the names passed through.
@@ -287,7 +288,7 @@ TEST(SamplePrinterWrite, AnEmptyFolderNamedThroughALevelTheRunMakesGetsTheSample
         SCOPED_TRACE(c.Given);
         std::string error;
         std::filesystem::path resolved;
-        ASSERT_EQ(WriteSamplePrinter("KX-4712", c.Given, error, WriteNewFileBytesAt, &resolved), 0) << error;
+        ASSERT_EQ(WriteSamplePrinter("KX-4712", kFixedSampleDay, c.Given, error, WriteNewFileBytesAt, &resolved), 0) << error;
         EXPECT_EQ(FolderFiles(c.Folder), sample);
         EXPECT_EQ(resolved, std::filesystem::canonical(c.Folder));
     }
@@ -357,7 +358,7 @@ TEST(SamplePrinterWrite, APathThatChangesDuringTheRunSendsNoFileElsewhereAndTake
         };
         std::string error;
         fs::path resolved;
-        const int status = WriteSamplePrinter("KX-4712", root / c.Given, error, write, &resolved);
+        const int status = WriteSamplePrinter("KX-4712", kFixedSampleDay, root / c.Given, error, write, &resolved);
         EXPECT_EQ(status, c.Left == sample ? 0 : 2) << error;
         EXPECT_EQ(FolderFiles(root / c.Folder), c.Left);
         EXPECT_EQ(FolderFiles(root / "B"), mine);
@@ -386,11 +387,57 @@ TEST(SamplePrinterWrite, TheRefusalShowsTheModelsNameWithEveryByteATerminalActsO
     };
     for (const TCase& c : cases) {
         std::string error;
-        EXPECT_EQ(WriteSamplePrinter(c.Given, root / "new", error), 2);
+        EXPECT_EQ(WriteSamplePrinter(c.Given, kFixedSampleDay, root / "new", error), 2);
         EXPECT_EQ(error.substr(0, error.find('\n')), "no model \"" + c.Shown + "\" in the model table; one of:")
             << c.Shown;
     }
     EXPECT_FALSE(std::filesystem::exists(root / "new"));
+}
+
+// The folder the command made with the options given (after --sample and
+// --root), or a failure with what it told.
+std::map<std::string, std::vector<uint8_t>> MadeByTheCommand(const std::string& model,
+                                                              const std::filesystem::path& folder,
+                                                              const QStringList& options)
+{
+    QProcess sim;
+    sim.start(QString(WYK_BIN_DIR) + "/printer-sim",
+              QStringList{"--sample", QString::fromStdString(model), "--root", QString::fromStdString(folder.string())} +
+                  options);
+    EXPECT_TRUE(sim.waitForFinished(60000));
+    EXPECT_EQ(sim.exitCode(), 0) << sim.readAllStandardError().toStdString();
+    return std::filesystem::is_directory(folder) ? FolderFiles(folder) : std::map<std::string, std::vector<uint8_t>>{};
+}
+
+// Two samples of a model made with one --date are alike byte for byte, and are
+// the sample of that day; samples of two days differ.
+TEST(SamplePrinterWrite, TwoSamplesMadeWithOneDateAreAlikeByteForByte)
+{
+    TTempDir root;
+    for (const char* model : {"KX-7552HK", "IWL-6974HY"}) {
+        SCOPED_TRACE(model);
+        const auto made = [&](const std::string& name, const char* date) {
+            return MadeByTheCommand(model, root / (model + name), {"--date", date});
+        };
+        const auto first = made("-a", "2027-02-28");
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(made("-b", "2027-02-28"), first);
+        EXPECT_EQ(first, SampleOf(model, {2027, 2, 28}));
+        EXPECT_NE(made("-c", "2027-03-01"), first);
+    }
+}
+
+// Without --date the printer's date is the day the sample is made: the folder
+// is the sample of the PC's date (of the day before or after the command, on a
+// run that spans midnight).
+TEST(SamplePrinterWrite, WithoutADateTheSampleIsMadeOnTheDayItIsMade)
+{
+    TTempDir root;
+    const TCivilDate before = SampleToday();
+    const auto made = MadeByTheCommand("KX-4712", root / "today", {});
+    const TCivilDate after = SampleToday();
+    ASSERT_FALSE(made.empty());
+    EXPECT_TRUE(made == SampleOf("KX-4712", before) || made == SampleOf("KX-4712", after));
 }
 
 // Two runs of the command on one new folder (neither of its last two levels
@@ -413,7 +460,8 @@ TEST(SamplePrinterWrite, TwoRunsAtOnceOnOneNewFolderLeaveOneWholeSample)
         for (QProcess& run : runs) {
             run.start("sh", {"-c", "read go < \"$0\" && exec \"$@\"", QString::fromStdString(start.string()),
                              QString(WYK_BIN_DIR) + "/printer-sim", "--sample", "KX-4712", "--root",
-                             QString::fromStdString(folder.string())});
+                             QString::fromStdString(folder.string()), "--date",
+                             QString::fromStdString(SampleDayText(kFixedSampleDay))});
             ASSERT_TRUE(run.waitForStarted(30000));
         }
         ASSERT_EQ(::write(lines, "\n\n", 2), 2);

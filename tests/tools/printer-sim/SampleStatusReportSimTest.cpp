@@ -35,7 +35,7 @@ TRecord Decoded(const std::vector<uint8_t>& report)
 
 std::vector<uint8_t> SampleFile(const std::string& model, const std::string& name)
 {
-    std::vector<uint8_t> bytes = SamplePrinterFile(model, name);
+    std::vector<uint8_t> bytes = SamplePrinterFile(model, kFixedSampleDay, name);
     EXPECT_FALSE(bytes.empty()) << model << " has no " << name;
     return bytes;
 }
