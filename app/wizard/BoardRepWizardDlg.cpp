@@ -9,6 +9,7 @@
 #include "wizard/BoardRepWizardHost.h"
 #include "functions/FunctionMessages.h"
 #include "wizard/BoardRepWizardMessages.h"
+#include "ui/WorkScope.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -395,19 +396,35 @@ void TBoardRepWizardDlg::SetStep(TWizardAction action, std::function<TStepResult
 void TBoardRepWizardDlg::RunAction(TWizardAction action)
 {
     const auto it = actions_.find(action);
-    if (busy_ || it == actions_.end())
+    if (it == actions_.end())
         return;
+    if (busy_) {
+        // Cancel while a step works, once confirmed, cancels the step: it
+        // stops at its next step and the wizard closes once it has returned.
+        if (action == TWizardAction::Cancel && Work().HasWork(this) && it->second().Kind == TStepKind::Close)
+            Work().CancelForClose(this);
+        return;
+    }
     busy_ = true;
     const TWizardPage before = CurrentPage();
     TStepResult result;
+    bool cancelled = false;
     try {
+        const TWorkScope work(this);
         result = it->second();
+        cancelled = work.Cancelled();
     } catch (...) {
         // A step that fails by throwing (the application reports it) leaves
         // the wizard on its page, usable again.
         busy_ = false;
         RefreshButtons();
         throw;
+    }
+    if (cancelled) {
+        busy_ = false;
+        CloseWizard();
+        Work().Release(this);
+        return;
     }
     Apply(result, before);
 }

@@ -1689,6 +1689,8 @@ const TMessageKeyRecord message_key_record[] = {
     {1991, "MON_ACC_ORIGIN_LEFT"},
     {1992, "MON_ACC_ORIGIN_RIGHT"},
     {1993, "MSG_CLOSE_WAITS_FOR_TRANSFER"},
+    {1994, "MSGBOX_HRKINPT_RNKCHR_ERR"},
+    {1995, "MSGBOX_MTYPE_NAME_CHR_ERR"},
     {2005, "WE_ACC_STATE_GRID"},
     {2006, "PC_ACC_PRM1_MODEL"},
     {2007, "PC_ACC_PRM2_MODEL"},
@@ -1721,8 +1723,6 @@ const TMessageKeyRecord message_key_record[] = {
     {2035, "MSGBOX_MDLCNV_PRMTOBIN_ERR"},
     {2036, "MSGBOX_MDLCNV_FIN"},
     {2037, "UNKNOWN_MENU"},
-    {2040, "MSGBOX_HRKINPT_RNKCHR_ERR"},
-    {2041, "MSGBOX_MTYPE_NAME_CHR_ERR"},
 };
 
 const size_t message_key_count = sizeof(message_key_record) / sizeof(message_key_record[0]);

@@ -51,7 +51,7 @@ enum TMediaNameMessage : int {
     TTL_PRM_SIZE_ERROR = 1743,
     TTL_COMM_ERROR = 1744,
     MSGBOX_PARAM_AREA_OVER = 1679,
-    MSGBOX_MTYPE_NAME_CHR_ERR = 2041,
+    MSGBOX_MTYPE_NAME_CHR_ERR = 1995,
 };
 
 // The texts of one name kind (media names or user type names).

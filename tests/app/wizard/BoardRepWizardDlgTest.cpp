@@ -367,6 +367,34 @@ TEST_F(BoardRepWizardRoadTest, BoardWithFirmwareSkipsTheInstall)
     ExpectFailedBoardsDataWritten();
 }
 
+// Cancel pressed while the backup page reads the failed board's parameters,
+// once confirmed, stops the read at its next step: no backup file is saved, no
+// success is told and the wizard closes once the read has returned.
+TEST_F(BoardRepWizardRoadTest, CancelDuringTheBackupReadStopsItAndClosesTheWizard)
+{
+    ToBackupPage();
+    const auto backup = out.Path() / "failed.prm";
+    Answer({IDOK, IDOK});  // the read's question, then the cancel's
+    prompt.QueuePath(backup.string());
+    const int datagrams = sim.TransferDatagrams();
+    bool pressed = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (pressed || sim.TransferDatagrams() == datagrams)
+            return;
+        pressed = true;
+        Click(P::BdDataBackup, "CancelButton");
+    });
+    probe.start(1);
+    Click(P::BdDataBackup, "GetPrmButton");
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(WaitProcessingEvents([&] { return !dlg.isVisible(); }));
+    EXPECT_EQ(wizardHost.ends, 1);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    for (const TMessageBoxRequest& box : prompt.Boxes())
+        EXPECT_NE(box.flags & MB_ICONMASK, unsigned(MB_ICONINFORMATION)) << box.text;
+}
+
 // The new-setup road: the failed board does not answer, the new board keeps
 // its main firmware, and the restore page follows.
 class BoardRepWizardNewSetupRoadTest : public BoardRepWizardRoadTest {
