@@ -63,6 +63,7 @@ void TCommJobRoutine::Run()
     View().StartAnimation();
     quietCancel_ = false;
     if (Work().Cancelled()) {
+        // The abort came before the job started: nothing is sent.
         ctx_.State.store(CJS_CANCEL);
         ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
                        MB_OK | MB_ICONINFORMATION);

@@ -33,6 +33,18 @@ int TransferOutcome(int state, const std::string& printerErrorText)
     }
 }
 
+namespace TransferRoutine {
+
+// A transfer cancelled before it was sent, as an abort during a job says it
+// (not while a close waits: then nobody is asked).
+void TellCancelled()
+{
+    ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
+                   MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace TransferRoutine
+
 int RunJobOnce(TCommJobRoutine& routine, const std::string& fileName, int job)
 {
     // Work of the window it runs for, as every transfer is.
@@ -81,6 +93,7 @@ int TTransferRoutine::TransferFile(bool modal, const std::string& fileName, int 
     const TWorkScope work;
     if (work.Cancelled()) {
         ctx.State.store(CJS_CANCEL);
+        TransferRoutine::TellCancelled();
         return TR_FAILED;
     }
     ctx.TransferIdle.store(0);
@@ -112,6 +125,7 @@ int TTransferRoutine::TransferFile(bool modal, const std::string& fileName, int 
         // A cancel during the pause ends the retries before the next attempt.
         if (work.Cancelled()) {
             ctx.State.store(CJS_CANCEL);
+            TransferRoutine::TellCancelled();
             result = TR_FAILED;
             break;
         }

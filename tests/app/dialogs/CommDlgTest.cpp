@@ -157,6 +157,30 @@ TEST_F(CommDlgTest, AbortBeforeTheJobStartsSendsNothing)
     EXPECT_EQ(ctx.Buffer(TJobBuffer::Transfer), Pattern(600, 4));
 }
 
+// The abort (the button, and the header's job-cancel control that calls it)
+// pressed while a busy printer's request waits for its next try ends the
+// transfer there: no further request goes out, and it ends cancelled.
+TEST_F(CommDlgTest, AbortDuringABusyPauseEndsTheRetries)
+{
+    TSimScript script;
+    script.busy["busy.bin"] = 5;
+    sim.SetScript(script);
+    WriteBytes(dir / "busy.bin", Pattern(600, 3));
+    int pauses = 0, datagramsAtAbort = -1;
+    transfer.Pause = [&](int) {
+        if (++pauses == 2) {
+            datagramsAtAbort = sim.TransferDatagrams();
+            dlg.Button1Click();
+        }
+    };
+    EXPECT_EQ(transfer.TransferFile(false, "busy.bin", 530, CJ_LAN_DATA_GET), TR_FAILED);
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(dlg.State(), CJS_CANCEL);
+    EXPECT_EQ(sim.TransferDatagrams(), datagramsAtAbort);
+    ASSERT_EQ(prompt.Boxes().size(), 1u);  // the cancel notice, once
+    EXPECT_EQ(prompt.Boxes()[0].flags & MB_ICONMASK, MB_ICONINFORMATION);
+}
+
 // The shown dialog runs its job and closes itself when the job has ended:
 // Escape, its close box and a close from code, before the job has started
 // or while it runs, wait for that, and the transfer's outcome is its own,
