@@ -112,6 +112,9 @@ TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorD
         // The states, read with their row's caption and their unit's number and colour.
         TAccessibleControl::SetValueCaptions(ValveLabels[u], {titles.at("ValveLabel"), column.Num, column.Slc});
         TAccessibleControl::SetValueCaptions(PumpLabels[u], {titles.at("InkPumpLabel"), column.Num, column.Slc});
+        MonitorLamp(SubHShapes[u], {titles.at("SubHLabel"), column.Num, column.Slc}, kFlagLampWords);
+        MonitorLamp(SubLShapes[u], {titles.at("SubLLabel"), column.Num, column.Slc}, kFlagLampWords);
+        MonitorLamp(FloatShapes[u], {titles.at("FloatSnsLabel"), column.Num, column.Slc}, kGreenOffLampWords);
     }
     StTempPanel = new TPanel("StTempPanel", this);
     StTempPanel->setGeometry(150, 220, 590, 160);

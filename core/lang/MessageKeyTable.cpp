@@ -1720,6 +1720,17 @@ const TMessageKeyRecord message_key_record[] = {
     {2035, "MSGBOX_MDLCNV_PRMTOBIN_ERR"},
     {2036, "MSGBOX_MDLCNV_FIN"},
     {2037, "UNKNOWN_MENU"},
+    {2050, "MON_ACC_LAMP_ON"},
+    {2051, "MON_ACC_LAMP_OFF"},
+    {2052, "MON_ACC_LAMP_NONE"},
+    {2053, "MON_ACC_LAMP_OK"},
+    {2054, "MON_ACC_LAMP_FAULT"},
+    {2055, "MON_ACC_LAMP_ERROR"},
+    {2056, "MON_ACC_LAMP_WARNING"},
+    {2057, "MON_ACC_LAMP_YELLOW"},
+    {2058, "MON_ACC_LAMP_RED"},
+    {2059, "MON_ACC_LAMP_READ"},
+    {2060, "MON_ACC_LAMP_NOT_READ"},
 };
 
 const size_t message_key_count = sizeof(message_key_record) / sizeof(message_key_record[0]);

@@ -24,7 +24,9 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,60 @@ inline std::set<QString> AccessibleNameTexts()
         if (std::string(message_key_record[n].Key).find("_ACC_") != std::string::npos)
             texts.insert(HeardCaption(QString::fromStdString(GetMessageText(message_key_record[n].ID))));
     return texts;
+}
+
+// The English texts of the message table that the language reads otherwise
+// or leaves empty (an empty cell falls back to English): heard in that
+// language's window, each is a text missing in it. Empty for English.
+inline std::set<QString> EnglishOnlyTexts(const std::string& language)
+{
+    const std::vector<std::string> languages = {"English", "Japanese", "Korean", "Chinese"};
+    size_t column = 0;
+    for (size_t i = 1; i < languages.size(); ++i)
+        if (languages[i] == language)
+            column = i + 1;
+    std::set<QString> texts;
+    if (column == 0)
+        return texts;
+    std::ifstream table(std::string(WYK_SOURCE_DIR) + "/resources/lang/messages.tsv");
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() < 2 || HeardCaption(QString::fromStdString(cells[1])).isEmpty())
+            continue;
+        if (cells.size() <= column || cells[column].empty() || cells[column] != cells[1])
+            texts.insert(HeardCaption(QString::fromStdString(cells[1])));
+    }
+    // A text the language writes the same way in another message is its own.
+    table.clear();
+    table.seekg(0);
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');)
+            cells.push_back(cell);
+        if (line.empty() || line[0] == '#' || cells.size() <= column)
+            continue;
+        texts.erase(HeardCaption(QString::fromStdString(cells[column])));
+    }
+    return texts;
+}
+
+// The part of a name read as captions (", " between them) that is a text
+// missing in the language (EnglishOnlyTexts) and that the window does not
+// show (a form's own caption, the same in every language, is read as shown);
+// empty when none is.
+inline QString EnglishOnlyPart(const QString& name, const std::set<QString>& englishOnly,
+                               const std::set<QString>& shown)
+{
+    for (const QString& part : name.split(", "))
+        if (englishOnly.count(HeardCaption(part)) && !shown.count(HeardCaption(part)))
+            return part;
+    return {};
 }
 
 // Whether the control shows in its window: not hidden, and not wholly
