@@ -1,5 +1,6 @@
 #include "common/AccessibleControl.h"
 
+#include "common/AccessibleComboBox.h"
 #include "common/ScreenReaderStop.h"
 
 #include <QAbstractButton>
@@ -118,9 +119,9 @@ void SetCaptionName(QWidget* control, const QString& caption)
                            !caption.isEmpty() && !box->text().isEmpty();
     control->setAccessibleName(withValue ? caption + ", " + box->text() : caption);
     control->setProperty(kNamedByCaption, !caption.isEmpty());
-    // A combo box, which this desktop reads by its current item, is described
-    // by them too.
-    if (qobject_cast<QComboBox*>(control))
+    // A combo box one types in is read by the text typed, which Qt takes for
+    // its name: its caption is its description.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
         control->setAccessibleDescription(caption);
 }
 
@@ -164,6 +165,7 @@ void TAccessibleControl::Install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(AccessibleControl::Factory);
+        QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleComboBox::Make(object); });
         return true;
     }();
     (void)installed;

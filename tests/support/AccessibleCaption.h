@@ -5,8 +5,8 @@
 // control's own hint, or for a control that shows no caption a text of those
 // the program keeps for screen readers (the messages whose key holds _ACC_),
 // and a role other than static text for a control Tab stops at. A combo box
-// is read as Qt reads one on this desktop: its name is its current item, and
-// its caption is the label its relations name.
+// is read by the label its relations name, or one without a label by the
+// caption that names it, and its current item as its value.
 #pragma once
 
 #include "support/ShownCaption.h"
@@ -15,6 +15,7 @@
 #include "lang/MessageText.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QAccessible>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -170,8 +171,16 @@ inline std::string AccessibleCaptionFault(QWidget* stop, const std::set<QString>
         for (const auto& [label, relation] : i->relations(QAccessible::Label))
             if (shown.count(HeardCaption(label->text(QAccessible::Name))))
                 return {};
+        // One without a label is named by its caption, its item being its
+        // value.
+        const QString named = HeardCaption(i->text(QAccessible::Name));
+        if (i->relations(QAccessible::Label).isEmpty() && named != i->text(QAccessible::Value) &&
+            (shown.count(named) || AccessibleNameTexts().count(named)))
+            return {};
+        // One typed in is read by its text: its caption is its description.
         const QString described = HeardCaption(i->text(QAccessible::Description));
-        if (i->relations(QAccessible::Label).isEmpty() &&
+        const auto* combo = qobject_cast<const QComboBox*>(stop);
+        if (i->relations(QAccessible::Label).isEmpty() && combo && combo->isEditable() &&
             (shown.count(described) || AccessibleNameTexts().count(described)))
             return {};
         return "a combo box that no caption labels";
