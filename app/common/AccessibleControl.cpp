@@ -1,6 +1,7 @@
 #include "common/AccessibleControl.h"
 
 #include "common/AccessibleComboBox.h"
+#include "common/AccessibleContainer.h"
 #include "common/ScreenReaderStop.h"
 
 #include <QAbstractButton>
@@ -166,6 +167,7 @@ void TAccessibleControl::Install()
     static const bool installed = [] {
         QAccessible::installFactory(AccessibleControl::Factory);
         QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleComboBox::Make(object); });
+        QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleContainer::Make(object); });
         return true;
     }();
     (void)installed;

@@ -164,6 +164,10 @@ void TOqInkSysMonitorDlg::ResetAndLayout()
     }
     CancelBtn->move(CentredLeft(width(), CancelBtn->width()), CancelBtn->y());
     guide_->Arrange(false);
+    // The units the model does not have stand past the window's edge: hidden,
+    // so that a screen reader does not read them either.
+    for (int i = 0; i < int(kUnits); ++i)
+        UnitPanels[size_t(i)]->setVisible(i < layout.Count);
 
     SlotCodes = ModelSlotCodes(&model);
     for (size_t i = 0; i < kUnits; ++i)
