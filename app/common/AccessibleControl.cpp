@@ -1,11 +1,16 @@
 #include "common/AccessibleControl.h"
 
+#include "common/AccessibleComboBox.h"
+#include "common/AccessibleContainer.h"
+#include "common/ScreenReaderStop.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -18,8 +23,10 @@ struct TControl {
     QPointer<QLabel> Caption;
     std::function<void()> Press;
     std::function<bool()> Shown;
-    // A value label's captions, read before its value.
+    // A value label's or lamp's captions, read before its value.
     std::vector<QPointer<QWidget>> ValueCaptions;
+    // Its value as heard.
+    std::function<QString()> Value;
 };
 
 std::map<const QObject*, TControl>& Controls()
@@ -100,15 +107,43 @@ QString CaptionsText(const std::vector<QPointer<QWidget>>& captions)
 // Marks a name NameByCaptions set, which it may set again.
 const char* const kNamedByCaption = "wykNamedByCaption";
 
-// Names a control by its captions' text. A combo box, which this desktop
-// reads by its current item, is described by them too.
+// Marks a read-only box that shows a value.
+const char* const kValueBox = "wykValueBox";
+
+// Names a control by its captions' text; a value box, while a screen reader
+// runs, by them and its value, so that a new value is heard under the focus
+// as a value label's is.
 void SetCaptionName(QWidget* control, const QString& caption)
 {
-    control->setAccessibleName(caption);
+    const auto* box = qobject_cast<QLineEdit*>(control);
+    const bool withValue = box && box->property(kValueBox).toBool() && TScreenReaderStop::Running() &&
+                           !caption.isEmpty() && !box->text().isEmpty();
+    control->setAccessibleName(withValue ? caption + ", " + box->text() : caption);
     control->setProperty(kNamedByCaption, !caption.isEmpty());
-    if (qobject_cast<QComboBox*>(control))
+    // A combo box one types in is read by the text typed, which Qt takes for
+    // its name: its caption is its description.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
         control->setAccessibleDescription(caption);
 }
+
+// Names a value box again from its captions.
+void RenameValueBox(QLineEdit* box)
+{
+    if (const auto kept = Captions().find(box); kept != Captions().end())
+        SetCaptionName(box, CaptionsText(kept->second));
+}
+
+// Names the value boxes again when a screen reader starts or ends.
+class TValueBoxNames final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool) override
+    {
+        for (const auto& [control, captions] : Captions())
+            if (auto* box = qobject_cast<QLineEdit*>(const_cast<QObject*>(control));
+                box && box->property(kValueBox).toBool())
+                RenameValueBox(box);
+    }
+};
 
 // The caption of a control that Qt names by no buddy nor group box: a label
 // beside it whose buddy it is, else the group box it stands in.
@@ -131,6 +166,8 @@ void TAccessibleControl::Install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(AccessibleControl::Factory);
+        QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleComboBox::Make(object); });
+        QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleContainer::Make(object); });
         return true;
     }();
     (void)installed;
@@ -138,18 +175,18 @@ void TAccessibleControl::Install()
 
 void TAccessibleControl::NameByCaption(QWidget* control, QLabel* caption, std::function<void()> press)
 {
-    AccessibleControl::Register(control, {QAccessible::Button, caption, std::move(press), {}, {}});
+    AccessibleControl::Register(control, {QAccessible::Button, caption, std::move(press), {}, {}, {}});
 }
 
 void TAccessibleControl::MakePageTab(QWidget* control, QLabel* caption, std::function<void()> press,
                                      std::function<bool()> shown)
 {
-    AccessibleControl::Register(control, {QAccessible::PageTab, caption, std::move(press), std::move(shown), {}});
+    AccessibleControl::Register(control, {QAccessible::PageTab, caption, std::move(press), std::move(shown), {}, {}});
 }
 
 void TAccessibleControl::MakeButton(QWidget* control, std::function<void()> press)
 {
-    AccessibleControl::Register(control, {QAccessible::Button, nullptr, std::move(press), {}, {}});
+    AccessibleControl::Register(control, {QAccessible::Button, nullptr, std::move(press), {}, {}, {}});
 }
 
 void TAccessibleControl::SelectionChanged(QWidget* control)
@@ -180,10 +217,10 @@ QString TAccessibleControl::text(QAccessible::Text t) const
             return w->accessibleName();
         if (c.Caption)
             return ReadText(c.Caption->text());
-        if (!c.ValueCaptions.empty()) {
-            // A value label: its captions, then its value (whole, however
-            // it is drawn).
-            const QString value = qobject_cast<QLabel*>(w)->text();
+        if (c.Value) {
+            // A value label or lamp: its captions, then its value (a label's
+            // whole, however it is drawn).
+            const QString value = c.Value();
             const QString captions = AccessibleControl::CaptionsText(c.ValueCaptions);
             return captions.isEmpty() ? value : value.isEmpty() ? captions : captions + ", " + value;
         }
@@ -249,15 +286,35 @@ void TAccessibleControl::SetCaption(QWidget* control, QLabel* caption)
 void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWidget*>& captions)
 {
     const std::vector<QPointer<QWidget>> kept(captions.begin(), captions.end());
-    if (qobject_cast<QLabel*>(value)) {
-        AccessibleControl::TControl entry;
-        entry.Role = QAccessible::StaticText;
-        entry.ValueCaptions = kept;
-        AccessibleControl::Register(value, std::move(entry));
+    if (auto* label = qobject_cast<QLabel*>(value)) {
+        SetReadValue(value, captions, [label] { return label->text(); });
         return;
     }
     AccessibleControl::KeepCaptions(value, kept);
+    if (auto* box = qobject_cast<QLineEdit*>(value); box && box->isReadOnly() && !box->property(AccessibleControl::kValueBox).toBool()) {
+        box->setProperty(AccessibleControl::kValueBox, true);
+        static const bool observing = [] {
+            QAccessible::installActivationObserver(new AccessibleControl::TValueBoxNames);
+            return true;
+        }();
+        (void)observing;
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+            if (TScreenReaderStop::Running())
+                AccessibleControl::RenameValueBox(box);
+        });
+    }
     AccessibleControl::SetCaptionName(value, AccessibleControl::CaptionsText(kept));
+}
+
+void TAccessibleControl::SetReadValue(QWidget* value, const std::vector<QWidget*>& captions,
+                                      std::function<QString()> read)
+{
+    AccessibleControl::TControl entry;
+    entry.Role = QAccessible::StaticText;
+    entry.ValueCaptions.assign(captions.begin(), captions.end());
+    entry.Value = std::move(read);
+    AccessibleControl::Register(value, std::move(entry));
+    TScreenReaderStop::Make(value);  // reached by Tab while a screen reader runs
 }
 
 void TAccessibleControl::NameByCaptions(QWidget* root)

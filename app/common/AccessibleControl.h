@@ -47,6 +47,10 @@ public:
     // buddy (a label has one: the others it names, or a control it names
     // beside its buddy, take them so).
     static void SetValueCaptions(QWidget* value, const std::vector<QWidget*>& captions);
+    // A control that shows a value it draws (a lamp's state by its colour):
+    // read as its captions and then the value read gives, whatever it is
+    // then.
+    static void SetReadValue(QWidget* value, const std::vector<QWidget*>& captions, std::function<QString()> read);
     // Names the controls under root that Qt reads no caption for, by the
     // caption they show: a list, tree or table and a button or check box
     // without a text of its own, by their caption set above, else their

@@ -61,6 +61,12 @@ constexpr qreal kOneRow = 1e6;
 
 }  // namespace MemoText
 
+void MakeReadOnlyMemo(QPlainTextEdit* memo)
+{
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+}
+
 int MemoTextHeight(const QPlainTextEdit* memo)
 {
     using namespace MemoText;

@@ -7,6 +7,12 @@
 
 class QPlainTextEdit;
 
+// Makes the memo read-only, with a caret that the arrows, Home, End, Page Up
+// and Page Down move, so that a screen reader reads the line it reaches;
+// Shift with them selects, and Ctrl+C copies. The caret shows only while the
+// memo has the focus.
+void MakeReadOnlyMemo(QPlainTextEdit* memo);
+
 // The height of the memo that shows each line of its present text on one
 // row: the rows' heights in the memo's font, with the text's margins and the
 // memo's frame.

@@ -1,5 +1,6 @@
 #include "common/Panel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,8 +12,16 @@ TPanel::TPanel(const QString& name, QWidget* parent, QColor colour) : QFrame(par
 
 void TPanel::SetColour(const QColor& colour)
 {
+    if (colour_ == colour)
+        return;
     colour_ = colour;
     update();
+    // A lamp is heard by its colour's meaning: a screen reader hears it anew,
+    // as it hears a label's new text.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TPanel::SetCaption(const QString& caption)

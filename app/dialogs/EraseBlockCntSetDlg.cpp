@@ -3,6 +3,7 @@
 #include "common/AccessibleControl.h"
 #include "common/MemoText.h"
 #include "common/Panel.h"
+#include "common/ScreenReaderStop.h"
 #include "functions/CalendarDate.h"
 
 #include <QLabel>
@@ -19,10 +20,11 @@ TEraseBlockCntSetDlg::TEraseBlockCntSetDlg(TDialogOwner* owner) : TWykDialog("Er
     TtlLabel->setObjectName("TtlLabel");
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("MP_Memo");
-    Memo->setReadOnly(true);
+    MakeReadOnlyMemo(Memo);
     // A note to read and copy from: a click gives it the focus, Tab passes it
     // by, and the dialog opens on its entry.
     Memo->setFocusPolicy(Qt::ClickFocus);
+    TScreenReaderStop::Make(Memo);
     Memo->setPlainText(QString::fromUtf8("消去ブロック数の64以降はMACアドレスが消える恐れがありますので、\n"
                                          "消去する際はMACアドレスを控えて下さい。\n"
                                          "また、消去時間はブロック数に関わらず１分程かかります。"));

@@ -4,6 +4,7 @@
 #include "common/ByteConv.h"
 #include "common/MemoText.h"
 #include "common/Panel.h"
+#include "common/ScreenReaderStop.h"
 #include "common/TextTable.h"
 #include "dialogs/HdRnkInputDlg.h"
 #include "dialogs/HeadRankDialogHost.h"
@@ -127,8 +128,9 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
     ProductDateEdit1->hide();
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName("Memo2");
-    Memo2->setReadOnly(true);
+    MakeReadOnlyMemo(Memo2);
     Memo2->setFocusPolicy(Qt::ClickFocus);
+    TScreenReaderStop::Make(Memo2);
     // Beyond the visible width: the digit count, the notes and one read-only
     // edit per row, none of them in the tab order.
     RankFigTtlLabel = new QLabel(this);
@@ -142,8 +144,9 @@ THdRnkEntryDlg::THdRnkEntryDlg(TDialogOwner* owner, THeadRankDialogHost& host)
     GroupBox1->setGeometry(kVisibleWidth + 10, 36, kClientWidth - kVisibleWidth - 20, 60);
     Memo1 = new QPlainTextEdit(GroupBox1);
     Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    MakeReadOnlyMemo(Memo1);
     Memo1->setFocusPolicy(Qt::ClickFocus);
+    TScreenReaderStop::Make(Memo1);
     Memo1->setGeometry(4, 18, GroupBox1->width() - 8, 38);
     for (int n = 1; n <= kRows; ++n) {
         auto* full = new QLineEdit(this);

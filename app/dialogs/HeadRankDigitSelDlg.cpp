@@ -1,7 +1,9 @@
 #include "dialogs/HeadRankDigitSelDlg.h"
 
 #include "common/AccessibleControl.h"
+#include "common/MemoText.h"
 #include "common/Panel.h"
+#include "common/ScreenReaderStop.h"
 #include "common/TextTable.h"
 #include "dialogs/HeadRankDialogHost.h"
 #include "headrank/HeadRankMessages.h"
@@ -22,10 +24,11 @@ THeadRankDigitSelDlg::THeadRankDigitSelDlg(TDialogOwner* owner, THeadRankDialogH
     TtlLabel->setGeometry(16, 10, 330, 24);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    MakeReadOnlyMemo(Memo1);
     // A note to read and copy from: a click gives it the focus, Tab passes it
     // by, and the dialog opens on its choice.
     Memo1->setFocusPolicy(Qt::ClickFocus);
+    TScreenReaderStop::Make(Memo1);
     Memo1->setGeometry(16, 40, 330, 64);
     auto radio = [this](const char* name, const char* labelName, int top) {
         auto* button = new QRadioButton(this);

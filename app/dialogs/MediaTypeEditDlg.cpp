@@ -5,6 +5,7 @@
 #include "common/EnterPress.h"
 #include "common/FieldValidator.h"
 #include "common/NamedWidget.h"
+#include "common/ScreenReaderStop.h"
 #include "common/TextTable.h"
 #include "common/TypedText.h"
 #include "dialogs/MediaTypeEditHost.h"
@@ -176,10 +177,11 @@ TMediaTypeEditDlg::TMediaTypeEditDlg(TMediaTypeEditHost& host, TDialogOwner* own
                 findChild<QLineEdit*>(QString::fromStdString(group.EditPrefix + std::to_string(n)));
 
     Memo2 = Named<QPlainTextEdit>("Memo2", BasePanel);
-    Memo2->setReadOnly(true);
+    MakeReadOnlyMemo(Memo2);
     // A help to read and copy from, whole in view: a click gives it the
     // focus, and Tab passes it by.
     Memo2->setFocusPolicy(Qt::ClickFocus);
+    TScreenReaderStop::Make(Memo2);
     Memo2->setFixedHeight(kMemoHeight);
     v->addWidget(Memo2);
 

@@ -2,6 +2,7 @@
 
 #include "common/AccessibleControl.h"
 #include "common/Panel.h"
+#include "common/ScreenReaderStop.h"
 #include "common/SerialEditFilter.h"
 #include "common/TextTable.h"
 #include "functions/FunctionContext.h"
@@ -46,8 +47,10 @@ QLineEdit* SerialEdit(QWidget* parent, const char* name, int left, int width, in
     edit->setMaxLength(maxLength);
     edit->setReadOnly(readOnly);
     edit->setAlignment(Qt::AlignCenter);
-    if (readOnly)
+    if (readOnly) {
         edit->setFocusPolicy(Qt::ClickFocus);
+        TScreenReaderStop::Make(edit);  // the old serial, heard while a screen reader runs
+    }
     return edit;
 }
 

@@ -2,12 +2,14 @@
 
 #include "common/ControlIndex.h"
 #include "common/Panel.h"
+#include "common/PastEdges.h"
 #include "dialogs/DialogOwner.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -101,6 +103,9 @@ void TWykDialog::showEvent(QShowEvent* event)
         owner_->DimForDialog(true);
     }
     QDialog::showEvent(event);
+    // Once this showing's layout stands, what lies past an edge is hidden.
+    HidePastEdges(this);
+    QTimer::singleShot(0, this, [this] { HidePastEdges(this); });
 }
 
 void TWykDialog::resizeEvent(QResizeEvent* event)

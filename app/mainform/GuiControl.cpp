@@ -2,6 +2,7 @@
 
 #include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
+#include "common/ScreenReaderStop.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -520,6 +521,7 @@ QWidget* TGuiControl::BuildInfoPanel(QWidget* sheet, const QString& p)
         value->setIndent(kValueIndent);
         value->setFont(ValueFont(value->font()));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        TScreenReaderStop::Make(value);
         TAccessibleControl::SetValueCaptions(value, {t});  // read as its row's caption and its value
         h->addWidget(t);
         h->addWidget(c);

@@ -2,6 +2,7 @@
 
 #include "common/AccessibleControl.h"
 #include "common/Panel.h"
+#include "common/ScreenReaderStop.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorHost.h"
 #include "monitors/MonitorControls.h"
@@ -47,6 +48,7 @@ QLineEdit* ReadingEdit(const char* name, QWidget* parent, int left)
     edit->setGeometry(left - 3, 4, 31, 21);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
+    TScreenReaderStop::Make(edit);
     QFont font = edit->font();
     font.setPixelSize(12);
     edit->setFont(font);

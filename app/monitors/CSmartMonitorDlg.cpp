@@ -214,6 +214,10 @@ void TCSmartMonitorDlg::BuildSlot(int index, const TRowCaptions& captions)
     // Each value is read as its row's caption and its slot's number and colour.
     TAccessibleControl::SetValueCaptions(ErrStatusLabels[i], {captions.Error, NumLabels[i], SlcLabels[i]});
     RcvStatusShapes[i] = Shape("RcvStatus_Shape" + n, panel, {10, 90, 90, 17}, QColor(0xA0, 0xA0, 0xA0));
+    // The lamps, heard with their slot's number and colour (the status's with
+    // its row's caption) and their state.
+    MonitorLamp(ErrStatusShapes[i], {captions.Error, NumLabels[i], SlcLabels[i]}, kChipErrorLampWords);
+    MonitorLamp(RcvStatusShapes[i], {NumLabels[i], SlcLabels[i]}, kSlotStatusLampWords);
     SlotBevels[i] = Bevel("Slot_" + n + "Bevel", panel, 110);
 
     // The yellow mark of a colour fault lies under the colour's mark and name.

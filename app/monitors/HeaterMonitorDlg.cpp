@@ -226,14 +226,16 @@ void THeaterMonitorDlg::BuildHeaterBox()
     Stack(Heat_Cmp_Panel, 0, 0, 450, 40);
     Prt_Act_Panel = new TPanel("Prt_Act_Panel", SubInfoPanel);
     Stack(Prt_Act_Panel, 450, 0, 450, 40);
-    MakeLabel("HeatCompLabel", QString::fromUtf8("温め完了:"), Heat_Cmp_Panel, {300, 10, 100, 20},
-              Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* heatComp = MakeLabel("HeatCompLabel", QString::fromUtf8("温め完了:"), Heat_Cmp_Panel,
+                                 {300, 10, 100, 20}, Qt::AlignRight | Qt::AlignVCenter);
     Heat_Cmp_Shape = new TPanel("Heat_Cmp_Shape", Heat_Cmp_Panel, kNoDataBack);
     Stack(Heat_Cmp_Shape, 410, 12, 30, 15);
-    MakeLabel("PrtActLabel", QString::fromUtf8("作画中:"), Prt_Act_Panel, {0, 10, 100, 20},
-              Qt::AlignRight | Qt::AlignVCenter);
+    MonitorLamp(Heat_Cmp_Shape, {heatComp}, kFlagLampWords);
+    QLabel* prtAct = MakeLabel("PrtActLabel", QString::fromUtf8("作画中:"), Prt_Act_Panel, {0, 10, 100, 20},
+                               Qt::AlignRight | Qt::AlignVCenter);
     Prt_Act_Shape = new TPanel("Prt_Act_Shape", Prt_Act_Panel, kNoDataBack);
     Stack(Prt_Act_Shape, 110, 12, 30, 15);
+    MonitorLamp(Prt_Act_Shape, {prtAct}, kFlagLampWords);
 }
 
 void THeaterMonitorDlg::BuildAirknifeBox()

@@ -142,6 +142,10 @@ void TInkSysMonitorBase::BuildUnit(int i, const QString& prefix)
     CtrgPanels[size_t(i)] = RowPanel(p + "_Ctrg_Panel", column, 140, CtrgShapes[size_t(i)], p + "_Ctrg_Shape");
     NearPanels[size_t(i)] = RowPanel(p + "_Near_Panel", column, 165, NearShapes[size_t(i)], p + "_Near_Shape");
     CardPanels[size_t(i)] = RowPanel(p + "_Card_Panel", column, 190, CardShapes[size_t(i)], p + "_Card_Shape");
+    // The lamps, heard with their row's caption, their unit's number and colour, and their state.
+    MonitorLamp(CtrgShapes[size_t(i)], {CtrgLabel, label, slc}, kGreenOnLampWords);
+    MonitorLamp(NearShapes[size_t(i)], {NearLabel, label, slc}, kGreenOffLampWords);
+    MonitorLamp(CardShapes[size_t(i)], {CardLabel, label, slc}, kCardLampWords);
 }
 
 void TInkSysMonitorBase::BuildSubTankLamps(TPanel* parent, const QString& prefix, int index, int top)
@@ -150,6 +154,16 @@ void TInkSysMonitorBase::BuildSubTankLamps(TPanel* parent, const QString& prefix
     const int left = (parent->width() - kMarkWidth) / 2;
     SubHShapes[size_t(index)] = Mark(prefix + "_SubH_Shape", parent, {left, top, kMarkWidth, 21});
     SubLShapes[size_t(index)] = Mark(prefix + "_SubL_Shape", parent, {left, top + 20, kMarkWidth, 20});
+    // Heard with their row's caption and their unit's number and colour, or
+    // a pair's the numbers of its two units.
+    const size_t i = size_t(index);
+    const std::vector<QWidget*> unit =
+        paired_ ? std::vector<QWidget*>{NumLabels[2 * i], NumLabels[2 * i + 1]} : std::vector<QWidget*>{NumLabels[i], SlcLabels[i]};
+    std::vector<QWidget*> high{SubHLabel}, low{SubLLabel};
+    high.insert(high.end(), unit.begin(), unit.end());
+    low.insert(low.end(), unit.begin(), unit.end());
+    MonitorLamp(SubHShapes[i], high, kFlagLampWords);
+    MonitorLamp(SubLShapes[i], low, kFlagLampWords);
 }
 
 void TInkSysMonitorBase::BuildHeadLines()

@@ -1,6 +1,7 @@
 #include "monitors/LiveMonitorDlg.h"
 
 #include "common/AccessibleControl.h"
+#include "common/PastEdges.h"
 #include "monitor/MonitorMenu.h"
 #include "monitor/SysRptBinaryData.h"
 #include "monitors/LiveMonitorHost.h"
@@ -117,6 +118,8 @@ void TLiveMonitorDlg::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         FormShow();
     QDialog::showEvent(event);
+    // Once the model's layout stands, what lies past an edge is hidden.
+    HidePastEdges(this);
 }
 
 void TLiveMonitorDlg::closeEvent(QCloseEvent* event)

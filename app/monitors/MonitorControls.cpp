@@ -1,6 +1,9 @@
 #include "monitors/MonitorControls.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
+#include "common/ScreenReaderStop.h"
+#include "lang/MessageText.h"
 #include "monitor/MonitorCodeTables.h"
 #include "monitors/MonitorFont.h"
 #include "monitors/valuefit/ValueFit.h"
@@ -48,6 +51,7 @@ QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& a
     edit->setReadOnly(true);
     edit->setFrame(false);
     edit->setFocusPolicy(Qt::ClickFocus);  // Ctrl+C and Ctrl+A after a click; Tab passes it by
+    TScreenReaderStop::Make(edit);          // unless a screen reader runs
     edit->setFont(MonitorFont(pixels));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setGeometry(at);
@@ -76,8 +80,10 @@ void ShowValueText(QLabel* label, const QString& text)
         return;
     // The value selects and copies as a value box's: the mouse selects, its
     // context menu offers Copy and Select All, and a click gives it the focus
-    // for Ctrl+C and Ctrl+A (Tab passes it by).
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // for Ctrl+C and Ctrl+A (Tab passes it by, unless a screen reader runs).
+    if (label->textInteractionFlags() != Qt::TextSelectableByMouse)
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    TScreenReaderStop::Make(label);
     label->setText(text);
     label->setSelection(0, 0);  // a new value is not selected, as in a box
     TValueFit::Of(label)->Fit();
@@ -135,4 +141,42 @@ void ApplySlotColour(QLabel* name, TPanel* mark, int code)
     name->setText(QString::fromUtf8(row.name));
     SetFontColour(name, BgrColour(row.text_color));
     mark->SetColour(BgrColour(row.back_color));
+}
+
+namespace MonitorControls {
+
+constexpr QRgb kLime = 0xFF00FF00, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kYellow = 0xFFFFFF00;
+// The lamps' words (MON_ACC_LAMP_*).
+constexpr int kOn = 1745, kOff = 1746, kNone = 1747, kOk = 1748, kFault = 1749, kError = 1750, kWarning = 1751,
+              kYellowWord = 1752, kRedWord = 1753, kRead = 1754, kNotRead = 1755;
+
+}  // namespace MonitorControls
+
+const TLampWords kFlagLampWords = {{MonitorControls::kLime, MonitorControls::kOn},
+                                   {MonitorControls::kWhite, MonitorControls::kOff}};
+const TLampWords kGreenOnLampWords = {{MonitorControls::kLime, MonitorControls::kOn},
+                                      {MonitorControls::kRed, MonitorControls::kOff}};
+const TLampWords kGreenOffLampWords = {{MonitorControls::kLime, MonitorControls::kOff},
+                                       {MonitorControls::kRed, MonitorControls::kOn}};
+const TLampWords kCardLampWords = {{MonitorControls::kLime, MonitorControls::kOk},
+                                   {MonitorControls::kRed, MonitorControls::kFault}};
+const TLampWords kChipReadLampWords = {{MonitorControls::kLime, MonitorControls::kRead},
+                                       {MonitorControls::kRed, MonitorControls::kNotRead}};
+const TLampWords kChipErrorLampWords = {{MonitorControls::kLime, MonitorControls::kOk},
+                                        {MonitorControls::kRed, MonitorControls::kError},
+                                        {MonitorControls::kYellow, MonitorControls::kWarning}};
+const TLampWords kSlotStatusLampWords = {{MonitorControls::kYellow, MonitorControls::kYellowWord},
+                                         {MonitorControls::kRed, MonitorControls::kRedWord}};
+
+QString LampWord(const TPanel* lamp, const TLampWords& words)
+{
+    for (const TLampWord& word : words)
+        if (lamp->Colour().isValid() && lamp->Colour().rgb() == word.Colour)
+            return QString::fromStdString(GetMessageText(word.Message));
+    return QString::fromStdString(GetMessageText(MonitorControls::kNone));
+}
+
+void MonitorLamp(TPanel* lamp, const std::vector<QWidget*>& captions, const TLampWords& words)
+{
+    TAccessibleControl::SetReadValue(lamp, captions, [lamp, words] { return LampWord(lamp, words); });
 }

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -22,7 +24,8 @@ TPanel* MonitorShape(const QString& name, QWidget* parent, const QRect& at, cons
 // A centred label of a font, transparent over what lies below it.
 QLabel* MonitorCentredLabel(const QString& name, QWidget* parent, const QRect& at, int pixels, bool bold,
                             const char* family);
-// A read-only value box without frame or tab stop, with right-aligned text
+// A read-only value box without frame or tab stop (a stop while a screen
+// reader runs, TScreenReaderStop), with right-aligned text
 // of 13 pixels (or those given) that it keeps whole (KeepValueTextWhole).
 QLineEdit* MonitorValueEdit(const QString& name, QWidget* parent, const QRect& at, int pixels = 13);
 // Value boxes and value labels show every reading whole, never a part of it:
@@ -50,7 +53,8 @@ void SetValueText(QLineEdit* box, const QString& text);
 // A value label's text, kept whole, written and measured only when it
 // changes, as a value box's; the label selects and copies its value as a
 // value box does (a double-click or a drag selects, its context menu offers
-// Copy and Select All, Ctrl+C and Ctrl+A after a click; Tab passes it by).
+// Copy and Select All, Ctrl+C and Ctrl+A after a click; Tab passes it by
+// unless a screen reader runs).
 void ShowValueText(QLabel* label, const QString& text);
 // What a value box or value label draws of its value: the value or its
 // start with "…", the font it is drawn in, a box's text margins, and
@@ -80,6 +84,36 @@ struct TUnitColumn {
     QLabel* Slc = nullptr;
 };
 TUnitColumn MonitorUnitColumn(QWidget* parent, int n, int height);
+
+// What a lamp's colours mean, as a screen reader says it: each colour the
+// lamp shows with the message of its meaning; any other colour (the window's
+// grey, or white where it is not one of them) is "no reading".
+struct TLampWord {
+    QRgb Colour;
+    int Message;
+};
+using TLampWords = std::vector<TLampWord>;
+// A flag: lime 1 "on", white 0 "off".
+extern const TLampWords kFlagLampWords;
+// A sensor shown green for 1 ("on") and red for 0 ("off"): the cartridge.
+extern const TLampWords kGreenOnLampWords;
+// A sensor shown green for 0 ("off") and red for 1 ("on"): the near end, the
+// ink float.
+extern const TLampWords kGreenOffLampWords;
+// A smart-chip card: green "OK", red "fault".
+extern const TLampWords kCardLampWords;
+// A smart chip's read: green "read", red "not read".
+extern const TLampWords kChipReadLampWords;
+// A smart chip's error status: lime "OK", red "error", yellow "warning".
+extern const TLampWords kChipErrorLampWords;
+// A slot's status lamp: yellow, red.
+extern const TLampWords kSlotStatusLampWords;
+// The lamp's state in words, from its colour now.
+QString LampWord(const TPanel* lamp, const TLampWords& words);
+// A lamp heard as its captions (its row's, its column's) and its state in
+// words, again as its colour changes; Tab stops at it while a screen reader
+// runs.
+void MonitorLamp(TPanel* lamp, const std::vector<QWidget*>& captions, const TLampWords& words);
 
 // Paints a slot's colour mark and name from its row of the slot colour table
 // (a code outside the table shows the empty slot).

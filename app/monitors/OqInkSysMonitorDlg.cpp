@@ -112,6 +112,9 @@ TOqInkSysMonitorDlg::TOqInkSysMonitorDlg(TLiveMonitorHost& host) : TLiveMonitorD
         // The states, read with their row's caption and their unit's number and colour.
         TAccessibleControl::SetValueCaptions(ValveLabels[u], {titles.at("ValveLabel"), column.Num, column.Slc});
         TAccessibleControl::SetValueCaptions(PumpLabels[u], {titles.at("InkPumpLabel"), column.Num, column.Slc});
+        MonitorLamp(SubHShapes[u], {titles.at("SubHLabel"), column.Num, column.Slc}, kFlagLampWords);
+        MonitorLamp(SubLShapes[u], {titles.at("SubLLabel"), column.Num, column.Slc}, kFlagLampWords);
+        MonitorLamp(FloatShapes[u], {titles.at("FloatSnsLabel"), column.Num, column.Slc}, kGreenOffLampWords);
     }
     StTempPanel = new TPanel("StTempPanel", this);
     StTempPanel->setGeometry(150, 220, 590, 160);
@@ -161,6 +164,10 @@ void TOqInkSysMonitorDlg::ResetAndLayout()
     }
     CancelBtn->move(CentredLeft(width(), CancelBtn->width()), CancelBtn->y());
     guide_->Arrange(false);
+    // The units the model does not have stand past the window's edge: hidden,
+    // so that a screen reader does not read them either.
+    for (int i = 0; i < int(kUnits); ++i)
+        UnitPanels[size_t(i)]->setVisible(i < layout.Count);
 
     SlotCodes = ModelSlotCodes(&model);
     for (size_t i = 0; i < kUnits; ++i)

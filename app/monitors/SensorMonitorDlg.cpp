@@ -114,6 +114,11 @@ void TSensorMonitorDlg::BuildSlotColumn(int slot)
     NearShapes[i] = Lamp(n + "_Near_Shape", column, 140);
     CardShapes[i] = Lamp(n + "_Card_Shape", column, 190);
     SCShapes[i] = Lamp(n + "_SC_Shape", column, 240);
+    // The lamps, heard with their row's caption, their slot's number and colour, and their state.
+    MonitorLamp(CtrgShapes[i], {Ctrg_Ttl_Label, NumLabels[i], SlcLabels[i]}, kGreenOnLampWords);
+    MonitorLamp(NearShapes[i], {Near_Ttl_Label, NumLabels[i], SlcLabels[i]}, kGreenOffLampWords);
+    MonitorLamp(CardShapes[i], {Card_Ttl_Label, NumLabels[i], SlcLabels[i]}, kCardLampWords);
+    MonitorLamp(SCShapes[i], {Result_Ttl_Label, NumLabels[i], SlcLabels[i]}, kChipReadLampWords);
 }
 
 void TSensorMonitorDlg::BuildBars()

@@ -1,6 +1,7 @@
 #include "pages/AdjustParamTabPage.h"
 
 #include "common/AccessibleControl.h"
+#include "common/MemoText.h"
 #include "lang/MessageText.h"
 #include "listup/adjust/AdjustPageOps.h"
 #include "pages/InfoPanelFill.h"
@@ -40,7 +41,7 @@ TAdjustParamTabPage::TAdjustParamTabPage(TParamPageHost& host, QWidget* sheet)
     memo_->setObjectName("AdjustMemo");
     if (title)
         TAccessibleControl::SetCaption(memo_, title);
-    memo_->setReadOnly(true);
+    MakeReadOnlyMemo(memo_);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout_->addWidget(memo_, 1);
     host.ListFonts().Register("APR", {memo_}, memo_);

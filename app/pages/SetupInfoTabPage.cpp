@@ -2,6 +2,7 @@
 
 #include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
+#include "common/MemoText.h"
 #include "common/Panel.h"
 #include "common/TextTable.h"
 #include "listup/setup/SetupPageOps.h"
@@ -59,7 +60,7 @@ TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::
     auto* cv = new QVBoxLayout(cnt);
     auto* setupMemo = new QPlainTextEdit(cnt);
     setupMemo->setObjectName("SetupMemo");
-    setupMemo->setReadOnly(true);
+    MakeReadOnlyMemo(setupMemo);
     setupMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     cv->addWidget(setupMemo);
     auto* utp = new QWidget;
@@ -77,7 +78,7 @@ TSetupInfoTabPage::TSetupInfoTabPage(TParamPageHost& host, QWidget* sheet, std::
     uv->addLayout(targetRow);
     auto* userMemo = new QPlainTextEdit(utp);
     userMemo->setObjectName("UserTypeMemo");
-    userMemo->setReadOnly(true);
+    MakeReadOnlyMemo(userMemo);
     userMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     uv->addWidget(userMemo, 1);
     cards->addWidget(cnt);

@@ -4,6 +4,7 @@
 #include "common/AtomicFile.h"
 #include "common/FileBytes.h"
 #include "common/Cp932.h"
+#include "common/MemoText.h"
 #include "functions/FunctionMessages.h"
 #include "lang/FormatText.h"
 #include "lang/MessageText.h"
@@ -74,7 +75,7 @@ TSpeedRippleInfoTabPage::TSpeedRippleInfoTabPage(TRipplePageHost& host, QWidget*
     memo_ = new QPlainTextEdit(sheet);
     memo_->setObjectName("RippleMemo");
     TAccessibleControl::SetCaption(memo_, title);
-    memo_->setReadOnly(true);
+    MakeReadOnlyMemo(memo_);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QPalette palette = memo_->palette();
     palette.setColor(QPalette::Base, QColor(240, 240, 240));

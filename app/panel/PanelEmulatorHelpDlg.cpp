@@ -1,6 +1,8 @@
 #include "panel/PanelEmulatorHelpDlg.h"
 
+#include "common/MemoText.h"
 #include "common/Panel.h"
+#include "common/ScreenReaderStop.h"
 #include "common/TextTable.h"
 
 #include <QLabel>
@@ -30,12 +32,13 @@ TPanelEmulatorHelpDlg::TPanelEmulatorHelpDlg(TDialogOwner* mainForm, QWidget* pa
     Memo = new QPlainTextEdit(base);
     Memo->setObjectName("Memo");
     Memo->setGeometry(30, 100, 560, 340);
-    Memo->setReadOnly(true);
+    MakeReadOnlyMemo(Memo);
     Memo->setFrameShape(QFrame::NoFrame);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The help opens on its text, which the keys then scroll; Tab has no
     // other stop to go to.
     Memo->setFocusPolicy(Qt::ClickFocus);
+    TScreenReaderStop::Make(Memo);
     Memo->setFocus();
     QFont memo = font;
     memo.setPixelSize(12);

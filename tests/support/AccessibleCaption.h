@@ -5,8 +5,8 @@
 // control's own hint, or for a control that shows no caption a text of those
 // the program keeps for screen readers (the messages whose key holds _ACC_),
 // and a role other than static text for a control Tab stops at. A combo box
-// is read as Qt reads one on this desktop: its name is its current item, and
-// its caption is the label its relations name.
+// is read by the label its relations name, or one without a label by the
+// caption that names it, and its current item as its value.
 #pragma once
 
 #include "support/ShownCaption.h"
@@ -15,6 +15,7 @@
 #include "lang/MessageText.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QAccessible>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -24,7 +25,9 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,60 @@ inline std::set<QString> AccessibleNameTexts()
     return texts;
 }
 
+// The English texts of the message table that the language reads otherwise
+// or leaves empty (an empty cell falls back to English): heard in that
+// language's window, each is a text missing in it. Empty for English.
+inline std::set<QString> EnglishOnlyTexts(const std::string& language)
+{
+    const std::vector<std::string> languages = {"English", "Japanese", "Korean", "Chinese"};
+    size_t column = 0;
+    for (size_t i = 1; i < languages.size(); ++i)
+        if (languages[i] == language)
+            column = i + 1;
+    std::set<QString> texts;
+    if (column == 0)
+        return texts;
+    std::ifstream table(std::string(WYK_SOURCE_DIR) + "/resources/lang/messages.tsv");
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() < 2 || HeardCaption(QString::fromStdString(cells[1])).isEmpty())
+            continue;
+        if (cells.size() <= column || cells[column].empty() || cells[column] != cells[1])
+            texts.insert(HeardCaption(QString::fromStdString(cells[1])));
+    }
+    // A text the language writes the same way in another message is its own.
+    table.clear();
+    table.seekg(0);
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');)
+            cells.push_back(cell);
+        if (line.empty() || line[0] == '#' || cells.size() <= column)
+            continue;
+        texts.erase(HeardCaption(QString::fromStdString(cells[column])));
+    }
+    return texts;
+}
+
+// The part of a name read as captions (", " between them) that is a text
+// missing in the language (EnglishOnlyTexts) and that the window does not
+// show (a form's own caption, the same in every language, is read as shown);
+// empty when none is.
+inline QString EnglishOnlyPart(const QString& name, const std::set<QString>& englishOnly,
+                               const std::set<QString>& shown)
+{
+    for (const QString& part : name.split(", "))
+        if (englishOnly.count(HeardCaption(part)) && !shown.count(HeardCaption(part)))
+            return part;
+    return {};
+}
+
 // Whether the control shows in its window: not hidden, and not wholly
 // beyond the window's edges.
 inline bool OnScreen(const QWidget* w, const QWidget* window)
@@ -114,8 +171,16 @@ inline std::string AccessibleCaptionFault(QWidget* stop, const std::set<QString>
         for (const auto& [label, relation] : i->relations(QAccessible::Label))
             if (shown.count(HeardCaption(label->text(QAccessible::Name))))
                 return {};
+        // One without a label is named by its caption, its item being its
+        // value.
+        const QString named = HeardCaption(i->text(QAccessible::Name));
+        if (i->relations(QAccessible::Label).isEmpty() && named != i->text(QAccessible::Value) &&
+            (shown.count(named) || AccessibleNameTexts().count(named)))
+            return {};
+        // One typed in is read by its text: its caption is its description.
         const QString described = HeardCaption(i->text(QAccessible::Description));
-        if (i->relations(QAccessible::Label).isEmpty() &&
+        const auto* combo = qobject_cast<const QComboBox*>(stop);
+        if (i->relations(QAccessible::Label).isEmpty() && combo && combo->isEditable() &&
             (shown.count(described) || AccessibleNameTexts().count(described)))
             return {};
         return "a combo box that no caption labels";

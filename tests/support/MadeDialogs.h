@@ -5,6 +5,7 @@
 // emulator with its help, the version and member-service dialogs).
 #pragma once
 
+#include "support/EveryPage.h"
 #include "support/GuiTestApp.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -81,6 +82,18 @@ struct TMadeDialogs {
             dialog->hide();
             QApplication::processEvents();
         }
+    }
+
+    // Runs check on the main window with each page of each page set shown
+    // (where: the model and the page), then on each dialog (where: its name).
+    void ForEachPageAndDialog(const std::function<void(QWidget& window, const std::string& where)>& check)
+    {
+        main->setUpdatesEnabled(false);
+        ForEachPageOfEachPageSet(*main, [&](const std::string& model, const std::string& page, QWidget*) {
+            check(*main, model + " " + page);
+        });
+        main->setUpdatesEnabled(true);
+        ForEach([&](QDialog& dialog) { check(dialog, dialog.objectName().toStdString()); });
     }
 
     QWidgetList earlier;

@@ -11,10 +11,13 @@
 
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,54 @@ TEST_P(AccessibleDialogs, EveryStopOfEveryDialogIsNamedByACaptionTheDialogShows)
     EXPECT_GT(stops, 150);
     for (const auto& [fault, where] : faults)
         ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
+}
+
+// What a screen reader finds on the accessible tree is what the window shows,
+// in each language, for KX-7515K and OQ-8368ZR, in the main window's pages
+// and every dialog: no control stands shown past its window's edge (a unit
+// the model does not have is hidden); a tab widget whose tab bar is hidden
+// does not offer the bar; and a page stack that names nothing is no layered
+// pane a screen reader announces.
+TEST_P(AccessibleDialogs, WhatIsOnTheTreeIsWhatIsShown)
+{
+    std::map<std::string, std::set<std::string>> faults;
+    int windows = 0;
+    auto check = [&](QWidget* window, const std::string& where) {
+        ++windows;
+        auto fault = [&](const QWidget* w, const std::string& what) {
+            faults[window->objectName().toStdString() + " " + w->objectName().toStdString() + " (" +
+                   w->metaObject()->className() + "): " + what]
+                .insert(where);
+        };
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->window() != window || !w->isVisibleTo(window))
+                continue;
+            // A shown control wholly past its window's or its parent's edge
+            // is hidden from the eye only.
+            if (const QWidget* parent = w->parentWidget(); parent && !w->size().isEmpty() &&
+                                                          (!OnScreen(w, window) ||
+                                                           !parent->rect().intersects(w->geometry())))
+                fault(w, "stands shown past its window's edge");
+            if (auto* tabs = qobject_cast<QTabWidget*>(w); tabs && tabs->tabBar()->isHidden()) {
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(tabs);
+                for (int c = 0; c < i->childCount(); ++c)
+                    if (i->child(c)->object() == tabs->tabBar())
+                        fault(w, "offers its hidden tab bar");
+            }
+            if (auto* stack = qobject_cast<QStackedWidget*>(w); stack && stack->accessibleName().isEmpty() &&
+                                                               QAccessible::queryAccessibleInterface(stack)->role() ==
+                                                                   QAccessible::LayeredPane)
+                fault(w, "is announced as a layered pane that names nothing");
+        }
+    };
+    for (const char* model : {"KX-7515K", "OQ-8368ZR"}) {
+        TMadeDialogs dialogs(GetParam(), model);
+        dialogs.ForEachPageAndDialog(
+            [&](QWidget& window, const std::string& where) { check(&window, std::string(model) + ", " + where); });
+    }
+    EXPECT_GT(windows, 80);
+    for (const auto& [fault, where] : faults)
+        ADD_FAILURE() << fault << " (" << *where.begin() << (where.size() > 1 ? " and more" : "") << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessibleDialogs, ::testing::ValuesIn(kLanguages));

@@ -7,12 +7,15 @@
 // as static text.
 #include "support/AccessibleCaption.h"
 #include "support/EveryPage.h"
+#include "support/MadeDialogs.h"
+#include "support/ScreenReaderOn.h"
 #include "support/SimMainWindow.h"
 
 #include "pages/InfoPanelFill.h"
 #include "pages/InfoPanelRows.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -103,6 +106,39 @@ TEST_P(AccessibleStops, EveryInformationPanelValueIsReadWithItsCaption)
         EXPECT_EQ(serials, (std::set<std::string>{"Serial No., XQ7A123456", "Serial No., ZZ0000001"}));
     else
         EXPECT_EQ(serials.size(), 2u);
+}
+
+// While a screen reader runs, Tab reaches every value of the information
+// panels and the serial entry's old serial, each heard with its captions and
+// its value; without one Tab passes them by, as the form gives it.
+TEST_P(AccessibleStops, WhileAScreenReaderRunsTabReachesThePanelValuesAndTheOldSerial)
+{
+    TMadeDialogs dialogs(GetParam());
+    std::vector<QWidget*> values;
+    for (QWidget* content : dialogs.main->findChildren<QWidget*>(QRegularExpression("^[A-Z]+_InfoBodyContent$")))
+        for (QLabel* value : content->findChildren<QLabel*>())
+            if (value->textInteractionFlags() & Qt::TextSelectableByMouse)
+                values.push_back(value);
+    QWidget* serial = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* edit = top->findChild<QLineEdit*>("OldSerialModelEdit"))
+            serial = edit;
+    ASSERT_NE(serial, nullptr);
+    values.push_back(serial);
+    EXPECT_GT(values.size(), 8u);  // a panel's values and the old serial
+    for (QWidget* value : values)
+        EXPECT_FALSE(value->focusPolicy() & Qt::TabFocus) << value->objectName().toStdString();
+    TScreenReaderOn reader;
+    for (QWidget* value : values) {
+        EXPECT_TRUE(value->focusPolicy() & Qt::TabFocus) << value->objectName().toStdString();
+        const QString name = QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << value->objectName().toStdString();
+    }
+    auto* box = static_cast<QLineEdit*>(serial);
+    box->setText("QX1");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).toStdString(),
+              (HeardCaption(serial->parentWidget()->findChild<QLabel*>("OldSerialLabel")->text()) + ", QX1")
+                  .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessibleStops, ::testing::ValuesIn(kLanguages));

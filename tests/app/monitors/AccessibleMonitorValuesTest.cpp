@@ -13,11 +13,14 @@
 // captions they are read with.
 #include "app/monitors/LauncherSimFixture.h"
 #include "support/AccessibleCaption.h"
+#include "support/ScreenReaderOn.h"
 #include "support/TempDir.h"
 
 #include "SamplePrinter.h"
 #include "SampleStatusReport.h"
 
+#include "common/Panel.h"
+#include "lang/MessageText.h"
 #include "mainform/MainLiveMonitors.h"
 #include "monitors/InkSysMonitorDlg.h"
 #include "monitors/LiveMonitorDlg.h"
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -191,13 +195,14 @@ void CheckDialog(QWidget* dlg, const std::string& where, TReading& reading)
     }
 }
 
-class AccessibleMonitorValues : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsForIt)
+// Opens, for each model, the launcher polling the simulated printer of the
+// model's sample in the language, and from it every monitor and logging
+// dialog it offers, each showing the report: runs onLauncher on the launcher
+// and onDialog on each dialog, which it closes then.
+void ForEachOfferedDialog(const std::string& language,
+                          const std::function<void(TPrinterMonitoringDlg&, const std::string& where)>& onLauncher,
+                          const std::function<void(TLiveMonitorDlg&, const std::string& where)>& onDialog)
 {
-    const std::string language = GetParam();
-    TReading reading;
-    std::set<std::string> opened;
     for (const char* model : kModels) {
         const std::string where = language + ", " + model;
         TLauncherAndPrinter f(model, language);
@@ -210,23 +215,12 @@ TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsFor
         ini.ATLFldPass = ini.HTLFldPass = ini.UTLFldPass = ini.HtTLFldPath = logs.Path().string();
         EXPECT_TRUE(f.Run([&] {
             TPrinterMonitoringDlg& launcher = f.Dlg();
-            opened.insert(launcher.objectName().toStdString());
-            const std::set<QString> shown = ShownCaptions(&launcher);
             std::vector<QPushButton*> entries;
-            for (QPushButton* button : launcher.findChildren<QPushButton*>(QRegularExpression("BitBtn$"))) {
-                if (!button->isVisibleTo(&launcher))
-                    continue;
-                entries.push_back(button);
-                const QLabel* caption = button->parentWidget()->findChild<QLabel*>();
-                ASSERT_NE(caption, nullptr) << button->objectName().toStdString();
-                const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
-                if (name != HeardCaption(caption->text()) || !shown.count(name))
-                    reading.Faults["PrinterMonitoringDlg: " + button->objectName().toStdString() +
-                           " is not named by the caption beside it"]
-                        .insert(where + ": " + Quoted(name));
-            }
+            for (QPushButton* button : launcher.findChildren<QPushButton*>(QRegularExpression("BitBtn$")))
+                if (button->isVisibleTo(&launcher))
+                    entries.push_back(button);
             EXPECT_FALSE(entries.empty()) << where;
-            CheckDialog(&launcher, where, reading);
+            onLauncher(launcher, where);
             for (QPushButton* entry : entries) {
                 entry->click();
                 QApplication::processEvents();
@@ -235,25 +229,54 @@ TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsFor
                     if (made->isVisible())
                         dlg = made;
                 ASSERT_NE(dlg, nullptr) << where << ": " << entry->objectName().toStdString();
-                const std::string form = dlg->objectName().toStdString();
-                opened.insert(form);
-                if (form == "AkLRTmpDiffLoggingDlg") {
+                if (dlg->objectName() == "AkLRTmpDiffLoggingDlg") {
                     // It shows the knives' readings in a run.
                     f.prompt.QueueAnswer(IDOK);
                     dlg->findChild<QPushButton*>("StartButton")->click();
                 }
                 for (int tick = 0; tick < 5; ++tick)
                     dlg->Timer1Timer();
-                CheckDialog(dlg, where, reading);
-                if (auto* analysis = dlg->findChild<QCheckBox*>("WdSwitchCheckBox")) {
-                    // The smart-chip monitor's analysis rows.
-                    analysis->click();
-                    CheckDialog(dlg, where + ", analysis mode", reading);
-                }
+                onDialog(*dlg, where);
                 dlg->CloseMonitor();
             }
         })) << where;
     }
+}
+
+class AccessibleMonitorValues : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsForIt)
+{
+    const std::string language = GetParam();
+    TReading reading;
+    std::set<std::string> opened;
+    ForEachOfferedDialog(
+        language,
+        [&](TPrinterMonitoringDlg& launcher, const std::string& where) {
+            opened.insert(launcher.objectName().toStdString());
+            const std::set<QString> shown = ShownCaptions(&launcher);
+            for (QPushButton* button : launcher.findChildren<QPushButton*>(QRegularExpression("BitBtn$"))) {
+                if (!button->isVisibleTo(&launcher))
+                    continue;
+                const QLabel* caption = button->parentWidget()->findChild<QLabel*>();
+                ASSERT_NE(caption, nullptr) << button->objectName().toStdString();
+                const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+                if (name != HeardCaption(caption->text()) || !shown.count(name))
+                    reading.Faults["PrinterMonitoringDlg: " + button->objectName().toStdString() +
+                           " is not named by the caption beside it"]
+                        .insert(where + ": " + Quoted(name));
+            }
+            CheckDialog(&launcher, where, reading);
+        },
+        [&](TLiveMonitorDlg& dlg, const std::string& where) {
+            opened.insert(dlg.objectName().toStdString());
+            CheckDialog(&dlg, where, reading);
+            if (auto* analysis = dlg.findChild<QCheckBox*>("WdSwitchCheckBox")) {
+                // The smart-chip monitor's analysis rows.
+                analysis->click();
+                CheckDialog(&dlg, where + ", analysis mode", reading);
+            }
+        });
     EXPECT_GT(reading.Values, 500);
     for (const auto& [fault, seen] : reading.Faults)
         ADD_FAILURE() << fault << ": " << *seen.begin() << (seen.size() > 1 ? " and more" : "");
@@ -266,6 +289,147 @@ TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsFor
     for (const auto& [form, states] : kDialogs)
         table.insert(form);
     EXPECT_EQ(opened, table);
+}
+
+// The stops Tab makes in a dialog, one after the other, as Tab walks them.
+std::set<QWidget*> TabStops(QWidget* dlg)
+{
+    std::set<QWidget*> stops;
+    for (QWidget* w = dlg->nextInFocusChain(); w != dlg; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && OnScreen(w, dlg))
+            stops.insert(w);
+    return stops;
+}
+
+// A lamp: a panel that shows a state by its colour alone (a sensor's, a
+// flag's, a smart chip's or card's, a slot's status).
+bool IsLamp(const QWidget* w)
+{
+    static const QRegularExpression lamps(
+        "_(Ctrg|Near|Card|SC|SubH|SubL|Float)_Shape$|^(Heat_Cmp|Prt_Act)_Shape$|^(ErrStatus|RcvStatus)_Shape\\d+$");
+    return qobject_cast<const TPanel*>(w) && lamps.match(w->objectName()).hasMatch();
+}
+
+// The words the lamps are heard with in the language loaded (on, off, no
+// reading, OK, fault, error, warning, yellow, red, read, not read).
+std::set<QString> LampWords()
+{
+    std::set<QString> words;
+    for (int id = 1745; id <= 1755; ++id)
+        words.insert(QString::fromStdString(GetMessageText(id)));
+    return words;
+}
+
+// Some lamps as heard in English, in a colour.
+const struct {
+    const char* Model;
+    const char* Form;
+    const char* Lamp;
+    QRgb Colour;
+    const char* Heard;
+} kEnglishLamps[] = {
+    {"KX-7515K", "HeaterMonitorDlg", "Heat_Cmp_Shape", 0x00FF00, "Warmed up, on"},
+    {"KX-7515K", "HeaterMonitorDlg", "Prt_Act_Shape", 0xFFFFFF, "Printing, off"},
+    {"KX-7515K", "HeaterMonitorDlg", "Prt_Act_Shape", 0xF0F0F0, "Printing, no reading"},
+    {"CZ-8319CG", "OqInkSysMonitorDlg", "H2_Float_Shape", 0xFF0000, "Float sensor, 2, C, on"},
+    {"KX-7515K", "InkSysMonitorDlg", "H1_Card_Shape", 0xFF0000, "S/C card, 1, K, fault"},
+    {"KX-7515K", "CSmartMonitorDlg", "RcvStatus_Shape3", 0xFFFF00, "3, M, yellow"},
+};
+
+// While a screen reader runs, Tab reaches every value box, value label,
+// state label and lamp of every monitor and logging dialog, in each
+// language; each is heard as its captions and its value (a lamp's state in
+// the language's words, no caption or word an English text the language has
+// its own for), and is heard again when its value changes under the focus.
+TEST_P(AccessibleMonitorValues, WhileAScreenReaderRunsTabReachesEveryValueAndItsChangeIsHeard)
+{
+    const std::string language = GetParam();
+    const std::set<QString> englishOnly = EnglishOnlyTexts(language);
+    std::map<std::string, std::set<std::string>> faults;
+    std::map<std::string, QString> lamps;
+    int values = 0;
+    GuiTestApp();
+    TScreenReaderOn reader;
+    auto check = [&](QWidget& dlg, const std::string& where) {
+        const std::string form = dlg.objectName().toStdString();
+        const QString states = kDialogs.count(form) ? kDialogs.at(form) : "";
+        const std::set<QWidget*> stops = TabStops(&dlg);
+        const std::set<QString> shown = ShownCaptions(&dlg);
+        const std::set<QString> words = LampWords();
+        auto fault = [&](const QWidget* w, const std::string& what, const QString& heard) {
+            faults[form + ": " + w->objectName().toStdString() + " " + what].insert(where + ": " + Quoted(heard));
+        };
+        for (QWidget* w : dlg.findChildren<QWidget*>()) {
+            auto* box = qobject_cast<QLineEdit*>(w);
+            auto* label = qobject_cast<QLabel*>(w);
+            const bool value = (box && box->isReadOnly()) ||
+                               (label && ((label->textInteractionFlags() & Qt::TextSelectableByMouse) ||
+                                          (!states.isEmpty() &&
+                                           QRegularExpression(states).match(label->objectName()).hasMatch())));
+            if (!OnScreen(w, &dlg) || (!value && !IsLamp(w)))
+                continue;
+            ++values;
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+            const QString heard = i->text(QAccessible::Name) + (box ? ", " + i->text(QAccessible::Value) : "");
+            if (!stops.count(w))
+                fault(w, "is not reached by Tab", heard);
+            if (const QString part = EnglishOnlyPart(heard, englishOnly, shown); !part.isEmpty())
+                fault(w, "is heard with the English \"" + part.toStdString() + "\"", heard);
+            if (IsLamp(w)) {
+                lamps[where + ": " + form + "/" + w->objectName().toStdString()] = heard;
+                if (!words.count(heard.section(", ", -1)))
+                    fault(w, "is not heard with its state in words", heard);
+            }
+            // A new value under the focus is heard.
+            w->setFocus();
+            reader.Clear();
+            if (box)
+                SetValueText(box, box->text() + "1");
+            else if (label && value)
+                label->setText(label->text() + "1");
+            else
+                static_cast<TPanel*>(w)->SetColour(static_cast<TPanel*>(w)->Colour() == Qt::red ? Qt::green : Qt::red);
+            if (!reader.Heard(w, {QAccessible::NameChanged, QAccessible::ValueChanged, QAccessible::TextUpdated}))
+                fault(w, "changes unheard", heard);
+        }
+        if (language == "English")
+            for (const auto& l : kEnglishLamps)
+                if (where == language + ", " + l.Model && form == l.Form) {
+                    auto* lamp = dlg.findChild<TPanel*>(l.Lamp);
+                    ASSERT_NE(lamp, nullptr) << l.Lamp;
+                    lamp->SetColour(QColor::fromRgb(l.Colour));
+                    EXPECT_EQ(QAccessible::queryAccessibleInterface(lamp)->text(QAccessible::Name).toStdString(),
+                              l.Heard)
+                        << where << " " << l.Lamp;
+                }
+    };
+    ForEachOfferedDialog(language, [&](TPrinterMonitoringDlg& launcher, const std::string& where) { check(launcher, where); },
+                         [&](TLiveMonitorDlg& dlg, const std::string& where) { check(dlg, where); });
+    EXPECT_GT(values, 500);
+    EXPECT_GT(lamps.size(), 100u);
+    for (const auto& [fault, seen] : faults)
+        ADD_FAILURE() << fault << ": " << *seen.begin() << (seen.size() > 1 ? " and more" : "");
+}
+
+// Without a screen reader Tab passes a value box and a lamp by, as the form
+// gives it; a screen reader that starts makes them stops, and one that ends
+// leaves them as they were.
+TEST(AccessibleMonitorStops, AScreenReaderStartingAndEndingTurnsTheValueStopsOnAndOff)
+{
+    GuiTestApp();
+    QWidget dlg;
+    QLineEdit* box = MonitorValueEdit("Box", &dlg, {0, 0, 40, 20});
+    auto* lamp = new TPanel("Lamp", &dlg);
+    MonitorLamp(lamp, {}, kFlagLampWords);
+    EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(lamp->focusPolicy(), Qt::NoFocus);
+    {
+        TScreenReaderOn reader;
+        EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(lamp->focusPolicy(), Qt::TabFocus);
+    }
+    EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(lamp->focusPolicy(), Qt::NoFocus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessibleMonitorValues, ::testing::ValuesIn(kLanguages));
