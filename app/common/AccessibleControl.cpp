@@ -152,14 +152,18 @@ void TAccessibleControl::MakeButton(QWidget* control, std::function<void()> pres
     AccessibleControl::Register(control, {QAccessible::Button, nullptr, std::move(press), {}, {}});
 }
 
-void TAccessibleControl::SelectionChanged(QWidget* control)
+void TAccessibleControl::PageShown(QWidget* control, bool shown)
 {
     if (!QAccessible::isActive() || AccessibleControl::Controls().count(control) == 0)
         return;
+    // The bridge reads the selected state anew for a selection event; a
+    // state-change event of the selected state it passes on wrongly.
+    QAccessibleEvent selection(control, shown ? QAccessible::Selection : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&selection);
     QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(control, changed);
-    QAccessible::updateAccessibility(&event);
+    changed.checked = true;
+    QAccessibleStateChangeEvent checked(control, changed);
+    QAccessible::updateAccessibility(&checked);
 }
 
 TAccessibleControl::TAccessibleControl(QWidget* control) : QAccessibleWidget(control) {}
@@ -217,6 +221,9 @@ QAccessible::State TAccessibleControl::state() const
     if (found != AccessibleControl::Controls().end() && found->second.Shown) {
         s.selectable = true;
         s.selected = found->second.Shown();
+        // Checked while its page shows, as the selected one of a row.
+        s.checkable = true;
+        s.checked = s.selected;
     }
     return s;
 }

@@ -32,8 +32,11 @@ public:
     // A label that a click or Space and Enter press: a button, named by its
     // accessible name where one is set, else by its text, else by its hint.
     static void MakeButton(QWidget* control, std::function<void()> press);
-    // Tells a screen reader that the tab's selection may have changed.
-    static void SelectionChanged(QWidget* control);
+    // Tells a screen reader that a page tab's page was shown (shown) or
+    // hidden: its selection as the desktop's bridge delivers it, by a
+    // selection event, and its checked state, on which a screen reader reads
+    // the tab under the focus again, so that a page chosen by Enter is heard.
+    static void PageShown(QWidget* control, bool shown);
 
     // The label that names control on screen, as a buddy in a form's design:
     // a label beside it (of the same parent) becomes its buddy, which Qt reads

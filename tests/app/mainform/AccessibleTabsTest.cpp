@@ -6,6 +6,9 @@
 // language or of model renames them.
 #include "support/SimMainWindow.h"
 
+#include "support/AtSpiSignals.h"
+
+#include "support/AccessibleCaption.h"
 #include "support/ScriptedPrompt.h"
 
 #include "lang/MessageText.h"
@@ -14,6 +17,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,60 @@ TEST(AccessibleTabs, TheShownTabReadsAsSelectedAndTheOthersDoNot)
     for (const auto& [shown, expected] : cases) {
         form.findChild<QPushButton*>(QString(shown) + "_DummyButton")->click();
         EXPECT_EQ(selected(), expected) << shown;
+    }
+}
+
+// A page chosen by Enter on its tab is told as a screen reader receives it
+// over AT-SPI: the chosen tab selected (the parameter page's tab too when a
+// parameter tab is chosen), each tab whose page went hidden not selected, and
+// no other tab; and the chosen tab checked, on which the screen reader reads
+// it again, by its caption: the shown page's name.
+TEST_P(AccessibleTabs, APageChosenByEnterIsToldAsSelectedAsTheBridgeDeliversIt)
+{
+    TSimMainWindow window("KX-4712", GetParam());
+    TMainForm& form = *window.form;
+    TAtSpiSignals bus;
+    auto tab = [&form](const std::string& name) {
+        return form.findChild<QPushButton*>(QString::fromStdString(name) + "_DummyButton");
+    };
+    auto caption = [&form](const std::string& name) {
+        return HeardCaption(form.findChild<QLabel*>(QString::fromStdString(name) + "_DummyLabel")->text());
+    };
+    struct TCase {
+        const char* Chosen;
+        std::map<std::string, int> Selected;  // tab: the "selected" signal's detail1
+    };
+    const TCase cases[] = {
+        {"PC1_TS_ELR", {{"PC1_TS_ELR", 1}, {"PC1_TS_RPL", 0}}},
+        {"PC1_TS_PRM", {{"PC1_TS_PRM", 1}, {"PC1_TS_ELR", 0}, {"PC1_PR_TS_BPE", 1}}},
+        {"PC1_PR_TS_APR", {{"PC1_PR_TS_APR", 1}, {"PC1_PR_TS_BPE", 0}}},
+        {"PC1_PR_TS_APR", {{"PC1_PR_TS_APR", 1}}},
+        {"PC1_TS_RPL", {{"PC1_TS_RPL", 1}, {"PC1_TS_PRM", 0}, {"PC1_PR_TS_APR", 0}}},
+    };
+    tab("PC1_TS_RPL")->click();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Chosen);
+        QPushButton* chosen = tab(c.Chosen);
+        ASSERT_TRUE(chosen);
+        chosen->setFocus(Qt::TabFocusReason);
+        (void)bus.Take();
+        QTest::keyClick(chosen, Qt::Key_Return);
+        std::map<std::string, int> selected;
+        int checked = 0;
+        for (const TAtSpiSignal& s : bus.Take()) {
+            if (!s.Object)
+                continue;  // a cell of a list, say: no tab
+            const std::string name = s.Object->objectName().remove("_DummyButton").toStdString();
+            if (s.Name == "selected") {
+                EXPECT_TRUE(selected.emplace(name, s.Detail1).second) << name << " told twice";
+            }
+            if (s.Name == "checked" && s.Object == chosen)
+                checked = s.Detail1;
+        }
+        EXPECT_EQ(selected, c.Selected);
+        EXPECT_EQ(checked, 1);
+        EXPECT_EQ(HeardCaption(Accessible(chosen)->text(QAccessible::Name)), caption(c.Chosen));
+        EXPECT_FALSE(caption(c.Chosen).isEmpty());
     }
 }
 
