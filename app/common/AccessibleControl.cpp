@@ -20,7 +20,22 @@ struct TControl {
     std::function<bool()> Shown;
     // A value label's captions, read before its value.
     std::vector<QPointer<QWidget>> ValueCaptions;
+    // Labels on its face read after its caption while they show.
+    std::vector<QPointer<QLabel>> Badges;
+    // A readout's text; it reads no children.
+    std::function<QString()> Readout;
 };
+
+TControl Entry(QAccessible::Role role, QLabel* caption, std::function<void()> press = {},
+               std::function<bool()> shown = {})
+{
+    TControl entry;
+    entry.Role = role;
+    entry.Caption = caption;
+    entry.Press = std::move(press);
+    entry.Shown = std::move(shown);
+    return entry;
+}
 
 std::map<const QObject*, TControl>& Controls()
 {
@@ -97,6 +112,22 @@ QString CaptionsText(const std::vector<QPointer<QWidget>>& captions)
     return parts.join(", ");
 }
 
+// The parts' own names SetPartName gave value boxes.
+std::map<const QObject*, std::function<QString()>>& Parts()
+{
+    static std::map<const QObject*, std::function<QString()>> parts;
+    return parts;
+}
+
+// A value box's captions, then its part's name where it is one part of several.
+QString ValueName(const QWidget* value, const std::vector<QPointer<QWidget>>& captions)
+{
+    QString name = CaptionsText(captions);
+    if (const auto part = Parts().find(value); part != Parts().end() && !part->second().isEmpty())
+        name = name.isEmpty() ? part->second() : name + ", " + part->second();
+    return name;
+}
+
 // Marks a name NameByCaptions set, which it may set again.
 const char* const kNamedByCaption = "wykNamedByCaption";
 
@@ -138,18 +169,38 @@ void TAccessibleControl::Install()
 
 void TAccessibleControl::NameByCaption(QWidget* control, QLabel* caption, std::function<void()> press)
 {
-    AccessibleControl::Register(control, {QAccessible::Button, caption, std::move(press), {}, {}});
+    AccessibleControl::Register(control, AccessibleControl::Entry(QAccessible::Button, caption, std::move(press)));
 }
 
 void TAccessibleControl::MakePageTab(QWidget* control, QLabel* caption, std::function<void()> press,
                                      std::function<bool()> shown)
 {
-    AccessibleControl::Register(control, {QAccessible::PageTab, caption, std::move(press), std::move(shown), {}});
+    AccessibleControl::Register(
+        control, AccessibleControl::Entry(QAccessible::PageTab, caption, std::move(press), std::move(shown)));
+}
+
+void TAccessibleControl::AddBadge(QWidget* control, QLabel* badge)
+{
+    if (const auto found = AccessibleControl::Controls().find(control); found != AccessibleControl::Controls().end())
+        found->second.Badges.push_back(badge);
+}
+
+void TAccessibleControl::MakeSection(QWidget* page, QLabel* heading)
+{
+    AccessibleControl::Register(page, AccessibleControl::Entry(QAccessible::Grouping, heading));
+}
+
+void TAccessibleControl::MakeReadout(QWidget* control, std::function<QString()> text)
+{
+    AccessibleControl::TControl entry;
+    entry.Role = QAccessible::StaticText;
+    entry.Readout = std::move(text);
+    AccessibleControl::Register(control, std::move(entry));
 }
 
 void TAccessibleControl::MakeButton(QWidget* control, std::function<void()> press)
 {
-    AccessibleControl::Register(control, {QAccessible::Button, nullptr, std::move(press), {}, {}});
+    AccessibleControl::Register(control, AccessibleControl::Entry(QAccessible::Button, nullptr, std::move(press)));
 }
 
 void TAccessibleControl::PageShown(QWidget* control, bool shown)
@@ -182,8 +233,15 @@ QString TAccessibleControl::text(QAccessible::Text t) const
     case QAccessible::Name: {
         if (!w->accessibleName().isEmpty())
             return w->accessibleName();
-        if (c.Caption)
-            return ReadText(c.Caption->text());
+        if (c.Readout)
+            return c.Readout();
+        if (c.Caption) {
+            QString name = ReadText(c.Caption->text());
+            for (const QPointer<QLabel>& badge : c.Badges)
+                if (badge && badge->isVisibleTo(w->window()) && !ReadText(badge->text()).isEmpty())
+                    name += ", " + ReadText(badge->text());
+            return name;
+        }
         if (!c.ValueCaptions.empty()) {
             // A value label: its captions, then its value (whole, however
             // it is drawn).
@@ -228,8 +286,37 @@ QAccessible::State TAccessibleControl::state() const
     return s;
 }
 
+namespace AccessibleControl {
+
+// A readout is one text: the labels it is drawn of are none of its own.
+bool IsReadout(const QObject* object)
+{
+    const auto found = Controls().find(object);
+    return found != Controls().end() && found->second.Readout;
+}
+
+}  // namespace AccessibleControl
+
+int TAccessibleControl::childCount() const
+{
+    return AccessibleControl::IsReadout(object()) ? 0 : QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* TAccessibleControl::child(int index) const
+{
+    return AccessibleControl::IsReadout(object()) ? nullptr : QAccessibleWidget::child(index);
+}
+
+int TAccessibleControl::indexOfChild(const QAccessibleInterface* child) const
+{
+    return AccessibleControl::IsReadout(object()) ? -1 : QAccessibleWidget::indexOfChild(child);
+}
+
 QStringList TAccessibleControl::actionNames() const
 {
+    const auto found = AccessibleControl::Controls().find(object());
+    if (found == AccessibleControl::Controls().end() || !found->second.Press)
+        return QAccessibleWidget::actionNames();  // nothing to press
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
@@ -264,7 +351,14 @@ void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWid
         return;
     }
     AccessibleControl::KeepCaptions(value, kept);
-    AccessibleControl::SetCaptionName(value, AccessibleControl::CaptionsText(kept));
+    AccessibleControl::SetCaptionName(value, AccessibleControl::ValueName(value, kept));
+}
+
+void TAccessibleControl::SetPartName(QWidget* value, std::function<QString()> part)
+{
+    if (AccessibleControl::Parts().count(value) == 0)
+        QObject::connect(value, &QObject::destroyed, [value] { AccessibleControl::Parts().erase(value); });
+    AccessibleControl::Parts()[value] = std::move(part);
 }
 
 void TAccessibleControl::NameByCaptions(QWidget* root)
@@ -275,7 +369,7 @@ void TAccessibleControl::NameByCaptions(QWidget* root)
             continue;
         QString caption;
         if (const auto set = Captions().find(w); set != Captions().end()) {
-            caption = CaptionsText(set->second);  // read as the user reads each
+            caption = ValueName(w, set->second);  // read as the user reads each
         } else if (auto* button = qobject_cast<QAbstractButton*>(w); qobject_cast<QAbstractItemView*>(w) ||
                                                                       (button && button->text().isEmpty())) {
             caption = ReadText(BuddyOrGroupCaption(w));

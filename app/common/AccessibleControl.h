@@ -29,6 +29,16 @@ public:
     // the row shows.
     static void MakePageTab(QWidget* control, QLabel* caption, std::function<void()> press,
                             std::function<bool()> shown);
+    // A page of a page stack read as a section named by its heading: a
+    // screen reader entering it reads the heading and then the texts the
+    // page shows (its steps), before the control the focus went to.
+    static void MakeSection(QWidget* page, QLabel* heading);
+    // A display drawn of many labels (the panel's LCD): read as one text,
+    // what text returns at each question, its labels not read apart.
+    static void MakeReadout(QWidget* control, std::function<QString()> text);
+    // A label drawn on a registered control's face (a side-menu entry's
+    // "JB" badge): its text is read after the control's caption while it shows.
+    static void AddBadge(QWidget* control, QLabel* badge);
     // A label that a click or Space and Enter press: a button, named by its
     // accessible name where one is set, else by its text, else by its hint.
     static void MakeButton(QWidget* control, std::function<void()> press);
@@ -50,6 +60,10 @@ public:
     // buddy (a label has one: the others it names, or a control it names
     // beside its buddy, take them so).
     static void SetValueCaptions(QWidget* value, const std::vector<QWidget*>& captions);
+    // A value box that is one part of a value its captions name (the header,
+    // the letter or the number of a serial number): read with the part's own
+    // name after the captions. Set before SetValueCaptions.
+    static void SetPartName(QWidget* value, std::function<QString()> part);
     // Names the controls under root that Qt reads no caption for, by the
     // caption they show: a list, tree or table and a button or check box
     // without a text of its own, by their caption set above, else their
@@ -64,6 +78,9 @@ public:
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 };

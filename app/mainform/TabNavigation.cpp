@@ -349,6 +349,9 @@ void TTabNavigation::BindMenuEntry(const QString& base)
     button->setProperty("MenuBase", base);
     // A screen reader reads the entry's caption as the button's name.
     TAccessibleControl::NameByCaption(button, label, [button] { button->click(); });
+    // The family's "JB" badge on the entry is read after its caption.
+    if (auto* badge = FindControlAs<QLabel*>(&form_, base + "PomJbImage"))
+        TAccessibleControl::AddBadge(button, badge);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(true);
     button->installEventFilter(this);

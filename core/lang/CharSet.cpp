@@ -257,7 +257,7 @@ bool TCharSet::LoadResourceData(const uint8_t* data, size_t size, TLineList& lin
 void TCharSet::GetMessageKey(int id, std::string& key)
 {
     // The table's rows by ID, read once: the first row of an ID wins, and no
-    // row after the last one (ID 2037) is looked at.
+    // row after the last one (MessageKeyLastId) is looked at.
     static const std::unordered_map<int, const char*> keys = [] {
         std::unordered_map<int, const char*> table;
         for (size_t i = 0; i < message_key_count; ++i) {

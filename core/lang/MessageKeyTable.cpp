@@ -1720,6 +1720,10 @@ const TMessageKeyRecord message_key_record[] = {
     {2035, "MSGBOX_MDLCNV_PRMTOBIN_ERR"},
     {2036, "MSGBOX_MDLCNV_FIN"},
     {2037, "UNKNOWN_MENU"},
+    {2120, "SERIAL_ACC_PART_HEADER"},
+    {2121, "SERIAL_ACC_PART_DEST"},
+    {2122, "SERIAL_ACC_PART_NUMBER"},
+    {2123, "PN_ACC_LCD_LINE"},
 };
 
 const size_t message_key_count = sizeof(message_key_record) / sizeof(message_key_record[0]);

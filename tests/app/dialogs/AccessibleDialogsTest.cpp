@@ -9,12 +9,20 @@
 #include "support/AccessibleCaption.h"
 #include "support/MadeDialogs.h"
 
+#include "lang/MessageText.h"
+#include "wizard/BoardRepWizardDlg.h"
+#include "wizard/BoardRepWizardPages.h"
+
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +71,128 @@ TEST_P(AccessibleDialogs, EveryStopOfEveryDialogIsNamedByACaptionTheDialogShows)
     EXPECT_GT(stops, 150);
     for (const auto& [fault, where] : faults)
         ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
+}
+
+std::string Read(QWidget* w, QAccessible::Text t = QAccessible::Name)
+{
+    QAccessibleInterface* i = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    return i ? HeardCaption(i->text(t)).toStdString() : "(none)";
+}
+
+// Each page of the board wizard is a section a screen reader enters: named by
+// its heading, with the texts of its steps under it, read as the page shows;
+// the focus goes to the first control of the page Next shows.
+TEST_P(AccessibleDialogs, TheBoardWizardReadsEachPageByItsHeadingAndSteps)
+{
+    TMadeDialogs dialogs(GetParam());
+    auto* wizard = dialogs.main->findChild<TBoardRepWizardDlg*>();
+    ASSERT_NE(wizard, nullptr);
+    auto* stack = wizard->findChild<QStackedWidget*>("BRW_PageControl");
+    wizard->show();
+    int headings = 0, steps = 0;
+    for (const TWizardPageDef& def : WizardPageDefs()) {
+        SCOPED_TRACE(def.Name);
+        wizard->ShowPage(def.Page);
+        QWidget* page = stack->currentWidget();
+        QAccessibleInterface* section = QAccessible::queryAccessibleInterface(page);
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->role(), QAccessible::Grouping);
+        auto* title = page->findChild<QLabel*>(QString("TS_%1_TitleLabel").arg(def.Code));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(Read(page), HeardCaption(title->text()).toStdString());
+        headings += !title->text().isEmpty();
+        // The steps: the page's texts, read under the section as the labels
+        // no control claims, in the order they stand.
+        int before = -1;
+        for (const char* role : {"MsgMemo", "Memo"}) {
+            auto* memo = page->findChild<QLabel*>(QString("TS_%1_%2").arg(def.Code, role));
+            if (!memo || memo->text().isEmpty())
+                continue;
+            ++steps;
+            QAccessibleInterface* text = QAccessible::queryAccessibleInterface(memo);
+            const int at = section->indexOfChild(text);
+            EXPECT_GT(at, before) << role;
+            before = at;
+            EXPECT_EQ(text->text(QAccessible::Name), memo->text());
+            EXPECT_TRUE(text->relations().isEmpty()) << role;
+        }
+    }
+    EXPECT_GT(headings, 8);
+    EXPECT_GT(steps, 8);
+
+    // Next shows a page with the focus on its first control.
+    wizard->activateWindow();
+    ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == wizard; }));
+    wizard->ShowPage(TWizardPage::Start);
+    wizard->Button(TWizardPage::Start, "NextButton")->setFocus();
+    wizard->Button(TWizardPage::Start, "NextButton")->click();
+    ASSERT_NE(wizard->CurrentPage(), TWizardPage::Start);
+    WaitProcessingEvents([&] { return wizard->CurrentPage() != TWizardPage::Progress; });
+    QWidget* shown = stack->currentWidget();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(shown->isAncestorOf(focus)) << focus->objectName().toStdString();
+    QWidget* first = shown->nextInFocusChain();
+    while (first != focus && !((first->focusPolicy() & Qt::TabFocus) && first->isVisibleTo(shown) && first->isEnabled()))
+        first = first->nextInFocusChain();
+    EXPECT_EQ(first, focus) << focus->objectName().toStdString();
+    wizard->hide();
+}
+
+// The serial entry's old and new numbers and the board wizard's new one tell
+// their parts apart: each read with its row's caption and then its own name,
+// written in the language (the header of the new number is a combo box, read
+// with its caption as its label and its part as its description).
+TEST_P(AccessibleDialogs, TheSerialNumberPartsAreToldApartInTheLanguage)
+{
+    TMadeDialogs dialogs(GetParam());
+    const std::string language = GetParam();
+    const std::map<int, std::string> english = {{2120, "header"}, {2121, "destination letter"}, {2122, "number"}};
+    for (const auto& [id, text] : english) {
+        const std::string written = GetMessageText(id);
+        EXPECT_EQ(written.find("[ 00"), std::string::npos) << id;
+        EXPECT_EQ(written == text, language == "English") << id << ": " << written;
+    }
+    struct TPart {
+        const char* Dialog;
+        const char* Box;
+        const char* Caption;
+        int Part;
+    };
+    const TPart parts[] = {
+        {"SerialEntryDlg", "OldSerialModelEdit", "OldSerialLabel", 2120},
+        {"SerialEntryDlg", "OldSerialDestEdit", "OldSerialLabel", 2121},
+        {"SerialEntryDlg", "OldSerialNumEdit", "OldSerialLabel", 2122},
+        {"SerialEntryDlg", "NewSerialModelCmbBox", "NewSerialLabel", 2120},
+        {"SerialEntryDlg", "NewSerialDestEdit", "NewSerialLabel", 2121},
+        {"SerialEntryDlg", "NewSerialNumEdit", "NewSerialLabel", 2122},
+        {"BoardRepWizardDlg", "TS_NSS_NewSerialModelEdit", "TS_NSS_NewSerialLabel", 2120},
+        {"BoardRepWizardDlg", "TS_NSS_NewSerialDestEdit", "TS_NSS_NewSerialLabel", 2121},
+        {"BoardRepWizardDlg", "TS_NSS_NewSerialNumEdit", "TS_NSS_NewSerialLabel", 2122},
+    };
+    std::set<std::string> heard;
+    for (const TPart& p : parts) {
+        SCOPED_TRACE(p.Box);
+        auto* dialog = dialogs.main->findChild<QDialog*>(p.Dialog);
+        ASSERT_NE(dialog, nullptr);
+        QWidget* box = dialog->findChild<QWidget*>(p.Box);
+        auto* caption = dialog->findChild<QLabel*>(p.Caption);
+        ASSERT_TRUE(box && caption);
+        const std::string row = HeardCaption(caption->text()).toStdString();
+        const std::string part = GetMessageText(p.Part);
+        if (qobject_cast<QComboBox*>(box)) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box);
+            const auto labels = i->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1);
+            EXPECT_EQ(HeardCaption(labels[0].first->text(QAccessible::Name)).toStdString(), row);
+            EXPECT_EQ(Read(box, QAccessible::Description), part);
+            heard.insert(std::string(p.Dialog) + ": " + row + ", " + Read(box, QAccessible::Description));
+        } else {
+            EXPECT_EQ(Read(box), row + ", " + part);
+            heard.insert(std::string(p.Dialog) + ": " + Read(box));
+        }
+    }
+    EXPECT_EQ(heard.size(), std::size(parts));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessibleDialogs, ::testing::ValuesIn(kLanguages));

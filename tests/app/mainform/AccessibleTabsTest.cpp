@@ -45,15 +45,21 @@ std::string Caption(const QLabel* label)
     return label->text().trimmed().toStdString();
 }
 
-// The captions of the side menu's shown entries and of the shown tabs of both
-// rows, by the name of the control a screen reader reads for each.
+// The captions of the side menu's shown entries (with the "JB" badge an entry
+// shows) and of the shown tabs of both rows, by the name of the control a
+// screen reader reads for each.
 std::map<std::string, std::string> RowCaptions(TMainForm& form)
 {
     std::map<std::string, std::string> captions;
     for (const TMenuEntryLayout& e : form.MenuLayout().Entries)
-        if (e.Offered)
-            captions[std::string(e.Def->Base) + "Button"] =
-                Caption(form.findChild<QLabel*>(QString::fromLatin1(e.Def->Base) + "Label"));
+        if (e.Offered) {
+            std::string& caption = captions[std::string(e.Def->Base) + "Button"];
+            caption = Caption(form.findChild<QLabel*>(QString::fromLatin1(e.Def->Base) + "Label"));
+            // The family's badge on the entry is heard after its caption.
+            if (const auto* jb = form.findChild<QLabel*>(QString::fromLatin1(e.Def->Base) + "PomJbImage");
+                jb && jb->isVisibleTo(&form))
+                caption += ", " + Caption(jb);
+        }
     for (const auto& [prefix, tabs] :
          {std::pair{"PC1_TS_", &form.MenuLayout().PageTabs}, {"PC1_PR_TS_", &form.MenuLayout().ParamTabs}})
         for (const TTabLayout& tab : *tabs)
@@ -92,7 +98,9 @@ TEST_P(AccessibleTabs, EntriesTabsAndPicturesReadAsWhatTheyAreByTheirCaptions)
     for (const auto& [control, name] : pictures) {
         SCOPED_TRACE(control);
         EXPECT_EQ(NameOf(find(control)), name);
-        EXPECT_EQ(Accessible(find(control))->role(), QAccessible::Button);
+        // The side menu's switch reads as checked while the menu shows.
+        EXPECT_EQ(Accessible(find(control))->role(),
+                  control == "SplitMenuDummyButton" ? QAccessible::CheckBox : QAccessible::Button);
     }
     EXPECT_EQ(Accessible(find("PModelLabel"))->text(QAccessible::Description).toStdString(), GetMessageText(415));
 }

@@ -197,8 +197,12 @@ TEST(CharSet, MessageKeyTableRunsFromZeroTo2037InOrder)
     ASSERT_GT(message_key_count, 0u);
     EXPECT_EQ(message_key_record[0].ID, 0);
     EXPECT_STREQ(message_key_record[0].Key, "GP_COLON_CAP");
-    EXPECT_EQ(message_key_record[message_key_count - 1].ID, 2037);
-    EXPECT_STREQ(message_key_record[message_key_count - 1].Key, "UNKNOWN_MENU");
+    EXPECT_EQ(message_key_record[message_key_count - 1].ID, MessageKeyLastId);
+    std::string last;
+    TCharSet::GetMessageKey(2037, last);
+    EXPECT_EQ(last, "UNKNOWN_MENU");
+    TCharSet::GetMessageKey(MessageKeyLastId, last);
+    EXPECT_STREQ(last.c_str(), message_key_record[message_key_count - 1].Key);
     for (size_t i = 1; i < message_key_count; ++i)
         EXPECT_LT(message_key_record[i - 1].ID, message_key_record[i].ID);
     std::string key;
