@@ -24,6 +24,9 @@ struct TControl {
     std::vector<QPointer<QLabel>> Badges;
     // A readout's text; it reads no children.
     std::function<QString()> Readout;
+    // A section's heading and steps, and the section a step labels.
+    std::vector<QPointer<QLabel>> Steps;
+    QPointer<QWidget> Section;
 };
 
 TControl Entry(QAccessible::Role role, QLabel* caption, std::function<void()> press = {},
@@ -185,9 +188,17 @@ void TAccessibleControl::AddBadge(QWidget* control, QLabel* badge)
         found->second.Badges.push_back(badge);
 }
 
-void TAccessibleControl::MakeSection(QWidget* page, QLabel* heading)
+void TAccessibleControl::MakeSection(QWidget* page, QLabel* heading, const std::vector<QLabel*>& steps)
 {
-    AccessibleControl::Register(page, AccessibleControl::Entry(QAccessible::Grouping, heading));
+    AccessibleControl::TControl section = AccessibleControl::Entry(QAccessible::Grouping, heading);
+    section.Steps.push_back(heading);
+    for (QLabel* step : steps) {
+        section.Steps.push_back(step);
+        AccessibleControl::TControl label = AccessibleControl::Entry(QAccessible::StaticText, nullptr);
+        label.Section = page;
+        AccessibleControl::Register(step, std::move(label));
+    }
+    AccessibleControl::Register(page, std::move(section));
 }
 
 void TAccessibleControl::MakeReadout(QWidget* control, std::function<QString()> text)
@@ -235,6 +246,14 @@ QString TAccessibleControl::text(QAccessible::Text t) const
             return w->accessibleName();
         if (c.Readout)
             return c.Readout();
+        if (!c.Steps.empty()) {
+            // A section: its heading, then each step that shows text.
+            QStringList lines;
+            for (const QPointer<QLabel>& step : c.Steps)
+                if (step && step->isVisibleTo(w) && !step->text().trimmed().isEmpty())
+                    lines << step->text().trimmed();
+            return lines.join('\n');
+        }
         if (c.Caption) {
             QString name = ReadText(c.Caption->text());
             for (const QPointer<QLabel>& badge : c.Badges)
@@ -310,6 +329,19 @@ QAccessibleInterface* TAccessibleControl::child(int index) const
 int TAccessibleControl::indexOfChild(const QAccessibleInterface* child) const
 {
     return AccessibleControl::IsReadout(object()) ? -1 : QAccessibleWidget::indexOfChild(child);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TAccessibleControl::relations(
+    QAccessible::Relation match) const
+{
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+    const auto c = AccessibleControl::Controls().find(object());
+    if (c == AccessibleControl::Controls().end())
+        return found;
+    // A step labels its section, which reads it.
+    if ((match & QAccessible::Labelled) && c->second.Section)
+        found.append({QAccessible::queryAccessibleInterface(c->second.Section), QAccessible::Labelled});
+    return found;
 }
 
 QStringList TAccessibleControl::actionNames() const

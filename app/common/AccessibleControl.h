@@ -29,10 +29,13 @@ public:
     // the row shows.
     static void MakePageTab(QWidget* control, QLabel* caption, std::function<void()> press,
                             std::function<bool()> shown);
-    // A page of a page stack read as a section named by its heading: a
-    // screen reader entering it reads the heading and then the texts the
-    // page shows (its steps), before the control the focus went to.
-    static void MakeSection(QWidget* page, QLabel* heading);
+    // A page of a page stack read as a section named by its heading and
+    // then the texts of its steps that show, line by line: a screen reader
+    // entering it reads them before the control the focus went to. Each step
+    // is told as a label of the section, so that the reader reads it once,
+    // whole, however few blanks divide its words (a reader passes by short
+    // texts that label nothing, and a Japanese text has no blanks).
+    static void MakeSection(QWidget* page, QLabel* heading, const std::vector<QLabel*>& steps);
     // A display drawn of many labels (the panel's LCD): read as one text,
     // what text returns at each question, its labels not read apart.
     static void MakeReadout(QWidget* control, std::function<QString()> text);
@@ -81,6 +84,8 @@ public:
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match = QAccessible::AllRelations) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 };

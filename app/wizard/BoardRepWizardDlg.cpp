@@ -223,9 +223,6 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
     bold.setPointSize(bold.pointSize() + 4);
     title->setFont(bold);
     layout->addWidget(title);
-    // A screen reader reads the page as its heading and its steps when the
-    // focus enters it.
-    TAccessibleControl::MakeSection(page, title);
     if (def.MsgMemoId) {
         auto* msg = NamedLabel(ControlQName(def.Code, "MsgMemo"), page);
         SetLabelColour(msg, QColor(0xC0, 0x00, 0x00));
@@ -290,6 +287,15 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
         NameSerialParts(parts[0], parts[1], parts[2], serialLabel);  // each with the caption and its own name
         layout->addLayout(serial);
     }
+    // A screen reader reads the page as its heading and its steps when the
+    // focus enters it.
+    std::vector<QLabel*> steps;
+    for (const char* role : {"MsgMemo", "Memo"})
+        if (auto* memo = page->findChild<QLabel*>(ControlQName(def.Code, role)))
+            steps.push_back(memo);
+    if (auto* ope = page->findChild<QLabel*>("TS_STA_OpeMemo"))
+        steps.push_back(ope);
+    TAccessibleControl::MakeSection(page, title, steps);
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -99,23 +99,24 @@ TEST_P(AccessibleDialogs, TheBoardWizardReadsEachPageByItsHeadingAndSteps)
         EXPECT_EQ(section->role(), QAccessible::Grouping);
         auto* title = page->findChild<QLabel*>(QString("TS_%1_TitleLabel").arg(def.Code));
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(Read(page), HeardCaption(title->text()).toStdString());
         headings += !title->text().isEmpty();
-        // The steps: the page's texts, read under the section as the labels
-        // no control claims, in the order they stand.
-        int before = -1;
-        for (const char* role : {"MsgMemo", "Memo"}) {
-            auto* memo = page->findChild<QLabel*>(QString("TS_%1_%2").arg(def.Code, role));
+        // Its name: the heading, then the steps the page shows, in the order
+        // they stand, each a label of the section (read once, with it).
+        QStringList lines;
+        if (!title->text().isEmpty())
+            lines << title->text().trimmed();
+        const QString code = QString("TS_%1_").arg(def.Code);
+        for (const QString& name : {code + "MsgMemo", code + "Memo", QString("TS_STA_OpeMemo")}) {
+            auto* memo = page->findChild<QLabel*>(name);
             if (!memo || memo->text().isEmpty())
                 continue;
             ++steps;
-            QAccessibleInterface* text = QAccessible::queryAccessibleInterface(memo);
-            const int at = section->indexOfChild(text);
-            EXPECT_GT(at, before) << role;
-            before = at;
-            EXPECT_EQ(text->text(QAccessible::Name), memo->text());
-            EXPECT_TRUE(text->relations().isEmpty()) << role;
+            lines << memo->text().trimmed();
+            const auto labelled = QAccessible::queryAccessibleInterface(memo)->relations(QAccessible::Labelled);
+            ASSERT_EQ(labelled.size(), 1) << name.toStdString();
+            EXPECT_EQ(labelled[0].first, section);
         }
+        EXPECT_EQ(section->text(QAccessible::Name), lines.join('\n'));
     }
     EXPECT_GT(headings, 8);
     EXPECT_GT(steps, 8);
