@@ -27,7 +27,25 @@ struct TControl {
     std::vector<QPointer<QWidget>> ValueCaptions;
     // Its value as heard.
     std::function<QString()> Value;
+    // Labels on its face read after its caption while they show.
+    std::vector<QPointer<QLabel>> Badges;
+    // A readout's text; it reads no children.
+    std::function<QString()> Readout;
+    // A section's heading and steps, and the section a step labels.
+    std::vector<QPointer<QLabel>> Steps;
+    QPointer<QWidget> Section;
 };
+
+TControl Entry(QAccessible::Role role, QLabel* caption, std::function<void()> press = {},
+               std::function<bool()> shown = {})
+{
+    TControl entry;
+    entry.Role = role;
+    entry.Caption = caption;
+    entry.Press = std::move(press);
+    entry.Shown = std::move(shown);
+    return entry;
+}
 
 std::map<const QObject*, TControl>& Controls()
 {
@@ -104,6 +122,22 @@ QString CaptionsText(const std::vector<QPointer<QWidget>>& captions)
     return parts.join(", ");
 }
 
+// The parts' own names SetPartName gave value boxes.
+std::map<const QObject*, std::function<QString()>>& Parts()
+{
+    static std::map<const QObject*, std::function<QString()>> parts;
+    return parts;
+}
+
+// A value box's captions, then its part's name where it is one part of several.
+QString ValueName(const QWidget* value, const std::vector<QPointer<QWidget>>& captions)
+{
+    QString name = CaptionsText(captions);
+    if (const auto part = Parts().find(value); part != Parts().end() && !part->second().isEmpty())
+        name = name.isEmpty() ? part->second() : name + ", " + part->second();
+    return name;
+}
+
 // Marks a name NameByCaptions set, which it may set again.
 const char* const kNamedByCaption = "wykNamedByCaption";
 
@@ -130,7 +164,7 @@ void SetCaptionName(QWidget* control, const QString& caption)
 void RenameValueBox(QLineEdit* box)
 {
     if (const auto kept = Captions().find(box); kept != Captions().end())
-        SetCaptionName(box, CaptionsText(kept->second));
+        SetCaptionName(box, ValueName(box, kept->second));
 }
 
 // Names the value boxes again when a screen reader starts or ends.
@@ -175,28 +209,60 @@ void TAccessibleControl::Install()
 
 void TAccessibleControl::NameByCaption(QWidget* control, QLabel* caption, std::function<void()> press)
 {
-    AccessibleControl::Register(control, {QAccessible::Button, caption, std::move(press), {}, {}, {}});
+    AccessibleControl::Register(control, AccessibleControl::Entry(QAccessible::Button, caption, std::move(press)));
 }
 
 void TAccessibleControl::MakePageTab(QWidget* control, QLabel* caption, std::function<void()> press,
                                      std::function<bool()> shown)
 {
-    AccessibleControl::Register(control, {QAccessible::PageTab, caption, std::move(press), std::move(shown), {}, {}});
+    AccessibleControl::Register(
+        control, AccessibleControl::Entry(QAccessible::PageTab, caption, std::move(press), std::move(shown)));
+}
+
+void TAccessibleControl::AddBadge(QWidget* control, QLabel* badge)
+{
+    if (const auto found = AccessibleControl::Controls().find(control); found != AccessibleControl::Controls().end())
+        found->second.Badges.push_back(badge);
+}
+
+void TAccessibleControl::MakeSection(QWidget* page, QLabel* heading, const std::vector<QLabel*>& steps)
+{
+    AccessibleControl::TControl section = AccessibleControl::Entry(QAccessible::Grouping, heading);
+    section.Steps.push_back(heading);
+    for (QLabel* step : steps) {
+        section.Steps.push_back(step);
+        AccessibleControl::TControl label = AccessibleControl::Entry(QAccessible::StaticText, nullptr);
+        label.Section = page;
+        AccessibleControl::Register(step, std::move(label));
+    }
+    AccessibleControl::Register(page, std::move(section));
+}
+
+void TAccessibleControl::MakeReadout(QWidget* control, std::function<QString()> text)
+{
+    AccessibleControl::TControl entry;
+    entry.Role = QAccessible::StaticText;
+    entry.Readout = std::move(text);
+    AccessibleControl::Register(control, std::move(entry));
 }
 
 void TAccessibleControl::MakeButton(QWidget* control, std::function<void()> press)
 {
-    AccessibleControl::Register(control, {QAccessible::Button, nullptr, std::move(press), {}, {}, {}});
+    AccessibleControl::Register(control, AccessibleControl::Entry(QAccessible::Button, nullptr, std::move(press)));
 }
 
-void TAccessibleControl::SelectionChanged(QWidget* control)
+void TAccessibleControl::PageShown(QWidget* control, bool shown)
 {
     if (!QAccessible::isActive() || AccessibleControl::Controls().count(control) == 0)
         return;
+    // The bridge reads the selected state anew for a selection event; a
+    // state-change event of the selected state it passes on wrongly.
+    QAccessibleEvent selection(control, shown ? QAccessible::Selection : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&selection);
     QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(control, changed);
-    QAccessible::updateAccessibility(&event);
+    changed.checked = true;
+    QAccessibleStateChangeEvent checked(control, changed);
+    QAccessible::updateAccessibility(&checked);
 }
 
 TAccessibleControl::TAccessibleControl(QWidget* control) : QAccessibleWidget(control) {}
@@ -215,8 +281,23 @@ QString TAccessibleControl::text(QAccessible::Text t) const
     case QAccessible::Name: {
         if (!w->accessibleName().isEmpty())
             return w->accessibleName();
-        if (c.Caption)
-            return ReadText(c.Caption->text());
+        if (c.Readout)
+            return c.Readout();
+        if (!c.Steps.empty()) {
+            // A section: its heading, then each step that shows text.
+            QStringList lines;
+            for (const QPointer<QLabel>& step : c.Steps)
+                if (step && step->isVisibleTo(w) && !step->text().trimmed().isEmpty())
+                    lines << step->text().trimmed();
+            return lines.join('\n');
+        }
+        if (c.Caption) {
+            QString name = ReadText(c.Caption->text());
+            for (const QPointer<QLabel>& badge : c.Badges)
+                if (badge && badge->isVisibleTo(w->window()) && !ReadText(badge->text()).isEmpty())
+                    name += ", " + ReadText(badge->text());
+            return name;
+        }
         if (c.Value) {
             // A value label or lamp: its captions, then its value (a label's
             // whole, however it is drawn).
@@ -254,12 +335,57 @@ QAccessible::State TAccessibleControl::state() const
     if (found != AccessibleControl::Controls().end() && found->second.Shown) {
         s.selectable = true;
         s.selected = found->second.Shown();
+        // Checked while its page shows, as the selected one of a row.
+        s.checkable = true;
+        s.checked = s.selected;
     }
     return s;
 }
 
+namespace AccessibleControl {
+
+// A readout is one text: the labels it is drawn of are none of its own.
+bool IsReadout(const QObject* object)
+{
+    const auto found = Controls().find(object);
+    return found != Controls().end() && found->second.Readout;
+}
+
+}  // namespace AccessibleControl
+
+int TAccessibleControl::childCount() const
+{
+    return AccessibleControl::IsReadout(object()) ? 0 : QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* TAccessibleControl::child(int index) const
+{
+    return AccessibleControl::IsReadout(object()) ? nullptr : QAccessibleWidget::child(index);
+}
+
+int TAccessibleControl::indexOfChild(const QAccessibleInterface* child) const
+{
+    return AccessibleControl::IsReadout(object()) ? -1 : QAccessibleWidget::indexOfChild(child);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TAccessibleControl::relations(
+    QAccessible::Relation match) const
+{
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+    const auto c = AccessibleControl::Controls().find(object());
+    if (c == AccessibleControl::Controls().end())
+        return found;
+    // A step labels its section, which reads it.
+    if ((match & QAccessible::Labelled) && c->second.Section)
+        found.append({QAccessible::queryAccessibleInterface(c->second.Section), QAccessible::Labelled});
+    return found;
+}
+
 QStringList TAccessibleControl::actionNames() const
 {
+    const auto found = AccessibleControl::Controls().find(object());
+    if (found == AccessibleControl::Controls().end() || !found->second.Press)
+        return QAccessibleWidget::actionNames();  // nothing to press
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
@@ -303,7 +429,14 @@ void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWid
                 AccessibleControl::RenameValueBox(box);
         });
     }
-    AccessibleControl::SetCaptionName(value, AccessibleControl::CaptionsText(kept));
+    AccessibleControl::SetCaptionName(value, AccessibleControl::ValueName(value, kept));
+}
+
+void TAccessibleControl::SetPartName(QWidget* value, std::function<QString()> part)
+{
+    if (AccessibleControl::Parts().count(value) == 0)
+        QObject::connect(value, &QObject::destroyed, [value] { AccessibleControl::Parts().erase(value); });
+    AccessibleControl::Parts()[value] = std::move(part);
 }
 
 void TAccessibleControl::SetReadValue(QWidget* value, const std::vector<QWidget*>& captions,
@@ -325,7 +458,7 @@ void TAccessibleControl::NameByCaptions(QWidget* root)
             continue;
         QString caption;
         if (const auto set = Captions().find(w); set != Captions().end()) {
-            caption = CaptionsText(set->second);  // read as the user reads each
+            caption = ValueName(w, set->second);  // read as the user reads each
         } else if (auto* button = qobject_cast<QAbstractButton*>(w); qobject_cast<QAbstractItemView*>(w) ||
                                                                       (button && button->text().isEmpty())) {
             caption = ReadText(BuddyOrGroupCaption(w));

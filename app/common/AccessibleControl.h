@@ -29,11 +29,27 @@ public:
     // the row shows.
     static void MakePageTab(QWidget* control, QLabel* caption, std::function<void()> press,
                             std::function<bool()> shown);
+    // A page of a page stack read as a section named by its heading and
+    // then the texts of its steps that show, line by line: a screen reader
+    // entering it reads them before the control the focus went to. Each step
+    // is told as a label of the section, so that the reader reads it once,
+    // whole, however few blanks divide its words (a reader passes by short
+    // texts that label nothing, and a Japanese text has no blanks).
+    static void MakeSection(QWidget* page, QLabel* heading, const std::vector<QLabel*>& steps);
+    // A display drawn of many labels (the panel's LCD): read as one text,
+    // what text returns at each question, its labels not read apart.
+    static void MakeReadout(QWidget* control, std::function<QString()> text);
+    // A label drawn on a registered control's face (a side-menu entry's
+    // "JB" badge): its text is read after the control's caption while it shows.
+    static void AddBadge(QWidget* control, QLabel* badge);
     // A label that a click or Space and Enter press: a button, named by its
     // accessible name where one is set, else by its text, else by its hint.
     static void MakeButton(QWidget* control, std::function<void()> press);
-    // Tells a screen reader that the tab's selection may have changed.
-    static void SelectionChanged(QWidget* control);
+    // Tells a screen reader that a page tab's page was shown (shown) or
+    // hidden: its selection as the desktop's bridge delivers it, by a
+    // selection event, and its checked state, on which a screen reader reads
+    // the tab under the focus again, so that a page chosen by Enter is heard.
+    static void PageShown(QWidget* control, bool shown);
 
     // The label that names control on screen, as a buddy in a form's design:
     // a label beside it (of the same parent) becomes its buddy, which Qt reads
@@ -51,6 +67,10 @@ public:
     // read as its captions and then the value read gives, whatever it is
     // then.
     static void SetReadValue(QWidget* value, const std::vector<QWidget*>& captions, std::function<QString()> read);
+    // A value box that is one part of a value its captions name (the header,
+    // the letter or the number of a serial number): read with the part's own
+    // name after the captions. Set before SetValueCaptions.
+    static void SetPartName(QWidget* value, std::function<QString()> part);
     // Names the controls under root that Qt reads no caption for, by the
     // caption they show: a list, tree or table and a button or check box
     // without a text of its own, by their caption set above, else their
@@ -65,6 +85,11 @@ public:
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match = QAccessible::AllRelations) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 };

@@ -1,6 +1,7 @@
 #include "common/TabThroughTable.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include <utility>
 
@@ -19,4 +20,17 @@ QModelIndex TTabThroughTable::moveCursor(CursorAction action, Qt::KeyboardModifi
     const bool onward = action == MoveNext ? place(from) < place(to) : place(to) < place(from);
     // No cell further that way: the move leaves the table.
     return onward ? to : QModelIndex();
+}
+
+void TTabThroughTable::keyPressEvent(QKeyEvent* event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        // The window's next or previous stop, as Tab past the last cell goes.
+        QWidget::focusNextPrevChild(!back);
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }

@@ -2,7 +2,8 @@
 // leave past its last cell and before its first for the window's next and
 // previous control, where a table takes them round to its other end, so that
 // the rest of the window stays in reach. A cell's editor that Tab closes at
-// either end leaves the focus on the table.
+// either end leaves the focus on the table. Ctrl+Tab and Ctrl+Shift+Tab leave
+// the table at once, as they leave any control that takes Tab for itself.
 #pragma once
 
 #include <QTableWidget>
@@ -14,4 +15,5 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,8 +1,8 @@
 #include "dialogs/SerialEntryDlg.h"
 
-#include "common/AccessibleControl.h"
 #include "common/Panel.h"
 #include "common/ScreenReaderStop.h"
+#include "common/SerialPartNames.h"
 #include "common/SerialEditFilter.h"
 #include "common/TextTable.h"
 #include "functions/FunctionContext.h"
@@ -87,8 +87,7 @@ TSerialEntryDlg::TSerialEntryDlg(TDialogOwner* owner, TFunctionContext& function
     OldSerialModelEdit->setText("AAA");
     OldSerialDestEdit->setText("W");
     OldSerialNumEdit->setText("123456");
-    for (QLineEdit* e : {OldSerialModelEdit, OldSerialDestEdit, OldSerialNumEdit})
-        TAccessibleControl::SetValueCaptions(e, {oldLabel});
+    NameSerialParts(OldSerialModelEdit, OldSerialDestEdit, OldSerialNumEdit, oldLabel);
 
     OP_CenterSpcPanel = new QWidget(this);
     OP_CenterSpcPanel->setObjectName("OP_CenterSpcPanel");
@@ -114,10 +113,8 @@ TSerialEntryDlg::TSerialEntryDlg(TDialogOwner* owner, TFunctionContext& function
     }
     NewSerialDestEdit->setText("*");
     NewSerialNumEdit->setText("******");
-    // Each part of a number is read with its row's caption.
-    TAccessibleControl::SetCaption(NewSerialModelCmbBox, newLabel);
-    for (QLineEdit* e : {NewSerialDestEdit, NewSerialNumEdit})
-        TAccessibleControl::SetValueCaptions(e, {newLabel});
+    // Each part of a number is read with its row's caption and its own name.
+    NameSerialParts(NewSerialModelCmbBox, NewSerialDestEdit, NewSerialNumEdit, newLabel);
     connect(NewSerialModelCmbBox, QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) { NewSerialModelCmbBoxSelect(index); });
 

@@ -69,6 +69,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 TMainForm* MainForm = nullptr;
@@ -761,10 +762,16 @@ void TMainForm::MainUnderPanelClick()
 
 void TMainForm::SplitMenuImageClick()
 {
-    if (width() == MenuWidth)
+    auto* split = findChild<QToolButton*>("SplitMenuDummyButton");
+    if (width() == MenuWidth) {
+        if (split)
+            split->setChecked(splitView_->isVisibleTo(this));  // the press changed nothing
         return;
+    }
     const bool open = splitView_->isVisibleTo(this);
     splitView_->setVisible(!open);
+    if (split)
+        split->setChecked(!open);
     QWidget* host = open ? processHostClose_ : processHostOpen_;
     host->layout()->addWidget(processPanel_);
     processHostClose_->setVisible(open);

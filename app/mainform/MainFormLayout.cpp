@@ -243,6 +243,10 @@ void TMainForm::BuildHeader(QWidget* parent)
     split->setAutoRaise(true);
     split->setStyleSheet("QToolButton{border:none;background:transparent;}");
     split->setCursor(Qt::PointingHandCursor);
+    // Checked while the side menu shows: a screen reader reads the button as
+    // a check box of that state, and the change as a press changes it.
+    split->setCheckable(true);
+    split->setChecked(true);
     connect(split, &QToolButton::clicked, this, &TMainForm::SplitMenuImageClick);
     // Drawn without a frame, it shows the focus by a mark.
     new TFocusMark(split, split);

@@ -110,6 +110,15 @@ bool TTabNavigation::IsCurrent(TRow row, const QString& code) const
     return tabs && tabs->currentWidget() && tabs->currentWidget()->objectName() == "TabSheet_" + code;
 }
 
+bool TTabNavigation::PageShows(TRow row, const QString& code) const
+{
+    if (!IsCurrent(row, code))
+        return false;
+    if (row == SetupRow)
+        return IsCurrent(PageRow, "PRM") && IsCurrent(ParamRow, "SIR");
+    return row == PageRow || IsCurrent(PageRow, "PRM");
+}
+
 void TTabNavigation::Paint(TRow row, const QString& code, const QColor& face, const QColor& caption)
 {
     if (auto* panel = qobject_cast<TPanel*>(Control(row, code, "_DummyPanel")))
@@ -200,6 +209,19 @@ void TTabNavigation::ResetSetupSubTabRow()
 
 void TTabNavigation::SelectTab(TRow row, const QString& code)
 {
+    // Which tab of each row shows its page now: a screen reader is told of
+    // those that change, and of the chosen one again.
+    struct TShown {
+        TRow Row;
+        QString Code;
+        QWidget* Button;
+        bool Before;
+    };
+    std::vector<TShown> tabs;
+    for (TRow r : {PageRow, ParamRow, SetupRow})
+        for (const QString& tab : Codes(r))
+            if (QWidget* button = Control(r, tab, "_DummyButton"))
+                tabs.push_back({r, tab, button, PageShows(r, tab)});
     auto* pages = FindControlAs<QTabWidget*>(&form_, "PageControl1");
     auto* params = FindControlAs<QTabWidget*>(&form_, "PR_PageControl");
     auto activate = [this](QTabWidget* tabs, const QString& sheet) {
@@ -232,9 +254,11 @@ void TTabNavigation::SelectTab(TRow row, const QString& code)
             if (QWidget* card = cards->findChild<QWidget*>("Card_" + code))
                 cards->setCurrentWidget(card);
     }
-    for (const QString& tab : Codes(row))
-        if (QWidget* button = Control(row, tab, "_DummyButton"))
-            TAccessibleControl::SelectionChanged(button);
+    for (const TShown& tab : tabs) {
+        const bool now = PageShows(tab.Row, tab.Code);
+        if (now != tab.Before || (now && tab.Row == row && tab.Code == code))
+            TAccessibleControl::PageShown(tab.Button, now);
+    }
 }
 
 void TTabNavigation::HoverTab(TRow row, const QString& code, bool on)
@@ -291,7 +315,7 @@ void TTabNavigation::BindTab(TRow row, const QString& code)
     // A screen reader reads the button as the row's page tab of the caption
     // on its face, selected while its page shows.
     TAccessibleControl::MakePageTab(button, label, [button] { button->click(); },
-                                    [this, row, code] { return IsCurrent(row, code); });
+                                    [this, row, code] { return PageShows(row, code); });
     button->setFocusPolicy(Qt::StrongFocus);
     // Enter presses the focused tab as Space does.
     button->setAutoDefault(true);
@@ -325,6 +349,9 @@ void TTabNavigation::BindMenuEntry(const QString& base)
     button->setProperty("MenuBase", base);
     // A screen reader reads the entry's caption as the button's name.
     TAccessibleControl::NameByCaption(button, label, [button] { button->click(); });
+    // The family's "JB" badge on the entry is read after its caption.
+    if (auto* badge = FindControlAs<QLabel*>(&form_, base + "PomJbImage"))
+        TAccessibleControl::AddBadge(button, badge);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(true);
     button->installEventFilter(this);

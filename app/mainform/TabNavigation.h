@@ -46,6 +46,9 @@ public:
 
     // The page or card a tab of the row leads to is the one shown.
     bool IsCurrent(TRow row, const QString& code) const;
+    // ... and the row's own page shows too (the parameter and setup rows
+    // stand on the parameter page): the tab a screen reader reads selected.
+    bool PageShows(TRow row, const QString& code) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

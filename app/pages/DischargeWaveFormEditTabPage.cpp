@@ -94,6 +94,16 @@ bool IsTitleCell(int column, int row)
     return column == 0 || row == WaveRowStateNo;
 }
 
+// A header item of the grid holding text, made where there is none.
+QTableWidgetItem* HeaderWithText(QTableWidgetItem* header, const QString& text)
+{
+    if (!header)
+        return new QTableWidgetItem(text);
+    if (header->text() != text)
+        header->setText(text);
+    return header;
+}
+
 // The grid's cells: the "Common St." row of the state columns drawn on grey,
 // and editors that pass their keys through the page's filter.
 class TWaveGridDelegate final : public QStyledItemDelegate {
@@ -435,6 +445,15 @@ void TDischargeWaveFormEditTabPage::ShowGrid()
                 item->setText(text);
             }
         }
+    // A screen reader reads a cell with its row's title and its state
+    // ("State No. 3"), which the table gives it as its header items; the
+    // headers themselves stay hidden, the titles showing in the first column.
+    for (int r = 0; r < WaveRowCount; ++r)
+        table_->setVerticalHeaderItem(r, HeaderWithText(table_->verticalHeaderItem(r), table_->item(r, 0)->text()));
+    const QString state = table_->item(WaveRowStateNo, 0)->text();
+    for (int c = 0; c < table_->columnCount(); ++c)
+        table_->setHorizontalHeaderItem(
+            c, HeaderWithText(table_->horizontalHeaderItem(c), c == 0 ? QString() : state + " " + QString::number(c)));
     showing_ = false;
 }
 

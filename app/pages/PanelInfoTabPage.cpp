@@ -1,6 +1,8 @@
 #include "pages/PanelInfoTabPage.h"
 
+#include "common/AccessibleControl.h"
 #include "common/Panel.h"
+#include "common/TextTable.h"
 #include "lang/MessageText.h"
 #include "listup/ListPageOps.h"
 #include "pages/InfoFileOpen.h"
@@ -20,11 +22,14 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 enum : int {
     MSGBOX_PNLI_PNLINFO_DLSZ_NSPT = 1496,
     MSGBOX_PNLI_PNLINFO_DL_FIN = 1497,
+    PN_ACC_LCD_LINE = 812,
 };
 
 // What an opened file changes in the main window: parameter set 2.
@@ -87,6 +92,21 @@ void PaintCell(QLabel* label, const std::string& text, uint32_t background)
     SetBackgroundColour(label, RgbColour(background));
 }
 
+// What a screen reader reads of a display: its caption, then each line of
+// its cells that shows text, without the blanks round it.
+QString LcdReading(const std::vector<QLabel*>& cells, size_t lineLength)
+{
+    QStringList parts{MessageQText(PN_ACC_LCD_LINE)};
+    for (size_t start = 0; start < cells.size(); start += lineLength) {
+        QString line;
+        for (size_t i = start; i < std::min(cells.size(), start + lineLength); ++i)
+            line += cells[i]->text();
+        if (!line.trimmed().isEmpty())
+            parts << line.trimmed();
+    }
+    return parts.join(", ");
+}
+
 }  // namespace
 
 TPanelInfoTabPage::TPanelInfoTabPage(TInfoPageHost& host, QWidget* sheet)
@@ -131,6 +151,9 @@ TPanelInfoTabPage::TPanelInfoTabPage(TInfoPageHost& host, QWidget* sheet)
         G2KeyLights.push_back(Find<QWidget>(name));
     for (const char* name : kStatusLeds)
         G2StatusLeds.push_back(Find<TPanel>(name));
+    // A screen reader reads each display as its lines of text.
+    TAccessibleControl::MakeReadout(Find<QWidget>("Lcd_LinePanel"), [this] { return LcdReading(LcdLabels, 20); });
+    TAccessibleControl::MakeReadout(Find<QWidget>("G2PN_LcdBodyPanel"), [this] { return LcdReading(G2LcdLabels, 20); });
     ResetPictures();
 }
 
@@ -140,9 +163,15 @@ QWidget* TPanelInfoTabPage::BuildGen1Sheet()
     auto* image = new TPanel("PanelImage", nullptr, QColor(0x58, 0x58, 0x58));
     image->setFixedSize(620, 260);
     const QFont font = LcdFont(false);
+    // The cells stand on a clear panel of their own, which a screen reader
+    // reads as the display's line.
+    auto* line = new QWidget(image);
+    line->setObjectName("Lcd_LinePanel");
+    line->setGeometry(70, 40, static_cast<int>(kGen1CellCount) * kCellWidth, 34);
     for (size_t i = 0; i < kGen1CellCount; ++i) {
         const int x = 70 + static_cast<int>(i) * kCellWidth;
-        LcdCell(QString("Lcd_Label%1").arg(i + 1), image, font, QColor(32, 32, 32))->setGeometry(x, 40, kCellWidth, 34);
+        LcdCell(QString("Lcd_Label%1").arg(i + 1), line, font, QColor(32, 32, 32))
+            ->setGeometry(x - line->x(), 0, kCellWidth, 34);
         (new TPanel(QString("Lcd_Cursor%1").arg(i + 1), image))->setGeometry(x + 2, 74, kCellWidth - 4, 2);
     }
     for (size_t i = 0; i < kGen1LedCount; ++i)

@@ -2,6 +2,7 @@
 
 #include "common/AccessibleControl.h"
 #include "common/GroupTitleLabel.h"
+#include "common/SerialPartNames.h"
 #include "common/SerialEditFilter.h"
 #include "common/TextTable.h"
 #include "dialogs/WykDialog.h"
@@ -264,6 +265,7 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
             {"TS_NSS_NewSerialDestEdit", &TBoardRepWizardState::NewSerialDest, TSerialFieldKind::Letters, kSerialDestLength},
             {"TS_NSS_NewSerialNumEdit", &TBoardRepWizardState::NewSerialNum, TSerialFieldKind::Digits, kSerialNumLength},
         };
+        std::vector<QWidget*> parts;
         for (const Field& f : fields) {
             auto* edit = new QLineEdit(page);
             edit->setObjectName(f.name);
@@ -281,10 +283,20 @@ QWidget* TBoardRepWizardDlg::BuildPage(const TWizardPageDef& def)
             connect(edit, &QLineEdit::textChanged, this,
                     [this, member](const QString& text) { state_.*member = text.toStdString(); });
             serial->addWidget(edit);
-            TAccessibleControl::SetValueCaptions(edit, {serialLabel});  // its three parts read as the serial number
+            parts.push_back(edit);
         }
+        NameSerialParts(parts[0], parts[1], parts[2], serialLabel);  // each with the caption and its own name
         layout->addLayout(serial);
     }
+    // A screen reader reads the page as its heading and its steps when the
+    // focus enters it.
+    std::vector<QLabel*> steps;
+    for (const char* role : {"MsgMemo", "Memo"})
+        if (auto* memo = page->findChild<QLabel*>(ControlQName(def.Code, role)))
+            steps.push_back(memo);
+    if (auto* ope = page->findChild<QLabel*>("TS_STA_OpeMemo"))
+        steps.push_back(ope);
+    TAccessibleControl::MakeSection(page, title, steps);
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -382,6 +394,17 @@ void TBoardRepWizardDlg::ShowPage(TWizardPage page)
     pages_->setCurrentIndex(static_cast<int>(page));
 }
 
+void TBoardRepWizardDlg::FocusPageStart()
+{
+    // The first control Tab reaches on the page, as the page's buttons stand now.
+    QWidget* page = pages_->currentWidget();
+    for (QWidget* w = page->nextInFocusChain(); w && w != page && page->isAncestorOf(w); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(page) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
 QPushButton* TBoardRepWizardDlg::Button(TWizardPage page, const char* role) const
 {
     return findChild<QPushButton*>(BoardRepWizardDlg::ControlQName(WizardPageDef(page).Code, role));
@@ -452,6 +475,7 @@ void TBoardRepWizardDlg::Apply(const TStepResult& result, TWizardPage before)
         if (result.Mark)
             MarkStep(*result.Mark);
         finish();
+        FocusPageStart();
     };
     if (result.PauseMs <= 0)
         return show();

@@ -69,6 +69,8 @@ private:
     void Apply(const TStepResult& result, TWizardPage before);
     void RefreshButtons();
     void RefreshStatusBar();
+    // The focus to the shown page's first control, where the page has one.
+    void FocusPageStart();
 
     // TWizardProgress
     void ShowProgress(int titleId, int memoId, int stepWidth) override;

@@ -190,10 +190,11 @@ inline std::string AccessibleCaptionFault(QWidget* stop, const std::set<QString>
         return "no name";
     if (i->role() == QAccessible::StaticText)
         return "\"" + name.toStdString() + "\" read as static text";
-    // A name of several captions (a value's row and column) reads each.
+    // A name of several captions (a value's row and column) reads each; a
+    // part a caption names can add its own name written for listeners.
     bool eachShown = true;
     for (const QString& part : name.split(", "))
-        eachShown = eachShown && shown.count(HeardCaption(part));
+        eachShown = eachShown && (shown.count(HeardCaption(part)) || AccessibleNameTexts().count(HeardCaption(part)));
     if (!eachShown && !shown.count(name) && name != HeardCaption(stop->toolTip()) && !AccessibleNameTexts().count(name))
         return "named \"" + name.toStdString() + "\", which the window does not show";
     return {};

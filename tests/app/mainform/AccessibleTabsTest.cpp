@@ -6,6 +6,9 @@
 // language or of model renames them.
 #include "support/SimMainWindow.h"
 
+#include "support/AtSpiSignals.h"
+
+#include "support/AccessibleCaption.h"
 #include "support/ScriptedPrompt.h"
 
 #include "lang/MessageText.h"
@@ -14,6 +17,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,15 +45,21 @@ std::string Caption(const QLabel* label)
     return label->text().trimmed().toStdString();
 }
 
-// The captions of the side menu's shown entries and of the shown tabs of both
-// rows, by the name of the control a screen reader reads for each.
+// The captions of the side menu's shown entries (with the "JB" badge an entry
+// shows) and of the shown tabs of both rows, by the name of the control a
+// screen reader reads for each.
 std::map<std::string, std::string> RowCaptions(TMainForm& form)
 {
     std::map<std::string, std::string> captions;
     for (const TMenuEntryLayout& e : form.MenuLayout().Entries)
-        if (e.Offered)
-            captions[std::string(e.Def->Base) + "Button"] =
-                Caption(form.findChild<QLabel*>(QString::fromLatin1(e.Def->Base) + "Label"));
+        if (e.Offered) {
+            std::string& caption = captions[std::string(e.Def->Base) + "Button"];
+            caption = Caption(form.findChild<QLabel*>(QString::fromLatin1(e.Def->Base) + "Label"));
+            // The family's badge on the entry is heard after its caption.
+            if (const auto* jb = form.findChild<QLabel*>(QString::fromLatin1(e.Def->Base) + "PomJbImage");
+                jb && jb->isVisibleTo(&form))
+                caption += ", " + Caption(jb);
+        }
     for (const auto& [prefix, tabs] :
          {std::pair{"PC1_TS_", &form.MenuLayout().PageTabs}, {"PC1_PR_TS_", &form.MenuLayout().ParamTabs}})
         for (const TTabLayout& tab : *tabs)
@@ -88,7 +98,9 @@ TEST_P(AccessibleTabs, EntriesTabsAndPicturesReadAsWhatTheyAreByTheirCaptions)
     for (const auto& [control, name] : pictures) {
         SCOPED_TRACE(control);
         EXPECT_EQ(NameOf(find(control)), name);
-        EXPECT_EQ(Accessible(find(control))->role(), QAccessible::Button);
+        // The side menu's switch reads as checked while the menu shows.
+        EXPECT_EQ(Accessible(find(control))->role(),
+                  control == "SplitMenuDummyButton" ? QAccessible::CheckBox : QAccessible::Button);
     }
     EXPECT_EQ(Accessible(find("PModelLabel"))->text(QAccessible::Description).toStdString(), GetMessageText(415));
 }
@@ -121,6 +133,60 @@ TEST(AccessibleTabs, TheShownTabReadsAsSelectedAndTheOthersDoNot)
     for (const auto& [shown, expected] : cases) {
         form.findChild<QPushButton*>(QString(shown) + "_DummyButton")->click();
         EXPECT_EQ(selected(), expected) << shown;
+    }
+}
+
+// A page chosen by Enter on its tab is told as a screen reader receives it
+// over AT-SPI: the chosen tab selected (the parameter page's tab too when a
+// parameter tab is chosen), each tab whose page went hidden not selected, and
+// no other tab; and the chosen tab checked, on which the screen reader reads
+// it again, by its caption: the shown page's name.
+TEST_P(AccessibleTabs, APageChosenByEnterIsToldAsSelectedAsTheBridgeDeliversIt)
+{
+    TSimMainWindow window("KX-4712", GetParam());
+    TMainForm& form = *window.form;
+    TAtSpiSignals bus;
+    auto tab = [&form](const std::string& name) {
+        return form.findChild<QPushButton*>(QString::fromStdString(name) + "_DummyButton");
+    };
+    auto caption = [&form](const std::string& name) {
+        return HeardCaption(form.findChild<QLabel*>(QString::fromStdString(name) + "_DummyLabel")->text());
+    };
+    struct TCase {
+        const char* Chosen;
+        std::map<std::string, int> Selected;  // tab: the "selected" signal's detail1
+    };
+    const TCase cases[] = {
+        {"PC1_TS_ELR", {{"PC1_TS_ELR", 1}, {"PC1_TS_RPL", 0}}},
+        {"PC1_TS_PRM", {{"PC1_TS_PRM", 1}, {"PC1_TS_ELR", 0}, {"PC1_PR_TS_BPE", 1}}},
+        {"PC1_PR_TS_APR", {{"PC1_PR_TS_APR", 1}, {"PC1_PR_TS_BPE", 0}}},
+        {"PC1_PR_TS_APR", {{"PC1_PR_TS_APR", 1}}},
+        {"PC1_TS_RPL", {{"PC1_TS_RPL", 1}, {"PC1_TS_PRM", 0}, {"PC1_PR_TS_APR", 0}}},
+    };
+    tab("PC1_TS_RPL")->click();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Chosen);
+        QPushButton* chosen = tab(c.Chosen);
+        ASSERT_TRUE(chosen);
+        chosen->setFocus(Qt::TabFocusReason);
+        (void)bus.Take();
+        QTest::keyClick(chosen, Qt::Key_Return);
+        std::map<std::string, int> selected;
+        int checked = 0;
+        for (const TAtSpiSignal& s : bus.Take()) {
+            if (!s.Object)
+                continue;  // a cell of a list, say: no tab
+            const std::string name = s.Object->objectName().remove("_DummyButton").toStdString();
+            if (s.Name == "selected") {
+                EXPECT_TRUE(selected.emplace(name, s.Detail1).second) << name << " told twice";
+            }
+            if (s.Name == "checked" && s.Object == chosen)
+                checked = s.Detail1;
+        }
+        EXPECT_EQ(selected, c.Selected);
+        EXPECT_EQ(checked, 1);
+        EXPECT_EQ(HeardCaption(Accessible(chosen)->text(QAccessible::Name)), caption(c.Chosen));
+        EXPECT_FALSE(caption(c.Chosen).isEmpty());
     }
 }
 
