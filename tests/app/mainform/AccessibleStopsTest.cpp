@@ -13,6 +13,7 @@
 
 #include "pages/InfoPanelFill.h"
 #include "pages/InfoPanelRows.h"
+#include "common/TextTable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -134,10 +135,13 @@ TEST_P(AccessibleStops, WhileAScreenReaderRunsTabReachesThePanelValuesAndTheOldS
         const QString name = QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name);
         EXPECT_FALSE(name.isEmpty()) << value->objectName().toStdString();
     }
+    // Heard as its caption, the part of the serial number it holds, and its
+    // new value.
     auto* box = static_cast<QLineEdit*>(serial);
     box->setText("QX1");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).toStdString(),
-              (HeardCaption(serial->parentWidget()->findChild<QLabel*>("OldSerialLabel")->text()) + ", QX1")
+              (HeardCaption(serial->parentWidget()->findChild<QLabel*>("OldSerialLabel")->text()) + ", " +
+               MessageQText(809) + ", QX1")
                   .toStdString());
 }
 
