@@ -144,6 +144,9 @@ struct TFunction {
     int YesNoCancel = IDYES;
     // Closing its dialog ends the function (the launcher, the panel emulator).
     bool DialogEndsIt = false;
+    // The request is the first one made once this dialog of the function is
+    // in front (its own checks), and the close comes to it from then on.
+    const char* InDialog = "";
 };
 
 std::ostream& operator<<(std::ostream& os, const TFunction& f) { return os << f.Name; }
@@ -301,6 +304,8 @@ TEST_P(CloseDuringTransfer, EndsTheFunctionAsItsNormalEndDoes)
     if (name.find(' ') == std::string::npos) {
         ASSERT_TRUE(w.EntryOffered(name)) << fn.Model;
     }
+    // The walk's own act in the dialog the close waits for.
+    const std::function<void(QWidget*)> walk = *fn.InDialog ? w.dialogs.Act(fn.InDialog) : nullptr;
     for (TPoint point : {TPoint::FirstEvent, TPoint::Held, TPoint::Answered})
         for (TWay way : {TWay::Escape, TWay::CloseBox, TWay::Code, TWay::SecondFunction}) {
             SCOPED_TRACE(std::string(Name(way)) + " " + Name(point));
@@ -313,7 +318,18 @@ TEST_P(CloseDuringTransfer, EndsTheFunctionAsItsNormalEndDoes)
             if (*fn.Before)
                 w.Start(fn.Before);
             w.walk.YesNoCancel = fn.YesNoCancel;
-            w.gate.Arm(fn.Request, point == TPoint::Held);
+            bool armed = false;
+            if (*fn.InDialog) {
+                w.dialogs.On(fn.InDialog, [&](QWidget* d) {
+                    w.gate.Arm(fn.Request, point == TPoint::Held);
+                    armed = true;
+                    if (walk)
+                        walk(d);
+                });
+            } else {
+                w.gate.Arm(fn.Request, point == TPoint::Held);
+                armed = true;
+            }
             bool acted = false, reached = false, working = false, shownAfter = false, dialogClosed = false;
             size_t boxesBefore = 0, writtenBefore = 0;
             w.endedByDriver = false;
@@ -344,8 +360,8 @@ TEST_P(CloseDuringTransfer, EndsTheFunctionAsItsNormalEndDoes)
             QObject::connect(&watch, &QTimer::timeout, [&] {
                 if (acted)
                     return;
-                const bool ready = point == TPoint::FirstEvent || (point == TPoint::Held && w.gate.Reached()) ||
-                                   (point == TPoint::Answered && w.gate.Reached() && w.TransferEnded());
+                const bool ready = armed && (point == TPoint::FirstEvent || (point == TPoint::Held && w.gate.Reached()) ||
+                                             (point == TPoint::Answered && w.gate.Reached() && w.TransferEnded()));
                 if (ready)
                     act();
             });
@@ -466,8 +482,8 @@ const TFunction kFunctions[] = {
     {"SerialEntry", "IWL-4763CG-F", "W param.prm", true},
     {"HRankEntry", "IWL-4763CG-F", "W param.prm", true},
     // In the entry's checks, with the entry dialog open.
-    {"HRankEntry", "IWL-4763CG-F", "R OrvikModuleId", true},
-    {"HRankEntry", "IWL-4763CG-F", "R Ope.mod", true},
+    {"HRankEntry", "IWL-4763CG-F", "R Ope.mod", true, "", IDYES, false, "HdRnkEntryDlg"},
+    {"HRankEntry", "IWL-4763CG-F", "R OrvikModuleId", true, "", IDYES, false, "HdRnkEntryDlg"},
     {"NvramClear", "IWL-4763CG-F", "W param.prm", true},
     {"GetPrinterInfo", "IWL-4763CG-F", "R errlog.hst"},
     {"Exit", "IWL-4763CG-F", "R errlog.hst", false, "PrmRecv"},

@@ -157,6 +157,12 @@ public:
         poll_.start(5);
     }
     void On(const QString& name, std::function<void(QWidget*)> act) { acts_[name] = std::move(act); }
+    // What the walk does in the dialog of that name (nothing: empty).
+    std::function<void(QWidget*)> Act(const QString& name) const
+    {
+        const auto act = acts_.find(name);
+        return act == acts_.end() ? std::function<void(QWidget*)>() : act->second;
+    }
     std::vector<std::string> Served() const { return served_; }
 
 private:
