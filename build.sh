@@ -54,8 +54,10 @@ case "$mode" in
     # The tests' own time is the last line CTest prints.
     echo "Build time on $jobs cores: $(minutes $((SECONDS - start)))"
     # Most tests spend their time waiting on the simulators, serial peers and
-    # timers rather than computing, so twice as many run as there are cores.
-    cd build && exec ctest --output-on-failure -j $((2 * jobs)) --timeout 600
+    # timers rather than computing, so three times as many run as there are
+    # cores (on two cores the suite then takes about four fifths of its time
+    # at twice as many).
+    cd build && exec ctest --output-on-failure -j $((3 * jobs)) --timeout 600
     ;;
   package)
     build_main

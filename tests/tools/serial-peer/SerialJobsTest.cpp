@@ -67,8 +67,8 @@ public:
     std::function<void(const TProgress&)> onProgress;
 };
 
-// Long enough that a busy machine (the suite run with twice as many jobs as
-// cores) never delays the peer past it.
+// Long enough that a busy machine (the suite run with three times as many
+// jobs as cores) never delays the peer past it.
 constexpr int kTimeoutMs = 1500;
 
 class SerialJobs : public ::testing::Test {
