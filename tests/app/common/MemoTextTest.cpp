@@ -6,6 +6,7 @@
 #include "support/AccessibleCaption.h"
 #include "support/MadeDialogs.h"
 #include "support/ScreenReaderOn.h"
+#include "support/WhereFaults.h"
 
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ QString LineAtCaret(QPlainTextEdit* memo)
 
 // The faults of the read-only memos root shows, each with where.
 void CheckMemos(QWidget* root, const std::string& where, TScreenReaderOn& reader,
-                std::map<std::string, std::set<std::string>>& faults, int& checked)
+                TWhereFaults& faults, int& checked)
 {
     for (QPlainTextEdit* memo : root->findChildren<QPlainTextEdit*>()) {
         if (!memo->isReadOnly() || !OnScreen(memo, root->window()))
@@ -77,14 +78,13 @@ TEST_P(MemoText, EveryReadOnlyMemoReadsLineByLineAndSelectsAndCopies)
 {
     TMadeDialogs dialogs(GetParam());
     TScreenReaderOn reader;
-    std::map<std::string, std::set<std::string>> faults;
+    TWhereFaults faults;
     int checked = 0;
     dialogs.ForEachPageAndDialog([&](QWidget& window, const std::string& where) {
         CheckMemos(&window, where, reader, faults, checked);
     });
     EXPECT_GT(checked, 8);
-    for (const auto& [fault, where] : faults)
-        ADD_FAILURE() << fault << " (" << *where.begin() << (where.size() > 1 ? " and more" : "") << ")";
+    ReportWhereFaults(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MemoText, ::testing::ValuesIn(kLanguages));

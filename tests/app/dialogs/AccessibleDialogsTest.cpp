@@ -8,6 +8,7 @@
 // none a text kept for screen readers, and none is read as static text.
 #include "support/AccessibleCaption.h"
 #include "support/MadeDialogs.h"
+#include "support/WhereFaults.h"
 
 #include "lang/MessageText.h"
 #include "wizard/BoardRepWizardDlg.h"
@@ -83,7 +84,7 @@ TEST_P(AccessibleDialogs, EveryStopOfEveryDialogIsNamedByACaptionTheDialogShows)
 // pane a screen reader announces.
 TEST_P(AccessibleDialogs, WhatIsOnTheTreeIsWhatIsShown)
 {
-    std::map<std::string, std::set<std::string>> faults;
+    TWhereFaults faults;
     int windows = 0;
     auto check = [&](QWidget* window, const std::string& where) {
         ++windows;
@@ -119,8 +120,7 @@ TEST_P(AccessibleDialogs, WhatIsOnTheTreeIsWhatIsShown)
             [&](QWidget& window, const std::string& where) { check(&window, std::string(model) + ", " + where); });
     }
     EXPECT_GT(windows, 80);
-    for (const auto& [fault, where] : faults)
-        ADD_FAILURE() << fault << " (" << *where.begin() << (where.size() > 1 ? " and more" : "") << ")";
+    ReportWhereFaults(faults);
 }
 
 std::string Read(QWidget* w, QAccessible::Text t = QAccessible::Name)

@@ -15,6 +15,7 @@
 #include "support/AccessibleCaption.h"
 #include "support/ScreenReaderOn.h"
 #include "support/TempDir.h"
+#include "support/WhereFaults.h"
 
 #include "SamplePrinter.h"
 #include "SampleStatusReport.h"
@@ -107,7 +108,7 @@ const struct {
 // it was seen; the captions of every value as read where; and how many
 // values it read.
 struct TReading {
-    std::map<std::string, std::set<std::string>> Faults;
+    TWhereFaults Faults;
     std::map<std::string, QString> Captions;
     int Values = 0;
 };
@@ -278,8 +279,7 @@ TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsFor
             }
         });
     EXPECT_GT(reading.Values, 500);
-    for (const auto& [fault, seen] : reading.Faults)
-        ADD_FAILURE() << fault << ": " << *seen.begin() << (seen.size() > 1 ? " and more" : "");
+    ReportWhereFaults(reading.Faults);
     if (language == "English")
         for (const auto& c : kEnglishCaptions) {
             const std::string key = language + ", " + c.Model + ": " + c.Form + "/" + c.Control;
@@ -345,7 +345,7 @@ TEST_P(AccessibleMonitorValues, WhileAScreenReaderRunsTabReachesEveryValueAndIts
 {
     const std::string language = GetParam();
     const std::set<QString> englishOnly = EnglishOnlyTexts(language);
-    std::map<std::string, std::set<std::string>> faults;
+    TWhereFaults faults;
     std::map<std::string, QString> lamps;
     int values = 0;
     GuiTestApp();
@@ -407,8 +407,7 @@ TEST_P(AccessibleMonitorValues, WhileAScreenReaderRunsTabReachesEveryValueAndIts
                          [&](TLiveMonitorDlg& dlg, const std::string& where) { check(dlg, where); });
     EXPECT_GT(values, 500);
     EXPECT_GT(lamps.size(), 100u);
-    for (const auto& [fault, seen] : faults)
-        ADD_FAILURE() << fault << ": " << *seen.begin() << (seen.size() > 1 ? " and more" : "");
+    ReportWhereFaults(faults);
 }
 
 // Without a screen reader Tab passes a value box and a lamp by, as the form
