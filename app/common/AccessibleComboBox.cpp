@@ -30,9 +30,16 @@ QComboBox* TAccessibleComboBox::Box() const { return static_cast<QComboBox*>(wid
 QString TAccessibleComboBox::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name:
-        // The caption a name gives it (one without a buddy), else its item.
-        return Box()->accessibleName().isEmpty() ? Box()->currentText() : Box()->accessibleName();
+    case QAccessible::Name: {
+        // The caption a name gives it (one without a buddy), else its item;
+        // with no item chosen, the caption of the label it is the buddy of.
+        if (!Box()->accessibleName().isEmpty())
+            return Box()->accessibleName();
+        if (!Box()->currentText().isEmpty())
+            return Box()->currentText();
+        const auto labels = relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
     case QAccessible::Value:
         return Box()->currentText();
     default:

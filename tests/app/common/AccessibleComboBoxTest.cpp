@@ -8,6 +8,7 @@
 #include "support/AccessibleCaption.h"
 #include "support/MadeDialogs.h"
 #include "support/ScreenReaderOn.h"
+#include "support/WhereFaults.h"
 
 #include <QComboBox>
 
@@ -23,11 +24,17 @@ const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
 
 // The faults of the choice combo boxes that root shows, each with where.
 void CheckComboBoxes(QWidget* root, const std::string& where, TScreenReaderOn& reader,
-                     std::map<std::string, std::set<std::string>>& faults, int& checked)
+                     TWhereFaults& faults, int& checked)
 {
     const std::set<QString> shown = ShownCaptions(root->window());
     for (QComboBox* box : root->findChildren<QComboBox*>()) {
-        if (box->isEditable() || !OnScreen(box, root->window()) || box->count() == 0)
+        if (box->isEditable() || !OnScreen(box, root->window()))
+            continue;
+        // One with no item chosen yet is heard by its caption.
+        if (box->currentText().isEmpty() &&
+            HeardCaption(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name)).isEmpty())
+            faults[box->objectName().toStdString() + " has no item and no name"].insert(where);
+        if (box->count() == 0)
             continue;
         ++checked;
         auto fault = [&](const std::string& what, const QString& heard) {
@@ -71,14 +78,13 @@ TEST_P(AccessibleComboBox, EveryChoiceIsHeardWithItsCaptionAndItsItemAndANewItem
 {
     TMadeDialogs dialogs(GetParam());
     TScreenReaderOn reader;
-    std::map<std::string, std::set<std::string>> faults;
+    TWhereFaults faults;
     int checked = 0;
     dialogs.ForEachPageAndDialog([&](QWidget& window, const std::string& where) {
         CheckComboBoxes(&window, where, reader, faults, checked);
     });
     EXPECT_GT(checked, 50);
-    for (const auto& [fault, where] : faults)
-        ADD_FAILURE() << fault << " (" << *where.begin() << (where.size() > 1 ? " and more" : "") << ")";
+    ReportWhereFaults(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessibleComboBox, ::testing::ValuesIn(kLanguages));
