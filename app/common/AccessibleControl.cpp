@@ -168,16 +168,13 @@ void RenameValueBox(QLineEdit* box)
 }
 
 // Names the value boxes again when a screen reader starts or ends.
-class TValueBoxNames final : public QAccessible::ActivationObserver {
-public:
-    void accessibilityActiveChanged(bool) override
-    {
-        for (const auto& [control, captions] : Captions())
-            if (auto* box = qobject_cast<QLineEdit*>(const_cast<QObject*>(control));
-                box && box->property(kValueBox).toBool())
-                RenameValueBox(box);
-    }
-};
+void RenameValueBoxes()
+{
+    for (const auto& [control, captions] : Captions())
+        if (auto* box = qobject_cast<QLineEdit*>(const_cast<QObject*>(control));
+            box && box->property(kValueBox).toBool())
+            RenameValueBox(box);
+}
 
 // The caption of a control that Qt names by no buddy nor group box: a label
 // beside it whose buddy it is, else the group box it stands in.
@@ -323,6 +320,13 @@ QAccessible::Role TAccessibleControl::role() const
     return found == AccessibleControl::Controls().end() ? QAccessibleWidget::role() : found->second.Role;
 }
 
+bool TAccessibleControl::Registered(const QObject* object) { return AccessibleControl::Controls().count(object) != 0; }
+
+bool TAccessibleControl::NamedWithValue(const QWidget* box)
+{
+    return box->property(AccessibleControl::kValueBox).toBool() && TScreenReaderStop::Running();
+}
+
 QAccessible::State TAccessibleControl::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
@@ -420,7 +424,7 @@ void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWid
     if (auto* box = qobject_cast<QLineEdit*>(value); box && box->isReadOnly() && !box->property(AccessibleControl::kValueBox).toBool()) {
         box->setProperty(AccessibleControl::kValueBox, true);
         static const bool observing = [] {
-            QAccessible::installActivationObserver(new AccessibleControl::TValueBoxNames);
+            TScreenReaderStop::Follow(nullptr, [](bool) { AccessibleControl::RenameValueBoxes(); });
             return true;
         }();
         (void)observing;

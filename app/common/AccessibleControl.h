@@ -79,6 +79,11 @@ public:
     // otherwise stays. Run whenever the captions change (the texts of a
     // form, a language, a model).
     static void NameByCaptions(QWidget* root);
+    // Whether object is one of the controls registered above.
+    static bool Registered(const QObject* object);
+    // Whether a value box is named by its captions and its value now (while
+    // a screen reader runs), so that its new name tells a new value.
+    static bool NamedWithValue(const QWidget* box);
 
     explicit TAccessibleControl(QWidget* control);
 

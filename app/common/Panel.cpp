@@ -1,5 +1,7 @@
 #include "common/Panel.h"
 
+#include "common/AccessibleControl.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,8 +19,8 @@ void TPanel::SetColour(const QColor& colour)
     colour_ = colour;
     update();
     // A lamp is heard by its colour's meaning: a screen reader hears it anew,
-    // as it hears a label's new text.
-    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+    // as it hears a label's new text. Any other panel's colour is no text.
+    if (QAccessible::isActive() && accessibleName().isEmpty() && TAccessibleControl::Registered(this)) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }

@@ -1,6 +1,7 @@
 #include "monitors/MonitorControls.h"
 
 #include "common/AccessibleControl.h"
+#include "common/AccessibleEvents.h"
 #include "common/Panel.h"
 #include "common/ScreenReaderStop.h"
 #include "lang/MessageText.h"
@@ -68,8 +69,16 @@ void KeepValueTextWhole(QLineEdit* box)
 
 void SetValueText(QLineEdit* box, const QString& text)
 {
-    if (box->text() != text)
+    if (box->text() == text)
+        return;
+    // While its name tells the value, that is the one event a new value
+    // sends: the text it replaces and the caret it moves go untold.
+    if (TAccessibleControl::NamedWithValue(box)) {
+        const TAccessibleEvents::TQuiet quiet(box);
         box->setText(text);
+        return;
+    }
+    box->setText(text);
 }
 
 void ShowValueText(QLabel* label, const QString& text)
@@ -84,6 +93,8 @@ void ShowValueText(QLabel* label, const QString& text)
     if (label->textInteractionFlags() != Qt::TextSelectableByMouse)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     TScreenReaderStop::Make(label);
+    // Its new name tells the new value; the selection it clears goes untold.
+    const TAccessibleEvents::TQuiet quiet(label);
     label->setText(text);
     label->setSelection(0, 0);  // a new value is not selected, as in a box
     TValueFit::Of(label)->Fit();
