@@ -2,6 +2,7 @@
 
 #include "common/AccessibleComboBox.h"
 #include "common/AccessibleContainer.h"
+#include "common/AccessibleEvents.h"
 #include "common/ScreenReaderStop.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace AccessibleControl {
@@ -243,6 +245,12 @@ void TAccessibleControl::MakeReadout(QWidget* control, std::function<QString()> 
     AccessibleControl::Register(control, std::move(entry));
 }
 
+void TAccessibleControl::MakeNotice(QLabel* label)
+{
+    AccessibleControl::Register(label, AccessibleControl::Entry(QAccessible::Notification, nullptr));
+    TAccessibleEvents::Announce(label);
+}
+
 void TAccessibleControl::MakeButton(QWidget* control, std::function<void()> press)
 {
     AccessibleControl::Register(control, AccessibleControl::Entry(QAccessible::Button, nullptr, std::move(press)));
@@ -317,7 +325,59 @@ QString TAccessibleControl::text(QAccessible::Text t) const
 QAccessible::Role TAccessibleControl::role() const
 {
     const auto found = AccessibleControl::Controls().find(object());
-    return found == AccessibleControl::Controls().end() ? QAccessibleWidget::role() : found->second.Role;
+    if (found == AccessibleControl::Controls().end())
+        return QAccessibleWidget::role();
+    // A value label or lamp is a read-only text, read by its name (its
+    // captions and its value): a screen reader reads its new name under the
+    // focus, where it passes a label's by.
+    return found->second.Value ? QAccessible::EditableText : found->second.Role;
+}
+
+bool TAccessibleControl::IsValue() const
+{
+    const auto found = AccessibleControl::Controls().find(object());
+    return found != AccessibleControl::Controls().end() && found->second.Value;
+}
+
+QString TAccessibleControl::Line() const
+{
+    const auto found = AccessibleControl::Controls().find(object());
+    return found != AccessibleControl::Controls().end() && found->second.Value ? found->second.Value() : QString();
+}
+
+void* TAccessibleControl::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface && IsValue())
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int TAccessibleControl::selectionCount() const { return widget()->hasFocus() && characterCount() > 0 ? 1 : 0; }
+
+void TAccessibleControl::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = selectionIndex == 0 && selectionCount() > 0 ? characterCount() : 0;
+}
+
+QRect TAccessibleControl::characterRect(int offset) const
+{
+    // The value shares the control's place, each character an equal part.
+    const int count = characterCount();
+    const QRect whole = rect();
+    if (count == 0 || offset < 0 || offset >= count)
+        return {};
+    const int w = whole.width() / count;
+    return {whole.x() + offset * w, whole.y(), w, whole.height()};
+}
+
+int TAccessibleControl::offsetAtPoint(const QPoint& point) const
+{
+    const int count = characterCount();
+    const QRect whole = rect();
+    if (count == 0 || !whole.contains(point))
+        return -1;
+    return std::min(count - 1, (point.x() - whole.x()) * count / std::max(1, whole.width()));
 }
 
 bool TAccessibleControl::Registered(const QObject* object) { return AccessibleControl::Controls().count(object) != 0; }
@@ -336,6 +396,10 @@ QAccessible::State TAccessibleControl::state() const
     if (found != AccessibleControl::Controls().end() && found->second.Caption &&
         !found->second.Caption->isVisibleTo(widget()->window()))
         s.invisible = true;
+    if (found != AccessibleControl::Controls().end() && found->second.Value) {
+        s.readOnly = true;  // a value shown, not typed
+        s.focusable = (widget()->focusPolicy() & Qt::TabFocus) != 0;
+    }
     if (found != AccessibleControl::Controls().end() && found->second.Shown) {
         s.selectable = true;
         s.selected = found->second.Shown();
@@ -451,6 +515,7 @@ void TAccessibleControl::SetReadValue(QWidget* value, const std::vector<QWidget*
     entry.ValueCaptions.assign(captions.begin(), captions.end());
     entry.Value = std::move(read);
     AccessibleControl::Register(value, std::move(entry));
+    TAccessibleEvents::TellTextByName(value);
     TScreenReaderStop::Make(value);  // reached by Tab while a screen reader runs
 }
 

@@ -9,6 +9,8 @@
 // its Press action presses.
 #pragma once
 
+#include "common/ReadOnlyText.h"
+
 #include <QAccessibleWidget>
 
 #include <functional>
@@ -16,7 +18,7 @@
 
 class QLabel;
 
-class TAccessibleControl final : public QAccessibleWidget {
+class TAccessibleControl final : public QAccessibleWidget, public TReadOnlyText {
 public:
     // Makes Qt ask this class for the controls registered below. Installed
     // once, by the first window that registers one.
@@ -42,6 +44,10 @@ public:
     // A label drawn on a registered control's face (a side-menu entry's
     // "JB" badge): its text is read after the control's caption while it shows.
     static void AddBadge(QWidget* control, QLabel* badge);
+    // A text the window shows of the work it does (the header's processing
+    // text): a notification, which a screen reader announces whenever it
+    // takes a new text while it shows, wherever the focus is.
+    static void MakeNotice(QLabel* label);
     // A label that a click or Space and Enter press: a button, named by its
     // accessible name where one is set, else by its text, else by its hint.
     static void MakeButton(QWidget* control, std::function<void()> press);
@@ -97,4 +103,22 @@ public:
         QAccessible::Relation match = QAccessible::AllRelations) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // A value label's or lamp's text: its value as heard, read-only, whose
+    // change a screen reader speaks under the focus (TAccessibleEvents tells
+    // it), and reads where the window shows it. Under the focus the whole
+    // value is selected, as a value box's is when Tab reaches it: a screen
+    // reader speaks a new text that comes selected.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    int cursorPosition() const override { return 0; }
+    using TReadOnlyText::text;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+
+private:
+    // The value heard, for a value label or lamp; empty for any other.
+    QString Line() const override;
+    bool IsValue() const;
 };

@@ -30,11 +30,32 @@ std::map<TKey, QString>& Told()
     return told;
 }
 
+// Controls a listener may have met: shown when an event of theirs went on.
+std::set<const QObject*>& Seen()
+{
+    static std::set<const QObject*> seen;
+    return seen;
+}
+
+// Controls whose text is the value their name tells, with the text last told.
+std::map<const QObject*, QString>& TextByName()
+{
+    static std::map<const QObject*, QString> texts;
+    return texts;
+}
+
 // Controls whose name changed while they were not shown.
 std::set<QWidget*>& Stale()
 {
     static std::set<QWidget*> stale;
     return stale;
+}
+
+// The notices.
+std::set<const QObject*>& Notices()
+{
+    static std::set<const QObject*> notices;
+    return notices;
 }
 
 // Controls whose text and caret go untold now, as often as they were quieted.
@@ -63,6 +84,9 @@ void Watch(const QObject* object)
         return;
     QObject::connect(object, &QObject::destroyed, [object] {
         watched.erase(object);
+        Notices().erase(object);
+        Seen().erase(object);
+        TextByName().erase(object);
         Stale().erase(static_cast<QWidget*>(const_cast<QObject*>(object)));
         for (auto it = Told().lower_bound({object, -1}); it != Told().end() && it->first.first == object;)
             it = Told().erase(it);
@@ -126,14 +150,27 @@ void Filter(QAccessibleEvent* event)
     auto* widget = qobject_cast<QWidget*>(object);
     const QAccessible::Event type = event->type();
     if (widget && IsContent(type) && !widget->isVisible()) {
-        if (type == QAccessible::NameChanged) {
-            Watch(widget);
+        // A listener that met it keeps its name: it hears the new one when
+        // the control shows again.
+        if (type == QAccessible::NameChanged && Seen().count(widget))
             Stale().insert(widget);
-        }
         return;
     }
-    if (object && IsText(type) && Quiet().count(object))
+    if (widget && !Seen().count(widget) && widget->isVisible()) {
+        Watch(widget);
+        Seen().insert(widget);
+    }
+    // A value written by a poll is told by its name, and as a text only
+    // under the focus, where a screen reader speaks it.
+    if (object && IsText(type) && Quiet().count(object)) {
+        if (!(widget && widget->hasFocus()) || TextByName().count(object) || type != QAccessible::TextUpdated)
+            return;
+        // Its new text, which comes selected, told as put in place of the
+        // old: told removed, the old would be heard as a selection deleted.
+        QAccessibleTextInsertEvent put(widget, 0, static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+        PassOn(&put);
         return;
+    }
     if (type == QAccessible::NameChanged && object) {
         QAccessibleInterface* i = event->accessibleInterface();
         const QString name = i ? i->text(QAccessible::Name) : QString();
@@ -149,6 +186,25 @@ void Filter(QAccessibleEvent* event)
     PassOn(event);
     if (type == QAccessible::ObjectShow && widget && !Stale().empty())
         TellStaleNames(widget);
+    // A value told by its name is told as a new text under the focus too: a
+    // screen reader speaks the text a focused text takes, not its new name.
+    if (type == QAccessible::NameChanged && widget && TextByName().count(widget))
+        if (QAccessibleTextInterface* text = event->accessibleInterface()->textInterface()) {
+            QString& told = TextByName()[widget];
+            const QString now = text->text(0, text->characterCount());
+            if (widget->hasFocus() && now != told && !now.isEmpty()) {
+                QAccessibleTextInsertEvent put(widget, 0, now);
+                PassOn(&put);
+            }
+            told = now;
+        }
+    // A notice's new text is announced: a screen reader speaks a notification
+    // as it shows.
+    if (type == QAccessible::NameChanged && widget && Notices().count(widget) &&
+        !event->accessibleInterface()->text(QAccessible::Name).isEmpty()) {
+        QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+        PassOn(&shown);
+    }
 }
 
 }  // namespace AccessibleEvents
@@ -158,6 +214,18 @@ void TAccessibleEvents::Install()
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&AccessibleEvents::Filter);
     if (before != &AccessibleEvents::Filter)
         AccessibleEvents::Next() = before;
+}
+
+void TAccessibleEvents::TellTextByName(const QObject* control)
+{
+    AccessibleEvents::Watch(control);
+    AccessibleEvents::TextByName().emplace(control, QString());
+}
+
+void TAccessibleEvents::Announce(const QObject* control)
+{
+    AccessibleEvents::Watch(control);
+    AccessibleEvents::Notices().insert(control);
 }
 
 TAccessibleEvents::TQuiet::TQuiet(const QObject* control) : control_(control)

@@ -28,8 +28,15 @@ void TPanel::SetColour(const QColor& colour)
 
 void TPanel::SetCaption(const QString& caption)
 {
+    if (caption_ == caption)
+        return;
     caption_ = caption;
     update();
+    // The text it paints is its name.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TPanel::SetCaptionColour(const QColor& colour)

@@ -72,10 +72,14 @@ void SetValueText(QLineEdit* box, const QString& text)
     if (box->text() == text)
         return;
     // While its name tells the value, that is the one event a new value
-    // sends: the text it replaces and the caret it moves go untold.
+    // sends: the text it replaces and the caret it moves go untold, but under
+    // the focus, where the new value comes selected, as Tab left the old one,
+    // and a screen reader speaks it.
     if (TAccessibleControl::NamedWithValue(box)) {
         const TAccessibleEvents::TQuiet quiet(box);
         box->setText(text);
+        if (box->hasFocus())
+            box->selectAll();
         return;
     }
     box->setText(text);
