@@ -410,6 +410,17 @@ QAccessible::State TAccessibleControl::state() const
     return s;
 }
 
+QRect TAccessibleControl::rect() const
+{
+    // A page tab stands where its face shows: the keyboard's button behind it
+    // stands elsewhere, one for every tab of the row alike.
+    const auto found = AccessibleControl::Controls().find(object());
+    if (found != AccessibleControl::Controls().end() && found->second.Shown && found->second.Caption)
+        if (const QWidget* face = found->second.Caption->parentWidget(); face && face->isVisible())
+            return {face->mapToGlobal(QPoint(0, 0)), face->size()};
+    return QAccessibleWidget::rect();
+}
+
 namespace AccessibleControl {
 
 // A readout is one text: the labels it is drawn of are none of its own.

@@ -109,17 +109,27 @@ bool IsText(QAccessible::Event type)
     }
 }
 
-// What the content of a control is told by: hidden, it tells nothing.
-bool IsContent(QAccessible::Event type)
+// What the content of a control is told by: hidden, it tells nothing (nor is
+// it focused, nor are its items chosen: a hidden tab bar's tabs).
+bool IsContent(const QAccessibleEvent* event)
 {
-    switch (type) {
+    switch (event->type()) {
     case QAccessible::NameChanged:
     case QAccessible::DescriptionChanged:
     case QAccessible::ValueChanged:
     case QAccessible::VisibleDataChanged:
+    case QAccessible::Focus:
+    case QAccessible::ActiveDescendantChanged:
         return true;
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::SelectionWithin:
+        // A control's own selection (a page tab whose page went hidden with
+        // its row) is its state, which a listener keeps.
+        return event->child() >= 0;
     default:
-        return IsText(type);
+        return IsText(event->type());
     }
 }
 
@@ -149,7 +159,7 @@ void Filter(QAccessibleEvent* event)
     QObject* object = event->object();
     auto* widget = qobject_cast<QWidget*>(object);
     const QAccessible::Event type = event->type();
-    if (widget && IsContent(type) && !widget->isVisible()) {
+    if (widget && IsContent(event) && !widget->isVisible()) {
         // A listener that met it keeps its name: it hears the new one when
         // the control shows again.
         if (type == QAccessible::NameChanged && Seen().count(widget))

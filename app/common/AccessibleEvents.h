@@ -3,8 +3,9 @@
 // polling monitor): each event Qt raises passes here first, and only what a
 // listener can see changed goes on.
 //   - A control not shown tells nothing of its content (its name, value,
-//     text, caret or selection); a name it took meanwhile is told when it
-//     shows again, where a listener may have met it before.
+//     text, caret or selection, its items' selection, its focus: a hidden
+//     tab bar tells no tab selected); a name it took meanwhile is told when
+//     it shows again, where a listener may have met it before.
 //   - A name told again unchanged is not told.
 //   - A value box's own text and caret, while a poll writes it (TQuiet), are
 //     not told: its name tells the new value, in one event. Under the focus
