@@ -99,11 +99,15 @@ void KeepCaptions(QWidget* control, std::vector<QPointer<QWidget>> captions)
     Captions()[control] = std::move(captions);
 }
 
-// What a caption shows: a label's text or a group box's title.
+// Marks the text a caption that shows none is heard as.
+const char* const kHeardCaption = "wykHeardCaption";
+
+// What a caption shows: a label's text or a group box's title; for a label
+// that shows none, what it is heard as.
 QString CaptionOf(const QWidget* caption)
 {
     if (const auto* label = qobject_cast<const QLabel*>(caption))
-        return label->text();
+        return label->text().trimmed().isEmpty() ? label->property(kHeardCaption).toString() : label->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(caption))
         return group->title();
     return {};
@@ -509,6 +513,11 @@ void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWid
         });
     }
     AccessibleControl::SetCaptionName(value, AccessibleControl::ValueName(value, kept));
+}
+
+void TAccessibleControl::HearCaptionAs(QLabel* caption, const QString& heard)
+{
+    caption->setProperty(AccessibleControl::kHeardCaption, heard);
 }
 
 void TAccessibleControl::SetPartName(QWidget* value, std::function<QString()> part)

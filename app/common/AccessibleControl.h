@@ -73,6 +73,10 @@ public:
     // read as its captions and then the value read gives, whatever it is
     // then.
     static void SetReadValue(QWidget* value, const std::vector<QWidget*>& captions, std::function<QString()> read);
+    // A caption that shows no text where the model gives it none (a heater
+    // row's title): the values it names are heard with heard in its place,
+    // so that they are told apart. An empty heard hears its text again.
+    static void HearCaptionAs(QLabel* caption, const QString& heard);
     // A value box that is one part of a value its captions name (the header,
     // the letter or the number of a serial number): read with the part's own
     // name after the captions. Set before SetValueCaptions.

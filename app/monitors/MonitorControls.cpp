@@ -163,7 +163,7 @@ namespace MonitorControls {
 constexpr QRgb kLime = 0xFF00FF00, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kYellow = 0xFFFFFF00;
 // The lamps' words (MON_ACC_LAMP_*).
 constexpr int kOn = 1745, kOff = 1746, kNone = 1747, kOk = 1748, kFault = 1749, kError = 1750, kWarning = 1751,
-              kYellowWord = 1752, kRedWord = 1753, kRead = 1754, kNotRead = 1755;
+              kRead = 1754, kNotRead = 1755;
 
 }  // namespace MonitorControls
 
@@ -180,8 +180,8 @@ const TLampWords kChipReadLampWords = {{MonitorControls::kLime, MonitorControls:
 const TLampWords kChipErrorLampWords = {{MonitorControls::kLime, MonitorControls::kOk},
                                         {MonitorControls::kRed, MonitorControls::kError},
                                         {MonitorControls::kYellow, MonitorControls::kWarning}};
-const TLampWords kSlotStatusLampWords = {{MonitorControls::kYellow, MonitorControls::kYellowWord},
-                                         {MonitorControls::kRed, MonitorControls::kRedWord}};
+const TLampWords kSlotStatusLampWords = {{MonitorControls::kYellow, MonitorControls::kWarning},
+                                         {MonitorControls::kRed, MonitorControls::kError}};
 
 QString LampWord(const TPanel* lamp, const TLampWords& words)
 {

@@ -278,7 +278,7 @@ const struct {
     {"KX-7515K", "HeaterMonitorDlg", "Prt_Act_Shape", 0xF0F0F0, "Printing, no reading"},
     {"CZ-8319CG", "OqInkSysMonitorDlg", "H2_Float_Shape", 0xFF0000, "Float sensor, 2, C, on"},
     {"KX-7515K", "InkSysMonitorDlg", "H1_Card_Shape", 0xFF0000, "S/C card, 1, K, fault"},
-    {"KX-7515K", "CSmartMonitorDlg", "RcvStatus_Shape3", 0xFFFF00, "3, M, yellow"},
+    {"KX-7515K", "CSmartMonitorDlg", "RcvStatus_Shape3", 0xFFFF00, "3, M, warning"},
 };
 
 // While a screen reader runs, Tab reaches every value box, value label,
