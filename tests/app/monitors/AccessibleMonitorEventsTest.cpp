@@ -6,9 +6,12 @@
 // screen: one signal for a value shown that changed, none for one that did
 // not, none for a control not shown, and no name it had already; the value
 // under the focus tells its new text too, which a screen reader speaks (its
-// name's change Qt's bridge sends without the name), selected.
+// name's change Qt's bridge sends without the name), selected. On the same
+// walk, a screen reader's review of each dialog reads every text it shows,
+// and meets no frame under it (support/AccessibleReview.h).
 #include "app/monitors/EveryOfferedDialog.h"
 #include "support/SimMainWindow.h"
+#include "support/AccessibleReview.h"
 #include "support/AtSpiSignals.h"
 #include "support/WhereFaults.h"
 
@@ -42,17 +45,19 @@ QString Shown(QWidget* w)
 
 TEST(AccessibleMonitorEvents, APollTellsTheBusOnlyTheValuesThatChangedOnScreen)
 {
-    TWhereFaults faults;
-    int changed = 0, told = 0, heard = 0;
+    TWhereFaults faults, review;
+    int changed = 0, told = 0, heard = 0, texts = 0;
     std::unique_ptr<TAtSpiSignals> bus;
     ForEachOfferedDialog(
         "English",
-        [&](TPrinterMonitoringDlg&, const std::string&) {
+        [&](TPrinterMonitoringDlg& launcher, const std::string& where) {
             bus.reset();  // the last model's listener first ends
             bus = std::make_unique<TAtSpiSignals>();
+            CheckReviewedWindow(&launcher, where, review, texts);
         },
         [&](TPrinterMonitoringDlg& launcher, TLiveMonitorDlg& dlg, const std::string& where) {
             const std::string form = dlg.objectName().toStdString();
+            CheckReviewedWindow(&dlg, where, review, texts);
             // The values the dialog shows, and the names of its controls.
             std::map<QWidget*, QString> values, names;
             for (QWidget* w : dlg.findChildren<QWidget*>()) {
@@ -123,6 +128,8 @@ TEST(AccessibleMonitorEvents, APollTellsTheBusOnlyTheValuesThatChangedOnScreen)
     EXPECT_EQ(told, changed);
     EXPECT_GT(heard, 10);
     ReportWhereFaults(faults);
+    EXPECT_GT(texts, 1000);
+    ReportWhereFaults(review);
 }
 
 // A lamp and a value label are read-only texts, which a screen reader reads
