@@ -11,8 +11,9 @@
 // colour configuration, the heads' ranks, the ink, the main board) is what
 // that page shows, the printer's present, as every information panel names
 // the model's ink. Every date the sample holds lies on one history that ends
-// on the printer's own date, and the colour count the panels name is that of
-// the colours the monitors show, but on the models the README names.
+// on the printer's own date, whose days the printer usage card tells as the
+// other pages do, and the colour count the panels name is that of the colours
+// the monitors show, but on the models the README names.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
@@ -724,6 +725,126 @@ TEST(SampleTimeline, EveryDateLiesOnTheHistoryThatEndsOnThePrintersDate)
         }
     }
     EXPECT_GT(historyChecked, 0);
+}
+
+// The number a count cell begins with ("4" of "4 prints"); -1 for an empty cell.
+int CountIn(const std::string& cell)
+{
+    return cell.empty() ? -1 : std::atoi(cell.c_str());
+}
+
+// The printer usage card's ring tells the days of the other pages, and its
+// own columns agree day by day, on each model's sample made on the other
+// tests' day, on one whose ring crosses a leap day and on the last day:
+// - no day that another page logs something on (an error of Error History,
+//   an entry of any other log card; the chips' dates of the ink expiration
+//   card are not the printer's) is a "Power off" day;
+// - the print history holds the last jobs, one print each (the print counter
+//   goes up by one from job to job), each on a "Power on (printing)" day: from
+//   the first job's day on, each day's prints are that day's jobs;
+// - a day has prints when it is a "Power on (printing)" day (and none when it
+//   is "Sleep" or "Power off"), and a "Power off" day no maintenance run,
+//   cleaning or head temperature rise;
+// - every day shows the same whatever day the sample is made on: the ring
+//   is the one of the day so many days before the printer's date.
+TEST(SampleTimeline, EachDayOfTheUsageRingAgreesWithTheOtherPagesAndItsOwnColumns)
+{
+    const TMessageIds ids;
+    const std::string off = Id(336), sleep = Id(338), printing = Id(339), rise = Id(340);
+    const TCivilDate days[] = {kFixedSampleDay, {2028, 3, 1}, kLastSampleDay};
+    std::map<std::string, std::map<int64_t, std::vector<std::string>>> firstRings;
+    int checked = 0, jobsChecked = 0;
+    for (const TCivilDate& day : days) {
+        for (const std::string& model : SampleModelNames()) {
+            SCOPED_TRACE(model + " made on " + SampleDayText(day));
+            const TSampleListing listing = ListSample(model, day);
+            const auto before = [&day](const std::string& text) {
+                const std::vector<TCivilDate> d = DaysIn(text);
+                EXPECT_EQ(d.size(), 1u) << text;
+                return d.empty() ? int64_t{-1} : day.DayNumber() - d[0].DayNumber();
+            };
+            // The ring by days before the printer's date: the cells from the power status on.
+            std::map<int64_t, std::vector<std::string>> ring;
+            for (const std::vector<std::string>& cells : CardRows(listing, PUS)) {
+                ASSERT_GE(cells.size(), 10u);
+                const int64_t d = before(cells[1]);
+                if (cells[0].empty()) {
+                    // A further maintenance run of a day.
+                    EXPECT_TRUE(ring.count(d) && ring[d][0] != off) << "a run on " << cells[1];
+                    continue;
+                }
+                ring[d] = {cells.begin() + 2, cells.end()};
+            }
+            if (ring.empty())
+                continue;
+            ++checked;
+            const auto status = [&ring](int64_t d) { return ring.count(d) ? ring[d][0] : std::string(); };
+
+            for (const auto& [d, cells] : ring) {
+                const int prints = CountIn(cells[3]), agitated = CountIn(cells[4]), cleanings = CountIn(cells[5]);
+                if (prints >= 0) {
+                    EXPECT_EQ(prints > 0, cells[0] == printing) << d << " days before: " << cells[0] << ", " << cells[3];
+                }
+                if (cells[0] == sleep || cells[0] == off) {
+                    EXPECT_LE(agitated, 0) << d << " days before: " << cells[0] << ", " << cells[4];
+                }
+                if (cells[0] == off) {
+                    EXPECT_EQ(cells[1] + cells[2], "") << d << " days before: a maintenance run on a day off";
+                    EXPECT_LE(cleanings, 0) << d << " days before: cleanings on a day off";
+                    EXPECT_TRUE(cells[6] != rise && cells[7] != rise) << d << " days before: a head temperature rise";
+                }
+            }
+
+            // What the other pages log falls on days the printer was on.
+            std::vector<std::pair<std::string, int64_t>> logged;
+            for (const auto& [card, rows] : listing.Cards)
+                if (card != PUS)
+                    for (const std::vector<std::string>& cells : rows)
+                        for (size_t c = 0; c < cells.size() && !(card == IED && c >= 10); ++c)
+                            for (const TCivilDate& d : DaysIn(cells[c]))
+                                logged.emplace_back("card " + std::to_string(card) + " row " + cells[0],
+                                                    day.DayNumber() - d.DayNumber());
+            TListUpTable errors(ErrorLogColumns());
+            ASSERT_EQ(ListUpErrorLog(listing.Files.at("errlog.hst"), 2, model, false, errors), TErrorLogEnd::Complete);
+            for (size_t r = 0; r < errors.RowCount(); ++r)
+                logged.emplace_back("error " + errors.Cell(r, 5), before(errors.Cell(r, 1)));
+            for (const auto& [what, d] : logged)
+                EXPECT_NE(status(d), off) << what << ", " << d << " days before the printer's date";
+
+            // The print jobs: the last ones, a print each, on printing days whose prints they are.
+            std::map<int64_t, int> jobs;
+            std::vector<long> counts;
+            for (const std::vector<std::string>& cells : CardRows(listing, PRT)) {
+                ASSERT_GE(cells.size(), 4u);
+                counts.push_back(std::atol(cells[1].c_str()));
+                ++jobs[before(cells[3])];
+            }
+            std::sort(counts.begin(), counts.end());
+            for (size_t k = 1; k < counts.size(); ++k)
+                EXPECT_EQ(counts[k], counts[k - 1] + 1) << "the jobs' print counts";
+            if (!jobs.empty()) {
+                for (int64_t d = jobs.rbegin()->first; d >= 0; --d) {
+                    const int shown = ring.count(d) ? CountIn(ring[d][3]) : -1;
+                    const int made = jobs.count(d) ? jobs[d] : 0;
+                    if (made > 0) {
+                        EXPECT_EQ(status(d), printing) << d << " days before: " << made << " jobs";
+                    }
+                    if (shown >= 0) {
+                        EXPECT_EQ(shown, made) << d << " days before: the prints against the jobs";
+                        ++jobsChecked;
+                    }
+                }
+            }
+
+            // The same ring whatever the day.
+            const auto first = firstRings.emplace(model, ring);
+            if (!first.second) {
+                EXPECT_EQ(ring, first.first->second);
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(jobsChecked, 0);
 }
 
 // Every smart chip in the printer (the status report's chips, which the
