@@ -92,11 +92,11 @@ TLogBytes FwUpdates(const TSampleModel& model, int, int, size_t size)
 
 // Ink kinds by code, the names of both the kinds and the products of the
 // models that log ink products: EcoSolvent (GV27RQ7), EcoSolventWash (GV27RR);
-// the printer's ink now is its chips' kind, ZORE (SampleStatusReport.h), which
-// those models log as their product KX-ZORE7.
+// the printer's ink now is its chips' kind (SamplePrinter.cpp), which those
+// models log as the product of their information panels' ink code (ZORE's
+// KX-ZORE7, RB48).
 constexpr uint8_t kEcoSolvent = 5;
 constexpr uint8_t kEcoSolventWash = 6;
-constexpr uint8_t kZoreProduct = 7;
 
 // One entry of a switching log, k days after the first.
 TLogBytes SwitchEntry(const TSampleModel& model, int k, uint8_t code1, uint8_t code2, const TSampleMoment& first)
@@ -110,7 +110,7 @@ TLogBytes SwitchEntry(const TSampleModel& model, int k, uint8_t code1, uint8_t c
 // its washing liquid to the ink of its chips, one a day, then empty slots.
 TLogBytes InkKindSwitch(const TSampleModel& model, int, int k, size_t)
 {
-    const uint8_t kinds[] = {kEcoSolvent, kEcoSolventWash, model.InkProducts ? kZoreProduct : kSampleChipInkKind};
+    const uint8_t kinds[] = {kEcoSolvent, kEcoSolventWash, model.InkProducts ? model.InkCode : model.ChipInkKind};
     return k < 2 ? SwitchEntry(model, k, kinds[k], kinds[k + 1], kFirstInkKindSwitch) : TLogBytes(8, 0);
 }
 
@@ -122,7 +122,7 @@ TLogBytes InkSwitch(const TSampleModel& model, int, int k, size_t)
     const int colours = std::clamp(model.Colours - 3, 1, 5);  // 1: 4-colour, 5: 8-colour
     const int inkChange = 0x80;
     const uint8_t operation = static_cast<uint8_t>((k == 1 ? 0 : inkChange) | colours);
-    return k < 3 ? SwitchEntry(model, k, kSampleChipInkKind, operation, kFirstInkSwitch) : TLogBytes(8, 0);
+    return k < 3 ? SwitchEntry(model, k, model.ChipInkKind, operation, kFirstInkSwitch) : TLogBytes(8, 0);
 }
 
 // The smart chip that slot 3 held before the chip its status report names,
@@ -361,7 +361,7 @@ TLogBytes InkExpiries(const TSampleModel& model, int, int, size_t size)
                          uint32_t{found[3]} << 8 | found[4]);
         p[4] = static_cast<uint8_t>(((kExpiredSlot - 1) << 4) | (1 << 2) | 1);
         p[6] = static_cast<uint8_t>(colour);
-        p[7] = kSampleChipInkKind;
+        p[7] = model.ChipInkKind;
         WriteBe16(p + 8, static_cast<uint16_t>(kSampleChipCapacity / 1000000));
         WriteBe16(p + 10, static_cast<uint16_t>(180 + 20 * e));
         WriteBe32(p + 12, kExpiredChip);

@@ -12,8 +12,9 @@
 // that page shows, the printer's present, as every information panel names
 // the model's ink. Every date the sample holds lies on one history that ends
 // on the printer's own date, whose days the printer usage card tells as the
-// other pages do, and the colour count the panels name is that of the colours
-// the monitors show, but on the models the README names.
+// other pages do; the colour count the panels name is that of the colours the
+// monitors show, and the monitors agree on every slot with each other and
+// with the panels' ink, but on the models the README names.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
@@ -27,13 +28,17 @@
 #include "listup/errorlog/ErrorLogListUp.h"
 #include "listup/setup/SetupBuilderTable.h"
 #include "models/MachineTypeRecord.h"
+#include "monitor/ChipSlotView.h"
+#include "monitor/InkSysMonitorRules.h"
 #include "monitor/MonitorCodeTables.h"
+#include "monitor/SensorMonitorRules.h"
 #include "monitor/SlotColumnLayout.h"
 #include "monitor/SysRptDecoder.h"
 #include "monitor/SysRptWords.h"
 #include "param/ZufRippleData.h"
 #include "report/PicsvData.h"
 #include "services/FirmwareVersions.h"
+#include "services/SerialChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,8 +77,12 @@ struct TSampleListing {
     // The main board: its module ID (OrvikModuleId) and the MAC address of
     // its board-dependent data, as the printer-information report shows them.
     std::string ModuleId, Mac;
-    // The serial number of its parameter set, by which the monitors lay out the ink set.
+    // The serial number of its parameter set, by which the monitors lay out
+    // the ink set, with its machine type (record 54) and ink kind (record
+    // 30526), as the link reads them.
     std::string Serial;
+    uint32_t MachineType = 0;
+    int InkKind = 0;
     // The sample's files by name.
     std::map<std::string, std::vector<uint8_t>> Files;
 };
@@ -119,6 +128,9 @@ TSampleListing ListSample(const std::string& model, const TCivilDate& day = kFix
             listing.Serial.assign(record.Data.begin(), std::find(record.Data.begin(), record.Data.end(), 0));
     listing.ColorConfig = panel.ColorType;
     listing.InkType = panel.InkType;
+    const TRecordView held(set.Records);
+    listing.MachineType = static_cast<uint32_t>(held.DecodeNumber(kMachineTypeRecordId, 4).value_or(0));
+    listing.InkKind = held.DecodeNumber(kInkKindRecordId, 1).value_or(0);
     const std::vector<uint8_t> moduleId = file("OrvikModuleId");
     const std::vector<uint8_t> board = file("BoardDependent");
     if (moduleId.size() != 4 || board.size() != 16) {
@@ -871,23 +883,22 @@ TEST(SampleTimeline, EveryChipInThePrinterIsInsideItsUseByDate)
         }
 }
 
-// The models that the README names as reading a colour count that their
-// monitors do not show: those in its paragraph on the information panels'
-// colour configuration.
-std::set<std::string> ModelsTheReadmeNamesForTheirColourCount()
+// The models that a paragraph of the README names, the one of its lists that
+// begins so.
+std::set<std::string> ModelsTheReadmeNames(const std::string& begins)
 {
     std::ifstream in(std::filesystem::path(WYK_SOURCE_DIR) / "README.md");
     std::string paragraph, line;
     bool inside = false;
     while (std::getline(in, line)) {
-        if (line.rfind("- The information panels' colour configuration", 0) == 0)
+        if (line.rfind(begins, 0) == 0)
             inside = true;
         else if (inside && line.rfind("  ", 0) != 0)
             break;
         if (inside)
             paragraph += line + "\n";
     }
-    EXPECT_FALSE(paragraph.empty()) << "the README has no paragraph on the panels' colour configuration";
+    EXPECT_FALSE(paragraph.empty()) << "the README has no paragraph that begins " << begins;
     std::set<std::string> named;
     const std::vector<std::string> models = SampleModelNames();
     static const std::regex word("[A-Z]+-[0-9A-Z_-]+");
@@ -895,6 +906,14 @@ std::set<std::string> ModelsTheReadmeNamesForTheirColourCount()
         if (std::find(models.begin(), models.end(), m->str()) != models.end())
             named.insert(m->str());
     return named;
+}
+
+// The models that the README names as reading a colour count that their
+// monitors do not show: those in its paragraph on the information panels'
+// colour configuration.
+std::set<std::string> ModelsTheReadmeNamesForTheirColourCount()
+{
+    return ModelsTheReadmeNames("- The information panels' colour configuration");
 }
 
 // The colour count that the information panels name ("4C", "8C") is the count
@@ -918,6 +937,87 @@ TEST(SampleTimeline, TheColourCountIsThatOfTheColoursTheMonitorsShowButWhereTheR
             << model << " reads " << listing.ColorConfig << " on " << colours.size() << " colours"
             << (agrees ? ", and the README names it" : ", and the README does not name it");
     }
+}
+
+// The models that the README names as showing one ink on the information
+// panels and another on the smart chips: those in its paragraph on the
+// panels' ink.
+std::set<std::string> ModelsTheReadmeNamesForTheirInk()
+{
+    return ModelsTheReadmeNames("- The information panels' ink");
+}
+
+// Whether an ink of the panels ("KX-PAK7") is the ink kind of the smart
+// chips ("PAK7"): its name, or its name after "KX-"; ZORE's products ZORE7
+// and KX-ZORE7.
+bool InkIsChipKind(const std::string& ink, const std::string& kind)
+{
+    return ink == kind || ink == "KX-" + kind || (kind == "ZORE" && (ink == "ZORE7" || ink == "KX-ZORE7"));
+}
+
+// The monitors and the panels agree on every slot of each model's sample:
+// of the slot columns that the ink-system, sensor and smart-chip monitors
+// show (the model's slot layout, as the printer's machine type leaves it),
+// each the status report's ink set gives a colour holds a cartridge (the
+// ink-system and sensor monitors' cartridge lamps green) with a read chip
+// (the sensor monitor's S/C lamp green, "OK" on the smart-chip monitor) of
+// the column's colour and of the ink the information panels name (but on the
+// models the README names); each it leaves empty holds neither: cartridge
+// lamps red, no chip, its sub-tank empty and its near-end lamp not green.
+TEST(SamplePrinterListing, TheMonitorsAndThePanelsAgreeOnEverySlotsCartridgeChipColourAndInk)
+{
+    const std::set<std::string> named = ModelsTheReadmeNamesForTheirInk();
+    EXPECT_FALSE(named.empty());
+    const TShortDateFormat shortDate = [](int year, int month, int day) {
+        return FormatText("%04d/%02d/%02d", {year, month, day});
+    };
+    int emptySlots = 0;
+    for (const auto& [model, listing] : Listings()) {
+        SCOPED_TRACE(model);
+        const int number = listing.Model.ModelNumber;
+        const TSlotLayout shown = ShownSlotCodes(&listing.Model, listing.MachineType);
+        TSlotLayout codes = shown;
+        ApplyPrinterInkLayout(codes, number, listing.Report->ink_set_code, listing.InkKind, listing.Serial);
+        const TInkSysView inkSystem = InkSysViewOf(*listing.Report, number);
+        const TSensorView sensors = SensorViewOf(*listing.Report, codes);
+        std::set<std::string> kinds;
+        for (size_t i = 0; i < kSlotColumns; ++i) {
+            if (shown[i] == 0)
+                continue;
+            SCOPED_TRACE("slot " + std::to_string(i + 1));
+            const std::string colour = HeadColorTable(codes[i]).name;
+            const TInkUnitView& unit = inkSystem.Units[i];
+            const TSensorSlotView& sensor = sensors.Slots[i];
+            const TChipSlotView chip = ChipSlotViewOf(*listing.Report, i, number, false, shortDate);
+            EXPECT_EQ(sensor.ChipName, colour);
+            if (codes[i] != 0) {
+                EXPECT_EQ(unit.Cartridge, kInkLampGreen);
+                EXPECT_EQ(sensor.Ctrg, kInkLampGreen);
+                EXPECT_EQ(sensor.Read, kInkLampGreen);
+                EXPECT_EQ(chip[ChipResult].Text, "OK");
+                EXPECT_EQ(chip[ChipColor].Text, colour);
+                kinds.insert(chip[ChipKind].Text);
+            } else {
+                ++emptySlots;
+                EXPECT_EQ(unit.Cartridge, kInkLampRed);
+                EXPECT_EQ(sensor.Ctrg, kInkLampRed);
+                EXPECT_NE(sensor.Read, kInkLampGreen);
+                EXPECT_EQ(chip[ChipResult].Text, "-");
+                EXPECT_EQ(unit.SubL, kInkLampWhite);
+                EXPECT_EQ(unit.SubH, kInkLampWhite);
+                EXPECT_NE(unit.NearEnd, kInkLampGreen);
+                EXPECT_NE(sensor.Near, kInkLampGreen);
+            }
+        }
+        ASSERT_EQ(kinds.size(), 1u) << "the chips' ink";
+        if (listing.InkType == "unsupported")
+            continue;
+        const bool one = InkIsChipKind(listing.InkType, *kinds.begin());
+        EXPECT_EQ(one, !named.count(model)) << "the panels read " << listing.InkType << ", the chips "
+                                            << *kinds.begin()
+                                            << (one ? ", and the README names the model" : ", and the README does not name the model");
+    }
+    EXPECT_GT(emptySlots, 0);
 }
 
 // The sample served as the tool reads it: the versions the information panels
