@@ -56,6 +56,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SchemeContrastTest {
@@ -370,23 +371,53 @@ private:
     std::set<std::string> seen_;
 };
 
+// A prompt that shows the first box or file dialog asked for as the program
+// shows it, and hands every other (a worker's error box while the first one
+// waits) to the prompt it stands in for.
+class TFirstAskShown final : public TUserPrompt {
+public:
+    TFirstAskShown() : before_(SetUserPrompt(this)) {}
+    ~TFirstAskShown() override { SetUserPrompt(before_); }
+    TFirstAskShown(const TFirstAskShown&) = delete;
+    TFirstAskShown& operator=(const TFirstAskShown&) = delete;
+
+    int MessageBox(const TMessageBoxRequest& request) override
+    {
+        return std::exchange(first_, false) ? qt_.MessageBox(request) : before_->MessageBox(request);
+    }
+    bool FileDialog(const TFileDialogRequest& request, std::string& path) override
+    {
+        return std::exchange(first_, false) ? qt_.FileDialog(request, path) : before_->FileDialog(request, path);
+    }
+
+private:
+    TQtUserPrompt qt_;
+    TUserPrompt* before_;
+    bool first_ = true;
+};
+
 // The window the program shows through its prompt while ask() waits for
 // its answer (a message box, a file dialog), drawn under each scheme, then
 // closed.
 void AskedUnderEachScheme(TContrastJudge& judge, const std::string& where, const std::function<void()>& ask)
 {
-    TQtUserPrompt qt;
-    TUserPrompt* before = SetUserPrompt(&qt);
+    TFirstAskShown shown;
     bool drawn = false;
-    QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(WaitProcessingEvents([] { return QApplication::activeModalWidget() != nullptr; }));
-        QWidget* window = QApplication::activeModalWidget();
-        judge.Window(*window, where);
+    // Looks for the window on each tick until it waits modal.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        judge.Window(*dialog, where);
         drawn = true;
-        window->close();
+        dialog->reject();
     });
+    poll.start();
     ask();
-    SetUserPrompt(before);
+    poll.stop();
     EXPECT_TRUE(drawn) << where;
 }
 
