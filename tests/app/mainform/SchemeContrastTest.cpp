@@ -14,6 +14,7 @@
 #include "support/DesktopScheme.h"
 #include "support/DrawnOver.h"
 #include "support/MadeDialogs.h"
+#include "support/ScopedPrompt.h"
 #include "support/ShownCaption.h"
 #include "support/WhereFaults.h"
 
@@ -374,25 +375,19 @@ private:
 // A prompt that shows the first box or file dialog asked for as the program
 // shows it, and hands every other (a worker's error box while the first one
 // waits) to the prompt it stands in for.
-class TFirstAskShown final : public TUserPrompt {
+class TFirstAskShown final : public TScopedPrompt {
 public:
-    TFirstAskShown() : before_(SetUserPrompt(this)) {}
-    ~TFirstAskShown() override { SetUserPrompt(before_); }
-    TFirstAskShown(const TFirstAskShown&) = delete;
-    TFirstAskShown& operator=(const TFirstAskShown&) = delete;
-
     int MessageBox(const TMessageBoxRequest& request) override
     {
-        return std::exchange(first_, false) ? qt_.MessageBox(request) : before_->MessageBox(request);
+        return std::exchange(first_, false) ? qt_.MessageBox(request) : Previous().MessageBox(request);
     }
     bool FileDialog(const TFileDialogRequest& request, std::string& path) override
     {
-        return std::exchange(first_, false) ? qt_.FileDialog(request, path) : before_->FileDialog(request, path);
+        return std::exchange(first_, false) ? qt_.FileDialog(request, path) : Previous().FileDialog(request, path);
     }
 
 private:
     TQtUserPrompt qt_;
-    TUserPrompt* before_;
     bool first_ = true;
 };
 
