@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <private/qguiapplication_p.h>
@@ -13,6 +14,10 @@
 #include <utility>
 
 namespace AccessibleEvents {
+
+// How long a notice waits before it shows anew, past the burst of events
+// that the start of a work sends.
+constexpr int kNoticeDelayMs = 1500;
 
 // The handler the filter passes on to (none: the platform's bridge).
 QAccessible::UpdateHandler& Next()
@@ -209,12 +214,19 @@ void Filter(QAccessibleEvent* event)
             told = now;
         }
     // A notice's new text is announced: a screen reader speaks a notification
-    // as it shows.
-    if (type == QAccessible::NameChanged && widget && Notices().count(widget) &&
-        !event->accessibleInterface()->text(QAccessible::Name).isEmpty()) {
-        QAccessibleEvent shown(widget, QAccessible::ObjectShow);
-        PassOn(&shown);
-    }
+    // as it shows. The work it names starts with a burst of the window's own
+    // events (its controls disabled), which a screen reader passes by
+    // unread: the notice shows once the burst has gone by, where it still
+    // tells the same text.
+    if (type == QAccessible::NameChanged && widget && Notices().count(widget))
+        if (const QString text = event->accessibleInterface()->text(QAccessible::Name); !text.isEmpty())
+            QTimer::singleShot(kNoticeDelayMs, widget, [widget, text] {
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widget);
+                if (!QAccessible::isActive() || !widget->isVisible() || !i || i->text(QAccessible::Name) != text)
+                    return;
+                QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+                PassOn(&shown);
+            });
 }
 
 }  // namespace AccessibleEvents

@@ -16,7 +16,9 @@
 //     text is no control's own (TellTextByName: a value label, a lamp) is
 //     told so from its new name.
 //   - A notice (Announce) that takes a new name while it shows is told shown
-//     anew, on which a screen reader announces it.
+//     anew, on which a screen reader announces it: once the burst of events
+//     that comes with the start of a work has gone by, if it tells the same
+//     text then.
 // Events of showing and hiding, focus, states and the tree's shape always go
 // on.
 #pragma once

@@ -136,8 +136,9 @@ TEST(AccessibleMonitorEvents, APollTellsTheBusOnlyTheValuesThatChangedOnScreen)
 // by their names; under the focus a new state or value is told as its new
 // text, selected, which a screen reader speaks (it passes a label's new name
 // by, and Qt's bridge tells a new name without the name). The header's
-// processing text is a notification, told shown anew with each new text,
-// which a screen reader announces wherever the focus is.
+// processing text is a notification, told shown anew with each new text
+// (once the burst of events the start of a work sends has gone by), which a
+// screen reader announces wherever the focus is.
 TEST(AccessibleMonitorEvents, ALampAValueLabelAndTheProcessingTextAreToldAsAScreenReaderSpeaksThem)
 {
     TSimMainWindow window("KX-7515K", "English");
@@ -194,9 +195,12 @@ TEST(AccessibleMonitorEvents, ALampAValueLabelAndTheProcessingTextAreToldAsAScre
     (void)bus.Take();
     process->setText("Monitoring the printer");
     std::vector<std::pair<std::string, int>> told;
-    for (const TAtSpiSignal& s : bus.Take())
-        if (s.Object == process)
-            told.emplace_back(s.Name, s.Detail1);
+    EXPECT_TRUE(WaitProcessingEvents([&] {
+        for (const TAtSpiSignal& s : bus.Take())
+            if (s.Object == process)
+                told.emplace_back(s.Name, s.Detail1);
+        return told.size() >= 2;
+    }));
     EXPECT_EQ(told, (std::vector<std::pair<std::string, int>>{{"property-change:accessible-name", 0}, {"showing", 1}}));
     EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), "Monitoring the printer");
 }
