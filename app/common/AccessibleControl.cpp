@@ -36,6 +36,8 @@ struct TControl {
     // A section's heading and steps, and the section a step labels.
     std::vector<QPointer<QLabel>> Steps;
     QPointer<QWidget> Section;
+    // The caption of a drawn control, read by that control.
+    bool FaceCaption = false;
 };
 
 TControl Entry(QAccessible::Role role, QLabel* caption, std::function<void()> press = {},
@@ -74,6 +76,17 @@ void Register(QWidget* control, TControl entry)
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
     if (made && !dynamic_cast<TAccessibleControl*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+// The caption drawn on the face of a control that it names (a tab's, a side
+// menu entry's): the control reads it, so it is not read again apart.
+void MakeFaceCaption(QLabel* caption)
+{
+    if (!caption || Controls().count(caption))
+        return;
+    TControl entry = Entry(QAccessible::StaticText, nullptr);
+    entry.FaceCaption = true;
+    Register(caption, std::move(entry));
 }
 
 // A caption as the user reads it: without the blanks around it and without
@@ -213,6 +226,7 @@ void TAccessibleControl::Install()
 void TAccessibleControl::NameByCaption(QWidget* control, QLabel* caption, std::function<void()> press)
 {
     AccessibleControl::Register(control, AccessibleControl::Entry(QAccessible::Button, caption, std::move(press)));
+    AccessibleControl::MakeFaceCaption(caption);
 }
 
 void TAccessibleControl::MakePageTab(QWidget* control, QLabel* caption, std::function<void()> press,
@@ -220,6 +234,7 @@ void TAccessibleControl::MakePageTab(QWidget* control, QLabel* caption, std::fun
 {
     AccessibleControl::Register(
         control, AccessibleControl::Entry(QAccessible::PageTab, caption, std::move(press), std::move(shown)));
+    AccessibleControl::MakeFaceCaption(caption);
 }
 
 void TAccessibleControl::AddBadge(QWidget* control, QLabel* badge)
@@ -399,6 +414,12 @@ QAccessible::State TAccessibleControl::state() const
     // is not on screen, though its keyboard button stays.
     if (found != AccessibleControl::Controls().end() && found->second.Caption &&
         !found->second.Caption->isVisibleTo(widget()->window()))
+        s.invisible = true;
+    // The caption on a drawn control's face is read by that control, and a
+    // notice that tells nothing shows nothing.
+    if (found != AccessibleControl::Controls().end() &&
+        (found->second.FaceCaption ||
+         (found->second.Role == QAccessible::Notification && text(QAccessible::Name).isEmpty())))
         s.invisible = true;
     if (found != AccessibleControl::Controls().end() && found->second.Value) {
         s.readOnly = true;  // a value shown, not typed
