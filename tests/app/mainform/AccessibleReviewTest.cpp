@@ -7,6 +7,9 @@
 #include "support/EveryPage.h"
 #include "support/SimMainWindow.h"
 
+#include <QLabel>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +25,13 @@ TEST(AccessibleReview, TheReviewReadsEveryTextOfTheMainWindowOnEveryPage)
     int texts = 0;
     ForEachPageOfEachPageSet(form, [&](const std::string& model, const std::string& page, QWidget*) {
         CheckReviewedWindow(&form, model + " " + page, faults, texts);
+        // A tab's caption is read by the tab alone, and the processing text,
+        // empty, is no text to review.
+        for (QLabel* caption : form.findChildren<QLabel*>(QRegularExpression("^(PC1_.*_DummyLabel|ProcessLabel)$")))
+            if (OnScreen(caption, &form) && !QAccessible::queryAccessibleInterface(caption)->state().invisible &&
+                (caption->objectName() != "ProcessLabel" || caption->text().isEmpty()))
+                faults[caption->objectName().toStdString() + " is reviewed apart from what it names"].insert(
+                    model + " " + page);
     });
     EXPECT_GT(texts, 1000);
     ReportWhereFaults(faults);
