@@ -7,7 +7,8 @@
 #     executable, everything owned by root;
 #   - its Depends come from dpkg-shlibdeps, with no build tool or -dev package;
 #   - lintian reports no error and no warning (an override the package
-#     holds gives its reason; it holds none now);
+#     holds gives its reason; it holds none now), and none of its hardening
+#     tags: the programs and libraries are built with Debian's flags;
 #   - a bare Debian 12 machine can install it with what it depends on, where
 #     apt has package lists (the simulation of tests/setup/package_closure.sh);
 #   - desktop-file-validate passes the menu entry, which names and describes
@@ -78,6 +79,8 @@ lintian_status=$?
 echo "lintian:"
 sed 's/^/  /' "$scratch/lintian"
 [ $lintian_status -eq 0 ] || { echo "FAILED: lintian reports an error or a warning"; status=1; }
+grep -E '^.: wykdesk: hardening-' "$scratch/lintian" | sed 's/^/FAILED: built without Debian'"'"'s hardening: /' | \
+  grep . && status=1
 
 # apt on a bare machine (an empty status file) installs it with its dependencies.
 lists_dir=$(apt-config shell D Dir::State::lists/d | sed -e "s/^D='//" -e "s/'$//")
