@@ -60,3 +60,9 @@ install(CODE "
   set(WYK_CHANGELOG \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}/changelog.gz\")
   include(\"${PROJECT_SOURCE_DIR}/cmake/WykPackageVersion.cmake\")
   wyk_write_changelog(\"\${WYK_CHANGELOG}\")")
+
+# What the install rules take from the build tree, and so what the package
+# holds that is built: `cmake --build build --target wyk_package_files` builds
+# these alone (./build.sh package), not the tests and benchmarks.
+add_custom_target(wyk_package_files)
+add_dependencies(wyk_package_files wykdesk wyk_charts webpost printer-sim wyk_resource wyk_man_pages)

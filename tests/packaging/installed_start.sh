@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs this build into a scratch DESTDIR under the prefix /usr, as the
-# package does, and starts the installed wykdesk offscreen from there alone:
+# Installs this build into a scratch DESTDIR under the prefix /usr, stripped
+# as the package is (a build with debug information names its folders in it),
+# and starts the installed wykdesk offscreen from there alone:
 #   - no installed program or library has a run path, and no installed file
 #     holds a path of the build tree;
 #   - the program runs with an environment that names nothing of the build
@@ -21,7 +22,7 @@ need readelf binutils timeout coreutils
 [ -r "$3" ] || fail "no preload library $3"
 
 root=$scratch/root
-if ! DESTDIR=$root "$cmake" --install "$build_dir" --prefix /usr > "$scratch/install.log" 2>&1; then
+if ! DESTDIR=$root "$cmake" --install "$build_dir" --prefix /usr --strip > "$scratch/install.log" 2>&1; then
   cat "$scratch/install.log"
   fail "cmake --install failed"
 fi
