@@ -8,6 +8,8 @@
 #include "process/PosixProcessRunner.h"
 #include "process/SingleInstance.h"
 #include "settings/ZufIniFile.h"
+#include "startup/CommandLine.h"
+#include "startup/DisplayCheck.h"
 #include "startup/FontWarmUp.h"
 #include "startup/WykApplication.h"
 #include "ui/QtTranslation.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& resourceFolder)
 {
@@ -87,7 +90,12 @@ int RunForms(QApplication& app)
 
 int WykMain(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
+    // Without a display the application object ends the program in one line.
+    auto display = std::make_unique<TDisplayCheck>();
     TWykApplication app(argc, argv);
+    display.reset();
     QApplication::setApplicationName("wykdesk");
     const TFontWarmUp fonts;
     TQtUserPrompt prompt;

@@ -582,6 +582,32 @@ TEST(PrinterSimUsage, HelpPrintsTheUsageOfTheRefusals)
     }
 }
 
+// Installed under another name (wykdesk-printer-sim, as the package installs
+// it), the simulator names itself so in its usage, in the way to the usage
+// after a refusal and in the command it gives that makes a folder to serve;
+// its lines still begin "printer-sim:".
+TEST(PrinterSimUsage, UnderAnotherNameTheUsageAndTheCommandsItGivesNameIt)
+{
+    TTempDir root;
+    const fs::path installed = root / "wykdesk-printer-sim";
+    fs::create_symlink(fs::canonical(kSim.toStdString()), installed);
+    const QString self = QString::fromStdString(installed.string());
+    const TRun usage = RunCommand({self, "--help"});
+    EXPECT_EQ(usage.ExitCode, 0);
+    EXPECT_EQ(usage.Out.rfind("usage: wykdesk-printer-sim --root DIR --port N ", 0), 0u) << usage.Out;
+    EXPECT_NE(usage.Out.find("\n       wykdesk-printer-sim --sample MODEL --root DIR"), std::string::npos) << usage.Out;
+    EXPECT_EQ(usage.Out.find(" printer-sim"), std::string::npos) << usage.Out;
+    const TRun refused = RunCommand({self, "--sampel"});
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err,
+              "printer-sim: unknown option --sampel\nprinter-sim: try 'wykdesk-printer-sim --help' for the options\n");
+    const std::string folder = (root / "new").string();
+    const TRun missing = RunCommand({self, "--root", QString::fromStdString(folder), "--port", "0"});
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_EQ(missing.Err, "printer-sim: no folder " + folder + " to serve; --sample makes one, with a printer of a "
+                           "model:\nprinter-sim:     wykdesk-printer-sim --sample MODEL --root " + folder + "\n");
+}
+
 // Each number's range holds its ends: the simulator serves with a port of 0,
 // a busy count and a delay of 0, probabilities of 1 and 0 (one written with
 // an exponent), the highest seed, --printer no and a negative install time.
