@@ -47,7 +47,7 @@ wyk_package_version(CPACK_PACKAGE_VERSION)
 set(CPACK_DEBIAN_PACKAGE_VERSION ${CPACK_PACKAGE_VERSION})
 # The package's time, as Debian's build tools set it where the caller has not:
 # the commit's. CPack then gives every file of the package that time, and the
-# install rules date the changelog by it.
+# install rules date the changelog and the metainfo's release by it.
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   wyk_source_date_epoch(_epoch)
   if(NOT _epoch STREQUAL "")

@@ -6,7 +6,7 @@
 #                                  or a file git does not ignore that it does not track
 # and its date: SOURCE_DATE_EPOCH where the caller has set it, else the time
 # of the commit (the time it is made in a tree that is no checkout).
-# Included by the install rules (the changelog), by
+# Included by the install rules (the changelog, the metainfo's release), by
 # CPack (the package's control data and SOURCE_DATE_EPOCH,
 # cmake/WykPackageTools.cmake) and by cmake/WykReleaseDate.cmake (the version
 # dialog's date) with WYK_SOURCE_DIR and WYK_BASE_VERSION set. Run as a script
@@ -102,6 +102,15 @@ function(wyk_write_changelog file)
   if(NOT r EQUAL 0)
     message(FATAL_ERROR "gzip could not compress ${plain}")
   endif()
+  file(CHMOD "${file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endfunction()
+
+# Writes the AppStream metainfo from its template, with the release: the
+# package's version and date.
+function(wyk_write_metainfo template file)
+  wyk_package_version(WYK_RELEASE_VERSION)
+  wyk_format_source_date(WYK_RELEASE_DATE "%Y-%m-%d")
+  configure_file("${template}" "${file}" @ONLY)
   file(CHMOD "${file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endfunction()
 

@@ -17,8 +17,10 @@
 #     install brings (where apt has no package lists, the Depends' closure
 #     among the packages this machine has);
 #   - desktop-file-validate passes the menu entry, which names and describes
-#     the tool in English, Japanese, Korean and Chinese under the system tools
-#     or utilities, and appstreamcli validate --no-net the metainfo;
+#     the tool in English, Japanese, Korean and Chinese under the utilities
+#     and the system tools, and appstreamcli validate --pedantic --no-net the
+#     metainfo without a note; its release is the package's version, dated
+#     by the commit, and it names the project's licence;
 #   - the icon is there at 16, 32, 48 and 256 pixels and as SVG.
 #
 #   package_build.sh SOURCE_DIR BUILD_DIR LIBRARYDIR CMAKE CPACK FONT_GLYPHS
@@ -165,11 +167,23 @@ for key in Name Comment; do
       { echo "FAILED: the menu entry has no $key$lang"; status=1; }
   done
 done
-grep -Eq '^Categories=(.*;)?(System|Utility);' "$entry" || { echo "FAILED: the entry is under neither System nor Utility"; status=1; }
-if ! appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/com.orvik.wykdesk.metainfo.xml"; then
-  echo "FAILED: appstreamcli rejects the metainfo"
+for category in Utility System; do
+  grep -Eq "^Categories=(.*;)?$category;" "$entry" || { echo "FAILED: the entry is not under $category"; status=1; }
+done
+metainfo=$scratch/root/usr/share/metainfo/com.orvik.wykdesk.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" > "$scratch/appstream" 2>&1
+appstream_status=$?
+cat "$scratch/appstream"
+if [ $appstream_status -ne 0 ] || grep -Eq '^[EWIP]: ' "$scratch/appstream"; then
+  echo "FAILED: appstreamcli --pedantic rejects the metainfo or notes something"
   status=1
 fi
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || date +%s)}
+release_day=$(TZ=UTC date -d "@$epoch" +%F)
+grep -qF "<release version=\"$version\" date=\"$release_day\"/>" "$metainfo" || \
+  { echo "FAILED: the metainfo's release is not $version of $release_day: $(grep '<release ' "$metainfo")"; status=1; }
+grep -q '<project_license>LicenseRef-proprietary</project_license>' "$metainfo" || \
+  { echo "FAILED: the metainfo names no licence, or another than the copyright's"; status=1; }
 for size in 16 32 48 256; do
   icon=$scratch/root/usr/share/icons/hicolor/${size}x${size}/apps/com.orvik.wykdesk.png
   file -b "$icon" | grep -q "^PNG image data, $size x $size," || { echo "FAILED: $icon is $(file -b "$icon")"; status=1; }
