@@ -278,6 +278,8 @@ int main(int argc, char** argv)
     };
     const int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
     const std::string self = ProgramName(argc > 0 ? argv[0] : nullptr);
+    // Why a value an option cannot take is refused, where its handler says.
+    std::string why;
     const std::vector<TOption> options = {
         {"--sample", "MODEL", kSample, kSample,
          "fills DIR, new or empty, with one printer of MODEL, names the folder as the system resolved it (the one to "
@@ -290,7 +292,10 @@ int main(int argc, char** argv)
          "the printer's own date, from " + SampleDayText(kFirstSampleDay) + " to " + SampleDayText(kLastSampleDay) +
              ", the last day of its history, which every date the sample holds lies on or before; the day it is made "
              "without it. Samples made with the same date are alike byte for byte",
-         [&](const std::string& a) { return (day = ReadSampleDay(a)).has_value(); }},
+         [&](const std::string& a) {
+             why = SampleDayRefusal(a);
+             return (day = ReadSampleDay(a)).has_value();
+         }},
         {"--port", "N", kServe, kServe,
          "the port on 127.0.0.1 to serve on, 0 to 65535; 0 takes a free one, which the line of the start names",
          [&](const std::string& a) { return WholeNumber(a, 0u, 65535u, port); }},
@@ -360,7 +365,7 @@ int main(int argc, char** argv)
             arg = argv[++i];
         // No option takes an empty word.
         if ((option->Value && arg.empty()) || !option->Take(arg))
-            return refuse(opt + " cannot take " + ShownValue(arg));
+            return refuse(opt + " cannot take " + ShownValue(arg) + (why.empty() ? "" : ": " + why));
         if (help) {
             std::cout << Usage(options, self);
             return 0;
