@@ -133,16 +133,22 @@ void TCommJobRoutine::Run()
     UiDispatcher().PumpUntil([&] { return worker->Finished(); });
     worker.reset();
     running_ = false;
-    if (job.Cancelled() && ctx_.State.load() != CJS_CANCEL) {
+    if (job.Cancelled() && ctx_.LinkKind == 1 && ctx_.State.load() != CJS_CANCEL) {
         // Cancelled once the job had its outcome, while its worker ended: the
-        // function goes no further, and a write the printer took is whole there.
+        // function goes no further, and a write the printer took is whole
+        // there. (A serial job's worker tells its own end of a cancel.)
         const TCommJobInfo* info = FindCommJob(Job);
         if (ctx_.State.load() == CJS_DONE && info && info->direction == TCommDirection::Write)
             ctx_.LateCancel.store(TLateCancel::FileWhole);
         ctx_.State.store(CJS_CANCEL);
     }
-    if (ctx_.State.load() == CJS_CANCEL && !quietCancel_)
-        TellTransferCancelled(ctx_);
+    if (ctx_.State.load() == CJS_CANCEL && !quietCancel_) {
+        if (job.Cancelled())
+            TellTransferCancelled(ctx_);
+        else  // a serial job cancelled alone
+            ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
+                           MB_OK | MB_ICONINFORMATION);
+    }
     View().CloseDialog();
 }
 
@@ -167,6 +173,12 @@ void TCommJobRoutine::CancelJob(bool quiet)
 
 void TCommJobRoutine::Cancel()
 {
+    // A serial job's worker ends a cancel with its own box, which its
+    // requester reads: only the job is cancelled there.
+    if (running_ && ctx_.LinkKind != 1) {
+        CancelJob(false);
+        return;
+    }
     Work().CancelFunction();
     if (running_)
         CancelJob(false);
