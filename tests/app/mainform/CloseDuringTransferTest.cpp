@@ -173,6 +173,31 @@ TEST(CloseDuringTransferWait, TheHeaderSaysSoAndABusyHoldLeftOverDoesNotKeepTheW
     w.form->SetUiEnabled(true);
 }
 
+// The header's closing text shows whole in every language, as the close
+// comes (before the work it waits for has returned), and goes with the close.
+TEST(CloseDuringTransferWait, TheClosingTextShowsWholeInEveryLanguage)
+{
+    for (const char* language : {"English", "Japanese", "Korean", "Chinese"}) {
+        SCOPED_TRACE(language);
+        TSimMainWindow w("IWL-4763CG-F", language);
+        auto* label = w.form->findChild<QLabel*>("ProcessLabel");
+        {
+            const TWorkScope work;  // a function of the window works
+            w.form->close();
+            ASSERT_TRUE(w.form->isVisible());
+            EXPECT_FALSE(label->text().isEmpty());
+            QApplication::processEvents();
+            const QRect room = label->contentsRect();
+            const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+            EXPECT_LE(needed.width(), room.width()) << label->text().toStdString();
+            EXPECT_LE(needed.height(), room.height()) << label->text().toStdString();
+        }
+        EXPECT_TRUE(WaitProcessingEvents([&] { return !w.form->isVisible(); }));
+        EXPECT_EQ(label->text(), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFunction, CloseDuringTransfer, ::testing::ValuesIn(kFunctions), FunctionTestName);
 
 }  // namespace CloseDuringTransferTest
