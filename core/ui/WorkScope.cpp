@@ -140,10 +140,15 @@ void TWorkState::CancelFunction()
 {
     if (open_.empty())
         return;
-    // The function is the work of the window whose work runs innermost (a
-    // job's scope counts as its caller's), from that window's first scope.
+    // The function is the work of the window whose work runs innermost, from
+    // that window's first scope. A job's scope, and the work of a window
+    // that opened as a job's (the job's own dialog), count as their caller's.
+    const auto jobWindow = [this](Window window) {
+        const auto first = std::find_if(open_.begin(), open_.end(), [window](const TOpen& o) { return o.window == window; });
+        return first != open_.end() && first->job;
+    };
     size_t inner = open_.size() - 1;
-    while (inner > 0 && open_[inner].job)
+    while (inner > 0 && (open_[inner].job || jobWindow(open_[inner].window)))
         --inner;
     const Window window = open_[inner].window;
     size_t first = 0;

@@ -109,8 +109,10 @@ TWorkState& Work();
 
 class TWorkScope {
 public:
-    // job: the scope of one transfer job, which a cancel control counts as
-    // part of its caller's function (a job's own dialog).
+    // job: the scope of one transfer job, or of a dialog that runs the
+    // caller's job (the communication and progress dialogs), which a cancel
+    // control counts as part of its caller's function, with the work of the
+    // dialog inside it.
     explicit TWorkScope(TWorkState::Window window = nullptr, TWorkState& state = Work(), bool job = false);
     ~TWorkScope();
     TWorkScope(const TWorkScope&) = delete;

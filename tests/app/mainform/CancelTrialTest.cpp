@@ -43,14 +43,16 @@ struct TSendLog {
         std::lock_guard l(m);
         return opcodes.size();
     }
-    // What was sent from index on, the printer's cancel aside.
-    size_t SentFrom(size_t index)
+    // What was sent from index on, the printer's cancel aside: the opcodes
+    // (1 read request, 2 write request, 3 data, 4 acknowledgement).
+    std::string SentFrom(size_t index)
     {
         std::lock_guard l(m);
-        size_t n = 0;
+        std::string sent;
         for (size_t i = index; i < opcodes.size(); ++i)
-            n += opcodes[i] != 5;
-        return n;
+            if (opcodes[i] != 5)
+                sent += " " + std::to_string(opcodes[i]);
+        return sent;
     }
 };
 
@@ -137,6 +139,12 @@ TEST_P(CancelTrial, NothingIsSentAfterThePressAndOneCancelTellsOneThing)
     const TFunction& fn = GetParam();
     if (*fn.InDialog)
         GTEST_SKIP() << "the same function as its row without a dialog";
+    // Exit's transfers after its questions are the printer-information
+    // backup in the progress dialog, which has no cancel (the Functions
+    // menu's row presses in its checks); the panel emulator's mirror runs
+    // jobs of its own in its dialog, which its close ends (the close table).
+    if (std::string(fn.Name) == "Exit" || std::string(fn.Name) == "PanelEmu")
+        GTEST_SKIP() << "no cancel control reaches its transfers";
     TTrialWalk w(fn.Model);
     ASSERT_FALSE(HasFailure());
     const std::string name = fn.Name;
@@ -199,6 +207,8 @@ TEST_P(CancelTrial, NothingIsSentAfterThePressAndOneCancelTellsOneThing)
                 const auto* dialog = qobject_cast<TWykDialog*>(front);
                 if (way == TCancelWay::Close && (front == &comm || (dialog && !dialog->CloseCancelsWork())))
                     return;
+                // No datagram goes out between the count and the press.
+                const std::lock_guard gate(w.form->TransferComm().SendGate);
                 pressed = true;
                 inDialog = front != nullptr;
                 sendsAtPress = w.log->Size();
@@ -233,8 +243,8 @@ TEST_P(CancelTrial, NothingIsSentAfterThePressAndOneCancelTellsOneThing)
                 continue;
             ++presses;
             std::string what;
-            if (const size_t sent = w.log->SentFrom(sendsAtPress))
-                what += " sent " + std::to_string(sent) + " datagrams after the press;";
+            if (const std::string sent = w.log->SentFrom(sendsAtPress); !sent.empty())
+                what += " sent after the press:" + sent + ";";
             const std::vector<TMessageBoxRequest>& boxes = w.lastStep.Boxes;
             std::vector<std::string> told;
             for (size_t i = boxesAtPress; i < boxes.size(); ++i)

@@ -101,6 +101,19 @@ TEST(WorkScope, ACancelControlCancelsTheFunctionAndItsNoticeIsToldOnce)
     }
 }
 
+// The work inside a dialog that runs its caller's job (a progress dialog's
+// transfers) is the caller's function: a press there cancels the function.
+TEST(WorkScope, ACancelInAJobsOwnDialogCancelsItsCallersFunction)
+{
+    TWorkState state;
+    const TWorkScope function(nullptr, state);
+    const TWorkScope progress(dialog, state, true);
+    const TWorkScope transfer(dialog, state);
+    state.CancelFunction();
+    EXPECT_TRUE(function.Cancelled());
+    EXPECT_TRUE(transfer.Cancelled());
+}
+
 TEST(WorkScope, BoxesAndFileDialogsOfSilencedWorkAskNobody)
 {
     struct TAsking final : TUserPrompt {
