@@ -10,6 +10,8 @@
 #include "process/PosixProcessRunner.h"
 #include "process/SingleInstance.h"
 #include "settings/ZufIniFile.h"
+#include "startup/CommandLine.h"
+#include "startup/DisplayCheck.h"
 #include "startup/FontWarmUp.h"
 #include "startup/WykApplication.h"
 #include "ui/QtTranslation.h"
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& resourceFolder)
 {
@@ -111,8 +114,13 @@ bool KeepAccessibilityBridgeOn()
 
 int WykMain(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     const bool screenReaderSet = StartUp::KeepAccessibilityBridgeOn();
+    // Without a display the application object ends the program in one line.
+    auto display = std::make_unique<TDisplayCheck>();
     TWykApplication app(argc, argv);
+    display.reset();
     QApplication::setApplicationName("wykdesk");
     // What reaches the bridge: only what changed on screen.
     TAccessibleEvents::Install();
