@@ -55,8 +55,9 @@ TEST_P(AccessibleApart, AlikeControlsAreToldApartAndTheSerialEntryOpensOnTheNewH
                 const QWidget* box = dialog.findChild<QLineEdit*>(QString("IpEdit%1").arg(n));
                 ASSERT_NE(box, nullptr);
                 names.insert(NameOf(box));
-                if (language == "English")
+                if (language == "English") {
                     EXPECT_EQ(NameOf(box), "IP address, " + std::to_string(n) + " of 4");
+                }
             }
             EXPECT_EQ(names.size(), 4u);
         } else if (form == "HeaterMonitorDlg") {
@@ -88,9 +89,10 @@ TEST_P(AccessibleApart, AlikeControlsAreToldApartAndTheSerialEntryOpensOnTheNewH
         buttons.insert(NameOf(button));
     }
     EXPECT_EQ(buttons.size(), 2u);
-    if (language == "English")
+    if (language == "English") {
         EXPECT_EQ(buttons, (std::set<std::string>{"Open a file as the first parameter set",
                                                   "Open a file as the second parameter set"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessibleApart, ::testing::ValuesIn(kLanguages));
