@@ -115,14 +115,17 @@ void KeepCaptions(QWidget* control, std::vector<QPointer<QWidget>> captions)
 // Marks the text a caption that shows none is heard as.
 const char* const kHeardCaption = "wykHeardCaption";
 
-// What a caption shows: a label's text or a group box's title; for a label
-// that shows none, what it is heard as.
+// What a caption shows: a label's text, a group box's title or a choice's
+// text (a radio button's beside a box); for a label that shows none, what it
+// is heard as.
 QString CaptionOf(const QWidget* caption)
 {
     if (const auto* label = qobject_cast<const QLabel*>(caption))
         return label->text().trimmed().isEmpty() ? label->property(kHeardCaption).toString() : label->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(caption))
         return group->title();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(caption))
+        return button->text();
     return {};
 }
 

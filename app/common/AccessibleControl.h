@@ -63,7 +63,8 @@ public:
     // others by the label's text.
     static void SetCaption(QWidget* control, QLabel* caption);
     // The captions a value box or label is read with (its row's, its
-    // column's; labels, or a group box by its title): a box is named by them
+    // column's; labels, a group box by its title, a radio button by its
+    // text): a box is named by them
     // and keeps its value as its text; a label is read as them and its value,
     // whatever it holds then. Any other control is named by them, with no
     // buddy (a label has one: the others it names, or a control it names
