@@ -3,6 +3,7 @@
 #include "common/AccessibleComboBox.h"
 #include "common/AccessibleContainer.h"
 #include "common/AccessibleEvents.h"
+#include "common/AccessibleValueBox.h"
 #include "common/ScreenReaderStop.h"
 
 #include <QAbstractButton>
@@ -221,6 +222,7 @@ void TAccessibleControl::Install()
         QAccessible::installFactory(AccessibleControl::Factory);
         QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleComboBox::Make(object); });
         QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleContainer::Make(object); });
+        QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleValueBox::Make(object); });
         return true;
     }();
     (void)installed;
@@ -402,6 +404,11 @@ int TAccessibleControl::offsetAtPoint(const QPoint& point) const
     return std::min(count - 1, (point.x() - whole.x()) * count / std::max(1, whole.width()));
 }
 
+bool TAccessibleControl::IsValueBox(const QWidget* box)
+{
+    return box && box->property(AccessibleControl::kValueBox).toBool();
+}
+
 bool TAccessibleControl::Registered(const QObject* object) { return AccessibleControl::Controls().count(object) != 0; }
 
 bool TAccessibleControl::NamedWithValue(const QWidget* box)
@@ -526,6 +533,12 @@ void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWid
     AccessibleControl::KeepCaptions(value, kept);
     if (auto* box = qobject_cast<QLineEdit*>(value); box && box->isReadOnly() && !box->property(AccessibleControl::kValueBox).toBool()) {
         box->setProperty(AccessibleControl::kValueBox, true);
+        // Its text is read whole from now on (TAccessibleValueBox), where an
+        // interface Qt made before read it.
+        Install();
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
+            made && !dynamic_cast<TAccessibleValueBox*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
         static const bool observing = [] {
             TScreenReaderStop::Follow(nullptr, [](bool) { AccessibleControl::RenameValueBoxes(); });
             return true;

@@ -95,6 +95,9 @@ public:
     // Whether a value box is named by its captions and its value now (while
     // a screen reader runs), so that its new name tells a new value.
     static bool NamedWithValue(const QWidget* box);
+    // Whether a read-only box shows a value its captions name (its text is
+    // read by TAccessibleValueBox).
+    static bool IsValueBox(const QWidget* box);
 
     explicit TAccessibleControl(QWidget* control);
 
