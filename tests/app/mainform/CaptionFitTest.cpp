@@ -114,40 +114,6 @@ QString Plain(const QString& text)
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
-// A text laid out as a control draws it (fallback fonts included): the
-// width and height of its lines, and where the ink of its letters lies
-// within that block. wrapWidth > 0 breaks its lines at that width.
-struct TLaidOut {
-    QSize Size;
-    QRectF Ink;
-};
-TLaidOut LayOut(const QFont& font, QString text, int wrapWidth)
-{
-    text.replace('\n', QChar::LineSeparator);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal width = 0, height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e6);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        width = std::max(width, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    TLaidOut out{QSize(int(std::ceil(width)), int(std::ceil(height))), {}};
-    // The runs' own bounding rects are their lines' boxes; the glyphs' are ink.
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> places = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            out.Ink |= run.rawFont().boundingRect(glyphs[i]).translated(places[i]);
-    }
-    return out;
-}
-
 // Collects what does not fit, once per form, control and text.
 class TFitCheck {
 public:
@@ -194,7 +160,7 @@ private:
     {
         if (text.trimmed().isEmpty() || ShownPart(w, w->rect()).isEmpty())
             return;
-        const TLaidOut laid = LayOut(w->font(), text, wrap ? room.width() : 0);
+        const TLaidOutText laid = LayOutText(w->font(), text, wrap ? room.width() : 0);
         const QSize need(laid.Size.width() + extra, laid.Size.height());
         if (need.width() > room.width()) {
             Cut(w, kind, text, QString("needs %1 px, has %2").arg(need.width()).arg(room.width()));
@@ -277,18 +243,8 @@ private:
     {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return;
-        QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                    -label->margin());
+        const QRect room = LabelTextRoom(label);
         const Qt::Alignment align = label->alignment();
-        int indent = label->indent();
-        if (indent < 0 && label->frameWidth() > 0)
-            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-        if (indent > 0) {
-            if (align & Qt::AlignLeft)
-                room.setLeft(room.left() + indent);
-            else if (align & Qt::AlignRight)
-                room.setRight(room.right() - indent);
-        }
         const bool rich = label->textFormat() == Qt::RichText ||
                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
         if (rich) {
@@ -311,41 +267,13 @@ private:
     {
         if (button->text().isEmpty())
             return;
-        QStyle* style = button->style();
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        opt.icon = button->icon();
-        opt.iconSize = button->iconSize();
-        QRect room;
-        const char* kind = "button";
-        if (qobject_cast<QCheckBox*>(button)) {
-            kind = "check box";
-            room = style->subElementRect(QStyle::SE_CheckBoxContents, &opt, button);
-        } else if (qobject_cast<QRadioButton*>(button)) {
-            kind = "radio button";
-            room = style->subElementRect(QStyle::SE_RadioButtonContents, &opt, button);
-        } else if (auto* push = qobject_cast<QPushButton*>(button)) {
-            if (push->isFlat())
-                opt.features |= QStyleOptionButton::Flat;
-            if (push->menu())
-                opt.features |= QStyleOptionButton::HasMenu;
-            if (push->autoDefault() || push->isDefault())
-                opt.features |= QStyleOptionButton::AutoDefaultButton;
-            room = style->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
-            if (push->menu())
-                room.setRight(room.right() - style->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button));
-        } else if (auto* tool = qobject_cast<QToolButton*>(button)) {
-            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-                return;
-            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, button);
-            room = button->rect().adjusted(frame, frame, -frame, -frame);
-        } else {
-            room = button->rect();
-        }
-        const int icon = !button->icon().isNull() && !qobject_cast<QToolButton*>(button)
-                             ? button->iconSize().width() + 4
-                             : 0;
+        const char* kind = qobject_cast<QCheckBox*>(button)      ? "check box"
+                           : qobject_cast<QRadioButton*>(button) ? "radio button"
+                                                                 : "button";
+        int icon = 0;
+        const QRect room = ButtonTextRoom(button, &icon);
+        if (room.isNull())
+            return;
         Fit(button, kind, WithoutMnemonic(button->text()), room, Qt::AlignCenter, false, icon);
     }
 
@@ -395,28 +323,11 @@ private:
             const QString text = model->headerData(section, orientation, Qt::DisplayRole).toString();
             if (text.isEmpty())
                 continue;
-            QStyleOptionHeader opt;
-            opt.initFrom(header);
-            opt.section = section;
-            opt.orientation = orientation;
-            opt.text = text;
-            opt.rect = orientation == Qt::Horizontal ? QRect(0, 0, header->sectionSize(section), header->height())
-                                                     : QRect(0, 0, header->width(), header->sectionSize(section));
-            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
-                opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
-                                        ? QStyleOptionHeader::SortDown
-                                        : QStyleOptionHeader::SortUp;
-            const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
-            QFont font = header->font();
-            const QVariant role = model->headerData(section, orientation, Qt::FontRole);
-            if (role.canConvert<QFont>())
-                font = qvariant_cast<QFont>(role).resolve(font);
-            const int need = QFontMetrics(font).horizontalAdvance(text);
             // Sections lie on a scrolling list: a section's own width is its
-            // room. A column set narrower than the header's margins is
-            // folded away on purpose.
-            if (need > room.width() && room.width() > 0)
-                Cut(header, "header section", text, QString("needs %1 px, has %2").arg(need).arg(room.width()));
+            // room.
+            int need = 0, room = 0;
+            if (HeaderSectionCut(header, section, &need, &room))
+                Cut(header, "header section", text, QString("needs %1 px, has %2").arg(need).arg(room));
         }
     }
 
