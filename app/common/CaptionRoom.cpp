@@ -482,6 +482,65 @@ void MakeRoomForCaptionsOnceShown(QWidget* window)
     QTimer::singleShot(0, window, [window] { MakeRoomForCaptions(window); });
 }
 
+QSize CaptionShort(const QWidget* control)
+{
+    const CaptionRoom::TShort lack = CaptionRoom::ShortOf(control);
+    return {lack.Width, lack.Height};
+}
+
+void FitCaptionFont(QLabel* label)
+{
+    // The size the forms are laid out for, where every caption fits.
+    constexpr qreal kLaidOutPoints = 9;
+    const char* const kOwnPoints = "CaptionOwnPoints";
+    QFont font = label->font();
+    const QVariant own = label->property(kOwnPoints);
+    const qreal points = own.isValid() ? own.toReal() : font.pointSizeF();
+    if (points <= kLaidOutPoints)
+        return;
+    if (font.pointSizeF() != points) {
+        font.setPointSizeF(points);
+        label->setFont(font);
+    }
+    for (qreal size = points; size > kLaidOutPoints && !CaptionShort(label).isNull();) {
+        size = std::max(kLaidOutPoints, size - 0.25);
+        label->setProperty(kOwnPoints, points);
+        font.setPointSizeF(size);
+        label->setFont(font);
+    }
+}
+
+namespace CaptionRoom {
+
+// Fits a label's font each time its parent's layout places the label anew
+// (its text changed).
+class TFontFit : public QObject {
+public:
+    explicit TFontFit(QLabel* label) : QObject(label), label_(label) { label->parentWidget()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && label_->text() != fitted_) {
+            fitted_ = label_->text();
+            FitCaptionFont(label_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* label_;
+    QString fitted_;
+};
+
+}  // namespace CaptionRoom
+
+void KeepCaptionFontFitting(QLabel* label)
+{
+    if (label->parentWidget() && !label->findChild<CaptionRoom::TFontFit*>(QString(), Qt::FindDirectChildrenOnly))
+        new CaptionRoom::TFontFit(label);
+}
+
 void FitHeaderSections(QHeaderView* header)
 {
     QAbstractItemModel* model = header->model();

@@ -29,6 +29,19 @@ bool MakeRoomForCaptions(QWidget* window);
 // The same once the window's showing is done (from its show event).
 void MakeRoomForCaptionsOnceShown(QWidget* window);
 
+// What a caption control (a label, a button, a group box, a menu bar) lacks
+// in width and height for its caption as it stands.
+QSize CaptionShort(const QWidget* control);
+
+// A label at a place of its own whose caption its room does not hold in the
+// desktop's font draws it a little smaller: its font comes down, no further
+// than the size the forms are laid out for (9 pt, where every caption fits),
+// until the caption fits in width and height, and goes back to its own size
+// once that holds it.
+void FitCaptionFont(QLabel* label);
+// The same each time its text changes (a label its parent's layout places).
+void KeepCaptionFontFitting(QLabel* label);
+
 // The header's sections as wide as their captions need, at the least.
 void FitHeaderSections(QHeaderView* header);
 

@@ -4,6 +4,7 @@
 
 #include "listup/loganalysis/LogAnalysisPageOps.h"
 
+#include "common/CaptionRoom.h"
 #include "common/ClickLabel.h"
 #include "common/FileDlgInfo.h"
 #include "common/FocusMark.h"
@@ -398,6 +399,8 @@ void TMainForm::BuildSideMenu(QWidget* parent)
     pg->addWidget(sts, 0, 0);
     auto* processLabel = NamedLabel("ProcessLabel", processPanel_);
     SetFontColour(processLabel, QColor(0xE0, 0xE0, 0xE0));
+    // A notice wider than its room in the desktop's font is drawn a little smaller.
+    KeepCaptionFontFitting(processLabel);
     pg->addWidget(processLabel, 0, 1);
     auto* cancel = new TPanel("ProcessCancelPanel", processPanel_);
     cancel->setFixedSize(22, 22);
@@ -497,6 +500,7 @@ void TMainForm::BuildSideMenu(QWidget* parent)
                 auto* img = NamedLabel(base + badge, face, badge == std::string("PomJbImage") ? "JB" : "");
                 img->setGeometry(250, 6, 24, 16);
                 SetFontColour(img, QColor(0x90, 0x8A, 0x86));
+                FitCaptionFont(img);
                 img->hide();
             }
         top += MenuEntryHeight;

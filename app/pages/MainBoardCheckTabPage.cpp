@@ -3,6 +3,7 @@
 #include "boardcheck/BoardSerial.h"
 #include "boardcheck/InspectionLog.h"
 #include "boardcheck/InspectionSteps.h"
+#include "common/CaptionRoom.h"
 #include "common/AccessibleControl.h"
 #include "common/GroupTitleLabel.h"
 #include "common/PcHelpers.h"
@@ -264,9 +265,12 @@ void TMainBoardCheckTabPage::ModelChanged(const TFunctionMenuLayout& layout)
         SetControlCaption(Find<QObject>(t.Control), QString::fromUtf8(t.Text));
     for (const TFixedText& t : MainBoardCheckTabPage::kMainBoardHints)
         SetControlHint(Find<QObject>(t.Control), QString::fromUtf8(t.Text));
-    if (auto* list = Find<QTreeWidget>("BC_ListView"))
+    if (auto* list = Find<QTreeWidget>("BC_ListView")) {
         for (int i = 0; i < 5; ++i)
             list->headerItem()->setText(i, QString::fromUtf8(MainBoardCheckTabPage::kLogColumns[i].Title));
+        // The columns hold their captions in the desktop's font.
+        FitHeaderSections(list->header());
+    }
     const TMenuEntryLayout* clock = layout.Entry("DateTimeEntry");
     if (auto* hold = Find<QCheckBox>("BC_OpeHoldCheckBox"))
         hold->setChecked(false);
