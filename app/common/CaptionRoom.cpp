@@ -533,30 +533,70 @@ private:
     QString fitted_;
 };
 
+// Keeps a header's last section, which fills the list's width, as wide as its
+// caption once the list shows it narrower (it then no longer fills the list).
+class TLastSectionKept : public QObject {
+public:
+    explicit TLastSectionKept(QHeaderView* header) : QObject(header), header_(header)
+    {
+        header->installEventFilter(this);
+        connect(header, &QHeaderView::sectionResized, this, [this] { Keep(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, [this] { Keep(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Keep()
+    {
+        const int last = header_->count() - 1;
+        int need = 0, room = 0;
+        for (int round = 0; round < 3 && last >= 0 && header_->isVisible() &&
+                            HeaderSectionCut(header_, last, &need, &room);
+             ++round) {
+            header_->setStretchLastSection(false);
+            header_->resizeSection(last, header_->sectionSize(last) + need - room);
+        }
+    }
+
+    QHeaderView* header_;
+};
+
 }  // namespace CaptionRoom
 
 void KeepCaptionFontFitting(QLabel* label)
 {
-    if (label->parentWidget() && !label->findChild<CaptionRoom::TFontFit*>(QString(), Qt::FindDirectChildrenOnly))
+    if (label->parentWidget() && !label->property("CaptionFontKept").toBool()) {
+        label->setProperty("CaptionFontKept", true);
         new CaptionRoom::TFontFit(label);
+    }
 }
 
 void FitHeaderSections(QHeaderView* header)
 {
     QAbstractItemModel* model = header->model();
-    if (!model)
+    if (!model || header->orientation() != Qt::Horizontal)
         return;
-    const Qt::Orientation orientation = header->orientation();
-    if (orientation != Qt::Horizontal)
-        return;
-    for (int section = 0; section < header->count(); ++section) {
+    const int last = header->count() - 1;
+    for (int section = 0; section <= last; ++section) {
         if (header->isSectionHidden(section) || header->sectionSize(section) <= 0 ||
             header->sectionResizeMode(section) == QHeaderView::Stretch ||
             header->sectionResizeMode(section) == QHeaderView::ResizeToContents ||
-            (header->stretchLastSection() && section == header->count() - 1))
+            (header->stretchLastSection() && section == last))
             continue;
         int need = 0, room = 0;
         if (HeaderSectionCut(header, section, &need, &room))
             header->resizeSection(section, header->sectionSize(section) + need - room);
+    }
+    // The last section, which fills the list's width, stops filling it where
+    // the list shows it narrower than its caption, and keeps its caption's width.
+    if (header->stretchLastSection() && !header->property("LastSectionKept").toBool()) {
+        header->setProperty("LastSectionKept", true);
+        new CaptionRoom::TLastSectionKept(header);
     }
 }

@@ -214,8 +214,9 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
     menuBase_->setFixedHeight(top);
     // A caption wider than its entry in the desktop's font is drawn a little smaller.
     for (const TMenuEntryLayout& e : layout.Entries)
-        if (auto* label = FindControlAs<QLabel*>(this, QString::fromLatin1(e.Def->Base) + "Label"))
-            FitCaptionFont(label);
+        for (const char* part : {"Label", "PomJbImage"})
+            if (auto* label = FindControlAs<QLabel*>(this, QString::fromLatin1(e.Def->Base) + part))
+                FitCaptionFont(label);
 
     // Tab area and the tab rows with their first tabs selected.
     tabPagePanel_->setVisible(layout.TabArea);

@@ -35,6 +35,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -326,6 +327,16 @@ void TMainForm::BuildHeader(QWidget* parent)
         ++row;
     }
     ipAddLabel_ = info->findChild<QLabel*>("IpAddLabel");
+    // The three lines keep apart in the desktop's font: the margins above and
+    // below them give way, and then the header grows.
+    int line = 0;
+    for (const QLabel* l : info->findChildren<QLabel*>())
+        line = std::max(line, l->sizeHint().height());
+    if (3 * line + 12 > HeaderHeight) {
+        const int margin = std::max(0, (HeaderHeight - 3 * line) / 2);
+        g->setContentsMargins(0, margin, 12, margin);
+        header_->setFixedHeight(std::max(HeaderHeight, 3 * line));
+    }
     h->addWidget(info);
 
     // The three icons at the right end: options, information, window size.
@@ -500,7 +511,6 @@ void TMainForm::BuildSideMenu(QWidget* parent)
                 auto* img = NamedLabel(base + badge, face, badge == std::string("PomJbImage") ? "JB" : "");
                 img->setGeometry(250, 6, 24, 16);
                 SetFontColour(img, QColor(0x90, 0x8A, 0x86));
-                FitCaptionFont(img);
                 img->hide();
             }
         top += MenuEntryHeight;

@@ -19,6 +19,7 @@
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -32,6 +33,8 @@
 #include <QVBoxLayout>
 
 namespace MainBoardCheckTabPage {
+
+constexpr qreal kLaidOutPoints = 9;  // the font size the sheet is laid out for
 
 // Fixed texts of the page: the same in every language.
 struct TFixedText {
@@ -104,7 +107,7 @@ TMainBoardCheckTabPage::~TMainBoardCheckTabPage() = default;
 void TMainBoardCheckTabPage::BuildSheet()
 {
     using MainBoardCheckTabPage::Step, MainBoardCheckTabPage::kInitialLogChoices, MainBoardCheckTabPage::kLogColumns,
-          MainBoardCheckTabPage::kMarkerSize;
+          MainBoardCheckTabPage::kMarkerSize, MainBoardCheckTabPage::kLaidOutPoints;
     auto* body = new QWidget(sheet_);
     body->setObjectName("BC_OpltBodyPanel");
     auto* h = new QHBoxLayout(body);
@@ -133,6 +136,10 @@ void TMainBoardCheckTabPage::BuildSheet()
     auto* ope = new QGroupBox(left);
     ope->setObjectName("BC_OpeGroupBox");
     auto* ol = new QVBoxLayout(ope);
+    // Under a larger desktop font the steps stand closer together, so that
+    // each keeps its height in the sheet at the window's opening size.
+    if (QApplication::font().pointSizeF() > kLaidOutPoints)
+        ol->setSpacing(0);
     GroupTitleLabel(ope);
     for (int step = 1; step <= kInspectionStepCount; ++step) {
         if (step > 1)

@@ -9,8 +9,10 @@
 // Chart axes must show their titles whole. The tool bars of the list-up
 // pages stay whole below their information panels, whatever the panels show.
 // Every stacked page and tab is visited. Controls whose text scrolls (edit
-// boxes, memos, list cells) are not captions and are not measured.
+// boxes, memos, list cells) are not captions and are not measured. The same
+// walk runs under the desktop's font at 11 and 14 pt.
 #include "support/SimMainWindow.h"
+#include "support/DesktopScheme.h"
 #include "support/DrawnOver.h"
 #include "support/ShownCaption.h"
 
@@ -30,6 +32,7 @@
 #include "services/ServiceHost.h"
 #include "settings/ModelData.h"
 #include "settings/ZufIniFile.h"
+#include "startup/WykStyle.h"
 #include "SysRptBuilder.h"
 #include "wizard/BoardRepWizardDlg.h"
 
@@ -72,6 +75,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -716,5 +720,45 @@ TEST_P(CaptionFit, EveryCaptionOfEveryFormShowsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, ::testing::ValuesIn(kLanguages));
+
+// The same under the desktop's larger font sizes, handed to the program
+// through the platform theme: at 11 pt in each language and at 14 pt in
+// English and Japanese, each run walking a quarter of the model families
+// (run q takes families q, q + 4, ...), so that at 11 pt the four languages
+// walk every family once between them.
+struct TDesktopRun {
+    int Points;
+    const char* Language;
+    size_t Quarter;
+};
+void PrintTo(const TDesktopRun& run, std::ostream* out)
+{
+    *out << run.Language << "_" << run.Points << "pt";
+}
+const TDesktopRun kDesktopRuns[] = {{11, "English", 0}, {11, "Japanese", 1}, {11, "Korean", 2},
+                                    {11, "Chinese", 3}, {14, "English", 1},  {14, "Japanese", 2}};
+
+class DesktopCaptionFit : public ::testing::TestWithParam<TDesktopRun> {};
+
+TEST_P(DesktopCaptionFit, EveryCaptionOfEveryFormShowsWholeAtTheDesktopFont)
+{
+    const TDesktopRun& run = GetParam();
+    if (!GuiTestAppUnderDesktop("light", run.Points))
+        GTEST_SKIP() << "the application was made before the desktop's theme could be given to it";
+    TWykStyle::Install();  // as the program does, before any window
+    ASSERT_EQ(QFontInfo(QApplication::font()).pointSize(), run.Points);
+    TLanguageRound round(run.Language);
+    const std::vector<std::string> models = OneModelPerFamily();
+    for (size_t i = run.Quarter; i < models.size(); i += 4) {
+        SCOPED_TRACE(models[i]);
+        round.Model(models[i]);
+    }
+    for (const std::string& cut : round.fit.Cuts())
+        ADD_FAILURE() << cut;
+    for (const std::string& covered : round.coveredButtons)
+        ADD_FAILURE() << covered;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, DesktopCaptionFit, ::testing::ValuesIn(kDesktopRuns));
 
 }  // namespace CaptionFitTest
