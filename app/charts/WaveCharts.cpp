@@ -2,8 +2,10 @@
 
 #include "charts/AxisTicks.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPainter>
@@ -18,6 +20,8 @@ namespace WaveCharts {
 const QColor kWaveColour(0x00, 0x80, 0xFF);
 const QColor kStepColour(0xFF, 0x00, 0x10);
 const QColor kGuideColour(0x80, 0x80, 0x80);
+// The size of text the charts are laid out for.
+constexpr qreal kChartPoints = 9;
 
 QLineSeries* Series(QChart* chart, const QColor& colour, int width = 1, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -60,8 +64,9 @@ TWaveCharts::TWaveCharts(QWidget* parent) : QWidget(parent)
     wave_.Series[1]->setPointLabelsVisible(false);
     // The column's height shared five parts to the waveform chart and two to
     // each flag chart (about 350 px at the window's opening size); at the
-    // least each keeps a plot as high as a line of its axis labels.
-    wave_.View->setMinimumHeight(100);
+    // least each flag chart keeps a plot high enough for both labels of its
+    // axis (as at the opening size), and the waveform chart one for a label.
+    wave_.View->setMinimumHeight(60);
     column->addWidget(wave_.View, 5);
     const char* flagNames[] = {"WE_LAT_Chart", "WE_NCHG_Chart", "WE_CH_Chart", "WE_DTS_Chart"};
     for (size_t i = 0; i < flags_.size(); ++i) {
@@ -72,11 +77,18 @@ TWaveCharts::TWaveCharts(QWidget* parent) : QWidget(parent)
         c.Value->setRange(-1, 2);
         c.Value->setLabelFormat("%.0f");
         c.Time->setLabelsVisible(false);
-        c.View->setMinimumHeight(50);
         // They show the flags; the keyboard operates nothing there (the
         // waveform chart above keeps its menu).
         c.View->setFocusPolicy(Qt::NoFocus);
         column->addWidget(c.View, 2);
+    }
+    for (TChart* c : Charts())
+        KeepChartTextSize(*c);
+    for (TChart& c : flags_) {
+        // Its title's line, a line of labels and a little more for the plot,
+        // and the chart's margins and paddings about them.
+        const int lines = QFontMetrics(c.Chart->titleFont()).height() + QFontMetrics(c.Value->labelsFont()).height();
+        c.View->setMinimumHeight(lines + 26);
     }
     for (TChart* c : Charts()) {
         for (QLineSeries* s : c->Series) {
@@ -104,6 +116,25 @@ TWaveCharts::TChart TWaveCharts::MakeChart(const char* name)
     c.Chart->addAxis(c.Time, Qt::AlignBottom);
     c.Chart->addAxis(c.Value, Qt::AlignLeft);
     return c;
+}
+
+void TWaveCharts::KeepChartTextSize(TChart& c)
+{
+    // Under a larger desktop font the charts' titles and axis labels keep the
+    // size the charts are laid out for: at the window's opening size five
+    // charts in larger text would leave the flag charts no room for their
+    // axis labels, and everything else on the page takes the desktop's font.
+    const qreal points = QApplication::font().pointSizeF();
+    if (points <= WaveCharts::kChartPoints)
+        return;
+    const auto kept = [points](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * WaveCharts::kChartPoints / points);
+        return font;
+    };
+    c.Chart->setTitleFont(kept(c.Chart->titleFont()));
+    for (QValueAxis* axis : {c.Time, c.Value})
+        axis->setLabelsFont(kept(axis->labelsFont()));
 }
 
 std::array<TWaveCharts::TChart*, 5> TWaveCharts::Charts()

@@ -40,6 +40,7 @@ private:
     };
 
     TChart MakeChart(const char* name);
+    static void KeepChartTextSize(TChart& c);
     std::array<TChart*, 5> Charts();
     void FitAxes();
 

@@ -18,9 +18,6 @@ TSerialTagListDlg::TSerialTagListDlg(TDialogOwner* owner, TSettingsDialogHost& h
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(350, 310);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    setPalette(pal);
     list_ = new QTreeWidget(this);
     list_->setObjectName("STL_ListView");
     list_->setGeometry(10, 10, 330, 250);

@@ -13,6 +13,7 @@
 #include "pages/TabPage.h"
 #include "settings/ZufIniFile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,9 +22,16 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
-constexpr int kTabExtra = 36;        // button and label room beside a tab caption
+constexpr int kTabExtra = 36;         // button and label room beside a tab caption
+constexpr int kLeastTabExtra = 28;    // the least of it, where the row is short of room: the
+                                      // shown tab's corner pictures inside its edges and a little
+constexpr int kOpeningTabRoom = 920;  // the tab area's width at the window's opening size
 
 // Page objects reset at each model change, in this order.
 const char* const kPageResetOrder[] = {"BPE", "BPC", "SIR", "APR", "LGA", "ELR", "PNR", "MON", "RPL", "MBC", "DWE"};
@@ -69,9 +77,55 @@ void TMainForm::ApplyEntryWording(const TMenuEntryLayout& e)
 void TMainForm::LineUpTabs(const TFunctionMenuLayout& layout)
 {
     // Each shown tab is as wide as its caption in the gauge's font plus the
-    // room of its button, side by side from the row's start.
-    auto lineUp = [this](const std::vector<TTabLayout>& row, const char* prefix, const char* gaugeName, int x0) {
+    // room of its button, side by side from the row's start. Where a larger
+    // desktop font makes the row wider than the tab area at the window's
+    // opening size (or the area as it stands, when wider), the tabs share the
+    // room beside their captions, down to the room of the shown tab's corner
+    // pictures, and where that is not enough their captions are drawn a
+    // little smaller, so that every tab shows its caption whole.
+    const QWidget* area = FindControlAs<QWidget*>(this, "TabPagePanel");
+    const int room = std::max(area ? area->width() : 0, kOpeningTabRoom);
+    auto lineUp = [this, room](const std::vector<TTabLayout>& row, const char* prefix, const char* gaugeName, int x0) {
         auto* gauge = FindControlAs<QLabel*>(this, gaugeName);
+        // A caption's font at its own size times the scale (the size it had
+        // before a line-up first scaled it).
+        const auto captionFont = [](const QLabel* label, qreal scale) {
+            QFont font = label->font();
+            const QVariant own = label->property("WykTabPoints");
+            if (own.isValid())
+                font.setPointSizeF(own.toReal() * scale);
+            else if (scale < 1)
+                font.setPointSizeF(font.pointSizeF() * scale);
+            return font;
+        };
+        // A tab's width: its caption in the gauge's font and the room beside
+        // it, and at the least its caption as drawn and the least room.
+        const auto tabWidth = [&](const QLabel* label, int extra, qreal scale) {
+            QFont measure = gauge ? gauge->font() : label->font();
+            if (scale < 1)
+                measure.setPointSizeF(measure.pointSizeF() * scale);
+            return std::max(QFontMetrics(measure).horizontalAdvance(label->text()) + extra,
+                            QFontMetrics(captionFont(label, scale)).horizontalAdvance(label->text()) + kLeastTabExtra);
+        };
+        std::vector<QLabel*> labels;  // the shown tabs' captions
+        for (const TTabLayout& t : row)
+            if (auto* label = FindControlAs<QLabel*>(this, QString::fromLatin1(prefix) + t.Def->Code + "_DummyLabel");
+                label && t.Shown)
+                labels.push_back(label);
+        const auto rowWidth = [&](int extra, qreal scale) {
+            int x = x0;
+            for (const QLabel* label : labels)
+                x += tabWidth(label, extra, scale);
+            return x;
+        };
+        int extra = kTabExtra;
+        qreal scale = 1;
+        if (rowWidth(extra, scale) > room) {
+            while (extra > kLeastTabExtra && rowWidth(extra, scale) > room)
+                --extra;
+            for (int step = 0; step < 20 && rowWidth(extra, scale) > room; ++step)
+                scale *= 0.98;
+        }
         int x = x0;
         for (const TTabLayout& t : row) {
             const QString key = QString::fromLatin1(prefix) + t.Def->Code + "_";
@@ -84,8 +138,13 @@ void TMainForm::LineUpTabs(const TFunctionMenuLayout& layout)
             face->setVisible(t.Shown);
             if (!t.Shown)
                 continue;
-            const QFont font = label->font();
-            const int width = QFontMetrics(gauge ? gauge->font() : font).horizontalAdvance(label->text()) + kTabExtra;
+            if (scale < 1 || label->property("WykTabPoints").isValid()) {
+                const QFont font = captionFont(label, scale);
+                if (!label->property("WykTabPoints").isValid())
+                    label->setProperty("WykTabPoints", label->font().pointSizeF());
+                label->setFont(font);
+            }
+            const int width = tabWidth(label, extra, scale);
             const int height = face->parentWidget() ? face->parentWidget()->height() : 30;
             face->setGeometry(x, 0, width, height);
             label->setGeometry(0, 0, width, height - 1);

@@ -3,6 +3,7 @@
 #include "common/AccessibleControl.h"
 #include "common/FieldValidator.h"
 #include "common/FileBytes.h"
+#include "common/FlowLayout.h"
 #include "common/PcHelpers.h"
 #include "common/TabThroughTable.h"
 #include "common/TextTable.h"
@@ -22,12 +23,12 @@
 #include "ui/UserPrompt.h"
 #include "wave/WaveEditing.h"
 #include "wave/WaveTexts.h"
+#include "ui/WorkScope.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -232,18 +233,15 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     layout_->addWidget(scroll, 1);
 
     // Selectors, SP data and the state range: each label next to its box,
-    // the groups apart, the row as narrow as the sheet at the window's
-    // opening size.
+    // the groups apart, on one line as narrow as the sheet at the window's
+    // opening size; where the desktop's font makes them wider than the
+    // sheet, the groups that do not fit go on a line below.
     auto* bar = new QWidget(box);
     bar->setObjectName("WE_SelectorPanel");
-    auto* row = new QHBoxLayout(bar);
+    auto* row = new TFlowLayout(bar, 2, 10, 2);
     row->setContentsMargins(8, 2, 8, 2);
-    row->setSpacing(2);
     auto group = [row](QLabel* label, QWidget* field) {
-        if (row->count() > 0)
-            row->addSpacing(8);
-        row->addWidget(label);
-        row->addWidget(field);
+        row->AddGroup({label, field});
         TAccessibleControl::SetCaption(field, label);
     };
     head_ = Selector("WE_HdSel_ComboBox", bar, kWaveHeadItems.data(), kWaveHeadItems.size());
@@ -275,13 +273,12 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     end->BeforePopup = [this, end] { StateSelComboBoxDropDown(end); };
     beginState_ = begin;
     endState_ = end;
-    group(SheetLabel("WE_StateSel_Label", bar), beginState_);
     // The range's end stands behind the tilde.
+    QLabel* range = SheetLabel("WE_StateSel_Label", bar);
     QLabel* tilde = SheetLabel("WE_StateSel_Tilde", bar);
-    row->addWidget(tilde);
-    row->addWidget(endState_);
+    row->AddGroup({range, beginState_, tilde, endState_});
+    TAccessibleControl::SetCaption(beginState_, range);
     TAccessibleControl::SetCaption(endState_, tilde);
-    row->addStretch(1);
     content->addWidget(bar);
 
     // The waveform chart over the four flag charts.
@@ -297,8 +294,10 @@ void TDischargeWaveFormEditTabPage::BuildControls()
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setMinimumSectionSize(20);
     table_->horizontalHeader()->setDefaultSectionSize(50);
+    // Rows of 15 px, as designed, or of the line the desktop's font takes
+    // where that is higher; the grid as high as its rows need.
     table_->verticalHeader()->setMinimumSectionSize(15);
-    table_->verticalHeader()->setDefaultSectionSize(15);
+    table_->verticalHeader()->setDefaultSectionSize(GridRowHeight());
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The title column holds its longest title whole, with the cell's padding.
     int titleWidth = 78;
@@ -480,9 +479,14 @@ void TDischargeWaveFormEditTabPage::SetGridWidth(const TWaveGridWidth& width)
     showing_ = true;
     table_->setColumnCount(width.Columns);
     showing_ = false;
-    table_->setFixedHeight(width.Height);
+    table_->setFixedHeight(width.Height + WaveRowCount * (GridRowHeight() - 15));
     table_->setHorizontalScrollBarPolicy(width.ScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     ShowGrid();
+}
+
+int TDischargeWaveFormEditTabPage::GridRowHeight() const
+{
+    return std::max(15, table_->fontMetrics().height());
 }
 
 void TDischargeWaveFormEditTabPage::EnableEditing()
@@ -615,6 +619,8 @@ void TDischargeWaveFormEditTabPage::WE_DLButtonClick()
 {
     if (Busy())
         return;
+    // The download's work: a close or a cancel meanwhile ends all of it.
+    const TWorkScope work;
     TPrinterAccess& printer = wave_.Printer();
     printer.ClearArpCache();
     if (grid_.Head.Text().empty() || grid_.Nozzle.Text().empty() || grid_.WaveType.Text().empty()) {
@@ -649,6 +655,7 @@ void TDischargeWaveFormEditTabPage::WE_ULButtonClick()
 {
     if (Busy() || !Confirm(kWaveTextSure))
         return;
+    const TWorkScope work;
     TPrinterAccess& printer = wave_.Printer();
     printer.ClearArpCache();
     std::vector<uint8_t> image;

@@ -90,6 +90,8 @@ private:
     void ShowSelectors();
     void ApplyGridWidth();
     void SetGridWidth(const TWaveGridWidth& width);
+    // The height of a row of the grid.
+    int GridRowHeight() const;
     void EnableEditing();
     void LoadRecord(const dl_waveform_data& record);
     bool ReadForWriting(std::vector<uint8_t>& image);

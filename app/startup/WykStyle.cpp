@@ -1,10 +1,15 @@
 #include "startup/WykStyle.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QToolTip>
+
+#include <iterator>
 
 namespace WykStyle {
 
@@ -52,6 +57,56 @@ private:
     bool made_ = false;
 };
 
+// Each role's colour in the active and inactive window, and when disabled.
+struct TRoleColours {
+    QPalette::ColorRole Role;
+    QRgb Normal;
+    QRgb Disabled;
+};
+
+// The forms and dialogs in the form colour; the rest the light look the tool
+// has always been drawn in: black text on white fields, buttons a shade
+// darker than the form, a blue selection with white text, yellowish
+// tooltips, grey disabled text.
+constexpr TRoleColours kRoles[] = {
+    {QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
+    {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
+    {QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
+    {QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
+    {QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
+    {QPalette::Window, 0xFFF0F0F0, 0xFFF0F0F0},
+    {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
+    {QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+    {QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Link, 0xFF0000FF, 0xFF0000FF},
+    {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
+    {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
+    {QPalette::NoRole, 0xFF000000, 0xFF000000},
+    {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
+    {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+};
+static_assert(std::size(kRoles) == QPalette::NColorRoles, "every role has its colour");
+
+// Qt gives the tooltips the desktop's colours again when the desktop's scheme
+// changes; the program's go back on before any window hears of the change.
+class TToolTipColours : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ThemeChange && QToolTip::palette() != TWykStyle::Palette())
+            QToolTip::setPalette(TWykStyle::Palette());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace WykStyle
 
 TWykStyle::TWykStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -63,7 +118,23 @@ QIcon TWykStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
     return QProxyStyle::standardIcon(which, option, widget);
 }
 
+QPalette TWykStyle::Palette()
+{
+    QPalette palette;
+    for (const WykStyle::TRoleColours& c : WykStyle::kRoles) {
+        const QColor normal = QColor::fromRgba(c.Normal);
+        palette.setColor(QPalette::Active, c.Role, normal);
+        palette.setColor(QPalette::Inactive, c.Role, normal);
+        palette.setColor(QPalette::Disabled, c.Role, QColor::fromRgba(c.Disabled));
+    }
+    return palette;
+}
+
 void TWykStyle::Install()
 {
     QApplication::setStyle(new TWykStyle);
+    QApplication::setPalette(Palette());
+    QToolTip::setPalette(Palette());
+    if (!qApp->findChild<WykStyle::TToolTipColours*>(QString(), Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new WykStyle::TToolTipColours(qApp));
 }

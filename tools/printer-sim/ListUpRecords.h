@@ -41,9 +41,11 @@ struct TSampleModel {
     uint32_t ModuleId = 0;              // its main board's module ID
     std::vector<uint8_t> BoardId;       // its main board's MAC address (BoardDependent, 6 bytes)
     // The ink colour code of the smart chip in each ink slot of its status
-    // report (0: none), and whether its ink-kind switching log names ink
-    // products rather than kinds.
+    // report (0: none), the ink kind of its chips (GetInkKindName), the ink
+    // that InkCode names, and whether its ink-kind switching log names ink
+    // products (by their InkCode) rather than kinds.
     std::vector<int32_t> ChipColours;
+    uint8_t ChipInkKind = 0;
     bool InkProducts = false;
     TCivilDate Today = kFixedSampleDay;
 };

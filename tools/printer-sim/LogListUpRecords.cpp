@@ -92,11 +92,11 @@ TLogBytes FwUpdates(const TSampleModel& model, int, int, size_t size)
 
 // Ink kinds by code, the names of both the kinds and the products of the
 // models that log ink products: EcoSolvent (GV27RQ7), EcoSolventWash (GV27RR);
-// the printer's ink now is its chips' kind, ZORE (SampleStatusReport.h), which
-// those models log as their product KX-ZORE7.
+// the printer's ink now is its chips' kind (SamplePrinter.cpp), which those
+// models log as the product of their information panels' ink code (ZORE's
+// KX-ZORE7, RB48).
 constexpr uint8_t kEcoSolvent = 5;
 constexpr uint8_t kEcoSolventWash = 6;
-constexpr uint8_t kZoreProduct = 7;
 
 // One entry of a switching log, k days after the first.
 TLogBytes SwitchEntry(const TSampleModel& model, int k, uint8_t code1, uint8_t code2, const TSampleMoment& first)
@@ -110,7 +110,7 @@ TLogBytes SwitchEntry(const TSampleModel& model, int k, uint8_t code1, uint8_t c
 // its washing liquid to the ink of its chips, one a day, then empty slots.
 TLogBytes InkKindSwitch(const TSampleModel& model, int, int k, size_t)
 {
-    const uint8_t kinds[] = {kEcoSolvent, kEcoSolventWash, model.InkProducts ? kZoreProduct : kSampleChipInkKind};
+    const uint8_t kinds[] = {kEcoSolvent, kEcoSolventWash, model.InkProducts ? model.InkCode : model.ChipInkKind};
     return k < 2 ? SwitchEntry(model, k, kinds[k], kinds[k + 1], kFirstInkKindSwitch) : TLogBytes(8, 0);
 }
 
@@ -122,7 +122,7 @@ TLogBytes InkSwitch(const TSampleModel& model, int, int k, size_t)
     const int colours = std::clamp(model.Colours - 3, 1, 5);  // 1: 4-colour, 5: 8-colour
     const int inkChange = 0x80;
     const uint8_t operation = static_cast<uint8_t>((k == 1 ? 0 : inkChange) | colours);
-    return k < 3 ? SwitchEntry(model, k, kSampleChipInkKind, operation, kFirstInkSwitch) : TLogBytes(8, 0);
+    return k < 3 ? SwitchEntry(model, k, model.ChipInkKind, operation, kFirstInkSwitch) : TLogBytes(8, 0);
 }
 
 // The smart chip that slot 3 held before the chip its status report names,
@@ -149,23 +149,30 @@ TUsageHeader UsageDay(const TSampleModel& model, uint8_t index)
     return {static_cast<uint8_t>(d.Year - 2000), static_cast<uint8_t>(d.Month), static_cast<uint8_t>(d.Day), index, 1};
 }
 
-// The usage logs: power, head temperature and the daily counts up to the
-// printer's date (ring index 9 or 4, full).
+// The usage logs: the day's power status (SamplePowerOn), its head
+// temperature's rises and its counts, up to the printer's date, the newest
+// day in ring slot 9 or 4 of a full ring, slot index - n holding the day n
+// days before it.
 TLogBytes PowerLog(const TSampleModel& model, int, int, size_t)
 {
+    constexpr int kIndex = 9, kDays = 180;
     std::vector<int> statuses;
-    for (int s = 0; s < 40; ++s)
-        statuses.push_back(1 + s % 3);
-    return PowerRecord(UsageDay(model, 9), statuses);
+    for (int s = 0; s < kDays; ++s)
+        statuses.push_back(SamplePowerOn((kIndex - s + kDays) % kDays));
+    return PowerRecord(UsageDay(model, kIndex), statuses);
 }
 
-// A full maintenance ring, newest run in slot 59: one run a day up to the
-// printer's date, every byte non-zero.
+// A full maintenance ring, newest run in slot 59: one run on each day the
+// printer was on, up to its date, every byte non-zero.
 TLogBytes MaintenanceLog(const TSampleModel& model, int, int, size_t)
 {
+    std::vector<int> days;  // so many days before the printer's date, newest first
+    for (int d = 0; static_cast<int>(days.size()) < kMaintenanceRuns; ++d)
+        if (SamplePowerOn(d) != kPowerOff)
+            days.push_back(d);
     std::vector<std::array<uint8_t, 4>> runs;
     for (int s = 0; s < kMaintenanceRuns; ++s) {
-        const TCivilDate day = model.Today.AddDays(s - (kMaintenanceRuns - 1));
+        const TCivilDate day = model.Today.AddDays(-days[static_cast<size_t>(kMaintenanceRuns - 1 - s)]);
         runs.push_back({static_cast<uint8_t>(day.Month), static_cast<uint8_t>(day.Day), static_cast<uint8_t>(1 + s % 4),
                         static_cast<uint8_t>(1 + s)});
     }
@@ -176,12 +183,40 @@ TLogBytes MaintenanceLog(const TSampleModel& model, int, int, size_t)
 
 TLogBytes HeadTempLog(const TSampleModel& model, int, int, size_t)
 {
-    return HeadTempRecord(UsageDay(model, 9), {3, 17}, {5, 21, 40});
+    constexpr int kIndex = 9, kDays = 64;
+    const auto positions = [](const auto& days) {
+        std::vector<int> at;
+        for (const int d : days)
+            at.push_back((kIndex - d + kDays) % kDays);
+        return at;
+    };
+    return HeadTempRecord(UsageDay(model, kIndex), positions(kHeadTempRisesOutside), positions(kHeadTempRisesPrinting));
 }
 
-TLogBytes DailyCounts(const TSampleModel& model, int, int, size_t)
+// A count log of the day's counts.
+TLogBytes DailyCountLog(const TSampleModel& model, int (*count)(int daysBefore))
 {
-    return CountRecord(UsageDay(model, 4), {3, 5, 2, 8, 4, 6, 1, 7, 3, 5});
+    constexpr int kIndex = 4;
+    std::vector<uint8_t> counts;
+    for (int s = 0; s < kCountDays; ++s)
+        counts.push_back(static_cast<uint8_t>(count((kIndex - s + kCountDays) % kCountDays)));
+    return CountRecord(UsageDay(model, kIndex), counts);
+}
+
+TLogBytes PrintCounts(const TSampleModel& model, int, int, size_t)
+{
+    return DailyCountLog(model, SamplePrintsOn);
+}
+
+// No print while the ink's agitation failed.
+TLogBytes AgitationErrorPrintCounts(const TSampleModel& model, int, int, size_t)
+{
+    return DailyCountLog(model, [](int) { return 0; });
+}
+
+TLogBytes CleaningCounts(const TSampleModel& model, int, int, size_t)
+{
+    return DailyCountLog(model, SampleCleaningsOn);
 }
 
 // Two obstacle detections, the others free.
@@ -326,7 +361,7 @@ TLogBytes InkExpiries(const TSampleModel& model, int, int, size_t size)
                          uint32_t{found[3]} << 8 | found[4]);
         p[4] = static_cast<uint8_t>(((kExpiredSlot - 1) << 4) | (1 << 2) | 1);
         p[6] = static_cast<uint8_t>(colour);
-        p[7] = kSampleChipInkKind;
+        p[7] = model.ChipInkKind;
         WriteBe16(p + 8, static_cast<uint16_t>(kSampleChipCapacity / 1000000));
         WriteBe16(p + 10, static_cast<uint16_t>(180 + 20 * e));
         WriteBe32(p + 12, kExpiredChip);
@@ -336,25 +371,30 @@ TLogBytes InkExpiries(const TSampleModel& model, int, int, size_t size)
     return record;
 }
 
-// Four print jobs of one day (kPrintJobs), with ink of the model's ink slots,
-// the rest of the ring unset.
+// The last ten print jobs (kPrintDays), with ink of the model's ink slots.
+// The ring has gone round: its first four records hold the four newest jobs,
+// the other six the older ones.
 TLogBytes PrintJobs(const TSampleModel& model, int, int k, size_t size)
 {
     TLogBytes record(size, 0);
-    if (k >= 4) {
-        WriteBe32(record.data(), 0xFFFFFFFF);
-        return record;
-    }
-    const uint32_t job = static_cast<uint32_t>(k);
-    WriteBe32(record.data(), 1201 + job);
-    TLogBytes start = LongDate(model.Today, {kPrintJobs.DaysBefore, kPrintJobs.Hour + 2 * k, kPrintJobs.Minute});
-    TLogBytes end = LongDate(model.Today, {kPrintJobs.DaysBefore, kPrintJobs.Hour + 1 + 2 * k, kPrintJobs.Minute + 30});
-    start.push_back(0);
-    end.push_back(20);
-    std::copy(start.begin(), start.end(), record.begin() + 36);
-    std::copy(end.begin(), end.end(), record.begin() + 44);
-    WriteBe32(record.data() + 52, 3000 + 500 * job);
-    WriteBe32(record.data() + 56, 3000 + 500 * job);
+    constexpr int kNewest = 4;
+    int job = (k + kPrintJobs - kNewest) % kPrintJobs;  // from the oldest
+    const uint32_t count = kFirstPrintCount + static_cast<uint32_t>(job);
+    const TSamplePrintDay* day = kPrintDays.data();
+    while (job >= day->Jobs)
+        job -= (day++)->Jobs;
+    const TSampleMoment start{day->DaysBefore, kFirstPrintJob.Hour + 2 * job, kFirstPrintJob.Minute};
+    const TSampleMoment end{day->DaysBefore, start.Hour + 1, start.Minute + 30};
+    // The lengths and the ink grow with the record.
+    const uint32_t n = static_cast<uint32_t>(k);
+    WriteBe32(record.data(), count);
+    TLogBytes startDate = LongDate(model.Today, start), endDate = LongDate(model.Today, end);
+    startDate.push_back(0);
+    endDate.push_back(20);
+    std::copy(startDate.begin(), startDate.end(), record.begin() + 36);
+    std::copy(endDate.begin(), endDate.end(), record.begin() + 44);
+    WriteBe32(record.data() + 52, 3000 + 500 * n);
+    WriteBe32(record.data() + 56, 3000 + 500 * n);
     WriteBe16(record.data() + 60, 1300);
     WriteBe16(record.data() + 62, 720);
     WriteBe16(record.data() + 64, 1440);
@@ -362,7 +402,7 @@ TLogBytes PrintJobs(const TSampleModel& model, int, int k, size_t size)
     const TLogBytes settings = {8, 2, 2, 2, 2, 11, 0, 0, 0, 0, 0, 30};
     std::copy(settings.begin(), settings.end(), record.begin() + 68);
     for (size_t ink = 0; ink < 8 && ink < static_cast<size_t>(model.InkSlots); ++ink)
-        WriteBe32(record.data() + 80 + 4 * ink, 15000000 + 1100000 * static_cast<uint32_t>(ink) + 400000 * job);
+        WriteBe32(record.data() + 80 + 4 * ink, 15000000 + 1100000 * static_cast<uint32_t>(ink) + 400000 * n);
     std::fill(record.begin() + 112, record.end(), ' ');
     std::copy_n("engineer01", 10, record.begin() + 112);
     return record;
@@ -394,9 +434,9 @@ const std::vector<TListUpRecord>& LogListUpRecords()
         {"ListUpPrinterUsageLog", 770, 50, 1, 1, nullptr, PowerLog},
         {"ListUpPrinterUsageLog", 771, 244, 1, 1, nullptr, MaintenanceLog},
         {"ListUpPrinterUsageLog", 772, 21, 1, 1, nullptr, HeadTempLog},
-        {"ListUpPrinterUsageLog", 806, 38, 1, 1, "\x18\x03\x0A\x04\x01", DailyCounts},
-        {"ListUpPrinterUsageLog", 990, 38, 1, 1, "\x18\x03\x0A\x04\x01", DailyCounts},
-        {"ListUpPrinterUsageLog", 808, 38, 1, 1, "\x18\x03\x0A\x04\x01", DailyCounts},
+        {"ListUpPrinterUsageLog", 806, 38, 1, 1, "\x18\x03\x0A\x04\x01", PrintCounts},
+        {"ListUpPrinterUsageLog", 990, 38, 1, 1, "\x18\x03\x0A\x04\x01", AgitationErrorPrintCounts},
+        {"ListUpPrinterUsageLog", 808, 38, 1, 1, "\x18\x03\x0A\x04\x01", CleaningCounts},
 
         // ListUpObstacleDetectLog
         {"ListUpObstacleDetectLog", 805, 244, 1, 1, nullptr, Obstacles},

@@ -17,9 +17,11 @@
 //   157  head 2 replaced (head 1 again on a model of one head)
 //   150  slot 3's old chip ran out of ink and the new one went in
 //   55 to 2  option changes, waste-ink tank full, soak cleanings, obstacles,
-//        the last print jobs (day 2)
-//   59 to 0  the usage rings: 60 maintenance runs, one a day, and the daily
-//        power, head temperature and count rings up to the printer's date
+//        the last ten print jobs (days 4 to 2)
+//   179 to 0  the usage rings up to the printer's date: the days it was off,
+//        on, asleep or printing (SamplePowerOn), its prints and cleanings,
+//        60 maintenance runs, one on each day it was on, and the head
+//        temperature's rises; each event above falls on a day it was on
 #pragma once
 
 #include "functions/CivilDate.h"
@@ -77,10 +79,83 @@ constexpr std::array<TSampleMoment, 3> kOptions = {{{55, 8, 30}, {55, 9, 2}, {37
 constexpr std::array<TSampleMoment, 2> kWasteTankFull = {{{50}, {8}}};
 constexpr std::array<TSampleMoment, 2> kSoakCleanings = {{{29}, {9}}};
 constexpr std::array<TSampleMoment, 2> kObstacles = {{{25, 10, 22}, {9, 15, 5}}};
-// The day of the last print jobs, the first begun at 9:05, one every two hours.
-constexpr TSampleMoment kPrintJobs{2, 9, 5};
-// The maintenance ring's runs, one a day up to the printer's date.
+// The last ten print jobs, one print each (the print counter goes up by one
+// from job to job), on the days before the printer's date that print only
+// them: the first of a day begun at 9:05, one every two hours.
+struct TSamplePrintDay {
+    int DaysBefore;
+    int Jobs;
+};
+constexpr std::array<TSamplePrintDay, 3> kPrintDays = {{{4, 3}, {3, 3}, {2, 4}}};
+constexpr TSampleMoment kFirstPrintJob{0, 9, 5};
+constexpr uint32_t kFirstPrintCount = 1195;
+constexpr int kPrintJobs = 10;
+// The maintenance ring's runs, one on each day the printer was on, up to its date.
 constexpr int kMaintenanceRuns = 60;
+// The head temperature's rises outside printing and while printing.
+constexpr std::array<int, 2> kHeadTempRisesOutside = {10, 45};
+constexpr std::array<int, 3> kHeadTempRisesPrinting = {4, 30, 51};
+
+// The statuses of the power log by value.
+enum TSamplePower : int { kPowerOff = 0, kPowerOn = 1, kPowerSleep = 2, kPowerPrinting = 3 };
+
+// The days the count logs keep: the printer's date and the 29 before it.
+constexpr int kCountDays = 30;
+
+// The print jobs of a day so many days before the printer's date.
+constexpr int PrintJobsOn(int daysBefore)
+{
+    for (const TSamplePrintDay& day : kPrintDays)
+        if (day.DaysBefore == daysBefore)
+            return day.Jobs;
+    return 0;
+}
+
+// The printer's week, counted back from its date: off on the fifth day
+// before it and every seventh before that, and for a shutdown of nine days
+// (64 to 72 days before), on which nothing above happened.
+constexpr bool IsDayOff(int daysBefore)
+{
+    return daysBefore % 7 == 5 || (daysBefore >= 64 && daysBefore <= 72);
+}
+
+// Whether the printer printed on the day: on the days of the print jobs; on
+// none after the first of them (its print history holds the last jobs); and
+// before them on four days of its week.
+constexpr bool IsPrintingDay(int daysBefore)
+{
+    if (PrintJobsOn(daysBefore) != 0)
+        return true;
+    if (daysBefore <= kPrintDays.front().DaysBefore || IsDayOff(daysBefore))
+        return false;
+    return daysBefore % 7 % 2 == 0;
+}
+
+// The day's power status: off, printing, else asleep on one day of the week
+// and on without printing on the others.
+constexpr TSamplePower SamplePowerOn(int daysBefore)
+{
+    if (IsDayOff(daysBefore))
+        return kPowerOff;
+    if (IsPrintingDay(daysBefore))
+        return kPowerPrinting;
+    return daysBefore % 7 == 1 ? kPowerSleep : kPowerOn;
+}
+
+// The day's prints (its print jobs, else some on a printing day) and
+// cleanings (one or two on a printing day), of the days the count logs keep.
+constexpr int SamplePrintsOn(int daysBefore)
+{
+    if (const int jobs = PrintJobsOn(daysBefore))
+        return jobs;
+    constexpr int prints[] = {5, 2, 8, 4, 6, 1, 7, 3};
+    return daysBefore < kCountDays && IsPrintingDay(daysBefore) ? prints[daysBefore % 8] : 0;
+}
+constexpr int SampleCleaningsOn(int daysBefore)
+{
+    const int prints = SamplePrintsOn(daysBefore);
+    return prints == 0 ? 0 : 1 + prints % 2;
+}
 
 // A day as the smart chips' date words pack it: bits 31-20 year, 19-16 month, 15-11 day.
 inline uint32_t ChipDateWord(const TCivilDate& day)

@@ -5,6 +5,7 @@
 #include "SampleFolder.h"
 #include "SamplePrinterReport.h"
 #include "SampleRecords.h"
+#include "SampleStatusReport.h"
 
 #include "common/BigEndian.h"
 #include "common/Cp932.h"
@@ -19,6 +20,7 @@
 #include "listup/setup/SetupPageOps.h"
 #include "models/MachineTypeRecord.h"
 #include "models/PrinterInfoRecord.h"
+#include "monitor/MonitorCodeTables.h"
 #include "param/ZufParamData.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/ZufIniFile.h"
@@ -53,32 +55,66 @@ std::string SerialNumber(const std::string& tag)
     return tag + (tag.size() == 3 ? "A" : "") + "123456";
 }
 
+// The ink of the sample (SampleInkOf).
+struct TSampleInk {
+    uint8_t Code;      // of the model's ink list, as the information panels read it
+    uint8_t ChipKind;  // the smart chips' ink kind
+};
+
 // The main board's MAC address, in its board-dependent data.
 const std::vector<uint8_t> kBoardId = {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A};
 
-// The model's ink: the first of its ink list that the list of the model its
+// The ink kind of the smart chips (GetInkKindName) that an ink of an ink
+// list names: the kind of its name, or of its name after "KX-" ("KX-PAK7",
+// "KX-TIQ"), ZORE for its products ZORE7 and KX-ZORE7; 0 for none.
+uint8_t ChipInkKindOf(const std::string& ink)
+{
+    if (ink == "ZORE7" || ink == "KX-ZORE7")
+        return kSampleChipInkKind;
+    for (int code = 1; code <= 255; ++code) {
+        std::string kind;
+        GetInkKindName(code, kind);
+        if (kind != "-" && (ink == kind || ink == "KX-" + kind))
+            return static_cast<uint8_t>(code);
+    }
+    return 0;
+}
+
+// The model's ink, one ink that every page names: the code the information
+// panels read (255, unset, for a model without an ink list) and the ink kind
+// of its smart chips. Of its ink list, the inks that the list of the model its
 // module ID names (whose name the Error History, Monitoring and Panel
-// information pages read the records by) names alike, so that every page
-// names the same ink; the first of its list where none is; 255, unset, for a
-// model without a list.
-uint8_t SampleInkCode(const std::string& name, const TModelData& data)
+// information pages read the records by) names alike: ZORE's product, whose
+// ink the chips hold, else the first that names an ink kind of the chips,
+// which they hold then; where none names one (the README names the models),
+// the first, with the chips ZORE; the first of the list where none is alike.
+TSampleInk SampleInkOf(const std::string& name, const TModelData& data)
 {
     const auto inks = InkList(data.InkTableNo);
     if (inks.empty())
-        return 255;
+        return {255, kSampleChipInkKind};
     const TMachineTypeRecord machines;
     const TModelDefineRow* idModel = FindModelDefine(machines.GetNameByModuleId(machines.GetModuleIdByName(name), 1));
+    std::vector<TCodeNameRow> alike;
     for (const TCodeNameRow& ink : inks)
         if (!idModel || LookupInkName(ink.code, idModel->inkListNumber) == ink.name)
-            return ink.code;
-    return inks.front().code;
+            alike.push_back(ink);
+    if (alike.empty())
+        return {inks.front().code, kSampleChipInkKind};
+    for (const bool zore : {true, false})
+        for (const TCodeNameRow& ink : alike) {
+            const uint8_t kind = ChipInkKindOf(ink.name);
+            if (kind != 0 && (!zore || kind == kSampleChipInkKind))
+                return {ink.code, kind};
+        }
+    return {alike.front().code, kSampleChipInkKind};
 }
 
 // The models whose ink-kind switching log names ink products, by the log's builder.
 const char* const kInkProductModels[] = {"IWL-7563CG", "IWL-7593CG", "IWL-7593DG", "IWL-7593DGN", "IWL-7593Q"};
 
 // The facts of the model that the sample's values follow (ListUpRecords.h):
-// its ink (SampleInkCode), its rank code type its head type; and the
+// its ink (SampleInkOf), its rank code type its head type; and the
 // printer's present: its colour configuration, its firmware, its board and
 // its date.
 TSampleModel SampleModelOf(const std::string& name, const TModelData& data, const std::string& serial,
@@ -89,7 +125,9 @@ TSampleModel SampleModelOf(const std::string& name, const TModelData& data, cons
     model.HeadCount = std::max(1, std::atoi(data.HeadCount.c_str()));
     model.HeadMask = std::atoi(data.HeadMask.c_str());
     model.InkSlots = std::atoi(data.InkSlotCount.c_str());
-    model.InkCode = SampleInkCode(name, data);
+    const TSampleInk ink = SampleInkOf(name, data);
+    model.InkCode = ink.Code;
+    model.ChipInkKind = ink.ChipKind;
     model.HeadRankSize = std::atoi(data.HeadRankSize.c_str());
     model.RankCodeType = std::atoi(data.HeadKind.c_str());
     const uint32_t config = SampleColorConfig(name, data, serial);
@@ -298,7 +336,7 @@ bool SamplePrinterFiles(const std::string& model, const TCivilDate& today, std::
         {"Ope.mod", {'P', 'R'}},
         {"inst.iq", InstIqFile(firmware)},
         {"param.prm", set.Image},
-        {"Sys.rpt", SamplePrinterReport(*data, TRecordView(set.Records), serial, firmware, today)},
+        {"Sys.rpt", SamplePrinterReport(*data, TRecordView(set.Records), serial, firmware, today, facts.ChipInkKind)},
         {"PnlDt", PanelFrame(model)},
     };
     AddFunctionFiles(layout, *data, serial, firmware.Main, today, files);

@@ -148,7 +148,7 @@ std::vector<int32_t> SampleChipColours(const TModelData& model, int32_t inkSet, 
 }
 
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
-                                         const TSampleFirmware& firmware, const TCivilDate& today)
+                                         const TSampleFirmware& firmware, const TCivilDate& today, uint8_t inkKind)
 {
     const sysrpt_binary_data& r = SysRptLayout();
     TSysRptBuilder report(
@@ -163,13 +163,30 @@ std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordV
     const int32_t inkSet = records.DecodeNumber(REC_COLOR_CONFIG, 4).value_or(kNoLayoutInkSet);
     report.Set(r.ink_set_code, static_cast<uint32_t>(inkSet));
     const std::vector<int32_t> colours = SampleChipColours(model, inkSet, serial);
+    const auto none = [](const auto& field) { return std::vector<uint8_t>(sizeof(field), 0xFF); };
+    uint32_t noCards = 0;
     for (size_t k = 0; k < colours.size(); ++k) {
         const chip_info_record& chip = r.chip_info[k + 1];
         const int32_t colour = colours[k];
-        if (colour != 0)
+        if (colour != 0) {
             report.Set(chip.ink_color_code, static_cast<uint32_t>(colour));
-        else
-            report.SetBytes(chip, std::vector<uint8_t>(sizeof(chip_info_record), 0xFF));
+            report.Set(chip.ink_kind_code, inkKind);
+            continue;
+        }
+        report.SetBytes(chip, none(chip));
+        report.SetBytes(r.chip_dates[k], none(r.chip_dates[k]));
+        report.SetBytes(r.chip_usage[k], none(r.chip_usage[k]));
+        report.Set(r.vrb_psc_date, k, 0xFFFFFFFF);
+        report.Set(r.extended_ink_kind, k, 0xFF);
+        report.Set(r.err_status, k, 0xFFFFFFFF);
+        report.Set(r.sub_tank_low_flag, k, 0);
+        report.Set(r.sub_tank_high_flag, k, 0);
+        report.Set(r.valve_closed_flag, k, 1);
+        report.Set(r.ink_pump_flag, k, 0);
+        report.Set(r.cartridge_flag, k, 0);
+        report.Set(r.ink_near_end_flag, k, 0xFFFFFFFF);
+        noCards |= 1u << k;
     }
+    report.Set(r.sc_card_error_slots, noCards);
     return report.Bytes();
 }

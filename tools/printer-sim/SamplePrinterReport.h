@@ -11,9 +11,12 @@
 //   sample's records, each head's readings within a degree of its set point
 //   and the sub-tank's two degrees below it;
 // - the ink set that the sample's parameter set holds as its colour
-//   configuration (SampleColorConfig), and in every slot of its layout a read
-//   chip of the slot's colour; a position the layout leaves empty holds no
-//   chip (no value);
+//   configuration (SampleColorConfig), and in every slot of its layout a
+//   cartridge with a read chip of the slot's colour and the sample's ink
+//   kind; a position the layout leaves empty holds no cartridge and no chip:
+//   its chip and dates have no value, its sub-tank is empty, its valve
+//   closed, its near-end sensor and error status read nothing and its card
+//   bit is set;
 // - the chips' dates on the history that ends on the printer's date today.
 #pragma once
 
@@ -61,4 +64,4 @@ uint32_t SampleColorConfig(const std::string& name, const TModelData& model, con
 std::vector<int32_t> SampleChipColours(const TModelData& model, int32_t inkSet, const std::string& serial);
 
 std::vector<uint8_t> SamplePrinterReport(const TModelData& model, const TRecordView& records, const std::string& serial,
-                                         const TSampleFirmware& firmware, const TCivilDate& today);
+                                         const TSampleFirmware& firmware, const TCivilDate& today, uint8_t inkKind);

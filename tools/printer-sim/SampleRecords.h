@@ -56,17 +56,13 @@ public:
 private:
     // A reading: the main window's fetch results (0 found, 1 no such ID, 2 another size).
     int Read(uint16_t id, size_t size, TBytes& out);
-    enum class TTable { Adjust, Setup, Log, SecondSize };
-    void AddRows(const std::vector<TListUpRecord>& rows, TTable table);
-
-    struct TRow {
-        int Rank;  // the row's preference: offered, its group's place among the model's, the frames, any
-        std::vector<uint8_t> Data;
-    };
+    // A row's size for the model (0: the model holds none) and its
+    // preference: its group's place among the model's, the frames, any.
+    size_t SizeOf(const TListUpRecord& row) const;
+    int RankOf(const TListUpRecord& row) const;
 
     TSampleModel model_;
     std::vector<std::string> groups_;
-    std::map<uint16_t, std::vector<TRow>> rows_;                  // every row's data by ID, in table order
-    std::map<uint16_t, std::vector<uint8_t>> fill_;               // the frames' and log rows by ID
-    std::map<uint16_t, std::vector<uint8_t>> taken_;              // held and read
+    std::map<uint16_t, std::vector<std::vector<uint8_t>>> offered_;  // in the order offered
+    std::map<uint16_t, std::vector<uint8_t>> taken_;                 // held and read
 };

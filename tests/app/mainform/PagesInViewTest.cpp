@@ -13,6 +13,7 @@
 // opening size and in a larger window, five parts to the waveform chart and
 // two to each flag chart, each of which shows its axis labels.
 #include "support/DrawnOver.h"
+#include "support/PageInView.h"
 #include "support/SimMainWindow.h"
 
 #include "support/ShownCaption.h"
@@ -45,36 +46,13 @@ namespace PagesInViewTest {
 
 const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
 
-QString RectText(const QRect& r)
-{
-    return QString("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-}
-
-// A control the window shows but nobody sees: a tab face's focus holder.
-bool InFocusHolder(const QWidget* w, const QWidget* sheet)
-{
-    for (const QWidget* p = w; p && p != sheet; p = p->parentWidget())
-        if (p->objectName().endsWith("DmyBtnToolBar"))
-            return true;
-    return false;
-}
-
 // What the page that shows does wrong, each with the models it does it for.
 class TPageJudge {
 public:
     void Page(QWidget* sheet, const std::string& code, const std::string& model)
     {
-        for (QWidget* w : sheet->findChildren<QWidget*>()) {
-            const QString name = w->objectName();
-            if (!w->isVisible() || name.isEmpty() || name.startsWith("qt_") || InFocusHolder(w, sheet))
-                continue;
-            const QRect shown = ShownPart(w, w->rect(), true);
-            if (shown != w->rect())
-                Fault(code + " " + name.toStdString() + " (in " + ControlName(w->parentWidget()).toStdString() +
-                          "), " + RectText(QRect(w->mapTo(sheet, QPoint(0, 0)), w->size())).toStdString() +
-                          " of the sheet, shows " + RectText(shown).toStdString() + " of it",
-                      model);
-        }
+        for (const std::string& fault : PageOutOfView(sheet))
+            Fault(code + " " + fault, model);
         for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
             if (!button->isVisible() || button->text().isEmpty() || InFocusHolder(button, sheet))
                 continue;
@@ -91,12 +69,6 @@ public:
                           std::to_string(need) + " px, has " + std::to_string(room.width()),
                       model);
         }
-        for (QScrollArea* box : sheet->findChildren<QScrollArea*>())
-            for (QScrollBar* bar : {box->horizontalScrollBar(), box->verticalScrollBar()})
-                if (box->isVisible() && bar->isVisible())
-                    Fault(code + " " + box->objectName().toStdString() + " shows a " +
-                              (bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical") + " scroll bar",
-                          model);
     }
     void Fault(const std::string& what, const std::string& model) { faults[what].push_back(model); }
 

@@ -292,7 +292,7 @@ TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsFor
 }
 
 // The stops Tab makes in a dialog, one after the other, as Tab walks them.
-std::set<QWidget*> TabStops(QWidget* dlg)
+std::set<QWidget*> TabWalkStops(QWidget* dlg)
 {
     std::set<QWidget*> stops;
     for (QWidget* w = dlg->nextInFocusChain(); w != dlg; w = w->nextInFocusChain())
@@ -353,7 +353,7 @@ TEST_P(AccessibleMonitorValues, WhileAScreenReaderRunsTabReachesEveryValueAndIts
     auto check = [&](QWidget& dlg, const std::string& where) {
         const std::string form = dlg.objectName().toStdString();
         const QString states = kDialogs.count(form) ? kDialogs.at(form) : "";
-        const std::set<QWidget*> stops = TabStops(&dlg);
+        const std::set<QWidget*> stops = TabWalkStops(&dlg);
         const std::set<QString> shown = ShownCaptions(&dlg);
         const std::set<QString> words = LampWords();
         auto fault = [&](const QWidget* w, const std::string& what, const QString& heard) {

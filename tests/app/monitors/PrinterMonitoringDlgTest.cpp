@@ -355,6 +355,8 @@ TEST(PrinterMonitoringDlg, ACloseDuringATransferEndsMonitoringOnceAfterIt)
                 f.dlg->findChild<QAction*>("Menu_MonInfoSave")->trigger();
                 EXPECT_EQ(f.main.saves, 1);
             }
+            // The close comes once the work's stack has unwound.
+            QApplication::processEvents();
             EXPECT_TRUE(closedDuring);
             EXPECT_FALSE(f.dlg->isVisible());
             EXPECT_FALSE(f.main.processOpen);

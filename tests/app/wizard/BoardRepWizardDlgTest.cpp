@@ -14,6 +14,7 @@
 #include "wizard/BoardRepWizardMessages.h"
 
 #include "support/GuiTestApp.h"
+#include "ui/WorkScope.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -393,6 +394,52 @@ TEST_F(BoardRepWizardRoadTest, CancelDuringTheBackupReadStopsItAndClosesTheWizar
     EXPECT_FALSE(std::filesystem::exists(backup));
     for (const TMessageBoxRequest& box : prompt.Boxes())
         EXPECT_NE(box.flags & MB_ICONMASK, unsigned(MB_ICONINFORMATION)) << box.text;
+}
+
+// The wizard closed by done() from code while a step talks to the board (the
+// diagnosis of the failed board, the backup read of its data) closes once the
+// step has returned, through its one close: the step stops at its next
+// transfer, saves nothing, tells no success, and the wizard gives the LAN
+// target back and ends.
+TEST_F(BoardRepWizardRoadTest, DoneDuringAStepClosesTheWizardOnceTheStepHasReturned)
+{
+    const auto backup = out.Path() / "failed.prm";
+    for (const P page : {P::CrashBdCheck, P::BdDataBackup}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        prompt.Clear();
+        if (page == P::BdDataBackup) {
+            ToBackupPage();
+            Answer({IDOK});
+            prompt.QueuePath(backup.string());
+        } else {
+            dlg.show();
+            Click(P::Start, "NextButton");
+            ASSERT_EQ(dlg.CurrentPage(), P::CrashBdCheck);
+        }
+        const int restores = wizardHost.restores, ends = wizardHost.ends;
+        const int datagrams = sim.TransferDatagrams();
+        bool closed = false, waited = false;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (closed || sim.TransferDatagrams() == datagrams)
+                return;
+            closed = true;
+            dlg.done(QDialog::Rejected);
+            waited = dlg.isVisible();
+        });
+        probe.start(1);
+        Click(page, page == P::BdDataBackup ? "GetPrmButton" : "NextButton");
+        probe.stop();
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(waited);
+        EXPECT_TRUE(WaitProcessingEvents([&] { return !dlg.isVisible(); }));
+        EXPECT_EQ(wizardHost.ends, ends + 1);
+        EXPECT_EQ(wizardHost.restores, restores + 1);
+        EXPECT_FALSE(std::filesystem::exists(backup));
+        for (const TMessageBoxRequest& box : prompt.Boxes())
+            EXPECT_NE(box.flags & MB_ICONMASK, unsigned(MB_ICONINFORMATION)) << box.text;
+        EXPECT_TRUE(WaitProcessingEvents([&] { return Work().Depth() == 0 && !Work().Silenced(); }));
+    }
 }
 
 // The new-setup road: the failed board does not answer, the new board keeps

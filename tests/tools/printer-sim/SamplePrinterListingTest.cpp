@@ -11,8 +11,10 @@
 // colour configuration, the heads' ranks, the ink, the main board) is what
 // that page shows, the printer's present, as every information panel names
 // the model's ink. Every date the sample holds lies on one history that ends
-// on the printer's own date, and the colour count the panels name is that of
-// the colours the monitors show, but on the models the README names.
+// on the printer's own date, whose days the printer usage card tells as the
+// other pages do; the colour count the panels name is that of the colours the
+// monitors show, and the monitors agree on every slot with each other and
+// with the panels' ink, but on the models the README names.
 #include "SamplePrinterFixture.h"
 
 #include "SamplePrinter.h"
@@ -26,13 +28,17 @@
 #include "listup/errorlog/ErrorLogListUp.h"
 #include "listup/setup/SetupBuilderTable.h"
 #include "models/MachineTypeRecord.h"
+#include "monitor/ChipSlotView.h"
+#include "monitor/InkSysMonitorRules.h"
 #include "monitor/MonitorCodeTables.h"
+#include "monitor/SensorMonitorRules.h"
 #include "monitor/SlotColumnLayout.h"
 #include "monitor/SysRptDecoder.h"
 #include "monitor/SysRptWords.h"
 #include "param/ZufRippleData.h"
 #include "report/PicsvData.h"
 #include "services/FirmwareVersions.h"
+#include "services/SerialChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +77,12 @@ struct TSampleListing {
     // The main board: its module ID (OrvikModuleId) and the MAC address of
     // its board-dependent data, as the printer-information report shows them.
     std::string ModuleId, Mac;
-    // The serial number of its parameter set, by which the monitors lay out the ink set.
+    // The serial number of its parameter set, by which the monitors lay out
+    // the ink set, with its machine type (record 54) and ink kind (record
+    // 30526), as the link reads them.
     std::string Serial;
+    uint32_t MachineType = 0;
+    int InkKind = 0;
     // The sample's files by name.
     std::map<std::string, std::vector<uint8_t>> Files;
 };
@@ -118,6 +128,9 @@ TSampleListing ListSample(const std::string& model, const TCivilDate& day = kFix
             listing.Serial.assign(record.Data.begin(), std::find(record.Data.begin(), record.Data.end(), 0));
     listing.ColorConfig = panel.ColorType;
     listing.InkType = panel.InkType;
+    const TRecordView held(set.Records);
+    listing.MachineType = static_cast<uint32_t>(held.DecodeNumber(kMachineTypeRecordId, 4).value_or(0));
+    listing.InkKind = held.DecodeNumber(kInkKindRecordId, 1).value_or(0);
     const std::vector<uint8_t> moduleId = file("OrvikModuleId");
     const std::vector<uint8_t> board = file("BoardDependent");
     if (moduleId.size() != 4 || board.size() != 16) {
@@ -726,6 +739,126 @@ TEST(SampleTimeline, EveryDateLiesOnTheHistoryThatEndsOnThePrintersDate)
     EXPECT_GT(historyChecked, 0);
 }
 
+// The number a count cell begins with ("4" of "4 prints"); -1 for an empty cell.
+int CountIn(const std::string& cell)
+{
+    return cell.empty() ? -1 : std::atoi(cell.c_str());
+}
+
+// The printer usage card's ring tells the days of the other pages, and its
+// own columns agree day by day, on each model's sample made on the other
+// tests' day, on one whose ring crosses a leap day and on the last day:
+// - no day that another page logs something on (an error of Error History,
+//   an entry of any other log card; the chips' dates of the ink expiration
+//   card are not the printer's) is a "Power off" day;
+// - the print history holds the last jobs, one print each (the print counter
+//   goes up by one from job to job), each on a "Power on (printing)" day: from
+//   the first job's day on, each day's prints are that day's jobs;
+// - a day has prints when it is a "Power on (printing)" day (and none when it
+//   is "Sleep" or "Power off"), and a "Power off" day no maintenance run,
+//   cleaning or head temperature rise;
+// - every day shows the same whatever day the sample is made on: the ring
+//   is the one of the day so many days before the printer's date.
+TEST(SampleTimeline, EachDayOfTheUsageRingAgreesWithTheOtherPagesAndItsOwnColumns)
+{
+    const TMessageIds ids;
+    const std::string off = Id(336), sleep = Id(338), printing = Id(339), rise = Id(340);
+    const TCivilDate days[] = {kFixedSampleDay, {2028, 3, 1}, kLastSampleDay};
+    std::map<std::string, std::map<int64_t, std::vector<std::string>>> firstRings;
+    int checked = 0, jobsChecked = 0;
+    for (const TCivilDate& day : days) {
+        for (const std::string& model : SampleModelNames()) {
+            SCOPED_TRACE(model + " made on " + SampleDayText(day));
+            const TSampleListing listing = ListSample(model, day);
+            const auto before = [&day](const std::string& text) {
+                const std::vector<TCivilDate> d = DaysIn(text);
+                EXPECT_EQ(d.size(), 1u) << text;
+                return d.empty() ? int64_t{-1} : day.DayNumber() - d[0].DayNumber();
+            };
+            // The ring by days before the printer's date: the cells from the power status on.
+            std::map<int64_t, std::vector<std::string>> ring;
+            for (const std::vector<std::string>& cells : CardRows(listing, PUS)) {
+                ASSERT_GE(cells.size(), 10u);
+                const int64_t d = before(cells[1]);
+                if (cells[0].empty()) {
+                    // A further maintenance run of a day.
+                    EXPECT_TRUE(ring.count(d) && ring[d][0] != off) << "a run on " << cells[1];
+                    continue;
+                }
+                ring[d] = {cells.begin() + 2, cells.end()};
+            }
+            if (ring.empty())
+                continue;
+            ++checked;
+            const auto status = [&ring](int64_t d) { return ring.count(d) ? ring[d][0] : std::string(); };
+
+            for (const auto& [d, cells] : ring) {
+                const int prints = CountIn(cells[3]), agitated = CountIn(cells[4]), cleanings = CountIn(cells[5]);
+                if (prints >= 0) {
+                    EXPECT_EQ(prints > 0, cells[0] == printing) << d << " days before: " << cells[0] << ", " << cells[3];
+                }
+                if (cells[0] == sleep || cells[0] == off) {
+                    EXPECT_LE(agitated, 0) << d << " days before: " << cells[0] << ", " << cells[4];
+                }
+                if (cells[0] == off) {
+                    EXPECT_EQ(cells[1] + cells[2], "") << d << " days before: a maintenance run on a day off";
+                    EXPECT_LE(cleanings, 0) << d << " days before: cleanings on a day off";
+                    EXPECT_TRUE(cells[6] != rise && cells[7] != rise) << d << " days before: a head temperature rise";
+                }
+            }
+
+            // What the other pages log falls on days the printer was on.
+            std::vector<std::pair<std::string, int64_t>> logged;
+            for (const auto& [card, rows] : listing.Cards)
+                if (card != PUS)
+                    for (const std::vector<std::string>& cells : rows)
+                        for (size_t c = 0; c < cells.size() && !(card == IED && c >= 10); ++c)
+                            for (const TCivilDate& d : DaysIn(cells[c]))
+                                logged.emplace_back("card " + std::to_string(card) + " row " + cells[0],
+                                                    day.DayNumber() - d.DayNumber());
+            TListUpTable errors(ErrorLogColumns());
+            ASSERT_EQ(ListUpErrorLog(listing.Files.at("errlog.hst"), 2, model, false, errors), TErrorLogEnd::Complete);
+            for (size_t r = 0; r < errors.RowCount(); ++r)
+                logged.emplace_back("error " + errors.Cell(r, 5), before(errors.Cell(r, 1)));
+            for (const auto& [what, d] : logged)
+                EXPECT_NE(status(d), off) << what << ", " << d << " days before the printer's date";
+
+            // The print jobs: the last ones, a print each, on printing days whose prints they are.
+            std::map<int64_t, int> jobs;
+            std::vector<long> counts;
+            for (const std::vector<std::string>& cells : CardRows(listing, PRT)) {
+                ASSERT_GE(cells.size(), 4u);
+                counts.push_back(std::atol(cells[1].c_str()));
+                ++jobs[before(cells[3])];
+            }
+            std::sort(counts.begin(), counts.end());
+            for (size_t k = 1; k < counts.size(); ++k)
+                EXPECT_EQ(counts[k], counts[k - 1] + 1) << "the jobs' print counts";
+            if (!jobs.empty()) {
+                for (int64_t d = jobs.rbegin()->first; d >= 0; --d) {
+                    const int shown = ring.count(d) ? CountIn(ring[d][3]) : -1;
+                    const int made = jobs.count(d) ? jobs[d] : 0;
+                    if (made > 0) {
+                        EXPECT_EQ(status(d), printing) << d << " days before: " << made << " jobs";
+                    }
+                    if (shown >= 0) {
+                        EXPECT_EQ(shown, made) << d << " days before: the prints against the jobs";
+                        ++jobsChecked;
+                    }
+                }
+            }
+
+            // The same ring whatever the day.
+            const auto first = firstRings.emplace(model, ring);
+            if (!first.second) {
+                EXPECT_EQ(ring, first.first->second);
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(jobsChecked, 0);
+}
+
 // Every smart chip in the printer (the status report's chips, which the
 // smart-chip monitor shows) is inside its use-by date on the printer's date,
 // and was made before it.
@@ -750,23 +883,22 @@ TEST(SampleTimeline, EveryChipInThePrinterIsInsideItsUseByDate)
         }
 }
 
-// The models that the README names as reading a colour count that their
-// monitors do not show: those in its paragraph on the information panels'
-// colour configuration.
-std::set<std::string> ModelsTheReadmeNamesForTheirColourCount()
+// The models that a paragraph of the README names, the one of its lists that
+// begins so.
+std::set<std::string> ModelsTheReadmeNames(const std::string& begins)
 {
     std::ifstream in(std::filesystem::path(WYK_SOURCE_DIR) / "README.md");
     std::string paragraph, line;
     bool inside = false;
     while (std::getline(in, line)) {
-        if (line.rfind("- The information panels' colour configuration", 0) == 0)
+        if (line.rfind(begins, 0) == 0)
             inside = true;
         else if (inside && line.rfind("  ", 0) != 0)
             break;
         if (inside)
             paragraph += line + "\n";
     }
-    EXPECT_FALSE(paragraph.empty()) << "the README has no paragraph on the panels' colour configuration";
+    EXPECT_FALSE(paragraph.empty()) << "the README has no paragraph that begins " << begins;
     std::set<std::string> named;
     const std::vector<std::string> models = SampleModelNames();
     static const std::regex word("[A-Z]+-[0-9A-Z_-]+");
@@ -774,6 +906,14 @@ std::set<std::string> ModelsTheReadmeNamesForTheirColourCount()
         if (std::find(models.begin(), models.end(), m->str()) != models.end())
             named.insert(m->str());
     return named;
+}
+
+// The models that the README names as reading a colour count that their
+// monitors do not show: those in its paragraph on the information panels'
+// colour configuration.
+std::set<std::string> ModelsTheReadmeNamesForTheirColourCount()
+{
+    return ModelsTheReadmeNames("- The information panels' colour configuration");
 }
 
 // The colour count that the information panels name ("4C", "8C") is the count
@@ -797,6 +937,87 @@ TEST(SampleTimeline, TheColourCountIsThatOfTheColoursTheMonitorsShowButWhereTheR
             << model << " reads " << listing.ColorConfig << " on " << colours.size() << " colours"
             << (agrees ? ", and the README names it" : ", and the README does not name it");
     }
+}
+
+// The models that the README names as showing one ink on the information
+// panels and another on the smart chips: those in its paragraph on the
+// panels' ink.
+std::set<std::string> ModelsTheReadmeNamesForTheirInk()
+{
+    return ModelsTheReadmeNames("- The information panels' ink");
+}
+
+// Whether an ink of the panels ("KX-PAK7") is the ink kind of the smart
+// chips ("PAK7"): its name, or its name after "KX-"; ZORE's products ZORE7
+// and KX-ZORE7.
+bool InkIsChipKind(const std::string& ink, const std::string& kind)
+{
+    return ink == kind || ink == "KX-" + kind || (kind == "ZORE" && (ink == "ZORE7" || ink == "KX-ZORE7"));
+}
+
+// The monitors and the panels agree on every slot of each model's sample:
+// of the slot columns that the ink-system, sensor and smart-chip monitors
+// show (the model's slot layout, as the printer's machine type leaves it),
+// each the status report's ink set gives a colour holds a cartridge (the
+// ink-system and sensor monitors' cartridge lamps green) with a read chip
+// (the sensor monitor's S/C lamp green, "OK" on the smart-chip monitor) of
+// the column's colour and of the ink the information panels name (but on the
+// models the README names); each it leaves empty holds neither: cartridge
+// lamps red, no chip, its sub-tank empty and its near-end lamp not green.
+TEST(SamplePrinterListing, TheMonitorsAndThePanelsAgreeOnEverySlotsCartridgeChipColourAndInk)
+{
+    const std::set<std::string> named = ModelsTheReadmeNamesForTheirInk();
+    EXPECT_FALSE(named.empty());
+    const TShortDateFormat shortDate = [](int year, int month, int day) {
+        return FormatText("%04d/%02d/%02d", {year, month, day});
+    };
+    int emptySlots = 0;
+    for (const auto& [model, listing] : Listings()) {
+        SCOPED_TRACE(model);
+        const int number = listing.Model.ModelNumber;
+        const TSlotLayout shown = ShownSlotCodes(&listing.Model, listing.MachineType);
+        TSlotLayout codes = shown;
+        ApplyPrinterInkLayout(codes, number, listing.Report->ink_set_code, listing.InkKind, listing.Serial);
+        const TInkSysView inkSystem = InkSysViewOf(*listing.Report, number);
+        const TSensorView sensors = SensorViewOf(*listing.Report, codes);
+        std::set<std::string> kinds;
+        for (size_t i = 0; i < kSlotColumns; ++i) {
+            if (shown[i] == 0)
+                continue;
+            SCOPED_TRACE("slot " + std::to_string(i + 1));
+            const std::string colour = HeadColorTable(codes[i]).name;
+            const TInkUnitView& unit = inkSystem.Units[i];
+            const TSensorSlotView& sensor = sensors.Slots[i];
+            const TChipSlotView chip = ChipSlotViewOf(*listing.Report, i, number, false, shortDate);
+            EXPECT_EQ(sensor.ChipName, colour);
+            if (codes[i] != 0) {
+                EXPECT_EQ(unit.Cartridge, kInkLampGreen);
+                EXPECT_EQ(sensor.Ctrg, kInkLampGreen);
+                EXPECT_EQ(sensor.Read, kInkLampGreen);
+                EXPECT_EQ(chip[ChipResult].Text, "OK");
+                EXPECT_EQ(chip[ChipColor].Text, colour);
+                kinds.insert(chip[ChipKind].Text);
+            } else {
+                ++emptySlots;
+                EXPECT_EQ(unit.Cartridge, kInkLampRed);
+                EXPECT_EQ(sensor.Ctrg, kInkLampRed);
+                EXPECT_NE(sensor.Read, kInkLampGreen);
+                EXPECT_EQ(chip[ChipResult].Text, "-");
+                EXPECT_EQ(unit.SubL, kInkLampWhite);
+                EXPECT_EQ(unit.SubH, kInkLampWhite);
+                EXPECT_NE(unit.NearEnd, kInkLampGreen);
+                EXPECT_NE(sensor.Near, kInkLampGreen);
+            }
+        }
+        ASSERT_EQ(kinds.size(), 1u) << "the chips' ink";
+        if (listing.InkType == "unsupported")
+            continue;
+        const bool one = InkIsChipKind(listing.InkType, *kinds.begin());
+        EXPECT_EQ(one, !named.count(model)) << "the panels read " << listing.InkType << ", the chips "
+                                            << *kinds.begin()
+                                            << (one ? ", and the README names the model" : ", and the README does not name the model");
+    }
+    EXPECT_GT(emptySlots, 0);
 }
 
 // The sample served as the tool reads it: the versions the information panels
