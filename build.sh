@@ -33,9 +33,11 @@ build_fuzz() {
   cmake --build build-fuzz -j "$jobs"
 }
 
+# Configures build/ with the given options and builds its target (every
+# program, library and test without one).
 build_main() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build build -j "$jobs"
+  cmake --build build -j "$jobs" --target "${target:-all}"
 }
 
 install_missing
@@ -60,9 +62,11 @@ case "$mode" in
     cd build && exec ctest --output-on-failure -j $((3 * jobs)) --timeout 600
     ;;
   package)
-    build_main
+    # The programs, libraries and files the package holds, not the tests.
+    target=wyk_package_files build_main
     # CPack lays the package out by the install rules and names it
-    # build/wykdesk_VERSION_ARCH.deb, the one package of that name there.
+    # build/wykdesk_VERSION_ARCH.deb, the one package of that name there;
+    # SOURCE_DATE_EPOCH, where it is not set, is the commit's time.
     rm -f build/wykdesk_*.deb
     cd build && exec cpack
     ;;

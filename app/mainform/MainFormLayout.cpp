@@ -4,6 +4,7 @@
 
 #include "listup/loganalysis/LogAnalysisPageOps.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/FileDlgInfo.h"
 #include "common/FocusMark.h"
@@ -398,6 +399,8 @@ void TMainForm::BuildSideMenu(QWidget* parent)
     pg->addWidget(sts, 0, 0);
     auto* processLabel = NamedLabel("ProcessLabel", processPanel_);
     SetFontColour(processLabel, QColor(0xE0, 0xE0, 0xE0));
+    // Its text, the work going on, is announced as it changes.
+    TAccessibleControl::MakeNotice(processLabel);
     pg->addWidget(processLabel, 0, 1);
     auto* cancel = new TPanel("ProcessCancelPanel", processPanel_);
     cancel->setFixedSize(22, 22);
