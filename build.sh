@@ -29,13 +29,15 @@ jobs=$(nproc)
 build_fuzz() {
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWYK_DEBUG_INFO=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DWYK_FUZZ=ON -DWYK_GUI=OFF -DWYK_TESTS=OFF >/dev/null
+    -DWYK_FUZZ=ON -DWYK_GUI=OFF -DWYK_TESTS=OFF -DWYK_LINKER=lld >/dev/null
   cmake --build build-fuzz -j "$jobs"
 }
 
+# Configures build/ with the given options and builds its target (every
+# program, library and test without one).
 build_main() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build build -j "$jobs"
+  cmake --build build -j "$jobs" --target "${target:-all}"
 }
 
 install_missing
@@ -48,8 +50,8 @@ case "$mode" in
     start=$SECONDS
     build_fuzz
     # The test build carries no debug information (a failing test names its file
-    # and line without it).
-    build_main -DWYK_DEBUG_INFO=OFF -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
+    # and line without it) and links with lld.
+    build_main -DWYK_DEBUG_INFO=OFF -DWYK_LINKER=lld -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
     minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
     # The tests' own time is the last line CTest prints.
     echo "Build time on $jobs cores: $(minutes $((SECONDS - start)))"
@@ -60,9 +62,11 @@ case "$mode" in
     cd build && exec ctest --output-on-failure -j $((3 * jobs)) --timeout 600
     ;;
   package)
-    build_main
+    # The programs, libraries and files the package holds, not the tests.
+    target=wyk_package_files build_main
     # CPack lays the package out by the install rules and names it
-    # build/wykdesk_VERSION_ARCH.deb, the one package of that name there.
+    # build/wykdesk_VERSION_ARCH.deb, the one package of that name there;
+    # SOURCE_DATE_EPOCH, where it is not set, is the commit's time.
     rm -f build/wykdesk_*.deb
     cd build && exec cpack
     ;;

@@ -30,7 +30,6 @@ install(CODE "
   endif()")
 
 install(FILES ${_packaging}/${WYK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${_packaging}/${WYK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(_size 16 32 48 256)
   install(FILES ${_packaging}/icons/${WYK_APP_ID}-${_size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps RENAME ${WYK_APP_ID}.png)
@@ -50,13 +49,22 @@ endforeach()
 add_custom_target(wyk_man_pages ALL DEPENDS ${_man_pages})
 install(FILES ${_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The package's copyright and its changelog, which carries the version the
-# tree gives when it is installed (cmake/WykPackageVersion.cmake).
+# The package's copyright, its changelog and the AppStream metainfo; the last
+# two carry the version the tree gives when it is installed and the package's
+# date, its commit's (cmake/WykPackageVersion.cmake).
 install(FILES ${_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(CODE "
   set(WYK_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
   set(WYK_BASE_VERSION \"${PROJECT_VERSION}\")
   set(WYK_MAINTAINER \"${WYK_PACKAGE_MAINTAINER}\")
-  set(WYK_CHANGELOG \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}/changelog.gz\")
+  set(WYK_ROOT \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   include(\"${PROJECT_SOURCE_DIR}/cmake/WykPackageVersion.cmake\")
-  wyk_write_changelog(\"\${WYK_CHANGELOG}\")")
+  wyk_write_changelog(\"\${WYK_ROOT}/${CMAKE_INSTALL_DOCDIR}/changelog.gz\")
+  wyk_write_metainfo(\"${_packaging}/${WYK_APP_ID}.metainfo.xml.in\"
+    \"\${WYK_ROOT}/${CMAKE_INSTALL_DATADIR}/metainfo/${WYK_APP_ID}.metainfo.xml\")")
+
+# What the install rules take from the build tree, and so what the package
+# holds that is built: `cmake --build build --target wyk_package_files` builds
+# these alone (./build.sh package), not the tests and benchmarks.
+add_custom_target(wyk_package_files)
+add_dependencies(wyk_package_files wykdesk wyk_charts webpost printer-sim wyk_resource wyk_man_pages)

@@ -2,7 +2,8 @@
 # naming the Debian packages to install, where a tool the package needs is not
 # on PATH (CPack itself would leave the Depends out without dpkg-shlibdeps, and
 # stop on the first other tool it misses), and sets the package's version from
-# the source tree as it stands (cmake/WykPackageVersion.cmake).
+# the source tree as it stands and SOURCE_DATE_EPOCH from its commit
+# (cmake/WykPackageVersion.cmake).
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -44,3 +45,12 @@ set(WYK_BASE_VERSION ${CPACK_WYK_BASE_VERSION})
 include(${CMAKE_CURRENT_LIST_DIR}/WykPackageVersion.cmake)
 wyk_package_version(CPACK_PACKAGE_VERSION)
 set(CPACK_DEBIAN_PACKAGE_VERSION ${CPACK_PACKAGE_VERSION})
+# The package's time, as Debian's build tools set it where the caller has not:
+# the commit's. CPack then gives every file of the package that time, and the
+# install rules date the changelog and the metainfo's release by it.
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  wyk_source_date_epoch(_epoch)
+  if(NOT _epoch STREQUAL "")
+    set(ENV{SOURCE_DATE_EPOCH} ${_epoch})
+  endif()
+endif()

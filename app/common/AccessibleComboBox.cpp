@@ -81,10 +81,7 @@ void* TAccessibleComboBox::interface_cast(QAccessible::InterfaceType t)
 
 void TAccessibleComboBox::selection(int, int* startOffset, int* endOffset) const { *startOffset = *endOffset = 0; }
 
-QString TAccessibleComboBox::text(int startOffset, int endOffset) const
-{
-    return Box()->currentText().mid(startOffset, endOffset - startOffset);
-}
+QString TAccessibleComboBox::Line() const { return Box()->currentText(); }
 
 QString TAccessibleComboBox::textBeforeOffset(int, QAccessible::TextBoundaryType, int* startOffset,
                                               int* endOffset) const
@@ -110,15 +107,7 @@ QString TAccessibleComboBox::textAtOffset(int, QAccessible::TextBoundaryType, in
 
 int TAccessibleComboBox::cursorPosition() const { return std::min(caret_, characterCount()); }
 
-int TAccessibleComboBox::characterCount() const { return int(Box()->currentText().size()); }
-
 QRect TAccessibleComboBox::characterRect(int) const { return rect(); }
 
 int TAccessibleComboBox::offsetAtPoint(const QPoint&) const { return 0; }
 
-QString TAccessibleComboBox::attributes(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-}

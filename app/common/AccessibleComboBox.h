@@ -7,11 +7,13 @@
 // stays apart from it (neither name nor description hides the item).
 #pragma once
 
+#include "common/ReadOnlyText.h"
+
 #include <QAccessibleWidget>
 
 class QComboBox;
 
-class TAccessibleComboBox final : public QAccessibleWidget, public QAccessibleTextInterface {
+class TAccessibleComboBox final : public QAccessibleWidget, public TReadOnlyText {
 public:
     // An interface for a combo box that shows a choice; none for one the user
     // types in (Qt reads its edit box).
@@ -29,25 +31,19 @@ public:
     // The current item as one line of text.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
     int cursorPosition() const override;
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override;
+    using TReadOnlyText::text;
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                              int* endOffset) const override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                             int* endOffset) const override;
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                          int* endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
+    QString Line() const override;
     QComboBox* Box() const;
     int caret_ = 0;
 };

@@ -1,6 +1,10 @@
 #include "common/AccessibleContainer.h"
 
+#include "common/AccessibleControl.h"
+#include "common/Panel.h"
+
 #include <QAccessible>
+#include <QFrame>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -11,6 +15,14 @@ QAccessibleInterface* TAccessibleContainer::Make(QObject* object)
         return new TAccessibleContainer(stack);
     if (auto* tabs = qobject_cast<QTabWidget*>(object))
         return new TAccessibleContainer(tabs);
+    // A panel that a control of its own reads (a lamp, a drawn tab) is that
+    // control.
+    if (auto* panel = qobject_cast<TPanel*>(object); panel && !TAccessibleControl::Registered(panel))
+        return new TAccessibleContainer(panel);
+    // So is a plain frame (a line, a bevel, a group of others).
+    if (object && object->metaObject() == &QFrame::staticMetaObject &&
+        !TAccessibleControl::Registered(object))
+        return new TAccessibleContainer(static_cast<QFrame*>(object));
     return nullptr;
 }
 
@@ -22,7 +34,26 @@ QAccessible::Role TAccessibleContainer::role() const
     // makes it.
     if (qobject_cast<QStackedWidget*>(widget()) && widget()->accessibleName().isEmpty())
         return QAccessible::Client;
+    // A panel is a filler that holds others, or the text it paints.
+    if (auto* panel = qobject_cast<TPanel*>(widget()))
+        return !panel->Caption().trimmed().isEmpty() ? QAccessible::StaticText
+               : panel->accessibleName().isEmpty()   ? QAccessible::Client
+                                                     : QAccessible::Grouping;
+    if (widget()->metaObject() == &QFrame::staticMetaObject) {
+        const QFrame::Shape shape = static_cast<QFrame*>(widget())->frameShape();
+        return shape == QFrame::HLine || shape == QFrame::VLine ? QAccessible::Separator
+               : widget()->accessibleName().isEmpty()           ? QAccessible::Client
+                                                                : QAccessible::Grouping;
+    }
     return QAccessibleWidget::role();
+}
+
+QString TAccessibleContainer::text(QAccessible::Text t) const
+{
+    auto* panel = qobject_cast<TPanel*>(widget());
+    if (t == QAccessible::Name && panel && panel->accessibleName().isEmpty())
+        return panel->Caption().trimmed();
+    return QAccessibleWidget::text(t);
 }
 
 QList<QWidget*> TAccessibleContainer::Offered() const

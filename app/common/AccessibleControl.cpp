@@ -2,6 +2,7 @@
 
 #include "common/AccessibleComboBox.h"
 #include "common/AccessibleContainer.h"
+#include "common/AccessibleEvents.h"
 #include "common/ScreenReaderStop.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace AccessibleControl {
@@ -34,6 +36,8 @@ struct TControl {
     // A section's heading and steps, and the section a step labels.
     std::vector<QPointer<QLabel>> Steps;
     QPointer<QWidget> Section;
+    // The caption of a drawn control, read by that control.
+    bool FaceCaption = false;
 };
 
 TControl Entry(QAccessible::Role role, QLabel* caption, std::function<void()> press = {},
@@ -74,6 +78,17 @@ void Register(QWidget* control, TControl entry)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+// The caption drawn on the face of a control that it names (a tab's, a side
+// menu entry's): the control reads it, so it is not read again apart.
+void MakeFaceCaption(QLabel* caption)
+{
+    if (!caption || Controls().count(caption))
+        return;
+    TControl entry = Entry(QAccessible::StaticText, nullptr);
+    entry.FaceCaption = true;
+    Register(caption, std::move(entry));
+}
+
 // A caption as the user reads it: without the blanks around it and without
 // the mark of its access key ("&&" stays one "&").
 QString ReadText(const QString& caption)
@@ -97,11 +112,15 @@ void KeepCaptions(QWidget* control, std::vector<QPointer<QWidget>> captions)
     Captions()[control] = std::move(captions);
 }
 
-// What a caption shows: a label's text or a group box's title.
+// Marks the text a caption that shows none is heard as.
+const char* const kHeardCaption = "wykHeardCaption";
+
+// What a caption shows: a label's text or a group box's title; for a label
+// that shows none, what it is heard as.
 QString CaptionOf(const QWidget* caption)
 {
     if (const auto* label = qobject_cast<const QLabel*>(caption))
-        return label->text();
+        return label->text().trimmed().isEmpty() ? label->property(kHeardCaption).toString() : label->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(caption))
         return group->title();
     return {};
@@ -168,16 +187,13 @@ void RenameValueBox(QLineEdit* box)
 }
 
 // Names the value boxes again when a screen reader starts or ends.
-class TValueBoxNames final : public QAccessible::ActivationObserver {
-public:
-    void accessibilityActiveChanged(bool) override
-    {
-        for (const auto& [control, captions] : Captions())
-            if (auto* box = qobject_cast<QLineEdit*>(const_cast<QObject*>(control));
-                box && box->property(kValueBox).toBool())
-                RenameValueBox(box);
-    }
-};
+void RenameValueBoxes()
+{
+    for (const auto& [control, captions] : Captions())
+        if (auto* box = qobject_cast<QLineEdit*>(const_cast<QObject*>(control));
+            box && box->property(kValueBox).toBool())
+            RenameValueBox(box);
+}
 
 // The caption of a control that Qt names by no buddy nor group box: a label
 // beside it whose buddy it is, else the group box it stands in.
@@ -210,6 +226,7 @@ void TAccessibleControl::Install()
 void TAccessibleControl::NameByCaption(QWidget* control, QLabel* caption, std::function<void()> press)
 {
     AccessibleControl::Register(control, AccessibleControl::Entry(QAccessible::Button, caption, std::move(press)));
+    AccessibleControl::MakeFaceCaption(caption);
 }
 
 void TAccessibleControl::MakePageTab(QWidget* control, QLabel* caption, std::function<void()> press,
@@ -217,6 +234,7 @@ void TAccessibleControl::MakePageTab(QWidget* control, QLabel* caption, std::fun
 {
     AccessibleControl::Register(
         control, AccessibleControl::Entry(QAccessible::PageTab, caption, std::move(press), std::move(shown)));
+    AccessibleControl::MakeFaceCaption(caption);
 }
 
 void TAccessibleControl::AddBadge(QWidget* control, QLabel* badge)
@@ -244,6 +262,12 @@ void TAccessibleControl::MakeReadout(QWidget* control, std::function<QString()> 
     entry.Role = QAccessible::StaticText;
     entry.Readout = std::move(text);
     AccessibleControl::Register(control, std::move(entry));
+}
+
+void TAccessibleControl::MakeNotice(QLabel* label)
+{
+    AccessibleControl::Register(label, AccessibleControl::Entry(QAccessible::Notification, nullptr));
+    TAccessibleEvents::Announce(label);
 }
 
 void TAccessibleControl::MakeButton(QWidget* control, std::function<void()> press)
@@ -320,7 +344,66 @@ QString TAccessibleControl::text(QAccessible::Text t) const
 QAccessible::Role TAccessibleControl::role() const
 {
     const auto found = AccessibleControl::Controls().find(object());
-    return found == AccessibleControl::Controls().end() ? QAccessibleWidget::role() : found->second.Role;
+    if (found == AccessibleControl::Controls().end())
+        return QAccessibleWidget::role();
+    // A value label or lamp is a read-only text, read by its name (its
+    // captions and its value): a screen reader reads its new name under the
+    // focus, where it passes a label's by.
+    return found->second.Value ? QAccessible::EditableText : found->second.Role;
+}
+
+bool TAccessibleControl::IsValue() const
+{
+    const auto found = AccessibleControl::Controls().find(object());
+    return found != AccessibleControl::Controls().end() && found->second.Value;
+}
+
+QString TAccessibleControl::Line() const
+{
+    const auto found = AccessibleControl::Controls().find(object());
+    return found != AccessibleControl::Controls().end() && found->second.Value ? found->second.Value() : QString();
+}
+
+void* TAccessibleControl::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface && IsValue())
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int TAccessibleControl::selectionCount() const { return widget()->hasFocus() && characterCount() > 0 ? 1 : 0; }
+
+void TAccessibleControl::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = selectionIndex == 0 && selectionCount() > 0 ? characterCount() : 0;
+}
+
+QRect TAccessibleControl::characterRect(int offset) const
+{
+    // The value shares the control's place, each character an equal part.
+    const int count = characterCount();
+    const QRect whole = rect();
+    if (count == 0 || offset < 0 || offset >= count)
+        return {};
+    const int w = whole.width() / count;
+    return {whole.x() + offset * w, whole.y(), w, whole.height()};
+}
+
+int TAccessibleControl::offsetAtPoint(const QPoint& point) const
+{
+    const int count = characterCount();
+    const QRect whole = rect();
+    if (count == 0 || !whole.contains(point))
+        return -1;
+    return std::min(count - 1, (point.x() - whole.x()) * count / std::max(1, whole.width()));
+}
+
+bool TAccessibleControl::Registered(const QObject* object) { return AccessibleControl::Controls().count(object) != 0; }
+
+bool TAccessibleControl::NamedWithValue(const QWidget* box)
+{
+    return box->property(AccessibleControl::kValueBox).toBool() && TScreenReaderStop::Running();
 }
 
 QAccessible::State TAccessibleControl::state() const
@@ -332,6 +415,16 @@ QAccessible::State TAccessibleControl::state() const
     if (found != AccessibleControl::Controls().end() && found->second.Caption &&
         !found->second.Caption->isVisibleTo(widget()->window()))
         s.invisible = true;
+    // The caption on a drawn control's face is read by that control, and a
+    // notice that tells nothing shows nothing.
+    if (found != AccessibleControl::Controls().end() &&
+        (found->second.FaceCaption ||
+         (found->second.Role == QAccessible::Notification && text(QAccessible::Name).isEmpty())))
+        s.invisible = true;
+    if (found != AccessibleControl::Controls().end() && found->second.Value) {
+        s.readOnly = true;  // a value shown, not typed
+        s.focusable = (widget()->focusPolicy() & Qt::TabFocus) != 0;
+    }
     if (found != AccessibleControl::Controls().end() && found->second.Shown) {
         s.selectable = true;
         s.selected = found->second.Shown();
@@ -340,6 +433,17 @@ QAccessible::State TAccessibleControl::state() const
         s.checked = s.selected;
     }
     return s;
+}
+
+QRect TAccessibleControl::rect() const
+{
+    // A page tab stands where its face shows: the keyboard's button behind it
+    // stands elsewhere, one for every tab of the row alike.
+    const auto found = AccessibleControl::Controls().find(object());
+    if (found != AccessibleControl::Controls().end() && found->second.Shown && found->second.Caption)
+        if (const QWidget* face = found->second.Caption->parentWidget(); face && face->isVisible())
+            return {face->mapToGlobal(QPoint(0, 0)), face->size()};
+    return QAccessibleWidget::rect();
 }
 
 namespace AccessibleControl {
@@ -420,7 +524,7 @@ void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWid
     if (auto* box = qobject_cast<QLineEdit*>(value); box && box->isReadOnly() && !box->property(AccessibleControl::kValueBox).toBool()) {
         box->setProperty(AccessibleControl::kValueBox, true);
         static const bool observing = [] {
-            QAccessible::installActivationObserver(new AccessibleControl::TValueBoxNames);
+            TScreenReaderStop::Follow(nullptr, [](bool) { AccessibleControl::RenameValueBoxes(); });
             return true;
         }();
         (void)observing;
@@ -430,6 +534,11 @@ void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWid
         });
     }
     AccessibleControl::SetCaptionName(value, AccessibleControl::ValueName(value, kept));
+}
+
+void TAccessibleControl::HearCaptionAs(QLabel* caption, const QString& heard)
+{
+    caption->setProperty(AccessibleControl::kHeardCaption, heard);
 }
 
 void TAccessibleControl::SetPartName(QWidget* value, std::function<QString()> part)
@@ -447,6 +556,7 @@ void TAccessibleControl::SetReadValue(QWidget* value, const std::vector<QWidget*
     entry.ValueCaptions.assign(captions.begin(), captions.end());
     entry.Value = std::move(read);
     AccessibleControl::Register(value, std::move(entry));
+    TAccessibleEvents::TellTextByName(value);
     TScreenReaderStop::Make(value);  // reached by Tab while a screen reader runs
 }
 

@@ -9,6 +9,8 @@
 // its Press action presses.
 #pragma once
 
+#include "common/ReadOnlyText.h"
+
 #include <QAccessibleWidget>
 
 #include <functional>
@@ -16,7 +18,7 @@
 
 class QLabel;
 
-class TAccessibleControl final : public QAccessibleWidget {
+class TAccessibleControl final : public QAccessibleWidget, public TReadOnlyText {
 public:
     // Makes Qt ask this class for the controls registered below. Installed
     // once, by the first window that registers one.
@@ -42,6 +44,10 @@ public:
     // A label drawn on a registered control's face (a side-menu entry's
     // "JB" badge): its text is read after the control's caption while it shows.
     static void AddBadge(QWidget* control, QLabel* badge);
+    // A text the window shows of the work it does (the header's processing
+    // text): a notification, which a screen reader announces whenever it
+    // takes a new text while it shows, wherever the focus is.
+    static void MakeNotice(QLabel* label);
     // A label that a click or Space and Enter press: a button, named by its
     // accessible name where one is set, else by its text, else by its hint.
     static void MakeButton(QWidget* control, std::function<void()> press);
@@ -67,6 +73,10 @@ public:
     // read as its captions and then the value read gives, whatever it is
     // then.
     static void SetReadValue(QWidget* value, const std::vector<QWidget*>& captions, std::function<QString()> read);
+    // A caption that shows no text where the model gives it none (a heater
+    // row's title): the values it names are heard with heard in its place,
+    // so that they are told apart. An empty heard hears its text again.
+    static void HearCaptionAs(QLabel* caption, const QString& heard);
     // A value box that is one part of a value its captions name (the header,
     // the letter or the number of a serial number): read with the part's own
     // name after the captions. Set before SetValueCaptions.
@@ -79,12 +89,18 @@ public:
     // otherwise stays. Run whenever the captions change (the texts of a
     // form, a language, a model).
     static void NameByCaptions(QWidget* root);
+    // Whether object is one of the controls registered above.
+    static bool Registered(const QObject* object);
+    // Whether a value box is named by its captions and its value now (while
+    // a screen reader runs), so that its new name tells a new value.
+    static bool NamedWithValue(const QWidget* box);
 
     explicit TAccessibleControl(QWidget* control);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+    QRect rect() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -92,4 +108,22 @@ public:
         QAccessible::Relation match = QAccessible::AllRelations) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // A value label's or lamp's text: its value as heard, read-only, whose
+    // change a screen reader speaks under the focus (TAccessibleEvents tells
+    // it), and reads where the window shows it. Under the focus the whole
+    // value is selected, as a value box's is when Tab reaches it: a screen
+    // reader speaks a new text that comes selected.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    int cursorPosition() const override { return 0; }
+    using TReadOnlyText::text;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+
+private:
+    // The value heard, for a value label or lamp; empty for any other.
+    QString Line() const override;
+    bool IsValue() const;
 };

@@ -7,9 +7,9 @@
 #include <QTimer>
 
 TCloseGate::TCloseGate(QWidget& window, std::function<void(int result)> close, bool everyWindow,
-                       std::function<bool()> cancels)
+                       std::function<bool()> cancels, std::function<void(bool waiting)> waiting)
     : window_(&window), everyWindow_(everyWindow), close_(std::move(close)), cancels_(std::move(cancels)),
-      alive_(std::make_shared<bool>(true))
+      showWaiting_(std::move(waiting)), alive_(std::make_shared<bool>(true))
 {
     // Work that names no window is the modal window's on top, where one is:
     // the dialog whose button runs it.
@@ -25,8 +25,8 @@ TWorkState::Window TCloseGate::Key() const
 TCloseGate::~TCloseGate()
 {
     *alive_ = false;
-    if (waiting_ && Work().CloseWaiting)
-        Work().CloseWaiting(false);
+    if (waiting_)
+        ShowWaiting(false);
     if (waiting_ || cancelled_)
         Work().Release(Key());
 }
@@ -41,8 +41,7 @@ bool TCloseGate::Defer(int& result)
             result = QDialog::Rejected;
         if (waiting_) {
             waiting_ = false;
-            if (Work().CloseWaiting)
-                Work().CloseWaiting(false);
+            ShowWaiting(false);
         }
         if (cancelled_) {
             // The rest of the cancelled work's caller runs after the close: it
@@ -57,6 +56,12 @@ bool TCloseGate::Defer(int& result)
         }
         return false;
     }
+    // The window says that its close waits before anything waits.
+    const bool first = !waiting_;
+    if (first) {
+        waiting_ = true;
+        ShowWaiting(true);
+    }
     const bool cancels = !cancels_ || cancels_();
     if (cancels && (result != QDialog::Accepted || cancelled_)) {
         cancelled_ = true;
@@ -65,17 +70,24 @@ bool TCloseGate::Defer(int& result)
     } else {
         result_ = result;
     }
-    if (!waiting_) {
-        waiting_ = true;
-        if (Work().CloseWaiting)
-            Work().CloseWaiting(true);
-        // The close comes as the work returns.
+    if (first) {
+        // The close comes once the work has returned and its stack has
+        // unwound (the work's last scope closes inside it).
         Work().WhenDone(window, [this, alive = alive_] {
             if (*alive && window_)
-                Finish();
+                QTimer::singleShot(0, window_.data(), [this, alive] {
+                    if (*alive)
+                        Finish();
+                });
         });
     }
     return true;
+}
+
+void TCloseGate::ShowWaiting(bool waiting)
+{
+    if (showWaiting_)
+        showWaiting_(waiting);
 }
 
 void TCloseGate::Finish()
@@ -83,7 +95,6 @@ void TCloseGate::Finish()
     if (!waiting_)
         return;
     waiting_ = false;
-    if (Work().CloseWaiting)
-        Work().CloseWaiting(false);
+    ShowWaiting(false);
     close_(result_);
 }

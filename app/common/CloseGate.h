@@ -2,8 +2,9 @@
 // transfer, a function its button started) waits for that work: it cancels
 // the work (a close is a cancel, whatever result it asks for, unless it is the
 // work's own accept), the window says so, and the window closes once the work
-// has returned, with the result of a cancel. Every close of the window (the
-// close box, Escape, its Cancel button, done() from code) asks the gate first.
+// has returned, with the result of a cancel: after the work's own stack has
+// unwound, never inside it. Every close of the window (the close box, Escape,
+// its Cancel button, done() from code) asks the gate first.
 #pragma once
 
 #include "ui/WorkScope.h"
@@ -20,9 +21,10 @@ public:
     // has returned, and asks the gate again. everyWindow: the close waits for
     // the work of every window (the main window, whose close ends the run).
     // cancels: whether a close cancels the work (else it only waits for it
-    // and keeps its result); by default it does.
+    // and keeps its result); by default it does. waiting: the window shows
+    // that its close waits (true) or waits no more (false).
     TCloseGate(QWidget& window, std::function<void(int result)> close, bool everyWindow = false,
-               std::function<bool()> cancels = {});
+               std::function<bool()> cancels = {}, std::function<void(bool waiting)> waiting = {});
     ~TCloseGate();
     TCloseGate(const TCloseGate&) = delete;
     TCloseGate& operator=(const TCloseGate&) = delete;
@@ -36,6 +38,7 @@ public:
 
 private:
     void Finish();
+    void ShowWaiting(bool waiting);
 
     TWorkState::Window Key() const;
 
@@ -43,6 +46,7 @@ private:
     bool everyWindow_;
     std::function<void(int)> close_;
     std::function<bool()> cancels_;
+    std::function<void(bool)> showWaiting_;
     bool waiting_ = false;
     bool cancelled_ = false;
     int result_ = 0;

@@ -1,5 +1,7 @@
 #include "common/Panel.h"
 
+#include "common/AccessibleControl.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,8 +19,8 @@ void TPanel::SetColour(const QColor& colour)
     colour_ = colour;
     update();
     // A lamp is heard by its colour's meaning: a screen reader hears it anew,
-    // as it hears a label's new text.
-    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+    // as it hears a label's new text. Any other panel's colour is no text.
+    if (QAccessible::isActive() && accessibleName().isEmpty() && TAccessibleControl::Registered(this)) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
@@ -26,8 +28,15 @@ void TPanel::SetColour(const QColor& colour)
 
 void TPanel::SetCaption(const QString& caption)
 {
+    if (caption_ == caption)
+        return;
     caption_ = caption;
     update();
+    // The text it paints is its name.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TPanel::SetCaptionColour(const QColor& colour)

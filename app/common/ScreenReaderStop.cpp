@@ -1,10 +1,12 @@
 #include "common/ScreenReaderStop.h"
 
-#include <QAccessible>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace ScreenReaderStop {
 
@@ -16,6 +18,26 @@ std::map<QWidget*, Qt::FocusPolicy>& Stops()
     return stops;
 }
 
+bool& RunningNow()
+{
+    static bool running = false;
+    return running;
+}
+
+struct TFollower {
+    QPointer<QObject> Owner;
+    bool Owned = false;  // else for the whole run
+    std::function<void(bool)> Changed;
+
+    bool Gone() const { return Owned && !Owner; }
+};
+
+std::vector<TFollower>& Followers()
+{
+    static std::vector<TFollower> followers;
+    return followers;
+}
+
 // The policy a stop takes: its own, or while a screen reader runs, Tab
 // too (a control a click focuses), or Tab alone (one that takes no focus).
 Qt::FocusPolicy Applied(Qt::FocusPolicy own, bool running)
@@ -25,26 +47,11 @@ Qt::FocusPolicy Applied(Qt::FocusPolicy own, bool running)
 
 void Apply(QWidget* control, Qt::FocusPolicy own, bool running) { control->setFocusPolicy(Applied(own, running)); }
 
-// Follows a screen reader starting and ending.
-class TObserver final : public QAccessible::ActivationObserver {
-public:
-    void accessibilityActiveChanged(bool active) override
-    {
-        for (const auto& [control, own] : Stops())
-            Apply(control, own, active);
-    }
-};
-
 }  // namespace ScreenReaderStop
 
 void TScreenReaderStop::Make(QWidget* control)
 {
     using namespace ScreenReaderStop;
-    static const bool observing = [] {
-        QAccessible::installActivationObserver(new TObserver);
-        return true;
-    }();
-    (void)observing;
     const Qt::FocusPolicy now = control->focusPolicy();
     const auto made = Stops().find(control);
     Qt::FocusPolicy own = now;
@@ -61,4 +68,26 @@ void TScreenReaderStop::Make(QWidget* control)
     Apply(control, own, Running());
 }
 
-bool TScreenReaderStop::Running() { return QAccessible::isActive(); }
+bool TScreenReaderStop::Running() { return ScreenReaderStop::RunningNow(); }
+
+void TScreenReaderStop::SetRunning(bool running)
+{
+    using namespace ScreenReaderStop;
+    if (RunningNow() == running)
+        return;
+    RunningNow() = running;
+    for (const auto& [control, own] : Stops())
+        Apply(control, own, running);
+    std::vector<TFollower>& followers = Followers();
+    followers.erase(std::remove_if(followers.begin(), followers.end(), [](const TFollower& f) { return f.Gone(); }),
+                    followers.end());
+    const std::vector<TFollower> now = followers;  // a follower may add others
+    for (const TFollower& f : now)
+        if (!f.Gone())
+            f.Changed(running);
+}
+
+void TScreenReaderStop::Follow(QObject* owner, std::function<void(bool running)> changed)
+{
+    ScreenReaderStop::Followers().push_back({owner, owner != nullptr, std::move(changed)});
+}

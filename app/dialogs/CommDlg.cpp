@@ -20,13 +20,6 @@ constexpr uint32_t kClosedGrey = 0x707070;
 
 }  // namespace
 
-namespace CommDlg {
-
-// The dialog of the run's job routine (the last one made).
-TCommDlg* g_runRoutine = nullptr;
-
-}  // namespace CommDlg
-
 QString WindowsColorCss(uint32_t color)
 {
     return QStringLiteral("#%1%2%3")
@@ -35,7 +28,7 @@ QString WindowsColorCss(uint32_t color)
         .arg((color >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
 }
 
-TCommDlg::TCommDlg(TTransferContext& context, QWidget* parent) : QDialog(parent), routine_(context, this)
+TCommDlg::TCommDlg(TTransferContext& context, QWidget* parent) : TGatedDialog(parent), routine_(context, this)
 {
     setObjectName("CommDlg");
     setModal(true);
@@ -66,25 +59,12 @@ TCommDlg::TCommDlg(TTransferContext& context, QWidget* parent) : QDialog(parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     context.View = this;
-    // A close of a window whose work runs a job ends the job without the
-    // routine's notice.
-    CommDlg::g_runRoutine = this;
-    Work().CancelTransfer = [] {
-        if (CommDlg::g_runRoutine && CommDlg::g_runRoutine->routine_.Running())
-            CommDlg::g_runRoutine->routine_.CancelQuietly();
-    };
     SetCommDlgTexts();
     const auto clip = ResourceFolder() / "Config" / "avi" / "progress.avi";
     Animate1->Open(QString::fromStdString(clip.string()));
 }
 
-TCommDlg::~TCommDlg()
-{
-    if (CommDlg::g_runRoutine == this) {
-        CommDlg::g_runRoutine = nullptr;
-        Work().CancelTransfer = nullptr;
-    }
-}
+TCommDlg::~TCommDlg() = default;
 
 void TCommDlg::SetCommDlgTexts()
 {
@@ -109,34 +89,21 @@ void TCommDlg::showEvent(QShowEvent* event)
     const bool lan = routine_.Context().LinkKind == 1;
     Animate1->setVisible(lan);
     ProgressBar1->setVisible(!lan);
-    QDialog::showEvent(event);
-    work_.emplace(this);
+    TGatedDialog::showEvent(event);
+    work_.emplace(this, Work(), true);
     Timer1.start();
 }
 
-void TCommDlg::FormClose()
+void TCommDlg::FormClosing(int /*result*/)
 {
     BottomLinePanel->setStyleSheet("background:" + WindowsColorCss(kClosedGrey));
     Timer1.stop();
     Animate1->Stop();
 }
 
-void TCommDlg::done(int result)
-{
-    // Shown, the dialog runs its job and closes itself when the job has
-    // ended: the close box, Escape and a close from code wait for that (the
-    // abort button ends the job).
-    if (gate_.Defer(result))
-        return;
-    FormClose();
-    QDialog::done(result);
-}
-
 void TCommDlg::Button1Click()
 {
-    if (routine_.Running())
-        routine_.Cancel();
-    Work().CancelInnermost();
+    routine_.Cancel();
 }
 
 void TCommDlg::StartAnimation()

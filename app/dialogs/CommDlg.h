@@ -6,10 +6,9 @@
 #include "transport/CommJobRoutine.h"
 #include "transport/TransferContext.h"
 #include "transport/serial/TransferSerialHost.h"
+#include "dialogs/GatedDialog.h"
 #include "ui/WorkScope.h"
-#include "common/CloseGate.h"
 
-#include <QDialog>
 #include <QTimer>
 
 #include <optional>
@@ -20,7 +19,7 @@ class QProgressBar;
 class QPushButton;
 class TAnimate;
 
-class TCommDlg final : public QDialog, public TCommDlgView, public TTransferView, public TSerialJobView {
+class TCommDlg final : public TGatedDialog, public TCommDlgView, public TTransferView, public TSerialJobView {
     Q_OBJECT
 public:
     TCommDlg(TTransferContext& context, QWidget* parent = nullptr);
@@ -63,14 +62,14 @@ public:
     void SetStatusColour(uint32_t colour) override;
 
     // Shown, the dialog closes itself when its job has ended; a close before
-    // that waits for it.
-    void done(int result) override;
+    // that waits for it (only the abort ends the job).
+    bool CloseCancelsWork() const override { return false; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void FormClosing(int result) override;
 
 private:
-    void FormClose();
 
     TCommJobRoutine routine_;
     TTransferView* header_ = nullptr;
@@ -83,10 +82,9 @@ private:
     TAnimate* Animate1;
     QFrame* BottomLinePanel;
     QTimer Timer1;
-    // The dialog's work, from the showing until the job it runs has ended.
+    // The dialog's work, from the showing until the job it runs has ended:
+    // part of the function that showed it.
     std::optional<TWorkScope> work_;
-    // A close waits for the job (only the abort ends it).
-    TCloseGate gate_{*this, [this](int result) { done(result); }, false, [] { return false; }};
 };
 
 // A Windows colour value (0x00BBGGRR) as a style-sheet colour.

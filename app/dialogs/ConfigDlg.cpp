@@ -32,6 +32,8 @@ namespace ConfigDlg {
 
 // Characters an address box takes.
 constexpr int kOctetBoxLength = 3;
+// The names of the address's parts, first to fourth (OPTION_ACC_IP_PART1...).
+constexpr int kIpPartNames = 830;
 
 QLabel* NamedLabel(const QString& name, QWidget* parent, const QString& text = {})
 {
@@ -167,7 +169,9 @@ void TConfigDlg::BuildForm()
                 e->setText(after);
         });
         ipEdits_[static_cast<std::size_t>(i)] = e;
-        // The four parts of the address are read with its caption.
+        // The four parts of the address are read with its caption, each
+        // told apart ("IP address, 1 of 4").
+        TAccessibleControl::SetPartName(e, [i] { return MessageQText(ConfigDlg::kIpPartNames + i); });
         TAccessibleControl::SetValueCaptions(e, {ipLabel});
         ip->addWidget(e);
         if (i < 3)

@@ -267,6 +267,7 @@ void TMediaTypeEditDlg::FormShow()
         e->clear();
         SetFieldColour(e, kFieldWhite);
         e->setProperty("Tag", 0);
+        e->setProperty("Received", QVariant());
     }
     const TModelData& model = host_.CurrentModel();
     FirstRecordId = model.MediaRecordNumber;
@@ -368,6 +369,32 @@ bool TMediaTypeEditDlg::Edit1KeyPress(QLineEdit* edit, char32_t c)
     return true;
 }
 
+namespace MediaTypeEditDlg {
+
+// A name as the printer sent it: it goes back byte for byte, whatever it
+// holds.
+bool AsReceived(const QLineEdit* edit)
+{
+    const QVariant received = edit->property("Received");
+    return received.isValid() && edit->text() == received.toString();
+}
+
+// A name the user typed (or chose): not as the printer sent it, nor only
+// padded with spaces as leaving the field pads it. Only such a name must
+// keep the field's rule.
+bool Typed(const QLineEdit* edit)
+{
+    const QVariant received = edit->property("Received");
+    if (!received.isValid())
+        return true;
+    const QByteArray bytes = received.toString().toLatin1();
+    const std::string padded = PadName(bytes.toStdString(), edit->maxLength());
+    return edit->text() != received.toString() &&
+           edit->text() != QString::fromLatin1(padded.data(), static_cast<qsizetype>(padded.size()));
+}
+
+}  // namespace MediaTypeEditDlg
+
 void TMediaTypeEditDlg::Edit1Exit(QLineEdit* edit)
 {
     const std::string padded = PadName(edit->text().toLatin1().toStdString(), edit->maxLength());
@@ -403,7 +430,9 @@ bool TMediaTypeEditDlg::ShowReceivedNames()
         RecordDataToName(it->Data, name);
         QLineEdit* e = Field(i);
         e->setMaxLength(it->Data.empty() ? 0 : static_cast<int>(it->Data.size()) - 1);
-        e->setText(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        const QString received = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        e->setText(received);
+        e->setProperty("Received", received);
     }
     return true;
 }
@@ -538,7 +567,7 @@ void TMediaTypeEditDlg::UpdateFailureEnding(TProcessNotice& notice)
 bool TMediaTypeEditDlg::NamesHeld()
 {
     for (int i = 0; i < NameCount; ++i) {
-        if (!TFieldValidator::Holds(Field(i))) {
+        if (MediaTypeEditDlg::Typed(Field(i)) && !TFieldValidator::Holds(Field(i))) {
             Box(MSGBOX_MTYPE_NAME_CHR_ERR, MediaNameTexts(Kind()).SendCaption, MB_OK | MB_ICONERROR);
             Field(i)->setFocus();
             Field(i)->selectAll();
@@ -554,7 +583,7 @@ bool TMediaTypeEditDlg::ApplyNamesToRecords()
     const uint16_t first = FirstNameId();
     for (int i = 0; i < NameCount; ++i) {
         auto it = set.FindRecord(static_cast<uint16_t>(first + i));
-        if (it == set.Records.end())
+        if (it == set.Records.end() || MediaTypeEditDlg::AsReceived(Field(i)))
             continue;
         const QByteArray name = Field(i)->text().toLatin1();
         if (!NameToRecordData(name.toStdString(), it->Data)) {

@@ -199,6 +199,10 @@ void TSerialEntryDlg::showEvent(QShowEvent* event)
 {
     FormShow();
     TWykDialog::showEvent(event);
+    // While a screen reader runs the old serial's boxes are stops too: the
+    // entry still opens on the new header, which the user works.
+    if (TScreenReaderStop::Running() && NewSerialModelCmbBox->isEnabled() && NewSerialModelCmbBox->isVisible())
+        NewSerialModelCmbBox->setFocus(Qt::TabFocusReason);
 }
 
 void TSerialEntryDlg::FormShow()

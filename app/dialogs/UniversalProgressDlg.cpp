@@ -60,7 +60,8 @@ void TUniversalProgressDlg::showEvent(QShowEvent* event)
 {
     TWykDialog::showEvent(event);
     MsgLabel->clear();
-    work_.emplace(this);
+    // Part of the function that showed it, which a cancel ends whole.
+    work_.emplace(this, Work(), true);
     Timer1.start();
 }
 

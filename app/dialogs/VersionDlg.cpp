@@ -5,10 +5,9 @@
 #include "common/PixmapOnShow.h"
 #include "common/TextTable.h"
 #include "dialogs/WykDialog.h"
+#include "ReleaseDate.h"
 
 #include <QApplication>
-#include <QDate>
-#include <QLocale>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -22,11 +21,11 @@ QString VersionCaption()
 
 namespace {
 
-// The build's release date, year/month/day.
+// The build's release date, year/month/day: the date of the commit it is
+// built from, so that two builds of one commit are alike.
 QString ReleaseDate()
 {
-    const QDate d = QLocale(QLocale::C).toDate(QString(__DATE__).simplified(), "MMM d yyyy");
-    return d.isValid() ? d.toString("yyyy/MM/dd") : QString();
+    return QStringLiteral(WYK_RELEASE_DATE);
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)

@@ -15,9 +15,7 @@
 #include <algorithm>
 
 TWykDialog::TWykDialog(const QString& name, TDialogOwner* owner, bool dimsOwner)
-    : QDialog(owner ? owner->DialogParent() : nullptr), owner_(owner),
-      gate_(*this, [this](int result) { done(result); }, false, [this] { return CloseCancelsWork(); }),
-      dimsOwner_(dimsOwner)
+    : TGatedDialog(owner ? owner->DialogParent() : nullptr), owner_(owner), dimsOwner_(dimsOwner)
 {
     setObjectName(name);
     setModal(true);
@@ -70,18 +68,6 @@ void TWykDialog::ApplyTexts()
     SetTexts();
 }
 
-void TWykDialog::done(int result)
-{
-    const bool waited = gate_.Waiting();
-    if (gate_.Defer(result)) {
-        if (!waited)
-            CloseDeferred();
-        return;
-    }
-    FormClosing(result);
-    QDialog::done(result);
-}
-
 void TWykDialog::SetModelColoured(QLabel* title, TPanel* bottomLine)
 {
     title_ = title;
@@ -103,7 +89,7 @@ void TWykDialog::showEvent(QShowEvent* event)
         dimming_ = true;
         owner_->DimForDialog(true);
     }
-    QDialog::showEvent(event);
+    TGatedDialog::showEvent(event);
     // Once this showing's layout stands, a caption its room does not hold in
     // the desktop's font makes room (the dialog centred again if it grew),
     // and what lies past an edge is hidden.

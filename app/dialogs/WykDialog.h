@@ -7,9 +7,7 @@
 // grows while it shows.
 #pragma once
 
-#include "common/CloseGate.h"
-
-#include <QDialog>
+#include "dialogs/GatedDialog.h"
 
 class QLabel;
 class TDialogOwner;
@@ -24,7 +22,7 @@ void KeepInsideScreen(QWidget& window, const QWidget* owner = nullptr, bool shri
 // Centres a window on its owner (integer halves), inside the screen.
 void CentreWindowOn(QWidget& window, const QWidget& owner);
 
-class TWykDialog : public QDialog {
+class TWykDialog : public TGatedDialog {
     Q_OBJECT
 public:
     TWykDialog(const QString& name, TDialogOwner* owner, bool dimsOwner);
@@ -35,24 +33,9 @@ public:
     // Runs the form's text setter once; showing the dialog runs it too.
     void ApplyTexts();
 
-    // Every close (the close box, Escape, Cancel, accept(), reject(), done()
-    // from code) comes here. While work of the dialog is open (a transfer or
-    // a function one of its buttons started) the close waits: the work is
-    // cancelled and the dialog closes once it has returned, as cancelled.
-    void done(int result) final;
-    // A close waits for the dialog's work.
-    bool CloseWaiting() const { return gate_.Waiting(); }
-    // A close cancels the dialog's work (a dialog without a cancel, whose
-    // work runs from its showing, only waits for it).
-    virtual bool CloseCancelsWork() const { return true; }
-
 protected:
     // The form's text setter (table rows of TextTable.h).
     virtual void SetTexts() {}
-    // The close goes on: what the form does as it closes, before it hides.
-    virtual void FormClosing(int /*result*/) {}
-    // A close came while the dialog's work is open and waits for it.
-    virtual void CloseDeferred() {}
     // The title label and bottom line painted in the model colour at each showing.
     void SetModelColoured(QLabel* title, TPanel* bottomLine);
 
@@ -64,7 +47,6 @@ protected:
 
 private:
     TDialogOwner* owner_;
-    TCloseGate gate_;
     bool dimsOwner_;
     bool dimming_ = false;
     bool textsSet_ = false;

@@ -134,7 +134,6 @@ TMainForm::TMainForm(QWidget* parent, TSettingsStore* store)
 
 TMainForm::~TMainForm()
 {
-    Work().CloseWaiting = nullptr;
     FormDestroy();
 }
 
@@ -506,10 +505,14 @@ void TMainForm::ShowCloseWaiting(bool waiting)
     // the wait where nothing else has replaced it.
     const QString text = MessageQText(MSG_CLOSE_WAITS_FOR_TRANSFER);
     if (waiting) {
+        // Whole in every language: on two lines where one is too short.
+        label->setWordWrap(true);
         label->setText(text);
         label->setVisible(true);
+        label->repaint();
     } else if (label->text() == text) {
         label->clear();
+        label->setWordWrap(false);
     }
 }
 

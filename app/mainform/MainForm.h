@@ -445,7 +445,7 @@ private:
     // The control that held the focus when the window turned busy.
     QPointer<QWidget> busyFocus_;
     // A close while a function works waits for it (and cancels it).
-    TCloseGate closeGate_{*this, [this](int) { close(); }, true};
+    TCloseGate closeGate_{*this, [this](int) { close(); }, true, {}, [this](bool waiting) { ShowCloseWaiting(waiting); }};
     TFormOnDemand<TProcessDispDlg> processDispDlg_;
     std::unique_ptr<TServiceFunctionMenu> serviceMenu_;
 

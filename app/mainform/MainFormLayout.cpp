@@ -4,6 +4,7 @@
 
 #include "listup/loganalysis/LogAnalysisPageOps.h"
 
+#include "common/AccessibleControl.h"
 #include "common/CaptionRoom.h"
 #include "common/ClickLabel.h"
 #include "common/FileDlgInfo.h"
@@ -412,6 +413,8 @@ void TMainForm::BuildSideMenu(QWidget* parent)
     SetFontColour(processLabel, QColor(0xE0, 0xE0, 0xE0));
     // A notice wider than its room in the desktop's font is drawn a little smaller.
     KeepCaptionFontFitting(processLabel);
+    // Its text, the work going on, is announced as it changes.
+    TAccessibleControl::MakeNotice(processLabel);
     pg->addWidget(processLabel, 0, 1);
     auto* cancel = new TPanel("ProcessCancelPanel", processPanel_);
     cancel->setFixedSize(22, 22);

@@ -65,7 +65,6 @@ void TMainForm::BuildRunObjects()
         if (IdleFlag.load() == 0 || Work().Depth() > 0)
             commDlg_->Button1Click();
     });
-    Work().CloseWaiting = [this](bool waiting) { ShowCloseWaiting(waiting); };
     commDlg_->SetHeaderView(headerView_.get());
     services_ = std::make_unique<TServiceContext>(*transfer_, comm_, ini, *paramSets_[1]);
     reportHost_ = std::make_unique<TMainReportHost>(*this);

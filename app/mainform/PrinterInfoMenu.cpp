@@ -13,6 +13,7 @@
 #include "services/ServiceMessages.h"
 #include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 #include <filesystem>
 
@@ -30,6 +31,8 @@ void TMainForm::GetPrinterInfoMenuClick()
     // of its transfers and buffers.
     if (Working())
         return;
+    // The function's work: a close or a cancel meanwhile ends all of it.
+    const TWorkScope work;
     TServiceContext& svc = Services();
     if (CheckPrinterModel(svc) == 1 || CheckPrinterSerial(svc) == 1)
         return;

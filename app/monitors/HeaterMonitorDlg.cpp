@@ -18,6 +18,8 @@ namespace HeaterMonitorDlg {
 
 constexpr int kCaptionAndWarningTitle = 931;
 constexpr int kNoHeaterDataText = 1790;
+// The rows heard by their place where they show no title (MON_ACC_HEATER_ROW1...).
+constexpr int kRowNames = 834;
 // Zones of the heater record shown as the rows Pre, Pla and Aft.
 constexpr std::array<size_t, kStateRows> kRowZones = {0, 1, 3};
 const char* const kRowPrefixes[kStateRows] = {"Pre", "Pla", "Aft"};
@@ -376,6 +378,11 @@ void THeaterMonitorDlg::ArrangeLayout()
         ArrangeHeaterStateLayout(model.SeriesCode, model.HeaterLayout, model.ModelNumber, CancelBtn->width());
     for (int r = 0; r < kStateRows; ++r) {
         RowTitleLabels[size_t(r)]->setText(QString::fromStdString(l.RowTitles[size_t(r)]));
+        // A row the model gives no title is heard by its place, so that its
+        // values are told apart from the other rows'.
+        TAccessibleControl::HearCaptionAs(
+            RowTitleLabels[size_t(r)],
+            l.RowTitles[size_t(r)].empty() ? MessageQText(HeaterMonitorDlg::kRowNames + r) : QString());
         RowPanels[size_t(r)]->setVisible(l.RowVisible[size_t(r)]);
         for (int n = l.BlankFrom[size_t(r)]; n < 4; ++n)
             BlankThermistor(r, n);

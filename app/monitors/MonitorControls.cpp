@@ -1,6 +1,7 @@
 #include "monitors/MonitorControls.h"
 
 #include "common/AccessibleControl.h"
+#include "common/AccessibleEvents.h"
 #include "common/Panel.h"
 #include "common/ScreenReaderStop.h"
 #include "lang/MessageText.h"
@@ -68,8 +69,20 @@ void KeepValueTextWhole(QLineEdit* box)
 
 void SetValueText(QLineEdit* box, const QString& text)
 {
-    if (box->text() != text)
+    if (box->text() == text)
+        return;
+    // While its name tells the value, that is the one event a new value
+    // sends: the text it replaces and the caret it moves go untold, but under
+    // the focus, where the new value comes selected, as Tab left the old one,
+    // and a screen reader speaks it.
+    if (TAccessibleControl::NamedWithValue(box)) {
+        const TAccessibleEvents::TQuiet quiet(box);
         box->setText(text);
+        if (box->hasFocus())
+            box->selectAll();
+        return;
+    }
+    box->setText(text);
 }
 
 void ShowValueText(QLabel* label, const QString& text)
@@ -84,6 +97,8 @@ void ShowValueText(QLabel* label, const QString& text)
     if (label->textInteractionFlags() != Qt::TextSelectableByMouse)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     TScreenReaderStop::Make(label);
+    // Its new name tells the new value; the selection it clears goes untold.
+    const TAccessibleEvents::TQuiet quiet(label);
     label->setText(text);
     label->setSelection(0, 0);  // a new value is not selected, as in a box
     TValueFit::Of(label)->Fit();
@@ -148,7 +163,7 @@ namespace MonitorControls {
 constexpr QRgb kLime = 0xFF00FF00, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kYellow = 0xFFFFFF00;
 // The lamps' words (MON_ACC_LAMP_*).
 constexpr int kOn = 1745, kOff = 1746, kNone = 1747, kOk = 1748, kFault = 1749, kError = 1750, kWarning = 1751,
-              kYellowWord = 1752, kRedWord = 1753, kRead = 1754, kNotRead = 1755;
+              kRead = 1754, kNotRead = 1755;
 
 }  // namespace MonitorControls
 
@@ -165,8 +180,8 @@ const TLampWords kChipReadLampWords = {{MonitorControls::kLime, MonitorControls:
 const TLampWords kChipErrorLampWords = {{MonitorControls::kLime, MonitorControls::kOk},
                                         {MonitorControls::kRed, MonitorControls::kError},
                                         {MonitorControls::kYellow, MonitorControls::kWarning}};
-const TLampWords kSlotStatusLampWords = {{MonitorControls::kYellow, MonitorControls::kYellowWord},
-                                         {MonitorControls::kRed, MonitorControls::kRedWord}};
+const TLampWords kSlotStatusLampWords = {{MonitorControls::kYellow, MonitorControls::kWarning},
+                                         {MonitorControls::kRed, MonitorControls::kError}};
 
 QString LampWord(const TPanel* lamp, const TLampWords& words)
 {

@@ -106,7 +106,8 @@ extern const TLampWords kCardLampWords;
 extern const TLampWords kChipReadLampWords;
 // A smart chip's error status: lime "OK", red "error", yellow "warning".
 extern const TLampWords kChipErrorLampWords;
-// A slot's status lamp: yellow, red.
+// A slot's receive status lamp: by what its colours mean, as the error
+// status lamp's do: yellow "warning", red "error".
 extern const TLampWords kSlotStatusLampWords;
 // The lamp's state in words, from its colour now.
 QString LampWord(const TPanel* lamp, const TLampWords& words);

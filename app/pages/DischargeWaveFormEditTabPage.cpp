@@ -23,6 +23,7 @@
 #include "ui/UserPrompt.h"
 #include "wave/WaveEditing.h"
 #include "wave/WaveTexts.h"
+#include "ui/WorkScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -618,6 +619,8 @@ void TDischargeWaveFormEditTabPage::WE_DLButtonClick()
 {
     if (Busy())
         return;
+    // The download's work: a close or a cancel meanwhile ends all of it.
+    const TWorkScope work;
     TPrinterAccess& printer = wave_.Printer();
     printer.ClearArpCache();
     if (grid_.Head.Text().empty() || grid_.Nozzle.Text().empty() || grid_.WaveType.Text().empty()) {
@@ -652,6 +655,7 @@ void TDischargeWaveFormEditTabPage::WE_ULButtonClick()
 {
     if (Busy() || !Confirm(kWaveTextSure))
         return;
+    const TWorkScope work;
     TPrinterAccess& printer = wave_.Printer();
     printer.ClearArpCache();
     std::vector<uint8_t> image;

@@ -47,6 +47,8 @@ enum : int {
     PC_ACC_PRM2_MODEL = 2007,
     PC_ACC_PRM1_FILE = 2008,
     PC_ACC_PRM2_FILE = 2009,
+    PC_ACC_PRM1_OPEN = 837,
+    PC_ACC_PRM2_OPEN = 838,
     MSGBOX_MODEL_DATA_FILE_NOT_OPEN = 1295,
     TTL_MODEL_DATA_CHANGE_CONF = 1359,
     TTL_DISP_DATA_CLR_CONF = 1386,
@@ -156,6 +158,9 @@ TParamRecordCompareTabPage::TParamRecordCompareTabPage(TParamPageHost& host, QWi
         combos_[Index(side)]->setAccessibleName(model);
         combos_[Index(side)]->setAccessibleDescription(model);
         paths_[Index(side)]->setAccessibleName(MessageQText(side == 1 ? PC_ACC_PRM1_FILE : PC_ACC_PRM2_FILE));
+        // Its "..." button by what it chooses.
+        if (auto* browse = splitter_->findChild<QToolButton*>(QString("PC_Prm%1OpenToolButton").arg(side)))
+            browse->setAccessibleName(MessageQText(side == 1 ? PC_ACC_PRM1_OPEN : PC_ACC_PRM2_OPEN));
     }
     v->addWidget(splitter_, 1);
 

@@ -33,6 +33,7 @@
 #include "ui/BusyState.h"
 #include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -754,7 +755,9 @@ void TParamRecordEditTabPage::Erase()
 
 void TParamRecordEditTabPage::SendButtonClick()
 {
-    // The send holds the page, its receive button included.
+    // The send holds the page, its receive button included; a close or a
+    // cancel meanwhile ends all of it.
+    const TWorkScope work;
     Send();
 }
 

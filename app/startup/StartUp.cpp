@@ -1,6 +1,8 @@
 #include "startup/StartUp.h"
 
+#include "common/AccessibleEvents.h"
 #include "common/ProgramFolder.h"
+#include "common/ScreenReaderStop.h"
 #include "dialogs/VersionDlg.h"
 #include "lang/CharSet.h"
 #include "mainform/MainForm.h"
@@ -8,20 +10,25 @@
 #include "process/PosixProcessRunner.h"
 #include "process/SingleInstance.h"
 #include "settings/ZufIniFile.h"
+#include "startup/CommandLine.h"
+#include "startup/DisplayCheck.h"
 #include "startup/FontWarmUp.h"
 #include "startup/WykApplication.h"
 #include "ui/QtTranslation.h"
 #include "ui/QtUiDispatcher.h"
 #include "ui/QtUserPrompt.h"
+#include "ui/ScreenReaderBus.h"
 #include "ui/UiDispatcher.h"
 #include "transport/ArpCache.h"
 #include "ui/UserPrompt.h"
 
+#include <QDBusConnection>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& resourceFolder)
 {
@@ -85,10 +92,42 @@ int RunForms(QApplication& app)
     return 0;
 }
 
+// Qt's accessibility bridge reads the desktop's accessibility status once, as
+// the program starts: on for the whole session, it stays on the desktop's
+// accessibility bus (where there is one), so that a screen reader that
+// starts later reaches the program without a restart. Whether one runs is
+// followed on the bus itself. Someone who sets the bridge's own switch
+// (QT_LINUX_ACCESSIBILITY_ALWAYS_ON) runs a screen reader the bus does not
+// tell of: true for the whole run.
+namespace StartUp {
+
+bool KeepAccessibilityBridgeOn()
+{
+    const char* const kAlwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+    if (qEnvironmentVariableIsSet(kAlwaysOn))
+        return true;
+    qputenv(kAlwaysOn, "1");
+    return false;
+}
+
+}  // namespace StartUp
+
 int WykMain(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
+    const bool screenReaderSet = StartUp::KeepAccessibilityBridgeOn();
+    // Without a display the application object ends the program in one line.
+    auto display = std::make_unique<TDisplayCheck>();
     TWykApplication app(argc, argv);
+    display.reset();
     QApplication::setApplicationName("wykdesk");
+    // What reaches the bridge: only what changed on screen.
+    TAccessibleEvents::Install();
+    TScreenReaderStop::SetRunning(screenReaderSet);
+    const TScreenReaderBus screenReader(QDBusConnection::sessionBus(), [screenReaderSet](bool enabled) {
+        TScreenReaderStop::SetRunning(screenReaderSet || enabled);
+    });
     const TFontWarmUp fonts;
     TQtUserPrompt prompt;
     SetUserPrompt(&prompt);

@@ -20,5 +20,7 @@ int CheckStartUp(TSingleInstance& guard, const std::filesystem::path& resourceFo
 // escaped form creation or the loop (after the standard exception box).
 int RunForms(QApplication& app);
 
-// The whole entry: what main() runs.
+// The whole entry: what main() runs. --help and --version answer on the
+// terminal (CommandLine.h); a start without a display ends with 1, saying so
+// (DisplayCheck.h).
 int WykMain(int argc, char** argv);

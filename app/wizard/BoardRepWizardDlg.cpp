@@ -118,10 +118,11 @@ void SetBoardRepWizardDlgTexts(QWidget* dialog)
 }
 
 TBoardRepWizardDlg::TBoardRepWizardDlg(TBoardRepWizardHost& host)
-    : QDialog(host.OwnerWindow(), Qt::Dialog | Qt::FramelessWindowHint),
+    : TGatedDialog(host.OwnerWindow()),
       host_(host),
       steps_(host.Functions(), state_, *this)
 {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setObjectName("BoardRepWizardDlg");
     setModal(true);
     using A = TWizardAction;
@@ -325,7 +326,7 @@ void TBoardRepWizardDlg::showEvent(QShowEvent* event)
 {
     if (!open_)
         FormShow();
-    QDialog::showEvent(event);
+    TGatedDialog::showEvent(event);
     MakeRoomForCaptionsOnceShown(this);
 }
 
@@ -343,7 +344,7 @@ void TBoardRepWizardDlg::reject()
 void TBoardRepWizardDlg::FormShow()
 {
     open_ = true;
-    busy_ = false;
+    ++openings_;
     TFunctionContext& fn = host_.Functions();
     paramSet_ = std::make_unique<TZUFParamData>(&fn.Settings(), fn.Svc.ParamSet2.FormatData);
     steps_.WizardParamSet = paramSet_.get();
@@ -380,10 +381,19 @@ void TBoardRepWizardDlg::FormClose()
     host_.EndWizard();
 }
 
-void TBoardRepWizardDlg::CloseWizard()
+void TBoardRepWizardDlg::FormClosing(int /*result*/)
 {
     FormClose();
+}
+
+void TBoardRepWizardDlg::CloseWizard()
+{
     done(QDialog::Rejected);
+}
+
+bool TBoardRepWizardDlg::Working() const
+{
+    return Work().HasWork(this);
 }
 
 TWizardPage TBoardRepWizardDlg::CurrentPage() const
@@ -423,33 +433,23 @@ void TBoardRepWizardDlg::RunAction(TWizardAction action)
     const auto it = actions_.find(action);
     if (it == actions_.end())
         return;
-    if (busy_) {
-        // Cancel while a step works, once confirmed, cancels the step: it
-        // stops at its next step and the wizard closes once it has returned.
-        if (action == TWizardAction::Cancel && Work().HasWork(this) && it->second().Kind == TStepKind::Close)
-            Work().CancelForClose(this);
+    if (Working()) {
+        // Cancel while a step works asks as on its page and, once confirmed,
+        // closes the wizard: the close cancels the step, which stops at its
+        // next step, and the wizard closes once it has returned.
+        if (action == TWizardAction::Cancel && steps_.ConfirmCancel())
+            CloseWizard();
         return;
     }
-    busy_ = true;
     const TWizardPage before = CurrentPage();
     TStepResult result;
-    bool cancelled = false;
-    try {
+    {
         const TWorkScope work(this);
         result = it->second();
-        cancelled = work.Cancelled();
-    } catch (...) {
-        // A step that fails by throwing (the application reports it) leaves
-        // the wizard on its page, usable again.
-        busy_ = false;
-        RefreshButtons();
-        throw;
-    }
-    if (cancelled) {
-        busy_ = false;
-        CloseWizard();
-        Work().Release(this);
-        return;
+        // A close during the step (a Cancel confirmed, done() from code)
+        // closes the wizard once the step has returned.
+        if (work.Cancelled())
+            return;
     }
     Apply(result, before);
 }
@@ -457,13 +457,11 @@ void TBoardRepWizardDlg::RunAction(TWizardAction action)
 void TBoardRepWizardDlg::Apply(const TStepResult& result, TWizardPage before)
 {
     auto finish = [this] {
-        busy_ = false;
         RefreshButtons();
         RefreshStatusBar();
     };
     switch (result.Kind) {
     case TStepKind::Close:
-        busy_ = false;
         CloseWizard();
         return;
     case TStepKind::Stay:
@@ -472,7 +470,10 @@ void TBoardRepWizardDlg::Apply(const TStepResult& result, TWizardPage before)
     case TStepKind::ShowPage:
         break;
     }
-    auto show = [this, result, finish] {
+    // The page of this opening: a close in the pause drops it.
+    auto show = [this, result, finish, opening = openings_] {
+        if (!open_ || opening != openings_)
+            return;
         ShowPage(result.Page);
         if (result.Mark)
             MarkStep(*result.Mark);
@@ -494,7 +495,7 @@ void TBoardRepWizardDlg::RefreshButtons()
                 button->setVisible(actions_.count(b.Action) != 0);
     Button(TWizardPage::BdDataBackup, "NextButton")->setEnabled(state_.BackupNextEnabled);
     Button(TWizardPage::BoardRepFin, "EndButton")->setEnabled(state_.FinishEndEnabled);
-    Button(TWizardPage::BoardRepFin, "GetMpiButton")->setEnabled(state_.FinishGetMpiEnabled && !busy_);
+    Button(TWizardPage::BoardRepFin, "GetMpiButton")->setEnabled(state_.FinishGetMpiEnabled && !Working());
     Button(TWizardPage::BoardRepFin, "CancelButton")->setVisible(state_.FinishCancelOffered);
     findChild<QLineEdit*>("TS_MFI_JflFilePathEdit")->setText(QString::fromStdString(state_.MainFwPath));
     findChild<QLineEdit*>("TS_BDS_BudFilePathEdit")->setText(QString::fromStdString(state_.BackupFilePath));
@@ -542,8 +543,16 @@ void TBoardRepWizardDlg::MarkStep(TWizardPage page)
 
 void TBoardRepWizardDlg::Wait(int ms)
 {
+    // A close of the wizard ends the wait.
+    QElapsedTimer elapsed;
+    elapsed.start();
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (elapsed.elapsed() >= ms || Work().Cancelled())
+            loop.quit();
+    });
+    tick.start(std::min(ms, 10));
     loop.exec();
 }
 
@@ -561,7 +570,8 @@ void TBoardRepWizardDlg::RestartWait()
         using BoardRepWizardDlg::kRestartBarEnd;
         progressBar_->setValue(static_cast<int>(std::min<qint64>(kRestartBarEnd, ms * kRestartBarEnd /
                                                                                      std::max(1, RestartWaitMs))));
-        if (ms >= RestartWaitMs)
+        // A close of the wizard ends the wait.
+        if (ms >= RestartWaitMs || Work().Cancelled())
             loop.quit();
     });
     tick.start(10);

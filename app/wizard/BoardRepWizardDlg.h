@@ -7,9 +7,8 @@
 // step is missing stays hidden.
 #pragma once
 
+#include "dialogs/GatedDialog.h"
 #include "wizard/BoardRepWizardSteps.h"
-
-#include <QDialog>
 
 #include <array>
 #include <functional>
@@ -23,7 +22,7 @@ class QStackedWidget;
 class TBoardRepWizardHost;
 class TZUFParamData;
 
-class TBoardRepWizardDlg final : public QDialog, private TWizardProgress {
+class TBoardRepWizardDlg final : public TGatedDialog, private TWizardProgress {
     Q_OBJECT
 public:
     explicit TBoardRepWizardDlg(TBoardRepWizardHost& host);
@@ -59,6 +58,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void FormClosing(int result) override;
 
 private:
     void BuildForm();
@@ -66,6 +66,8 @@ private:
     void FormShow();
     void FormClose();
     void CloseWizard();
+    // A step of the wizard works (its buttons start nothing else meanwhile).
+    bool Working() const;
     void Apply(const TStepResult& result, TWizardPage before);
     void RefreshButtons();
     void RefreshStatusBar();
@@ -93,7 +95,8 @@ private:
     QProgressBar* progressBar_ = nullptr;
     int progressStep_ = 10;
     bool open_ = false;
-    bool busy_ = false;
+    // The openings so far: a step's page after its pause is for its own.
+    unsigned openings_ = 0;
 };
 
 // The caption setter of the wizard: the page table's texts by control name.

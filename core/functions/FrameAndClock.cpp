@@ -22,13 +22,13 @@ constexpr const char* kClockChoiceText =
 
 void RunMenuFunction(TFunctionContext& ctx, bool clearArpCache, const std::function<void()>& work)
 {
+    // The function's work, from the click on: a close of the window or a
+    // cancel meanwhile ends it (the neighbour-cache flush waits too).
+    const TWorkScope scope;
     if (clearArpCache)
         ctx.Host().ClearArpCache();
     TFunctionHost& host = ctx.Host();
     const TBusyScope busy([&host](bool enabled) { host.SetUiEnabled(enabled); });
-    // The function's work: a close of the window meanwhile cancels it and
-    // waits for it.
-    const TWorkScope scope;
     work();
 }
 

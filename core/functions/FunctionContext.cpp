@@ -6,9 +6,11 @@
 #include "services/ServiceMessages.h"
 #include "settings/ZufIniFile.h"
 #include "ui/ProcessNotice.h"
+#include "ui/UiDispatcher.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
-#include <thread>
+#include <chrono>
 
 namespace {
 
@@ -23,7 +25,12 @@ TFunctionHost& NoFunctionHost()
 TFunctionContext::TFunctionContext(TServiceContext& services, TZUFParamData& paramSet3, TFunctionHost* host)
     : Svc(services), HostPtr(host), ParamSet3(paramSet3)
 {
-    Sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    // A pause between the function's steps keeps the window serviced, and a
+    // cancel or a close ends it.
+    Sleep = [](int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        UiDispatcher().PumpUntil([end] { return Work().Cancelled() || std::chrono::steady_clock::now() >= end; });
+    };
     Now = [] { return std::chrono::steady_clock::now(); };
 }
 

@@ -18,6 +18,7 @@
 #include "settings/ZufIniFile.h"
 #include "ui/ProcessNotice.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 #include <filesystem>
 #include <optional>
@@ -121,6 +122,8 @@ void SwitchToBoardManagerMode(TFunctionContext& ctx)
             return;
         }
         ctx.Sleep(kBmSwitchPollPauseMs);
+        if (Work().Cancelled())
+            return;  // cancelled, and told so at the press
     }
     fail(MSGBOX_BMMODESW_BMREBOOT_NG, MB_ICONERROR);
 }

@@ -7,6 +7,7 @@
 #include "monitor/MonitorMessages.h"
 #include "monitor/SysRptDecoder.h"
 #include "ui/UserPrompt.h"
+#include "ui/WorkScope.h"
 
 #include <algorithm>
 
@@ -91,10 +92,15 @@ void TSysRptPoll::Poll()
     if (state_ != TSysRptPollState::Polling || !host_.TransferIdle())
         return;
     SysRptResult = host_.FetchSysRpt();
-    if (state_ != TSysRptPollState::Polling) {
+    if (state_ != TSysRptPollState::Polling || Work().Cancelled()) {
         // Closed while the transfer ran: a good report is still decoded, but
-        // nothing is shown or begun again for a launcher on its way out.
+        // nothing is shown or begun again for a launcher on its way out. A
+        // close of the tool cancelled the poll: the launcher closes with it.
         KeepClosingReport();
+        if (state_ == TSysRptPollState::Polling) {
+            SetTimer(false);
+            Close();
+        }
         return;
     }
     switch (SysRptResult) {

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <mutex>
-#include <thread>
 
 namespace CommJobRoutine {
 
@@ -58,15 +57,49 @@ void TCommJobRoutine::PumpFor(int ms)
     UiDispatcher().PumpUntil([end] { return std::chrono::steady_clock::now() >= end; });
 }
 
+void TellTransferCancelled(const TTransferContext& context)
+{
+    if (!Work().CancelNoticeDue())
+        return;
+    std::string text;
+    switch (context.LateCancel.load()) {
+    case TLateCancel::FileWhole:
+        text = FormatText(GetMessageText(MSGBOX_TFTP_CANCEL_FILE_WHOLE), {context.TransferFileName});
+        break;
+    case TLateCancel::FileMaybeWhole:
+        text = FormatText(GetMessageText(MSGBOX_TFTP_CANCEL_FILE_MAYBE), {context.TransferFileName});
+        break;
+    case TLateCancel::None:
+        text = GetMessageText(MSGBOX_TFTP_COMM_CANCEL);
+        break;
+    }
+    std::string held;
+    for (const std::string& name : Work().WrittenBeforeCancel())
+        held += (held.empty() ? "" : ", ") + name;
+    if (!held.empty())
+        text += "\n" + FormatText(GetMessageText(MSGBOX_TFTP_CANCEL_FILES_HELD), {held});
+    // The one box of a cancelled function: the rest of it is silenced.
+    UserPrompt().MessageBox({text, GetMessageText(TTL_TFTP_CANCEL), MB_OK | MB_ICONINFORMATION});
+    Work().CancelNoticeTold();
+}
+
 void TCommJobRoutine::Run()
 {
     View().StartAnimation();
     quietCancel_ = false;
-    if (Work().Cancelled()) {
-        // The abort came before the job started: nothing is sent.
+    ctx_.LateCancel.store(TLateCancel::None);
+    // The job is part of the work it runs for: a close or a cancel of that
+    // work ends it.
+    TWorkScope job(nullptr, Work(), true);
+    job.OnCancel([this](bool quiet) { CancelJob(quiet); });
+    // The printer takes no new request until its pause after a cancel has passed.
+    if (!job.Cancelled())
+        UiDispatcher().PumpUntil(
+            [&] { return job.Cancelled() || std::chrono::steady_clock::now() >= printerPausedUntil_; });
+    if (job.Cancelled()) {
+        // The cancel came before the job started: nothing is sent.
         ctx_.State.store(CJS_CANCEL);
-        ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
-                       MB_OK | MB_ICONINFORMATION);
+        TellTransferCancelled(ctx_);
         View().CloseDialog();
         return;
     }
@@ -100,28 +133,62 @@ void TCommJobRoutine::Run()
     UiDispatcher().PumpUntil([&] { return worker->Finished(); });
     worker.reset();
     running_ = false;
+    if (job.Cancelled() && ctx_.LinkKind == 1 && ctx_.State.load() != CJS_CANCEL) {
+        // Cancelled once the job had its outcome, while its worker ended: the
+        // function goes no further, and a write the printer took is whole
+        // there. (A serial job's worker tells its own end of a cancel.)
+        const TCommJobInfo* info = FindCommJob(Job);
+        if (ctx_.State.load() == CJS_DONE && info && info->direction == TCommDirection::Write)
+            ctx_.LateCancel.store(TLateCancel::FileWhole);
+        ctx_.State.store(CJS_CANCEL);
+    }
     if (ctx_.State.load() == CJS_CANCEL && !quietCancel_) {
-        ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
-                       MB_OK | MB_ICONINFORMATION);
+        if (job.Cancelled())
+            TellTransferCancelled(ctx_);
+        else  // a serial job cancelled alone
+            ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
+                           MB_OK | MB_ICONINFORMATION);
     }
     View().CloseDialog();
 }
 
+void TCommJobRoutine::CancelJob(bool quiet)
+{
+    if (!running_)
+        return;
+    if (quiet)
+        quietCancel_ = true;
+    {
+        // Only a running job is cancelled: an outcome already written stays.
+        const std::lock_guard gate(ctx_.SendGate);
+        int current = ctx_.State.load();
+        while (current != CJS_DONE && current != CJS_ERROR && current != CJS_CANCEL &&
+               !ctx_.State.compare_exchange_weak(current, CJS_CANCEL)) {
+        }
+    }
+    // The printer's pause after the cancel runs before the next job, not here.
+    if (ctx_.LinkKind == 1 && CancelDelayMs > 0)
+        printerPausedUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(CancelDelayMs);
+}
+
 void TCommJobRoutine::Cancel()
 {
-    if (ctx_.LinkKind == 1 && CancelDelayMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(CancelDelayMs));
-    // Only a running job is cancelled: an outcome already written stays.
-    int current = ctx_.State.load();
-    while (current != CJS_DONE && current != CJS_ERROR && current != CJS_CANCEL &&
-           !ctx_.State.compare_exchange_weak(current, CJS_CANCEL)) {
+    // A serial job's worker ends a cancel with its own box, which its
+    // requester reads: only the job is cancelled there.
+    if (running_ && ctx_.LinkKind != 1) {
+        CancelJob(false);
+        return;
     }
+    Work().CancelFunction();
+    if (running_)
+        CancelJob(false);
+    else
+        TellTransferCancelled(ctx_);
 }
 
 void TCommJobRoutine::CancelQuietly()
 {
-    quietCancel_ = true;
-    Cancel();
+    CancelJob(true);
 }
 
 void TCommJobRoutine::CountdownTick()

@@ -7,6 +7,7 @@
 #include "transport/CommWorker.h"
 #include "transport/TransferContext.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,9 +15,18 @@
 // Message IDs of the job routine.
 enum TCommDlgMessage : int {
     MSG_COMM_COUNTDOWN = 537,
+    MSGBOX_TFTP_CANCEL_FILE_WHOLE = 813,
+    MSGBOX_TFTP_CANCEL_FILE_MAYBE = 814,
+    MSGBOX_TFTP_CANCEL_FILES_HELD = 815,
     MSGBOX_TFTP_COMM_CANCEL = 1601,
     TTL_TFTP_CANCEL = 1603,
 };
+
+// The cancel notice of the function a cancel control cancelled, once: what
+// was cancelled, and what the printer holds of it (a write cancelled past
+// its last block, the files the function had written whole before). Nothing
+// when it was told already or a close cancelled the work.
+void TellTransferCancelled(const TTransferContext& context);
 
 // The communication dialog's controls as the routine drives them; every call
 // comes on the UI thread. The default shows nothing. While the job runs the
@@ -56,9 +66,14 @@ public:
     // has left the job code. A code with no job on the current link is
     // refused with 40 before any worker starts. Work cancelled before the job
     // starts (the abort pressed as the dialog shows) ends it with 45 and the
-    // cancel notice, and nothing is sent.
+    // cancel notice, and nothing is sent; so does work cancelled while the
+    // job runs, whatever the job's own outcome. After a cancel on the LAN
+    // link the next job starts once the printer's pause has passed, with the
+    // window serviced meanwhile.
     void Run();
-    // Cancels the running job (the abort button and the header's cancel).
+    // The abort button and the header's cancel: cancels the function that
+    // runs, and its running job at once (the state word is 45 before
+    // anything waits). Pressed between two jobs, it tells the cancel then.
     void Cancel();
     // A job's worker runs (from its start until its outcome is in).
     bool Running() const { return running_; }
@@ -70,13 +85,16 @@ public:
 
     int Job = 0;
     int RemainSeconds = 0;
-    // Pause of a LAN cancel before the state word changes.
+    // The printer's pause after a LAN cancel, before it takes a new request.
     int CancelDelayMs = 1000;
 
 private:
     std::unique_ptr<TCommWorker> StartWorker();
     void PumpFor(int ms);
+    // Ends the running job cancelled (quiet: without the notice).
+    void CancelJob(bool quiet);
 
+    std::chrono::steady_clock::time_point printerPausedUntil_{};
     TTransferContext& ctx_;
     TCommDlgView* view_;
     bool quietCancel_ = false;

@@ -60,14 +60,35 @@ void TTftpCommThread::FetchState()
     State = ctx_.State.load();
 }
 
+// A cancel that is in stays: the job's end reports nothing over it and
+// shows no box.
+
 void TTftpCommThread::ReportDone()
 {
-    RunOnUi([this] { ctx_.State.store(CJS_DONE); });
+    RunOnUi([this] {
+        if (ctx_.State.load() != CJS_CANCEL)
+            ctx_.State.store(CJS_DONE);
+    });
+}
+
+void TTftpCommThread::ReportWritten()
+{
+    RunOnUi([this] {
+        if (ctx_.State.load() == CJS_CANCEL)
+            ctx_.LateCancel.store(TLateCancel::FileWhole);
+        else
+            ctx_.State.store(CJS_DONE);
+    });
 }
 
 void TTftpCommThread::ReportError()
 {
     RunOnUi([this] {
+        if (ctx_.State.load() == CJS_CANCEL) {
+            if (finalSent_)
+                ctx_.LateCancel.store(TLateCancel::FileMaybeWhole);
+            return;
+        }
         Caption = GetMessageText(TTL_TFTP_ERROR);
         if (ctx_.ShowTransferErrors == 1)
             ShowMessageBox(StatusText, Caption, MB_OK | MB_ICONERROR);
@@ -77,12 +98,24 @@ void TTftpCommThread::ReportError()
 
 void TTftpCommThread::ReportQuietError()
 {
-    RunOnUi([this] { ctx_.State.store(CJS_ERROR); });
+    RunOnUi([this] {
+        if (ctx_.State.load() == CJS_CANCEL) {
+            if (finalSent_)
+                ctx_.LateCancel.store(TLateCancel::FileMaybeWhole);
+            return;
+        }
+        ctx_.State.store(CJS_ERROR);
+    });
 }
 
 void TTftpCommThread::HandOver(TJobBuffer kind)
 {
     RunOnUi([this, kind] {
+        // A read cancelled once its bytes had come hands nothing over.
+        if (ctx_.State.load() == CJS_CANCEL) {
+            socket_->FileBytes.clear();
+            return;
+        }
         ctx_.Buffer(kind) = std::move(socket_->FileBytes);
         socket_->FileBytes.clear();
         if (kind == TJobBuffer::ErrorHistory)
@@ -204,11 +237,20 @@ bool TTftpCommThread::CheckCancel()
         socket_->Close();
         return false;
     }
+    // Past a write's last block the file may be whole at the printer: its
+    // answer tells (nothing more is sent meanwhile).
+    if (finalSent_)
+        return true;
+    EndCancelled();
+    return false;
+}
+
+void TTftpCommThread::EndCancelled()
+{
     if (socket_->SendCancel() != TFTP_OK)
-        ShowMessageBox("Communication error", "ERROR!", MB_OK | MB_ICONERROR);
+        RunOnUi([] { ShowMessageBox("Communication error", "ERROR!", MB_OK | MB_ICONERROR); });
     RunOnUi([this] { ctx_.State.store(CJS_CANCEL); });
     socket_->Close();
-    return false;
 }
 
 bool TTftpCommThread::MayResendRead()
@@ -227,6 +269,8 @@ void TTftpCommThread::RunExchange(bool write, int failMessage, const std::functi
 {
     TStep step = TStep::Request;
     progressShown_ = {};
+    writing_ = write;
+    finalPrepared_ = finalSent_ = false;
     for (;;) {
         if (step == TStep::Complete || step == TStep::Failed || step == TStep::TimedOut ||
             step == TStep::PrinterError)
@@ -236,13 +280,28 @@ void TTftpCommThread::RunExchange(bool write, int failMessage, const std::functi
             ResultCode = write ? socket_->PrepareWriteRequest(FileName) : socket_->PrepareReadRequest(FileName);
             step = ResultCode == TFTP_OK ? TStep::Send : TStep::Failed;
             break;
-        case TStep::Send:
+        case TStep::Send: {
+            // A cancel and a datagram never cross: once the cancel is in,
+            // nothing more goes out (past the last block, not even its
+            // resend: the printer's answer did not come).
+            std::unique_lock gate(ctx_.SendGate);
+            if (ctx_.State.load() == CJS_CANCEL) {
+                gate.unlock();
+                if (finalSent_)
+                    ctx_.LateCancel.store(TLateCancel::FileMaybeWhole);
+                EndCancelled();
+                return;
+            }
             ResultCode = socket_->SendPacket();
+            if (ResultCode == TFTP_OK && writing_ && finalPrepared_)
+                finalSent_ = true;
+            gate.unlock();
             if (ResultCode == TFTP_OK)
                 step = write ? TStep::ReceiveAck : TStep::ReceiveData;
             else
                 step = ResultCode == TFTP_READ_COMPLETE ? TStep::Complete : TStep::Failed;
             break;
+        }
         case TStep::Ack:
             ResendCount = 0;
             ResultCode = socket_->PrepareAck();
@@ -251,6 +310,7 @@ void TTftpCommThread::RunExchange(bool write, int failMessage, const std::functi
         case TStep::NextData:
             ResendCount = 0;
             ResultCode = socket_->PrepareNextData();
+            finalPrepared_ = ResultCode == TFTP_OK && socket_->PacketLength < static_cast<int>(4 + kTftpBlockSize);
             step = ResultCode == TFTP_OK ? TStep::Send
                  : ResultCode == TFTP_WRITE_COMPLETE ? TStep::Complete : TStep::Failed;
             break;
@@ -344,7 +404,7 @@ void TTftpCommThread::PutFile()
         if (step == TStep::Complete) {
             Pause(ctx_.SendEndWaitMs);
             socket_->Close();
-            ReportDone();
+            ReportWritten();
             return TStep::End;
         }
         ResultCode = socket_->ReceiveAck();

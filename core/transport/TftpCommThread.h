@@ -62,6 +62,8 @@ private:
     void RunExchange(bool write, int failMessage, const std::function<TStep(TStep)>& special);
     TStep ResendOrGiveUp();
     bool CheckCancel();
+    // The cancel seen: the printer is told, the socket closed.
+    void EndCancelled();
     void GetFile();
     void PutFile();
     void RepeatGetFile();
@@ -81,6 +83,8 @@ private:
     void ShowStatus();
     void FetchState();
     void ReportDone();
+    // A write's last block acknowledged.
+    void ReportWritten();
     void ReportError();
     void ReportQuietError();
     void HandOver(TJobBuffer kind);
@@ -88,6 +92,11 @@ private:
 
     TTransferContext& ctx_;
     std::unique_ptr<TTftpClient> socket_;
+    // The exchange writes; its last block is prepared, and has gone (from
+    // then on a cancel waits for the printer's answer).
+    bool writing_ = false;
+    bool finalPrepared_ = false;
+    bool finalSent_ = false;
     bool progressPending_ = false;
     int pendingBarWidth_ = -1;
     std::chrono::steady_clock::time_point progressShown_{};

@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ public:
     virtual void SetProgressBarWidth(int /*pixels*/) {}
 };
 
+// What the printer has of a write cancelled once its last block had gone.
+enum class TLateCancel : int {
+    None,            // cancelled before its last block: the printer keeps nothing of it
+    FileWhole,       // the printer acknowledged the whole file
+    FileMaybeWhole,  // the printer's answer did not come: it may hold the whole file
+};
+
 class TTransferContext {
 public:
     TTransferContext();
@@ -44,6 +52,12 @@ public:
     // The communication dialog's state word: the running job's code, or
     // 35 done, 40 error, 45 cancelled.
     std::atomic<int> State{CJS_DONE};
+    // Held by a worker around each datagram it sends and by a cancel around
+    // its change of the state word: once the cancel is in, nothing more of
+    // the job goes out.
+    std::recursive_mutex SendGate;
+    // The running write was cancelled past its last block (or not).
+    std::atomic<TLateCancel> LateCancel{TLateCancel::None};
 
     // The main window's transfer fields.
     std::string TransferFileName;

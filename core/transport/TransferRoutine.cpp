@@ -33,18 +33,6 @@ int TransferOutcome(int state, const std::string& printerErrorText)
     }
 }
 
-namespace TransferRoutine {
-
-// A transfer cancelled before it was sent, as an abort during a job says it
-// (not while a close waits: then nobody is asked).
-void TellCancelled()
-{
-    ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
-                   MB_OK | MB_ICONINFORMATION);
-}
-
-}  // namespace TransferRoutine
-
 int RunJobOnce(TCommJobRoutine& routine, const std::string& fileName, int job)
 {
     // Work of the window it runs for, as every transfer is.
@@ -93,7 +81,7 @@ int TTransferRoutine::TransferFile(bool modal, const std::string& fileName, int 
     const TWorkScope work;
     if (work.Cancelled()) {
         ctx.State.store(CJS_CANCEL);
-        TransferRoutine::TellCancelled();
+        TellTransferCancelled(ctx);
         return TR_FAILED;
     }
     ctx.TransferIdle.store(0);
@@ -107,6 +95,8 @@ int TTransferRoutine::TransferFile(bool modal, const std::string& fileName, int 
     int result = TR_FAILED;
     for (int attempt = 1;; ++attempt) {
         RunAttempt(modal);
+        if (work.Cancelled())
+            break;  // the attempt ended cancelled and said so
         const TPrinterAnswer answer = ClassifyPrinterError(ctx.PrinterErrorText);
         if (answer == TPrinterAnswer::None || answer == TPrinterAnswer::Refused) {
             result = TransferOutcome(ctx.State.load(), ctx.PrinterErrorText);
@@ -125,11 +115,15 @@ int TTransferRoutine::TransferFile(bool modal, const std::string& fileName, int 
         // A cancel during the pause ends the retries before the next attempt.
         if (work.Cancelled()) {
             ctx.State.store(CJS_CANCEL);
-            TransferRoutine::TellCancelled();
+            TellTransferCancelled(ctx);
             result = TR_FAILED;
             break;
         }
     }
+    // The function's files the printer holds, for a cancel of it later on.
+    const TCommJobInfo* info = FindCommJob(job);
+    if (result == TR_DONE && info && info->direction == TCommDirection::Write)
+        Work().NoteWritten(fileName);
     ctx.ShowTransferErrors = 1;
     ctx.TransferIdle.store(1);
     return result;

@@ -9,16 +9,19 @@
 //
 // A window that is asked to close while work of its own is open does not
 // close under it: it cancels that work (quietly: the user has left) and closes
-// once the work has returned. A cancel control cancels the innermost work and
-// says so. Cancelled work stops at its next step: a transfer that has not
-// begun is not sent, a running one ends, and while a close waits no box is
-// shown (each answers as nobody can be asked: OK, Cancel, No or Abort), so
-// that nothing is written and no success is reported after the user left.
-// The function asks its scope whether it was cancelled; it keeps no flag of
-// its own.
+// once the work has returned. A cancel control cancels the function the user
+// started: the work of the window whose work runs innermost, from the first
+// scope of that window on, and the function then tells the cancel once.
+// Cancelled work stops at its next step: a transfer that has not begun is not
+// sent, a running one ends, and no box is shown (each answers as nobody can
+// be asked: OK, Cancel, No or Abort) but the one cancel notice, so that
+// nothing is written, nothing is asked and no success is reported after the
+// cancel. The function asks its scope whether it was cancelled; it keeps no
+// flag of its own.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class TWorkState {
@@ -31,9 +34,9 @@ public:
     bool HasWork(Window window) const;
     // The innermost open work was cancelled.
     bool Cancelled() const;
-    // Work was cancelled by a close that waits for it, or the close of the
-    // window in front (of every window) waits: nobody is there to answer a
-    // box.
+    // Open work was cancelled (by a close or by a cancel control), or the
+    // close of a window waits: nobody is asked anything. The cancel notice
+    // alone is told (TellCancelOnce).
     bool Silenced() const;
 
     // A close of the window (every window: nullptr) while its work is open:
@@ -44,9 +47,19 @@ public:
     void CancelForClose(Window window);
     // The window has closed (or gave up closing): its new work runs again.
     void Release(Window window);
-    // A cancel control: the innermost open work is cancelled (the control
-    // cancels its running transfer itself, with the routine's notice).
-    void CancelInnermost();
+    // A cancel control: the function the user started is cancelled, with its
+    // running transfer, at once.
+    void CancelFunction();
+    // A cancel control's notice is due: the innermost work was cancelled by
+    // one, and nothing has told it yet.
+    bool CancelNoticeDue() const;
+    // The notice has been told: the rest of the function tells nothing.
+    void CancelNoticeTold();
+    // A file the innermost work has written to the printer whole.
+    void NoteWritten(const std::string& name);
+    // The files the function a cancel control cancelled had written whole
+    // before the cancel, in order.
+    std::vector<std::string> WrittenBeforeCancel() const;
     // Runs fn once, when no work of the window is open any more (at once if
     // none is).
     void WhenDone(Window window, std::function<void()> fn);
@@ -55,12 +68,6 @@ public:
     // on top (nullptr for none). The GUI installs it; without it the scope
     // takes its parent's window.
     std::function<Window()> ModalWindow;
-    // Cancels the running transfer, if one runs, without the routine's
-    // notice. Installed by the owner of the job routine.
-    std::function<void()> CancelTransfer;
-    // A close waits for work (true) or waits no more (false): the window
-    // shows it. Installed by the main window.
-    std::function<void(bool waiting)> CloseWaiting;
 
 private:
     friend class TWorkScope;
@@ -68,17 +75,28 @@ private:
         unsigned id = 0;
         Window window = nullptr;
         bool cancelled = false;
+        // Cancelled by a close: nothing at all is told.
         bool quiet = false;
+        // Cancelled by a cancel control, and whether its notice was told.
+        bool user = false;
+        bool told = false;
+        // A job's scope: part of its caller's function.
+        bool job = false;
+        std::vector<std::string> written;
+        std::function<void(bool quiet)> cancel;
     };
     struct TWaiter {
         Window window = nullptr;
         std::function<void()> fn;
     };
-    unsigned Open(Window window);
+    unsigned Open(Window window, bool job);
     void Close(unsigned id);
+    TOpen* Find(unsigned id);
     const TOpen* Find(unsigned id) const;
     void RunWaiters();
     bool Barred() const;
+    // Marks the scopes from index first on cancelled and runs their cancels.
+    void CancelFrom(size_t first, bool quiet);
 
     std::vector<TOpen> open_;
     std::vector<Window> barred_;
@@ -91,7 +109,11 @@ TWorkState& Work();
 
 class TWorkScope {
 public:
-    explicit TWorkScope(TWorkState::Window window = nullptr, TWorkState& state = Work());
+    // job: the scope of one transfer job, or of a dialog that runs the
+    // caller's job (the communication and progress dialogs), which a cancel
+    // control counts as part of its caller's function, with the work of the
+    // dialog inside it.
+    explicit TWorkScope(TWorkState::Window window = nullptr, TWorkState& state = Work(), bool job = false);
     ~TWorkScope();
     TWorkScope(const TWorkScope&) = delete;
     TWorkScope& operator=(const TWorkScope&) = delete;
@@ -100,6 +122,9 @@ public:
     // opened: the function stops at its next step.
     bool Cancelled() const;
     TWorkState::Window Window() const;
+    // What the scope's owner does when the scope is cancelled (a job
+    // routine ends its running job; quiet: by a close, without the notice).
+    void OnCancel(std::function<void(bool quiet)> cancel);
 
 private:
     TWorkState& state_;

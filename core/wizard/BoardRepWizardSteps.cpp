@@ -212,14 +212,17 @@ TStepResult TBoardRepWizardSteps::BackupNext()
     return TStepResult::Show(TWizardPage::BdReplace, kWizardResultPauseMs, TWizardPage::BdReplace);
 }
 
-TStepResult TBoardRepWizardSteps::Cancel()
+bool TBoardRepWizardSteps::ConfirmCancel()
 {
     std::string text = GetMessageText(MSGBOX_BDREPWZ_WIZ_CANCEL_CONF);
     if (st_.NewSetup == 0)
         text += GetMessageText(MSGBOX_BDREPWZ_WIZ_CANCEL_CONF_ADD);
-    const int answer =
-        ShowMessageBox(text, GetMessageText(MAIN_BUTTON_BDREP_WIZ_CAP), MB_OKCANCEL | MB_ICONQUESTION);
-    return answer == IDOK ? TStepResult::Close() : TStepResult::Stay();
+    return ShowMessageBox(text, GetMessageText(MAIN_BUTTON_BDREP_WIZ_CAP), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
+TStepResult TBoardRepWizardSteps::Cancel()
+{
+    return ConfirmCancel() ? TStepResult::Close() : TStepResult::Stay();
 }
 
 int TBoardRepWizardSteps::PutDateTime(const TSystemTime& now)

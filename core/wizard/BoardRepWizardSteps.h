@@ -95,6 +95,8 @@ public:
     TStepResult SerialSetNext(const TSystemTime& now);
     TStepResult BackupGetPrm();
     TStepResult BackupNext();
+    // The Cancel question: true when the engineer confirms it.
+    bool ConfirmCancel();
     TStepResult Cancel();
     TStepResult FinishGetMpi();
     TStepResult FinishEnd();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs this build into a scratch DESTDIR under the prefix /usr, as the
-# package does, and starts the installed wykdesk offscreen from there alone:
+# Installs this build into a scratch DESTDIR under the prefix /usr, stripped
+# as the package is (a build with debug information names its folders in it),
+# and starts the installed wykdesk offscreen from there alone:
 #   - no installed program or library has a run path, and no installed file
 #     holds a path of the build tree;
 #   - the program runs with an environment that names nothing of the build
@@ -8,7 +9,10 @@
 #     asked to by WYKDESK_QUIT_WHEN_SHOWN), having read the installed language
 #     file and opened no file of the build tree (the preload library open_log
 #     writes down each file it opens);
-#   - it wrote nothing below its install folder.
+#   - it wrote nothing below its install folder;
+#   - on a terminal without a display, the installed wykdesk answers --help
+#     and --version (exit 0) and a start says in one line that there is no
+#     display (exit 1); wykdesk-printer-sim names itself so in its usage.
 #
 #   installed_start.sh BUILD_DIR CMAKE OPEN_LOG_LIBRARY
 set -uo pipefail
@@ -21,7 +25,7 @@ need readelf binutils timeout coreutils
 [ -r "$3" ] || fail "no preload library $3"
 
 root=$scratch/root
-if ! DESTDIR=$root "$cmake" --install "$build_dir" --prefix /usr > "$scratch/install.log" 2>&1; then
+if ! DESTDIR=$root "$cmake" --install "$build_dir" --prefix /usr --strip > "$scratch/install.log" 2>&1; then
   cat "$scratch/install.log"
   fail "cmake --install failed"
 fi
@@ -61,6 +65,28 @@ grep -qx "$root/usr/share/wykdesk/resource.rcm" "$scratch/opened" || \
   { echo "FAILED: the installed language file was not read"; status=1; }
 grep -F -- "$build_dir" "$scratch/opened" | sed 's/^/FAILED: opened from the build tree: /' | grep . && status=1
 diff -u "$scratch/before" "$scratch/after" || { echo "FAILED: the program wrote below its install folder"; status=1; }
+
+# The installed commands on a terminal without a display: each case the
+# arguments, the exit code and the start of what it prints.
+terminal() {
+  (cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/run" "$@" 2>&1)
+}
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+while IFS='|' read -r command args code begins; do
+  begins=${begins/@VERSION@/$version}
+  # shellcheck disable=SC2086
+  said=$(terminal "$root/usr/bin/$command" $args)
+  got=$?
+  if [ $got -ne "$code" ] || [ "${said#"$begins"}" = "$said" ]; then
+    echo "FAILED: $command $args: exit code $got, not $code; it says: $said"
+    status=1
+  fi
+done <<'CASES'
+wykdesk|--help|0|usage: wykdesk [--help | --version]
+wykdesk|--version|0|wykdesk @VERSION@
+wykdesk||1|wykdesk: no display (DISPLAY is not set): start wykdesk in a desktop session
+wykdesk-printer-sim|--help|0|usage: wykdesk-printer-sim --root DIR --port N
+CASES
 
 [ $status -eq 0 ] && echo "The installed program shows its main window from $root alone."
 exit $status

@@ -4,6 +4,10 @@
  * test sees which language file the installed program read and that it opened
  * nothing from the build tree. Relative names are written as given. */
 #define _GNU_SOURCE
+/* It stands in for open and for the checked forms that _FORTIFY_SOURCE makes
+ * calls go to (__open_2 and the others below, which call open): built with
+ * them, its own open would call its __open_2, and that its open again. */
+#undef _FORTIFY_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdarg.h>

@@ -1,9 +1,12 @@
-// A screen reader running, as Qt's accessibility bridge tells the program
-// when one starts: while this lives QAccessible::isActive() is true, the
-// program's activation observers have been told so, and every accessibility
-// event the program sends is kept for the test to look at (instead of going
-// to a bridge). When it goes, the screen reader ends.
+// A screen reader running, as the desktop tells the program when one starts:
+// while this lives Qt's accessibility bridge is on (QAccessible::isActive()),
+// the program has been told that a screen reader runs (as the accessibility
+// bus's status tells it, TScreenReaderStop::SetRunning), and every
+// accessibility event the program sends is kept for the test to look at
+// (instead of going to a bridge). When it goes, the screen reader ends.
 #pragma once
+
+#include "common/ScreenReaderStop.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -26,9 +29,11 @@ struct TScreenReaderOn {
         Events().clear();
         QAccessible::installUpdateHandler(&Keep);
         Platform()->setActive(true);
+        TScreenReaderStop::SetRunning(true);
     }
     ~TScreenReaderOn()
     {
+        TScreenReaderStop::SetRunning(false);
         Platform()->setActive(false);
         QAccessible::installUpdateHandler(nullptr);
         Events().clear();

@@ -30,5 +30,10 @@ bool IsSampleDay(const TCivilDate& day);
 // can be made on); none for any other text.
 std::optional<TCivilDate> ReadSampleDay(const std::string& text);
 
+// Why ReadSampleDay takes no day from the text, in the words the refusal of
+// --date gives after the text: "a date is written YYYY-MM-DD", "2027 has no
+// 29 February", "dates from 2024-01-01 to 2099-12-31"; "" for a day it takes.
+std::string SampleDayRefusal(const std::string& text);
+
 // The day as YYYY-MM-DD.
 std::string SampleDayText(const TCivilDate& day);

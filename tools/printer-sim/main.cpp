@@ -70,11 +70,12 @@ struct TOption {
 };
 
 // The usage, from the option table: a line of each form with its options in
-// table order, those it can do without in brackets, then what each does.
-std::string Usage(const std::vector<TOption>& options)
+// table order, those it can do without in brackets, then what each does. The
+// command is named self, as it was started (ProgramName).
+std::string Usage(const std::vector<TOption>& options, const std::string& self)
 {
     std::string text;
-    const char* head = "usage: printer-sim";
+    std::string head = "usage: " + self;
     for (const unsigned form : {kServe, kSample, kHelp}) {
         std::vector<std::string> words;
         for (const TOption& o : options) {
@@ -83,7 +84,7 @@ std::string Usage(const std::vector<TOption>& options)
                 words.push_back(o.Needed & form ? word : "[" + word + "]");
         }
         text += WrappedWords(head, words) + "\n";
-        head = "       printer-sim";
+        head = "       " + self;
     }
     std::vector<std::string> names;
     size_t width = 0;
@@ -132,6 +133,15 @@ long UnprivilegedPortStart()
     long start = 1024;
     in >> start;
     return in ? start : 1024;
+}
+
+// The name of the command as it was started, the last part of its path
+// (printer-sim in the build tree, wykdesk-printer-sim once installed), as the
+// usage and the commands the simulator gives name it.
+std::string ProgramName(const char* argv0)
+{
+    const std::string name = argv0 ? std::filesystem::path(argv0).filename().string() : std::string();
+    return name.empty() ? std::string("printer-sim") : EscapedText(name);
 }
 
 // The path of this program's file as the system found it, as a shell word.
@@ -219,8 +229,9 @@ void TellListenFailure(long port, const std::error_code& reason, const char* arg
               << ToldCommand({"sudo", "sysctl", sysctl});
 }
 
-// Whether root names a folder to serve; false with the reason told.
-bool TellServedFolder(const std::string& root)
+// Whether root names a folder to serve; false with the reason told (the
+// command that makes one naming the simulator self).
+bool TellServedFolder(const std::string& root, const std::string& self)
 {
     struct stat folder {};
     const std::string shown = EscapedText(root);
@@ -231,7 +242,7 @@ bool TellServedFolder(const std::string& root)
         std::cerr << "printer-sim: " << shown << " is not a folder\n";
     else if (errno == ENOENT || errno == ENOTDIR)
         std::cerr << "printer-sim: no folder " << shown << " to serve; --sample makes one, with a printer of a model:\n"
-                  << "printer-sim:     printer-sim --sample MODEL --root " << shown << "\n";
+                  << "printer-sim:     " << self << " --sample MODEL --root " << shown << "\n";
     else
         std::cerr << "printer-sim: cannot open " << shown << ": "
                   << std::error_code(errno, std::generic_category()).message() << "\n";
@@ -266,6 +277,9 @@ int main(int argc, char** argv)
         return SplitPair(a, key, value) && take(key, value);
     };
     const int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    const std::string self = ProgramName(argc > 0 ? argv[0] : nullptr);
+    // Why a value an option cannot take is refused, where its handler says.
+    std::string why;
     const std::vector<TOption> options = {
         {"--sample", "MODEL", kSample, kSample,
          "fills DIR, new or empty, with one printer of MODEL, names the folder as the system resolved it (the one to "
@@ -278,7 +292,10 @@ int main(int argc, char** argv)
          "the printer's own date, from " + SampleDayText(kFirstSampleDay) + " to " + SampleDayText(kLastSampleDay) +
              ", the last day of its history, which every date the sample holds lies on or before; the day it is made "
              "without it. Samples made with the same date are alike byte for byte",
-         [&](const std::string& a) { return (day = ReadSampleDay(a)).has_value(); }},
+         [&](const std::string& a) {
+             why = SampleDayRefusal(a);
+             return (day = ReadSampleDay(a)).has_value();
+         }},
         {"--port", "N", kServe, kServe,
          "the port on 127.0.0.1 to serve on, 0 to 65535; 0 takes a free one, which the line of the start names",
          [&](const std::string& a) { return WholeNumber(a, 0u, 65535u, port); }},
@@ -329,8 +346,8 @@ int main(int argc, char** argv)
          [&](const std::string&) { help = true; return true; }, "-h"},
     };
     // What is wrong is named in one line, the way to the usage in another.
-    const auto refuse = [](const std::string& why) {
-        std::cerr << "printer-sim: " << why << "\nprinter-sim: try 'printer-sim --help' for the options\n";
+    const auto refuse = [&self](const std::string& what) {
+        std::cerr << "printer-sim: " << what << "\nprinter-sim: try '" << self << " --help' for the options\n";
         return 2;
     };
     std::vector<const TOption*> given;
@@ -348,9 +365,9 @@ int main(int argc, char** argv)
             arg = argv[++i];
         // No option takes an empty word.
         if ((option->Value && arg.empty()) || !option->Take(arg))
-            return refuse(opt + " cannot take " + ShownValue(arg));
+            return refuse(opt + " cannot take " + ShownValue(arg) + (why.empty() ? "" : ": " + why));
         if (help) {
-            std::cout << Usage(options);
+            std::cout << Usage(options, self);
             return 0;
         }
         given.push_back(&*option);
@@ -397,7 +414,7 @@ int main(int argc, char** argv)
                   << "\n";
         return 0;
     }
-    if (!TellServedFolder(root))
+    if (!TellServedFolder(root, self))
         return 2;
 
     TPrinterSim sim(root, port);

@@ -459,6 +459,36 @@ TEST_F(MediaTypeEditDlgTest, PaddedNameIsWrittenWithItsLastByteKept)
     EXPECT_EQ(PrinterLog("W "), (std::vector<std::string>{"W 0200.pid"}));
 }
 
+// Names the printer holds go back as they came, whatever bytes they hold
+// (half-width katakana set from a Japanese PC, "~", "\\", control and upper
+// bytes), also once a field was left and padded: only the name the user typed
+// is checked and written.
+TEST_F(MediaTypeEditDlgTest, ReceivedNamesOfEveryByteClassGoBackAsTheyCame)
+{
+    const std::vector<std::string> received = {"AB~", "C\\D", "\xB1\xB2\xB3", "\x01\x1F", "\x7F\x80\xA0",
+                                               "\xE0\xFF", "A B"};
+    TParamRecordList records = Names(0x0200, 30);
+    for (size_t i = 0; i < received.size(); ++i)
+        records[i + 1].Data = NameData(received[i]);
+    Printer(records);
+    Show();
+    Read();
+    for (size_t i = 0; i < received.size(); i += 2)
+        dlg.Edit1Exit(Edit(static_cast<int>(i + 1)));  // passed through, padded
+    Edit(0)->setText("TYPED");
+    prompt.Clear();
+    Update();
+    for (const std::string& text : Texts())
+        EXPECT_NE(text, "#1995");
+    EXPECT_EQ(PrinterData(0x0200), NameData("TYPED"));
+    for (size_t i = 0; i < received.size(); ++i) {
+        std::vector<uint8_t> expected = NameData(received[i]);
+        if (i % 2 == 0)
+            std::fill(expected.begin() + static_cast<long>(received[i].size()), expected.end() - 1, ' ');
+        EXPECT_EQ(PrinterData(static_cast<uint16_t>(0x0201 + i)), expected) << i;
+    }
+}
+
 TEST_F(MediaTypeEditDlgTest, RotaryBankUpdateWritesTheUpperRecords)
 {
     Use(10, 0x0300, 14);

@@ -17,6 +17,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -188,6 +190,64 @@ TEST_P(AccessibleTabs, APageChosenByEnterIsToldAsSelectedAsTheBridgeDeliversIt)
         EXPECT_EQ(HeardCaption(Accessible(chosen)->text(QAccessible::Name)), caption(c.Chosen));
         EXPECT_FALSE(caption(c.Chosen).isEmpty());
     }
+}
+
+// A page chosen by Enter sends only the events of what shows: no hidden tab
+// bar (a page stack's own, whose tabs bear the same captions) tells a tab
+// selected or not, and the chosen tab is never told "not selected"; every
+// page tab of a row tells a place of its own, its face's.
+TEST_P(AccessibleTabs, APageChangeSendsOnlyTheShownTabsEventsAndEachTabItsOwnPlace)
+{
+    TSimMainWindow window("KX-4712", GetParam());
+    TMainForm& form = *window.form;
+    TAtSpiSignals bus;
+    auto tab = [&form](const std::string& name) {
+        return form.findChild<QPushButton*>(QString::fromStdString(name) + "_DummyButton");
+    };
+    auto nameOf = [](const TAtSpiSignal& s) {
+        QAccessibleInterface* i = s.Object ? Accessible(qobject_cast<QWidget*>(s.Object.data())) : nullptr;
+        if (!i && s.Source && s.Child >= 0)
+            if (QAccessibleInterface* source = QAccessible::queryAccessibleInterface(s.Source))
+                i = source->child(s.Child);
+        return i ? HeardCaption(i->text(QAccessible::Name)) : QString();
+    };
+    const char* const chosen[] = {"PC1_TS_ELR", "PC1_TS_PRM", "PC1_PR_TS_APR", "PC1_PR_TS_SIR", "PC1_TS_RPL",
+                                  "PC1_TS_PNR"};
+    for (const char* name : chosen) {
+        SCOPED_TRACE(name);
+        QPushButton* button = tab(name);
+        ASSERT_TRUE(button);
+        if (!button->isVisibleTo(&form) && !Accessible(button)->state().invisible)
+            continue;
+        button->setFocus(Qt::TabFocusReason);
+        (void)bus.Take();
+        QTest::keyClick(button, Qt::Key_Return);
+        const QString caption =
+            HeardCaption(form.findChild<QLabel*>(QString(name) + "_DummyLabel")->text());
+        for (const TAtSpiSignal& s : bus.Take()) {
+            auto* source = qobject_cast<QWidget*>(s.Source.data());
+            if (source && !source->isVisible() && qobject_cast<QTabBar*>(source))
+                ADD_FAILURE() << source->objectName().toStdString() << " (hidden) sent " << s.Name << " "
+                              << s.Detail1 << " for \"" << nameOf(s).toStdString() << "\"";
+            if (s.Name == "selected" && s.Detail1 == 0 && nameOf(s) == caption)
+                ADD_FAILURE() << "the chosen tab told not selected by " << (source ? source->objectName().toStdString() : "");
+        }
+    }
+    // Each shown page tab where its face shows.
+    std::set<std::pair<int, int>> places;
+    int tabs = 0;
+    for (QPushButton* b : form.findChildren<QPushButton*>(QRegularExpression("_DummyButton$"))) {
+        QAccessibleInterface* i = Accessible(b);
+        if (!i || i->role() != QAccessible::PageTab || i->state().invisible)
+            continue;
+        const QWidget* face = form.findChild<QWidget*>(b->objectName().replace("_DummyButton", "_DummyPanel"));
+        ASSERT_NE(face, nullptr);
+        ++tabs;
+        EXPECT_EQ(i->rect(), QRect(face->mapToGlobal(QPoint(0, 0)), face->size())) << b->objectName().toStdString();
+        places.insert({i->rect().x(), i->rect().y()});
+    }
+    EXPECT_GT(tabs, 5);
+    EXPECT_EQ(int(places.size()), tabs);
 }
 
 // Setup > Language changes the captions at the next start: the names of the

@@ -18,6 +18,7 @@
 
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
+#include "dialogs/CommDlg.h"
 #include "mainform/FunctionMenuLayout.h"
 #include "models/GuiControlRecord.h"
 #include "models/PrinterInfoRecord.h"

@@ -11,18 +11,14 @@
 // guide's arrow is read as the side it points to; and every chart is named by
 // a caption the dialog shows. In English some values are held to the very
 // captions they are read with.
+#include "app/monitors/EveryOfferedDialog.h"
 #include "app/monitors/LauncherSimFixture.h"
 #include "support/AccessibleCaption.h"
 #include "support/ScreenReaderOn.h"
-#include "support/TempDir.h"
 #include "support/WhereFaults.h"
-
-#include "SamplePrinter.h"
-#include "SampleStatusReport.h"
 
 #include "common/Panel.h"
 #include "lang/MessageText.h"
-#include "mainform/MainLiveMonitors.h"
 #include "monitors/InkSysMonitorDlg.h"
 #include "monitors/LiveMonitorDlg.h"
 #include "monitors/MonitorControls.h"
@@ -47,9 +43,6 @@
 namespace AccessibleMonitorValuesTest {
 
 const char* const kLanguages[] = {"English", "Japanese", "Korean", "Chinese"};
-// Models whose launchers offer every monitor and logging dialog between them,
-// and the heater monitor's blower box.
-const char* const kModels[] = {"KX-7515K", "IWL-7593HG", "KX-8357DR", "IWL-7593CG-FV", "CZ-8319CG", "KX-533NF"};
 
 // Each dialog the launchers offer, with the labels (by their names) that show
 // a state as its value labels show a value, read with their captions the same
@@ -196,54 +189,6 @@ void CheckDialog(QWidget* dlg, const std::string& where, TReading& reading)
     }
 }
 
-// Opens, for each model, the launcher polling the simulated printer of the
-// model's sample in the language, and from it every monitor and logging
-// dialog it offers, each showing the report: runs onLauncher on the launcher
-// and onDialog on each dialog, which it closes then.
-void ForEachOfferedDialog(const std::string& language,
-                          const std::function<void(TPrinterMonitoringDlg&, const std::string& where)>& onLauncher,
-                          const std::function<void(TLiveMonitorDlg&, const std::string& where)>& onDialog)
-{
-    for (const char* model : kModels) {
-        const std::string where = language + ", " + model;
-        TLauncherAndPrinter f(model, language);
-        TMainLiveMonitors& monitors = f.menu->LiveMonitors();
-        f.Dlg().RegisterMonitor(TMonitorDialog::InkSys, &monitors.InkSysMonitor());
-        const std::vector<uint8_t> report = SamplePrinterFile(model, kFixedSampleDay, "Sys.rpt");
-        f.Put(report.empty() ? SampleStatusReport() : report);
-        TTempDir logs;
-        TZUFIniFile& ini = *f.form->IniFile();
-        ini.ATLFldPass = ini.HTLFldPass = ini.UTLFldPass = ini.HtTLFldPath = logs.Path().string();
-        EXPECT_TRUE(f.Run([&] {
-            TPrinterMonitoringDlg& launcher = f.Dlg();
-            std::vector<QPushButton*> entries;
-            for (QPushButton* button : launcher.findChildren<QPushButton*>(QRegularExpression("BitBtn$")))
-                if (button->isVisibleTo(&launcher))
-                    entries.push_back(button);
-            EXPECT_FALSE(entries.empty()) << where;
-            onLauncher(launcher, where);
-            for (QPushButton* entry : entries) {
-                entry->click();
-                QApplication::processEvents();
-                TLiveMonitorDlg* dlg = nullptr;
-                for (TLiveMonitorDlg* made : f.form->findChildren<TLiveMonitorDlg*>())
-                    if (made->isVisible())
-                        dlg = made;
-                ASSERT_NE(dlg, nullptr) << where << ": " << entry->objectName().toStdString();
-                if (dlg->objectName() == "AkLRTmpDiffLoggingDlg") {
-                    // It shows the knives' readings in a run.
-                    f.prompt.QueueAnswer(IDOK);
-                    dlg->findChild<QPushButton*>("StartButton")->click();
-                }
-                for (int tick = 0; tick < 5; ++tick)
-                    dlg->Timer1Timer();
-                onDialog(*dlg, where);
-                dlg->CloseMonitor();
-            }
-        })) << where;
-    }
-}
-
 class AccessibleMonitorValues : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsForIt)
@@ -269,7 +214,7 @@ TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsFor
             }
             CheckDialog(&launcher, where, reading);
         },
-        [&](TLiveMonitorDlg& dlg, const std::string& where) {
+        [&](TPrinterMonitoringDlg&, TLiveMonitorDlg& dlg, const std::string& where) {
             opened.insert(dlg.objectName().toStdString());
             CheckDialog(&dlg, where, reading);
             if (auto* analysis = dlg.findChild<QCheckBox*>("WdSwitchCheckBox")) {
@@ -333,7 +278,7 @@ const struct {
     {"KX-7515K", "HeaterMonitorDlg", "Prt_Act_Shape", 0xF0F0F0, "Printing, no reading"},
     {"CZ-8319CG", "OqInkSysMonitorDlg", "H2_Float_Shape", 0xFF0000, "Float sensor, 2, C, on"},
     {"KX-7515K", "InkSysMonitorDlg", "H1_Card_Shape", 0xFF0000, "S/C card, 1, K, fault"},
-    {"KX-7515K", "CSmartMonitorDlg", "RcvStatus_Shape3", 0xFFFF00, "3, M, yellow"},
+    {"KX-7515K", "CSmartMonitorDlg", "RcvStatus_Shape3", 0xFFFF00, "3, M, warning"},
 };
 
 // While a screen reader runs, Tab reaches every value box, value label,
@@ -404,7 +349,9 @@ TEST_P(AccessibleMonitorValues, WhileAScreenReaderRunsTabReachesEveryValueAndIts
                 }
     };
     ForEachOfferedDialog(language, [&](TPrinterMonitoringDlg& launcher, const std::string& where) { check(launcher, where); },
-                         [&](TLiveMonitorDlg& dlg, const std::string& where) { check(dlg, where); });
+                         [&](TPrinterMonitoringDlg&, TLiveMonitorDlg& dlg, const std::string& where) {
+                             check(dlg, where);
+                         });
     EXPECT_GT(values, 500);
     EXPECT_GT(lamps.size(), 100u);
     ReportWhereFaults(faults);

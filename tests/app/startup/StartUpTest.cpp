@@ -148,4 +148,79 @@ TEST(StartUp, ProgramStartsFromAnyFolderShowsItsWindowAndEndsWithZero)
     EXPECT_TRUE(std::filesystem::exists(dir / "cfg" / "wykdesk" / "wykdesk.ini"));
 }
 
+// A display number no X server listens on here (neither its socket file nor
+// the abstract socket that X servers open on Linux); 0 when every one tried is taken.
+int UnusedDisplay()
+{
+    std::ifstream unix("/proc/net/unix");
+    const std::string sockets{std::istreambuf_iterator<char>(unix), std::istreambuf_iterator<char>()};
+    for (int n = 3917; n < 3960; ++n) {
+        const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+        if (!std::filesystem::exists(name) && sockets.find("@" + name + "\n") == std::string::npos)
+            return n;
+    }
+    return 0;
+}
+
+// On a terminal, without a display: --help prints the usage and --version
+// the version, both with exit code 0; a start without a display to open (none
+// named, or one that does not answer) says so in one line naming DISPLAY and
+// ends with 1, before it has read or written anything (where Qt aborted with
+// "Reinstalling the application may fix this problem").
+TEST(StartUp, WithoutADisplayHelpAndVersionAnswerAndAStartSaysWhyItEnds)
+{
+    GuiTestApp();
+    const int unused = UnusedDisplay();
+    ASSERT_NE(unused, 0) << "every display number from 3917 to 3959 is taken";
+    const std::string display = ":" + std::to_string(unused);
+    const std::string session = ": start wykdesk in a desktop session\n";
+    struct TCase {
+        const char* what;
+        QStringList args;
+        std::string display;  // DISPLAY, unset when empty
+        int code;
+        std::string out, err;
+    } cases[] = {
+        {"--help", {"--help"}, "", 0, "", ""},
+        {"-h", {"-h"}, "", 0, "", ""},
+        {"--version", {"--version"}, "", 0, std::string("wykdesk ") + WYK_VERSION + "\n", ""},
+        {"no display named", {}, "", 1, "", "wykdesk: no display (DISPLAY is not set)" + session},
+        {"a display that does not answer", {}, display, 1, "",
+         "wykdesk: cannot open the display " + display + " that DISPLAY names" + session},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTempDir dir;
+        std::filesystem::create_directories(dir / "home");
+        std::filesystem::create_directories(dir / "run");
+        std::filesystem::permissions(dir / "run", std::filesystem::perms::owner_all);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(name);
+        if (!c.display.empty())
+            env.insert("DISPLAY", QString::fromStdString(c.display));
+        env.insert("HOME", QString::fromStdString((dir / "home").string()));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "home" / "cfg").string()));
+        env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "home" / "data").string()));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString((dir / "run").string()));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
+        p.start(QString(WYK_BIN_DIR) + "/wykdesk", c.args);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.code);
+        const std::string out = p.readAllStandardOutput().toStdString();
+        if (c.out.empty() && c.code == 0) {
+            EXPECT_EQ(out.rfind("usage: wykdesk [--help | --version]\n", 0), 0u) << out;
+            EXPECT_NE(out.find("  --version"), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(out, c.out);
+        }
+        EXPECT_EQ(p.readAllStandardError().toStdString(), c.err);
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "home") && std::filesystem::is_empty(dir / "run"))
+            << "the start wrote its settings or its lock";
+    }
+}
+
 }  // namespace StartUpTest

@@ -1,10 +1,12 @@
 #include "transport/TransferRoutine.h"
 
 #include "support/FakeNet.h"
+#include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestBytes.h"
 #include "transport/TftpPacket.h"
 #include "ui/UiDispatcher.h"
+#include "ui/WorkScope.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +291,47 @@ TEST(TransferRoutineTest, CancelDuringAWriteTellsThePrinterOnce)
     EXPECT_EQ(std::count(sent.begin(), sent.end(), cancel), 1);
     ASSERT_EQ(f.prompt.Boxes().size(), 1u);  // the routine's cancel notice only
     EXPECT_EQ(f.prompt.Boxes()[0].flags & MB_ICONMASK, MB_ICONINFORMATION);
+}
+
+// A cancel pressed once a write's last block has gone waits for the printer's
+// answer and tells what the printer has: the whole file when it acknowledged
+// it, maybe the whole file when no answer came; nothing more is sent either
+// way (no resend of the last block). The function's earlier writes are told
+// as held, and nothing after the cancel is.
+TEST(TransferRoutineTest, ACancelPastTheLastBlockTellsWhatThePrinterHolds)
+{
+    const TMessageIds texts({{MSGBOX_TFTP_CANCEL_FILE_WHOLE, "whole %s"},
+                             {MSGBOX_TFTP_CANCEL_FILE_MAYBE, "maybe %s"},
+                             {MSGBOX_TFTP_CANCEL_FILES_HELD, "held %s"}});
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered" : "unanswered");
+        Fixture f;
+        const TWorkScope function;  // the function's work
+        f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(50, 1);
+        ASSERT_EQ(f.transfer.TransferFile(false, "first.bin", 531, 23), TR_DONE);
+        f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(512 * 3 + 100, 0);
+        f.printer.AcceptData = [&](uint16_t block) {
+            if (block < 4)
+                return true;
+            f.routine.Cancel();
+            return answered;
+        };
+        EXPECT_EQ(f.transfer.TransferFile(false, "up", 531, 23), TR_FAILED);
+        EXPECT_EQ(f.ctx.State.load(), CJS_CANCEL);
+        EXPECT_EQ(f.ctx.LateCancel.load(), answered ? TLateCancel::FileWhole : TLateCancel::FileMaybeWhole);
+        // The last block went once: it is not sent again after the cancel.
+        const auto sent = f.net->Sent();
+        EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const TBytes& d) {
+                      return d.size() == 104 && d[0] == 0 && d[1] == 3;
+                  }),
+                  1);
+        ASSERT_EQ(f.prompt.Boxes().size(), 1u);
+        EXPECT_EQ(f.prompt.Boxes()[0].text, std::string(answered ? "whole up" : "maybe up") + "\nheld first.bin");
+        // Nothing the function does after it is sent.
+        EXPECT_EQ(f.transfer.TransferFile(false, "next.bin", 531, 23), TR_FAILED);
+        EXPECT_EQ(f.net->Sent().size(), sent.size());
+        EXPECT_EQ(f.prompt.Boxes().size(), 1u);
+    }
 }
 
 // The cancel of a window that closes with its transfer: the job stops as

@@ -1,6 +1,7 @@
 // The work a function does for a window: a close of the window cancels its
 // work and what opens inside it, bars new work until it is released, and
-// silences boxes meanwhile; a cancel control cancels the innermost work only.
+// silences boxes meanwhile; a cancel control cancels the function the user
+// started, and its notice is told once.
 #include "ui/UserPrompt.h"
 #include "ui/WorkScope.h"
 
@@ -19,12 +20,13 @@ TEST(WorkScope, ACloseCancelsTheWindowsWorkAndWhatOpensInsideIt)
 {
     TWorkState state;
     int transferCancels = 0;
-    state.CancelTransfer = [&] { ++transferCancels; };
     TWorkScope outer(other, state);
     std::optional<TWorkScope> work;
     work.emplace(dialog, state);
     TWorkScope inner(nullptr, state);  // takes its parent's window
     EXPECT_EQ(inner.Window(), dialog);
+    // The running transfer's routine ends it, without its notice.
+    inner.OnCancel([&](bool quiet) { transferCancels += quiet ? 1 : 100; });
     bool done = false;
     state.WhenDone(dialog, [&] { done = true; });
     state.CancelForClose(dialog);
@@ -62,20 +64,54 @@ TEST(WorkScope, TheWaiterRunsWhenTheWindowsLastWorkHasReturnedAndReleaseLiftsThe
     EXPECT_TRUE(atOnce);
 }
 
-TEST(WorkScope, ACancelControlCancelsTheInnermostWorkAndSilencesNothing)
+// A press during the first of a function's transfers ends the function: its
+// later transfers begin cancelled, its boxes ask nobody, and the one notice
+// is due until it has been told; the work of the window beneath it (the
+// function that opened the dialog) goes on.
+TEST(WorkScope, ACancelControlCancelsTheFunctionAndItsNoticeIsToldOnce)
+{
+    TWorkState state;
+    const TWorkScope below(other, state);
+    const TWorkScope function(dialog, state);
+    int jobCancels = 0;
+    {
+        TWorkScope transfer(nullptr, state);
+        TWorkScope job(nullptr, state, true);  // a job's own window counts as its caller's
+        job.OnCancel([&](bool quiet) { jobCancels += quiet ? 100 : 1; });
+        state.NoteWritten("engine.jfl");
+        state.CancelFunction();
+        EXPECT_TRUE(job.Cancelled());
+        EXPECT_TRUE(transfer.Cancelled());
+        EXPECT_EQ(jobCancels, 1);
+        EXPECT_TRUE(state.Silenced());
+        EXPECT_TRUE(state.CancelNoticeDue());
+        EXPECT_EQ(state.WrittenBeforeCancel(), std::vector<std::string>{"engine.jfl"});
+        state.CancelNoticeTold();
+        EXPECT_FALSE(state.CancelNoticeDue());
+        state.CancelFunction();  // a second press tells nothing new
+        EXPECT_FALSE(state.CancelNoticeDue());
+        EXPECT_EQ(jobCancels, 1);
+    }
+    EXPECT_TRUE(function.Cancelled());
+    EXPECT_FALSE(below.Cancelled());
+    {
+        const TWorkScope next(nullptr, state);
+        EXPECT_TRUE(next.Cancelled());
+        EXPECT_FALSE(state.CancelNoticeDue());
+    }
+}
+
+// The work inside a dialog that runs its caller's job (a progress dialog's
+// transfers) is the caller's function: a press there cancels the function.
+TEST(WorkScope, ACancelInAJobsOwnDialogCancelsItsCallersFunction)
 {
     TWorkState state;
     const TWorkScope function(nullptr, state);
-    {
-        const TWorkScope transfer(nullptr, state);
-        state.CancelInnermost();
-        EXPECT_TRUE(transfer.Cancelled());
-        EXPECT_TRUE(state.Cancelled());
-        EXPECT_FALSE(state.Silenced());
-    }
-    EXPECT_FALSE(function.Cancelled());
-    const TWorkScope next(nullptr, state);
-    EXPECT_FALSE(next.Cancelled());
+    const TWorkScope progress(dialog, state, true);
+    const TWorkScope transfer(dialog, state);
+    state.CancelFunction();
+    EXPECT_TRUE(function.Cancelled());
+    EXPECT_TRUE(transfer.Cancelled());
 }
 
 TEST(WorkScope, BoxesAndFileDialogsOfSilencedWorkAskNobody)

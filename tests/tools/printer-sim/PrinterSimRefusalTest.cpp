@@ -382,13 +382,13 @@ const TCase kCases[] = {
     NamedBeforeTheWayToTheUsage("ASampleWithoutAFolder", "a sample without a folder", {"--sample", "KX-4712"},
                         "--sample needs --root"),
     NamedBeforeTheWayToTheUsage("ASampleOnADayNoCalendarHas", "a sample on a day no calendar has",
-                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2026-02-29"}, "--date cannot take 2026-02-29"),
+                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2026-02-29"}, "--date cannot take 2026-02-29: 2026 has no 29 February"),
     NamedBeforeTheWayToTheUsage("ASampleOnADayWrittenAnotherWay", "a sample on a day written another way",
-                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2026-1-15"}, "--date cannot take 2026-1-15"),
+                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2026-1-15"}, "--date cannot take 2026-1-15: a date is written YYYY-MM-DD"),
     NamedBeforeTheWayToTheUsage("ASampleOnADayBeforeItsHistoryCanBegin", "a sample on a day before its history can begin",
-                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2023-12-31"}, "--date cannot take 2023-12-31"),
+                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2023-12-31"}, "--date cannot take 2023-12-31: dates from 2024-01-01 to 2099-12-31"),
     NamedBeforeTheWayToTheUsage("ASampleOnADayAfterTheLastItCanTake", "a sample on a day after the last it can take",
-                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2100-01-01"}, "--date cannot take 2100-01-01"),
+                        {"--sample", "KX-4712", "--root", "NEW", "--date", "2100-01-01"}, "--date cannot take 2100-01-01: dates from 2024-01-01 to 2099-12-31"),
     NamedBeforeTheWayToTheUsage("AFolderToServeOnADay", "a folder to serve on a day",
                         {"--root", "PRINTER", "--port", "0", "--date", "2026-01-15"}, "--date needs --sample"),
     NamedBeforeTheWayToTheUsage("AFolderToServeWithoutAPort", "a folder to serve without a port",
@@ -580,6 +580,32 @@ TEST(PrinterSimUsage, HelpPrintsTheUsageOfTheRefusals)
         const QString named = match.next().captured();
         EXPECT_EQ(RunCommand({kSim, named}).Err.find("unknown option"), std::string::npos) << named.toStdString();
     }
+}
+
+// Installed under another name (wykdesk-printer-sim, as the package installs
+// it), the simulator names itself so in its usage, in the way to the usage
+// after a refusal and in the command it gives that makes a folder to serve;
+// its lines still begin "printer-sim:".
+TEST(PrinterSimUsage, UnderAnotherNameTheUsageAndTheCommandsItGivesNameIt)
+{
+    TTempDir root;
+    const fs::path installed = root / "wykdesk-printer-sim";
+    fs::create_symlink(fs::canonical(kSim.toStdString()), installed);
+    const QString self = QString::fromStdString(installed.string());
+    const TRun usage = RunCommand({self, "--help"});
+    EXPECT_EQ(usage.ExitCode, 0);
+    EXPECT_EQ(usage.Out.rfind("usage: wykdesk-printer-sim --root DIR --port N ", 0), 0u) << usage.Out;
+    EXPECT_NE(usage.Out.find("\n       wykdesk-printer-sim --sample MODEL --root DIR"), std::string::npos) << usage.Out;
+    EXPECT_EQ(usage.Out.find(" printer-sim"), std::string::npos) << usage.Out;
+    const TRun refused = RunCommand({self, "--sampel"});
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err,
+              "printer-sim: unknown option --sampel\nprinter-sim: try 'wykdesk-printer-sim --help' for the options\n");
+    const std::string folder = (root / "new").string();
+    const TRun missing = RunCommand({self, "--root", QString::fromStdString(folder), "--port", "0"});
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_EQ(missing.Err, "printer-sim: no folder " + folder + " to serve; --sample makes one, with a printer of a "
+                           "model:\nprinter-sim:     wykdesk-printer-sim --sample MODEL --root " + folder + "\n");
 }
 
 // Each number's range holds its ends: the simulator serves with a port of 0,

@@ -175,7 +175,8 @@ TEST(PrinterSimExecutableTest, ServesAFolderOnTheGivenPort)
     EXPECT_EQ(std::string(line), "printer-sim listening on 127.0.0.1:" + std::to_string(port) + "\n");
     EXPECT_EQ(RunTftp(port, "get serialnum " + (local / "s").string()), 0);
     EXPECT_EQ(ReadBytes(local / "s"), (std::vector<uint8_t>{'A', 'B', 'C', '1', '2', '3'}));
-    std::system(("pkill -TERM -f -- '--root " + root.Path().string() + "'").c_str());
+    // -1: no shell ran pkill (the pattern also matches that shell, which pkill ends with the simulator).
+    EXPECT_NE(std::system(("pkill -TERM -f -- '--root " + root.Path().string() + "'").c_str()), -1);
     EXPECT_EQ(::pclose(sim), 0);
 }
 

@@ -22,8 +22,10 @@
 #include "dialogs/PrinterLinkDlg.h"
 #include "functions/ServiceFunctions.h"
 #include "lang/FormatText.h"
+#include "listup/loganalysis/LogCardTypes.h"
 #include "mainform/FirmwareVersionText.h"
 #include "mainform/FunctionMenuLayout.h"
+#include "mainform/LogAnalysisLayout.h"
 #include "mainform/MainForm.h"
 #include "panel/PanelStart.h"
 #include "services/FirmwareVersions.h"
@@ -928,6 +930,62 @@ TEST(ReadmeWithoutPrinterDates, TheSectionSaysHowTheSamplesDatesAreLaidOutAndNam
               SampleDayText(kLastSampleDay) + ")",
           "the tests make theirs with `--date " + SampleDayText(kFixedSampleDay) + "`"})
         EXPECT_NE(joined.find(text), std::string::npos) << "the section does not say: " << text;
+}
+
+// The section names the log cards as the Log analysis page of each model it
+// names shows them: the four of KX-4712, and the models whose "Show" list has
+// the ink-expiration card (IWL-7593HG first, the others in the table's
+// order), which have the printer usage and main-board cards it speaks of too.
+TEST(ReadmeWithoutPrinterDates, TheSectionNamesTheLogCardsOfTheModelsAsTheirPagesShowThem)
+{
+    const TLanguageTexts english;
+    std::string joined;
+    std::istringstream words(Section("Without a printer"));
+    for (std::string word; words >> word;)
+        joined += word + " ";
+    TMemorySettingsStore store;
+    const TZUFIniFile settings(store);
+    const auto cards = [&settings](const std::string& model) {
+        std::vector<std::string> names;
+        for (int id : LogBrowseTargets(settings, model))
+            names.push_back(GetMessageText(id));
+        return names;
+    };
+    // "A", "B" and "C"; A, B and C.
+    const auto listed = [](const std::vector<std::string>& names, bool quoted) {
+        std::string text;
+        for (size_t i = 0; i < names.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") +
+                    (quoted ? "\"" + names[i] + "\"" : names[i]);
+        return text;
+    };
+    const char* const counts[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+    const std::vector<std::string> kx = cards("KX-4712");
+    ASSERT_LT(kx.size(), std::size(counts));
+    const std::string kxText = std::string("KX-4712 ") + counts[kx.size()] + ", " + listed(kx, true) + ".";
+    EXPECT_NE(joined.find(kxText), std::string::npos) << "the section does not say: " << kxText;
+
+    const std::string expiration = GetMessageText(LOG_CARD_FIRST_MESSAGE + IED);
+    std::vector<std::string> others;
+    bool first = false;
+    for (const std::string& model : SampleModelNames()) {
+        const std::vector<std::string> names = cards(model);
+        if (std::find(names.begin(), names.end(), expiration) == names.end())
+            continue;
+        for (const int card : {PUS, MBR}) {
+            const std::string name = GetMessageText(LOG_CARD_FIRST_MESSAGE + card);
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << model << " has no " << name;
+            EXPECT_NE(joined.find("\"" + name + "\""), std::string::npos) << "the section does not name " << name;
+        }
+        if (model == "IWL-7593HG")
+            first = true;
+        else
+            others.push_back(model);
+    }
+    EXPECT_TRUE(first) << "IWL-7593HG has no \"" << expiration << "\" card";
+    const std::string modelsText = "IWL-7593HG, and the other models whose \"Show\" list has \"" + expiration +
+                                   "\" (" + listed(others, false) + ")";
+    EXPECT_NE(joined.find(modelsText), std::string::npos) << "the section does not say: " << modelsText;
 }
 
 }  // namespace ReadmeWithoutPrinterTest

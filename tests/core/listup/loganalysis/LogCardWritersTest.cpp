@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace LogCardWritersTest {
 
@@ -37,7 +38,7 @@ protected:
     }
 
     // Shows every column of the card but the given ones.
-    void Hide(LogCard card, std::initializer_list<size_t> hidden)
+    void Hide(LogCard card, const std::vector<size_t>& hidden)
     {
         for (TLogCardColumn& column : page_.Lists[card].Columns)
             column.Hidden = false;
@@ -215,7 +216,8 @@ TEST_F(LogCardWritersTest, HeadReplacementCardLeavesHiddenColumnsOut)
                           "1,234,567", "0", "0", "5", "5", "5", "5"},
                          {"2", "Manual", "12", "2024/03/06", "Head2", "マゼンタ・ライト・ライト", "WF-02", "12", "A1",
                           "987", "1", "2", "3", "4", "5", "6", "7", "8"}};
-    const auto head = [&](std::initializer_list<size_t> hidden, const TRows& rows) {
+    // The hidden columns are kept by value: a case's list outlives the braces it is given in.
+    const auto head = [&](std::vector<size_t> hidden, const TRows& rows) {
         return [&, hidden, rows](TLogAnalysisCore&) {
             Hide(HDR, hidden);
             Fill(HDR, rows);
@@ -248,7 +250,7 @@ TEST_F(LogCardWritersTest, WasteTankSoakCleaningMainBoardAndInkExpirationCards)
     ExpectGolden(SKC, "skc");
 
     // The layout hides the module IDs and MAC addresses; the builder leaves their cells empty.
-    const auto board = [&](std::initializer_list<size_t> hidden, const TRows& rows) {
+    const auto board = [&](std::vector<size_t> hidden, const TRows& rows) {
         return [&, hidden, rows](TLogAnalysisCore&) {
             Hide(MBR, hidden);
             Fill(MBR, rows);

@@ -1,0 +1,23 @@
+// The text a screen reader reads of a control that shows one line the user
+// reads and does not edit (a combo box's item, a value label's value, a
+// lamp's state in words): the line as it stands at each question, without
+// attributes; edits, selections and caret moves asked for are refused.
+#pragma once
+
+#include <QAccessibleInterface>
+
+class TReadOnlyText : public QAccessibleTextInterface {
+public:
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+protected:
+    // The line shown now.
+    virtual QString Line() const = 0;
+};
