@@ -36,6 +36,9 @@
 
 namespace CaptionRoom {
 
+// The font size the forms are laid out for, where every caption fits.
+constexpr qreal kLaidOutPoints = 9;
+
 // What a control lacks for its caption, in its own coordinates: the width
 // and height, and the column and row at which the room opens (a row above
 // the row's controls where Above is set).
@@ -490,8 +493,7 @@ QSize CaptionShort(const QWidget* control)
 
 void FitCaptionFont(QLabel* label)
 {
-    // The size the forms are laid out for, where every caption fits.
-    constexpr qreal kLaidOutPoints = 9;
+    using CaptionRoom::kLaidOutPoints;
     const char* const kOwnPoints = "CaptionOwnPoints";
     QFont font = label->font();
     const QVariant own = label->property(kOwnPoints);
@@ -554,6 +556,9 @@ protected:
 private:
     void Keep()
     {
+        // In the laid-out font a narrow last column is the user's own width.
+        if (header_->font().pointSizeF() <= kLaidOutPoints)
+            return;
         const int last = header_->count() - 1;
         int need = 0, room = 0;
         for (int round = 0; round < 3 && last >= 0 && header_->isVisible() &&
@@ -580,7 +585,9 @@ void KeepCaptionFontFitting(QLabel* label)
 void FitHeaderSections(QHeaderView* header)
 {
     QAbstractItemModel* model = header->model();
-    if (!model || header->orientation() != Qt::Horizontal)
+    // In the laid-out font every caption fits as the forms give the widths,
+    // and a narrower section is the user's own width, kept as it stands.
+    if (!model || header->orientation() != Qt::Horizontal || header->font().pointSizeF() <= CaptionRoom::kLaidOutPoints)
         return;
     const int last = header->count() - 1;
     for (int section = 0; section <= last; ++section) {
