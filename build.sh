@@ -29,7 +29,7 @@ jobs=$(nproc)
 build_fuzz() {
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWYK_DEBUG_INFO=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DWYK_FUZZ=ON -DWYK_GUI=OFF -DWYK_TESTS=OFF >/dev/null
+    -DWYK_FUZZ=ON -DWYK_GUI=OFF -DWYK_TESTS=OFF -DWYK_LINKER=lld >/dev/null
   cmake --build build-fuzz -j "$jobs"
 }
 
@@ -50,8 +50,8 @@ case "$mode" in
     start=$SECONDS
     build_fuzz
     # The test build carries no debug information (a failing test names its file
-    # and line without it).
-    build_main -DWYK_DEBUG_INFO=OFF -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
+    # and line without it) and links with lld.
+    build_main -DWYK_DEBUG_INFO=OFF -DWYK_LINKER=lld -DWYK_FUZZ_BIN_DIR="$PWD/build-fuzz/bin"
     minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
     # The tests' own time is the last line CTest prints.
     echo "Build time on $jobs cores: $(minutes $((SECONDS - start)))"

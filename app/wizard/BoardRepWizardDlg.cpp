@@ -1,5 +1,6 @@
 #include "wizard/BoardRepWizardDlg.h"
 
+#include "common/CaptionRoom.h"
 #include "common/AccessibleControl.h"
 #include "common/GroupTitleLabel.h"
 #include "common/SerialPartNames.h"
@@ -326,6 +327,7 @@ void TBoardRepWizardDlg::showEvent(QShowEvent* event)
     if (!open_)
         FormShow();
     TGatedDialog::showEvent(event);
+    MakeRoomForCaptionsOnceShown(this);
 }
 
 void TBoardRepWizardDlg::closeEvent(QCloseEvent* event)
@@ -342,6 +344,7 @@ void TBoardRepWizardDlg::reject()
 void TBoardRepWizardDlg::FormShow()
 {
     open_ = true;
+    ++openings_;
     TFunctionContext& fn = host_.Functions();
     paramSet_ = std::make_unique<TZUFParamData>(&fn.Settings(), fn.Svc.ParamSet2.FormatData);
     steps_.WizardParamSet = paramSet_.get();
@@ -467,7 +470,10 @@ void TBoardRepWizardDlg::Apply(const TStepResult& result, TWizardPage before)
     case TStepKind::ShowPage:
         break;
     }
-    auto show = [this, result, finish] {
+    // The page of this opening: a close in the pause drops it.
+    auto show = [this, result, finish, opening = openings_] {
+        if (!open_ || opening != openings_)
+            return;
         ShowPage(result.Page);
         if (result.Mark)
             MarkStep(*result.Mark);

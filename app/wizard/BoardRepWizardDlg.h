@@ -95,6 +95,8 @@ private:
     QProgressBar* progressBar_ = nullptr;
     int progressStep_ = 10;
     bool open_ = false;
+    // The openings so far: a step's page after its pause is for its own.
+    unsigned openings_ = 0;
 };
 
 // The caption setter of the wizard: the page table's texts by control name.

@@ -250,9 +250,14 @@ bool CommThread::Fail(const TMsg& msg)
 
 bool CommThread::WriteBytes(const uint8_t* bytes, size_t count)
 {
-    if (Port->Write(bytes, static_cast<int>(count)) == 1)
-        return true;
-    return Fail(kMsgWriteFailed);
+    // A cancel that came since the last check (while a status was shown, say)
+    // ends the job as the check does: nothing more goes out on the line.
+    bool written = false;
+    if (!host_.WriteUnlessCancelled([&] { written = Port->Write(bytes, static_cast<int>(count)) == 1; })) {
+        Port->Close();
+        return false;
+    }
+    return written || Fail(kMsgWriteFailed);
 }
 
 bool CommThread::ReadReply(uint8_t& byte, const TMsg& timeoutMsg)

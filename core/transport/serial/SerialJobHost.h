@@ -1,12 +1,14 @@
 // What a serial job needs of the program around it: the communication dialog
 // (its state word, status line, progress bar, label colour and the serial port)
 // and the main window's buffers. Every call runs on the user-interface thread:
-// the job thread reaches the host only through RunOnUi.
+// the job thread reaches the host only through RunOnUi, but for its writes on
+// the line (WriteUnlessCancelled).
 #pragma once
 
 #include "transport/serial/CommPort.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,4 +48,13 @@ public:
     virtual int ScanRankDataLength() = 0;
     // The erase block count last accepted by the erase-block-count dialog.
     virtual int EraseBlockCount() = 0;
+
+    // On the job thread: runs the write on the line unless the job is
+    // cancelled (false then), under the gate a cancel takes to change the
+    // state word, so that nothing of the job goes out after the cancel.
+    virtual bool WriteUnlessCancelled(const std::function<void()>& write)
+    {
+        write();
+        return true;
+    }
 };

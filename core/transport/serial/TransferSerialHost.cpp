@@ -18,6 +18,16 @@ void TTransferSerialHost::SetState(int state)
     ctx_.State.store(state);
 }
 
+bool TTransferSerialHost::WriteUnlessCancelled(const std::function<void()>& write)
+{
+    // The gate the routine's cancel takes: a cancel and a write never cross.
+    const std::lock_guard gate(ctx_.SendGate);
+    if (ctx_.State.load() == CJS_CANCEL)
+        return false;
+    write();
+    return true;
+}
+
 void TTransferSerialHost::ShowStatus(const std::string& text)
 {
     ctx_.ViewOrNone().ShowStatus(text);

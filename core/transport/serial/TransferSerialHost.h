@@ -43,6 +43,7 @@ public:
     int ScanHeadKind() override { return HeadKind; }
     int ScanRankDataLength() override { return RankDataLength; }
     int EraseBlockCount() override { return EraseBlocks; }
+    bool WriteUnlessCancelled(const std::function<void()>& write) override;
 
     TTransferContext& Context() { return ctx_; }
 

@@ -12,7 +12,7 @@
 
 #include "common/ClickLabel.h"
 #include "dialogs/CommDlg.h"
-#include "transport/DatagramSocket.h"
+#include "support/CancelTrial.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -25,64 +25,8 @@ namespace CancelTrialTest {
 
 using namespace CloseDuringTransferTest;
 
-// The seed the presses are drawn with.
-constexpr unsigned kCancelTrialSeed = 156;
 // Presses drawn for each pace of the printer.
 constexpr int kPressesPerPace = 2;
-// The printer's paces: its pause before each datagram it sends.
-constexpr int kPaces[] = {0, 50, 300};
-// At the slowest pace moments are drawn from the first part of a function.
-constexpr int kSlowPaceLastMoment = 2500;
-
-// What the tool sends, in order, on every socket of its transfers.
-struct TSendLog {
-    std::mutex m;
-    std::vector<uint16_t> opcodes;
-    size_t Size()
-    {
-        std::lock_guard l(m);
-        return opcodes.size();
-    }
-    // What was sent from index on, the printer's cancel aside: the opcodes
-    // (1 read request, 2 write request, 3 data, 4 acknowledgement).
-    std::string SentFrom(size_t index)
-    {
-        std::lock_guard l(m);
-        std::string sent;
-        for (size_t i = index; i < opcodes.size(); ++i)
-            if (opcodes[i] != 5)
-                sent += " " + std::to_string(opcodes[i]);
-        return sent;
-    }
-};
-
-class TLoggingSocket final : public TDatagramSocket {
-public:
-    TLoggingSocket(std::unique_ptr<TDatagramSocket> socket, std::shared_ptr<TSendLog> log)
-        : socket_(std::move(socket)), log_(std::move(log))
-    {
-    }
-    TSocketSetup Create() override { return socket_->Create(); }
-    bool Resolve(const std::string& host, uint32_t& ip) override { return socket_->Resolve(host, ip); }
-    void Close() override { socket_->Close(); }
-    bool IsOpen() const override { return socket_->IsOpen(); }
-    int SendTo(const TNetAddress& to, const uint8_t* data, size_t length) override
-    {
-        {
-            std::lock_guard l(log_->m);
-            log_->opcodes.push_back(length >= 2 ? static_cast<uint16_t>(data[0] << 8 | data[1]) : 0);
-        }
-        return socket_->SendTo(to, data, length);
-    }
-    int ReceiveFrom(uint8_t* buffer, size_t size, TNetAddress& from, int timeoutMs) override
-    {
-        return socket_->ReceiveFrom(buffer, size, from, timeoutMs);
-    }
-
-private:
-    std::unique_ptr<TDatagramSocket> socket_;
-    std::shared_ptr<TSendLog> log_;
-};
 
 enum class TCancelWay { Header, Abort, Close };
 
@@ -111,9 +55,7 @@ std::map<std::string, std::filesystem::file_time_type> FilesOf(const std::filesy
 struct TTrialWalk : TClosingWalk {
     explicit TTrialWalk(const std::string& model) : TClosingWalk(model)
     {
-        form->TransferComm().SocketFactory = [log = log] {
-            return std::make_unique<TLoggingSocket>(MakeDatagramSocket(), log);
-        };
+        form->TransferComm().SocketFactory = LoggingSockets(log);
     }
     void SetPace(int ms)
     {
@@ -173,17 +115,8 @@ TEST_P(CancelTrial, NothingIsSentAfterThePressAndOneCancelTellsOneThing)
     std::mt19937 rng(kCancelTrialSeed + static_cast<unsigned>(std::hash<std::string>{}(name + fn.Model) % 1000));
     int presses = 0;
     std::vector<std::string> failures;
-    for (const int pace : kPaces) {
-        int last = length + datagrams * pace;
-        if (pace >= 300)
-            last = std::min(last, kSlowPaceLastMoment);
-        std::vector<int> grid;
-        for (int t = 10; t <= std::min(400, last); t += 10)
-            grid.push_back(t);
-        for (int t = 450; t <= last; t += 50)
-            grid.push_back(t);
-        if (grid.empty())
-            grid.push_back(1);
+    for (const int pace : kCancelTrialPaces) {
+        const std::vector<int> grid = CancelTrialMoments(CancelTrialLastMoment(length, datagrams, pace));
         for (int draw = 0; draw < kPressesPerPace; ++draw) {
             const int moment = grid[std::uniform_int_distribution<size_t>(0, grid.size() - 1)(rng)];
             const auto way = static_cast<TCancelWay>(std::uniform_int_distribution<int>(0, 2)(rng));

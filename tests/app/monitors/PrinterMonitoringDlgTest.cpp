@@ -194,9 +194,10 @@ TEST(PrinterMonitoringDlg, MenuOffersTheEntriesOfTheModelThatAreBuilt)
         EXPECT_EQ(f.dlg->MenuLayout().ClientHeight, 320);
     }
     {
-        // Monitors not in the program keep their entries hidden.
-        TLauncher f("KX-7512", false);
+        // Monitors not in the program keep their entries hidden. The monitor
+        // outlives the launcher, whose close at its end asks it.
         TFakeMonitor sensor;
+        TLauncher f("KX-7512", false);
         f.dlg->RegisterMonitor(TMonitorDialog::Sensor, &sensor);
         f.Show();
         EXPECT_EQ(f.VisiblePanels(), std::vector<std::string>{"SensorMonMenuPanel"});

@@ -13,9 +13,13 @@
 #include "wizard/BoardRepWizardHost.h"
 #include "wizard/BoardRepWizardMessages.h"
 
+#include "support/CancelTrial.h"
 #include "support/GuiTestApp.h"
+#include "support/ScopedPrompt.h"
+#include "transport/CommJob.h"
 #include "ui/WorkScope.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -24,6 +28,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
 #include <stdexcept>
 
 namespace BoardRepWizardDlgTest {
@@ -272,6 +281,87 @@ TEST_F(BoardRepWizardDlgTest, NoCommunicationNextRunsTheReplacementCheck)
     EXPECT_EQ(dlg.IndexTitles(), (QStringList{Text(1064), Text(1065), Text(1067)}));
 }
 
+// The steps of the wizard that talk to the board, each run by a button of its
+// page: the diagnosis, the backup read and the backup of the failed board,
+// the replacement-board check (of a board with firmware and of a blank one),
+// the install of main firmware, the data send, the check on the new-setup
+// road, the restore from a saved file, the serial entry, and the finish
+// page's package and backup.
+enum class TWizardStep {
+    Diagnosis,
+    BackupRead,
+    Backup,
+    ReplaceCheck,
+    BlankBoardCheck,
+    FwInstall,
+    DataSend,
+    NewSetupCheck,
+    Restore,
+    SerialEntry,
+    FinishPackage,
+    FinishBackup,
+};
+
+struct TWizardStepRow {
+    const char* Name;
+    TWizardStep Step;
+    TWizardPage Page;
+    TWizardAction Action;
+};
+
+std::ostream& operator<<(std::ostream& os, const TWizardStepRow& row)
+{
+    return os << row.Name;
+}
+
+const TWizardStepRow kWizardSteps[] = {
+    {"Diagnosis", TWizardStep::Diagnosis, P::CrashBdCheck, TWizardAction::CrashBdCheckNext},
+    {"BackupRead", TWizardStep::BackupRead, P::BdDataBackup, TWizardAction::BackupGetPrm},
+    {"Backup", TWizardStep::Backup, P::BdDataBackup, TWizardAction::BackupNext},
+    {"ReplaceCheck", TWizardStep::ReplaceCheck, P::BdReplace, TWizardAction::ReplaceNext},
+    {"BlankBoardCheck", TWizardStep::BlankBoardCheck, P::BdReplace, TWizardAction::ReplaceNext},
+    {"FwInstall", TWizardStep::FwInstall, P::MainFwInstall, TWizardAction::FwInstallNext},
+    {"DataSend", TWizardStep::DataSend, P::StkDataSend, TWizardAction::StkDataSendNext},
+    {"NewSetupCheck", TWizardStep::NewSetupCheck, P::BdCheckComErr, TWizardAction::BdCheckComErrNext},
+    {"Restore", TWizardStep::Restore, P::BackupDataSend, TWizardAction::BackupRestore},
+    {"SerialEntry", TWizardStep::SerialEntry, P::RepBdSerialSet, TWizardAction::SerialSetNext},
+    {"FinishPackage", TWizardStep::FinishPackage, P::BoardRepFin, TWizardAction::FinishGetMpi},
+    {"FinishBackup", TWizardStep::FinishBackup, P::BoardRepFin, TWizardAction::FinishEnd},
+};
+
+const TWizardStepRow& StepRow(TWizardStep step)
+{
+    return *std::find_if(std::begin(kWizardSteps), std::end(kWizardSteps),
+                         [step](const TWizardStepRow& row) { return row.Step == step; });
+}
+
+// The engineer at the wizard: Yes to every question and OK to every other
+// box (the Cancel question's OK confirms it), a file of the test's folder in
+// every file dialog. The fixture's prompt still records every request.
+class TEngineer final : public TScopedPrompt {
+public:
+    explicit TEngineer(const std::filesystem::path& folder) : folder_(folder) {}
+    int MessageBox(const TMessageBoxRequest& request) override
+    {
+        Previous().MessageBox(request);
+        const unsigned type = request.flags & MB_TYPEMASK;
+        return type == MB_YESNO || type == MB_YESNOCANCEL ? IDYES : IDOK;
+    }
+    bool FileDialog(const TFileDialogRequest& request, std::string& path) override
+    {
+        std::string recorded;
+        Previous().FileDialog(request, recorded);
+        if (request.kind != TFileDialogKind::Save)
+            return false;
+        path = (folder_ / ("saved" + std::to_string(++saves_) + "." + request.defaultExt)).string();
+        return true;
+    }
+
+private:
+    std::filesystem::path folder_;
+    int saves_ = 0;
+};
+
 // The stock-data road from the replacement page on: the failed board backed
 // up and erased, then the new board mounted.
 class BoardRepWizardRoadTest : public BoardRepWizardDlgTest {
@@ -283,6 +373,7 @@ protected:
         BoardRepWizardDlgTest::SetUp();
         dlg.RestartWaitMs = 20;
         dlg.Clock = WizardExampleTime;
+        comm.SocketFactory = LoggingSockets(sends);
         Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), {360, {9}}, LogRecord(60001, 3)}, 4096));
     }
 
@@ -315,7 +406,122 @@ protected:
         EXPECT_EQ(Got("date.tim"), Bytes(kWizardExampleDateTim));
     }
 
+    // The failed board on the cable again, as the fixture set it up.
+    void FreshBoard()
+    {
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directory(dir.Path());
+        Put("OrvikModuleId", Be32Bytes(kModuleId));
+        Put("BoardDependent", BoardFile(kModuleId, 0xA0));
+        Put("param.prm", ParamImage({SerialRecord("XQ7A123456"), {360, {9}}, LogRecord(60001, 3)}, 4096));
+        Put("inst.iq", InstIq("1.23", ""));
+        Put("Ope.mod", Bytes("BM"));
+        Put("errlog.hst", std::vector<uint8_t>(256, 0x31));
+        board.SetInstallOptions({});
+        ResetScript();
+        host.autoBackup = false;
+        host.backup = nullptr;
+    }
+
+    // The wizard open on the page whose button runs the step, with the state
+    // and the board the road before it leaves (its earlier steps run as the
+    // engineer answers, without their pauses).
+    void ToStep(TWizardStep step, TWizardPage page)
+    {
+        using S = TWizardStep;
+        TBoardRepWizardSteps& steps = dlg.Steps();
+        TBoardRepWizardState& st = dlg.State();
+        dlg.show();
+        steps.StartNext(WizardExampleTime());
+        // The replacement board: another board ID, no serial number.
+        auto mountNewBoard = [&] { Put("BoardDependent", BoardFile(kModuleId, 0xC0)); };
+        switch (step) {
+        case S::Diagnosis:
+            break;
+        case S::BackupRead:
+        case S::Backup:
+            steps.CrashBdCheckNext();
+            st.BackupNextEnabled = true;
+            break;
+        case S::ReplaceCheck:
+        case S::BlankBoardCheck:
+        case S::FwInstall:
+        case S::DataSend:
+            steps.CrashBdCheckNext();
+            steps.BackupNext();
+            mountNewBoard();
+            if (step == S::BlankBoardCheck || step == S::FwInstall)
+                MountBlankBoard();
+            if (step == S::FwInstall) {
+                // The check found it blank; its image is chosen.
+                st.RepBdBlank = 1;
+                const auto image = out.Path() / "main.jfl";
+                WriteBytes(image, TFwImageBuilder().ModuleId(0x12001002).Entry(600).Version("130").Build());
+                st.MainFwPath = image.string();
+            }
+            if (step == S::DataSend)
+                steps.ReplaceNext();
+            break;
+        case S::NewSetupCheck:
+        case S::Restore:
+        case S::SerialEntry:
+            mountNewBoard();
+            Put("param.prm", ParamImage({}, 4096));
+            if (step == S::NewSetupCheck)
+                break;
+            steps.BdCheckComErrNext();
+            if (step == S::Restore) {
+                const auto saved = out.Path() / "saved.prm";
+                WriteBytes(saved, ParamImage({SerialRecord("XQ7A123456"), {100, {1, 2}}}, 4096));
+                st.BackupFilePath = saved.string();
+                break;
+            }
+            steps.BackupSkip();
+            st.NewSerialNum = "123456";
+            if (!st.NewSerialDestFixed)
+                st.NewSerialDest = "A";
+            break;
+        case S::FinishPackage:
+            // Offered once a package could not be made.
+            st.FinishCancelOffered = true;
+            break;
+        case S::FinishBackup:
+            st.FinishEndEnabled = true;
+            host.autoBackup = true;
+            host.backup = [this] {
+                return fctx.Svc.TransferFile("errlog.hst", COMM_STEXT_TFTP_DATADL_CAP, CJ_LAN_DATA_GET) == TR_DONE;
+            };
+            break;
+        }
+        dlg.ShowPage(page);
+    }
+
+    // The files saved in the test's folder, with their times.
+    std::map<std::string, std::filesystem::file_time_type> Saved() const
+    {
+        std::map<std::string, std::filesystem::file_time_type> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(out.Path()))
+            if (entry.is_regular_file())
+                files[entry.path().string()] = entry.last_write_time();
+        return files;
+    }
+    // Files saved or changed since the snapshot, by name.
+    std::string SavedSince(const std::map<std::string, std::filesystem::file_time_type>& before) const
+    {
+        std::string saved;
+        for (const auto& [path, time] : Saved())
+            if (const auto it = before.find(path); it == before.end() || it->second != time)
+                saved += " " + std::filesystem::path(path).filename().string();
+        return saved;
+    }
+    bool Working() const { return Work().HasWork(&dlg); }
+    QProgressBar* ProgressBar() const { return dlg.findChild<QProgressBar*>("TS_PRG_ProgressBar"); }
+
     TTempDir out;
+    // Every datagram the wizard's transfers send.
+    std::shared_ptr<TSendLog> sends = std::make_shared<TSendLog>();
+    // Installed by the tests that run the steps as the engineer answers.
+    std::optional<TEngineer> engineer;
 };
 
 TEST_F(BoardRepWizardRoadTest, BlankBoardGetsMainFirmwareAndTheData)
@@ -396,51 +602,255 @@ TEST_F(BoardRepWizardRoadTest, CancelDuringTheBackupReadStopsItAndClosesTheWizar
         EXPECT_NE(box.flags & MB_ICONMASK, unsigned(MB_ICONINFORMATION)) << box.text;
 }
 
-// The wizard closed by done() from code while a step talks to the board (the
-// diagnosis of the failed board, the backup read of its data) closes once the
-// step has returned, through its one close: the step stops at its next
-// transfer, saves nothing, tells no success, and the wizard gives the LAN
-// target back and ends.
+// The wizard closed by done() from code during every step that talks to the
+// board: at a request of the step (its first, or a write further on), in the
+// step's pause before the install page, in the wait for the board's restart
+// after an install, and in the pause before a step's result page. The close
+// waits while the step works and comes once the step has returned, through
+// the wizard's one close: nothing is sent after it (so nothing is written),
+// nothing is saved, no box is shown (no success either), the waits end on it,
+// and the wizard gives the LAN target back and ends. A close in the pause
+// before the result page closes at once, and the wizard opened again stays
+// on its start page.
 TEST_F(BoardRepWizardRoadTest, DoneDuringAStepClosesTheWizardOnceTheStepHasReturned)
 {
-    const auto backup = out.Path() / "failed.prm";
-    for (const P page : {P::CrashBdCheck, P::BdDataBackup}) {
-        SCOPED_TRACE(static_cast<int>(page));
-        prompt.Clear();
-        if (page == P::BdDataBackup) {
-            ToBackupPage();
-            Answer({IDOK});
-            prompt.QueuePath(backup.string());
-        } else {
-            dlg.show();
-            Click(P::Start, "NextButton");
-            ASSERT_EQ(dlg.CurrentPage(), P::CrashBdCheck);
-        }
+    using S = TWizardStep;
+    enum class TAt { Request, Pause, RestartWait, ResultPause };
+    struct TCase {
+        TWizardStep Step;
+        TAt At;
+        // The request of the step the close comes at: the ordinal-th of the file.
+        const char* File = "";
+        int Ordinal = 1;
+    };
+    const TCase cases[] = {
+        {S::Diagnosis, TAt::Request, "Ope.mod"},
+        {S::Diagnosis, TAt::ResultPause},
+        {S::BackupRead, TAt::Request, "Ope.mod"},
+        {S::BackupRead, TAt::Request, "param.prm"},
+        {S::Backup, TAt::Request, "param.prm", 3},  // the erase's write of the failed board
+        {S::ReplaceCheck, TAt::Request, "BoardDependent"},
+        {S::BlankBoardCheck, TAt::Pause},
+        {S::FwInstall, TAt::Request, "engine.jfl"},
+        {S::FwInstall, TAt::RestartWait},
+        {S::DataSend, TAt::Request, "param.prm", 3},  // the failed board's data written back
+        {S::NewSetupCheck, TAt::Request, "Ope.mod"},
+        {S::Restore, TAt::Request, "param.prm", 4},  // the saved file written
+        {S::SerialEntry, TAt::Request, "param.prm", 4},  // the image with the serial written
+        {S::FinishPackage, TAt::Request, "Ope.mod"},
+        {S::FinishBackup, TAt::Request, "errlog.hst"},
+    };
+    engineer.emplace(out.Path());
+    for (const TCase& c : cases) {
+        const TWizardStepRow& row = StepRow(c.Step);
+        SCOPED_TRACE(std::string(row.Name) + " " + c.File + " " + std::to_string(static_cast<int>(c.At)));
+        FreshBoard();
+        ASSERT_NO_FATAL_FAILURE(ToStep(c.Step, row.Page));
+        dlg.RestartWaitMs = c.At == TAt::RestartWait ? 60000 : 20;
         const int restores = wizardHost.restores, ends = wizardHost.ends;
-        const int datagrams = sim.TransferDatagrams();
+        const int requestsBefore = *c.File ? sim.Requests(c.File) : 0;
+        prompt.Clear();
         bool closed = false, waited = false;
+        size_t sendsAtClose = 0, boxesAtClose = 0;
+        std::map<std::string, std::filesystem::file_time_type> savedAtClose;
+        QElapsedTimer sinceClose;
         QTimer probe;
         QObject::connect(&probe, &QTimer::timeout, [&] {
-            if (closed || sim.TransferDatagrams() == datagrams)
+            if (closed)
                 return;
+            const bool progress = dlg.CurrentPage() == P::Progress;
+            bool now = false;
+            switch (c.At) {
+            case TAt::Request: now = Working() && sim.Requests(c.File) - requestsBefore >= c.Ordinal; break;
+            case TAt::Pause:
+                now = Working() && progress && ProgressBar()->value() == 100 && comm.TransferIdle.load() == 1;
+                break;
+            case TAt::RestartWait: now = Working() && ProgressBar()->maximum() == 6000; break;
+            case TAt::ResultPause: now = !Working() && progress; break;
+            }
+            if (!now)
+                return;
+            // No datagram goes out between the count and the close.
+            const std::lock_guard gate(comm.SendGate);
             closed = true;
+            sendsAtClose = sends->Size();
+            boxesAtClose = prompt.Boxes().size();
+            savedAtClose = Saved();
+            sinceClose.start();
             dlg.done(QDialog::Rejected);
             waited = dlg.isVisible();
         });
         probe.start(1);
-        Click(page, page == P::BdDataBackup ? "GetPrmButton" : "NextButton");
+        dlg.RunAction(row.Action);
+        EXPECT_TRUE(WaitProcessingEvents([&] { return closed; }));
         probe.stop();
-        EXPECT_TRUE(closed);
-        EXPECT_TRUE(waited);
+        EXPECT_EQ(waited, c.At != TAt::ResultPause);
         EXPECT_TRUE(WaitProcessingEvents([&] { return !dlg.isVisible(); }));
+        if (c.At == TAt::RestartWait) {
+            EXPECT_LT(sinceClose.elapsed(), dlg.RestartWaitMs / 2) << "the wait for the restart ran on";
+        }
         EXPECT_EQ(wizardHost.ends, ends + 1);
         EXPECT_EQ(wizardHost.restores, restores + 1);
-        EXPECT_FALSE(std::filesystem::exists(backup));
+        EXPECT_EQ(LiveLanTarget().Host(), "127.0.0.9");
+        EXPECT_EQ(dlg.WizardParamSet(), nullptr);
+        EXPECT_EQ(sends->SentFrom(sendsAtClose), "") << "sent after the close";
+        EXPECT_EQ(SavedSince(savedAtClose), "") << "saved after the close";
+        const std::vector<std::string> texts = prompt.Texts();
+        for (size_t i = boxesAtClose; i < texts.size(); ++i)
+            ADD_FAILURE() << "told after the close: " << texts[i];
         for (const TMessageBoxRequest& box : prompt.Boxes())
             EXPECT_NE(box.flags & MB_ICONMASK, unsigned(MB_ICONINFORMATION)) << box.text;
         EXPECT_TRUE(WaitProcessingEvents([&] { return Work().Depth() == 0 && !Work().Silenced(); }));
+        if (c.At == TAt::ResultPause) {
+            // Opened again at once, it stays on its start page once the
+            // pause of the closed opening has passed.
+            dlg.show();
+            bool passed = false;
+            QTimer::singleShot(kWizardResultPauseMs, [&] { passed = true; });
+            EXPECT_TRUE(WaitProcessingEvents([&] { return passed; }));
+            EXPECT_EQ(dlg.CurrentPage(), P::Start);
+            EXPECT_EQ(dlg.IndexTitles(), QStringList{Text(1064)});
+            dlg.done(QDialog::Rejected);
+        }
+        ASSERT_FALSE(dlg.isVisible());
     }
 }
+
+// The wizard's own cancel trial, over every step that talks to the board:
+// at a moment of the step drawn from the trial's grid (every 10 ms of its
+// first 400 ms, then every 50 ms up to its end) with the board answering at
+// once, after 50 ms and after 300 ms a reply, the engineer presses the
+// wizard's Cancel where the page in front shows one (the backup read's page,
+// the finish page once a package could not be made) and confirms its
+// question; in front of the progress page, which has no buttons, the wizard
+// is closed from code. Until the press the wizard shows the step's page or
+// the progress page; after it nothing more is sent to the board, nothing is
+// saved, nothing is told but the Cancel question after a Cancel, no page
+// follows, and the wizard closes once the step has returned. The
+// Cancel question is asked only when the engineer presses Cancel: a step run
+// to its end never asks it. The moments are drawn with the trials' seed.
+class BoardRepWizardCancelTrial : public BoardRepWizardRoadTest,
+                                  public ::testing::WithParamInterface<TWizardStepRow> {
+protected:
+    void SetPace(int ms)
+    {
+        TSimScript script = sim.Script();
+        script.delayMs = ms;
+        sim.SetScript(script);
+    }
+};
+
+TEST_P(BoardRepWizardCancelTrial, NothingIsSentAfterThePressAndTheCancelTellsNothingMore)
+{
+    const TWizardStepRow& row = GetParam();
+    engineer.emplace(out.Path());
+    const std::string question = TMessageIds::Text(MSGBOX_BDREPWZ_WIZ_CANCEL_CONF);
+    auto prepare = [&](int pace) {
+        FreshBoard();
+        ToStep(row.Step, row.Page);
+        SetPace(pace);
+        prompt.Clear();
+    };
+    auto closeAfter = [&] {
+        EXPECT_TRUE(WaitProcessingEvents([&] { return !Working() && !Work().Silenced(); }));
+        if (dlg.isVisible())
+            dlg.done(QDialog::Rejected);
+        ASSERT_FALSE(dlg.isVisible());
+    };
+
+    // The step's length at once and the datagrams it sends, from one run to
+    // its end; it never asks the Cancel question.
+    ASSERT_NO_FATAL_FAILURE(prepare(0));
+    const size_t sentBefore = sends->Size();
+    QElapsedTimer clock;
+    clock.start();
+    dlg.RunAction(row.Action);
+    const int length = static_cast<int>(clock.elapsed());
+    const int datagrams = static_cast<int>(sends->Size() - sentBefore);
+    for (const std::string& text : prompt.Texts())
+        EXPECT_FALSE(text.starts_with(question)) << "asked without a Cancel";
+    ASSERT_NO_FATAL_FAILURE(closeAfter());
+
+    std::mt19937 rng(kCancelTrialSeed + static_cast<unsigned>(std::hash<std::string>{}(row.Name) % 1000));
+    int presses = 0, cancels = 0;
+    std::vector<std::string> failures;
+    for (const int pace : kCancelTrialPaces) {
+        const std::vector<int> grid = CancelTrialMoments(CancelTrialLastMoment(length, datagrams, pace));
+        for (int draw = 0; draw < 2; ++draw) {
+            const int moment = grid[std::uniform_int_distribution<size_t>(0, grid.size() - 1)(rng)];
+            ASSERT_NO_FATAL_FAILURE(prepare(pace));
+            const int ends = wizardHost.ends;
+            bool pressed = false, cancel = false;
+            uint8_t newSetup = 1;
+            TWizardPage pageAtPress = P::Start, pageAtClose = P::Start;
+            size_t sendsAtPress = 0, boxesAtPress = 0;
+            std::map<std::string, std::filesystem::file_time_type> savedAtPress;
+            const QMetaObject::Connection closing =
+                QObject::connect(&dlg, &QDialog::finished, [&] { pageAtClose = dlg.CurrentPage(); });
+            QTimer press;
+            press.setSingleShot(true);
+            QObject::connect(&press, &QTimer::timeout, [&] {
+                if (!Working())
+                    return;
+                QPushButton* button = dlg.Button(dlg.CurrentPage(), "CancelButton");
+                // No datagram goes out between the count and the press.
+                const std::lock_guard gate(comm.SendGate);
+                pressed = true;
+                cancel = button && button->isVisible() && button->isEnabled();
+                newSetup = dlg.State().NewSetup;
+                pageAtPress = dlg.CurrentPage();
+                sendsAtPress = sends->Size();
+                boxesAtPress = prompt.Boxes().size();
+                savedAtPress = Saved();
+                if (cancel)
+                    QTest::mouseClick(button, Qt::LeftButton);
+                else
+                    dlg.done(QDialog::Rejected);
+            });
+            press.start(moment);
+            dlg.RunAction(row.Action);
+            press.stop();
+            ASSERT_NO_FATAL_FAILURE(closeAfter());
+            QObject::disconnect(closing);
+            if (!pressed)
+                continue;
+            ++presses;
+            cancels += cancel ? 1 : 0;
+            std::string what;
+            if (const std::string sent = sends->SentFrom(sendsAtPress); !sent.empty())
+                what += " sent after the press:" + sent + ";";
+            const std::vector<std::string> texts = prompt.Texts();
+            std::vector<std::string> told(texts.begin() + static_cast<std::ptrdiff_t>(boxesAtPress), texts.end());
+            const std::string asked =
+                question + (newSetup == 0 ? TMessageIds::Text(MSGBOX_BDREPWZ_WIZ_CANCEL_CONF_ADD) : "");
+            if (cancel ? told != std::vector<std::string>{asked} : !told.empty()) {
+                what += cancel ? " told other than the Cancel question:" : " told after a close:";
+                for (const std::string& text : told)
+                    what += " " + text.substr(0, 12);
+                what += ";";
+            }
+            if (const std::string saved = SavedSince(savedAtPress); !saved.empty())
+                what += " saved" + saved + ";";
+            // While the step runs the wizard shows its page or the progress page.
+            if (pageAtPress != row.Page && pageAtPress != P::Progress)
+                what += " the page " + std::string(WizardPageDef(pageAtPress).Name) + " was in front;";
+            if (wizardHost.ends != ends + 1)
+                what += " the wizard did not close once;";
+            else if (pageAtClose != pageAtPress)
+                what += " a page followed the press;";
+            if (!what.empty())
+                failures.push_back(std::string(cancel ? "Cancel" : "a close") + " at " + std::to_string(moment) +
+                                   " ms, " + std::to_string(pace) + " ms a reply:" + what);
+        }
+    }
+    std::cout << "cancel trial of the wizard's " << row.Name << ": presses " << presses << " (Cancel " << cancels
+              << "), failures " << failures.size() << "\n";
+    for (const std::string& failure : failures)
+        ADD_FAILURE() << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, BoardRepWizardCancelTrial, ::testing::ValuesIn(kWizardSteps),
+                         [](const ::testing::TestParamInfo<TWizardStepRow>& info) { return info.param.Name; });
 
 // The new-setup road: the failed board does not answer, the new board keeps
 // its main firmware, and the restore page follows.

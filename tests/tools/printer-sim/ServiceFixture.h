@@ -44,7 +44,7 @@ public:
     int RunAutoBackup() override
     {
         ++backups;
-        return backupResult;
+        return backup ? backup() : backupResult;
     }
     bool RunSerialEntry(TSerialEntryForm& form) override
     {
@@ -59,6 +59,8 @@ public:
     int linkStarts = 0;
     bool autoBackup = false;
     int backupResult = 1;
+    // The backup's own work in place of backupResult (its result).
+    std::function<int()> backup;
     int backups = 0;
     std::function<bool(TSerialEntryForm&)> entry;
     std::vector<TSerialEntryForm> entryForms;

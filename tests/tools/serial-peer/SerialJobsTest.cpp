@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <mutex>
 #include <functional>
 #include <string>
 
@@ -404,6 +406,95 @@ TEST_F(SerialJobs, CancelAtTheStartOfEveryJobClosesThePortQuietly)
         } else {
             EXPECT_EQ(state, CJS_CANCEL);
         }
+        EXPECT_EQ(OneBox(), kInfoBox);
+    }
+}
+
+// A serial port that logs every byte the jobs write on the line.
+class TLoggingPort final : public TCommPort {
+public:
+    explicit TLoggingPort(TCommPort& port) : port_(port) {}
+    bool Open() override { return port_.Open(); }
+    void Close() override { port_.Close(); }
+    int Write(const uint8_t* bytes, int count) override
+    {
+        {
+            std::lock_guard l(m_);
+            written_.insert(written_.end(), bytes, bytes + count);
+        }
+        return port_.Write(bytes, count);
+    }
+    int Read(uint8_t* buffer, int count) override { return port_.Read(buffer, count); }
+    uint8_t LastStatus() const override { return port_.LastStatus(); }
+    int GetTimeoutMs() const override { return port_.GetTimeoutMs(); }
+    bool SetLineSpeed(int baud) override { return port_.SetLineSpeed(baud); }
+
+    size_t Size() const
+    {
+        std::lock_guard l(m_);
+        return written_.size();
+    }
+    // The bytes written from index on, in hexadecimal.
+    std::string WrittenFrom(size_t index) const
+    {
+        std::lock_guard l(m_);
+        std::string text;
+        char hex[4];
+        for (size_t i = index; i < written_.size(); ++i) {
+            std::snprintf(hex, sizeof hex, " %02X", written_[i]);
+            text += hex;
+        }
+        return text;
+    }
+
+private:
+    TCommPort& port_;
+    mutable std::mutex m_;
+    std::vector<uint8_t> written_;
+};
+
+// A cancel pressed while a job shows the status of its next write (the window
+// is serviced then) sends nothing more: neither that write nor any after it.
+// The job ends cancelled, with the dialog's notice alone.
+TEST_F(SerialJobs, ACancelWhileAJobShowsItsNextWriteSendsNothingMore)
+{
+    struct TCase {
+        int job;
+        TPeerRole role;
+        int status;  // the status shown before the write
+    };
+    const TCase cases[] = {
+        {CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall, 1528},  // the opening 0x55
+        {CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall, 1539},  // the erase request
+        {CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall, 1534},  // the image size
+        {CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall, 1540},  // the first block
+        {CJ_BOOT_ERASE, TPeerRole::BootCodeErase, 1528},
+        {CJ_BOOT_ERASE, TPeerRole::BootCodeErase, 1539},  // the block count
+        {CJ_SERIAL_PARAM_WRITE, TPeerRole::Printer, 1523},  // "PD"
+        {CJ_SERIAL_HISTORY_ERASE, TPeerRole::Printer, 1532},  // the 0x55 after "HE"
+    };
+    TLoggingPort logging(comm);
+    host.SerialPort = &logging;
+    TPeerScript script;
+    script.Handshake = 0xEE;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.job) + " at " + std::to_string(c.status));
+        ctx.Buffer(TJobBuffer::BootImage) = Pattern(1000, 21);
+        ctx.Buffer(TJobBuffer::ParamSet1) = Pattern(300, 22);
+        size_t writtenAtCancel = 0;
+        bool cancelled = false;
+        const int state = Run(c.job, c.role, script, [&] {
+            view.onStatus = [&] {
+                if (cancelled || host.LastMessageId != c.status)
+                    return;
+                cancelled = true;
+                writtenAtCancel = logging.Size();
+                routine.Cancel();
+            };
+        });
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(logging.WrittenFrom(writtenAtCancel), "");
+        EXPECT_EQ(state, CJS_CANCEL);
         EXPECT_EQ(OneBox(), kInfoBox);
     }
 }
