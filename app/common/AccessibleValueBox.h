@@ -3,7 +3,9 @@
 // of it is asked for by line, word or sentence, and each character by
 // itself. Qt 6.4's own text of a line edit, asked for a word or a sentence
 // at the caret (the end of the value, where a read-only box keeps it), does
-// not return, and before a sentence it gives a place before the text.
+// not return, and before a sentence it gives a place before the text; Orca
+// read through it a box's value without its last character ("3" for "35",
+// "255 selected" for "2550").
 #pragma once
 
 #include "common/ReadOnlyText.h"

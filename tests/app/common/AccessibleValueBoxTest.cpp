@@ -2,7 +2,8 @@
 // accessible tree offers for it: the whole value, asked for by line, word,
 // sentence, paragraph or at once, at every place of it and at the caret
 // (after the value, where a read-only box keeps it), each question
-// answered; a character by itself; and nothing before or after the value
+// answered; a character by itself, the caret after the value on an empty
+// place at its end; and nothing before or after the value
 // (Qt 6.4's own text of a line edit never answers a word or a sentence
 // asked for at the caret).
 #include "support/GuiTestApp.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -110,6 +112,8 @@ TEST(AccessibleValueBox, AReadOnlyValueBoxReadsItsWholeValueAtEveryPlaceAndAtThe
             int start = -9, end = -9;
             const QString character = text->textAtOffset(at, QAccessible::CharBoundary, &start, &end);
             EXPECT_EQ(character.toStdString(), value.mid(at, 1).toStdString()) << v << ": character at " << at;
+            EXPECT_EQ(start, at) << v << ": character at " << at;
+            EXPECT_EQ(end, std::min(at + 1, size)) << v << ": character at " << at;
         }
     }
 }
