@@ -53,53 +53,6 @@ int TAccessibleValueBox::selectionCount() const { return Box()->hasSelectedText(
 
 int TAccessibleValueBox::cursorPosition() const { return std::min(Box()->cursorPosition(), characterCount()); }
 
-QString TAccessibleValueBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                              int* startOffset, int* endOffset) const
-{
-    // Before a character, the one before it; before the value, nothing.
-    const int size = characterCount();
-    offset = std::clamp(offset, 0, size);
-    if (boundaryType == QAccessible::CharBoundary && offset > 0) {
-        *startOffset = offset - 1;
-        *endOffset = offset;
-        return text(offset - 1, offset);
-    }
-    *startOffset = *endOffset = 0;
-    return {};
-}
-
-QString TAccessibleValueBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const
-{
-    // After a character, the next one; after the value, nothing.
-    const int size = characterCount();
-    offset = std::clamp(offset, 0, size);
-    if (boundaryType == QAccessible::CharBoundary && offset + 1 < size) {
-        *startOffset = offset + 1;
-        *endOffset = offset + 2;
-        return text(offset + 1, offset + 2);
-    }
-    *startOffset = *endOffset = size;
-    return {};
-}
-
-QString TAccessibleValueBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                          int* endOffset) const
-{
-    const int size = characterCount();
-    offset = std::clamp(offset, 0, size);
-    if (boundaryType == QAccessible::CharBoundary) {
-        // The caret after the value stands on no character.
-        *startOffset = offset;
-        *endOffset = std::min(offset + 1, size);
-        return text(*startOffset, *endOffset);
-    }
-    // The value is one word, one sentence, one line: the whole text.
-    *startOffset = 0;
-    *endOffset = size;
-    return Line();
-}
-
 QRect TAccessibleValueBox::characterRect(int) const { return rect(); }
 
 int TAccessibleValueBox::offsetAtPoint(const QPoint&) const { return 0; }

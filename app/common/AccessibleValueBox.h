@@ -14,7 +14,7 @@
 
 class QLineEdit;
 
-class TAccessibleValueBox final : public QAccessibleWidget, public TReadOnlyText {
+class TAccessibleValueBox final : public QAccessibleWidget, public TOneLineText {
 public:
     // An interface for a read-only value box; none for any other control.
     static QAccessibleInterface* Make(QObject* object);
@@ -28,17 +28,12 @@ public:
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
     int cursorPosition() const override;
-    using TReadOnlyText::text;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
+    using TOneLineText::text;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
 
 private:
     QString Line() const override;
+    bool CharactersApart() const override { return true; }
     QLineEdit* Box() const;
 };
