@@ -20,8 +20,10 @@ namespace WaveCharts {
 const QColor kWaveColour(0x00, 0x80, 0xFF);
 const QColor kStepColour(0xFF, 0x00, 0x10);
 const QColor kGuideColour(0x80, 0x80, 0x80);
-// The size of text the charts are laid out for.
+// The size of text the charts are laid out for, and the one they take under a
+// larger desktop font.
 constexpr qreal kChartPoints = 9;
+constexpr qreal kSmallerChartPoints = 8;
 
 QLineSeries* Series(QChart* chart, const QColor& colour, int width = 1, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -65,7 +67,8 @@ TWaveCharts::TWaveCharts(QWidget* parent) : QWidget(parent)
     // The column's height shared five parts to the waveform chart and two to
     // each flag chart (about 350 px at the window's opening size); at the
     // least each flag chart keeps a plot high enough for both labels of its
-    // axis (as at the opening size), and the waveform chart one for a label.
+    // axis (as at the opening size), and the waveform chart room for the
+    // labels of both its axes (below).
     wave_.View->setMinimumHeight(60);
     column->addWidget(wave_.View, 5);
     const char* flagNames[] = {"WE_LAT_Chart", "WE_NCHG_Chart", "WE_CH_Chart", "WE_DTS_Chart"};
@@ -89,6 +92,13 @@ TWaveCharts::TWaveCharts(QWidget* parent) : QWidget(parent)
         // and the chart's margins and paddings about them.
         const int lines = QFontMetrics(c.Chart->titleFont()).height() + QFontMetrics(c.Value->labelsFont()).height();
         c.View->setMinimumHeight(lines + 26);
+    }
+    {
+        // The waveform chart its title's line, one for the labels of each
+        // axis, and room for its plot about them.
+        const int labels = QFontMetrics(wave_.Value->labelsFont()).height();
+        const int lines = QFontMetrics(wave_.Chart->titleFont()).height() + 2 * labels;
+        wave_.View->setMinimumHeight(std::max(60, lines + 40));
     }
     for (TChart* c : Charts()) {
         for (QLineSeries* s : c->Series) {
@@ -120,16 +130,17 @@ TWaveCharts::TChart TWaveCharts::MakeChart(const char* name)
 
 void TWaveCharts::KeepChartTextSize(TChart& c)
 {
-    // Under a larger desktop font the charts' titles and axis labels keep the
-    // size the charts are laid out for: at the window's opening size five
-    // charts in larger text would leave the flag charts no room for their
-    // axis labels, and everything else on the page takes the desktop's font.
+    // Under a larger desktop font the charts' titles and axis labels are
+    // drawn a point smaller than the size the charts are laid out for: at the
+    // window's opening size five charts in larger text would leave no room
+    // for their axis labels, and everything else on the page takes the
+    // desktop's font and more of the page's height.
     const qreal points = QApplication::font().pointSizeF();
     if (points <= WaveCharts::kChartPoints)
         return;
     const auto kept = [points](QFont font) {
         if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * WaveCharts::kChartPoints / points);
+            font.setPointSizeF(font.pointSizeF() * WaveCharts::kSmallerChartPoints / points);
         return font;
     };
     c.Chart->setTitleFont(kept(c.Chart->titleFont()));

@@ -1,5 +1,6 @@
 #include "dialogs/PrinterModelListDlg.h"
 
+#include "common/CaptionRoom.h"
 #include "common/TextTable.h"
 #include "dialogs/PrinterModelListHost.h"
 
@@ -44,6 +45,7 @@ void TPrinterModelListDlg::showEvent(QShowEvent* event)
 {
     FillList();
     QDialog::showEvent(event);
+    MakeRoomForCaptionsOnceShown(this);
 }
 
 void TPrinterModelListDlg::FillList()

@@ -1,5 +1,6 @@
 #include "dialogs/VersionDlg.h"
 
+#include "common/CaptionRoom.h"
 #include "common/PcHelpers.h"
 #include "common/PixmapOnShow.h"
 #include "common/TextTable.h"
@@ -115,4 +116,5 @@ void TVersionDlg::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+    MakeRoomForCaptionsOnceShown(this);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/WykDialog.h"
 
+#include "common/CaptionRoom.h"
 #include "common/ControlIndex.h"
 #include "common/Panel.h"
 #include "common/PastEdges.h"
@@ -89,9 +90,15 @@ void TWykDialog::showEvent(QShowEvent* event)
         owner_->DimForDialog(true);
     }
     TGatedDialog::showEvent(event);
-    // Once this showing's layout stands, what lies past an edge is hidden.
+    // Once this showing's layout stands, a caption its room does not hold in
+    // the desktop's font makes room (the dialog centred again if it grew),
+    // and what lies past an edge is hidden.
     HidePastEdges(this);
-    QTimer::singleShot(0, this, [this] { HidePastEdges(this); });
+    QTimer::singleShot(0, this, [this] {
+        if (MakeRoomForCaptions(this))
+            CentreOnOwner();
+        HidePastEdges(this);
+    });
 }
 
 void TWykDialog::resizeEvent(QResizeEvent* event)

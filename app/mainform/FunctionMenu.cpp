@@ -4,6 +4,7 @@
 #include "mainform/MainForm.h"
 
 #include "common/AccessibleControl.h"
+#include "common/CaptionRoom.h"
 #include "common/ClickLabel.h"
 #include "common/ControlIndex.h"
 #include "common/Panel.h"
@@ -211,6 +212,11 @@ void TMainForm::ApplyFunctionMenu(const TFunctionMenuLayout& layout)
         }
     }
     menuBase_->setFixedHeight(top);
+    // A caption wider than its entry in the desktop's font is drawn a little smaller.
+    for (const TMenuEntryLayout& e : layout.Entries)
+        for (const char* part : {"Label", "PomJbImage"})
+            if (auto* label = FindControlAs<QLabel*>(this, QString::fromLatin1(e.Def->Base) + part))
+                FitCaptionFont(label);
 
     // Tab area and the tab rows with their first tabs selected.
     tabPagePanel_->setVisible(layout.TabArea);

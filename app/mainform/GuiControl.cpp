@@ -41,7 +41,6 @@ constexpr int kScrollBarHeight = 18;
 constexpr int kTitleWidth = 114;
 constexpr int kColonWidth = 5;
 constexpr int kValueIndent = 8;
-constexpr int kValueInset = kTitleWidth + kColonWidth + kValueIndent;  // 127, before a value's text
 constexpr int kColumnGap = 16;  // after the longest value of a column, before the next column's titles
 constexpr int kLeastColumnGap = 8;  // the same where the last column moves left to end inside the body
 // The width a cell sized to its value holds for it (its cell may be wider,
@@ -112,6 +111,18 @@ const QLabel* ValueLabelOf(const QWidget* cell)
     return cell->findChild<const QLabel*>(name + "Label", Qt::FindDirectChildrenOnly);
 }
 
+// Before a value's text: its cell's title and colon (127 px as designed) and
+// the value's indent.
+int ValueInset(const QWidget* cell)
+{
+    const QLabel* value = ValueLabelOf(cell);
+    int inset = kValueIndent;
+    for (const QLabel* label : cell->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label != value)
+            inset += label->minimumWidth();
+    return inset;
+}
+
 // The width of a value cell that shows the text whole, measured in the font
 // its value label draws in: the text's advance or, where a glyph's ink
 // reaches past it, its ink, to the whole pixel, so that its last pixel column
@@ -120,7 +131,14 @@ int ValueCellWidth(const QWidget* cell, const QString& text)
 {
     const QLabel* value = ValueLabelOf(cell);
     const QFontMetricsF metrics(value ? value->font() : cell->font());
-    return int(std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right()))) + kValueInset;
+    return int(std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right()))) +
+           ValueInset(cell);
+}
+
+// The width a caption takes in its label's font.
+int CaptionWidth(const QLabel* label, const QString& text)
+{
+    return int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(text)));
 }
 
 // The width a cell sized to its value was fitted to (its own width before any).
@@ -240,10 +258,40 @@ void TGuiControl::SetInfoValue(QWidget* panel, const QString& item, const QStrin
     if (!IsVariableCell(item.toLatin1().constData()))
         return;
     // The cell sized to its value, measured in its value label's font.
+    FitInfoTitles(p);
     if (QWidget* cell = Find(p + item + "Panel")) {
         const int width = ValueCellWidth(cell, text);
         cell->setProperty(kValueWidth, width);
         cell->resize(width, cell->height());
+    }
+}
+
+void TGuiControl::FitInfoTitles(const QString& p) const
+{
+    // The titles as wide as designed, or as the widest of them (either name
+    // of the date) needs in the desktop's font; the colons the same.
+    int title = kTitleWidth, colon = kColonWidth;
+    for (const TInfoItem& item : Items(p)) {
+        if (auto* t = qobject_cast<QLabel*>(Find(p + "T_" + item.Name + "Label"))) {
+            title = std::max(title, CaptionWidth(t, t->text()));
+            if (std::strcmp(item.Name, "CreDate") == 0)
+                for (const char* name : {"Receive Date", "Creation Date"})
+                    title = std::max(title, CaptionWidth(t, name));
+        }
+        if (auto* c = qobject_cast<QLabel*>(Find(p + "TC_" + item.Name + "Label")))
+            colon = std::max(colon, CaptionWidth(c, c->text()));
+    }
+    for (const TInfoItem& item : Items(p)) {
+        QWidget* t = Find(p + "T_" + item.Name + "Label");
+        QWidget* c = Find(p + "TC_" + item.Name + "Label");
+        if (!t || !c || (t->minimumWidth() == title && c->minimumWidth() == colon))
+            continue;
+        // A cell sized to its value keeps its value's room.
+        const int wider = title + colon - t->minimumWidth() - c->minimumWidth();
+        t->setFixedWidth(title);
+        c->setFixedWidth(colon);
+        if (QWidget* cell = Find(p + item.Name + "Panel"); cell && IsVariableCell(item.Name))
+            cell->setProperty(kValueWidth, FittedWidth(cell) + wider);
     }
 }
 
@@ -253,6 +301,7 @@ void TGuiControl::PlaceInfoCells(const QString& p) const
     QWidget* base = Find(p + "InfoBasePanel");
     if (!path || !base)
         return;
+    FitInfoTitles(p);
     const std::span<const TRowGroup> groups = RowGroups(p);
     const size_t last = IsRipple(p) ? 1 : 2;  // the column of the cells sized to their values
     // Each cell and the width its value needs: a cell sized to its value

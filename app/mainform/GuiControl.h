@@ -62,6 +62,9 @@ private:
     // were fitted to and, but on the speed-ripple page, end at one right
     // edge, the path's when it is the widest.
     void PlaceInfoCells(const QString& prefix) const;
+    // The titles and their colons as wide as designed, or as the desktop's
+    // font needs for the widest of them.
+    void FitInfoTitles(const QString& prefix) const;
     static QString Prefix(const QWidget* w, const QString& marker);
     // Shows other (the open or the close picture) in the place of shown.
     static void SwapInfoImage(QWidget* shown, QWidget* other);

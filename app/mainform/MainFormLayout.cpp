@@ -5,6 +5,7 @@
 #include "listup/loganalysis/LogAnalysisPageOps.h"
 
 #include "common/AccessibleControl.h"
+#include "common/CaptionRoom.h"
 #include "common/ClickLabel.h"
 #include "common/FileDlgInfo.h"
 #include "common/FocusMark.h"
@@ -35,6 +36,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -326,6 +328,16 @@ void TMainForm::BuildHeader(QWidget* parent)
         ++row;
     }
     ipAddLabel_ = info->findChild<QLabel*>("IpAddLabel");
+    // The three lines keep apart in the desktop's font: the margins above and
+    // below them give way, and then the header grows.
+    int line = 0;
+    for (const QLabel* l : info->findChildren<QLabel*>())
+        line = std::max(line, l->sizeHint().height());
+    if (3 * line + 12 > HeaderHeight) {
+        const int margin = std::max(0, (HeaderHeight - 3 * line) / 2);
+        g->setContentsMargins(0, margin, 12, margin);
+        header_->setFixedHeight(std::max(HeaderHeight, 3 * line));
+    }
     h->addWidget(info);
 
     // The three icons at the right end: options, information, window size.
@@ -399,6 +411,8 @@ void TMainForm::BuildSideMenu(QWidget* parent)
     pg->addWidget(sts, 0, 0);
     auto* processLabel = NamedLabel("ProcessLabel", processPanel_);
     SetFontColour(processLabel, QColor(0xE0, 0xE0, 0xE0));
+    // A notice wider than its room in the desktop's font is drawn a little smaller.
+    KeepCaptionFontFitting(processLabel);
     // Its text, the work going on, is announced as it changes.
     TAccessibleControl::MakeNotice(processLabel);
     pg->addWidget(processLabel, 0, 1);

@@ -1,8 +1,12 @@
 #include "mainform/MainFormTexts.h"
 
+#include "common/CaptionRoom.h"
 #include "common/ControlIndex.h"
 #include "common/TextTable.h"
 
+#include <QHeaderView>
+#include <QTreeView>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -171,6 +175,14 @@ void SetMainFormTexts(QWidget* mainForm)
     ApplyColumnRows(mainForm, ColumnRows());
     ApplyTextRows(mainForm, DialogTitleRows());
     SetMainFormFonts(mainForm);
+    // In the desktop's font a side-menu caption wider than its entry is drawn
+    // a little smaller, and a list's header sections hold their captions.
+    for (const TSideRow& s : SideRows)
+        if (auto* label = FindControlAs<QLabel*>(mainForm, s.Label))
+            FitCaptionFont(label);
+    for (const char* list : {"PC_ListView1", "PC_ListView2", "PE_ListView"})
+        if (auto* view = FindControlAs<QTreeView*>(mainForm, list))
+            FitHeaderSections(view->header());
 }
 
 void SetMainFormFonts(QWidget* mainForm)

@@ -1,5 +1,6 @@
 #include "monitors/LiveMonitorDlg.h"
 
+#include "common/CaptionRoom.h"
 #include "common/AccessibleControl.h"
 #include "common/PastEdges.h"
 #include "monitor/MonitorMenu.h"
@@ -118,6 +119,7 @@ void TLiveMonitorDlg::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         FormShow();
     QDialog::showEvent(event);
+    MakeRoomForCaptionsOnceShown(this);
     // Once the model's layout stands, what lies past an edge is hidden.
     HidePastEdges(this);
 }

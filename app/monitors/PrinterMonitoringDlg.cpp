@@ -1,5 +1,6 @@
 #include "monitors/PrinterMonitoringDlg.h"
 
+#include "common/CaptionRoom.h"
 #include "common/AccessibleControl.h"
 #include "common/ClickLabel.h"
 #include "common/Panel.h"
@@ -195,6 +196,9 @@ void TPrinterMonitoringDlg::ApplyMenu()
     using PrinterMonitoringDlg::kClientWidth;
     MenuPanel->setGeometry(0, top + kSerialPanelHeight + kFwVerPanelHeight, kClientWidth, menuHeight);
     setFixedSize(kClientWidth, top + menu_.ClientHeight);
+    // In the desktop's font a caption its room does not hold makes room.
+    if (isVisible())
+        MakeRoomForCaptions(this);
 }
 
 void TPrinterMonitoringDlg::SetMonitorMenu()
@@ -392,6 +396,7 @@ void TPrinterMonitoringDlg::ShowFirmwareLine(const std::string& line)
     M_FirmVerLabel->setText(QString::fromStdString(mainText));
     H_FirmVerLabel->setText(QString::fromStdString(secondText));
     FwVerLabel->setText(QString::fromStdString(line));
+    MakeRoomForCaptions(this);
 }
 
 void TPrinterMonitoringDlg::ShowHeaterEntries(bool present) { SetHeaterMenuVisible(present); }

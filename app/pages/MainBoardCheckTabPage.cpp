@@ -3,6 +3,7 @@
 #include "boardcheck/BoardSerial.h"
 #include "boardcheck/InspectionLog.h"
 #include "boardcheck/InspectionSteps.h"
+#include "common/CaptionRoom.h"
 #include "common/AccessibleControl.h"
 #include "common/GroupTitleLabel.h"
 #include "common/PcHelpers.h"
@@ -18,6 +19,7 @@
 #include "settings/ZufIniFile.h"
 #include "ui/UserPrompt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -31,6 +33,8 @@
 #include <QVBoxLayout>
 
 namespace MainBoardCheckTabPage {
+
+constexpr qreal kLaidOutPoints = 9;  // the font size the sheet is laid out for
 
 // Fixed texts of the page: the same in every language.
 struct TFixedText {
@@ -103,7 +107,7 @@ TMainBoardCheckTabPage::~TMainBoardCheckTabPage() = default;
 void TMainBoardCheckTabPage::BuildSheet()
 {
     using MainBoardCheckTabPage::Step, MainBoardCheckTabPage::kInitialLogChoices, MainBoardCheckTabPage::kLogColumns,
-          MainBoardCheckTabPage::kMarkerSize;
+          MainBoardCheckTabPage::kMarkerSize, MainBoardCheckTabPage::kLaidOutPoints;
     auto* body = new QWidget(sheet_);
     body->setObjectName("BC_OpltBodyPanel");
     auto* h = new QHBoxLayout(body);
@@ -132,6 +136,10 @@ void TMainBoardCheckTabPage::BuildSheet()
     auto* ope = new QGroupBox(left);
     ope->setObjectName("BC_OpeGroupBox");
     auto* ol = new QVBoxLayout(ope);
+    // Under a larger desktop font the steps stand closer together, so that
+    // each keeps its height in the sheet at the window's opening size.
+    if (QApplication::font().pointSizeF() > kLaidOutPoints)
+        ol->setSpacing(0);
     GroupTitleLabel(ope);
     for (int step = 1; step <= kInspectionStepCount; ++step) {
         if (step > 1)
@@ -264,9 +272,12 @@ void TMainBoardCheckTabPage::ModelChanged(const TFunctionMenuLayout& layout)
         SetControlCaption(Find<QObject>(t.Control), QString::fromUtf8(t.Text));
     for (const TFixedText& t : MainBoardCheckTabPage::kMainBoardHints)
         SetControlHint(Find<QObject>(t.Control), QString::fromUtf8(t.Text));
-    if (auto* list = Find<QTreeWidget>("BC_ListView"))
+    if (auto* list = Find<QTreeWidget>("BC_ListView")) {
         for (int i = 0; i < 5; ++i)
             list->headerItem()->setText(i, QString::fromUtf8(MainBoardCheckTabPage::kLogColumns[i].Title));
+        // The columns hold their captions in the desktop's font.
+        FitHeaderSections(list->header());
+    }
     const TMenuEntryLayout* clock = layout.Entry("DateTimeEntry");
     if (auto* hold = Find<QCheckBox>("BC_OpeHoldCheckBox"))
         hold->setChecked(false);

@@ -1,5 +1,6 @@
 #include "wizard/BoardRepWizardDlg.h"
 
+#include "common/CaptionRoom.h"
 #include "common/AccessibleControl.h"
 #include "common/GroupTitleLabel.h"
 #include "common/SerialPartNames.h"
@@ -326,6 +327,7 @@ void TBoardRepWizardDlg::showEvent(QShowEvent* event)
     if (!open_)
         FormShow();
     TGatedDialog::showEvent(event);
+    MakeRoomForCaptionsOnceShown(this);
 }
 
 void TBoardRepWizardDlg::closeEvent(QCloseEvent* event)

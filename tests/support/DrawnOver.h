@@ -4,6 +4,8 @@
 // each other.
 #pragma once
 
+#include "common/CaptionRoom.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <string>
@@ -27,41 +28,6 @@ inline QString ControlName(const QWidget* w)
         return w->objectName();
     const QWidget* p = w->parentWidget();
     return (p ? ControlName(p) + "/" : QString()) + w->metaObject()->className();
-}
-
-// The part of r (in w's coordinates) that w's ancestors show: each parent
-// clips its children, up to the window, or up to the content of a scroll
-// area (which scrolls). With inView, a scroll area's view clips its content
-// as it stands too: the part the window shows without scrolling.
-inline QRect ShownPart(const QWidget* w, QRect r, bool inView = false)
-{
-    r &= w->rect();
-    QPoint offset;  // w's origin in the coordinates of the parent looked at
-    for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
-        const QWidget* p = c->parentWidget();
-        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
-            !inView && area && area->viewport() == p)
-            break;
-        offset += c->pos();
-        r &= p->rect().translated(-offset);
-    }
-    return r;
-}
-
-// Where a group box draws its title, in the box's coordinates.
-inline QRect GroupTitleRect(const QGroupBox* group)
-{
-    QStyleOptionGroupBox opt;
-    opt.initFrom(group);
-    opt.text = group->title();
-    opt.lineWidth = 1;
-    opt.textAlignment = group->alignment();
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (group->isCheckable())
-        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-    if (group->isFlat())
-        opt.features |= QStyleOptionFrame::Flat;
-    return group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
 }
 
 // One thing the window draws: a caption (the letters of a label, the title

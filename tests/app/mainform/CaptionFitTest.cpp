@@ -9,8 +9,10 @@
 // Chart axes must show their titles whole. The tool bars of the list-up
 // pages stay whole below their information panels, whatever the panels show.
 // Every stacked page and tab is visited. Controls whose text scrolls (edit
-// boxes, memos, list cells) are not captions and are not measured.
+// boxes, memos, list cells) are not captions and are not measured. The same
+// walk runs under the desktop's font at 11 and 14 pt.
 #include "support/SimMainWindow.h"
+#include "support/DesktopScheme.h"
 #include "support/DrawnOver.h"
 #include "support/ShownCaption.h"
 
@@ -30,6 +32,7 @@
 #include "services/ServiceHost.h"
 #include "settings/ModelData.h"
 #include "settings/ZufIniFile.h"
+#include "startup/WykStyle.h"
 #include "SysRptBuilder.h"
 #include "wizard/BoardRepWizardDlg.h"
 
@@ -72,6 +75,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,40 +116,6 @@ std::vector<std::string> OneModelPerFamily()
 QString Plain(const QString& text)
 {
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-}
-
-// A text laid out as a control draws it (fallback fonts included): the
-// width and height of its lines, and where the ink of its letters lies
-// within that block. wrapWidth > 0 breaks its lines at that width.
-struct TLaidOut {
-    QSize Size;
-    QRectF Ink;
-};
-TLaidOut LayOut(const QFont& font, QString text, int wrapWidth)
-{
-    text.replace('\n', QChar::LineSeparator);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal width = 0, height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e6);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        width = std::max(width, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    TLaidOut out{QSize(int(std::ceil(width)), int(std::ceil(height))), {}};
-    // The runs' own bounding rects are their lines' boxes; the glyphs' are ink.
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> places = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            out.Ink |= run.rawFont().boundingRect(glyphs[i]).translated(places[i]);
-    }
-    return out;
 }
 
 // Collects what does not fit, once per form, control and text.
@@ -194,7 +164,7 @@ private:
     {
         if (text.trimmed().isEmpty() || ShownPart(w, w->rect()).isEmpty())
             return;
-        const TLaidOut laid = LayOut(w->font(), text, wrap ? room.width() : 0);
+        const TLaidOutText laid = LayOutText(w->font(), text, wrap ? room.width() : 0);
         const QSize need(laid.Size.width() + extra, laid.Size.height());
         if (need.width() > room.width()) {
             Cut(w, kind, text, QString("needs %1 px, has %2").arg(need.width()).arg(room.width()));
@@ -277,18 +247,8 @@ private:
     {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return;
-        QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                    -label->margin());
+        const QRect room = LabelTextRoom(label);
         const Qt::Alignment align = label->alignment();
-        int indent = label->indent();
-        if (indent < 0 && label->frameWidth() > 0)
-            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-        if (indent > 0) {
-            if (align & Qt::AlignLeft)
-                room.setLeft(room.left() + indent);
-            else if (align & Qt::AlignRight)
-                room.setRight(room.right() - indent);
-        }
         const bool rich = label->textFormat() == Qt::RichText ||
                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
         if (rich) {
@@ -311,41 +271,13 @@ private:
     {
         if (button->text().isEmpty())
             return;
-        QStyle* style = button->style();
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        opt.icon = button->icon();
-        opt.iconSize = button->iconSize();
-        QRect room;
-        const char* kind = "button";
-        if (qobject_cast<QCheckBox*>(button)) {
-            kind = "check box";
-            room = style->subElementRect(QStyle::SE_CheckBoxContents, &opt, button);
-        } else if (qobject_cast<QRadioButton*>(button)) {
-            kind = "radio button";
-            room = style->subElementRect(QStyle::SE_RadioButtonContents, &opt, button);
-        } else if (auto* push = qobject_cast<QPushButton*>(button)) {
-            if (push->isFlat())
-                opt.features |= QStyleOptionButton::Flat;
-            if (push->menu())
-                opt.features |= QStyleOptionButton::HasMenu;
-            if (push->autoDefault() || push->isDefault())
-                opt.features |= QStyleOptionButton::AutoDefaultButton;
-            room = style->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
-            if (push->menu())
-                room.setRight(room.right() - style->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button));
-        } else if (auto* tool = qobject_cast<QToolButton*>(button)) {
-            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-                return;
-            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, button);
-            room = button->rect().adjusted(frame, frame, -frame, -frame);
-        } else {
-            room = button->rect();
-        }
-        const int icon = !button->icon().isNull() && !qobject_cast<QToolButton*>(button)
-                             ? button->iconSize().width() + 4
-                             : 0;
+        const char* kind = qobject_cast<QCheckBox*>(button)      ? "check box"
+                           : qobject_cast<QRadioButton*>(button) ? "radio button"
+                                                                 : "button";
+        int icon = 0;
+        const QRect room = ButtonTextRoom(button, &icon);
+        if (room.isNull())
+            return;
         Fit(button, kind, WithoutMnemonic(button->text()), room, Qt::AlignCenter, false, icon);
     }
 
@@ -395,28 +327,11 @@ private:
             const QString text = model->headerData(section, orientation, Qt::DisplayRole).toString();
             if (text.isEmpty())
                 continue;
-            QStyleOptionHeader opt;
-            opt.initFrom(header);
-            opt.section = section;
-            opt.orientation = orientation;
-            opt.text = text;
-            opt.rect = orientation == Qt::Horizontal ? QRect(0, 0, header->sectionSize(section), header->height())
-                                                     : QRect(0, 0, header->width(), header->sectionSize(section));
-            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
-                opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
-                                        ? QStyleOptionHeader::SortDown
-                                        : QStyleOptionHeader::SortUp;
-            const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
-            QFont font = header->font();
-            const QVariant role = model->headerData(section, orientation, Qt::FontRole);
-            if (role.canConvert<QFont>())
-                font = qvariant_cast<QFont>(role).resolve(font);
-            const int need = QFontMetrics(font).horizontalAdvance(text);
             // Sections lie on a scrolling list: a section's own width is its
-            // room. A column set narrower than the header's margins is
-            // folded away on purpose.
-            if (need > room.width() && room.width() > 0)
-                Cut(header, "header section", text, QString("needs %1 px, has %2").arg(need).arg(room.width()));
+            // room.
+            int need = 0, room = 0;
+            if (HeaderSectionCut(header, section, &need, &room))
+                Cut(header, "header section", text, QString("needs %1 px, has %2").arg(need).arg(room));
         }
     }
 
@@ -805,5 +720,45 @@ TEST_P(CaptionFit, EveryCaptionOfEveryFormShowsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, ::testing::ValuesIn(kLanguages));
+
+// The same under the desktop's larger font sizes, handed to the program
+// through the platform theme: at 11 pt in each language and at 14 pt in
+// English and Japanese, each run walking a quarter of the model families
+// (run q takes families q, q + 4, ...), so that at 11 pt the four languages
+// walk every family once between them.
+struct TDesktopRun {
+    int Points;
+    const char* Language;
+    size_t Quarter;
+};
+void PrintTo(const TDesktopRun& run, std::ostream* out)
+{
+    *out << run.Language << "_" << run.Points << "pt";
+}
+const TDesktopRun kDesktopRuns[] = {{11, "English", 0}, {11, "Japanese", 1}, {11, "Korean", 2},
+                                    {11, "Chinese", 3}, {14, "English", 1},  {14, "Japanese", 2}};
+
+class DesktopCaptionFit : public ::testing::TestWithParam<TDesktopRun> {};
+
+TEST_P(DesktopCaptionFit, EveryCaptionOfEveryFormShowsWholeAtTheDesktopFont)
+{
+    const TDesktopRun& run = GetParam();
+    if (!GuiTestAppUnderDesktop("light", run.Points))
+        GTEST_SKIP() << "the application was made before the desktop's theme could be given to it";
+    TWykStyle::Install();  // as the program does, before any window
+    ASSERT_EQ(QFontInfo(QApplication::font()).pointSize(), run.Points);
+    TLanguageRound round(run.Language);
+    const std::vector<std::string> models = OneModelPerFamily();
+    for (size_t i = run.Quarter; i < models.size(); i += 4) {
+        SCOPED_TRACE(models[i]);
+        round.Model(models[i]);
+    }
+    for (const std::string& cut : round.fit.Cuts())
+        ADD_FAILURE() << cut;
+    for (const std::string& covered : round.coveredButtons)
+        ADD_FAILURE() << covered;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, DesktopCaptionFit, ::testing::ValuesIn(kDesktopRuns));
 
 }  // namespace CaptionFitTest

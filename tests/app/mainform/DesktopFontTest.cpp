@@ -5,8 +5,9 @@
 // page shows by name whole in the page's visible body, no scroll bar in a
 // scroll box of the page, the window at its opening size), every tab of both
 // tab rows lies whole in the tab area with room for its caption between its
-// corner pictures, and the waveform page's flag charts show both labels of
-// their axes.
+// corner pictures, the header's lines lie apart, and the waveform page's flag
+// charts show both labels of their axes. At 14 pt what cannot grow scrolls: every control can be
+// scrolled to.
 #include "support/DesktopScheme.h"
 #include "support/DrawnOver.h"
 #include "support/PageInView.h"
@@ -28,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace DesktopFontTest {
 
@@ -74,16 +78,36 @@ void FlagAxesShown(QWidget* sheet, const std::string& where, TWhereFaults& fault
     }
 }
 
-class DesktopFont : public ::testing::TestWithParam<int> {};
-
-TEST_P(DesktopFont, EveryPageAndTabLiesWholeInViewAtTheOpeningSize)
+// Whether the header's lines (serial number, firmware, address) lie clear of each other.
+void HeaderLinesApart(TMainForm& form, const std::string& where, TWhereFaults& faults)
 {
-    if (!GuiTestAppUnderDesktop("light", GetParam()))
-        GTEST_SKIP() << "the application was made before the desktop's theme could be given to it";
+    std::vector<std::pair<QString, QRect>> texts;
+    for (QLabel* label : form.findChild<QWidget*>("MainHeaderInfoPanel")->findChildren<QLabel*>()) {
+        const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()),
+                                                             label->text());
+        texts.emplace_back(label->objectName(), text.translated(label->mapTo(&form, QPoint(0, 0))));
+    }
+    for (size_t a = 0; a < texts.size(); ++a)
+        for (size_t b = a + 1; b < texts.size(); ++b)
+            if (texts[a].second.intersects(texts[b].second))
+                faults[texts[a].first.toStdString() + " lies over " + texts[b].first.toStdString()].insert(where);
+}
+
+// Under the desktop's font of the size given, in each language, the main
+// window at its opening size with each page of one model of each page set
+// shown in turn, laid out but not painted (only places are looked at):
+// shown(form, where, page, sheet), which notes the faults it finds; they are
+// reported at the end. False when the application was made before the
+// desktop's theme could be given to it.
+bool EachPageUnderTheDesktopFont(
+    int points, TWhereFaults& faults,
+    const std::function<void(TMainForm&, const std::string&, const std::string&, QWidget*)>& shown)
+{
+    if (!GuiTestAppUnderDesktop("light", points))
+        return false;
     TWykStyle::Install();  // as the program does, before any window
-    ASSERT_EQ(QFontInfo(QApplication::font()).pointSize(), GetParam());
+    EXPECT_EQ(QFontInfo(QApplication::font()).pointSize(), points);
     SetProgramFolder(WYK_BIN_DIR);
-    TWhereFaults faults;
     int pages = 0;
     for (const char* language : kLanguages) {
         TScriptedPrompt prompt;
@@ -95,28 +119,81 @@ TEST_P(DesktopFont, EveryPageAndTabLiesWholeInViewAtTheOpeningSize)
         TMainForm form(nullptr, &store);
         form.show();
         QApplication::processEvents();
-        const QSize opening = form.size();
-        EXPECT_EQ(opening, QSize(1200, 730));
-        // The window lays itself out but is not painted: only places are looked at.
+        EXPECT_EQ(form.size(), QSize(1200, 730));
         form.setUpdatesEnabled(false);
         ForEachPageOfEachPageSet(form, [&](const std::string& model, const std::string& page, QWidget* sheet) {
-            if (!sheet)
-                return;
-            const std::string where = std::string(language) + " " + model;
-            for (const std::string& fault : PageOutOfView(sheet))
-                faults[page + " " + fault].insert(where);
-            TabsInView(form, where, faults);
-            if (page == "DWE")
-                FlagAxesShown(sheet, where, faults);
-            if (form.size() != opening)
-                faults[page + " makes the window " + RectText(form.rect()).toStdString()].insert(where);
+            shown(form, std::string(language) + " " + model, page, sheet);
             ++pages;
         });
     }
     EXPECT_GT(pages, 0);
     ReportWhereFaults(faults);
+    return true;
+}
+
+class DesktopFont : public ::testing::TestWithParam<int> {};
+
+TEST_P(DesktopFont, EveryPageAndTabLiesWholeInViewAtTheOpeningSize)
+{
+    TWhereFaults faults;
+    const bool made = EachPageUnderTheDesktopFont(
+        GetParam(), faults, [&](TMainForm& form, const std::string& where, const std::string& page, QWidget* sheet) {
+            if (!sheet)
+                return;
+            for (const std::string& fault : PageOutOfView(sheet))
+                faults[page + " " + fault].insert(where);
+            TabsInView(form, where, faults);
+            HeaderLinesApart(form, where, faults);
+            if (page == "DWE")
+                FlagAxesShown(sheet, where, faults);
+            if (form.size() != QSize(1200, 730))
+                faults[page + " makes the window " + RectText(form.rect()).toStdString()].insert(where);
+        });
+    if (!made)
+        GTEST_SKIP() << "the application was made before the desktop's theme could be given to it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, DesktopFont, ::testing::Values(9, 10, 11));
+
+// Whether every control the window shows by name can be scrolled to: no
+// parent but a scroll box's view cuts any of it off.
+void ControlsReached(TMainForm& form, const std::string& where, TWhereFaults& faults)
+{
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (!w->isVisible() || name.isEmpty() || name.startsWith("qt_") || InFocusHolder(w, &form) ||
+            w->window() != &form)
+            continue;
+        const QRect shown = ShownPart(w, w->rect());
+        if (shown != w->rect())
+            faults[name.toStdString() + " (in " + ControlName(w->parentWidget()).toStdString() + "), " +
+                   RectText(QRect(w->mapTo(&form, QPoint(0, 0)), w->size())).toStdString() +
+                   " of the window, cannot be scrolled to whole: shows " + RectText(shown).toStdString()]
+                .insert(where);
+    }
+}
+
+// At 14 pt the window at its opening size cannot hold every page whole: in
+// each language, what cannot grow scrolls, so that every control of every
+// page of one model of each page set, of the side menu and of the header can
+// be scrolled to whole, every tab lies whole in the tab area with its caption,
+// and the header's lines stay apart.
+class DesktopFontScrolls : public ::testing::TestWithParam<int> {};
+
+TEST_P(DesktopFontScrolls, EveryControlOfEveryPageCanBeScrolledTo)
+{
+    TWhereFaults faults;
+    const bool made = EachPageUnderTheDesktopFont(
+        GetParam(), faults, [&](TMainForm& form, const std::string& where, const std::string& page, QWidget* sheet) {
+            ControlsReached(form, where + " " + page, faults);
+            HeaderLinesApart(form, where + " " + page, faults);
+            if (sheet)
+                TabsInView(form, where + " " + page, faults);
+        });
+    if (!made)
+        GTEST_SKIP() << "the application was made before the desktop's theme could be given to it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, DesktopFontScrolls, ::testing::Values(14));
 
 }  // namespace DesktopFontTest
