@@ -57,22 +57,34 @@ void TCommJobRoutine::PumpFor(int ms)
     UiDispatcher().PumpUntil([end] { return std::chrono::steady_clock::now() >= end; });
 }
 
+namespace {
+
+// What the cancel notice says of the job it cancelled.
+std::string CancelledJobText(const TTransferContext& context)
+{
+    switch (context.LateCancel.load()) {
+    case TLateCancel::FileWhole:
+        return FormatText(GetMessageText(MSGBOX_TFTP_CANCEL_FILE_WHOLE), {context.TransferFileName});
+    case TLateCancel::FileMaybeWhole:
+        return FormatText(GetMessageText(MSGBOX_TFTP_CANCEL_FILE_MAYBE), {context.TransferFileName});
+    case TLateCancel::BootWhole: return GetMessageText(MSGBOX_SERIAL_CANCEL_BOOT_WHOLE);
+    case TLateCancel::BootMaybeWhole: return GetMessageText(MSGBOX_SERIAL_CANCEL_BOOT_MAYBE);
+    case TLateCancel::ParamsWhole: return GetMessageText(MSGBOX_SERIAL_CANCEL_PARAM_WHOLE);
+    case TLateCancel::ParamsMaybeWhole: return GetMessageText(MSGBOX_SERIAL_CANCEL_PARAM_MAYBE);
+    case TLateCancel::Erased: return GetMessageText(MSGBOX_SERIAL_CANCEL_ERASED);
+    case TLateCancel::MaybeErased: return GetMessageText(MSGBOX_SERIAL_CANCEL_ERASE_MAYBE);
+    case TLateCancel::None: break;
+    }
+    return GetMessageText(MSGBOX_TFTP_COMM_CANCEL);
+}
+
+}  // namespace
+
 void TellTransferCancelled(const TTransferContext& context)
 {
     if (!Work().CancelNoticeDue())
         return;
-    std::string text;
-    switch (context.LateCancel.load()) {
-    case TLateCancel::FileWhole:
-        text = FormatText(GetMessageText(MSGBOX_TFTP_CANCEL_FILE_WHOLE), {context.TransferFileName});
-        break;
-    case TLateCancel::FileMaybeWhole:
-        text = FormatText(GetMessageText(MSGBOX_TFTP_CANCEL_FILE_MAYBE), {context.TransferFileName});
-        break;
-    case TLateCancel::None:
-        text = GetMessageText(MSGBOX_TFTP_COMM_CANCEL);
-        break;
-    }
+    std::string text = CancelledJobText(context);
     std::string held;
     for (const std::string& name : Work().WrittenBeforeCancel())
         held += (held.empty() ? "" : ", ") + name;
@@ -146,8 +158,7 @@ void TCommJobRoutine::Run()
         if (job.Cancelled())
             TellTransferCancelled(ctx_);
         else  // a serial job cancelled alone
-            ShowMessageBox(GetMessageText(MSGBOX_TFTP_COMM_CANCEL), GetMessageText(TTL_TFTP_CANCEL),
-                           MB_OK | MB_ICONINFORMATION);
+            ShowMessageBox(CancelledJobText(ctx_), GetMessageText(TTL_TFTP_CANCEL), MB_OK | MB_ICONINFORMATION);
     }
     View().CloseDialog();
 }

@@ -41,6 +41,16 @@ enum class TLateCancel : int {
     None,            // cancelled before its last block: the printer keeps nothing of it
     FileWhole,       // the printer acknowledged the whole file
     FileMaybeWhole,  // the printer's answer did not come: it may hold the whole file
+    // The serial link's writes: the board answered ready, or did not answer
+    // or answered otherwise.
+    BootWhole,
+    BootMaybeWhole,
+    ParamsWhole,
+    ParamsMaybeWhole,
+    // The boot-code erase: the board answered that it erased, or the cancel
+    // came once it had started.
+    Erased,
+    MaybeErased,
 };
 
 class TTransferContext {

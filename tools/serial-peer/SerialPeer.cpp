@@ -203,6 +203,8 @@ void TSerialPeer::WriteByte(uint8_t byte)
 
 bool TSerialPeer::Send(const std::string& step, uint8_t normal)
 {
+    if (script_.BeforeStep)
+        script_.BeforeStep(step);
     int value = normal;
     if (const auto it = script_.Replies.find(step); it != script_.Replies.end())
         value = it->second;

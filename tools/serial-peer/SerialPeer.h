@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -47,6 +48,10 @@ struct TPeerScript {
     std::map<std::string, int> Replies;
     // How long the peer waits for the host's next byte before it gives up.
     int IdleTimeoutMs = 3000;
+    // Called on the peer's thread when it comes to a step's byte, before the
+    // step's delay or fault: what the host sent before that byte is in (a
+    // test presses a cancel there while the peer holds its answer back).
+    std::function<void(const std::string& step)> BeforeStep;
 };
 
 class TSerialPeer {

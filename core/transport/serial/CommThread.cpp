@@ -103,6 +103,8 @@ void CommThread::FetchState()
 
 bool CommThread::CheckCancel()
 {
+    if (pastLastBlock_)
+        return true;
     FetchState();
     if (State == CJS_CANCEL) {
         if (Port)
@@ -114,13 +116,24 @@ bool CommThread::CheckCancel()
 
 void CommThread::ReportDone()
 {
-    RunOnUi([&] { host_.SetState(CJS_DONE); });
+    RunOnUi([&] {
+        if (pastLastBlock_ && host_.GetState() == CJS_CANCEL)
+            host_.SetLateCancel(heldWhole_);
+        else
+            host_.SetState(CJS_DONE);
+    });
 }
 
 void CommThread::ReportError()
 {
     RunOnUi([&] {
         host_.NoteMessageId(messageId_);
+        if (pastLastBlock_ && host_.GetState() == CJS_CANCEL) {
+            // The board's answer did not come or was not ready: the cancel
+            // notice tells that it may hold the whole image; no error box.
+            host_.SetLateCancel(heldMaybe_);
+            return;
+        }
         host_.SetState(CJS_ERROR);
         Caption = GetMessageText(kCaptionError);
         ShowMessageBox(StatusText, Caption, MB_OK | MB_ICONERROR);
@@ -254,7 +267,12 @@ bool CommThread::WriteBytes(const uint8_t* bytes, size_t count)
     // ends the job as the check does: nothing more goes out on the line.
     bool written = false;
     if (!host_.WriteUnlessCancelled([&] { written = Port->Write(bytes, static_cast<int>(count)) == 1; })) {
-        Port->Close();
+        // Past the last block (the end of programming, say), the board has
+        // answered ready to all of it.
+        if (pastLastBlock_)
+            EndLateCancel(heldWhole_);
+        else
+            Port->Close();
         return false;
     }
     return written || Fail(kMsgWriteFailed);
@@ -391,6 +409,8 @@ bool CommThread::FrameDataFromPrinter(uint32_t length, int timeoutId, bool moveB
 
 bool CommThread::ContinueUnlessCancelled()
 {
+    if (pastLastBlock_)
+        return true;
     FetchState();
     if (State != CJS_CANCEL)
         return true;
@@ -398,6 +418,19 @@ bool CommThread::ContinueUnlessCancelled()
     if (Port->Write(&kAbort, 1) != 1)
         return Fail(kMsgWriteFailed);
     return Fail(kMsgCancelled);
+}
+
+void CommThread::PastLastBlock(TLateCancel whole, TLateCancel maybe)
+{
+    pastLastBlock_ = true;
+    heldWhole_ = whole;
+    heldMaybe_ = maybe;
+}
+
+void CommThread::EndLateCancel(TLateCancel held)
+{
+    Port->Close();
+    RunOnUi([&] { host_.SetLateCancel(held); });
 }
 
 bool CommThread::FrameSumFromPrinter(uint32_t length, bool intoData)
@@ -485,8 +518,9 @@ void CommThread::SendParamImage()
         if (!CheckCancel())
             return;
     }
-    if (!WriteByte(sum) || !CheckCancel())
+    if (!WriteByte(sum))
         return;
+    PastLastBlock(TLateCancel::ParamsWhole, TLateCancel::ParamsMaybeWhole);
     uint8_t reply = 0;
     if (!ReadReply(reply, 1558))
         return;
@@ -514,6 +548,8 @@ void CommThread::SendBootImage()
         remaining -= n;
         if (!WriteBytes(Data.data() + offset, n))
             return;
+        if (remaining == 0)
+            PastLastBlock(TLateCancel::BootWhole, TLateCancel::BootMaybeWhole);
         offset += n;
         ProgressPos += static_cast<int>(n);
         ShowProgress();
@@ -706,6 +742,8 @@ void CommThread::InstallBootCode()
         if (!WriteBytes(Data.data() + offset, n))
             return;
         offset += n;
+        if (offset == Data.size())
+            PastLastBlock(TLateCancel::BootWhole, TLateCancel::BootMaybeWhole);
         ProgressPos += static_cast<int>(n);
         ShowProgress();
         if (!CheckCancel())
@@ -747,10 +785,22 @@ void CommThread::EraseBootCode()
     SetStatusShown(1539);
     int count = 0;
     RunOnUi([&] { count = host_.EraseBlockCount(); });
-    if (!WriteByte(static_cast<uint8_t>(count)) || !CheckCancel())
+    if (!WriteByte(static_cast<uint8_t>(count)))
         return;
 
-    // The board is given a fixed time to erase; its reply is read after it.
+    // The board erases once it has the count, and is given a fixed time for
+    // it; its reply is read after it. A cancel in that time ends the job at
+    // once: the board may erase all the same. One once the time is over
+    // reads the reply.
+    const auto erasing = [&] {
+        FetchState();
+        if (State != CJS_CANCEL)
+            return true;
+        EndLateCancel(TLateCancel::MaybeErased);
+        return false;
+    };
+    if (!erasing())
+        return;
     SetStatusShown(1531);
     ProgressMin = 0;
     ProgressMax = kEraseSteps;
@@ -761,9 +811,10 @@ void CommThread::EraseBootCode()
         ++ProgressPos;
         ShowProgress();
         ShowStatus();
-        if (!CheckCancel())
+        if (step + 1 < kEraseSteps && !erasing())
             return;
     }
+    PastLastBlock(TLateCancel::Erased, TLateCancel::MaybeErased);
     if (!ReadEraseReply() || !CheckCancel())
         return;
     Port->Close();
@@ -908,6 +959,8 @@ void CommThread::WriteFlashBootMode()
             return;
         ProgressPos += static_cast<int>(n);
         offset += n;
+        if (offset == Data.size())
+            PastLastBlock(TLateCancel::BootWhole, TLateCancel::BootMaybeWhole);
         address += static_cast<uint32_t>(kFlashUnit);
         ShowProgress();
         if (!CheckCancel())

@@ -14,6 +14,7 @@
 
 #include "lang/FormatText.h"
 #include "transport/CommWorker.h"
+#include "transport/TransferContext.h"
 #include "transport/serial/CommPort.h"
 #include "transport/serial/SerialJobConfig.h"
 
@@ -83,6 +84,10 @@ private:
     // After the data byte or block just exchanged: a cancel sends the abort
     // byte and ends the job as an error (1546).
     bool ContinueUnlessCancelled();
+    // The last block of a write has gone: see pastLastBlock_.
+    void PastLastBlock(TLateCancel whole, TLateCancel maybe);
+    // Ends the job cancelled with what the board holds.
+    void EndLateCancel(TLateCancel held);
 
     // Pieces of the two-letter framed exchanges (jobs 0 to 5).
     bool FrameStart();
@@ -136,4 +141,12 @@ private:
 
     // Message ID behind StatusText (0 for a fixed text).
     int messageId_ = 0;
+    // Once the last block of a write has gone the board stores it whatever
+    // the host does: a cancel from then on no longer cuts the exchange short.
+    // The board's answers are read to their end, nothing more is sent, and
+    // the job ends cancelled with what the board holds: heldWhole_ when it
+    // answered ready, heldMaybe_ when it did not answer or answered otherwise.
+    bool pastLastBlock_ = false;
+    TLateCancel heldWhole_ = TLateCancel::None;
+    TLateCancel heldMaybe_ = TLateCancel::None;
 };

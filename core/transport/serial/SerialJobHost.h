@@ -5,6 +5,7 @@
 // the line (WriteUnlessCancelled).
 #pragma once
 
+#include "transport/TransferContext.h"
 #include "transport/serial/CommPort.h"
 
 #include <cstdint>
@@ -48,6 +49,10 @@ public:
     virtual int ScanRankDataLength() = 0;
     // The erase block count last accepted by the erase-block-count dialog.
     virtual int EraseBlockCount() = 0;
+
+    // A job cancelled once its last block had gone: what the board holds,
+    // for the cancel notice.
+    virtual void SetLateCancel(TLateCancel /*held*/) {}
 
     // On the job thread: runs the write on the line unless the job is
     // cancelled (false then), under the gate a cancel takes to change the

@@ -44,6 +44,7 @@ public:
     int ScanRankDataLength() override { return RankDataLength; }
     int EraseBlockCount() override { return EraseBlocks; }
     bool WriteUnlessCancelled(const std::function<void()>& write) override;
+    void SetLateCancel(TLateCancel held) override { ctx_.LateCancel.store(held); }
 
     TTransferContext& Context() { return ctx_; }
 

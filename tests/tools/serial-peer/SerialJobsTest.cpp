@@ -5,10 +5,12 @@
 #include "SerialPeer.h"
 #include "common/BigEndian.h"
 #include "serial/Comm.h"
+#include "support/MessageIds.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestBytes.h"
 #include "transport/CommJobRoutine.h"
 #include "transport/serial/TransferSerialHost.h"
+#include "ui/WorkScope.h"
 
 #include <gtest/gtest.h>
 
@@ -795,6 +797,111 @@ TEST_F(SerialJobs, FlashWriteFailuresNameTheirStep)
                 EXPECT_EQ(sent.size(), FlashPrologue().size() - 1);
             }
         }
+    }
+}
+
+// ---- Cancels past the last block ------------------------------------------------------
+
+// A cancel pressed once the last block of a write has gone (the peer holds its
+// answer back until the cancel is in) no longer cuts the exchange short: the
+// job reads the board's answers to their end and sends nothing more (no abort
+// byte, no end of programming). It ends cancelled, and its one notice tells
+// what the board holds: the whole image when it answered ready, maybe the
+// whole image when it did not answer or answered otherwise.
+TEST_F(SerialJobs, ACancelPastTheLastBlockTellsWhatTheBoardHolds)
+{
+    const TMessageIds ids;
+    const Bytes boot = Pattern(1000, 23);   // blocks of 256, 256, 256 and 232 bytes (handshake 0xEE)
+    const Bytes fd = Pattern(5000, 24);     // 2 "FD" blocks
+    const Bytes flash = Pattern(512, 25);   // 2 programming frames
+    const Bytes params = Pattern(300, 26);
+    const Bytes bootSent = Bytes{0x55, 0x08} + Be32Bytes(1000) + boot;
+    const Bytes fdSent = B("FD") + Be32Bytes(5000) + fd;
+    const Bytes flashSent = FlashPrologue() + ProgramFrame(0, Bytes(flash.begin(), flash.begin() + 256)) +
+                            ProgramFrame(0x100, Bytes(flash.begin() + 256, flash.end()));
+    const Bytes paramSent = B("PD") + Be32Bytes(300) + params + Bytes{Sum(params)};
+    struct TCase {
+        int job;
+        TPeerRole role;
+        std::string lastAnswer;  // the peer's answer to the last block
+        std::string faultStep;   // and what it answers differently, if anything
+        int fault;
+        int notice;
+        const Bytes* sent;
+    };
+    const TCase cases[] = {
+        {CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall, "boot.sum4", "", 0, 816, &bootSent},
+        {CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall, "boot.sum4", "boot.sum4", kPeerSilent, 817, &bootSent},
+        {CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall, "boot.sum4", "boot.final", 0x04, 817, &bootSent},
+        {CJ_BOOT_INSTALL, TPeerRole::BootCodeInstall, "boot.sum4", "boot.sum4", 0x00, 817, &bootSent},
+        {CJ_SERIAL_FLASH_DATA, TPeerRole::Printer, "FD.ack2", "", 0, 816, &fdSent},
+        {CJ_SERIAL_FLASH_DATA, TPeerRole::Printer, "FD.ack2", "FD.ack2", kPeerSilent, 817, &fdSent},
+        {CJ_BOOT_FLASH_WRITE, TPeerRole::BootMode, "bm.write2", "", 0, 816, &flashSent},
+        {CJ_BOOT_FLASH_WRITE, TPeerRole::BootMode, "bm.write2", "bm.write2", kPeerSilent, 817, &flashSent},
+        {CJ_SERIAL_PARAM_WRITE, TPeerRole::Printer, "PD.final", "", 0, 818, &paramSent},
+        {CJ_SERIAL_PARAM_WRITE, TPeerRole::Printer, "PD.final", "PD.final", kPeerSilent, 819, &paramSent},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.job) + " " + c.faultStep + " " + std::to_string(c.fault));
+        ctx.Buffer(TJobBuffer::BootImage) = c.job == CJ_BOOT_INSTALL ? boot : c.job == CJ_SERIAL_FLASH_DATA ? fd : flash;
+        ctx.Buffer(TJobBuffer::ParamSet1) = params;
+        TPeerScript s;
+        s.Handshake = 0xEE;
+        if (!c.faultStep.empty())
+            s.Replies[c.faultStep] = c.fault;
+        bool cancelled = false;
+        s.BeforeStep = [&](const std::string& step) {
+            if (step == c.lastAnswer && !cancelled) {
+                cancelled = true;
+                routine.Cancel();
+            }
+        };
+        EXPECT_EQ(Run(c.job, c.role, s), CJS_CANCEL);
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(sent, *c.sent);
+        ASSERT_EQ(prompt.Boxes().size(), 1u);
+        EXPECT_EQ(prompt.Boxes()[0].text, TMessageIds::Text(c.notice));
+        EXPECT_EQ(OneBox(), kInfoBox);
+    }
+
+    // The header's control, pressed as the end of programming is about to go
+    // (the board has answered ready to every frame): the end is not sent, and
+    // the function's one notice tells the same.
+    {
+        ctx.Buffer(TJobBuffer::BootImage) = flash;
+        TWorkScope function;
+        const auto arm = [&] {
+            view.onStatus = [&] {
+                if (view.statuses.back() == "Write Finish command send")
+                    Work().CancelFunction();
+            };
+        };
+        EXPECT_EQ(Run(CJ_BOOT_FLASH_WRITE, TPeerRole::BootMode, {}, arm), CJS_CANCEL);
+        EXPECT_TRUE(function.Cancelled());
+        EXPECT_EQ(sent, flashSent);
+        ASSERT_EQ(prompt.Boxes().size(), 1u);
+        EXPECT_EQ(prompt.Boxes()[0].text, TMessageIds::Text(816));
+    }
+
+    // The board erases once it has the count: a cancel in the wait ends it at
+    // once and tells that the boot code may be erased; one once the wait is
+    // over reads the board's answer.
+    struct TEraseCase {
+        int atStep;
+        int answer;
+        int notice;
+    };
+    const TEraseCase erases[] = {{100, 0xAA, 821}, {6000, 0xAA, 820}, {6000, kPeerSilent, 821}};
+    host.EraseBlocks = 12;
+    for (const TEraseCase& e : erases) {
+        SCOPED_TRACE(std::to_string(e.atStep) + " " + std::to_string(e.answer));
+        TPeerScript s;
+        s.Replies["boot.erase"] = e.answer;
+        EXPECT_EQ(Run(CJ_BOOT_ERASE, TPeerRole::BootCodeErase, s, CancelAtProgress(6000, e.atStep)), CJS_CANCEL);
+        EXPECT_EQ(view.progress.back().pos, e.atStep);
+        EXPECT_EQ(sent, (Bytes{0x55, 12}));
+        ASSERT_EQ(prompt.Boxes().size(), 1u);
+        EXPECT_EQ(prompt.Boxes()[0].text, TMessageIds::Text(e.notice));
     }
 }
 
