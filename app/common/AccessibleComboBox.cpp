@@ -83,28 +83,6 @@ void TAccessibleComboBox::selection(int, int* startOffset, int* endOffset) const
 
 QString TAccessibleComboBox::Line() const { return Box()->currentText(); }
 
-QString TAccessibleComboBox::textBeforeOffset(int, QAccessible::TextBoundaryType, int* startOffset,
-                                              int* endOffset) const
-{
-    *startOffset = *endOffset = 0;
-    return {};
-}
-
-QString TAccessibleComboBox::textAfterOffset(int, QAccessible::TextBoundaryType, int* startOffset,
-                                             int* endOffset) const
-{
-    *startOffset = *endOffset = characterCount();
-    return {};
-}
-
-QString TAccessibleComboBox::textAtOffset(int, QAccessible::TextBoundaryType, int* startOffset, int* endOffset) const
-{
-    // The item is one line, one sentence, the whole text.
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return Box()->currentText();
-}
-
 int TAccessibleComboBox::cursorPosition() const { return std::min(caret_, characterCount()); }
 
 QRect TAccessibleComboBox::characterRect(int) const { return rect(); }

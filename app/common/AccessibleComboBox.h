@@ -13,7 +13,7 @@
 
 class QComboBox;
 
-class TAccessibleComboBox final : public QAccessibleWidget, public TReadOnlyText {
+class TAccessibleComboBox final : public QAccessibleWidget, public TOneLineText {
 public:
     // An interface for a combo box that shows a choice; none for one the user
     // types in (Qt reads its edit box).
@@ -32,13 +32,7 @@ public:
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override { return 0; }
     int cursorPosition() const override;
-    using TReadOnlyText::text;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
+    using TOneLineText::text;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
 

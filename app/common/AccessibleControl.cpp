@@ -3,6 +3,7 @@
 #include "common/AccessibleComboBox.h"
 #include "common/AccessibleContainer.h"
 #include "common/AccessibleEvents.h"
+#include "common/AccessibleValueBox.h"
 #include "common/ScreenReaderStop.h"
 
 #include <QAbstractButton>
@@ -115,14 +116,17 @@ void KeepCaptions(QWidget* control, std::vector<QPointer<QWidget>> captions)
 // Marks the text a caption that shows none is heard as.
 const char* const kHeardCaption = "wykHeardCaption";
 
-// What a caption shows: a label's text or a group box's title; for a label
-// that shows none, what it is heard as.
+// What a caption shows: a label's text, a group box's title or a choice's
+// text (a radio button's beside a box); for a label that shows none, what it
+// is heard as.
 QString CaptionOf(const QWidget* caption)
 {
     if (const auto* label = qobject_cast<const QLabel*>(caption))
         return label->text().trimmed().isEmpty() ? label->property(kHeardCaption).toString() : label->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(caption))
         return group->title();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(caption))
+        return button->text();
     return {};
 }
 
@@ -218,6 +222,7 @@ void TAccessibleControl::Install()
         QAccessible::installFactory(AccessibleControl::Factory);
         QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleComboBox::Make(object); });
         QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleContainer::Make(object); });
+        QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleValueBox::Make(object); });
         return true;
     }();
     (void)installed;
@@ -399,6 +404,11 @@ int TAccessibleControl::offsetAtPoint(const QPoint& point) const
     return std::min(count - 1, (point.x() - whole.x()) * count / std::max(1, whole.width()));
 }
 
+bool TAccessibleControl::IsValueBox(const QWidget* box)
+{
+    return box && box->property(AccessibleControl::kValueBox).toBool();
+}
+
 bool TAccessibleControl::Registered(const QObject* object) { return AccessibleControl::Controls().count(object) != 0; }
 
 bool TAccessibleControl::NamedWithValue(const QWidget* box)
@@ -523,6 +533,12 @@ void TAccessibleControl::SetValueCaptions(QWidget* value, const std::vector<QWid
     AccessibleControl::KeepCaptions(value, kept);
     if (auto* box = qobject_cast<QLineEdit*>(value); box && box->isReadOnly() && !box->property(AccessibleControl::kValueBox).toBool()) {
         box->setProperty(AccessibleControl::kValueBox, true);
+        // Its text is read whole from now on (TAccessibleValueBox), where an
+        // interface Qt made before read it.
+        Install();
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
+            made && !dynamic_cast<TAccessibleValueBox*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
         static const bool observing = [] {
             TScreenReaderStop::Follow(nullptr, [](bool) { AccessibleControl::RenameValueBoxes(); });
             return true;

@@ -63,7 +63,8 @@ public:
     // others by the label's text.
     static void SetCaption(QWidget* control, QLabel* caption);
     // The captions a value box or label is read with (its row's, its
-    // column's; labels, or a group box by its title): a box is named by them
+    // column's; labels, a group box by its title, a radio button by its
+    // text): a box is named by them
     // and keeps its value as its text; a label is read as them and its value,
     // whatever it holds then. Any other control is named by them, with no
     // buddy (a label has one: the others it names, or a control it names
@@ -94,6 +95,9 @@ public:
     // Whether a value box is named by its captions and its value now (while
     // a screen reader runs), so that its new name tells a new value.
     static bool NamedWithValue(const QWidget* box);
+    // Whether a read-only box shows a value its captions name (its text is
+    // read by TAccessibleValueBox).
+    static bool IsValueBox(const QWidget* box);
 
     explicit TAccessibleControl(QWidget* control);
 

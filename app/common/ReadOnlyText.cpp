@@ -19,3 +19,48 @@ QString TReadOnlyText::attributes(int, int* startOffset, int* endOffset) const
     *endOffset = characterCount();
     return {};
 }
+
+QString TOneLineText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                       int* endOffset) const
+{
+    // Before a character, the one before it; before the line, nothing.
+    offset = std::clamp(offset, 0, characterCount());
+    if (CharactersApart() && boundaryType == QAccessible::CharBoundary && offset > 0) {
+        *startOffset = offset - 1;
+        *endOffset = offset;
+        return text(offset - 1, offset);
+    }
+    *startOffset = *endOffset = 0;
+    return {};
+}
+
+QString TOneLineText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                      int* endOffset) const
+{
+    // After a character, the next one; after the line, nothing.
+    const int size = characterCount();
+    offset = std::clamp(offset, 0, size);
+    if (CharactersApart() && boundaryType == QAccessible::CharBoundary && offset + 1 < size) {
+        *startOffset = offset + 1;
+        *endOffset = offset + 2;
+        return text(offset + 1, offset + 2);
+    }
+    *startOffset = *endOffset = size;
+    return {};
+}
+
+QString TOneLineText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                   int* endOffset) const
+{
+    const int size = characterCount();
+    if (CharactersApart() && boundaryType == QAccessible::CharBoundary) {
+        // The caret after the line stands on no character.
+        *startOffset = std::clamp(offset, 0, size);
+        *endOffset = std::min(*startOffset + 1, size);
+        return text(*startOffset, *endOffset);
+    }
+    // The line is one word, one sentence, the whole text.
+    *startOffset = 0;
+    *endOffset = size;
+    return Line();
+}

@@ -21,3 +21,20 @@ protected:
     // The line shown now.
     virtual QString Line() const = 0;
 };
+
+// A read-only text of one line (a combo box's item, a value box's value)
+// that reads whole, asked for by line, word or sentence: before it and after
+// it there is nothing. A character is read by itself where CharactersApart(),
+// else as the whole line too.
+class TOneLineText : public TReadOnlyText {
+public:
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+
+protected:
+    virtual bool CharactersApart() const { return false; }
+};

@@ -1,5 +1,6 @@
 #include "dialogs/LoggingSetupDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ByteConv.h"
 #include "common/FieldValidator.h"
 #include "common/TextTable.h"
@@ -81,6 +82,9 @@ TLoggingSetupDlg::TLoggingSetupDlg(TDialogOwner* owner, TSettingsDialogHost& hos
     new TFieldValidator(hours_, TFieldValidator::KeyFilterRule(FilterDecimalKey));
     th->addWidget(timeLabel, 1);
     th->addWidget(hours_);
+    // Read by the caption beside it, as the box shows it, where Qt reads the
+    // box's title.
+    TAccessibleControl::SetCaption(hours_, timeLabel);
     v->addWidget(time);
 
     QGroupBox* itvl = NamedGroup("LogItvlGroupBox", this);
@@ -95,6 +99,7 @@ TLoggingSetupDlg::TLoggingSetupDlg(TDialogOwner* owner, TSettingsDialogHost& hos
     interval_->setCurrentIndex(0);
     ih->addWidget(itvlLabel, 1);
     ih->addWidget(interval_);
+    TAccessibleControl::SetCaption(interval_, itvlLabel);
     v->addWidget(itvl);
 
     auto* buttons = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "dialogs/MediaTypeEditDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/GroupTitleLabel.h"
 #include "common/MemoText.h"
 #include "common/EnterPress.h"
@@ -166,6 +167,9 @@ TMediaTypeEditDlg::TMediaTypeEditDlg(TMediaTypeEditHost& host, TDialogOwner* own
             new TFieldValidator(edit, NameTextAllowed);
             grid->addWidget(label, row, column * 2);
             grid->addWidget(edit, row, column * 2 + 1);
+            // Read by its number, as the box shows it, where every name was
+            // read alike by the box's title.
+            TAccessibleControl::SetCaption(edit, label);
         }
         v->addWidget(GroupBoxes[g]);
     }

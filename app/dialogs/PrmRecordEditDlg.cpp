@@ -1,5 +1,6 @@
 #include "dialogs/PrmRecordEditDlg.h"
 
+#include "common/AccessibleControl.h"
 #include "common/ByteConv.h"
 #include "common/FieldValidator.h"
 #include "common/NamedWidget.h"
@@ -142,6 +143,10 @@ TPrmRecordEditDlg::TPrmRecordEditDlg(TDialogOwner* owner) : TWykDialog("PrmRecor
     IDdecEdit = NamedEdit("IDdecEdit", g1, 5);
     for (QWidget* w : std::initializer_list<QWidget*>{IdHexRadioButton, IDEdit, IdDecRadioButton, IDdecEdit})
         g1l->addWidget(w);
+    // Each ID box is read by the choice beside it, as the box shows them,
+    // where both were read alike by the box's title.
+    TAccessibleControl::SetValueCaptions(IDEdit, {IdHexRadioButton});
+    TAccessibleControl::SetValueCaptions(IDdecEdit, {IdDecRadioButton});
     row->addWidget(g1, 1);
     auto* g2 = Named<QGroupBox>("GroupBox2", this);
     auto* g2l = new QHBoxLayout(g2);

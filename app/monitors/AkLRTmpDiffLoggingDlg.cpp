@@ -120,10 +120,11 @@ TAkLRTmpDiffLoggingDlg::TAkLRTmpDiffLoggingDlg(TLiveMonitorHost& host)
     Akf2_Heater_Edit = ReadingEdit("Akf2_Heater_Edit", AK_LR_TempPanel, 130);
     QLabel* difference = Caption("Label8", "温度差:", AK_LR_TempPanel, QRect(170, 0, 45, 30), 13);
     Akf_DiffTmp_Edit = ReadingEdit("Akf_DiffTmp_Edit", AK_LR_TempPanel, 220);
-    // The readings are read as the row's caption and the knife's number, the difference as its caption.
+    // The readings are read as the row's caption and the knife's number, the difference as the row's
+    // caption and its own, as the row shows them.
     TAccessibleControl::SetValueCaptions(Akf1_Heater_Edit, {knives, one});
     TAccessibleControl::SetValueCaptions(Akf2_Heater_Edit, {knives, two});
-    TAccessibleControl::SetValueCaptions(Akf_DiffTmp_Edit, {difference});
+    TAccessibleControl::SetValueCaptions(Akf_DiffTmp_Edit, {knives, difference});
 
     AK_LR_IgktPanel = new TPanel("AK_LR_IgktPanel", this, kLightGrey);
     // The designed 200 px, with the logging caption 6 px wider than the

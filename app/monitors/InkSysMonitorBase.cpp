@@ -155,10 +155,13 @@ void TInkSysMonitorBase::BuildSubTankLamps(TPanel* parent, const QString& prefix
     SubHShapes[size_t(index)] = Mark(prefix + "_SubH_Shape", parent, {left, top, kMarkWidth, 21});
     SubLShapes[size_t(index)] = Mark(prefix + "_SubL_Shape", parent, {left, top + 20, kMarkWidth, 20});
     // Heard with their row's caption and their unit's number and colour, or
-    // a pair's the numbers of its two units.
+    // a pair's the numbers and then the colours of its two units, as the
+    // screen shows them line by line, left to right (the second unit's
+    // column stands left of the first's).
     const size_t i = size_t(index);
     const std::vector<QWidget*> unit =
-        paired_ ? std::vector<QWidget*>{NumLabels[2 * i], NumLabels[2 * i + 1]} : std::vector<QWidget*>{NumLabels[i], SlcLabels[i]};
+        paired_ ? std::vector<QWidget*>{NumLabels[2 * i + 1], NumLabels[2 * i], SlcLabels[2 * i + 1], SlcLabels[2 * i]}
+                : std::vector<QWidget*>{NumLabels[i], SlcLabels[i]};
     std::vector<QWidget*> high{SubHLabel}, low{SubLLabel};
     high.insert(high.end(), unit.begin(), unit.end());
     low.insert(low.end(), unit.begin(), unit.end());

@@ -5,9 +5,12 @@
 // a click selects, has a name that is a caption the dialog shows for it (its
 // label, its group box's title, its own text, a chart's title) or captions
 // it shows (a value's row and column), its hint, or for a control that shows
-// none a text kept for screen readers, and none is read as static text.
+// none a text kept for screen readers, and none is read as static text; and
+// every box, combo box, value and lamp is read with its captions in the order
+// the screen shows them (support/ScreenOrderCaptions.h).
 #include "support/AccessibleCaption.h"
 #include "support/MadeDialogs.h"
+#include "support/ScreenOrderCaptions.h"
 #include "support/WhereFaults.h"
 
 #include "lang/MessageText.h"
@@ -39,10 +42,12 @@ TEST_P(AccessibleDialogs, EveryStopOfEveryDialogIsNamedByACaptionTheDialogShows)
 {
     TMadeDialogs dialogs(GetParam());
     std::map<std::string, std::vector<std::string>> faults;
-    int stops = 0, opened = 0;
+    int stops = 0, opened = 0, ordered = 0;
     dialogs.ForEach([&](QDialog& dialog) {
         ++opened;
         auto check = [&](const std::string& where) {
+            for (const auto& [control, wrong] : ScreenOrderFaults(&dialog, ordered))
+                faults[control + " " + wrong].push_back(where);
             const std::set<QString> shown = ShownCaptions(&dialog);
             std::vector<QWidget*> controls = ScreenReaderStops(&dialog);
             for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
@@ -72,6 +77,7 @@ TEST_P(AccessibleDialogs, EveryStopOfEveryDialogIsNamedByACaptionTheDialogShows)
     });
     EXPECT_GT(opened, 40);
     EXPECT_GT(stops, 150);
+    EXPECT_GT(ordered, 300);
     for (const auto& [fault, where] : faults)
         ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
 }

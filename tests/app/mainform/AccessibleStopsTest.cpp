@@ -4,10 +4,12 @@
 // once it is enabled, has a name that is a caption the window shows for it
 // (its label, its group box's title, its own text), its hint, or for a
 // control that shows none a text kept for screen readers, and none is read
-// as static text.
+// as static text; and every box, combo box and value is read with its
+// captions in the order the screen shows them (support/ScreenOrderCaptions.h).
 #include "support/AccessibleCaption.h"
 #include "support/EveryPage.h"
 #include "support/MadeDialogs.h"
+#include "support/ScreenOrderCaptions.h"
 #include "support/ScreenReaderOn.h"
 #include "support/SimMainWindow.h"
 
@@ -38,8 +40,10 @@ TEST_P(AccessibleStops, EveryStopOfEveryPageIsNamedByACaptionTheWindowShows)
     TMainForm& form = *window.form;
     form.setUpdatesEnabled(false);
     std::map<std::string, std::vector<std::string>> faults;
-    int stops = 0;
+    int stops = 0, ordered = 0;
     ForEachPageOfEachPageSet(form, [&](const std::string& model, const std::string& page, QWidget*) {
+        for (const auto& [control, wrong] : ScreenOrderFaults(&form, ordered))
+            faults[control + " " + wrong].push_back(model + " " + page);
         const std::set<QString> shown = ShownCaptions(&form);
         for (QWidget* stop : ScreenReaderStops(&form)) {
             ++stops;
@@ -50,6 +54,7 @@ TEST_P(AccessibleStops, EveryStopOfEveryPageIsNamedByACaptionTheWindowShows)
         }
     });
     EXPECT_GT(stops, 1000);
+    EXPECT_GT(ordered, 300);
     for (const auto& [fault, where] : faults)
         ADD_FAILURE() << fault << " (" << where.size() << " pages: " << where.front() << "...)";
 }

@@ -9,11 +9,14 @@
 // state the same way, is read as its captions and then its value, following
 // a new value (the smart-chip monitor's in its analysis mode too); the origin
 // guide's arrow is read as the side it points to; and every chart is named by
-// a caption the dialog shows. In English some values are held to the very
-// captions they are read with.
+// a caption the dialog shows. Every value, box, combo box and lamp is read
+// with the captions in the order the screen shows them around it
+// (support/ScreenOrderCaptions.h). In English some values are held to the
+// very captions they are read with.
 #include "app/monitors/EveryOfferedDialog.h"
 #include "app/monitors/LauncherSimFixture.h"
 #include "support/AccessibleCaption.h"
+#include "support/ScreenOrderCaptions.h"
 #include "support/ScreenReaderOn.h"
 #include "support/WhereFaults.h"
 
@@ -104,6 +107,7 @@ struct TReading {
     TWhereFaults Faults;
     std::map<std::string, QString> Captions;
     int Values = 0;
+    int InScreenOrder = 0;  // the controls held to the captions' order on screen
 };
 
 std::string Quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
@@ -135,6 +139,8 @@ void CheckDialog(QWidget* dlg, const std::string& where, TReading& reading)
     auto fault = [&](const QWidget* w, const char* what, const QString& read) {
         reading.Faults[form + ": " + w->objectName().toStdString() + " " + what].insert(where + ": " + Quoted(read));
     };
+    for (const auto& [control, wrong] : ScreenOrderFaults(dlg, reading.InScreenOrder))
+        reading.Faults[control + " " + wrong].insert(where);
     auto read = [&](const QWidget* w, const QString& captions) {
         ++reading.Values;
         reading.Captions[where + ": " + form + "/" + w->objectName().toStdString()] = captions;
@@ -224,6 +230,7 @@ TEST_P(AccessibleMonitorValues, EveryValueIsReadWithTheCaptionsTheDialogShowsFor
             }
         });
     EXPECT_GT(reading.Values, 500);
+    EXPECT_GT(reading.InScreenOrder, 500);
     ReportWhereFaults(reading.Faults);
     if (language == "English")
         for (const auto& c : kEnglishCaptions) {
