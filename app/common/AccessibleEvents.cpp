@@ -1,7 +1,8 @@
 #include "common/AccessibleEvents.h"
 
 #include <QAccessible>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,6 +69,41 @@ std::multiset<const QObject*>& Quiet()
 {
     static std::multiset<const QObject*> quiet;
     return quiet;
+}
+
+// A focus that moves, from the focus-out of the control it leaves to the
+// focus told of the control it comes to (or, where none is told, the end of
+// the event that moved it). A text box clears its selection as it loses the
+// focus and selects its whole text as Tab brings the focus in; a screen
+// reader that heard both before the focus (a "Text unselected" and the new
+// text selected, each with the whole window presented to it again) fell
+// behind a user who tabs at a user's pace, and its answers to the keys came
+// late. The focus tells the box with its selection in one event.
+class TFocusMove final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !moving) {
+            moving = true;
+            QTimer::singleShot(0, this, [this] { moving = false; });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    bool moving = false;
+};
+
+TFocusMove& FocusMove()
+{
+    static TFocusMove* move = [] {
+        auto* m = new TFocusMove;
+        if (qApp) {
+            m->setParent(qApp);
+            qApp->installEventFilter(m);
+        }
+        return m;
+    }();
+    return *move;
 }
 
 void PassOn(QAccessibleEvent* event)
@@ -175,6 +211,12 @@ void Filter(QAccessibleEvent* event)
         Watch(widget);
         Seen().insert(widget);
     }
+    // A text box's selection that the focus moving in or out sets is told by
+    // the focus.
+    if (type == QAccessible::TextSelectionChanged && qobject_cast<QLineEdit*>(object) && FocusMove().moving)
+        return;
+    if (type == QAccessible::Focus)
+        FocusMove().moving = false;
     // A value written by a poll is told by its name, and as a text only
     // under the focus, where a screen reader speaks it.
     if (object && IsText(type) && Quiet().count(object)) {
@@ -233,6 +275,7 @@ void Filter(QAccessibleEvent* event)
 
 void TAccessibleEvents::Install()
 {
+    AccessibleEvents::FocusMove();
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&AccessibleEvents::Filter);
     if (before != &AccessibleEvents::Filter)
         AccessibleEvents::Next() = before;

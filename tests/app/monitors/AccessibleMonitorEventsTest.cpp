@@ -24,9 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -203,6 +205,54 @@ TEST(AccessibleMonitorEvents, ALampAValueLabelAndTheProcessingTextAreToldAsAScre
     }));
     EXPECT_EQ(told, (std::vector<std::pair<std::string, int>>{{"property-change:accessible-name", 0}, {"showing", 1}}));
     EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), "Monitoring the printer");
+}
+
+// A Tab from one value box to the next is told by the focus alone, which
+// tells the box arrived at with its whole value selected: the box left
+// clearing its selection and the one arrived at selecting its value tell no
+// selection of their own (a screen reader presented the whole window again
+// for each, fell behind a user tabbing four times a second and left the keys
+// unanswered). A selection the user makes within a box is told.
+TEST(AccessibleMonitorEvents, ATabToTheNextValueIsToldByTheFocusAlone)
+{
+    TSimMainWindow window("KX-7515K", "English");
+    QDialog dlg;
+    auto* caption = new QLabel("Head temp. [C]", &dlg);
+    std::vector<QLineEdit*> boxes;
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QLineEdit(&dlg);
+        box->setObjectName(QString("Value%1").arg(i + 1));
+        box->setGeometry(0, 20 + 25 * i, 60, 20);
+        box->setReadOnly(true);
+        TAccessibleControl::SetValueCaptions(box, {caption});
+        SetValueText(box, QString::number(35 + i));
+        boxes.push_back(box);
+    }
+    TAtSpiSignals bus;
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(WaitProcessingEvents([&] { return dlg.isActiveWindow(); }));
+    boxes[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(boxes[0]->hasFocus());
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        SCOPED_TRACE(boxes[i]->objectName().toStdString());
+        (void)bus.Take();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(boxes[i]->hasFocus());
+        std::vector<std::string> told;
+        for (const TAtSpiSignal& s : bus.Take())
+            if (std::find(boxes.begin(), boxes.end(), s.Object.data()) != boxes.end())
+                told.push_back(s.Object->objectName().toStdString() + " " + s.Name);
+        EXPECT_EQ(told, std::vector<std::string>{boxes[i]->objectName().toStdString() + " focused"});
+        EXPECT_EQ(boxes[i]->selectedText(), boxes[i]->text());
+    }
+    (void)bus.Take();
+    QTest::keyClick(boxes.back(), Qt::Key_Left, Qt::ShiftModifier);
+    std::vector<std::string> told;
+    for (const TAtSpiSignal& s : bus.Take())
+        if (s.Object == boxes.back())
+            told.push_back(s.Name);
+    EXPECT_NE(std::find(told.begin(), told.end(), "text-selection-changed"), told.end());
 }
 
 }  // namespace AccessibleMonitorEventsTest
