@@ -1,8 +1,8 @@
 #include "common/AccessibleEvents.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -71,39 +71,11 @@ std::multiset<const QObject*>& Quiet()
     return quiet;
 }
 
-// A focus that moves, from the focus-out of the control it leaves to the
-// focus told of the control it comes to (or, where none is told, the end of
-// the event that moved it). A text box clears its selection as it loses the
-// focus and selects its whole text as Tab brings the focus in; a screen
-// reader that heard both before the focus (a "Text unselected" and the new
-// text selected, each with the whole window presented to it again) fell
-// behind a user who tabs at a user's pace, and its answers to the keys came
-// late. The focus tells the box with its selection in one event.
-class TFocusMove final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !moving) {
-            moving = true;
-            QTimer::singleShot(0, this, [this] { moving = false; });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-    bool moving = false;
-};
-
-TFocusMove& FocusMove()
+// The control the last focus told went to.
+QPointer<QObject>& FocusTold()
 {
-    static TFocusMove* move = [] {
-        auto* m = new TFocusMove;
-        if (qApp) {
-            m->setParent(qApp);
-            qApp->installEventFilter(m);
-        }
-        return m;
-    }();
-    return *move;
+    static QPointer<QObject> focus;
+    return focus;
 }
 
 void PassOn(QAccessibleEvent* event)
@@ -211,12 +183,18 @@ void Filter(QAccessibleEvent* event)
         Watch(widget);
         Seen().insert(widget);
     }
-    // A text box's selection that the focus moving in or out sets is told by
-    // the focus.
-    if (type == QAccessible::TextSelectionChanged && qobject_cast<QLineEdit*>(object) && FocusMove().moving)
+    // A text box's selection is told while the box holds the focus told. The
+    // selection it clears as it loses the focus, and the whole text it
+    // selects as Tab brings the focus in, before that focus is told, are told
+    // by the focus, which tells the box with its selection: a screen reader
+    // that heard them apart (a "Text unselected", the new text selected,
+    // each with the whole window presented to it again) fell behind a user
+    // who tabs at a user's pace, and its answers to the keys came late.
+    if (type == QAccessible::TextSelectionChanged && qobject_cast<QLineEdit*>(widget) &&
+        (!widget->hasFocus() || FocusTold() != widget))
         return;
     if (type == QAccessible::Focus)
-        FocusMove().moving = false;
+        FocusTold() = object;
     // A value written by a poll is told by its name, and as a text only
     // under the focus, where a screen reader speaks it.
     if (object && IsText(type) && Quiet().count(object)) {
@@ -275,7 +253,6 @@ void Filter(QAccessibleEvent* event)
 
 void TAccessibleEvents::Install()
 {
-    AccessibleEvents::FocusMove();
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&AccessibleEvents::Filter);
     if (before != &AccessibleEvents::Filter)
         AccessibleEvents::Next() = before;
