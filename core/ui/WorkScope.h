@@ -36,7 +36,7 @@ public:
     bool Cancelled() const;
     // Open work was cancelled (by a close or by a cancel control), or the
     // close of a window waits: nobody is asked anything. The cancel notice
-    // alone is told (TellCancelOnce).
+    // alone is told (TellTransferCancelled).
     bool Silenced() const;
 
     // A close of the window (every window: nullptr) while its work is open:
