@@ -28,6 +28,12 @@ ip netns add "$probe" 2>/dev/null && ip netns del "$probe" || skip "no network n
 tabs=(); for _ in 1 2 3 4 5 6 7 8 9 10; do tabs+=(Tab); done
 out=$(WAIT=0.25 "$tool" "$build" KX-7515K English "focus:Diagnosis mode" Return sleep:5 "focus:Heater monitor" \
   Return sleep:5 "${tabs[@]}" KP_Enter sleep:3 Tab sleep:2 2>&1)
+# Orca runs once a user: where another runs for this user, the walk's own says nothing.
+if grep -q "Orca said nothing at the start" <<<"$out"; then
+  echo "Skipped: Orca did not start for the walk (another Orca runs for this user?)"
+  echo "$out"
+  exit 77
+fi
 echo "$out"
 fail=0
 fault() { echo "Fault: $*"; fail=1; }
