@@ -207,6 +207,38 @@ TEST(AccessibleMonitorEvents, ALampAValueLabelAndTheProcessingTextAreToldAsAScre
     EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), "Monitoring the printer");
 }
 
+// A name told again as it stands is not told again: a lamp that takes another
+// colour of the same meaning (two colours its words do not name, both
+// heard as none) is heard as before, and tells its next state.
+TEST(AccessibleMonitorEvents, ALampRenamedToTheNameItHadTellsNothing)
+{
+    TSimMainWindow window("KX-7515K", "English");
+    QDialog dlg;
+    auto* caption = new QLabel("Warmed up:", &dlg);
+    auto* lamp = new TPanel("Lamp", &dlg);
+    lamp->setGeometry(0, 20, 30, 15);
+    MonitorLamp(lamp, {caption}, kFlagLampWords);
+    TAtSpiSignals bus;
+    dlg.show();
+    ASSERT_TRUE(WaitProcessingEvents([&] { return lamp->isVisible(); }));
+    auto names = [&] {
+        int told = 0;
+        for (const TAtSpiSignal& s : bus.Take())
+            told += s.Object == lamp && s.Name == "property-change:accessible-name";
+        return told;
+    };
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(lamp);
+    lamp->SetColour(QColor(0x80, 0x80, 0x80));
+    const QString none = i->text(QAccessible::Name);
+    EXPECT_EQ(names(), 1);
+    lamp->SetColour(QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(i->text(QAccessible::Name), none);
+    EXPECT_EQ(names(), 0);
+    lamp->SetColour(QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Warmed up, on");
+    EXPECT_EQ(names(), 1);
+}
+
 // A Tab from one value box to the next is told by the focus alone, which
 // tells the box arrived at with its whole value selected: the box left
 // clearing its selection and the one arrived at selecting its value tell no
