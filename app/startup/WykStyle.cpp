@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
+#include <algorithm>
 #include <iterator>
 
 namespace WykStyle {
@@ -135,6 +136,10 @@ void TWykStyle::Install()
     QApplication::setStyle(new TWykStyle);
     QApplication::setPalette(Palette());
     QToolTip::setPalette(Palette());
-    if (!qApp->findChild<WykStyle::TToolTipColours*>(QString(), Qt::FindDirectChildrenOnly))
+    // Once an application (the filter is no QObject of a class of its own to
+    // Qt's casts: any child would pass for it).
+    const QObjectList children = qApp->children();
+    if (std::none_of(children.begin(), children.end(),
+                     [](QObject* c) { return dynamic_cast<WykStyle::TToolTipColours*>(c); }))
         qApp->installEventFilter(new WykStyle::TToolTipColours(qApp));
 }
