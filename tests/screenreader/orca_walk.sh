@@ -26,7 +26,8 @@ probe=wykwalk$$
 ip netns add "$probe" 2>/dev/null && ip netns del "$probe" || skip "no network namespace here"
 
 tabs=(); for _ in 1 2 3 4 5 6 7 8 9 10; do tabs+=(Tab); done
-out=$(WAIT=0.25 "$tool" "$build" KX-7515K English "focus:Diagnosis mode" Return sleep:5 "focus:Heater monitor" \
+# The tool runs on the walk's display, whatever platform the tests are given (offscreen).
+out=$(env -u QT_QPA_PLATFORM WAIT=0.25 "$tool" "$build" KX-7515K English "focus:Diagnosis mode" Return sleep:5 "focus:Heater monitor" \
   Return sleep:5 "${tabs[@]}" KP_Enter sleep:3 Tab sleep:2 2>&1)
 # Orca runs once a user: where another runs for this user, the walk's own says nothing.
 if grep -q "Orca said nothing at the start" <<<"$out"; then
