@@ -461,8 +461,9 @@ TEST_F(MediaTypeEditDlgTest, PaddedNameIsWrittenWithItsLastByteKept)
 
 // Names the printer holds go back as they came, whatever bytes they hold
 // (half-width katakana set from a Japanese PC, "~", "\\", control and upper
-// bytes), also once a field was left and padded: only the name the user typed
-// is checked and written.
+// bytes), also once a field was left and padded, and with the bytes a name
+// field may hold after the name's end: only the name the user typed is
+// checked and written.
 TEST_F(MediaTypeEditDlgTest, ReceivedNamesOfEveryByteClassGoBackAsTheyCame)
 {
     const std::vector<std::string> received = {"AB~", "C\\D", "\xB1\xB2\xB3", "\x01\x1F", "\x7F\x80\xA0",
@@ -470,6 +471,10 @@ TEST_F(MediaTypeEditDlgTest, ReceivedNamesOfEveryByteClassGoBackAsTheyCame)
     TParamRecordList records = Names(0x0200, 30);
     for (size_t i = 0; i < received.size(); ++i)
         records[i + 1].Data = NameData(received[i]);
+    // A name whose field holds more after its zero, left as it came.
+    const std::vector<uint8_t> tail = {'A', 'B', 0, 'X', 0xB1, 0, 0x7F, 0, 0, 0, 0};
+    const uint16_t tailId = static_cast<uint16_t>(0x0201 + received.size());
+    records[received.size() + 1].Data = tail;
     Printer(records);
     Show();
     Read();
@@ -487,6 +492,7 @@ TEST_F(MediaTypeEditDlgTest, ReceivedNamesOfEveryByteClassGoBackAsTheyCame)
             std::fill(expected.begin() + static_cast<long>(received[i].size()), expected.end() - 1, ' ');
         EXPECT_EQ(PrinterData(static_cast<uint16_t>(0x0201 + i)), expected) << i;
     }
+    EXPECT_EQ(PrinterData(tailId), tail);
 }
 
 TEST_F(MediaTypeEditDlgTest, RotaryBankUpdateWritesTheUpperRecords)

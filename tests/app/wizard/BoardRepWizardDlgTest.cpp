@@ -689,6 +689,9 @@ TEST_F(BoardRepWizardRoadTest, DoneDuringAStepClosesTheWizardOnceTheStepHasRetur
         if (c.At == TAt::RestartWait) {
             EXPECT_LT(sinceClose.elapsed(), dlg.RestartWaitMs / 2) << "the wait for the restart ran on";
         }
+        if (c.At == TAt::Pause) {
+            EXPECT_LT(sinceClose.elapsed(), kWizardResultPauseMs / 2) << "the pause before the result page ran on";
+        }
         EXPECT_EQ(wizardHost.ends, ends + 1);
         EXPECT_EQ(wizardHost.restores, restores + 1);
         EXPECT_EQ(LiveLanTarget().Host(), "127.0.0.9");

@@ -334,6 +334,54 @@ TEST(TransferRoutineTest, ACancelPastTheLastBlockTellsWhatThePrinterHolds)
     }
 }
 
+// A cancel pressed once the job's outcome is in but before its worker has
+// ended (its last step, the lamp going idle) still ends the job cancelled:
+// the outcome does not overwrite it, the one notice tells it (a write, that
+// the printer holds the whole file; a read, the plain cancel), and the
+// function goes no further.
+TEST(TransferRoutineTest, ACancelAfterTheOutcomeBeforeTheWorkerEndsStillCancels)
+{
+    const TMessageIds texts({{MSGBOX_TFTP_CANCEL_FILE_WHOLE, "whole %s"}, {MSGBOX_TFTP_COMM_CANCEL, "cancelled"}});
+    struct TCase { int job; const char* notice; TLateCancel late; };
+    for (const TCase c : {TCase{23, "whole up", TLateCancel::FileWhole},
+                          TCase{22, "cancelled", TLateCancel::None}}) {
+        SCOPED_TRACE(c.job);
+        Fixture f;
+        const TWorkScope function;
+        f.ctx.Buffer(TJobBuffer::Transfer) = Pattern(700, 0);
+        f.printer.Files["up"] = Pattern(700, 1);
+        struct TPressAtIdle : TTransferView {
+            std::function<void()> Idle;
+            void SetProcessLamp(uint32_t c) override
+            {
+                if (c == kLampIdle && Idle)
+                    Idle();
+            }
+        } view;
+        int stateAtPress = 0;
+        bool runningAtPress = false;
+        view.Idle = [&] {
+            stateAtPress = f.ctx.State.load();
+            runningAtPress = f.routine.Running();
+            f.routine.Cancel();
+        };
+        f.ctx.View = &view;
+        EXPECT_EQ(f.transfer.TransferFile(false, "up", 531, c.job), TR_FAILED);
+        EXPECT_EQ(stateAtPress, CJS_DONE);
+        EXPECT_TRUE(runningAtPress);
+        EXPECT_EQ(f.ctx.State.load(), CJS_CANCEL);
+        EXPECT_EQ(f.ctx.LateCancel.load(), c.late);
+        ASSERT_EQ(f.prompt.Boxes().size(), 1u);
+        EXPECT_EQ(f.prompt.Boxes()[0].text, c.notice);
+        // Nothing the function does after it is sent or told.
+        f.ctx.View = nullptr;
+        const size_t sent = f.net->Sent().size();
+        EXPECT_EQ(f.transfer.TransferFile(false, "next.bin", 531, 23), TR_FAILED);
+        EXPECT_EQ(f.net->Sent().size(), sent);
+        EXPECT_EQ(f.prompt.Boxes().size(), 1u);
+    }
+}
+
 // The cancel of a window that closes with its transfer: the job stops as
 // with the abort button, with no notice of the cancel.
 TEST(TransferRoutineTest, AQuietCancelStopsTheJobWithoutItsNotice)
