@@ -1,6 +1,7 @@
 #include "common/AccessibleControl.h"
 
 #include "common/AccessibleComboBox.h"
+#include "common/AccessibleEditBox.h"
 #include "common/AccessibleContainer.h"
 #include "common/AccessibleEvents.h"
 #include "common/AccessibleValueBox.h"
@@ -219,6 +220,8 @@ QString BuddyOrGroupCaption(const QWidget* control)
 void TAccessibleControl::Install()
 {
     static const bool installed = [] {
+        // Tried last first: the text boxes the others leave.
+        QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleEditBox::Make(object); });
         QAccessible::installFactory(AccessibleControl::Factory);
         QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleComboBox::Make(object); });
         QAccessible::installFactory([](const QString&, QObject* object) { return TAccessibleContainer::Make(object); });

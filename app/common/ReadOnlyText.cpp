@@ -1,6 +1,9 @@
 #include "common/ReadOnlyText.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
+#include <tuple>
 
 QString TReadOnlyText::text(int startOffset, int endOffset) const
 {
@@ -20,6 +23,21 @@ QString TReadOnlyText::attributes(int, int* startOffset, int* endOffset) const
     return {};
 }
 
+std::pair<int, int> TOneLineText::WordAt(int offset) const
+{
+    const QString line = Line();
+    const int size = int(line.size());
+    if (size == 0)
+        return {0, 0};
+    const int at = std::clamp(offset, 0, size - 1);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
+    words.setPosition(at);
+    const int start = words.isAtBoundary() ? at : std::max(0, int(words.toPreviousBoundary()));
+    words.setPosition(start);
+    const int end = int(words.toNextBoundary());
+    return {start, end < 0 ? size : end};
+}
+
 QString TOneLineText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                        int* endOffset) const
 {
@@ -29,6 +47,13 @@ QString TOneLineText::textBeforeOffset(int offset, QAccessible::TextBoundaryType
         *startOffset = offset - 1;
         *endOffset = offset;
         return text(offset - 1, offset);
+    }
+    if (WordsApart() && boundaryType == QAccessible::WordBoundary && offset > 0) {
+        const int start = WordAt(offset).first;
+        if (start > 0) {
+            std::tie(*startOffset, *endOffset) = WordAt(start - 1);
+            return text(*startOffset, *endOffset);
+        }
     }
     *startOffset = *endOffset = 0;
     return {};
@@ -45,6 +70,13 @@ QString TOneLineText::textAfterOffset(int offset, QAccessible::TextBoundaryType 
         *endOffset = offset + 2;
         return text(offset + 1, offset + 2);
     }
+    if (WordsApart() && boundaryType == QAccessible::WordBoundary && offset < size) {
+        const int end = WordAt(offset).second;
+        if (end < size) {
+            std::tie(*startOffset, *endOffset) = WordAt(end);
+            return text(*startOffset, *endOffset);
+        }
+    }
     *startOffset = *endOffset = size;
     return {};
 }
@@ -57,6 +89,10 @@ QString TOneLineText::textAtOffset(int offset, QAccessible::TextBoundaryType bou
         // The caret after the line stands on no character.
         *startOffset = std::clamp(offset, 0, size);
         *endOffset = std::min(*startOffset + 1, size);
+        return text(*startOffset, *endOffset);
+    }
+    if (WordsApart() && boundaryType == QAccessible::WordBoundary) {
+        std::tie(*startOffset, *endOffset) = WordAt(offset);
         return text(*startOffset, *endOffset);
     }
     // The line is one word, one sentence, the whole text.

@@ -6,6 +6,8 @@
 
 #include <QAccessibleInterface>
 
+#include <utility>
+
 class TReadOnlyText : public QAccessibleTextInterface {
 public:
     void addSelection(int, int) override {}
@@ -25,7 +27,9 @@ protected:
 // A read-only text of one line (a combo box's item, a value box's value)
 // that reads whole, asked for by line, word or sentence: before it and after
 // it there is nothing. A character is read by itself where CharactersApart(),
-// else as the whole line too.
+// else as the whole line too; a word by itself where WordsApart() (the word
+// or the blanks at a place, the caret after the line at its last word),
+// else as the whole line.
 class TOneLineText : public TReadOnlyText {
 public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
@@ -37,4 +41,9 @@ public:
 
 protected:
     virtual bool CharactersApart() const { return false; }
+    virtual bool WordsApart() const { return false; }
+
+private:
+    // Where the word (or the blanks between words) at offset begins and ends.
+    std::pair<int, int> WordAt(int offset) const;
 };

@@ -1,5 +1,6 @@
 #include "startup/StartUp.h"
 
+#include "common/AccessibleControl.h"
 #include "common/AccessibleEvents.h"
 #include "common/ProgramFolder.h"
 #include "common/ScreenReaderStop.h"
@@ -122,8 +123,10 @@ int WykMain(int argc, char** argv)
     TWykApplication app(argc, argv);
     display.reset();
     QApplication::setApplicationName("wykdesk");
-    // What reaches the bridge: only what changed on screen.
+    // What reaches the bridge: only what changed on screen, from the tool's
+    // own interfaces of its controls.
     TAccessibleEvents::Install();
+    TAccessibleControl::Install();
     TScreenReaderStop::SetRunning(screenReaderSet);
     const TScreenReaderBus screenReader(QDBusConnection::sessionBus(), [screenReaderSet](bool enabled) {
         TScreenReaderStop::SetRunning(screenReaderSet || enabled);
