@@ -34,6 +34,8 @@ namespace ConfigDlg {
 constexpr int kOctetBoxLength = 3;
 // The names of the address's parts, first to fourth (OPTION_ACC_IP_PART1...).
 constexpr int kIpPartNames = 830;
+// The folder's "..." button, by what it chooses (OPTION_ACC_FOLDER_BROWSE).
+constexpr int kFolderBrowseName = 839;
 
 QLabel* NamedLabel(const QString& name, QWidget* parent, const QString& text = {})
 {
@@ -630,8 +632,11 @@ void SetConfigDlgTexts(TConfigDlg* dlg)
     // The OK and browse buttons keep their form captions.
     if (auto* ok = dlg->findChild<QPushButton*>("OkButton"); ok && ok->text().isEmpty())
         ok->setText("OK");
-    if (auto* b = dlg->findChild<QPushButton*>("FolderBrowseButton"); b && b->text().isEmpty())
-        b->setText("...");
+    if (auto* b = dlg->findChild<QPushButton*>("FolderBrowseButton")) {
+        if (b->text().isEmpty())
+            b->setText("...");
+        b->setAccessibleName(MessageQText(ConfigDlg::kFolderBrowseName));
+    }
 }
 
 void TConfigDlg::SetTexts()

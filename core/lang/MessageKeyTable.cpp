@@ -793,6 +793,7 @@ const TMessageKeyRecord message_key_record[] = {
     {836, "MON_ACC_HEATER_ROW3"},
     {837, "PC_ACC_PRM1_OPEN"},
     {838, "PC_ACC_PRM2_OPEN"},
+    {839, "OPTION_ACC_FOLDER_BROWSE"},
     {857, "UNIPRGRS_LABEL_LOGINCHK_CAP"},
     {923, "SMMENU_TITLE_CAP"},
     {924, "SMMENU_MENU_FILE_CAP"},

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,13 @@ TEST_P(AccessibleApart, AlikeControlsAreToldApartAndTheSerialEntryOpensOnTheNewH
                 }
             }
             EXPECT_EQ(names.size(), 4u);
+            // The folder's "..." button, by what it chooses.
+            const QWidget* browse = dialog.findChild<QPushButton*>("FolderBrowseButton");
+            ASSERT_NE(browse, nullptr);
+            EXPECT_NE(NameOf(browse), "...");
+            if (language == "English") {
+                EXPECT_EQ(NameOf(browse), "Choose the model file folder");
+            }
         } else if (form == "HeaterMonitorDlg") {
             // Rows without a caption on screen, each value named apart.
             for (const char* row : {"Pre_TtlLabel", "Pla_TtlLabel", "Aft_TtlLabel"})
